@@ -1,0 +1,42 @@
+# Helpers that keep each subsystem's CMakeLists short: sources are picked up
+# by folder, so adding a file needs no edit here.
+
+# qb_subsystem_library(<target> DIR <folder> [WIDGETS] LINKS <libs...>)
+# Builds every .cpp directly in <folder> (not its sub-folders) into a static
+# library. A folder with no sources yet gives an interface library so that
+# dependents can link it from the start.
+function(qb_subsystem_library target)
+  cmake_parse_arguments(ARG "" "DIR" "LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${ARG_DIR}/*.h)
+  if(sources)
+    add_library(${target} STATIC ${sources} ${headers})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_LINKS})
+  endif()
+endfunction()
+
+# qb_test_suite(<target> DIR <folder> [WIDGETS] LINKS <libs...>)
+# One GoogleTest executable for every *_test.cpp in <folder>; each test case
+# is registered with CTest. WIDGETS runs them under a QApplication.
+function(qb_test_suite target)
+  cmake_parse_arguments(ARG "WIDGETS" "DIR" "LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*_test.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  if(ARG_WIDGETS)
+    target_link_libraries(${target} PRIVATE qb_test_main_widgets ${ARG_LINKS})
+  else()
+    target_link_libraries(${target} PRIVATE qb_test_main ${ARG_LINKS})
+  endif()
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${target}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

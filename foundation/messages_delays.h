@@ -1,0 +1,13 @@
+#pragma once
+// Information messages, beeps and the delays that wait on the tick count.
+#include <string>
+
+void ShowInfo(const std::string& text);
+void ShowInfoInt(long long value);
+void Beep(int soundType = 0);
+
+// Waits until the tick count has advanced by `ms`, letting window events run.
+void DelayWithMessages(int ms);
+// The same without processing window events.
+void DelayTicks(int ms);
+void WaitTicks(int ms);

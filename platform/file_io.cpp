@@ -1,0 +1,91 @@
+#include "platform/file_io.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/paths.h"
+
+namespace platform {
+
+bool ReadFileBytes(const QString& realPath, std::string& out) {
+  out.clear();
+  QFile file(realPath);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray data = file.readAll();
+  out.assign(data.constData(), static_cast<size_t>(data.size()));
+  return true;
+}
+
+bool WriteFileAtomically(const QString& realPath, std::string_view bytes, QString* error) {
+  auto fail = [&](const char* what, int code, const std::string& tempName) {
+    if (error) *error = QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(code)));
+    if (!tempName.empty()) ::unlink(tempName.c_str());
+    return false;
+  };
+  EnsureParentFolder(realPath);
+  const QByteArray target = QFile::encodeName(realPath);
+  const QByteArray folder = QFile::encodeName(QFileInfo(realPath).absolutePath());
+  std::string tempName = folder.toStdString() + "/.qbtmp-XXXXXX";
+  const int fd = ::mkstemp(tempName.data());
+  if (fd < 0) return fail("cannot create a temporary file", errno, {});
+
+  // A rewrite keeps the old file's permissions.
+  struct stat old {};
+  if (::stat(target.constData(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+  else ::fchmod(fd, 0644);
+
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int code = errno;
+      ::close(fd);
+      return fail("cannot write", code, tempName);
+    }
+    written += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    const int code = errno;
+    ::close(fd);
+    return fail("cannot flush", code, tempName);
+  }
+  if (::close(fd) != 0) return fail("cannot close", errno, tempName);
+  if (::rename(tempName.c_str(), target.constData()) != 0) return fail("cannot rename", errno, tempName);
+  return true;
+}
+
+std::vector<std::string> SplitLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '\n' || c == '\r') {
+      lines.emplace_back(bytes.substr(start, i - start));
+      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+      start = i + 1;
+    }
+  }
+  if (start < bytes.size()) lines.emplace_back(bytes.substr(start));
+  return lines;
+}
+
+std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
+  size_t total = 0;
+  for (const std::string& line : lines) total += line.size() + 2;
+  std::string out;
+  out.reserve(total);
+  for (const std::string& line : lines) {
+    out += line;
+    out += "\r\n";
+  }
+  return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// Whole-file reads and writes. A rewrite goes to a temporary file in the same
+// folder and is renamed over the old file only when complete, so a crash or a
+// full disk never leaves a half-written record behind.
+#include <QString>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// False when the file cannot be opened; `out` is then empty.
+bool ReadFileBytes(const QString& realPath, std::string& out);
+
+// Writes the bytes through a temporary file and a rename; on any failure the
+// old file is untouched, no temporary file stays behind, and `error` (when
+// given) says what went wrong.
+bool WriteFileAtomically(const QString& realPath, std::string_view bytes, QString* error = nullptr);
+
+// Splits on LF, CR LF or a lone CR; a final line break gives no empty last line.
+std::vector<std::string> SplitLines(std::string_view bytes);
+// Each line followed by CR LF.
+std::string JoinLinesCrLf(const std::vector<std::string>& lines);
+
+}  // namespace platform

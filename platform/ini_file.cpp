@@ -1,0 +1,275 @@
+#include "platform/ini_file.h"
+
+#include <sys/stat.h>
+
+#include "platform/ansi_text.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+
+namespace platform {
+namespace {
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+// The name of a section header line, or nothing when the line is no header.
+bool HeaderName(std::string_view line, std::string_view& name) {
+  line = TrimBlanks(line);
+  if (line.size() < 2 || line.front() != '[') return false;
+  const size_t close = line.find(']');
+  if (close == std::string_view::npos) return false;
+  name = TrimBlanks(line.substr(1, close - 1));
+  return true;
+}
+
+// The key of a "key=value" line, or nothing.
+bool KeyName(std::string_view line, std::string_view& key) {
+  const size_t eq = line.find('=');
+  if (eq == std::string_view::npos) return false;
+  key = TrimBlanks(line.substr(0, eq));
+  return !key.empty() && key.front() != ';';
+}
+
+bool BreaksLines(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+bool ParseInteger(std::string_view text, int& value) {
+  text = TrimBlanks(text);
+  if (text.empty()) return false;
+  bool negative = false;
+  if (text.front() == '-' || text.front() == '+') {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  int base = 10;
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    base = 16;
+    text.remove_prefix(2);
+  } else if (!text.empty() && text.front() == '$') {
+    base = 16;
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return false;
+  long long v = 0;
+  for (char c : text) {
+    int digit;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    else return false;
+    v = v * base + digit;
+    if (v > 0xFFFFFFFFLL) return false;
+  }
+  if (negative) v = -v;
+  if (base == 10 && (v > INT32_MAX || v < INT32_MIN)) return false;
+  value = static_cast<int>(static_cast<int64_t>(v));
+  return true;
+}
+
+}  // namespace
+
+IniFile::IniFile(std::string_view programPath) : programPath_(programPath) {}
+
+IniFile IniFile::AtRealPath(const QString& realPath) {
+  IniFile ini;
+  ini.realPath_ = realPath;
+  return ini;
+}
+
+QString IniFile::FileName() const { return programPath_.empty() ? realPath_ : ResolvePath(programPath_); }
+
+IniFile::Stamp IniFile::StampOf(const QString& path) {
+  Stamp stamp;
+  struct stat st {};
+  if (::stat(path.toLocal8Bit().constData(), &st) == 0) {
+    stamp.inode = static_cast<unsigned long long>(st.st_ino);
+    stamp.modifiedNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    stamp.size = static_cast<long long>(st.st_size);
+  }
+  return stamp;
+}
+
+void IniFile::Refresh() const {
+  const QString path = FileName();
+  const Stamp now = StampOf(path);
+  if (loaded_ && now == stamp_) return;
+  std::string bytes;
+  ReadFileBytes(path, bytes);
+  lines_ = SplitLines(bytes);
+  stamp_ = now;
+  loaded_ = true;
+}
+
+bool IniFile::Save() {
+  const QString path = FileName();
+  if (!WriteFileAtomically(path, JoinLinesCrLf(lines_))) {
+    loaded_ = false;  // the disk still holds the old text
+    return false;
+  }
+  stamp_ = StampOf(path);
+  return true;
+}
+
+int IniFile::FindSection(std::string_view section) const {
+  const std::string_view wanted = TrimBlanks(section);
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    std::string_view name;
+    if (HeaderName(lines_[i], name) && EqualsIgnoreCase(name, wanted)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int IniFile::SectionEnd(int header) const {
+  size_t i = static_cast<size_t>(header) + 1;
+  std::string_view name;
+  while (i < lines_.size() && !HeaderName(lines_[i], name)) ++i;
+  return static_cast<int>(i);
+}
+
+int IniFile::FindKey(int header, std::string_view key) const {
+  const std::string_view wanted = TrimBlanks(key);
+  const int end = SectionEnd(header);
+  for (int i = header + 1; i < end; ++i) {
+    std::string_view name;
+    if (KeyName(lines_[i], name) && EqualsIgnoreCase(name, wanted)) return i;
+  }
+  return -1;
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const {
+  Refresh();
+  const int header = FindSection(section);
+  if (header < 0) return std::string(defaultValue);
+  const int line = FindKey(header, key);
+  if (line < 0) return std::string(defaultValue);
+  const std::string& text = lines_[static_cast<size_t>(line)];
+  return text.substr(text.find('=') + 1);
+}
+
+int IniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
+  int value = defaultValue;
+  if (!ParseInteger(ReadString(section, key, ""), value)) return defaultValue;
+  return value;
+}
+
+bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
+  return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  const std::string_view sectionName = TrimBlanks(section);
+  const std::string_view keyName = TrimBlanks(key);
+  if (sectionName.empty() || keyName.empty() || BreaksLines(sectionName) || BreaksLines(keyName) ||
+      BreaksLines(value) || keyName.find('=') != std::string_view::npos ||
+      sectionName.find(']') != std::string_view::npos || keyName.front() == '[') {
+    return false;
+  }
+  Refresh();
+  const std::vector<std::string> before = lines_;
+  const int header = FindSection(sectionName);
+  if (header < 0) {
+    lines_.push_back("[" + std::string(sectionName) + "]");
+    lines_.push_back(std::string(keyName) + "=" + std::string(value));
+  } else if (const int line = FindKey(header, keyName); line >= 0) {
+    std::string& text = lines_[static_cast<size_t>(line)];
+    text = text.substr(0, text.find('=') + 1) + std::string(value);
+  } else {
+    // After the section's last non-blank line, so blank separators stay put.
+    int insertAt = SectionEnd(header);
+    while (insertAt > header + 1 && TrimBlanks(lines_[static_cast<size_t>(insertAt - 1)]).empty()) --insertAt;
+    lines_.insert(lines_.begin() + insertAt, std::string(keyName) + "=" + std::string(value));
+  }
+  if (!Save()) {
+    lines_ = before;
+    return false;
+  }
+  return true;
+}
+
+bool IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
+  return WriteString(section, key, std::to_string(value));
+}
+
+bool IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+  return WriteString(section, key, value ? "1" : "0");
+}
+
+bool IniFile::SectionExists(std::string_view section) const {
+  Refresh();
+  return FindSection(section) >= 0;
+}
+
+bool IniFile::ValueExists(std::string_view section, std::string_view key) const {
+  Refresh();
+  const int header = FindSection(section);
+  return header >= 0 && FindKey(header, key) >= 0;
+}
+
+std::vector<std::string> IniFile::ReadSection(std::string_view section) const {
+  Refresh();
+  std::vector<std::string> keys;
+  const int header = FindSection(section);
+  if (header < 0) return keys;
+  const int end = SectionEnd(header);
+  for (int i = header + 1; i < end; ++i) {
+    std::string_view name;
+    if (KeyName(lines_[static_cast<size_t>(i)], name)) keys.emplace_back(name);
+  }
+  return keys;
+}
+
+std::vector<std::string> IniFile::ReadSections() const {
+  Refresh();
+  std::vector<std::string> names;
+  for (const std::string& line : lines_) {
+    std::string_view name;
+    if (HeaderName(line, name)) names.emplace_back(name);
+  }
+  return names;
+}
+
+std::vector<std::string> IniFile::ReadSectionValues(std::string_view section) const {
+  Refresh();
+  std::vector<std::string> values;
+  const int header = FindSection(section);
+  if (header < 0) return values;
+  const int end = SectionEnd(header);
+  for (int i = header + 1; i < end; ++i) {
+    std::string_view name;
+    const std::string& line = lines_[static_cast<size_t>(i)];
+    if (KeyName(line, name)) values.push_back(std::string(name) + "=" + line.substr(line.find('=') + 1));
+  }
+  return values;
+}
+
+bool IniFile::EraseSection(std::string_view section) {
+  Refresh();
+  const int header = FindSection(section);
+  if (header < 0) return true;
+  const std::vector<std::string> before = lines_;
+  lines_.erase(lines_.begin() + header, lines_.begin() + SectionEnd(header));
+  if (!Save()) {
+    lines_ = before;
+    return false;
+  }
+  return true;
+}
+
+bool IniFile::DeleteKey(std::string_view section, std::string_view key) {
+  Refresh();
+  const int header = FindSection(section);
+  if (header < 0) return true;
+  const int line = FindKey(header, key);
+  if (line < 0) return true;
+  const std::vector<std::string> before = lines_;
+  lines_.erase(lines_.begin() + line);
+  if (!Save()) {
+    lines_ = before;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+#pragma once
+// INI files as the program's configuration file "DATA\Cfg.dat" expects them:
+// section and key names match without regard to case, values are taken as
+// written (everything after the first "="), the order of sections and keys
+// is kept, lines are written with CR LF and read with either ending, and
+// every write rewrites the whole file through a temporary file and a rename.
+// Each read sees the file as it is on disk (another object, or another
+// program, may have changed it), as on the original platform.
+#include <QString>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class IniFile {
+ public:
+  // `programPath` is a path of the program, e.g. "DATA\Cfg.dat".
+  explicit IniFile(std::string_view programPath);
+  static IniFile AtRealPath(const QString& realPath);
+
+  // The real path, found afresh: the file may have been created meanwhile
+  // under another case of its name.
+  QString FileName() const;
+
+  std::string ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
+  // Decimal, or hexadecimal after "0x" or "$"; the default when not a number.
+  int ReadInteger(std::string_view section, std::string_view key, int defaultValue) const;
+  // "0" is false, any other number true; the default when not a number.
+  bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
+
+  // False when the value cannot be stored (a key or value that would break the
+  // file's lines) or the file cannot be written; the file is then unchanged.
+  bool WriteString(std::string_view section, std::string_view key, std::string_view value);
+  bool WriteInteger(std::string_view section, std::string_view key, int value);
+  bool WriteBool(std::string_view section, std::string_view key, bool value);
+
+  bool SectionExists(std::string_view section) const;
+  bool ValueExists(std::string_view section, std::string_view key) const;
+  // Key names of a section, in file order.
+  std::vector<std::string> ReadSection(std::string_view section) const;
+  // Section names, in file order.
+  std::vector<std::string> ReadSections() const;
+  // "key=value" lines of a section, in file order.
+  std::vector<std::string> ReadSectionValues(std::string_view section) const;
+
+  bool EraseSection(std::string_view section);
+  bool DeleteKey(std::string_view section, std::string_view key);
+
+ private:
+  IniFile() = default;
+
+  // What tells that the file changed on disk: every rewrite is a new file
+  // (temporary file and rename), so the inode changes even within one tick.
+  struct Stamp {
+    unsigned long long inode = 0;
+    long long modifiedNs = -1;
+    long long size = -1;
+    bool operator==(const Stamp&) const = default;
+  };
+  static Stamp StampOf(const QString& path);
+
+  void Refresh() const;
+  bool Save();
+  // Index of the section's header line, or -1.
+  int FindSection(std::string_view section) const;
+  // One past the section's last line.
+  int SectionEnd(int header) const;
+  // Index of the key's line within the section, or -1.
+  int FindKey(int header, std::string_view key) const;
+
+  std::string programPath_;  // empty when made from a real path
+  QString realPath_;
+  mutable std::vector<std::string> lines_;
+  mutable Stamp stamp_;
+  mutable bool loaded_ = false;
+};
+
+}  // namespace platform

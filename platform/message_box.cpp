@@ -1,0 +1,45 @@
+#include "platform/message_box.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace platform {
+namespace {
+
+MessageHandler& Handler() {
+  static MessageHandler handler;
+  return handler;
+}
+
+std::function<void(int)>& BeepHandler() {
+  static std::function<void(int)> handler;
+  return handler;
+}
+
+}  // namespace
+
+int ShowMessageBox(const MessageRequest& request) {
+  if (Handler()) return Handler()(request);
+  std::fprintf(stderr, "[%s] %s\n", request.caption.c_str(), request.text.c_str());
+  return request.defaultResult;
+}
+
+MessageHandler SetMessageHandler(MessageHandler handler) {
+  return std::exchange(Handler(), std::move(handler));
+}
+
+void ShowErrorBox(const std::string& text, const std::string& caption) {
+  ShowMessageBox({text, caption, MsgIcon::Error, MsgButtons::Ok, kResultOk, 0});
+}
+
+int AskYesNo(const std::string& text, const std::string& caption, int defaultResult) {
+  return ShowMessageBox({text, caption, MsgIcon::Question, MsgButtons::YesNo, defaultResult, 0});
+}
+
+void SystemBeep(int type) {
+  if (BeepHandler()) BeepHandler()(type);
+}
+
+void SetBeepHandler(std::function<void(int)> handler) { BeepHandler() = std::move(handler); }
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "foundation/messages_delays.h"
+#include "tests/support/test_support.h"
+
+TEST(Delays, WaitUntilTheTickCountHasAdvanced) {
+  qbtest::ManualClock clock;
+  const uint32_t start = clock.Now();
+  DelayTicks(25);
+  EXPECT_GE(clock.Now() - start, 25u);
+  EXPECT_LE(clock.Now() - start, 26u);
+  EXPECT_GT(clock.Sleeps(), 0);  // waited by sleeping, not spinning
+  const uint32_t before = clock.Now();
+  WaitTicks(0);
+  EXPECT_EQ(clock.Now(), before);
+}
+
+TEST(Delays, SurviveTheWrapOfTheTickCount) {
+  qbtest::ManualClock clock(0xFFFFFFF0u);
+  DelayTicks(40);
+  EXPECT_EQ(clock.Now(), 0xFFFFFFF0u + 40u);
+}
+
+TEST(Delays, OnlyDelayWithMessagesLetsEventsRun) {
+  qbtest::ManualClock clock;
+  bool ran = false;
+  QTimer::singleShot(0, [&] { ran = true; });
+  DelayTicks(5);
+  EXPECT_FALSE(ran);
+  DelayWithMessages(5);
+  EXPECT_TRUE(ran);
+}
+
+TEST(Messages, InfoBoxesAndBeeps) {
+  qbtest::MessageRecorder messages;
+  ShowInfo("Game saved.");
+  ShowInfoInt(-42);
+  Beep(16);
+  ASSERT_EQ(messages.Requests().size(), 2u);
+  EXPECT_EQ(messages.Requests()[0].text, "Game saved.");
+  EXPECT_EQ(messages.Requests()[0].buttons, platform::MsgButtons::Ok);
+  EXPECT_EQ(messages.Requests()[1].text, "-42");
+  EXPECT_EQ(messages.Beeps(), 1);
+}

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/ini_file.h"
+#include "tests/support/test_support.h"
+
+using platform::IniFile;
+
+TEST(IniFile, MissingFileGivesDefaults) {
+  qbtest::ScopedDataFolder data;
+  const IniFile ini("DATA\\Cfg.dat");
+  EXPECT_EQ(ini.ReadString("Preference", "Card", "001"), "001");
+  EXPECT_EQ(ini.ReadInteger("Parameters", "Run_Exe", 7), 7);
+  EXPECT_TRUE(ini.ReadBool("Settings", "X", true));
+  EXPECT_FALSE(ini.SectionExists("Preference"));
+  EXPECT_TRUE(ini.ReadSections().empty());
+  EXPECT_FALSE(QFileInfo::exists(ini.FileName()));
+}
+
+TEST(IniFile, NamesMatchWithoutRegardToCaseAndAKeyInTwoCasesIsOneKey) {
+  qbtest::ScopedDataFolder data;
+  IniFile ini("DATA\\Cfg.dat");
+  ASSERT_TRUE(ini.WriteString("Preference", "Card_Size", "B"));
+  ASSERT_TRUE(ini.WriteString("PREFERENCE", "card_size", "M"));
+  EXPECT_EQ(ini.ReadString("preference", "CARD_SIZE", ""), "M");
+  EXPECT_EQ(ini.ReadSection("Preference"), (std::vector<std::string>{"Card_Size"}));
+  EXPECT_EQ(qbtest::ReadAll(ini.FileName()), "[Preference]\r\nCard_Size=M\r\n");
+}
+
+TEST(IniFile, ValuesAreTakenAsWritten) {
+  qbtest::ScopedDataFolder data;
+  data.Write("Cfg.dat", "[Users]\nName= Player 1 \nQuoted=\"x\"\nEq=a=b\n");
+  const IniFile ini("DATA\\Cfg.dat");
+  EXPECT_EQ(ini.ReadString("Users", "Name", ""), " Player 1 ");
+  EXPECT_EQ(ini.ReadString("Users", "Quoted", ""), "\"x\"");
+  EXPECT_EQ(ini.ReadString("Users", "Eq", ""), "a=b");
+}
+
+TEST(IniFile, RoundTripIsByteStableAndOrderIsKept) {
+  qbtest::ScopedDataFolder data;
+  const std::string original =
+      "; comment\r\n[Preference]\r\nCard=001\r\nBack_Card=003\r\n\r\n[Favorite Games]\r\n1=045\r\n"
+      "[Show_Messages]\r\nAdvice1=N\r\n";
+  data.Write("Cfg.dat", original);
+  IniFile ini("DATA\\Cfg.dat");
+  ASSERT_TRUE(ini.WriteString("Preference", "Card", "001"));
+  EXPECT_EQ(qbtest::ReadAll(ini.FileName()), original);
+  EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Preference", "Favorite Games", "Show_Messages"}));
+
+  // A new key goes after the section's last key, before the blank separator.
+  ASSERT_TRUE(ini.WriteString("Preference", "Game", "012"));
+  EXPECT_EQ(qbtest::ReadAll(ini.FileName()),
+            "; comment\r\n[Preference]\r\nCard=001\r\nBack_Card=003\r\nGame=012\r\n\r\n[Favorite Games]\r\n1=045\r\n"
+            "[Show_Messages]\r\nAdvice1=N\r\n");
+  // A new section goes at the end.
+  ASSERT_TRUE(ini.WriteString("Autoplay", "045", "Y"));
+  EXPECT_EQ(ini.ReadSections().back(), "Autoplay");
+}
+
+TEST(IniFile, ReadsLfAndWritesCrLf) {
+  qbtest::ScopedDataFolder data;
+  data.Write("Cfg.dat", "[A]\nx=1\n[B]\ny=2");
+  IniFile ini("DATA\\Cfg.dat");
+  EXPECT_EQ(ini.ReadInteger("B", "y", 0), 2);
+  ASSERT_TRUE(ini.WriteString("A", "x", "3"));
+  EXPECT_EQ(qbtest::ReadAll(ini.FileName()), "[A]\r\nx=3\r\n[B]\r\ny=2\r\n");
+}
+
+TEST(IniFile, SeesChangesMadeByAnotherObject) {
+  qbtest::ScopedDataFolder data;
+  IniFile first("DATA\\Cfg.dat");
+  IniFile second("Data\\cfg.dat");
+  ASSERT_TRUE(first.WriteString("Parameters", "Run_Exe", "1"));
+  EXPECT_EQ(second.ReadInteger("Parameters", "Run_Exe", 0), 1);
+  ASSERT_TRUE(second.WriteString("Parameters", "Run_Exe", "2"));
+  EXPECT_EQ(first.ReadInteger("Parameters", "Run_Exe", 0), 2);
+}
+
+TEST(IniFile, NumbersAndFlags) {
+  qbtest::ScopedDataFolder data;
+  data.Write("Cfg.dat", "[N]\na=42\nb=-7\nc=0x1F\nd=abc\ne=0\nf=\n");
+  const IniFile ini("DATA\\Cfg.dat");
+  EXPECT_EQ(ini.ReadInteger("N", "a", 0), 42);
+  EXPECT_EQ(ini.ReadInteger("N", "b", 0), -7);
+  EXPECT_EQ(ini.ReadInteger("N", "c", 0), 31);
+  EXPECT_EQ(ini.ReadInteger("N", "d", 5), 5);
+  EXPECT_FALSE(ini.ReadBool("N", "e", true));
+  EXPECT_TRUE(ini.ReadBool("N", "a", false));
+  EXPECT_TRUE(ini.ReadBool("N", "f", true));
+}
+
+TEST(IniFile, RefusesKeysAndValuesThatWouldBreakTheFile) {
+  qbtest::ScopedDataFolder data;
+  IniFile ini("DATA\\Cfg.dat");
+  ASSERT_TRUE(ini.WriteString("S", "k", "v"));
+  const std::string before = qbtest::ReadAll(ini.FileName());
+  EXPECT_FALSE(ini.WriteString("S", "k", "two\r\nlines"));
+  EXPECT_FALSE(ini.WriteString("S", "a=b", "v"));
+  EXPECT_FALSE(ini.WriteString("S", "", "v"));
+  EXPECT_FALSE(ini.WriteString("", "k", "v"));
+  EXPECT_EQ(qbtest::ReadAll(ini.FileName()), before);
+}
+
+TEST(IniFile, EraseSectionAndDeleteKey) {
+  qbtest::ScopedDataFolder data;
+  data.Write("Cfg.dat", "[Favorite Games]\r\n1=001\r\n2=002\r\n[Other]\r\nx=1\r\n");
+  IniFile ini("DATA\\Cfg.dat");
+  ASSERT_TRUE(ini.DeleteKey("favorite games", "1"));
+  EXPECT_EQ(ini.ReadSectionValues("Favorite Games"), (std::vector<std::string>{"2=002"}));
+  ASSERT_TRUE(ini.EraseSection("Favorite Games"));
+  EXPECT_EQ(qbtest::ReadAll(ini.FileName()), "[Other]\r\nx=1\r\n");
+  EXPECT_TRUE(ini.ValueExists("Other", "X"));
+  EXPECT_FALSE(ini.ValueExists("Other", "y"));
+}
+
+TEST(IniFile, FailedWriteLeavesTheFileAsItWas) {
+  qbtest::ScopedDataFolder data;
+  const std::string original = "[A]\r\nx=1\r\n";
+  const QString path = data.Write("Cfg.dat", original);
+  IniFile ini("DATA\\Cfg.dat");
+  {
+    qbtest::ScopedFileSizeLimit fullDisk(8);
+    EXPECT_FALSE(ini.WriteString("A", "x", "a much longer value than fits"));
+  }
+  EXPECT_EQ(qbtest::ReadAll(path), original);
+  EXPECT_EQ(ini.ReadString("A", "x", ""), "1");
+  EXPECT_EQ(qbtest::FilesIn(data.Path()), std::vector<QString>{"Cfg.dat"});
+}
