@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include "platform/fonts.h"
 #include "platform/widgets/widget_dialogs.h"
 
 int main(int argc, char* argv[]) {
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Quillbay 2001"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quillbay 2001"));
   platform::InstallWidgetMessageBoxes();
+  platform::InstallFontSubstitutes();
 
   QMainWindow window;
   window.setObjectName(QStringLiteral("frmMain"));

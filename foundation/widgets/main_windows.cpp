@@ -1,0 +1,24 @@
+#include "foundation/widgets/main_windows.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+namespace {
+
+std::array<QPointer<QWidget>, 3>& Windows() {
+  static std::array<QPointer<QWidget>, 3> windows;
+  return windows;
+}
+
+}  // namespace
+
+void RegisterMainWindow(MainWindowRole role, QWidget* window) { Windows()[static_cast<size_t>(role)] = window; }
+
+QWidget* MainForm() { return Windows()[static_cast<size_t>(MainWindowRole::MainForm)]; }
+
+void RepaintMainWindows() {
+  for (const QPointer<QWidget>& window : Windows()) {
+    if (window) window->repaint();
+  }
+}
