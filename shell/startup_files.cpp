@@ -1,0 +1,63 @@
+#include "shell/startup_files.h"
+
+#include "foundation/cfg_record.h"
+#include "foundation/files_shell.h"
+#include "foundation/text_utils.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+
+std::string VersionMarkerName() { return std::string("QBYV") + kVersionTag + ".DAT"; }
+
+bool CreateFirstRunPlayers(platform::IniFile& cfg) {
+  if (!GetCfgField(77, 30).empty()) return false;
+  cfg.WriteString("Preference", "UserDefault", "Player 1");
+  cfg.WriteString("Users", "User001", "Player 1");
+  cfg.WriteString("Users", "User002", "Player 2");
+  cfg.WriteString("Users", "User003", "Player 3");
+  SetCfgField(77, 30, "Player 1");
+  return true;
+}
+
+void CountProgramStart(platform::IniFile& cfg) {
+  const int runs = cfg.ReadInteger("Parameters", "Run_Exe", 0);
+  if (runs < 51) cfg.WriteInteger("Parameters", "Run_Exe", runs + 1);
+}
+
+void WriteVersionMarker() {
+  const std::string marker = GetCfgField(501, 200) + VersionMarkerName();
+  if (FileExistsByName(marker)) return;
+  const std::string tag = kVersionTag;
+  platform::WriteFileAtomically(platform::ResolvePath(marker),
+                                "Quillbay version: " + tag.substr(0, 2) + "." + tag.substr(2, 2) + "\r\n");
+}
+
+namespace {
+
+void DeleteIfPresent(const std::string& relativeName) {
+  const std::string path = GetCfgField(501, 200) + relativeName;
+  if (FileExistsByName(path)) DeleteFileByName(path);
+}
+
+bool Present(const std::string& relativeName) { return FileExistsByName(GetCfgField(501, 200) + relativeName); }
+
+}  // namespace
+
+void DeleteOldInstallationFiles() {
+  if (Present("IMAGES\\GAME0000.BMP")) {
+    for (int n = 0; n <= 100; ++n) DeleteIfPresent("IMAGES\\GAME" + IntToStrZero(n, 4) + ".BMP");
+  }
+  if (Present("IMAGES\\WB001.BMP")) {
+    for (int n = 0; n <= 25; ++n) {
+      for (const char* series : {"WB", "WM", "WP"}) DeleteIfPresent(std::string("IMAGES\\") + series + IntToStrZero(n, 3) + ".BMP");
+    }
+  }
+  if (Present("IMAGES\\CB001C.BMP")) {
+    for (int n = 1; n <= 5; ++n) {
+      for (const char* suit : {"C", "D", "H", "S"}) DeleteIfPresent("IMAGES\\CB" + IntToStrZero(n, 3) + suit + ".BMP");
+    }
+    for (const char* size : {"CM", "CL"}) {
+      for (const char* suit : {"C", "D", "H", "S"}) DeleteIfPresent(std::string("IMAGES\\") + size + "003" + suit + ".BMP");
+    }
+  }
+  DeleteIfPresent("QUILLBAY.DLL");
+}
