@@ -1,0 +1,55 @@
+#include "foundation/game_state.h"
+
+#include <array>
+
+#include "foundation/history_strings.h"
+#include "foundation/row_offsets.h"
+
+namespace {
+
+struct GameState {
+  std::array<uint8_t, kGameFlagCount> flags{};
+  std::array<double, kSessionTimeCount> times{};
+  std::array<int32_t, kSessionIntCount> ints{};
+};
+
+GameState state;
+
+template <typename Array>
+bool Holds(const Array& array, int index) {
+  return index >= 0 && static_cast<size_t>(index) < array.size();
+}
+
+}  // namespace
+
+void SetGameFlag(int index, uint8_t value) {
+  if (Holds(state.flags, index)) state.flags[index] = value;
+}
+
+bool GetGameFlag(int index) { return Holds(state.flags, index) && state.flags[index] != 0; }
+
+void SetSessionTime(int index, double value) {
+  if (Holds(state.times, index)) state.times[index] = value;
+}
+
+double GetSessionTime(int index) { return Holds(state.times, index) ? state.times[index] : 0.0; }
+
+void SetSessionInt(int index, int32_t value) {
+  if (Holds(state.ints, index)) state.ints[index] = value;
+}
+
+int32_t GetSessionInt(int index) { return Holds(state.ints, index) ? state.ints[index] : 0; }
+
+void InitialiseGameState() {
+  for (int flag : {0, 2, 3, 5, 6, 8}) SetGameFlag(flag, 0);
+  SetGameFlag(4, 1);
+  SetGameFlag(7, 1);
+  SetSessionInt(1, -1);
+}
+
+void ResetGameState() {
+  state = GameState{};
+  ClearHistory(kUndoHistory);
+  ClearHistory(kRedoHistory);
+  ClearRowOffsets();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The small shared state of a running game, reached by index:
+// - GameFlags 0..9 (bytes): 0 the main window's, 2 a game is in progress,
+//   3 false while paused, 4 true until the main window's first activation,
+//   5 a double click has acted, 6 the winning animation may go on, 7 set at
+//   start-up, 8 the won state left by the last move, 9 the game has just been
+//   ended (autoplay stops).
+// - SessionTimes 0..2 (date-time values): the game's start, its end, the
+//   start of a pause.
+// - SessionInts 0..1: 0 follows the undo history's "002" entries, 1 the tick
+//   count of the last mouse movement for the pile-count tip (-1: none).
+// Indexes outside the arrays write nothing and read 0.
+#include <cstdint>
+
+inline constexpr int kGameFlagCount = 10;
+inline constexpr int kSessionTimeCount = 3;
+inline constexpr int kSessionIntCount = 2;
+
+void SetGameFlag(int index, uint8_t value);
+bool GetGameFlag(int index);
+void SetSessionTime(int index, double value);
+double GetSessionTime(int index);
+void SetSessionInt(int index, int32_t value);
+int32_t GetSessionInt(int index);
+
+// The values the main initialisation starts a run with: flags 4 and 7 set,
+// the other flags clear, session integer 1 at -1.
+void InitialiseGameState();
+
+// Everything of this state back to program start (all zero), the undo and
+// redo histories emptied and the row offsets cleared; tests start from here.
+void ResetGameState();

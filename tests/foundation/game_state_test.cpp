@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+#include "foundation/game_state.h"
+#include "foundation/history_strings.h"
+#include "foundation/row_offsets.h"
+#include "foundation/shared_random.h"
+
+class GameStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetGameState(); }
+  void TearDown() override { ResetGameState(); }
+};
+
+TEST_F(GameStateTest, FlagsTimesAndIntegersByIndex) {
+  for (int i = 0; i < kGameFlagCount; ++i) EXPECT_FALSE(GetGameFlag(i)) << i;
+  SetGameFlag(8, 1);
+  SetGameFlag(10, 1);  // outside: nothing
+  SetGameFlag(-1, 1);
+  EXPECT_TRUE(GetGameFlag(8));
+  EXPECT_FALSE(GetGameFlag(10));
+  SetSessionTime(2, 45000.25);
+  EXPECT_DOUBLE_EQ(GetSessionTime(2), 45000.25);
+  EXPECT_DOUBLE_EQ(GetSessionTime(3), 0.0);
+  SetSessionInt(0, -7);
+  SetSessionInt(2, 9);
+  EXPECT_EQ(GetSessionInt(0), -7);
+  EXPECT_EQ(GetSessionInt(2), 0);
+}
+
+TEST_F(GameStateTest, MainInitialisationAndReset) {
+  SetGameFlag(2, 1);
+  InitialiseGameState();
+  for (int i = 0; i < kGameFlagCount; ++i) EXPECT_EQ(GetGameFlag(i), i == 4 || i == 7) << i;
+  EXPECT_EQ(GetSessionInt(1), -1);
+
+  AppendHistoryText(kUndoHistory, "001");
+  AppendHistoryText(kRedoHistory, "002");
+  SetRowOffset(3, 4, 2);
+  ResetGameState();
+  EXPECT_FALSE(GetGameFlag(4));
+  EXPECT_EQ(GetSessionInt(1), 0);
+  EXPECT_EQ(GetHistory(kUndoHistory), "");
+  EXPECT_EQ(GetHistory(kRedoHistory), "");
+  EXPECT_EQ(GetRowOffset(3, 4), 0);
+}
+
+TEST_F(GameStateTest, RowOffsetsOutsideTheTableAreIgnored) {
+  SetRowOffset(1, 0, 5);
+  SetRowOffset(7, 13, -1);
+  SetRowOffset(0, 1, 2);
+  SetRowOffset(8, 1, 2);
+  SetRowOffset(1, 14, 2);
+  EXPECT_EQ(GetRowOffset(1, 0), 5);
+  EXPECT_EQ(GetRowOffset(7, 13), -1);
+  EXPECT_EQ(GetRowOffset(0, 1), 0);
+  EXPECT_EQ(GetRowOffset(8, 1), 0);
+  EXPECT_EQ(GetRowOffset(1, 14), 0);
+}
+
+TEST_F(GameStateTest, RowFillerFollowsItsDraws) {
+  // Row 1 draws 14 values below; every later row draws 0 only.
+  std::deque<int> draws = {3, 1, 2, 3, 3, 0, 2, 3, 1, 1, 3, 3, 2};
+  std::vector<int> ranges;
+  ScopedRandomSource source([&](int range) {
+    ranges.push_back(range);
+    if (draws.empty()) return 0;
+    const int d = draws.front();
+    draws.pop_front();
+    return d;
+  });
+  RandomizeRowOffsets();
+  EXPECT_EQ(ranges.size(), 91u);
+  for (int range : ranges) EXPECT_EQ(range, 4);
+  // prev 3: 1 survives (sum 1); 2 after 1 -> 0; 3 after 0 -> -1 (sum 0);
+  // 3 after 3 -> 0; 0; 2 after 0 -> 0; 3 -> -1 (sum -1); 1 after 3 -> 1
+  // (sum 0); 1 after 1 -> 0; 3 -> -1 (sum -1); 3 after 3 -> 0; 2 after 0 -> 0.
+  const int expected[13] = {0, 1, 0, -1, 0, 0, 0, -1, 1, 0, -1, 0, 0};
+  for (int i = 0; i < 13; ++i) EXPECT_EQ(GetRowOffset(1, i), expected[i]) << i;
+  for (int row = 2; row <= 7; ++row) {
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(GetRowOffset(row, i), 0) << row << "/" << i;
+  }
+}
+
+TEST_F(GameStateTest, RowSumsArePulledBackIntoRange) {
+  // Alternating 3 and 2 draws would climb by 2 each time without the pull.
+  std::deque<int> draws = {0};
+  for (int i = 0; i < 12; ++i) draws.push_back(i % 2 == 0 ? 3 : 2);
+  ScopedRandomSource source([&](int) {
+    if (draws.empty()) return 3;
+    const int d = draws.front();
+    draws.pop_front();
+    return d;
+  });
+  RandomizeRowOffsets();
+  int sum = 0;
+  for (int i = 1; i <= 12; ++i) {
+    sum += GetRowOffset(1, i);
+    EXPECT_GE(sum, -2) << i;
+    EXPECT_LE(sum, 2) << i;
+  }
+  // -1, +2, -1, +2 reach a sum of 2; the next -1, +2 would make 3, so that
+  // +2 is pulled back to 0.
+  EXPECT_EQ(GetRowOffset(1, 4), 2);
+  EXPECT_EQ(GetRowOffset(1, 5), -1);
+  EXPECT_EQ(GetRowOffset(1, 6), 0);
+}
+
+TEST_F(GameStateTest, GeneratorRowsStayWithinTheirSteps) {
+  RandomizeSharedRandom();
+  for (int game = 0; game < 200; ++game) {
+    RandomizeRowOffsets();
+    for (int row = 1; row <= kRowOffsetRows; ++row) {
+      EXPECT_EQ(GetRowOffset(row, 0), 0);
+      int sum = 0;
+      for (int i = 1; i <= 12; ++i) {
+        const int step = GetRowOffset(row, i);
+        EXPECT_GE(step, -1);
+        EXPECT_LE(step, 2);
+        sum += step;
+        ASSERT_GE(sum, -2);
+        ASSERT_LE(sum, 2);
+      }
+    }
+  }
+}
