@@ -136,6 +136,13 @@ bool TMainGame::CanPlayOnThisScreen(int game) const {
   return false;
 }
 
+void CreateGameLists() {
+  MainGame().gameList.clear();
+  MainGame().spareList.clear();
+}
+
+void FreeGameLists() { CreateGameLists(); }
+
 bool LoadGameList() {
   StringList& list = MainGame().gameList;
   list.clear();

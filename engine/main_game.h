@@ -66,6 +66,10 @@ class TMainGame {
   std::array<int16_t, kWordCount> words_{};
 };
 
+// Create and free the game object's two lists (they start and end empty).
+void CreateGameLists();
+void FreeGameLists();
+
 // Fills the game list from section "[Sect1]" of "GAMES.DAT", each line shifted
 // back; a line whose 8th character is "9" is left out. False when the file
 // cannot be read (the list is then empty).

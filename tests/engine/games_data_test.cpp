@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/games_dat.h"
+#include "engine/rule_features.h"
 #include "tests/engine/engine_test_support.h"
 #include "foundation/scramble.h"
 #include "tools/gamesdat/game_definitions.h"
@@ -143,6 +144,38 @@ TEST(GameCatalogue, QbtoolListsTheGamesAndTheirRules) {
   ASSERT_TRUE(rules.waitForFinished(30000));
   EXPECT_EQ(rules.exitCode(), 0);
   EXPECT_EQ(QString::fromLatin1(rules.readAllStandardOutput()), "22=3\n368=7\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameCatalogue, CustomisableFeaturesFollowTheRules) {
+  qbtest::EngineTable table(qbtest::ProjectDefinitions());
+  const struct {
+    int game;
+    bool cards, redeals, spaces, tableauDir, tableauMethod, foundationDir, foundationMethod;
+  } cases[] = {
+      {0, true, true, true, true, true, true, true},      // Klondike: everything
+      {1, false, false, true, true, true, true, true},    // Freecell: no stock
+      {2, false, false, true, true, true, false, false},  // Spider: runs leave by themselves
+      {6, false, false, false, false, false, false, false},  // Golf
+  };
+  for (const auto& c : cases) {
+    RuleFeatures f;
+    GetRuleFeatures(c.game, f);
+    EXPECT_EQ(f.cardsDealt, c.cards) << c.game;
+    EXPECT_EQ(f.redeals, c.redeals) << c.game;
+    EXPECT_EQ(f.tableauFirstCard, c.spaces) << c.game;
+    EXPECT_EQ(f.tableauDirection, c.tableauDir) << c.game;
+    EXPECT_EQ(f.tableauMethod, c.tableauMethod) << c.game;
+    EXPECT_EQ(f.foundationDirection, c.foundationDir) << c.game;
+    EXPECT_EQ(f.foundationMethod, c.foundationMethod) << c.game;
+  }
+  table.data.Write("GAM_CUST.DAT", qbtest::CustomGamesFile({{8000, "Open Golf", 6, "001"}}));
+  RuleFeatures f;
+  GetRuleFeatures(8000, f);  // a customised game answers for its base game
+  EXPECT_FALSE(f.tableauFirstCard);
 }
 
 }  // namespace
