@@ -146,6 +146,26 @@ TEST(GameCatalogue, QbtoolListsTheGamesAndTheirRules) {
   EXPECT_EQ(QString::fromLatin1(rules.readAllStandardOutput()), "22=3\n368=7\n");
 }
 
+TEST(GameCatalogue, QbtoolShowsCustomisedGames) {
+  qbtest::ScopedDataFolder data;  // the tool inherits it
+  data.Write("GAM_CUST.DAT", qbtest::CustomGamesFile({{8000, "Easy Thieves", 4, "001002" "2" "01" "002"}}));
+  QProcess games;
+  games.start(QStringLiteral(QB_BIN_DIR "/qbtool"), {"games"});
+  ASSERT_TRUE(games.waitForFinished(30000));
+  EXPECT_TRUE(QString::fromLatin1(games.readAllStandardOutput()).contains("8000  800  Easy Thieves (from 0004)"));
+
+  QProcess rules;
+  rules.start(QStringLiteral(QB_BIN_DIR "/qbtool"), {"rules", "8000", "15", "132", "212", "368"});
+  ASSERT_TRUE(rules.waitForFinished(30000));
+  EXPECT_EQ(rules.exitCode(), 0);
+  EXPECT_EQ(QString::fromLatin1(rules.readAllStandardOutput()), "15=2\n132=-1\n212=2\n368=10\n");
+
+  QProcess missing;
+  missing.start(QStringLiteral(QB_BIN_DIR "/qbtool"), {"rules", "8001"});
+  ASSERT_TRUE(missing.waitForFinished(30000));
+  EXPECT_EQ(missing.exitCode(), 1);
+}
+
 }  // namespace
 
 namespace {
