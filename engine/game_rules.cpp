@@ -33,17 +33,13 @@ int OverrideDirection(int value) { return value == 0 ? 1 : value == 1 ? 0 : valu
 // Methods: 1 alternating colours and 3 in colour swap; 4 is "any suit but its own".
 int OverrideMethod(int value) { return value == 1 ? 3 : value == 3 ? 1 : value == 4 ? 21 : value; }
 
-// Direction and method of one pile group, read as a pair: a field that is not
-// a number leaves it and the fields after it unchanged (-1).
+// Direction and method of one pile group: a field that is not a number ends
+// the group, leaving it and the fields after it at -1 (unchanged).
 void ApplyDirectionAndMethod(std::string_view text, int dirPos, int methodPos, int dirWord, int methodWord,
                              int pileCount) {
   int direction = -1;
   int method = -1;
-  if (OverrideField(text, dirPos, 2, direction)) {
-    if (!OverrideField(text, methodPos, 3, method)) method = -1;
-  } else {
-    direction = -1;
-  }
+  if (OverrideField(text, dirPos, 2, direction)) OverrideField(text, methodPos, 3, method);
   if (direction != -1) SetPileWords(dirWord, pileCount, OverrideDirection(direction));
   if (method != -1) SetPileWords(methodWord, pileCount, OverrideMethod(method));
 }
