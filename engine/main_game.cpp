@@ -119,6 +119,11 @@ void TMainGame::GetSortedGameNames(StringList& list) const {
                    [](const std::string& a, const std::string& b) { return CaseInsensitiveCompare(a, b) < 0; });
 }
 
+int TMainGame::SortedGameNamesSelecting(int game, StringList& names) const {
+  GetSortedGameNames(names);
+  return game < 0 ? -1 : IndexOfTrimmed(names, GetGameNameByNumber(game));
+}
+
 bool TMainGame::CanPlayOnThisScreen(int game) const {
   if (GetEngineUi().ScreenWidth() >= 650) return true;
   int lineGame = game;

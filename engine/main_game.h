@@ -53,6 +53,10 @@ class TMainGame {
   int GetGameNumberByName(std::string_view name) const;
   // Names of every built-in and customised game, sorted ignoring case.
   void GetSortedGameNames(StringList& list) const;
+  // What a game combo or list box shows: the sorted names, and the index of
+  // the game's entry (-1 when game is negative or not found). The widgets
+  // that fill themselves from it live with the windows that own them.
+  int SortedGameNamesSelecting(int game, StringList& names) const;
   // False, after telling the user, when the screen is too narrow for a game
   // that needs 800 x 600.
   bool CanPlayOnThisScreen(int game) const;

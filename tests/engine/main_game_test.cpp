@@ -84,6 +84,9 @@ TEST(CustomGames, AreReadFromTheDataFolder) {
   StringList sorted;
   MainGame().GetSortedGameNames(sorted);
   EXPECT_EQ(sorted, (StringList{"Alpha", "Beta Game", "Mine", "mine", "Zulu"}));
+  EXPECT_EQ(MainGame().SortedGameNamesSelecting(8003, sorted), 4);
+  EXPECT_EQ(MainGame().SortedGameNamesSelecting(5, sorted), 1);
+  EXPECT_EQ(MainGame().SortedGameNamesSelecting(-1, sorted), -1);
 }
 
 TEST(MainGameObject, TopGettersSubtractTheScrollOffset) {
