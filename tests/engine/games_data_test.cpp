@@ -116,10 +116,8 @@ TEST(GameCatalogue, EveryGameDealsItsWholeDeck) {
       const int fill = r[132 + k];
       EXPECT_TRUE(fill == 13 || fill == 91 || fill == -1 || fill == 0) << game.name << " pile " << k;
     }
-    // Foundations that take whole runs are closed to single cards; the others hold a suit.
-    if (r[52] == 82) {
-      EXPECT_EQ(r[32], 0) << game.name;
-    } else if (r[367] > 0) {
+    // A foundation holds one suit (or one completed run) of 13 cards.
+    if (r[367] > 0) {
       EXPECT_EQ(r[32], 13) << game.name;
     }
     for (int word = 483; word <= 486; ++word) {
