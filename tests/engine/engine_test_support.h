@@ -43,7 +43,7 @@ class EngineTable {
   std::vector<std::string> lines;  // the GAMES.DAT written
 };
 
-struct CustomGameSpec {
+struct CustomGameEntry {
   int number;
   std::string name;
   int base;
@@ -51,9 +51,9 @@ struct CustomGameSpec {
 };
 
 // The text of a "GAM_CUST.DAT" holding these records, as the rule customiser writes it.
-inline std::string CustomGamesFile(const std::vector<CustomGameSpec>& games) {
+inline std::string CustomGamesFile(const std::vector<CustomGameEntry>& games) {
   std::vector<std::string> lines = {"[R-0301]"};
-  for (const CustomGameSpec& g : games) {
+  for (const CustomGameEntry& g : games) {
     lines.push_back(IntToStrZero(g.number, 4) + FixWidth(g.name, 50) + IntToStrZero(g.base, 4));
     lines.push_back(g.overrideText);
     lines.resize(lines.size() + 28);
