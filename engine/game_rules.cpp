@@ -1,0 +1,229 @@
+#include "engine/game_rules.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/custom_games.h"
+#include "engine/engine_ui.h"
+#include "engine/games_dat.h"
+#include "engine/main_game.h"
+#include "engine/rule_features.h"
+#include "foundation/cfg_record.h"
+#include "platform/message_box.h"
+
+namespace {
+
+constexpr int kNotRead = -99;
+
+int CurrentGameNumber() { return StrToIntDef(GetCfgField(62, 4), -1); }
+
+void TellUser(const std::string& text) { platform::ShowErrorBox(text); }
+
+// A zero-padded override field as a number; false when it is not one.
+bool OverrideField(std::string_view text, int pos, int len, int& value) {
+  return gamesdat::ParseDecimal(TrimLeftBlanks(TrimRightBlanks(Copy(text, pos, len))), value);
+}
+
+void SetPileWords(int first, int count, int value) {
+  for (int i = 0; i < count; ++i) GameRules().Set(first + i, value);
+}
+
+// Directions are stored by the customiser as 0 up, 1 down: the engine's 1 and 0.
+int OverrideDirection(int value) { return value == 0 ? 1 : value == 1 ? 0 : value; }
+// Methods: 1 alternating colours and 3 in colour swap; 4 is "any suit but its own".
+int OverrideMethod(int value) { return value == 1 ? 3 : value == 3 ? 1 : value == 4 ? 21 : value; }
+
+// Direction and method of one pile group: a field that is not a number ends
+// the group, leaving it and the fields after it at -1 (unchanged).
+void ApplyDirectionAndMethod(std::string_view text, int dirPos, int methodPos, int dirWord, int methodWord,
+                             int pileCount) {
+  int direction = -1;
+  int method = -1;
+  if (OverrideField(text, dirPos, 2, direction)) OverrideField(text, methodPos, 3, method);
+  if (direction != -1) SetPileWords(dirWord, pileCount, OverrideDirection(direction));
+  if (method != -1) SetPileWords(methodWord, pileCount, OverrideMethod(method));
+}
+
+std::string RedealText(int value) {
+  if (value == -1) return "Unlimited";
+  if (value == 0) return "0";
+  return IntToStr(value - 1);
+}
+
+std::string SpacesTextFromRule(int value) {
+  if (value == 13 || value == 91) return "King only";
+  if (value == -1) return "Any card";
+  if (value == 0) return "None";
+  return "-";
+}
+
+std::string SpacesTextFromOverride(std::string_view code) {
+  if (code == "1") return "King only";
+  if (code == "2") return "Any card";
+  if (code == "3") return "None";
+  return "-";
+}
+
+}  // namespace
+
+void GameRulesRecord::Set(int n, int value) {
+  if (InRange(n)) words_[static_cast<size_t>(n)] = static_cast<int16_t>(value);
+}
+
+GameRulesRecord& GameRules() {
+  static GameRulesRecord record;
+  return record;
+}
+
+void ResetGameRules() {
+  GameRules().Clear();
+  GameRules().tableauStartBackup.fill(0);
+  GameRules().foundationBaseBackup.fill(0);
+}
+
+std::vector<int> ReadGameRuleValues(int game, const std::vector<int>& rules) {
+  std::vector<int> values(rules.size(), kNotRead);
+  const int g = MainGame().GetGameIndexByNumber(game);
+  StringList lines;
+  if (g < 0 || !gamesdat::ReadLines(lines)) return values;
+  const StringList matrix = gamesdat::Section(lines, gamesdat::kRulesSection);
+  for (size_t k = 0; k < rules.size(); ++k) {
+    const int rule = rules[k];
+    if (rule < 1 || rule > static_cast<int>(matrix.size())) continue;
+    int value = 0;
+    if (gamesdat::ReadRuleCell(matrix[static_cast<size_t>(rule - 1)], g, value)) values[k] = value;
+  }
+  return values;
+}
+
+bool LoadCurrentGameRules() {
+  int game = CurrentGameNumber();
+  std::string overrideText;
+  const bool customised = game >= gamesdat::kLowestCustomGame;
+  if (customised) {
+    int base = -1;
+    GetCustomGameBase(game, base, overrideText);
+    if (base < 0) {
+      TellUser("Cannot find the customized game " + IntToStr(game) + " in " + std::string(kCustomGamesFile) +
+               ".\rIts rules were not loaded.");
+      return false;
+    }
+    game = base;
+  }
+  const int g = MainGame().GetGameIndexByNumber(game);
+  if (g < 0) {
+    if (game >= 0) TellUser("The game " + IntToStrZero(game, 3) + " is not in GAMES.DAT.\rIts rules were not loaded.");
+    return false;
+  }
+  StringList lines;
+  if (!gamesdat::ReadLines(lines)) {
+    TellUser("Cannot find file: " + gamesdat::ProgramPath());
+    return false;
+  }
+  // The whole column is read first: a damaged line must not leave a mix of two games' rules.
+  const StringList matrix = gamesdat::Section(lines, gamesdat::kRulesSection);
+  std::vector<std::pair<int, int>> column;
+  column.reserve(matrix.size());
+  for (size_t k = 0; k < matrix.size(); ++k) {
+    int rule = 0;
+    int value = 0;
+    if (!gamesdat::ReadRuleNumber(matrix[k], rule) || !gamesdat::ReadRuleCell(matrix[k], g, value)) {
+      TellUser("The game data file GAMES.DAT is damaged: line " + IntToStr(static_cast<long long>(k) + 1) +
+               " of section [Sect2] has no readable rule value for the game " + IntToStrZero(game, 3) +
+               ".\rThe rules of the game were not loaded.");
+      return false;
+    }
+    column.emplace_back(rule, value);
+  }
+  for (const auto& [rule, value] : column) GameRules().Set(rule, value);
+  if (customised) ApplyRuleOverride(overrideText);
+  BackupRuleArrays(false);
+  return true;
+}
+
+void ApplyRuleOverride(std::string_view text) {
+  GameRulesRecord& rules = GameRules();
+  int value = 0;
+  if (OverrideField(text, 1, 3, value)) {
+    rules.Set(22, value);
+    if (OverrideField(text, 4, 3, value)) rules.Set(15, value);
+  }
+  const int tableauCount = rules[368];
+  const std::string spaces = Copy(text, 7, 1);
+  if (spaces == "1") SetPileWords(132, tableauCount, 91);
+  if (spaces == "2") SetPileWords(132, tableauCount, -1);
+  if (spaces == "3") SetPileWords(132, tableauCount, 0);
+  ApplyDirectionAndMethod(text, 8, 10, 172, 212, tableauCount);
+  ApplyDirectionAndMethod(text, 13, 15, 68, 84, rules[367]);
+}
+
+void BackupRuleArrays(bool restore) {
+  GameRulesRecord& rules = GameRules();
+  for (int i = 0; i < 40; ++i) {
+    int16_t& saved = rules.tableauStartBackup[static_cast<size_t>(i)];
+    if (restore) rules.Set(132 + i, saved); else saved = rules[132 + i];
+  }
+  for (int i = 0; i < 16; ++i) {
+    int16_t& saved = rules.foundationBaseBackup[static_cast<size_t>(i)];
+    if (restore) rules.Set(52 + i, saved); else saved = rules[52 + i];
+  }
+}
+
+void ReadGameRules(int game, const int (&rules)[9], int (&outputs)[9]) {
+  const std::vector<int> values = ReadGameRuleValues(game, std::vector<int>(std::begin(rules), std::end(rules)));
+  for (size_t k = 0; k < 9; ++k) outputs[k] = values[k];
+}
+
+void ReadRulePairForAllGames(int ruleA, int ruleB, StringList& list) {
+  list.clear();
+  StringList lines;
+  gamesdat::ReadLines(lines);
+  const StringList matrix = gamesdat::Section(lines, gamesdat::kRulesSection);
+  auto cell = [&matrix](int rule, int g) {
+    int value = kNotRead;
+    if (rule >= 1 && rule <= static_cast<int>(matrix.size()) &&
+        gamesdat::ReadRuleCell(matrix[static_cast<size_t>(rule - 1)], g, value)) {
+      return value;
+    }
+    return kNotRead;
+  };
+  const int games = static_cast<int>(MainGame().gameList.size());
+  for (int g = 0; g < games; ++g) list.push_back(IntToStrZero(cell(ruleA, g), 10) + IntToStrZero(cell(ruleB, g), 10));
+}
+
+void ShowRulesDescription(int game, std::string name) {
+  if (game < 0) game = CurrentGameNumber();
+  if (game < gamesdat::kLowestCustomGame) {
+    GetEngineUi().ShowHelpContext(GetCfgField(501, 200) + "quillbay.hlp", "rules", game + 3000);
+    return;
+  }
+  if (name.empty()) name = TrimRightBlanks(GetCfgField(189, 50));
+  int base = -1;
+  std::string overrideText;
+  GetCustomGameBase(game, base, overrideText);
+  const std::vector<int> baseRules = ReadGameRuleValues(base, {22, 15, 132});
+  RuleFeatures features;
+  GetRuleFeatures(game, features);
+
+  CustomGameHelp help;
+  help.game = game;
+  help.baseGame = base;
+  help.caption = "Help [" + name + "]";
+  help.name = name;
+  help.baseName = MainGame().GetGameNameByNumber(base);
+  help.baseRulesTitle = help.baseName + " rules";
+  int value = 0;
+  auto both = [](std::string (&pair)[2], bool shown, std::string custom, std::string original) {
+    pair[0] = shown ? std::move(custom) : "-";
+    pair[1] = shown ? std::move(original) : "-";
+  };
+  both(help.cardsDealt, features.cardsDealt, OverrideField(overrideText, 1, 3, value) ? IntToStr(value) : "-",
+       IntToStr(baseRules[0]));
+  both(help.redeals, features.redeals, OverrideField(overrideText, 4, 3, value) ? RedealText(value) : "-",
+       RedealText(baseRules[1]));
+  both(help.tableauSpaces, features.tableauFirstCard, SpacesTextFromOverride(Copy(overrideText, 7, 1)),
+       SpacesTextFromRule(baseRules[2]));
+  GetEngineUi().ShowCustomGameHelp(help);
+}
+
+void EnableGameMenus(bool enabled) { GetEngineUi().EnableGameMenus(enabled, GameRules()[45] == 1); }

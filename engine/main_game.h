@@ -1,0 +1,114 @@
+#pragma once
+// The central game object and the engine's other globals: the card list, the
+// pile lists, their backups and undo/redo stacks, the tableau positions and
+// the bitmaps the view draws with. One owner (this file), created at start-up
+// by InitEngineGlobals, freed by FreeEngineGlobals; tests call
+// InitEngineGlobals again to start from a clean table.
+#include <QImage>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/text_utils.h"
+
+class TMainGame {
+ public:
+  static constexpr int kWordCount = 187;  // state words 0..186
+
+  // State word n (signed 16 bits); 0 outside 0..186, writes there ignored.
+  int16_t Word(int n) const { return n >= 0 && n < kWordCount ? words_[static_cast<size_t>(n)] : 0; }
+  void SetWord(int n, int value);
+
+  // Pile positions. Left getters return the stored x; top getters subtract
+  // the scroll offset (word 92), so callers get window coordinates.
+  int GetStockPileLeft(int i) const { return Word(58 + i); }
+  int GetStockPileTop(int i) const { return Word(62 + i) - Word(92); }
+  void SetStockPileLeft(int i, int x) { SetWordIn(58, 3, i, x); }
+  void SetStockPileTop(int i, int y) { SetWordIn(62, 3, i, y); }
+  int GetFoundationLeft(int i) const { return Word(2 + i); }
+  int GetFoundationTop(int i) const { return Word(19 + i) - Word(92); }
+  void SetFoundationLeft(int i, int x) { SetWordIn(2, 16, i, x); }
+  void SetFoundationTop(int i, int y) { SetWordIn(19, 16, i, y); }
+  int GetReserveLeft(int i) const { return Word(36 + i); }
+  int GetReserveTop(int i) const { return Word(47 + i) - Word(92); }
+  void SetReserveLeft(int i, int x) { SetWordIn(36, 10, i, x); }
+  void SetReserveTop(int i, int y) { SetWordIn(47, 10, i, y); }
+
+  // Code of the top card of a named pile, 0 for an empty or unknown pile.
+  int GetTopCardOfPile(std::string_view pileName) const;
+  // The code is the top card of one of the tableau piles in use.
+  bool IsTopOfTableauPile(int code) const;
+
+  // The game list (decoded "[Sect1]" lines); a game's index is its column.
+  StringList gameList;
+  // Created and freed with the game list; no reader of its own yet.
+  StringList spareList;
+
+  // -1 when absent, negative, or a customised number (8000 and up).
+  int GetGameIndexByNumber(int number) const;
+  std::string GetGameNameByNumber(int number) const;
+  int GetGameFamilyByNumber(int number) const;
+  int GetGameNumberByName(std::string_view name) const;
+  // Names of every built-in and customised game, sorted ignoring case.
+  void GetSortedGameNames(StringList& list) const;
+  // What a game combo or list box shows: the sorted names, and the index of
+  // the game's entry (-1 when game is negative or not found). The widgets
+  // that fill themselves from it live with the windows that own them.
+  int SortedGameNamesSelecting(int game, StringList& names) const;
+  // False, after telling the user, when the screen is too narrow for a game
+  // that needs 800 x 600.
+  bool CanPlayOnThisScreen(int game) const;
+
+  void Reset();
+
+ private:
+  void SetWordIn(int first, int count, int i, int value) {
+    if (i >= 0 && i < count) SetWord(first + i, value);
+  }
+  std::array<int16_t, kWordCount> words_{};
+};
+
+// Create and free the game object's two lists (they start and end empty).
+void CreateGameLists();
+void FreeGameLists();
+
+// Fills the game list from section "[Sect1]" of "GAMES.DAT", each line shifted
+// back; a line whose 8th character is "9" is left out. False when the file
+// cannot be read (the list is then empty).
+bool LoadGameList();
+
+// The chooser's folder resource for a family code (800: customised games).
+std::string GetGameTypeNodeName(int family);
+
+struct EngineGlobals {
+  TMainGame mainGame;
+  StringList cardList;  // 108 card records
+  // Pile lists: stock group (3 lines), foundations (16), tableau (40), reserves (10).
+  StringList stockGroup, foundations, tableau, reserves;
+  // Groups of four in the order stock group, foundations, tableau, reserves.
+  std::array<StringList, 4> backupLists, undoLists, redoLists;
+  // Tableau pile positions (the top getter subtracts the scroll offset).
+  std::array<int16_t, 40> tableauX{}, tableauY{};
+  // Bitmaps of the view; the engine only keeps them.
+  std::vector<QImage> tableBitmaps;  // 29, the card back first
+  std::vector<QImage> cardFaces;     // 53
+  QImage background, backBuffer;
+  bool created = false;
+};
+
+// The engine's globals; valid between InitEngineGlobals and FreeEngineGlobals
+// (and, empty, before).
+EngineGlobals& Engine();
+inline TMainGame& MainGame() { return Engine().mainGame; }
+
+// Creates every global afresh (a running table is dropped), then the settings store.
+void InitEngineGlobals();
+// Frees them in creation order, then the settings store.
+void FreeEngineGlobals();
+
+int GetTableauLeft(int i);
+int GetTableauTop(int i);
+void SetTableauLeft(int i, int x);
+void SetTableauTop(int i, int y);

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine_ui.h"
+#include "engine/game_rules.h"
+#include "engine/games_dat.h"
+#include "engine/main_game.h"
+#include "foundation/cfg_record.h"
+#include "foundation/scramble.h"
+#include "tests/engine/engine_test_support.h"
+
+namespace {
+
+using qbtest::CustomGamesFile;
+using qbtest::EngineTable;
+
+bool LoadGame(int number) {
+  SetCfgField(62, 4, IntToStrZero(number, 4));
+  return LoadCurrentGameRules();
+}
+
+TEST(RulesRecord, BuiltInGameRoundTripsThroughTheFile) {
+  EngineTable table;
+  ASSERT_TRUE(LoadGame(5));
+  const GameRulesRecord& rules = GameRules();
+  EXPECT_EQ(rules[22], 3);    // its own word
+  EXPECT_EQ(rules[15], 3);
+  EXPECT_EQ(rules[368], 8);
+  EXPECT_EQ(rules[376], 2);   // from the game it is based on
+  EXPECT_EQ(rules[132], 13);  // from the base
+  EXPECT_EQ(rules[45], 0);
+  ASSERT_TRUE(LoadGame(0));
+  EXPECT_EQ(rules[15], -1);  // "-1" and blanks in the cell
+  EXPECT_EQ(rules[22], 1);
+  EXPECT_EQ(rules[368], 7);
+}
+
+TEST(RulesRecord, CustomisedGameTakesItsBaseColumnAndTheOverrides) {
+  EngineTable table;
+  // Cards 2, redeals 004, any card to spaces, tableau down ("01") in any suit
+  // but its own ("004"), foundations up ("00") in colour ("003").
+  table.data.Write("GAM_CUST.DAT", CustomGamesFile({{8000, "Custom", 0, "002004201004" "00003"}}));
+  ASSERT_TRUE(LoadGame(8000));
+  const GameRulesRecord& rules = GameRules();
+  EXPECT_EQ(rules[22], 2);
+  EXPECT_EQ(rules[15], 4);
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(rules[132 + i], -1) << i;
+    EXPECT_EQ(rules[172 + i], 0) << i;
+    EXPECT_EQ(rules[212 + i], 21) << i;
+  }
+  EXPECT_EQ(rules[132 + 7], 13);  // beyond the tableau piles in use: untouched
+  EXPECT_EQ(rules[212 + 7], 3);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(rules[68 + i], 1) << i;
+    EXPECT_EQ(rules[84 + i], 1) << i;
+  }
+  EXPECT_EQ(rules[84 + 4], 0);
+  EXPECT_EQ(rules[375], 1);  // the base game's deal
+}
+
+TEST(RulesRecord, OverrideFieldsTranslateOrStopTheirGroup) {
+  struct Case {
+    const char* text;
+    int word22, word15, word132, word172, word212, word68, word84;
+  } cases[] = {
+      // The base values are 1, -1, 13, 0, 3, 1, 0.
+      {"003-01" "1" "00" "001" "01" "003", 3, -1, 91, 1, 3, 0, 1},
+      {"003xx1" "3" "02" "002" "-1" "-01", 3, -1, 0, 2, 2, 1, 0},       // a bad redeal field stops group 1 only
+      {"0020010" "-1" "-01" "xx" "001", 2, 1, 13, 0, 3, 1, 0},           // "-1": unchanged; bad field: group stops
+      {"0020012" "zz" "004" "00" "004", 2, 1, -1, 0, 3, 1, 21},          // spaces set, then the group stops
+      {"", 1, -1, 13, 0, 3, 1, 0},                                       // empty: nothing
+      {"00", 0, -1, 13, 0, 3, 1, 0},                                     // a short field is still a number
+      {"004", 4, -1, 13, 0, 3, 1, 0},
+  };
+  EngineTable table;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(LoadGame(0));
+    ApplyRuleOverride(c.text);
+    const GameRulesRecord& r = GameRules();
+    EXPECT_EQ(r[22], c.word22) << c.text;
+    EXPECT_EQ(r[15], c.word15) << c.text;
+    EXPECT_EQ(r[132], c.word132) << c.text;
+    EXPECT_EQ(r[172], c.word172) << c.text;
+    EXPECT_EQ(r[212], c.word212) << c.text;
+    EXPECT_EQ(r[68], c.word68) << c.text;
+    EXPECT_EQ(r[84], c.word84) << c.text;
+  }
+}
+
+TEST(RulesRecord, DamagedColumnIsReportedAndNothingChanges) {
+  EngineTable table;
+  ASSERT_TRUE(LoadGame(5));
+  // Spoil game 000's cell of rule 300, past the rules that differ between the games.
+  std::vector<std::string> lines = table.lines;
+  size_t rule300 = 0;
+  for (size_t k = 0; k < lines.size(); ++k) {
+    if (lines[k].rfind("0300 ", 0) == 0) rule300 = k;
+  }
+  ASSERT_GT(rule300, 0u);
+  lines[rule300].replace(gamesdat::CellPos(0) - 1, 10, ShiftChars("12x       "));
+  table.WriteGamesDat(lines);
+  EXPECT_FALSE(LoadGame(0));
+  EXPECT_EQ(GameRules()[22], 3);  // still game 005's rules, no mix
+  EXPECT_EQ(GameRules()[368], 8);
+  ASSERT_EQ(table.messages.Requests().size(), 1u);
+  EXPECT_NE(table.messages.Requests()[0].text.find("GAMES.DAT is damaged"), std::string::npos);
+  EXPECT_TRUE(LoadGame(5));  // the other column is sound
+}
+
+TEST(RulesRecord, MissingGamesLeaveTheRecordAlone) {
+  EngineTable table;
+  ASSERT_TRUE(LoadGame(5));
+  EXPECT_FALSE(LoadGame(-1));  // no current game: quietly nothing
+  EXPECT_TRUE(table.messages.Requests().empty());
+  EXPECT_FALSE(LoadGame(7));
+  EXPECT_FALSE(LoadGame(8044));  // no customised-games record
+  EXPECT_EQ(table.messages.Requests().size(), 2u);
+  EXPECT_EQ(GameRules()[22], 3);
+}
+
+TEST(RulesRecord, BackupArraysRestoreTheStartWords) {
+  EngineTable table;
+  ASSERT_TRUE(LoadGame(0));
+  GameRules().Set(132, 6);
+  GameRules().Set(52, 7);
+  BackupRuleArrays(true);
+  EXPECT_EQ(GameRules()[132], 13);
+  EXPECT_EQ(GameRules()[52], 0);
+  GameRules().Set(171, 2);
+  BackupRuleArrays(false);
+  GameRules().Set(171, 9);
+  BackupRuleArrays(true);
+  EXPECT_EQ(GameRules()[171], 2);
+}
+
+TEST(RulesRecord, ReadersOfOtherGames) {
+  EngineTable table;
+  const int rules[9] = {22, 368, -1, -1, -1, -1, -1, -1, -1};
+  int out[9];
+  ReadGameRules(5, rules, out);
+  EXPECT_EQ(out[0], 3);
+  EXPECT_EQ(out[1], 8);
+  for (int k = 2; k < 9; ++k) EXPECT_EQ(out[k], -99);
+  StringList pairs;
+  ReadRulePairForAllGames(15, 22, pairs);
+  EXPECT_EQ(pairs, (StringList{"-0000000010000000001", "00000000030000000003"}));
+}
+
+class RecordingUi : public EngineUi {
+ public:
+  void ShowHelpContext(const std::string& file, const std::string& window, int context) override {
+    helpFile = file;
+    helpWindow = window;
+    helpContext = context;
+  }
+  void ShowCustomGameHelp(const CustomGameHelp& shown) override { help = shown; }
+  void EnableGameMenus(bool enabled, bool tutor) override {
+    menus = enabled;
+    tutorMenus = tutor;
+  }
+  std::string helpFile, helpWindow;
+  int helpContext = 0;
+  CustomGameHelp help;
+  bool menus = false, tutorMenus = false;
+};
+
+TEST(RulesRecord, RulesDescriptionShowsHelpOrTheComparison) {
+  EngineTable table;
+  RecordingUi ui;
+  EngineUi* previous = SetEngineUi(&ui);
+  ShowRulesDescription(5);
+  EXPECT_EQ(ui.helpContext, 3005);
+  EXPECT_EQ(ui.helpWindow, "rules");
+  EXPECT_NE(ui.helpFile.find("quillbay.hlp"), std::string::npos);
+
+  // Base game 005 has 3 deals (2 redeals); the customised one unlimited and 3 cards.
+  table.data.Write("GAM_CUST.DAT", CustomGamesFile({{8000, "Mine", 5, "003-012"}}));
+  SetCfgField(62, 4, "8000");
+  SetCfgField(189, 50, "Mine");
+  ShowRulesDescription(-1);
+  EXPECT_EQ(ui.help.caption, "Help [Mine]");
+  EXPECT_EQ(ui.help.baseName, "Beta Game");
+  EXPECT_EQ(ui.help.baseRulesTitle, "Beta Game rules");
+  EXPECT_EQ(ui.help.redeals[0], "Unlimited");
+  EXPECT_EQ(ui.help.redeals[1], "2");
+  EXPECT_EQ(ui.help.cardsDealt[0], "3");
+  EXPECT_EQ(ui.help.cardsDealt[1], "3");
+  EXPECT_EQ(ui.help.tableauSpaces[0], "Any card");
+  EXPECT_EQ(ui.help.tableauSpaces[1], "King only");
+
+  ASSERT_TRUE(LoadGame(0));
+  EnableGameMenus(true);
+  EXPECT_TRUE(ui.menus);
+  EXPECT_TRUE(ui.tutorMenus);
+  ASSERT_TRUE(LoadGame(5));
+  EnableGameMenus(true);
+  EXPECT_FALSE(ui.tutorMenus);
+  SetEngineUi(previous);
+}
+
+}  // namespace

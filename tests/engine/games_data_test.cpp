@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <map>
+#include <set>
+
+#include "engine/games_dat.h"
+#include "engine/rule_features.h"
+#include "tests/engine/engine_test_support.h"
+#include "foundation/scramble.h"
+#include "tools/gamesdat/game_definitions.h"
+
+namespace {
+
+using gamesdat::BuildGamesDat;
+using gamesdat::SourceFile;
+
+// The fixture's base with one line added, and one game file.
+gamesdat::BuildResult BuildWith(const std::string& gameText, const std::string& extraBase = {},
+                                const std::string& secondGame = {}) {
+  const std::string baseText = qbtest::ReadAll(QString::fromStdString(qbtest::FixtureDefinitions() + "/base.rules"));
+  std::vector<SourceFile> games = {{"g.game", gameText}};
+  if (!secondGame.empty()) games.push_back({"h.game", secondGame});
+  return BuildGamesDat({"base.rules", baseText + extraBase}, games);
+}
+
+std::string Game(const std::string& number, const std::string& name, const std::string& more = {}) {
+  return "# A test game.\nnumber: " + number + "\nfamily: 5\nname: " + name + "\nbased-on: base\n" + more;
+}
+
+TEST(GamesDatBuilder, RefusesBrokenDefinitionsWithClearMessages) {
+  const struct {
+    const char* what;
+    gamesdat::BuildResult result;
+    const char* message;
+  } cases[] = {
+      {"duplicate number", BuildWith(Game("001", "One"), "", Game("001", "Two")), "game number 001 is also used by"},
+      {"duplicate name", BuildWith(Game("001", "One"), "", Game("002", "ONE")), "the name \"ONE\" is also used by"},
+      {"long name", BuildWith(Game("001", std::string(51, 'x'))), "has 51 characters, more than 50"},
+      {"non-ASCII", BuildWith(Game("001", "Caf\xe9")), "g.game:4: non-ASCII character (byte 0xE9)"},
+      {"too big", BuildWith(Game("001", "One", "22 = 40000\n")), "value \"40000\" of rule 22 does not fit"},
+      {"not a number", BuildWith(Game("001", "One", "22 = three\n")), "value \"three\" of rule 22"},
+      {"family", BuildWith("number: 001\nfamily: 24\nname: One\nbased-on: base\n"), "family \"24\" has no folder"},
+      {"number", BuildWith(Game("1000", "One")), "is not a number from 0 to 999"},
+      {"base word twice", BuildWith(Game("001", "One"), "22 = 2\n"), "base.rules:22: rule 22 is already set on line"},
+      {"range", BuildWith(Game("001", "One", "375..381 = 1 2 3\n")), "needs one value or 7 values, found 3"},
+      {"word", BuildWith(Game("001", "One", "489 = 1\n")), "rule words run from 1 to 488"},
+      {"key", BuildWith(Game("001", "One", "colour: red\n")), "unknown key \"colour\""},
+      {"missing key", BuildWith("number: 001\nname: One\nbased-on: base\n"), "\"family:\" is missing"},
+      {"unknown base", BuildWith(Game("001", "One").replace(Game("001", "One").find("base\n"), 4, "077")),
+       "based-on \"077\" is neither"},
+      {"circle", BuildWith("number: 001\nfamily: 5\nname: One\nbased-on: 002\n", "",
+                           "number: 002\nfamily: 5\nname: Two\nbased-on: 001\n"),
+       "based-on forms a circle"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(c.result.ok()) << c.what;
+    EXPECT_TRUE(c.result.lines.empty()) << c.what;
+    std::string all;
+    for (const std::string& e : c.result.errors) all += e + "\n";
+    EXPECT_NE(all.find(c.message), std::string::npos) << c.what << ":\n" << all;
+  }
+}
+
+TEST(GamesDatBuilder, BaseMustGiveEveryRuleWord) {
+  const gamesdat::BuildResult result =
+      BuildGamesDat({"base.rules", "1..486 = 0\n"}, {{"g.game", Game("001", "One")}});
+  ASSERT_FALSE(result.ok());
+  EXPECT_NE(result.errors[0].find("missing: 487, 488"), std::string::npos) << result.errors[0];
+}
+
+TEST(GamesDatBuilder, LaysOutTheSectionsInListOrder) {
+  const gamesdat::BuildResult result = gamesdat::BuildGamesDatFromFolder(qbtest::FixtureDefinitions());
+  ASSERT_TRUE(result.ok());
+  const StringList& lines = result.lines;
+  ASSERT_EQ(lines.size(), 1u + 2 + 1 + 488 + 1 + 2 + 1 + 1 + 1);
+  EXPECT_EQ(lines[0], "[Sect1]");
+  EXPECT_EQ(lines[3], "[Sect2]");
+  EXPECT_EQ(lines[4].substr(0, 5), "0001 ");
+  EXPECT_EQ(lines[4].size(), 16u + 2 * 11);
+  int value = 0;
+  ASSERT_TRUE(gamesdat::ReadRuleCell(lines[3 + 15], 0, value));  // rule 15, game 000
+  EXPECT_EQ(value, -1);
+  ASSERT_TRUE(gamesdat::ReadRuleCell(lines[3 + 15], 1, value));
+  EXPECT_EQ(value, 3);
+  EXPECT_EQ(lines[492], "[SectS]");
+  EXPECT_EQ(ShiftChars(lines[493]), "000");
+  EXPECT_EQ(ShiftChars(lines[494]), "005");
+  EXPECT_EQ(lines[495], "[SectO]");
+  EXPECT_EQ(lines[496], "[SectK]");
+  EXPECT_EQ(ShiftChars(lines[497]), "005");
+}
+
+// The catalogue of data/: what players expect of each game, as far as the
+// rules record says it.
+TEST(GameCatalogue, EveryGameDealsItsWholeDeck) {
+  const gamesdat::BuildResult result = gamesdat::BuildGamesDatFromFolder(qbtest::ProjectDefinitions());
+  ASSERT_TRUE(result.ok()) << (result.errors.empty() ? "" : result.errors[0]);
+  std::map<int, std::pair<int, std::string>> expected = {
+      {0, {5, "Klondike (draw one)"}}, {1, {4, "Freecell"}},         {2, {8, "Spider (one suit)"}},
+      {3, {19, "Yukon"}},              {4, {3, "Forty Thieves"}},    {6, {7, "Golf"}},
+      {7, {12, "Baker's Dozen"}},      {176, {5, "Klondike (draw three)"}}};
+  ASSERT_EQ(result.games.size(), expected.size());
+  for (const gamesdat::GameDefinition& game : result.games) {
+    ASSERT_TRUE(expected.count(game.number)) << game.number;
+    EXPECT_EQ(game.family, expected[game.number].first);
+    EXPECT_EQ(game.name, expected[game.number].second);
+    const std::vector<int>& r = game.rules;
+    int dealt = r[372] + r[373] + r[455];
+    for (int k = 0; k < r[368]; ++k) dealt += r[375 + k];
+    for (int k = 0; k < r[369]; ++k) dealt += r[456 + k];
+    EXPECT_EQ(dealt, r[371]) << game.name;
+    for (int k = r[368]; k < 40; ++k) EXPECT_EQ(r[375 + k], 0) << game.name << " pile " << k;
+    EXPECT_TRUE(r[371] == 52 || r[371] == 104) << game.name;
+    for (int k = 0; k < r[368]; ++k) {
+      const int fill = r[132 + k];
+      EXPECT_TRUE(fill == 13 || fill == 91 || fill == -1 || fill == 0) << game.name << " pile " << k;
+    }
+    // A foundation holds one suit (or one completed run) of 13 cards.
+    if (r[367] > 0) {
+      EXPECT_EQ(r[32], 13) << game.name;
+    }
+    for (int word = 483; word <= 486; ++word) {
+      EXPECT_GE(r[word], 0) << game.name;
+      EXPECT_LE(r[word], word == 483 || word == 484 ? 2 : 4) << game.name;
+    }
+  }
+}
+
+TEST(GameCatalogue, QbtoolListsTheGamesAndTheirRules) {
+  QProcess games;
+  games.start(QStringLiteral(QB_BIN_DIR "/qbtool"), {"games"});
+  ASSERT_TRUE(games.waitForFinished(30000));
+  const QString list = QString::fromLatin1(games.readAllStandardOutput());
+  EXPECT_EQ(games.exitCode(), 0);
+  EXPECT_TRUE(list.contains("001    4  Freecell")) << list.toStdString();
+  EXPECT_TRUE(list.contains("176    5  Klondike (draw three)"));
+  EXPECT_EQ(list.count('\n'), 8);
+
+  QProcess rules;
+  rules.start(QStringLiteral(QB_BIN_DIR "/qbtool"), {"rules", "klondike (DRAW three)", "22", "368"});
+  ASSERT_TRUE(rules.waitForFinished(30000));
+  EXPECT_EQ(rules.exitCode(), 0);
+  EXPECT_EQ(QString::fromLatin1(rules.readAllStandardOutput()), "22=3\n368=7\n");
+}
+
+TEST(GameCatalogue, QbtoolShowsCustomisedGames) {
+  qbtest::ScopedDataFolder data;  // the tool inherits it
+  data.Write("GAM_CUST.DAT", qbtest::CustomGamesFile({{8000, "Easy Thieves", 4, "001002" "2" "01" "002"}}));
+  QProcess games;
+  games.start(QStringLiteral(QB_BIN_DIR "/qbtool"), {"games"});
+  ASSERT_TRUE(games.waitForFinished(30000));
+  EXPECT_TRUE(QString::fromLatin1(games.readAllStandardOutput()).contains("8000  800  Easy Thieves (from 0004)"));
+
+  QProcess rules;
+  rules.start(QStringLiteral(QB_BIN_DIR "/qbtool"), {"rules", "8000", "15", "132", "212", "368"});
+  ASSERT_TRUE(rules.waitForFinished(30000));
+  EXPECT_EQ(rules.exitCode(), 0);
+  EXPECT_EQ(QString::fromLatin1(rules.readAllStandardOutput()), "15=2\n132=-1\n212=2\n368=10\n");
+
+  QProcess missing;
+  missing.start(QStringLiteral(QB_BIN_DIR "/qbtool"), {"rules", "8001"});
+  ASSERT_TRUE(missing.waitForFinished(30000));
+  EXPECT_EQ(missing.exitCode(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameCatalogue, CustomisableFeaturesFollowTheRules) {
+  qbtest::EngineTable table(qbtest::ProjectDefinitions());
+  const struct {
+    int game;
+    bool cards, redeals, spaces, tableauDir, tableauMethod, foundationDir, foundationMethod;
+  } cases[] = {
+      {0, true, true, true, true, true, true, true},      // Klondike: everything
+      {1, false, false, true, true, true, true, true},    // Freecell: no stock
+      {2, false, false, true, true, true, false, false},  // Spider: runs leave by themselves
+      {6, false, false, false, false, false, false, false},  // Golf
+  };
+  for (const auto& c : cases) {
+    RuleFeatures f;
+    GetRuleFeatures(c.game, f);
+    EXPECT_EQ(f.cardsDealt, c.cards) << c.game;
+    EXPECT_EQ(f.redeals, c.redeals) << c.game;
+    EXPECT_EQ(f.tableauFirstCard, c.spaces) << c.game;
+    EXPECT_EQ(f.tableauDirection, c.tableauDir) << c.game;
+    EXPECT_EQ(f.tableauMethod, c.tableauMethod) << c.game;
+    EXPECT_EQ(f.foundationDirection, c.foundationDir) << c.game;
+    EXPECT_EQ(f.foundationMethod, c.foundationMethod) << c.game;
+  }
+  table.data.Write("GAM_CUST.DAT", qbtest::CustomGamesFile({{8000, "Open Golf", 6, "001"}}));
+  RuleFeatures f;
+  GetRuleFeatures(8000, f);  // a customised game answers for its base game
+  EXPECT_FALSE(f.tableauFirstCard);
+}
+
+}  // namespace

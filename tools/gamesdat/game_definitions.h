@@ -1,0 +1,57 @@
+#pragma once
+// The readable game definitions of data/ and the "GAMES.DAT" built from them.
+//
+// data/base.rules gives every rule word 1..488 a value: what a game has unless
+// it says otherwise. Each data/*.game file defines one game:
+//
+//   # One comment line (or more) saying what the game is.
+//   number: 000            game number, 0-999
+//   family: 5              chooser family folder, 2-23
+//   name: Klondike         at most 50 characters
+//   based-on: base         "base" or the number of another game
+//   large-screen: no       yes: the game needs a screen of 800 x 600 or more
+//   new: no                yes: shown among the new games
+//   lists: selected        any of selected, original, children
+//   22 = 3                 rule word 22 gets 3
+//   375..381 = 1 2 3 4 5 6 7   one value per word of the range
+//   132..171 = 13          one value for the whole range
+//
+// "#" starts a comment anywhere; blank lines are ignored. Text is plain ASCII.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace gamesdat {
+
+struct SourceFile {
+  std::string name;  // shown in messages
+  std::string text;
+};
+
+struct GameDefinition {
+  std::string file;
+  int number = -1;
+  int family = -1;
+  std::string name;
+  std::string basedOn;  // "base" or a game number
+  bool largeScreen = false;
+  bool isNew = false;
+  bool selected = false, original = false, children = false;
+  std::map<int, int> ownRules;  // the words this file sets
+  std::vector<int> rules;       // resolved words 1..488 (index 0 unused)
+};
+
+struct BuildResult {
+  std::vector<std::string> errors;  // "file:line: message"
+  std::vector<GameDefinition> games;  // in list order (by number)
+  std::vector<std::string> lines;     // the file's lines, without line ends
+  bool ok() const { return errors.empty(); }
+};
+
+// Checks the definitions and lays out the file; on any error `lines` is empty.
+BuildResult BuildGamesDat(const SourceFile& base, const std::vector<SourceFile>& games);
+// The same from a folder: "base.rules" and every "*.game" in it.
+BuildResult BuildGamesDatFromFolder(const std::string& folder);
+
+}  // namespace gamesdat
