@@ -29,6 +29,7 @@ TSortGrid::TSortGrid(QWidget* parent) : QTableWidget(parent) {
   verticalHeader()->hide();
   verticalHeader()->setMinimumSectionSize(1);
   SetDefaultRowHeight(16);
+  horizontalHeader()->setMinimumSectionSize(1);
   horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setSectionsClickable(true);
@@ -260,10 +261,19 @@ void TSortGrid::HeaderClicked(int col, bool rightButton) {
 
 // Rows and columns ------------------------------------------------------------
 
+void TSortGrid::KeepCurrentCell(int col, int row) {
+  // As in a string grid the current cell is a place, not the cell's contents.
+  col = std::clamp(col, 0, ColCount() - 1);
+  row = std::clamp(row, 1, RowCount() - 1);
+  if (Row() != row || Col() != col) SelectCell(col, row);
+}
+
 void TSortGrid::InsertRow(int index) {
   index = std::clamp(index, 1, RowCount());
   const int oldRows = RowCount();
+  const int row = Row(), col = Col();
   insertRow(index - 1);
+  KeepCurrentCell(col, row);
   SizeChanged(ColCount(), oldRows);
   if (OnRowInsert) OnRowInsert(this, index);
 }
@@ -271,8 +281,10 @@ void TSortGrid::InsertRow(int index) {
 void TSortGrid::InsertColumn(int index) {
   index = std::clamp(index, 0, ColCount());
   const int oldCols = ColCount();
+  const int row = Row(), col = Col();
   insertColumn(index);
   EnsureHeaderItems();
+  KeepCurrentCell(col, row);
   SizeChanged(oldCols, RowCount());
   if (OnColumnInsert) OnColumnInsert(this, index);
 }
@@ -283,7 +295,9 @@ void TSortGrid::DeleteRow(int index) {
   // The grid keeps its one data row; emptied, it is as good as deleted.
   if (RowCount() > 2) {
     const int oldRows = RowCount();
+    const int row = Row(), col = Col();
     removeRow(index - 1);
+    KeepCurrentCell(col, row);
     SizeChanged(ColCount(), oldRows);
   }
   if (OnRowDelete) OnRowDelete(this, index);
@@ -294,7 +308,9 @@ void TSortGrid::DeleteColumn(int index) {
   for (int r = 0; r < rowCount(); ++r) delete takeItem(r, index);
   if (ColCount() > 1) {
     const int oldCols = ColCount();
+    const int row = Row(), col = Col();
     removeColumn(index);
+    KeepCurrentCell(col, row);
     SizeChanged(oldCols, RowCount());
   } else {
     horizontalHeaderItem(0)->setText(QString());
@@ -374,8 +390,13 @@ void TSortGrid::AutoSizeColumns() {
 void TSortGrid::SelectCell(int col, int row) {
   if (col < 0 || col >= ColCount() || row < 1 || row >= RowCount()) return;
   setUpdatesEnabled(false);
-  setCurrentCell(row - 1, col);
-  scrollTo(model()->index(row - 1, col));
+  // Like a plain click: the cell's row alone is marked and anchors a Shift range.
+  const QModelIndex cell = model()->index(row - 1, col);
+  setCurrentIndex(cell);
+  QItemSelectionModel::SelectionFlags command = QItemSelectionModel::ClearAndSelect;
+  if (selectionBehavior() == SelectRows) command |= QItemSelectionModel::Rows;
+  selectionModel()->select(cell, command);
+  scrollTo(cell);
   setUpdatesEnabled(updateDepth_ == 0);
 }
 

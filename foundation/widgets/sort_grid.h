@@ -173,6 +173,7 @@ class TSortGrid : public QTableWidget {
   void ResizeRows(int count);
   void SizeChanged(int oldColCount, int oldRowCount);
   void EnsureHeaderItems();
+  void KeepCurrentCell(int col, int row);
   void ApplyFilter(bool filtered);
   void ShowSortIndicator();
   void MarkEdited() { modified_ = true; }
