@@ -26,6 +26,7 @@ void TSearchOptions::SetFiltered(bool filtered) {
 TSortGrid::TSortGrid(QWidget* parent) : QTableWidget(parent) {
   searchOptions_.grid_ = this;
   setItemDelegate(new SortGridDelegate(this));
+  setHorizontalHeader(new SortGridHeader(this));
   verticalHeader()->hide();
   verticalHeader()->setMinimumSectionSize(1);
   SetDefaultRowHeight(16);

@@ -55,3 +55,23 @@ void SortGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
   QStyledItemDelegate::setModelData(editor, model, index);
   if (index.data(Qt::EditRole).toString() != before) grid_->MarkEdited();
 }
+
+QString ShortenHeaderText(const QFontMetrics& metrics, const QString& text, int width) {
+  if (metrics.horizontalAdvance(text) <= width) return text;
+  QString shortened = text;
+  while (shortened.size() > 4 && metrics.horizontalAdvance(shortened + QStringLiteral("..")) > width) {
+    shortened.chop(1);
+  }
+  return shortened + QStringLiteral("..");
+}
+
+void SortGridHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const {
+  QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+  const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
+  int room = sectionSize(logicalIndex) - 2 * margin;
+  if (isSortIndicatorShown() && sortIndicatorSection() == logicalIndex) {
+    room -= style()->pixelMetric(QStyle::PM_HeaderMarkSize, option, this) + margin;
+  }
+  option->text = ShortenHeaderText(fontMetrics(), option->text, room);
+  if (auto* withElide = qstyleoption_cast<QStyleOptionHeaderV2*>(option)) withElide->textElideMode = Qt::ElideNone;
+}

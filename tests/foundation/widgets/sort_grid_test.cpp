@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
 
 #include "foundation/widgets/sort_grid.h"
+#include "foundation/widgets/sort_grid_delegate.h"
 
 namespace {
 
@@ -396,4 +398,20 @@ TEST(SortGrid, EditingAnotherTextMarksTheGridModified) {
   QCoreApplication::processEvents();
   EXPECT_EQ(grid.Cell(0, 1), "Carlo");
   EXPECT_TRUE(grid.Modified());
+}
+
+TEST(SortGrid, HeaderTitlesTooWideForTheirColumnEndInTwoDots) {
+  const QFontMetrics metrics(QApplication::font());
+  const QString title = QStringLiteral("A very long heading");
+  EXPECT_EQ(ShortenHeaderText(metrics, title, metrics.horizontalAdvance(title)), title);
+  const int room = metrics.horizontalAdvance(QStringLiteral("A very..."));
+  const QString shortened = ShortenHeaderText(metrics, title, room);
+  EXPECT_TRUE(shortened.endsWith(QStringLiteral(".."))) << shortened.toStdString();
+  EXPECT_TRUE(title.startsWith(shortened.chopped(2)));
+  EXPECT_LE(metrics.horizontalAdvance(shortened), room);
+  // No more is cut than needed: one character more would not fit.
+  const QString kept = shortened.chopped(2);
+  EXPECT_GT(metrics.horizontalAdvance(title.left(kept.size() + 1) + QStringLiteral("..")), room);
+  // However narrow the column, four characters stay.
+  EXPECT_EQ(ShortenHeaderText(metrics, title, 3), QStringLiteral("A ve.."));
 }
