@@ -16,6 +16,16 @@ namespace {
 constexpr int kDefaultColumnWidth = 64;
 constexpr int kSortArrowRoom = 12;
 
+bool IsNavigationKey(int key) {
+  switch (key) {
+    case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
+    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void TSearchOptions::SetFiltered(bool filtered) {
@@ -103,6 +113,7 @@ void TSortGrid::SetCell(int col, int row, std::string_view text) {
   if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return;
   const QString value = platform::FromAnsi(text);
   if (row == 0) {
+    if (!horizontalHeaderItem(col)) EnsureHeaderItems();  // after QTableWidget::clear()
     horizontalHeaderItem(col)->setText(value);
     return;
   }
@@ -397,6 +408,7 @@ void TSortGrid::SelectCell(int col, int row) {
   QItemSelectionModel::SelectionFlags command = QItemSelectionModel::ClearAndSelect;
   if (selectionBehavior() == SelectRows) command |= QItemSelectionModel::Rows;
   selectionModel()->select(cell, command);
+  anchorRow_ = row;
   scrollTo(cell);
   setUpdatesEnabled(updateDepth_ == 0);
 }
@@ -445,7 +457,74 @@ void TSortGrid::keyPressEvent(QKeyEvent* event) {
       return;
     }
   }
+  if (multiSelect_ && IsNavigationKey(event->key())) {
+    // The move itself marks the row it reaches; with Shift the marks then
+    // reach back to the anchor, which stays where the range began.
+    QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier, event->text(),
+                    event->isAutoRepeat(), static_cast<quint16>(event->count()));
+    QTableWidget::keyPressEvent(&plain);
+    if (shift) MarkFromAnchor(Row());
+    else anchorRow_ = Row();
+    event->setAccepted(plain.isAccepted());
+    return;
+  }
   QTableWidget::keyPressEvent(event);
+}
+
+void TSortGrid::MarkFromAnchor(int row) {
+  const int first = std::clamp(std::min(anchorRow_, row), 1, RowCount() - 1);
+  const int last = std::clamp(std::max(anchorRow_, row), 1, RowCount() - 1);
+  const QItemSelection range(model()->index(first - 1, 0), model()->index(last - 1, ColCount() - 1));
+  selectionModel()->select(range, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TSortGrid::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex cell = indexAt(event->position().toPoint());
+  if (!multiSelect_ || event->button() != Qt::LeftButton || !cell.isValid()) {
+    QTableWidget::mousePressEvent(event);
+    return;
+  }
+  const int row = cell.row() + 1;
+  selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+  if (event->modifiers() & Qt::ControlModifier) {
+    const bool marked = !IsRowMarked(row);
+    SetRowMarked(row, marked);
+    if (marked) anchorRow_ = row;
+  } else if (event->modifiers() & Qt::ShiftModifier) {
+    MarkFromAnchor(row);
+  } else {
+    selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    anchorRow_ = row;
+  }
+  dragRow_ = row;
+  event->accept();
+}
+
+void TSortGrid::mouseMoveEvent(QMouseEvent* event) {
+  if (dragRow_ == 0 || !(event->buttons() & Qt::LeftButton)) {
+    QTableWidget::mouseMoveEvent(event);
+    return;
+  }
+  const QModelIndex cell = indexAt(event->position().toPoint());
+  if (cell.isValid()) {
+    // A quick drag skips rows between two moves; they count as passed over.
+    const int row = cell.row() + 1;
+    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+    const QItemSelection passed(model()->index(std::min(row, dragRow_) - 1, 0),
+                                model()->index(std::max(row, dragRow_) - 1, ColCount() - 1));
+    selectionModel()->select(passed, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    dragRow_ = row;
+  }
+  event->accept();
+}
+
+void TSortGrid::mouseReleaseEvent(QMouseEvent* event) {
+  if (dragRow_ == 0) {
+    QTableWidget::mouseReleaseEvent(event);
+    return;
+  }
+  dragRow_ = 0;
+  event->accept();
 }
 
 void TSortGrid::keyboardSearch(const QString& search) {

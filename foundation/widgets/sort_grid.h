@@ -161,6 +161,9 @@ class TSortGrid : public QTableWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void keyboardSearch(const QString& search) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -177,6 +180,8 @@ class TSortGrid : public QTableWidget {
   void ApplyFilter(bool filtered);
   void ShowSortIndicator();
   void MarkEdited() { modified_ = true; }
+  // Marks the rows from the anchor to `row` and nothing else.
+  void MarkFromAnchor(int row);
 
   TSortOptions sortOptions_;
   TSearchOptions searchOptions_;
@@ -187,6 +192,8 @@ class TSortGrid : public QTableWidget {
   int updateDepth_ = 0;
   bool savedUpdateOnSizeChange_ = false;
   int headerPressedSection_ = -1;  // right button held on the header
+  int anchorRow_ = 1;              // where a Shift range of marks starts
+  int dragRow_ = 0;                // while the left button is held over the rows: the row last reached
   // Rows taken away by the filter, brought back when it is switched off.
   std::vector<std::vector<std::string>> filteredAway_;
   bool filterPlaceholderRow_ = false;

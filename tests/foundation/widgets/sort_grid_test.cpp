@@ -163,6 +163,7 @@ TEST(SortGrid, HeaderClicksToggleTheDirection) {
     EXPECT_EQ(grid.SortOptions().SortCol, step.col);
     EXPECT_EQ(grid.SortOptions().SortDirection, step.direction);
     EXPECT_EQ(grid.Cell(0, 1), step.first);
+    EXPECT_EQ(grid.MarkedRows(), (std::vector<int>{1}));  // a header click selects no column
     EXPECT_EQ(grid.horizontalHeader()->sortIndicatorSection(), step.col);
     EXPECT_EQ(grid.horizontalHeader()->sortIndicatorOrder(),
               step.direction == sdAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
@@ -273,6 +274,28 @@ TEST(SortGrid, MultiSelectMarksRowsFromTheAnchor) {
   EXPECT_EQ(grid.MarkedRows(), (std::vector<int>{5}));
   grid.SetRowMarked(1, true);
   EXPECT_EQ(grid.MarkedRows(), (std::vector<int>{1, 5}));
+
+  // The mouse: a click marks its row alone, Ctrl toggles, Shift reaches from the anchor.
+  grid.resize(400, 300);
+  grid.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  auto clickRow = [&](int row, Qt::KeyboardModifiers modifiers) {
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, modifiers, grid.visualRect(grid.model()->index(row - 1, 0)).center());
+  };
+  clickRow(2, Qt::NoModifier);
+  EXPECT_EQ(grid.MarkedRows(), (std::vector<int>{2}));
+  clickRow(4, Qt::ControlModifier);
+  EXPECT_EQ(grid.MarkedRows(), (std::vector<int>{2, 4}));
+  clickRow(2, Qt::ControlModifier);
+  EXPECT_EQ(grid.MarkedRows(), (std::vector<int>{4}));
+  clickRow(1, Qt::ShiftModifier);  // row 4 was the last newly marked: the anchor
+  EXPECT_EQ(grid.MarkedRows(), (std::vector<int>{1, 2, 3, 4}));
+  QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(grid.MarkedRows(), (std::vector<int>{2, 3, 4}));
+  QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.visualRect(grid.model()->index(4, 0)).center());
+  QTest::mouseMove(grid.viewport(), grid.visualRect(grid.model()->index(2, 0)).center());
+  QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.visualRect(grid.model()->index(2, 0)).center());
+  EXPECT_EQ(grid.MarkedRows(), (std::vector<int>{3, 4, 5}));  // dragging marks the rows passed over
 
   // Without MultiSelect Shift does not extend the marks.
   TSortGrid single;
