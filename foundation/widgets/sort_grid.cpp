@@ -229,7 +229,7 @@ void TSortGrid::SortByColumn(int col) {
     }
     ApplyRowOrder(OrderGridRows(keys, sortOptions_.SortCaseSensitive, sortOptions_.SortDirection, GridDateReader()));
   }
-  sorted_ = true;
+  sorted_ = col >= 0 && col < ColCount();
   ShowSortIndicator();
   EndUpdate();
   if (OnEndSort) OnEndSort(this, col);
@@ -561,6 +561,12 @@ bool TSortGrid::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QTableWidget::eventFilter(watched, event);
+}
+
+void TSortGrid::changeEvent(QEvent* event) {
+  // Rows follow the height of the text.
+  if (event->type() == QEvent::FontChange) SetDefaultRowHeight(fontMetrics().height() + 3);
+  QTableWidget::changeEvent(event);
 }
 
 // Search and filter -----------------------------------------------------------

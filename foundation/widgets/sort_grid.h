@@ -166,6 +166,7 @@ class TSortGrid : public QTableWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyboardSearch(const QString& search) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   friend class TSearchOptions;

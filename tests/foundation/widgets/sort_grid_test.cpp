@@ -438,3 +438,14 @@ TEST(SortGrid, HeaderTitlesTooWideForTheirColumnEndInTwoDots) {
   // However narrow the column, four characters stay.
   EXPECT_EQ(ShortenHeaderText(metrics, title, 3), QStringLiteral("A ve.."));
 }
+
+TEST(SortGrid, RowsAreAsHighAsTheTextNeeds) {
+  TSortGrid grid;
+  EXPECT_EQ(grid.DefaultRowHeight(), std::max(16, grid.fontMetrics().height() + 3));
+  QFont large = grid.font();
+  large.setPixelSize(30);
+  grid.setFont(large);
+  EXPECT_EQ(grid.DefaultRowHeight(), QFontMetrics(large).height() + 3);
+  grid.SetDefaultRowHeight(60);
+  EXPECT_EQ(grid.DefaultRowHeight(), 60);
+}
