@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -15,16 +13,6 @@ namespace {
 
 constexpr int kDefaultColumnWidth = 64;
 constexpr int kSortArrowRoom = 12;
-
-bool IsNavigationKey(int key) {
-  switch (key) {
-    case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
-    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
-      return true;
-    default:
-      return false;
-  }
-}
 
 }  // namespace
 
@@ -139,6 +127,12 @@ int TSortGrid::DefaultRowHeight() const { return verticalHeader()->defaultSectio
 void TSortGrid::SetDefaultRowHeight(int height) {
   // Never lower than the text needs with its 2 pixels above and 3 below.
   verticalHeader()->setDefaultSectionSize(std::max(height, fontMetrics().height() + 3));
+}
+
+void TSortGrid::changeEvent(QEvent* event) {
+  // Rows follow the height of the text.
+  if (event->type() == QEvent::FontChange) SetDefaultRowHeight(fontMetrics().height() + 3);
+  QTableWidget::changeEvent(event);
 }
 
 void TSortGrid::SetRowSelect(bool wholeRows) {
@@ -395,256 +389,6 @@ void TSortGrid::AutoSizeColumn(int col) {
 
 void TSortGrid::AutoSizeColumns() {
   for (int c = 0; c < ColCount(); ++c) AutoSizeColumn(c);
-}
-
-// Selection, marks and keys -------------------------------------------------
-
-void TSortGrid::SelectCell(int col, int row) {
-  if (col < 0 || col >= ColCount() || row < 1 || row >= RowCount()) return;
-  setUpdatesEnabled(false);
-  // Like a plain click: the cell's row alone is marked and anchors a Shift range.
-  const QModelIndex cell = model()->index(row - 1, col);
-  setCurrentIndex(cell);
-  QItemSelectionModel::SelectionFlags command = QItemSelectionModel::ClearAndSelect;
-  if (selectionBehavior() == SelectRows) command |= QItemSelectionModel::Rows;
-  selectionModel()->select(cell, command);
-  anchorRow_ = row;
-  scrollTo(cell);
-  setUpdatesEnabled(updateDepth_ == 0);
-}
-
-void TSortGrid::SelectRow(int row) {
-  if (row < 1 || row >= RowCount()) return;
-  SelectCell(Col(), row);
-  selectionModel()->select(model()->index(row - 1, 0),
-                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
-bool TSortGrid::IsRowMarked(int row) const {
-  if (row < 1 || row >= RowCount()) return false;
-  return selectionModel()->rowIntersectsSelection(row - 1, QModelIndex());
-}
-
-void TSortGrid::SetRowMarked(int row, bool marked) {
-  if (row < 1 || row >= RowCount()) return;
-  selectionModel()->select(model()->index(row - 1, 0),
-                           (marked ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
-                               QItemSelectionModel::Rows);
-}
-
-std::vector<int> TSortGrid::MarkedRows() const {
-  std::vector<int> rows;
-  for (int row = 1; row < RowCount(); ++row) {
-    if (IsRowMarked(row)) rows.push_back(row);
-  }
-  return rows;
-}
-
-void TSortGrid::keyPressEvent(QKeyEvent* event) {
-  const bool ctrl = event->modifiers() & Qt::ControlModifier;
-  const bool shift = event->modifiers() & Qt::ShiftModifier;
-  if (ExtendedKeys && ctrl && state() != EditingState) {
-    if (event->key() == Qt::Key_Insert) {
-      if (shift) InsertColumn(Col());
-      else InsertRow(Row());
-      event->accept();
-      return;
-    }
-    if (event->key() == Qt::Key_Delete) {
-      if (shift && ColCount() >= 2) DeleteColumn(Col());
-      else if (!shift && RowCount() >= 3) DeleteRow(Row());
-      event->accept();
-      return;
-    }
-  }
-  if (multiSelect_ && IsNavigationKey(event->key())) {
-    // The move itself marks the row it reaches; with Shift the marks then
-    // reach back to the anchor, which stays where the range began.
-    QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier, event->text(),
-                    event->isAutoRepeat(), static_cast<quint16>(event->count()));
-    QTableWidget::keyPressEvent(&plain);
-    if (shift) MarkFromAnchor(Row());
-    else anchorRow_ = Row();
-    event->setAccepted(plain.isAccepted());
-    return;
-  }
-  QTableWidget::keyPressEvent(event);
-}
-
-void TSortGrid::MarkFromAnchor(int row) {
-  const int first = std::clamp(std::min(anchorRow_, row), 1, RowCount() - 1);
-  const int last = std::clamp(std::max(anchorRow_, row), 1, RowCount() - 1);
-  const QItemSelection range(model()->index(first - 1, 0), model()->index(last - 1, ColCount() - 1));
-  selectionModel()->select(range, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
-void TSortGrid::mousePressEvent(QMouseEvent* event) {
-  const QModelIndex cell = indexAt(event->position().toPoint());
-  if (!multiSelect_ || event->button() != Qt::LeftButton || !cell.isValid()) {
-    QTableWidget::mousePressEvent(event);
-    return;
-  }
-  const int row = cell.row() + 1;
-  selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
-  if (event->modifiers() & Qt::ControlModifier) {
-    const bool marked = !IsRowMarked(row);
-    SetRowMarked(row, marked);
-    if (marked) anchorRow_ = row;
-  } else if (event->modifiers() & Qt::ShiftModifier) {
-    MarkFromAnchor(row);
-  } else {
-    selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    anchorRow_ = row;
-  }
-  dragRow_ = row;
-  event->accept();
-}
-
-void TSortGrid::mouseMoveEvent(QMouseEvent* event) {
-  if (dragRow_ == 0 || !(event->buttons() & Qt::LeftButton)) {
-    QTableWidget::mouseMoveEvent(event);
-    return;
-  }
-  const QModelIndex cell = indexAt(event->position().toPoint());
-  if (cell.isValid()) {
-    // A quick drag skips rows between two moves; they count as passed over.
-    const int row = cell.row() + 1;
-    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
-    const QItemSelection passed(model()->index(std::min(row, dragRow_) - 1, 0),
-                                model()->index(std::max(row, dragRow_) - 1, ColCount() - 1));
-    selectionModel()->select(passed, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    dragRow_ = row;
-  }
-  event->accept();
-}
-
-void TSortGrid::mouseReleaseEvent(QMouseEvent* event) {
-  if (dragRow_ == 0) {
-    QTableWidget::mouseReleaseEvent(event);
-    return;
-  }
-  dragRow_ = 0;
-  event->accept();
-}
-
-void TSortGrid::keyboardSearch(const QString& search) {
-  if (search.isEmpty() || state() == EditingState) return;
-  const QString wanted = search.left(1).toUpper();
-  const int current = Row();
-  auto matches = [&](int row) {
-    const QTableWidgetItem* cell = item(row - 1, 0);
-    return cell && cell->text().left(1).toUpper() == wanted;
-  };
-  for (int row = current + 1; row < RowCount(); ++row) {
-    if (matches(row)) return SelectCell(Col(), row);
-  }
-  for (int row = 1; row <= current && row < RowCount(); ++row) {
-    if (matches(row)) return SelectCell(Col(), row);
-  }
-}
-
-bool TSortGrid::eventFilter(QObject* watched, QEvent* event) {
-  // The header's own click signal answers the left button only; the right
-  // button sorts descending on the same terms.
-  if (watched == horizontalHeader()->viewport()) {
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() == Qt::RightButton) {
-        const int section = horizontalHeader()->logicalIndexAt(mouse->position().toPoint());
-        if (event->type() == QEvent::MouseButtonPress) {
-          headerPressedSection_ = section;
-        } else {
-          if (section >= 0 && section == headerPressedSection_) HeaderClicked(section, true);
-          headerPressedSection_ = -1;
-        }
-      }
-    }
-  }
-  return QTableWidget::eventFilter(watched, event);
-}
-
-void TSortGrid::changeEvent(QEvent* event) {
-  // Rows follow the height of the text.
-  if (event->type() == QEvent::FontChange) SetDefaultRowHeight(fontMetrics().height() + 3);
-  QTableWidget::changeEvent(event);
-}
-
-// Search and filter -----------------------------------------------------------
-
-bool TSortGrid::Search(int startRow) {
-  const bool caseSensitive = searchOptions_.CaseSensitive;
-  const QString wanted = caseSensitive ? platform::FromAnsi(searchOptions_.SearchText)
-                                       : platform::FromAnsi(searchOptions_.SearchText).toLower();
-  auto cellMatches = [&](int row, int col) {
-    const QTableWidgetItem* cell = item(row - 1, col);
-    const QString text = cell ? cell->text() : QString();
-    return (caseSensitive ? text : text.toLower()).contains(wanted);
-  };
-  auto firstMatchingColumn = [&](int row) {
-    if (searchOptions_.SearchCol >= 0) {
-      return searchOptions_.SearchCol < ColCount() && cellMatches(row, searchOptions_.SearchCol)
-                 ? searchOptions_.SearchCol : -1;
-    }
-    for (int col = 0; col < ColCount(); ++col) {
-      if (cellMatches(row, col)) return col;
-    }
-    return -1;
-  };
-
-  startRow = std::max(startRow, 1);
-  if (!searchOptions_.Filtered()) {
-    for (int row = startRow; row < RowCount(); ++row) {
-      const int col = firstMatchingColumn(row);
-      if (col >= 0) {
-        SelectCell(col, row);
-        return true;
-      }
-    }
-    return false;
-  }
-
-  // Matches gather at the top, each later one above the earlier ones; the
-  // rest are kept aside until the filter is switched off.
-  std::vector<int> matches, others;
-  for (int row = 1; row < RowCount(); ++row) {
-    (row >= startRow && firstMatchingColumn(row) >= 0 ? matches : others).push_back(row - 1);
-  }
-  std::vector<int> order(matches.rbegin(), matches.rend());
-  order.insert(order.end(), others.begin(), others.end());
-  ApplyRowOrder(order);
-  for (size_t i = matches.size(); i < order.size(); ++i) {
-    std::vector<std::string> cells;
-    for (int col = 0; col < ColCount(); ++col) cells.push_back(Cell(col, static_cast<int>(i) + 1));
-    filteredAway_.push_back(std::move(cells));
-  }
-  if (matches.empty()) {
-    // A grid keeps one data row; it stands empty while nothing matches.
-    ResizeRows(2);
-    for (int col = 0; col < ColCount(); ++col) delete takeItem(0, col);
-    filterPlaceholderRow_ = true;
-  } else {
-    ResizeRows(static_cast<int>(matches.size()) + 1);
-  }
-  setCurrentCell(0, 0);
-  return !matches.empty();
-}
-
-void TSortGrid::ApplyFilter(bool filtered) {
-  BeginUpdate();
-  if (filtered) {
-    Search(1);
-  } else if (!filteredAway_.empty()) {
-    int row = filterPlaceholderRow_ ? 1 : RowCount();
-    ResizeRows(row + static_cast<int>(filteredAway_.size()));
-    for (const std::vector<std::string>& cells : filteredAway_) {
-      for (int col = 0; col < ColCount() && col < static_cast<int>(cells.size()); ++col) SetCell(col, row, cells[static_cast<size_t>(col)]);
-      ++row;
-    }
-    filteredAway_.clear();
-    filterPlaceholderRow_ = false;
-  }
-  SortByColumn(sortOptions_.SortCol);
-  EndUpdate();
 }
 
 // Cell format ---------------------------------------------------------------
