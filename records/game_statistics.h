@@ -8,7 +8,8 @@
 
 #include "foundation/sectioned_data_file.h"
 
-inline constexpr const char* kStatisticsFile = "DATA\\STAT.DAT";
+// Also spelled "DATA\\STAT.DAT"; a new file takes the spelling of its creator.
+inline constexpr const char* kStatisticsFile = "Data\\Stat.dat";
 
 struct GameStatistics {
   long long won = 0;
