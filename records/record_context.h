@@ -8,6 +8,7 @@
 #include <QTime>
 #include <functional>
 #include <string>
+#include <string_view>
 
 // The engine's words that decide whether anything is recorded.
 struct RecordGameState {
