@@ -132,3 +132,16 @@ TEST_F(GameStatisticsTest, ReadingCreatesAMissingFile) {
   EXPECT_EQ(stats.won + stats.lost + stats.totalScore, 0);
   EXPECT_EQ(Read("Stat.dat"), kVersion);
 }
+
+TEST_F(GameStatisticsTest, AFailedWriteCountsNothing) {
+  const std::string before = Fixture("stat_two_games.dat");
+  Put("Stat.dat", before);
+  {
+    qbtest::ScopedFileSizeLimit fullDisk(before.size() / 2);
+    EXPECT_FALSE(UpdateGameStatistics(true));
+  }
+  EXPECT_EQ(Read("Stat.dat"), before);
+  EXPECT_EQ(GetCfgField(112, 4), "0000");
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(MessageTexts()[0].rfind("Write error on file ", 0), 0u);
+}
