@@ -18,7 +18,7 @@ namespace {
 // Pictures in rows, each with its name below, on a mid-grey ground that shows
 // both light and dark pictures; the game pictures are one picture under many
 // names, so the sheet shows the first few of them.
-QImage ContactSheet(const std::vector<std::string>& names, const std::vector<std::string>& cursors) {
+QImage ContactSheet(const std::vector<std::string>& names, const std::vector<std::string>& cursors, int zoom) {
   constexpr int kWidth = 1800, kGap = 8, kLabel = 12;
   struct Item {
     std::string name;
@@ -40,6 +40,10 @@ QImage ContactSheet(const std::vector<std::string>& names, const std::vector<std
       p.drawPoint(hot);
       items.push_back({name, image});
     }
+  }
+  // Enlarged pixels stay sharp: the sheet is for judging small sizes.
+  if (zoom > 1) {
+    for (Item& item : items) item.image = item.image.scaled(item.image.size() * zoom);
   }
   // Lay out row by row to find the height.
   std::vector<QPoint> at(items.size());
@@ -106,9 +110,7 @@ int RunResources(const std::vector<std::string>& args) {
     std::sort(list->begin(), list->end());
   }
   if (!sheet.isEmpty()) {
-    QImage picture = ContactSheet(bitmaps, cursors);
-    if (zoom > 1) picture = picture.scaled(picture.size() * zoom);  // pixels kept sharp, to judge small sizes
-    if (!picture.save(sheet)) {
+    if (!ContactSheet(bitmaps, cursors, zoom).save(sheet)) {
       std::fprintf(stderr, "qbtool resources: cannot write %s\n", qPrintable(sheet));
       return 1;
     }

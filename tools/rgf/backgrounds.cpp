@@ -85,9 +85,12 @@ const std::map<QString, Shader>& Shaders() {
          return 0.5 + 0.5 * std::sin(2 * kPi * (2 * (x + y) / p.size + 3.0 * turb));
        }},
       {"wood", [](const TileNoise& n, const Params& p, double x, double y) {
-         const double warp = n.Fbm(x, y * 0.25, p.size, p.cells, 4, 0.5);
-         const double rings = std::sin(2 * kPi * (6.0 * y / p.size + 2.5 * warp));
-         return 0.35 + 0.3 * rings + 0.35 * n.Fbm(x, y, p.size, p.cells * 8, 2);
+         // Grain running across: rings bent by slow noise, and fine streaks
+         // drawn out along the grain (whole multiples keep the tile seamless).
+         const double warp = n.Fbm(x, y, p.size, p.cells, 3, 0.5);
+         const double rings = 0.5 + 0.5 * std::sin(2 * kPi * (14.0 * y / p.size + 3.0 * warp));
+         const double streaks = n.Fbm(x, y * 8, p.size, p.cells * 2, 3, 0.6);
+         return 0.15 + 0.45 * std::pow(rings, 3) + 0.45 * streaks;
        }},
       {"granite", [](const TileNoise& n, const Params& p, double x, double y) {
          const double speck = n.Fbm(x, y, p.size, p.cells * 8, 2);
@@ -141,13 +144,14 @@ const std::map<QString, Shader>& Shaders() {
 using Painter = std::function<void(QPainter&, const Params&)>;
 
 void Bricks(QPainter& g, const Params& p, bool stones) {
-  Rng rng(p.seed);
   const int rows = stones ? 6 : 8, cols = stones ? 3 : 4;
   const double h = double(p.size) / rows, w = double(p.size) / cols;
   g.fillRect(QRectF(0, 0, p.size, p.size), p.c);
   for (int r = 0; r < rows; ++r) {
     const double shift = (r % 2) * w / 2;
     for (int c = -1; c <= cols; ++c) {
+      // Each brick drawn again across the tile's edge takes the same look.
+      Rng rng(p.seed * 131 + r * 17 + (c + cols) % cols);
       const double jitter = stones ? rng.Range(-w * 0.2, w * 0.2) : 0;
       QRectF brick(c * w + shift + jitter * 0.3, r * h, w, h);
       brick.adjust(2, 2, -2, -2);
@@ -205,7 +209,12 @@ const std::map<QString, Painter>& Painters() {
          for (int r = 0; r < n; ++r)
            for (int c = 0; c < n; ++c) {
              const QPointF o(c * s, r * s);
-             if (rng.Int(2)) g.drawLine(o, o + QPointF(s, s)); else g.drawLine(o + QPointF(s, 0), o + QPointF(0, s));
+             const bool down = rng.Int(2);
+             for (int dx = -1; dx <= 1; ++dx)
+               for (int dy = -1; dy <= 1; ++dy) {
+                 const QPointF w = o + QPointF(dx * p.size, dy * p.size);
+                 if (down) g.drawLine(w, w + QPointF(s, s)); else g.drawLine(w + QPointF(s, 0), w + QPointF(0, s));
+               }
            }
        }},
       {"circles", [](QPainter& g, const Params& p) {

@@ -64,24 +64,40 @@ void Lattice(QPainter& p, const QRectF& r, const Back& b) {
   DrawSuit(p, 0, c + QPointF(0, m * 0.32), m * 0.4, b.c, true);
 }
 
+// Bands woven over and under: the horizontal ones first, then each vertical
+// band where it passes over, shaded across its width so it reads as round.
 void Weave(QPainter& p, const QRectF& r, const Back& b) {
   p.fillRect(r, b.a);
-  const int n = r.width() < 30 ? 4 : 8;
+  const int n = r.width() < 30 ? 3 : 6;
   const double s = r.width() / n;
-  const double band = s * 0.72;
-  for (int row = -1; row <= int(r.height() / s) + 1; ++row) {
+  const double band = s * 0.78;
+  const int rows = int(std::ceil(r.height() / s)) + 1;
+  auto strip = [&](const QRectF& rect, bool across) {
+    QLinearGradient g(rect.topLeft(), across ? rect.bottomLeft() : rect.topRight());
+    g.setColorAt(0, b.c.darker(110));
+    g.setColorAt(0.45, b.b);
+    g.setColorAt(1, b.c.darker(135));
+    p.setPen(QPen(b.a.darker(140), r.width() < 30 ? 0.4 : 0.7));
+    p.setBrush(g);
+    p.drawRect(rect);
+  };
+  const double top = r.top() + (r.height() - rows * s) / 2;
+  for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < n; ++col) {
-      const bool across = (row + col) % 2;
-      const QPointF c(r.left() + (col + 0.5) * s, r.top() + (row + 0.5) * s);
-      const QRectF strip = across ? QRectF(c.x() - s / 2, c.y() - band / 2, s, band)
-                                  : QRectF(c.x() - band / 2, c.y() - s / 2, band, s);
-      QLinearGradient g(across ? strip.topLeft() : strip.topLeft(), across ? strip.bottomLeft() : strip.topRight());
-      g.setColorAt(0, b.c);
-      g.setColorAt(0.5, b.b);
-      g.setColorAt(1, b.c.darker(115));
-      p.setPen(QPen(b.a.darker(130), 0.6));
-      p.setBrush(g);
-      p.drawRect(strip);
+      const double cx = r.left() + (col + 0.5) * s, cy = top + (row + 0.5) * s;
+      // Under-pass pieces: each cell's vertical band, then the horizontal band on top.
+      strip(QRectF(cx - band / 2, cy - s / 2, band, s), false);
+    }
+  }
+  for (int row = 0; row < rows; ++row) {
+    const double cy = top + (row + 0.5) * s;
+    strip(QRectF(r.left() - s, cy - band / 2, r.width() + 2 * s, band), true);
+  }
+  for (int row = 0; row < rows; ++row) {
+    for (int col = 0; col < n; ++col) {
+      if ((row + col) % 2) continue;
+      const double cx = r.left() + (col + 0.5) * s, cy = top + (row + 0.5) * s;
+      strip(QRectF(cx - band / 2, cy - band / 2 - (s - band) / 2, band, s), false);
     }
   }
 }
@@ -165,27 +181,47 @@ void Hills(QPainter& p, const QRectF& r, const Back& b) {
 
 void Mountains(QPainter& p, const QRectF& r, const Back& b) {
   Sky(p, r, b.a, Mix(b.a, Qt::white, 0.6), 0.7);
-  Rng rng(b.number);
-  for (int layer = 0; layer < 2; ++layer) {
-    double x = -0.2;
-    while (x < 1.1) {
-      const double w = rng.Range(0.35, 0.6), h = rng.Range(0.35, 0.55) - layer * 0.1;
-      const double base = 0.75 + layer * 0.15;
-      const QColor rock = layer ? b.b.darker(125) : b.b;
-      QPolygonF m({At(r, x, base + 0.3), At(r, x + w / 2, base - h), At(r, x + w, base + 0.3)});
-      p.setPen(Qt::NoPen);
-      p.setBrush(rock);
-      p.drawPolygon(m);
-      if (!layer) {
-        QPolygonF snow({At(r, x + w / 2, base - h), At(r, x + w / 2 + w * 0.12, base - h + 0.12),
-                        At(r, x + w / 2 + w * 0.03, base - h + 0.09), At(r, x + w / 2 - w * 0.05, base - h + 0.13),
-                        At(r, x + w / 2 - w * 0.12, base - h + 0.12)});
-        p.setBrush(b.c);
-        p.drawPolygon(snow);
-      }
-      x += w * 0.7;
-    }
+  // Two ranges: far peaks with snow, a darker near ridge, a green valley floor.
+  struct Peak {
+    double x, top, half;
+  };
+  const bool second = b.number % 2;
+  const Peak far[] = {{second ? 0.3 : 0.62, 0.18, 0.42}, {second ? 0.78 : 0.18, 0.3, 0.36}};
+  for (const Peak& k : far) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(b.b);
+    p.drawPolygon(QPolygonF({At(r, k.x - k.half, 0.85), At(r, k.x, k.top), At(r, k.x + k.half, 0.85)}));
+    p.setBrush(b.b.darker(125));
+    p.drawPolygon(QPolygonF({At(r, k.x, k.top), At(r, k.x + k.half, 0.85), At(r, k.x + k.half * 0.1, 0.85)}));
+    const double d = 0.16;  // snow line below the summit
+    const double w = k.half * d / (0.85 - k.top);
+    p.setBrush(b.c);
+    p.drawPolygon(QPolygonF({At(r, k.x, k.top), At(r, k.x + w, k.top + d), At(r, k.x + w * 0.3, k.top + d * 0.8),
+                             At(r, k.x - w * 0.2, k.top + d), At(r, k.x - w * 0.6, k.top + d * 0.85),
+                             At(r, k.x - w, k.top + d)}));
   }
+  QPainterPath ridge;
+  ridge.moveTo(At(r, 0, 1));
+  ridge.lineTo(At(r, 0, 0.7));
+  ridge.lineTo(At(r, 0.25, 0.58));
+  ridge.lineTo(At(r, 0.45, 0.72));
+  ridge.lineTo(At(r, 0.7, 0.6));
+  ridge.lineTo(At(r, 1, 0.74));
+  ridge.lineTo(At(r, 1, 1));
+  ridge.closeSubpath();
+  p.setBrush(b.b.darker(160));
+  p.drawPath(ridge);
+  QLinearGradient grass(At(r, 0, 0.82), At(r, 0, 1));
+  grass.setColorAt(0, QColor(90, 140, 60));
+  grass.setColorAt(1, QColor(50, 100, 40));
+  p.setBrush(grass);
+  QPainterPath valley;
+  valley.moveTo(At(r, 0, 1));
+  valley.lineTo(At(r, 0, 0.86));
+  valley.quadTo(At(r, 0.5, 0.8), At(r, 1, 0.88));
+  valley.lineTo(At(r, 1, 1));
+  valley.closeSubpath();
+  p.drawPath(valley);
 }
 
 void Waves(QPainter& p, const QRectF& r, const QColor& water, double from) {

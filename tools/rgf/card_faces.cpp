@@ -17,6 +17,7 @@ struct CardSetStyle {
   QColor paper, border, trim, skin;
   std::array<QColor, 3> court;  // robes of jack, queen, king
   bool flat = false;            // no shading: the set for displays of few colours
+  bool frame = false;           // a fine line in the suit's colour round the face
 };
 
 CardSetStyle ReadStyle(const AssetRecord& r) {
@@ -32,6 +33,7 @@ CardSetStyle ReadStyle(const AssetRecord& r) {
   s.court = {ParseColour(AssetValue(r, "jack"), Qt::blue), ParseColour(AssetValue(r, "queen"), Qt::red),
              ParseColour(AssetValue(r, "king"), Qt::darkGreen)};
   s.flat = AssetValue(r, "flat") == "1";
+  s.frame = AssetValue(r, "frame") == "1";
   return s;
 }
 
@@ -86,11 +88,15 @@ std::vector<QPointF> PipGrid(int rank) {
   }
 }
 
-void DrawCardBase(QPainter& p, const QRectF& cell, const CardSetStyle& style) {
+void DrawCardBase(QPainter& p, const QRectF& cell, const CardSetStyle& style, const QColor& ink = QColor()) {
   p.fillRect(cell, style.paper);
   p.setPen(QPen(style.border, 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(cell.adjusted(0.5, 0.5, -0.5, -0.5));
+  if (style.frame && ink.isValid() && cell.width() > 30) {
+    p.setPen(QPen(Mix(ink, style.paper, 0.55), 0.8));
+    p.drawRoundedRect(cell.adjusted(2.5, 2.5, -2.5, -2.5), 3, 3);
+  }
 }
 
 void DrawCornerIndex(QPainter& p, const QRectF& cell, const FaceMetrics& m, const CardSetStyle& style, int rank,
@@ -100,7 +106,8 @@ void DrawCornerIndex(QPainter& p, const QRectF& cell, const FaceMetrics& m, cons
     p.save();
     if (corner == 1) TurnHalfAround(p, cell.center());
     const QPointF origin = cell.topLeft();
-    DrawCentredText(p, RankText(rank), RankFont(style, m.rankPx, rank), origin + QPointF(m.indexX, m.rankY), colour);
+    DrawCentredText(p, RankText(rank), RankFont(style, m.rankPx, rank), origin + QPointF(m.indexX, m.rankY), colour,
+                    2 * m.indexX - 2.5);
     DrawSuit(p, suit, origin + QPointF(m.indexX, m.indexSuitY), m.indexSuit, colour);
     p.restore();
   }
@@ -308,7 +315,7 @@ void DrawSmallFace(QPainter& p, const QRectF& cell, const CardSetStyle& style, i
   DrawCardBase(p, cell, style);
   const QColor colour = style.suit[suit];
   QFont font = RankFont(style, rank == 10 ? 10 : 11, rank);
-  DrawCentredText(p, RankText(rank), font, cell.topLeft() + QPointF(rank == 10 ? 7 : 6.5, 7), colour);
+  DrawCentredText(p, RankText(rank), font, cell.topLeft() + QPointF(rank == 10 ? 7 : 6.5, 7), colour, 12);
   DrawSuit(p, suit, cell.topLeft() + QPointF(18.5, 7), 7.5, colour);
   if (rank >= 11) {
     const QRectF panel(cell.left() + 3, cell.top() + 14, 19, 15);
@@ -342,7 +349,7 @@ void DrawFace(QPainter& p, const QRectF& cell, const CardSize& size, const CardS
     return;
   }
   const FaceMetrics m = MetricsFor(size);
-  DrawCardBase(p, cell, style);
+  DrawCardBase(p, cell, style, style.suit[suit]);
   DrawCornerIndex(p, cell, m, style, rank, suit);
   if (rank >= 11) {
     DrawCourt(p, cell, style, rank, suit);

@@ -150,10 +150,16 @@ uint32_t Rng::Next() {
   return static_cast<uint32_t>((state_ * 0x2545F4914F6CDD1Dull) >> 32);
 }
 
-void DrawCentredText(QPainter& p, const QString& text, const QFont& font, QPointF centre, const QColor& colour) {
+void DrawCentredText(QPainter& p, const QString& text, const QFont& font, QPointF centre, const QColor& colour,
+                     double maxWidth) {
   const QFontMetricsF fm(font);
   const QRectF tight = fm.tightBoundingRect(text);
   p.save();
+  if (maxWidth > 0 && tight.width() > maxWidth) {
+    p.translate(centre);
+    p.scale(maxWidth / tight.width(), 1);
+    p.translate(-centre);
+  }
   p.setFont(font);
   p.setPen(colour);
   p.drawText(QPointF(centre.x() - tight.width() / 2 - tight.left(), centre.y() - tight.height() / 2 - tight.top()),

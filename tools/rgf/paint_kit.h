@@ -48,5 +48,7 @@ class Rng {
   uint64_t state_;
 };
 
-// Text drawn centred on a point, as a filled outline (crisp at small sizes).
-void DrawCentredText(QPainter& p, const QString& text, const QFont& font, QPointF centre, const QColor& colour);
+// Text drawn centred on a point; narrowed to `maxWidth` pixels when given and
+// it is wider (a "10" in a narrow corner).
+void DrawCentredText(QPainter& p, const QString& text, const QFont& font, QPointF centre, const QColor& colour,
+                     double maxWidth = 0);
