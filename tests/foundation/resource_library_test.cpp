@@ -120,8 +120,20 @@ TEST_F(ResourceLibraryTest, HoldsEveryPictureCursorAndSoundTheProgramNames) {
     QImage image;
     QPoint hot(-1, -1);
     ASSERT_TRUE(LoadResourceCursorImage(image, hot, name)) << name;
-    EXPECT_TRUE(image.rect().contains(hot)) << name << " hot spot " << hot.x() << "," << hot.y();
+    ASSERT_TRUE(image.rect().contains(hot)) << name << " hot spot " << hot.x() << "," << hot.y();
+    // The hot spot lies on the pointer's drawing, not on empty space.
+    int opaque = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx)
+        if (image.rect().contains(hot + QPoint(dx, dy))) opaque += qAlpha(image.pixel(hot + QPoint(dx, dy))) > 128;
+    EXPECT_GT(opaque, 0) << name;
   }
+  // Hands point with a finger, away from the picture's corner: the hot spot
+  // travels with the picture.
+  QImage hand;
+  QPoint fingertip;
+  ASSERT_TRUE(LoadResourceCursorImage(hand, fingertip, "CUR_RIGHT_HAND1A"));
+  EXPECT_NE(fingertip, QPoint(0, 0));
   for (const std::string& name : kSounds) EXPECT_FALSE(LoadResourceWave(name).isEmpty()) << name;
 }
 

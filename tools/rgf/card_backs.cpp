@@ -296,36 +296,64 @@ void Snowman(QPainter& p, const QRectF& r, const Back& b) {
   p.drawRect(QRectF(At(r, 0.56, 0.33), At(r, 0.62, 0.45)));
 }
 
+// A friendly little dragon sitting on a hill, wings up, puffing a flame.
 void Dragon(QPainter& p, const QRectF& r, const Back& b) {
-  Sky(p, r, Mix(b.a, Qt::white, 0.75), Mix(b.a, Qt::white, 0.4));
-  // A winding body of scales from the bottom up to a head breathing fire.
-  QPainterPath body;
-  body.moveTo(At(r, 0.2, 1.05));
-  body.cubicTo(At(r, 0.95, 0.85), At(r, -0.1, 0.55), At(r, 0.6, 0.38));
-  body.cubicTo(At(r, 0.8, 0.33), At(r, 0.7, 0.2), At(r, 0.55, 0.22));
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(b.b.darker(140), r.width() * 0.2, Qt::SolidLine, Qt::RoundCap));
-  p.drawPath(body);
-  p.setPen(QPen(b.b, r.width() * 0.15, Qt::SolidLine, Qt::RoundCap));
-  p.drawPath(body);
-  p.setPen(QPen(QColor(240, 220, 80), r.width() * 0.03, Qt::DotLine, Qt::RoundCap));
-  p.drawPath(body);
-  // Head.
-  p.setPen(QPen(b.b.darker(160), r.width() / 60));
-  p.setBrush(b.b);
-  p.drawEllipse(At(r, 0.48, 0.2), r.width() * 0.14, r.width() * 0.1);
-  p.setBrush(Qt::white);
-  p.drawEllipse(At(r, 0.46, 0.17), r.width() * 0.04, r.width() * 0.04);
-  p.setBrush(Qt::black);
-  p.drawEllipse(At(r, 0.455, 0.17), r.width() * 0.018, r.width() * 0.018);
-  p.setBrush(QColor(240, 220, 80));
-  p.drawPolygon(QPolygonF({At(r, 0.5, 0.13), At(r, 0.6, 0.04), At(r, 0.58, 0.14)}));
-  // Fire.
+  Sky(p, r, Mix(b.a, Qt::white, 0.8), Mix(b.a, Qt::white, 0.55));
+  const double s = r.width();
+  const QColor body = b.b, dark = b.b.darker(150), belly(240, 220, 130);
   p.setPen(Qt::NoPen);
+  p.setBrush(b.a.lighter(120));
+  p.drawEllipse(At(r, 0.5, 1.08), s * 0.75, s * 0.3);
+  const QPen outline(dark, s / 60, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  p.setPen(outline);
+  // Wing behind the body.
+  p.setBrush(body.darker(120));
+  p.drawPolygon(QPolygonF({At(r, 0.42, 0.56), At(r, 0.12, 0.22), At(r, 0.2, 0.36), At(r, 0.16, 0.4), At(r, 0.27, 0.44),
+                           At(r, 0.24, 0.5), At(r, 0.4, 0.62)}));
+  // Tail with an arrow tip.
+  QPainterPath tail;
+  tail.moveTo(At(r, 0.3, 0.74));
+  tail.cubicTo(At(r, 0.1, 0.8), At(r, 0.12, 0.92), At(r, 0.3, 0.93));
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(dark, s * 0.075, Qt::SolidLine, Qt::RoundCap));
+  p.drawPath(tail);
+  p.setPen(QPen(body, s * 0.05, Qt::SolidLine, Qt::RoundCap));
+  p.drawPath(tail);
+  p.setPen(outline);
   p.setBrush(b.c);
-  p.drawPolygon(QPolygonF({At(r, 0.35, 0.21), At(r, 0.05, 0.12), At(r, 0.14, 0.2), At(r, 0.02, 0.26), At(r, 0.35, 0.24)}));
+  p.drawPolygon(QPolygonF({At(r, 0.29, 0.9), At(r, 0.38, 0.93), At(r, 0.29, 0.96)}));
+  // Spikes down the back.
+  for (int i = 0; i < 4; ++i) {
+    const double x = 0.36 + i * 0.06, y = 0.52 - i * 0.035;
+    p.drawPolygon(QPolygonF({At(r, x - 0.03, y + 0.03), At(r, x, y - 0.04), At(r, x + 0.03, y + 0.02)}));
+  }
+  // Body, belly, feet.
+  p.setBrush(body);
+  p.drawEllipse(At(r, 0.5, 0.7), s * 0.24, s * 0.25);
+  p.drawEllipse(At(r, 0.4, 0.9), s * 0.09, s * 0.05);
+  p.drawEllipse(At(r, 0.64, 0.9), s * 0.09, s * 0.05);
+  p.setBrush(belly);
+  p.drawEllipse(At(r, 0.56, 0.72), s * 0.13, s * 0.18);
+  // Neck and head.
+  p.setBrush(body);
+  p.drawEllipse(At(r, 0.6, 0.47), s * 0.1, s * 0.14);
+  p.drawEllipse(At(r, 0.62, 0.3), s * 0.17, s * 0.13);
+  p.drawEllipse(At(r, 0.76, 0.34), s * 0.1, s * 0.075);
+  p.setBrush(b.c.lighter(130));
+  p.drawPolygon(QPolygonF({At(r, 0.5, 0.24), At(r, 0.47, 0.12), At(r, 0.56, 0.21)}));
+  p.drawPolygon(QPolygonF({At(r, 0.6, 0.2), At(r, 0.61, 0.08), At(r, 0.67, 0.2)}));
+  p.setBrush(Qt::white);
+  p.drawEllipse(At(r, 0.63, 0.27), s * 0.055, s * 0.055);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::black);
+  p.drawEllipse(At(r, 0.645, 0.27), s * 0.025, s * 0.025);
+  p.drawEllipse(At(r, 0.8, 0.32), s * 0.012, s * 0.012);
+  // A puff of flame.
+  p.setBrush(b.c);
+  p.drawPolygon(QPolygonF({At(r, 0.85, 0.34), At(r, 0.98, 0.26), At(r, 0.94, 0.33), At(r, 1.02, 0.36), At(r, 0.94, 0.39),
+                           At(r, 0.98, 0.45), At(r, 0.85, 0.37)}));
   p.setBrush(QColor(250, 210, 60));
-  p.drawPolygon(QPolygonF({At(r, 0.35, 0.215), At(r, 0.15, 0.18), At(r, 0.35, 0.235)}));
+  p.drawPolygon(QPolygonF({At(r, 0.86, 0.345), At(r, 0.94, 0.35), At(r, 0.86, 0.365)}));
 }
 
 void Petals(QPainter& p, QPointF c, double s, int n, const QColor& petal, const QColor& heart) {

@@ -176,15 +176,13 @@ QImage EdgePiece(const CardSize& size, bool right) {
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       const int px = x + ox, py = y + oy;
-      // The uppermost card (smallest k >= 1) that covers this pixel.
+      // The uppermost card (smallest k >= 1) that covers this pixel; only its
+      // right or bottom edge shows, a pale line or a grey one by turns.
       for (int k = 1; k <= kDepth; ++k) {
         const int cx = px - k, cy = py - k;
         if (cx < 0 || cy < 0 || cx >= size.width || cy >= size.height) continue;
-        const bool rightEdge = cx == size.width - 1, bottomEdge = cy == size.height - 1;
-        const bool corner = (cx >= size.width - 2 && cy >= size.height - 2) && !(cx == size.width - 2 && cy == size.height - 2);
-        if (corner && k == kDepth) break;
-        const QRgb edge = k % 2 ? qRgb(120, 120, 120) : qRgb(235, 235, 235);
-        image.setPixel(x, y, rightEdge || bottomEdge ? qRgb(70, 70, 70) : edge);
+        if (cx == size.width - 1 && cy == size.height - 1) continue;  // the rounded corner
+        image.setPixel(x, y, k % 2 ? qRgb(236, 236, 232) : qRgb(120, 120, 120));
         break;
       }
     }
