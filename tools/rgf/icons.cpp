@@ -487,6 +487,41 @@ void AddOptionSamples(RgfBuilder& rgf) {
   };
   rgf.AddBitmap("CARD_IRR_PILES_YES", pile(true));
   rgf.AddBitmap("CARD_IRR_PILES_NO", pile(false));
+  // Film strips of the animation sample, frames side by side: a card flying
+  // from the pile to its place in twelve steps, or jumping there in two.
+  auto strip = [&](int frames) {
+    const QSize frame(120, 120);
+    QImage image = NewImage(frame.width() * frames, frame.height(), QColor(0, 96, 0));
+    QPainter p(&image);
+    const QImage flying = cell(hearts, 7);
+    const QPointF from(6, 6), to(43, 22);
+    for (int f = 0; f < frames; ++f) {
+      const QPoint origin(f * frame.width(), 0);
+      p.setClipRect(QRect(origin, frame));
+      p.drawImage(origin + QPoint(43, 6), cell(spades, 6));
+      p.drawImage(origin + QPoint(6, 6), *back);
+      const double t = frames > 1 ? double(f) / (frames - 1) : 1.0;
+      p.drawImage(origin + (from + (to - from) * t + QPointF(0, -8 * std::sin(t * kPi))).toPoint(), flying);
+    }
+    return image;
+  };
+  rgf.AddBitmap("ANIMATED_YES", strip(12));
+  rgf.AddBitmap("ANIMATED_NO", strip(2));
+}
+
+void AddSortArrows(RgfBuilder& rgf) {
+  // The sortable grid's header marks: a small filled triangle up or down.
+  for (int down = 0; down < 2; ++down) {
+    QImage image = NewTransparentImage(9, 6);
+    QPainter p;
+    BeginSmooth(p, image);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 70, 80));
+    p.drawPolygon(down ? QPolygonF({QPointF(0.5, 0.5), QPointF(8.5, 0.5), QPointF(4.5, 5.5)})
+                       : QPolygonF({QPointF(0.5, 5.5), QPointF(8.5, 5.5), QPointF(4.5, 0.5)}));
+    p.end();
+    rgf.AddBitmap(down ? "DOWN" : "UP", image);
+  }
 }
 
 void AddGamePictures(RgfBuilder& rgf, int firstNumber, int lastNumber) {

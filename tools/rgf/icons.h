@@ -9,5 +9,6 @@ void AddTreeIcons(RgfBuilder& rgf);
 void AddSmallPictures(RgfBuilder& rgf);
 // Needs the card faces and backs already in the builder.
 void AddOptionSamples(RgfBuilder& rgf);
+void AddSortArrows(RgfBuilder& rgf);
 void AddGamePictures(RgfBuilder& rgf, int firstNumber, int lastNumber);
 void AddCursors(RgfBuilder& rgf);

@@ -48,6 +48,7 @@ int main(int argc, char* argv[]) {
   AddTreeIcons(rgf);
   AddSmallPictures(rgf);
   AddOptionSamples(rgf);
+  AddSortArrows(rgf);
   AddGamePictures(rgf, 0, 1999);
   AddCursors(rgf);
   AddSounds(rgf);

@@ -36,7 +36,7 @@ class Synth {
     ForSpan(start, length, [&](double t, double& s) {
       const double f = f0 + (f1 - f0) * (t / length);
       phase += 2 * kPi * f / kRate;
-      const double env = std::min(1.0, t / 0.005) * std::min(1.0, (length - t) / 0.03);
+      const double env = std::min(1.0, t / 0.005) * std::min(1.0, (length - t) / 0.03) * std::exp(-t * 2.5 / length);
       s += amp * env * (std::sin(phase) + 0.25 * std::sin(2 * phase));
     });
   }
@@ -63,11 +63,18 @@ class Synth {
     Noise(start, 0.09, amp * 0.9, 0.1, 0.02, seed + 1);
   }
 
-  QByteArray Wave() {
+  // `keepLength` for a looped sound, whose length is its period.
+  QByteArray Wave(bool keepLength = false) {
     // Peak at 70 % of full scale: loud enough, never clipped; short fades at
-    // both ends so that no sound starts or stops with a click.
+    // both ends so that no sound starts or stops with a click. Trailing
+    // silence is cut: a sound played and waited for ends when it is heard.
     double peak = 1e-9;
     for (double s : samples_) peak = std::max(peak, std::fabs(s));
+    if (!keepLength) {
+      size_t end = samples_.size();
+      while (end > 0 && std::fabs(samples_[end - 1]) < peak * 0.004) --end;
+      samples_.resize(std::min(samples_.size(), end + kRate / 50));
+    }
     const double gain = 0.7 / peak;
     const size_t fade = kRate / 200;
     QByteArray pcm(static_cast<int>(samples_.size() * 2), Qt::Uninitialized);
@@ -107,7 +114,7 @@ class Synth {
 
 // Notes of the equal-tempered scale (A4 = 440 Hz).
 double Note(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
-constexpr int C5 = 3, D5 = 5, E5 = 7, F5 = 8, G5 = 10, A5 = 12, B5 = 14, C6 = 15, E6 = 19, G6 = 22, G4 = -2, C4 = -9;
+constexpr int C4 = -9, G4 = -2, C5 = 3, E5 = 7, G5 = 10, A5 = 12, B5 = 14, C6 = 15, E6 = 19, G6 = 22;
 
 QByteArray Splash() {
   Synth s(1.6);
@@ -122,13 +129,13 @@ QByteArray Shuffle() {
   Synth s(0.9);
   Rng rng(7);
   for (double t = 0.0; t < 0.86; t += 0.018 + rng.Uniform() * 0.012) s.Card(t, 0.5 + rng.Uniform() * 0.3, rng.Next(), 0.9);
-  return s.Wave();
+  return s.Wave(true);
 }
 
-QByteArray Whoosh(double length, uint64_t seed) {
+QByteArray Whoosh(double length, uint64_t seed, bool looped) {
   Synth s(length);
   for (int i = 0; i < 8; ++i) s.Noise(i * length / 10, length / 3, 0.25, 0.3 + i * 0.07, length / 5, seed + i);
-  return s.Wave();
+  return s.Wave(looped);
 }
 
 QByteArray Chime(std::initializer_list<int> notes, double step, double length, double amp = 0.5) {
@@ -166,8 +173,8 @@ void AddSounds(RgfBuilder& rgf) {
   }
   rgf.AddWave("Shuffle", Shuffle());
   rgf.AddWave("Pairing", Chime({G5, B5}, 0.06, 0.35));
-  rgf.AddWave("Redeal", Whoosh(0.8, 16));
-  rgf.AddWave("Red_no_a", Whoosh(0.35, 17));
+  rgf.AddWave("Redeal", Whoosh(0.8, 16, true));
+  rgf.AddWave("Red_no_a", Whoosh(0.35, 17, false));
   {
     Synth s(0.3);
     for (int i = 0; i < 3; ++i) s.Card(i * 0.07, 0.6, 18 + i, 0.85);
@@ -224,6 +231,4 @@ void AddSounds(RgfBuilder& rgf) {
     s.Bell(0.84, Note(G6), 1.0, 0.15);
     rgf.AddWave("Won", s.Wave());
   }
-  (void)D5;
-  (void)F5;
 }
