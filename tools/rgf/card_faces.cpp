@@ -203,11 +203,27 @@ void DrawCourtHalf(QPainter& p, const QRectF& r, const CardSetStyle& style, int 
   collar.closeSubpath();
   p.setBrush(rank == 12 ? QColor(250, 246, 236) : gold);
   p.drawPath(collar);
+  // A hem of suit signs where the two halves meet.
+  p.setBrush(gold);
+  p.drawRect(QRectF(P(0.0, 0.92), P(1.0, 1.02)));
+  if (r.width() > 30) {
+    for (double x : {0.12, 0.37, 0.63, 0.88}) DrawSuit(p, suit, P(x, 0.965), r.height() * 0.065, style.suit[suit]);
+  }
+  // The arm that holds the figure's item: a sleeve from the shoulder to the hand.
+  const QPointF hand = rank == 13 ? P(0.83, 0.72) : rank == 12 ? P(0.185, 0.78) : P(0.155, 0.72);
+  const QPointF shoulder = rank == 13 ? P(0.66, 0.74) : P(0.34, 0.74);
+  p.setPen(QPen(dark, r.width() * 0.11 + line * 2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(shoulder, hand);
+  p.setPen(QPen(robe.darker(120), r.width() * 0.11, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(shoulder, hand);
+  p.setPen(outline);
+  p.setBrush(style.skin);
+  p.drawEllipse(hand, r.width() * 0.045, r.width() * 0.045);
 
   // Neck and head.
   p.setBrush(style.skin);
   p.drawRect(QRectF(P(0.45, 0.52), P(0.55, 0.64)));
-  p.drawEllipse(P(0.5, 0.42), r.width() * 0.125, r.height() * 0.155);
+  p.drawEllipse(P(0.5, 0.42), r.width() * 0.14, r.height() * 0.165);
 
   // Beard of the king, hair of the jack.
   if (rank == 13) {
