@@ -28,8 +28,9 @@ class EngineUi {
   // The toolbar buttons and menu items that follow a game in progress; the
   // tutor's items follow `enabled` only when the game offers the tutor.
   virtual void EnableGameMenus(bool enabled, bool tutorEnabled) {}
-  // Width of the screen in pixels.
+  // Width and height of the screen in pixels.
   virtual int ScreenWidth() const { return 1024; }
+  virtual int ScreenHeight() const { return 768; }
 };
 
 // The interface in force; never null.

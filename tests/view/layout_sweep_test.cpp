@@ -1,0 +1,149 @@
+// Every game of GAMES.DAT in every card size on three screens: the layout is
+// the same each time it is asked, every pile the game uses is on the table,
+// the cards of a fresh table lie inside the play area, and no two piles'
+// cards overlap (but for the overlaps reviewed below).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <tuple>
+
+#include "tests/view/layout_test_support.h"
+#include "view/pile_footprints.h"
+#include "view/pile_layout.h"
+
+namespace {
+
+using qbtest::LayoutTable;
+
+struct Screen {
+  int width, height;
+};
+const Screen kScreens[] = {{640, 480}, {800, 600}, {1024, 768}};
+const char* const kSizes[] = {"S", "B", "M", "L"};
+
+// Overlaps between two piles that the layout means: (game, pile, pile).
+// Each entry says why. None so far.
+struct AllowedOverlap {
+  int game;
+  const char* pileA;
+  const char* pileB;
+  const char* why;
+};
+const std::vector<AllowedOverlap> kAllowedOverlaps = {};
+
+bool Allowed(int game, const std::string& a, const std::string& b) {
+  for (const AllowedOverlap& o : kAllowedOverlaps) {
+    if (o.game == game && ((a == o.pileA && b == o.pileB) || (a == o.pileB && b == o.pileA))) return true;
+  }
+  return false;
+}
+
+bool Intersect(const TRect& a, const TRect& b) {
+  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+TRect CardRect(const TPoint& corner) {
+  return MakeRect(corner.X, corner.Y, corner.X + CardWidth(), corner.Y + CardHeight());
+}
+
+// Every position the layout writes, as one comparable text.
+std::string LayoutSnapshot() {
+  std::ostringstream out;
+  const TMainGame& game = MainGame();
+  std::vector<int> words;
+  for (int word = 2; word <= 71; ++word) words.push_back(word);  // positions, fan steps, room, pitch
+  for (int word : {74, 77, 85, 86, 92, 103, 104}) words.push_back(word);
+  for (int word = 125; word <= 186; ++word) words.push_back(word);  // backups
+  for (int word : words) out << game.Word(word) << ' ';
+  for (int i = 0; i < 40; ++i) out << GetTableauLeft(i) << ',' << GetTableauTop(i) << ' ';
+  return out.str();
+}
+
+struct Combination {
+  int game;
+  Screen screen;
+  std::string size;
+  std::string Label() const {
+    std::ostringstream out;
+    out << "game " << game << " on " << screen.width << "x" << screen.height << " asking " << size;
+    return out.str();
+  }
+};
+
+std::vector<Combination> AllCombinations(const LayoutTable& table) {
+  std::vector<Combination> all;
+  for (int game : table.Games()) {
+    for (const Screen& screen : kScreens) {
+      // The program does not start these games on screens under 650 pixels.
+      if (screen.width < 650 && table.NeedsLargeScreen(game)) continue;
+      for (const char* size : kSizes) all.push_back({game, screen, size});
+    }
+  }
+  return all;
+}
+
+void Prepare(LayoutTable& table, const Combination& c) {
+  table.SetWindow(c.screen.width, c.screen.height);
+  // No size kept from an earlier forcing: each combination starts alike.
+  SetCfgField(240, 1, "");
+  SetCfgField(129, 3, "");
+  table.Prepare(c.game, c.size);
+}
+
+void CheckTable(int game, const PlayArea& area) {
+  const std::vector<PileFootprint> piles = PilesInUse();
+  ASSERT_FALSE(piles.empty());
+  for (const PileFootprint& pile : piles) {
+    ASSERT_TRUE(pile.present) << pile.name << " is not on the table";
+    const TRect& r = pile.cards;
+    EXPECT_GE(r.Left, area.left) << pile.name;
+    EXPECT_LE(r.Right, area.width) << pile.name;
+    EXPECT_GE(r.Top, area.top) << pile.name;
+    EXPECT_LE(r.Bottom, area.bottom + 1) << pile.name;
+  }
+  for (size_t a = 0; a < piles.size(); ++a) {
+    for (size_t b = a + 1; b < piles.size(); ++b) {
+      const PileFootprint& p = piles[a];
+      const PileFootprint& q = piles[b];
+      if (!Intersect(p.cards, q.cards) || Allowed(game, p.name, q.name)) continue;
+      // The footprints meet: do two cards (or empty places) really overlap?
+      std::vector<TRect> ours, theirs;
+      for (const CardPlace& c : p.places) ours.push_back(CardRect(c.corner));
+      for (const CardPlace& c : q.places) theirs.push_back(CardRect(c.corner));
+      if (ours.empty()) ours.push_back(p.cards);
+      if (theirs.empty()) theirs.push_back(q.cards);
+      for (const TRect& x : ours) {
+        for (const TRect& y : theirs) {
+          EXPECT_FALSE(Intersect(x, y)) << p.name << " at " << x.Left << "," << x.Top << " overlaps " << q.name
+                                        << " at " << y.Left << "," << y.Top;
+        }
+      }
+    }
+  }
+}
+
+TEST(LayoutSweep, EveryGameFitsEveryScreenInEveryCardSize) {
+  LayoutTable table;
+  const std::vector<Combination> all = AllCombinations(table);
+  ASSERT_GE(all.size(), table.Games().size() * 8);
+  std::map<std::string, std::string> first;
+  for (const Combination& c : all) {
+    SCOPED_TRACE(c.Label());
+    Prepare(table, c);
+    first[c.Label()] = LayoutSnapshot();
+    DealSampleCards();
+    CheckTable(c.game, CurrentPlayArea());
+  }
+  // The same again in the opposite order: nothing of one layout leaks into
+  // the next, and a second layout of the same table changes nothing.
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    SCOPED_TRACE(it->Label());
+    Prepare(table, *it);
+    EXPECT_EQ(LayoutSnapshot(), first[it->Label()]);
+    ComputeTableLayout();
+    EXPECT_EQ(LayoutSnapshot(), first[it->Label()]);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#pragma once
+// A table to lay out: the project's own GAMES.DAT, a screen and a main window
+// of chosen sizes, and a host that records the advice and command states the
+// layout driver sets.
+#include <string>
+#include <vector>
+
+#include "engine/engine_ui.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
+#include "tests/engine/engine_test_support.h"
+#include "view/card_size.h"
+#include "view/table_layout.h"
+#include "view/table_view_host.h"
+
+namespace qbtest {
+
+class ScreenUi : public EngineUi {
+ public:
+  int ScreenWidth() const override { return width; }
+  int ScreenHeight() const override { return height; }
+  int width = 1024, height = 768;
+};
+
+class RecordingHost : public TableViewHost {
+ public:
+  MainFormMetrics MainForm() const override { return form; }
+  PictureSize PreviewPicture() const override { return preview; }
+  long long DisplayColorCount() const override { return colours; }
+  void ShowAdvice(const std::string& text, const std::string& key, int page) override {
+    adviceKeys.push_back(key);
+    adviceTexts.push_back(text);
+    advicePages.push_back(page);
+  }
+  void RepaintMainWindows() override { ++repaints; }
+  void ApplyCardSize() override {
+    ++cardSizeApplied;
+    TableViewHost::ApplyCardSize();
+  }
+  void SetCommandEnabled(MainCommand command, bool enabled) override {
+    ++commandChanges;
+    TableViewHost::SetCommandEnabled(command, enabled);
+  }
+  void ShowBackBuffer(bool scrollTwin) override { ++backBufferShown; }
+  void RedrawTable() override { ++tableRedrawn; }
+  void ArrangeMainWindow() override { ++windowArranged; }
+
+  MainFormMetrics form;
+  PictureSize preview{400, 300};
+  long long colours = 1LL << 24;
+  std::vector<std::string> adviceKeys, adviceTexts;
+  std::vector<int> advicePages;
+  int repaints = 0, cardSizeApplied = 0, commandChanges = 0;
+  int backBufferShown = 0, tableRedrawn = 0, windowArranged = 0;
+};
+
+// The engine as the main initialisation leaves it, over the project's games.
+class LayoutTable {
+ public:
+  explicit LayoutTable(int width = 1024, int height = 768) : engine(ProjectDefinitions()) {
+    previousUi_ = SetEngineUi(&screen);
+    previousHost_ = SetTableViewHost(&host);
+    ResetGameState();
+    ResetCardSize();
+    SetWindow(width, height);
+    MainGame().SetWord(76, 2);
+    MainGame().SetWord(124, 4);
+    SetCfgField(128, 1, "B");
+    SetCfgField(24, 3, "001");
+    SetCfgField(179, 1, "N");
+  }
+  ~LayoutTable() {
+    SetTableViewHost(previousHost_);
+    SetEngineUi(previousUi_);
+    ResetCardSize();
+  }
+  // A maximised main window on a screen of this size.
+  void SetWindow(int width, int height) {
+    screen.width = width;
+    screen.height = height;
+    host.form = MainFormOfSize(width, height);
+  }
+  // Selects the game (as the game switch does) and prepares its table with
+  // the card size asked for.
+  void Prepare(int game, const std::string& size) {
+    SetCfgField(62, 4, IntToStrZero(game, 4));
+    SetCfgField(189, 50, MainGame().GetGameNameByNumber(game));
+    if (GetCfgField(128, 1) != size) {
+      // As the appearance dialog does when the user picks another size.
+      SetCfgField(128, 1, size);
+      host.ApplyCardSize();
+    }
+    MainGame().SetWord(76, 0);
+    PrepareTable();
+  }
+  // Numbers of every game in GAMES.DAT.
+  std::vector<int> Games() const {
+    std::vector<int> numbers;
+    for (const std::string& line : MainGame().gameList) numbers.push_back(StrToIntDef(Copy(line, 5, 3), -1));
+    return numbers;
+  }
+  bool NeedsLargeScreen(int game) const {
+    const int index = MainGame().GetGameIndexByNumber(game);
+    return index >= 0 && Copy(MainGame().gameList[static_cast<size_t>(index)], 9, 1) == "1";
+  }
+
+  EngineTable engine;
+  ScreenUi screen;
+  RecordingHost host;
+
+ private:
+  EngineUi* previousUi_ = nullptr;
+  TableViewHost* previousHost_ = nullptr;
+};
+
+}  // namespace qbtest

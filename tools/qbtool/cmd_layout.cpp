@@ -1,0 +1,192 @@
+// "qbtool layout": a game's table as the layout engine places it, for a card
+// size and a main window (maximised on a screen of that size), with the
+// cards of a sample deal; optionally drawn to a picture.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+
+#include "engine/card_model.h"
+#include "engine/engine_ui.h"
+#include "engine/game_rules.h"
+#include "engine/games_dat.h"
+#include "engine/main_game.h"
+#include "foundation/cfg_record.h"
+#include "view/card_size.h"
+#include "view/pile_footprints.h"
+#include "view/table_layout.h"
+#include "view/table_view_host.h"
+#include "tools/qbtool/command_registry.h"
+
+namespace {
+
+class ScreenOfSize : public EngineUi {
+ public:
+  ScreenOfSize(int width, int height) : width_(width), height_(height) {}
+  int ScreenWidth() const override { return width_; }
+  int ScreenHeight() const override { return height_; }
+
+ private:
+  int width_, height_;
+};
+
+class WindowOfSize : public TableViewHost {
+ public:
+  WindowOfSize(int width, int height) : form_(MainFormOfSize(width, height)) {}
+  MainFormMetrics MainForm() const override { return form_; }
+  void ShowAdvice(const std::string& text, const std::string& key, int page) override { advice = key; }
+
+  std::string advice;
+
+ private:
+  MainFormMetrics form_;
+};
+
+struct LayoutOptions {
+  std::string game;
+  std::string size = "B";
+  int width = 1024, height = 768;
+  std::string png;
+};
+
+bool ParseWindow(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  return gamesdat::ParseDecimal(text.substr(0, x), width) && gamesdat::ParseDecimal(text.substr(x + 1), height) &&
+         width >= 200 && height >= 200 && width <= 8000 && height <= 8000;
+}
+
+// 0 when the arguments are good, else the exit code after a message.
+int ParseOptions(const std::vector<std::string>& args, LayoutOptions& options) {
+  for (size_t k = 0; k < args.size(); ++k) {
+    const std::string& arg = args[k];
+    const bool hasValue = k + 1 < args.size();
+    if (arg == "--size" && hasValue) {
+      options.size = args[++k];
+      CardDimensions unused;
+      if (options.size.size() != 1 || !CardDimensionsOf(options.size[0], unused)) {
+        std::fprintf(stderr, "qbtool: card size \"%s\" is not one of S, B, M, L\n", options.size.c_str());
+        return 2;
+      }
+    } else if (arg == "--window" && hasValue) {
+      if (!ParseWindow(args[++k], options.width, options.height)) {
+        std::fprintf(stderr, "qbtool: window \"%s\" is not WIDTHxHEIGHT (200-8000 each)\n", args[k].c_str());
+        return 2;
+      }
+    } else if (arg == "--png" && hasValue) {
+      options.png = args[++k];
+    } else if (options.game.empty() && arg.rfind("--", 0) != 0) {
+      options.game = arg;
+    } else {
+      std::fprintf(stderr, "usage: qbtool layout GAME [--size S|B|M|L] [--window WxH] [--png FILE]\n");
+      return 2;
+    }
+  }
+  if (options.game.empty()) {
+    std::fprintf(stderr, "usage: qbtool layout GAME [--size S|B|M|L] [--window WxH] [--png FILE]\n");
+    return 2;
+  }
+  return 0;
+}
+
+void DrawPicture(const std::vector<PileFootprint>& piles, const PlayArea& area, const LayoutOptions& options,
+                 const std::string& path) {
+  QImage image(options.width, options.height, QImage::Format_RGB32);
+  image.fill(QColor(0, 96, 48));
+  QPainter painter(&image);
+  painter.setPen(QPen(QColor(255, 255, 0), 1, Qt::DashLine));
+  painter.drawRect(area.left, area.top, area.width - 1, area.bottom - area.top);
+  painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 7));
+  const int CW = CardWidth(), CH = CardHeight();
+  for (const PileFootprint& pile : piles) {
+    if (!pile.present) continue;
+    painter.setPen(QPen(QColor(255, 255, 255, 90), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(pile.cards.ToQRect().adjusted(0, 0, -1, -1));
+    for (const CardPlace& card : pile.places) {
+      painter.setBrush(card.faceDown ? QColor(40, 60, 160) : QColor(245, 245, 235));
+      painter.setPen(QColor(0, 0, 0));
+      painter.drawRoundedRect(card.corner.X, card.corner.Y, CW - 1, CH - 1, 3, 3);
+    }
+    if (pile.cardCount == 0) {
+      painter.setBrush(Qt::NoBrush);
+      painter.setPen(QPen(QColor(200, 255, 200), 1, Qt::DotLine));
+      painter.drawRoundedRect(pile.origin.X, pile.origin.Y, CW - 1, CH - 1, 3, 3);
+    }
+    painter.setPen(QColor(255, 80, 80));
+    painter.drawText(pile.origin.X + 2, pile.origin.Y - 2, QString::fromStdString(pile.name));
+  }
+  painter.end();
+  image.save(QString::fromStdString(path));
+}
+
+int RunLayout(const std::vector<std::string>& args) {
+  LayoutOptions options;
+  if (const int bad = ParseOptions(args, options)) return bad;
+  InitEngineGlobals();
+  if (!LoadGameList()) {
+    std::fprintf(stderr, "qbtool: cannot read %s\n", gamesdat::ProgramPath().c_str());
+    return 1;
+  }
+  int game = -1;
+  if (!gamesdat::ParseDecimal(options.game, game)) game = MainGame().GetGameNumberByName(options.game);
+  if (game < 0 || MainGame().GetGameNameByNumber(game).empty()) {
+    std::fprintf(stderr, "qbtool: no game \"%s\"\n", options.game.c_str());
+    return 1;
+  }
+  BuildCardList(Engine().cardList);
+  PreparePileLists();
+  SetCfgField(62, 4, IntToStrZero(game, 4));
+  SetCfgField(189, 50, MainGame().GetGameNameByNumber(game));
+  SetCfgField(128, 1, options.size);
+  SetCfgField(24, 3, "001");
+  SetCfgField(179, 1, "N");
+  MainGame().SetWord(124, 4);
+
+  ScreenOfSize screen(options.width, options.height);
+  WindowOfSize window(options.width, options.height);
+  EngineUi* previousUi = SetEngineUi(&screen);
+  TableViewHost* previousHost = SetTableViewHost(&window);
+  PrepareTable();
+  DealSampleCards();
+  const PlayArea area = CurrentPlayArea();
+  const std::vector<PileFootprint> piles = PilesInUse();
+
+  const std::string letter = GetCfgField(128, 1);
+  std::printf("game %03d %s\n", game, MainGame().GetGameNameByNumber(game).c_str());
+  std::printf("window %dx%d  cards %s %dx%d", options.width, options.height, letter.c_str(), CardWidth(),
+              CardHeight());
+  if (letter != options.size) std::printf(" (asked %s; %s)", options.size.c_str(), window.advice.c_str());
+  std::printf("\nplay area left %d top %d width %d height %d bottom %d\n", area.left, area.top, area.width,
+              area.height, area.bottom);
+  const GameRulesRecord& r = GameRules();
+  std::printf("codes stock %s foundations %s tableau %s reserves %s waste %s\n",
+              MakePileLayoutCode(r[355], r[356]).c_str(), MakePileLayoutCode(r[357], r[358]).c_str(),
+              MakePileLayoutCode(r[359], r[360]).c_str(), MakePileLayoutCode(r[362], r[363]).c_str(),
+              MakePileLayoutCode(r[364], r[365]).c_str());
+  std::printf("tableau room %d  fan column pitch %d\n", MainGame().Word(70), MainGame().Word(71));
+  std::printf("%-12s %6s %6s  %s\n", "pile", "left", "top", "cards cover (left top right bottom)");
+  for (const PileFootprint& pile : piles) {
+    if (!pile.present) {
+      std::printf("%-12s absent\n", pile.name.c_str());
+      continue;
+    }
+    std::printf("%-12s %6d %6d  %d %d %d %d  (%d cards)\n", pile.name.c_str(), pile.origin.X, pile.origin.Y,
+                pile.cards.Left, pile.cards.Top, pile.cards.Right, pile.cards.Bottom, pile.cardCount);
+  }
+  if (!options.png.empty()) DrawPicture(piles, area, options, options.png);
+  SetTableViewHost(previousHost);
+  SetEngineUi(previousUi);
+  return 0;
+}
+
+const QbtoolCommand kLayout(
+    {"layout", "print where a game's piles lie for a card size and window",
+     "qbtool layout GAME [--size S|B|M|L] [--window WxH] [--png FILE]\n"
+     "  GAME is a number or a name; size B and window 1024x768 unless given. The window is the\n"
+     "  main form maximised on a screen of that size. Prints the play area and, for each pile in\n"
+     "  use, its left and top and the rectangle the cards of a sample deal cover; --png also draws it.",
+     RunLayout});
+
+}  // namespace

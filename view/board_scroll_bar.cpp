@@ -1,0 +1,87 @@
+#include "view/board_scroll_bar.h"
+
+#include <QPainter>
+
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "foundation/cfg_record.h"
+#include "view/card_size.h"
+#include "view/table_view_host.h"
+
+namespace {
+
+bool ScrollingAllowed() {
+  if (GetCfgField(243, 1) != "Y") return false;
+  const int fanMode = GameRules()[3];
+  return fanMode == 1 || fanMode == 8 || fanMode == 12 || GameRules()[51] == 53;
+}
+
+// The picture made taller by `amount` rows, its content kept at the top.
+void GrowImage(QImage& image, int amount) {
+  if (image.isNull() || amount <= 0) return;
+  QImage taller(image.width(), image.height() + amount, image.format());
+  taller.fill(Qt::black);
+  QPainter painter(&taller);
+  painter.drawImage(0, 0, image);
+  painter.end();
+  image = std::move(taller);
+}
+
+}  // namespace
+
+void ApplyScrollOffset(bool mode, bool redraw) {
+  TableViewHost& host = GetTableViewHost();
+  if (redraw) host.ShowBackBuffer(mode);
+  TMainGame& game = MainGame();
+  const int position = host.ScrollBar().Position();
+  game.SetWord(92, position);
+  for (int i = 0; i < 3; ++i) game.SetWord(129 + i, game.Word(133 + i) - position);
+  for (int i = 0; i < 16; ++i) game.SetWord(154 + i, game.Word(171 + i) - position);
+  game.SetWord(82, game.Word(94) - position);
+}
+
+void UpdateBoardScrollBar() {
+  TableViewHost& host = GetTableViewHost();
+  BoardScrollBar& bar = host.ScrollBar();
+  const bool allowed = ScrollingAllowed();
+  const int extent = MainGame().Word(95);
+  const int clientHeight = host.MainForm().clientHeight;
+  const int grow = 2 * CardHeight();
+  EngineGlobals& engine = Engine();
+  const bool moreRoomNeeded = bar.Visible() ? engine.backBuffer.height() - grow < extent : clientHeight < extent;
+
+  if (bar.Visible() && (!allowed || clientHeight >= extent)) {
+    bar.SetPosition(0);
+    bar.SetMaximum(100);
+    ApplyScrollOffset(false, false);
+    bar.SetVisible(false);
+    host.ArrangeMainWindow();
+    // The table fits (or may not scroll): whatever the buffer's height, no
+    // more room is wanted now.
+    return;
+  }
+  if (!moreRoomNeeded || !allowed) return;
+  const int amount = grow + (extent - clientHeight);
+  GrowImage(engine.background, amount);
+  GrowImage(engine.backBuffer, amount);
+  bar.SetMaximum(bar.Maximum() + amount - 30);
+  if (!bar.Visible()) bar.SetBounds(-1000, -1000, bar.Width(), bar.Height());
+  bar.SetVisible(true);
+  PlaceBoardScrollBar();
+  host.RedrawTable();
+}
+
+void HideBoardScrollBar() {
+  BoardScrollBar& bar = GetTableViewHost().ScrollBar();
+  bar.SetPosition(0);
+  bar.SetVisible(false);
+}
+
+void PlaceBoardScrollBar() {
+  TableViewHost& host = GetTableViewHost();
+  BoardScrollBar& bar = host.ScrollBar();
+  const MainFormMetrics form = host.MainForm();
+  const ToolbarPanel& toolbar = form.largeToolbar.visible ? form.largeToolbar : form.smallToolbar;
+  const int top = toolbar.top + toolbar.height + 2;
+  bar.SetBounds(form.clientWidth - bar.Width(), top, bar.Width(), form.clientHeight - top);
+}

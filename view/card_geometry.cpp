@@ -1,0 +1,336 @@
+#include "view/card_geometry.h"
+
+#include <string>
+
+#include "engine/card_model.h"
+#include "engine/engine_ui.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "foundation/card_codes.h"
+#include "foundation/cfg_record.h"
+#include "foundation/row_offsets.h"
+#include "foundation/text_utils.h"
+#include "view/card_size.h"
+#include "view/pile_layout.h"
+
+namespace {
+
+// A pile by name, with its origin (window coordinates) and fan mode.
+struct PileRef {
+  int kind = 0;
+  int index = -1;
+  const std::string* cards = nullptr;
+  int x = 0;
+  int y = 0;
+  int mode = 0;
+  int Count() const { return cards ? static_cast<int>(cards->size()) / 3 : 0; }
+  int CodeAt(int group) const { return StrToIntDef(cards->substr(static_cast<size_t>(3 * group), 3), 0); }
+};
+
+const std::string& NoCards() {
+  static const std::string empty;
+  return empty;
+}
+
+const std::string* LineOf(const StringList& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return &NoCards();
+  return &list[static_cast<size_t>(index)];
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+PileRef ResolvePile(std::string_view name) {
+  const EngineGlobals& engine = Engine();
+  const TMainGame& game = MainGame();
+  const GameRulesRecord& rules = GameRules();
+  PileRef p;
+  if (name == "Mazzo" || name == "Mazzo_Vis" || name == "Mazzo_Waste") {
+    p.kind = kKindStock;
+    p.index = name == "Mazzo" ? 0 : (name == "Mazzo_Vis" ? 1 : 2);
+    p.x = game.GetStockPileLeft(p.index);
+    p.y = game.GetStockPileTop(p.index);
+    p.mode = 0;  // the stock group is always squared
+    p.cards = LineOf(engine.stockGroup, p.index);
+  } else if (StartsWith(name, "Fila")) {
+    p.kind = kKindTableau;
+    p.index = StrToIntDef(Copy(name, 5, 2), 0) - 1;
+    p.x = GetTableauLeft(p.index);
+    p.y = GetTableauTop(p.index);
+    p.mode = TableauFanMode(p.index);
+    p.cards = LineOf(engine.tableau, p.index);
+  } else if (StartsWith(name, "Dest")) {
+    p.kind = kKindFoundation;
+    p.index = StrToIntDef(Copy(name, 5, 2), 0) - 1;
+    p.x = game.GetFoundationLeft(p.index);
+    p.y = game.GetFoundationTop(p.index);
+    p.mode = rules[4];
+    p.cards = LineOf(engine.foundations, p.index);
+  } else if (StartsWith(name, "Appogg")) {
+    p.kind = kKindReserve;
+    p.index = StrToIntDef(Copy(name, 7, 2), 0) - 1;
+    p.x = game.GetReserveLeft(p.index);
+    p.y = game.GetReserveTop(p.index);
+    p.mode = rules[5];
+    p.cards = LineOf(engine.reserves, p.index);
+  } else {
+    p.cards = &NoCards();
+  }
+  return p;
+}
+
+int Word(int n) { return MainGame().Word(n); }
+
+int FaceStep(int code, int upStepWord, int downStepWord) {
+  return IsCardFaceDown(code) ? Word(downStepWord) : Word(upStepWord);
+}
+
+bool WalksDownward(const PileRef& p) {
+  switch (p.kind) {
+    case kKindTableau: return p.mode == 1 || p.mode == 12;
+    case kKindFoundation: return p.mode == 1;
+    case kKindReserve: return p.mode == 1 || p.mode == 5;
+    default: return false;
+  }
+}
+
+bool WalksSideways(const PileRef& p) {
+  if (p.kind == kKindTableau) return p.mode == 2 || p.mode == 4 || p.mode == 6 || p.mode == 10;
+  if (p.kind == kKindFoundation || p.kind == kKindReserve) return p.mode == 2 || p.mode == 4;
+  return false;
+}
+
+bool IsSlotColumn(const PileRef& p) { return p.kind == kKindTableau && (p.mode == 8 || p.mode == 9); }
+
+// Groups that start before character k: the cards up to the one with `skip`
+// cards above it. Without countAll that card's own step is left out.
+int GroupsToWalk(int k, bool countAll) {
+  const int groups = k >= 1 ? (k + 1) / 3 : 0;
+  return countAll ? groups : groups - 1;
+}
+
+int GridColumns() {
+  const int columns = GameRules()[43];
+  if (columns != -1) return columns > 0 ? columns : 1;
+  const int computed = Div(GetEngineUi().ScreenWidth(), CardWidth() + Word(103));
+  return computed > 0 ? computed : 1;
+}
+
+// Window position of slot `slot` of a fan mode 8 or 9 column.
+void SlotPosition(int slot, int column, int mode, int& x, int& y) {
+  if (mode == 8) {
+    // One line of slots in column 1, folded into a grid whose rows run
+    // alternately rightward and leftward.
+    const int columns = GridColumns();
+    const int row = slot / columns;
+    int col = slot % columns;
+    if ((row + 1) % 2 == 0) col = columns - 1 - col;
+    x = GetTableauLeft(0) + col * (CardWidth() + Word(103));
+    y = GetTableauTop(0) + row * (CardHeight() + Word(104));
+  } else {
+    x = CardSlotX(slot, column);
+    y = GetTableauTop(column);
+  }
+}
+
+// The slot of the card that `k` characters end (the next slot with countAll).
+int SlotOf(int k, bool countAll) {
+  const int slot = k / 3 - (countAll ? 0 : 1);
+  return slot > 0 ? slot : 0;
+}
+
+int UntidyOffset(int column, int k, bool countAll) {
+  int c = column;
+  if (c > 6) c %= 6;
+  // The card's own place from the bottom, whether or not it is the top card,
+  // so that covering a card does not shift it.
+  int r = k / 3 + (countAll ? 1 : 0) - 1;
+  if (r > 12) r %= 12;
+  if (r < 0) return 0;
+  return GetRowOffset(c + 1, r);
+}
+
+bool IsVerticalMode(int mode) { return mode == 1 || mode == 3 || mode == 5 || mode == 7 || mode == 12; }
+
+int TopCardCode(const std::string& pile) {
+  return pile.size() >= 3 ? StrToIntDef(pile.substr(pile.size() - 3), 0) : 0;
+}
+
+// The top card's corner, as the card search probes it.
+TPoint TopCardCorner(std::string_view name, const PileRef& p) {
+  const int x = GetCardLeft(name, p.index, 0, false);
+  if (IsVerticalMode(p.mode)) return {x, GetPileBottom(name) - CardHeight()};
+  return {x, GetCardTop(name, p.index, 0, false)};
+}
+
+void SetCardRect(const TPoint& corner, int& left, int& top, int& bottom, int& right) {
+  left = corner.X;
+  top = corner.Y;
+  right = corner.X + CardWidth();
+  bottom = corner.Y + CardHeight();
+}
+
+std::string NumberedName(const char* prefix, int index) { return prefix + IntToStrZero(index + 1, 2); }
+
+}  // namespace
+
+int TableauFanMode(int column) {
+  const int mode = GameRules()[3];
+  return mode == 11 ? GetColumnFanMode(column) : mode;
+}
+
+int GetCardTop(std::string_view pileName, int column, int skip, bool countAll) {
+  const PileRef p = ResolvePile(pileName);
+  const int k = static_cast<int>(p.cards->size()) - 3 * skip;
+  int y = p.y;
+  if (p.mode == 7 && k >= 3 && !(p.Count() == 1 && skip == 0 && !countAll)) y += Word(66);
+  if (WalksDownward(p)) {
+    const int groups = GroupsToWalk(k, countAll);
+    for (int g = 0; g < groups; ++g) {
+      const int code = p.CodeAt(g);
+      if (p.mode == 5) {
+        y += Word(77);
+      } else if (p.mode == 12 && code == 0) {
+        y += Word(66);
+      } else {
+        y += FaceStep(code, 66, 68);
+      }
+    }
+  } else if (IsSlotColumn(p)) {
+    int x = 0;
+    SlotPosition(SlotOf(k, countAll), p.index, p.mode, x, y);
+  }
+  // A lone card off its base in the special game 49 keeps to its pile's top.
+  if (GameRules()[51] == 49 && countAll && p.kind == kKindTableau && p.Count() == 1 &&
+      CardRank(p.CodeAt(0)) != GameRules()[132 + p.index]) {
+    y = p.y;
+  }
+  return y;
+}
+
+int GetCardLeft(std::string_view pileName, int column, int skip, bool countAll) {
+  const PileRef p = ResolvePile(pileName);
+  const int k = static_cast<int>(p.cards->size()) - 3 * skip;
+  int x = p.x;
+  if (WalksSideways(p)) {
+    const int groups = GroupsToWalk(k, countAll);
+    for (int g = 0; g < groups; ++g) {
+      const int code = p.CodeAt(g);
+      switch (p.mode) {
+        case 2: x += FaceStep(code, 67, 69); break;
+        case 4: x += CardWidth() + Word(74); break;
+        case 6: x += Word(85); break;
+        case 10: x -= FaceStep(code, 67, 69); break;
+        default: break;
+      }
+    }
+  } else if (IsSlotColumn(p)) {
+    int y = 0;
+    SlotPosition(SlotOf(k, countAll), p.index, p.mode, x, y);
+  }
+  if (p.kind == kKindTableau && p.mode == 1 && GetCfgField(179, 1) != "N") x += UntidyOffset(column, k, countAll);
+  return x;
+}
+
+int GetPileBottom(std::string_view pileName) {
+  const PileRef p = ResolvePile(pileName);
+  const int count = p.Count();
+  int y = p.y;
+  if (count == 0) return y + CardHeight();
+  if (p.mode == 7 && count > 1) y += Word(66);
+  for (int g = 0; g < count - 1; ++g) {
+    const int code = p.CodeAt(g);
+    if (p.mode == 1) {
+      y += FaceStep(code, 66, 68);
+    } else if (p.mode == 5) {
+      y += Word(77);
+    } else if (p.mode == 12) {
+      y += code == 0 ? Word(66) : FaceStep(code, 66, 68);
+    }
+  }
+  return y + CardHeight();
+}
+
+int CardSlotX(int n, int column) { return GetTableauLeft(column) + n * CardWidth() + 2 * n; }
+
+bool FindCardSlotX(int& x, int cardCode, int column) {
+  const std::string* pile = LineOf(Engine().tableau, column);
+  for (size_t pos = 0; pos + 3 <= pile->size(); pos += 3) {
+    if (StrToIntDef(pile->substr(pos, 3), -1) == cardCode) {
+      x = CardSlotX(static_cast<int>(pos + 1) / 3, column);
+      return true;
+    }
+  }
+  x = -1;
+  return false;
+}
+
+void CardPosInColumn(int& x, int& y, int& code, int count, int column) {
+  const std::string* pile = LineOf(Engine().tableau, column);
+  SlotPosition(count / 3, column, TableauFanMode(column), x, y);
+  code = 0;
+  if (count >= 1 && count + 2 <= static_cast<int>(pile->size())) code = StrToIntDef(Copy(*pile, count, 3), 0);
+}
+
+bool SpecialFanCardPos(int column, int cardCode, int& x, int& y) {
+  const int mode = TableauFanMode(column);
+  x = y = -1;
+  if (mode == 9) {
+    if (!FindCardSlotX(x, cardCode, column)) return false;
+    y = GetTableauTop(column);
+    return true;
+  }
+  if (mode != 8) return false;
+  const std::string* pile = LineOf(Engine().tableau, 0);
+  for (size_t pos = 0; pos + 3 <= pile->size(); pos += 3) {
+    if (StrToIntDef(pile->substr(pos, 3), -1) == cardCode) {
+      SlotPosition(static_cast<int>(pos / 3), 0, 8, x, y);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool FindCardPosition(int cardCode, int& left, int& top, int& bottom, int& right) {
+  const EngineGlobals& engine = Engine();
+  const TMainGame& game = MainGame();
+  const std::string code = IntToStrZero(cardCode, 3);
+  for (int i = 0; i < 3; ++i) {
+    if (!IsPresent(game.Word(58 + i)) || !IsPresent(game.Word(62 + i))) continue;
+    if (!PileContainsCard(code, *LineOf(engine.stockGroup, i))) continue;
+    SetCardRect({game.GetStockPileLeft(i), game.GetStockPileTop(i)}, left, top, bottom, right);
+    return true;
+  }
+  struct Kind {
+    const StringList& piles;
+    const char* prefix;
+    int count;
+  };
+  const Kind kinds[] = {{engine.foundations, "Dest", 16}, {engine.tableau, "Fila", 40}, {engine.reserves, "Appogg", 10}};
+  for (const Kind& kind : kinds) {
+    for (int i = 0; i < kind.count; ++i) {
+      const std::string name = NumberedName(kind.prefix, i);
+      const PileRef p = ResolvePile(name);
+      if (!IsPresent(p.y) || !IsPresent(p.x) || p.Count() == 0) continue;
+      if (IsSlotColumn(p)) {
+        int x = 0, y = 0;
+        if (!SpecialFanCardPos(i, cardCode, x, y)) continue;
+        SetCardRect({x, y}, left, top, bottom, right);
+        return true;
+      }
+      if (p.kind == kKindTableau && p.mode == 4) {
+        // Side by side: every card shows.
+        for (int skip = 0; skip < p.Count(); ++skip) {
+          if (p.CodeAt(p.Count() - 1 - skip) != cardCode) continue;
+          SetCardRect({GetCardLeft(name, i, skip, false), p.y}, left, top, bottom, right);
+          return true;
+        }
+        continue;
+      }
+      if (TopCardCode(*p.cards) != cardCode) continue;
+      SetCardRect(TopCardCorner(name, p), left, top, bottom, right);
+      return true;
+    }
+  }
+  left = top = bottom = right = 0;
+  return false;
+}

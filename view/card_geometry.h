@@ -1,0 +1,40 @@
+#pragma once
+// Where each card of a pile lies: the pile's origin from the layout plus the
+// fan steps, card by card, by the pile's fan mode. Piles are named as the
+// engine names them: "Fila"NN (tableau), "Dest"NN (foundation), "Appogg"NN
+// (reserve), "Mazzo", "Mazzo_Vis" (and "Mazzo_Waste"). Every y is in window
+// coordinates (the scroll offset already subtracted).
+//
+// Fan modes: 1 downward, 2 rightward, 4 side by side, 5 squared steps
+// (reserves), 6 rightward by the mode 6 step, 7 all but the bottom card one
+// step below the top, 8 the whole tableau as a grid of slots in column 1,
+// 9 a column's slots side by side, 10 leftward, 12 downward with empty
+// slots; any other mode squares the pile at its origin.
+#include <string_view>
+
+// y and x of the card with `skip` cards above it (0: the top card); with
+// countAll the card's own step is added, which is where a card put on it
+// would lie. `column` is the 0-based tableau index of the untidy offsets.
+int GetCardTop(std::string_view pileName, int column, int skip, bool countAll);
+int GetCardLeft(std::string_view pileName, int column, int skip, bool countAll);
+// The y just below the pile's top card (an empty pile: its top + card height).
+int GetPileBottom(std::string_view pileName);
+
+// x of slot n of a tableau column laid out side by side (fan mode 9).
+int CardSlotX(int n, int column);
+// The slot x of a card of a column; false with x = -1 when it is not there.
+bool FindCardSlotX(int& x, int cardCode, int column);
+// Position and card of the slot that starts at character `count` of a
+// column's pile string in fan mode 8 or 9 (code 0 past the end).
+void CardPosInColumn(int& x, int& y, int& code, int count, int column);
+// Position of a card in a fan mode 8 or 9 column; false with -1, -1 when absent.
+bool SpecialFanCardPos(int column, int cardCode, int& x, int& y);
+
+// The rectangle of a card on the table: the stock group, the foundations, the
+// tableau and the reserves in that order; for each pile its top card (any
+// card of a side-by-side or slot column). False, with all four 0, when the
+// card is nowhere to be found.
+bool FindCardPosition(int cardCode, int& left, int& top, int& bottom, int& right);
+
+// The fan mode in force for a tableau column, a foundation or a reserve.
+int TableauFanMode(int column);

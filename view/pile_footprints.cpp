@@ -1,0 +1,115 @@
+#include "view/pile_footprints.h"
+
+#include <algorithm>
+
+#include "engine/card_model.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "foundation/text_utils.h"
+#include "view/card_geometry.h"
+#include "view/card_size.h"
+#include "view/pile_layout.h"
+
+namespace {
+
+PileFootprint Footprint(const std::string& name, int kind, int index, const TPoint& origin, const std::string& pile) {
+  PileFootprint f;
+  f.name = name;
+  f.kind = kind;
+  f.index = index;
+  f.origin = origin;
+  f.present = IsPresent(origin);
+  f.cardCount = static_cast<int>(pile.size() / 3);
+  const int CW = CardWidth(), CH = CardHeight();
+  f.cards = MakeRect(origin.X, origin.Y, origin.X + CW, origin.Y + CH);
+  for (int place = 0; place < f.cardCount; ++place) {
+    const int skip = f.cardCount - 1 - place;
+    const int x = GetCardLeft(name, index, skip, false);
+    const int y = GetCardTop(name, index, skip, false);
+    const int code = StrToIntDef(pile.substr(static_cast<size_t>(3 * place), 3), 0);
+    f.places.push_back({{x, y}, code, IsCardFaceDown(code)});
+    if (place == 0) {
+      f.cards = MakeRect(x, y, x + CW, y + CH);
+      continue;
+    }
+    f.cards.Left = std::min(f.cards.Left, x);
+    f.cards.Top = std::min(f.cards.Top, y);
+    f.cards.Right = std::max(f.cards.Right, x + CW);
+    f.cards.Bottom = std::max(f.cards.Bottom, y + CH);
+  }
+  return f;
+}
+
+const std::string& LineOr(const StringList& list, int index) {
+  static const std::string empty;
+  return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)] : empty;
+}
+
+}  // namespace
+
+std::vector<PileFootprint> PilesInUse() {
+  const GameRulesRecord& rules = GameRules();
+  const TMainGame& game = MainGame();
+  const EngineGlobals& engine = Engine();
+  std::vector<PileFootprint> piles;
+  auto stockPile = [&](int i, const char* name) {
+    piles.push_back(Footprint(name, i == 0 ? kKindStock : (i == 1 ? kKindWaste : kKindSecondWaste), i,
+                              {game.GetStockPileLeft(i), game.GetStockPileTop(i)}, LineOr(engine.stockGroup, i)));
+  };
+  if (rules[366] > 0) {
+    const bool stock = rules[9] == 1, visible = rules[10] == 1;
+    if (stock || !visible) stockPile(0, "Mazzo");
+    if (visible) stockPile(1, "Mazzo_Vis");
+  }
+  if (rules[370] > 0) stockPile(2, "Mazzo_Waste");
+  for (int i = 0; i < std::min<int>(rules[367], 16); ++i) {
+    piles.push_back(Footprint("Dest" + IntToStrZero(i + 1, 2), kKindFoundation, i,
+                              {game.GetFoundationLeft(i), game.GetFoundationTop(i)}, LineOr(engine.foundations, i)));
+  }
+  for (int i = 0; i < std::min<int>(rules[368], 40); ++i) {
+    piles.push_back(Footprint("Fila" + IntToStrZero(i + 1, 2), kKindTableau, i, {GetTableauLeft(i), GetTableauTop(i)},
+                              LineOr(engine.tableau, i)));
+  }
+  for (int i = 0; i < std::min<int>(rules[369], 10); ++i) {
+    piles.push_back(Footprint("Appogg" + IntToStrZero(i + 1, 2), kKindReserve, i,
+                              {game.GetReserveLeft(i), game.GetReserveTop(i)}, LineOr(engine.reserves, i)));
+  }
+  return piles;
+}
+
+void DealSampleCards() {
+  EngineGlobals& engine = Engine();
+  const GameRulesRecord& rules = GameRules();
+  if (engine.cardList.empty()) BuildCardList(engine.cardList);
+  PreparePileLists();
+  int next = 0;
+  // The next card in code order (both decks, jokers left out), face down.
+  auto deal = [&](StringList& list, int line, int count) {
+    if (count > 1000) count = 1;  // a chosen card or a joker
+    for (int k = 0; k < count; ++k) {
+      const int code = next % 104 + 1;
+      ++next;
+      AppendCardToPile(list, line, code, '0');
+    }
+  };
+  auto faceUp = [&](const StringList& list, int line, int n) { SetPileFaceFlags(list[static_cast<size_t>(line)], n, '1'); };
+  for (int i = 0; i < 16; ++i) {
+    if (rules[100 + i] != 0) deal(engine.foundations, i, 1);
+  }
+  if (rules[12] == 1) deal(engine.foundations, 0, 1);
+  for (int i = 0; i < 16; ++i) faceUp(engine.foundations, i, 3);
+  for (int k = 0; k < std::min<int>(rules[368], 40); ++k) {
+    deal(engine.tableau, k, rules[375 + k]);
+    faceUp(engine.tableau, k, rules[415 + k]);
+  }
+  for (int r = 0; r < std::min<int>(rules[369], 10); ++r) {
+    deal(engine.reserves, r, rules[456 + r]);
+    faceUp(engine.reserves, r, rules[466 + r]);
+  }
+  deal(engine.stockGroup, 0, rules[372]);
+  if (rules[7] == 0) faceUp(engine.stockGroup, 0, rules[372]);
+  deal(engine.stockGroup, 1, rules[373]);
+  faceUp(engine.stockGroup, 1, rules[373]);
+  deal(engine.stockGroup, 2, rules[455]);
+  faceUp(engine.stockGroup, 2, rules[455]);
+}

@@ -1,0 +1,239 @@
+#include "view/table_layout.h"
+
+#include "engine/engine_ui.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "foundation/cfg_record.h"
+#include "foundation/text_utils.h"
+#include "view/pile_layout.h"
+#include "view/table_view_host.h"
+
+namespace {
+
+enum class CardAdvice { None, Medium640, Medium800, Large };
+
+struct AdviceText {
+  const char* key;
+  const char* first;
+  const char* last;
+  int shownFlagWord;  // TMainGame word: shown once per run
+};
+
+AdviceText TextOf(CardAdvice advice) {
+  switch (advice) {
+    case CardAdvice::Medium640:
+      return {"Msg_Cards_Medium_640x480",
+              "Your video card's display is 640x480 pixels. For the best graphics display the screen resolution "
+              "should be set to 800x600 pixels or higher. However, it's possible to play ",
+              "using a predefined cards set.", 84};
+    case CardAdvice::Medium800:
+      return {"Msg_Cards_Medium_800x600",
+              "Your video card's display is 800x600 pixels. For the best graphics display of this game the screen "
+              "resolution should be set to 1024x768 pixels or higher. However, it's possible to play ",
+              "using a predefined cards set.", 100};
+    default:
+      return {"Msg_Cards_Large", "You have selected the Large size Card Set. It's possible to play ",
+              "using the Normal size Card Set.", 100};
+  }
+}
+
+void ShowCardAdvice(CardAdvice advice) {
+  if (advice == CardAdvice::None) return;
+  TableViewHost& host = GetTableViewHost();
+  const AdviceText text = TextOf(advice);
+  TMainGame& game = MainGame();
+  if (game.Word(text.shownFlagWord) == 0) {
+    const std::string gameName = TrimRightBlanks(GetCfgField(189, 50));
+    host.ShowAdvice(std::string(text.first) + gameName + " " + text.last, text.key, 0);
+    game.SetWord(text.shownFlagWord, 1);
+  }
+  host.RepaintMainWindows();
+}
+
+void SetCommandIfChanged(MainCommand command, bool enabled) {
+  TableViewHost& host = GetTableViewHost();
+  if (host.CommandEnabled(command) != enabled) host.SetCommandEnabled(command, enabled);
+}
+
+// Steps 3-5: a card size too large for the screen is replaced by a smaller
+// one while games that need it are played; the user's own comes back after.
+void FitCardSizeToScreen() {
+  const int W = GetEngineUi().ScreenWidth();
+  const int needs = GameRules()[38];  // 1: 800-pixel screens, 2: 1024
+  TMainGame& game = MainGame();
+  const std::string letter = GetCfgField(128, 1);
+  const std::string saved = GetCfgField(240, 1);
+  const bool largeCards = letter == "S" || saved == "S";
+  const bool check = (W < 650 && needs == 1) || (W < 810 && needs == 2) || (W < 1100 && needs == 2) ||
+                     (W < 650 && largeCards) || (W < 810 && needs == 1 && largeCards);
+  if (!check) {
+    if (!TrimRightBlanks(GetCfgField(129, 3)).empty()) {
+      SetCfgField(128, 1, GetCfgField(240, 1));
+      SetCfgField(24, 3, GetCfgField(129, 3));
+      SetCfgField(240, 1, "");
+      SetCfgField(129, 3, "");
+    }
+    SetCommandIfChanged(MainCommand::Customize, true);
+    return;
+  }
+  if ((letter == "B" || letter == "S") && saved.empty()) {
+    SetCfgField(240, 1, letter);
+    SetCfgField(129, 3, GetCfgField(24, 3));
+  } else {
+    game.SetWord(76, 1);
+  }
+  const bool savedLarge = letter == "S" || GetCfgField(240, 1) == "S";
+  std::string forced;
+  CardAdvice advice = CardAdvice::None;
+  if (needs == 1 && W < 650) {
+    if (letter != "M") forced = "M", advice = CardAdvice::Medium640;
+  } else if (needs == 2 && W < 810) {
+    if (letter != "M") forced = "M", advice = CardAdvice::Medium800;
+  } else if (needs == 2 && W < 1100) {
+    if (letter == "S") forced = "B", advice = CardAdvice::Large;
+  } else if (W < 650 || (W < 810 && needs == 1)) {
+    if (savedLarge) forced = "B", advice = CardAdvice::Large;
+  }
+  if (forced.empty()) return;
+  ForceCardSize(forced);
+  if (game.Word(76) != 0) return;
+  game.SetWord(76, 1);
+  ShowCardAdvice(advice);
+}
+
+// Step 8: the commands that depend on the rules.
+void SetRuleCommands() {
+  const GameRulesRecord& rules = GameRules();
+  SetCommandIfChanged(MainCommand::Autoplay, rules[19] != 0);
+  const bool tutor = rules[45] == 1;
+  SetCommandIfChanged(MainCommand::TutorSuggestMove, tutor);
+  SetCommandIfChanged(MainCommand::TutorDemo, tutor);
+  const bool saving = rules[21] != 1;
+  for (MainCommand command : {MainCommand::Save, MainCommand::SaveSmallToolbar, MainCommand::SnapshotPosition,
+                              MainCommand::HoldAndExit, MainCommand::UndoRedo}) {
+    SetCommandIfChanged(command, saving);
+  }
+}
+
+struct FanSteps {
+  int vUp, vDown, hUp, hDown, mode6, mode8x, mode8y;
+};
+
+bool FanStepsOf(const std::string& letter, FanSteps& steps) {
+  if (letter == "S" || letter == "B") {
+    steps = {18, 4, 12, 4, 7, 12, 8};
+  } else if (letter == "M") {
+    steps = {14, 4, 10, 4, 5, 8, 6};
+  } else if (letter == "L") {
+    steps = {3, 3, 3, 3, 3, 4, 3};
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PrepareTable() {
+  GameRules().Clear();
+  LoadCurrentGameRules();
+  const std::string remembered = GetCfgField(128, 1);
+  FitCardSizeToScreen();
+  TMainGame& game = MainGame();
+  if (GetCfgField(128, 1) != remembered || GameRules()[48] != game.Word(124)) {
+    GetTableViewHost().ApplyCardSize();
+    game.SetWord(124, GameRules()[48]);
+  }
+  WriteAbsentPileSentinels();
+  SetRuleCommands();
+  SetPileOffsetsForCardSize();
+  ComputeTableLayout();
+  return true;
+}
+
+void ForceCardSize(const std::string& letter) {
+  SetCfgField(128, 1, letter);
+  const bool fewColours = GetTableViewHost().DisplayColorCount() <= 256;
+  SetCfgField(24, 3, letter == "M" || fewColours ? "003" : "001");
+}
+
+void SetPileOffsetsForCardSize() {
+  TMainGame& game = MainGame();
+  const GameRulesRecord& rules = GameRules();
+  const int tableauMode = rules[3];
+  const int reserveMode = rules[5];
+  for (int word : {66, 67, 68, 69}) game.SetWord(word, 0);
+  game.SetWord(77, 3);
+  game.SetWord(74, 6);
+  FanSteps steps{};
+  if (FanStepsOf(GetCfgField(128, 1), steps)) {
+    if (tableauMode == 1 || tableauMode == 7 || tableauMode == 12 || reserveMode == 1) {
+      game.SetWord(66, steps.vUp);
+      game.SetWord(68, steps.vDown);
+    }
+    if (tableauMode == 2 || rules[6] != 0 || reserveMode == 2) {
+      game.SetWord(67, steps.hUp);
+      game.SetWord(69, steps.hDown);
+    }
+    if (tableauMode == 6) {
+      game.SetWord(85, steps.mode6);
+      game.SetWord(86, steps.mode6);
+    }
+    game.SetWord(103, steps.mode8x);
+    game.SetWord(104, steps.mode8y);
+  }
+  if (tableauMode == 12) {
+    game.SetWord(66, static_cast<int>(game.Word(66) * 2.5));
+    game.SetWord(68, static_cast<int>(game.Word(68) * 2.5));
+  }
+}
+
+std::string MakePileLayoutCode(int style, int row) {
+  const std::string rowText = IntToStr(row);
+  return rowText.substr(0, 1) + IntToStrZero(style, 3);
+}
+
+PlayArea CurrentPlayArea() {
+  TableViewHost& host = GetTableViewHost();
+  if (MainGame().Word(72) == 1) {
+    const PictureSize picture = host.PreviewPicture();
+    return {picture.width, picture.height, picture.height, 0, 3};
+  }
+  const MainFormMetrics form = host.MainForm();
+  PlayArea area{form.width - host.ScrollBar().Width(), form.height, form.clientHeight - 1, 0, 5};
+  if (form.largeToolbar.visible) {
+    area.top = form.largeToolbar.top + form.largeToolbar.height;
+  } else if (form.smallToolbar.visible) {
+    area.top = form.smallToolbar.top + form.smallToolbar.height;
+  }
+  return area;
+}
+
+void ComputeTableLayout() {
+  const GameRulesRecord& r = GameRules();
+  const PlayArea area = CurrentPlayArea();
+  ComputePileLayout(MakePileLayoutCode(r[355], r[356]), r[366], MakePileLayoutCode(r[357], r[358]), r[367],
+                    MakePileLayoutCode(r[359], r[360]), r[368], MakePileLayoutCode(r[362], r[363]), r[369],
+                    MakePileLayoutCode(r[364], r[365]), r[370], area.width, area.height, area.bottom, area.left,
+                    area.top);
+}
+
+void WriteAbsentPileSentinels() {
+  TMainGame& game = MainGame();
+  for (int i = 0; i < 3; ++i) {
+    game.SetStockPileLeft(i, kAbsentStock);
+    game.SetStockPileTop(i, kAbsentStock);
+  }
+  for (int i = 0; i < 16; ++i) {
+    game.SetFoundationLeft(i, kAbsentFoundation);
+    game.SetFoundationTop(i, kAbsentFoundation);
+  }
+  for (int i = 0; i < 40; ++i) {
+    SetTableauLeft(i, kAbsentTableau);
+    SetTableauTop(i, kAbsentTableau);
+  }
+  for (int i = 0; i < 10; ++i) {
+    game.SetReserveLeft(i, kAbsentReserve);
+    game.SetReserveTop(i, kAbsentReserve);
+  }
+}

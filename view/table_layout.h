@@ -1,0 +1,34 @@
+#pragma once
+// The table layout driver. PrepareTable runs once per game selection or new
+// deal: it reloads the rules, makes sure the card size fits the screen
+// (forcing a smaller one, with advice, when it does not), marks every pile
+// absent, sets the commands that follow the rules, the fan steps for the card
+// size, and lays the table out. ComputeTableLayout alone runs again on every
+// resize and full redraw.
+#include <string>
+
+// The play area handed to the layout engine.
+struct PlayArea {
+  int width = 0, height = 0, bottom = 0, left = 0, top = 0;
+  bool operator==(const PlayArea&) const = default;
+};
+
+// Always true.
+bool PrepareTable();
+// Stores the size letter (settings position 128) and the card set that goes
+// with it (position 24): "003" for "M" or a display of 256 colours or fewer,
+// else "001".
+void ForceCardSize(const std::string& letter);
+// The fan steps of TMainGame (words 66-69, 74, 77, 85, 86, 103, 104) for the
+// size letter and the fan modes of the rules.
+void SetPileOffsetsForCardSize();
+void ComputeTableLayout();
+
+// The pile layout code of a pile kind: the first character of the row rule's
+// decimal form, then the style rule as 3 zero-padded digits.
+std::string MakePileLayoutCode(int style, int row);
+// The main window's play area, or the chooser's preview picture while
+// TMainGame word 72 is 1.
+PlayArea CurrentPlayArea();
+// Every pile position at its kind's absent sentinel.
+void WriteAbsentPileSentinels();
