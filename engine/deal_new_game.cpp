@@ -292,13 +292,18 @@ void PlaceHeartsQueenAndKing() {
 }  // namespace
 
 bool DealNewGame() {
+  StringList deck;
+  if (!fnGameNumberCardsArray(deck)) return false;
+  DealFromDeck(std::move(deck));
+  return true;
+}
+
+void DealFromDeck(StringList deck) {
   const EngineGlobals& engine = Engine();
   if (engine.stockGroup.size() < 3 || engine.foundations.size() < 16 || engine.tableau.size() < 40 ||
       engine.reserves.size() < 10) {
     PreparePileLists();
   }
-  StringList deck;
-  if (!fnGameNumberCardsArray(deck)) return false;
   // Slots that no card took (a deck size the generator refused) deal nothing.
   std::erase(deck, std::string("000"));
 
@@ -323,7 +328,6 @@ bool DealNewGame() {
   if (Rules()[51] == 22) PlaceHeartsQueenAndKing();
   ApplyDealStyle(deck);
   GetEngineUi().CheckSpecialGameState();
-  return true;
 }
 
 bool LoadRulesAndDeal(int game, std::string_view dealNumber) {

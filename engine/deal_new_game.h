@@ -12,6 +12,8 @@
 // False, with the table left empty, when the deal number is damaged (the deck
 // cannot be generated). Ends by computing the new game's score.
 bool DealNewGame();
+// The same from a deck order already made (line 0 the first card).
+void DealFromDeck(StringList deck);
 
 // What the start of a new game does to the table alone (no layout, drawing or
 // clock): the game becomes current (settings field 62), its rules are loaded,
