@@ -14,6 +14,7 @@
 #include "view/canvas_ops.h"
 #include "view/card_geometry.h"
 #include "view/pile_markers.h"
+#include "view/table_drawing_hooks.h"
 #include "view/table_piles.h"
 
 namespace {
@@ -357,6 +358,54 @@ TEST(BackBuffer, PaintAfterAnyDialogShowsTheBufferAtTheScrollPosition) {
   GetTableViewHost().ScrollBar().SetPosition(25);
   ShowBackBuffer();
   EXPECT_EQ(WindowCanvas(), Engine().backBuffer.copy(WindowCanvas().rect().translated(0, 25)));
+}
+
+class RecordingHooks : public TableDrawingHooks {
+ public:
+  struct Flight {
+    int card;
+    QPoint from, to;
+  };
+  void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leaveOnBuffer, bool fast, bool,
+                       bool newImage) override {
+    EXPECT_TRUE(leaveOnBuffer && fast && newImage);
+    flights.push_back({card, {fromX, fromY}, {toX, toY}});
+  }
+  void DrawSpecialOverlays(QImage&, int) override { ++overlays; }
+  std::vector<Flight> flights;
+  int overlays = 0;
+};
+
+TEST(DrawTable, TheDealFliesEveryCardFromTheStockAndEndsAsAFullRedraw) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  RecordingHooks hooks;
+  TableDrawingHooks* previous = SetTableDrawingHooks(&hooks);
+  DrawTableBackground(Engine().backBuffer);
+  DrawTable(Engine().backBuffer, true);
+  SetTableDrawingHooks(previous);
+  ASSERT_EQ(hooks.flights.size(), 28u);
+  const QPoint source = PileOrigin(StockPile(0)) + QPoint(CardWidth() / 7, CardHeight() / 7);
+  int backs = 0;
+  for (const auto& flight : hooks.flights) {
+    EXPECT_EQ(flight.from, source);
+    backs += flight.card == -1;
+  }
+  EXPECT_EQ(backs, 21) << "the covered cards fly as backs";
+  // The last card dealt lands on the seventh column's top.
+  EXPECT_EQ(hooks.flights.back().to, CardPlaceRect({kKindTableau, 6}, 6).topLeft());
+  EXPECT_EQ(hooks.overlays, 1);
+  ExpectSameImage(Engine().backBuffer, FullRedraw(), "dealt table");
+}
+
+TEST(DrawTable, NothingWithoutAGameInProgress) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  SetGameFlag(2, 0);
+  DrawTableBackground(Engine().backBuffer);
+  const QImage empty = Engine().backBuffer.copy();
+  DrawTable(Engine().backBuffer, false);
+  EXPECT_EQ(Engine().backBuffer, empty);
 }
 
 }  // namespace
