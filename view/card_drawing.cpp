@@ -492,6 +492,8 @@ void DrawTable(QImage& canvas, bool deal) {
   ApplyScrollOffset(false, false);
   TMainGame& game = MainGame();
   game.SetWord(95, 0);
+  // The table under the piles has just been painted: no old edge to wipe.
+  LastEdgeDepth().fill(0);
   QImage& buffer = Engine().backBuffer;
   const std::vector<PileRef> piles = PilesInDrawingOrder();
 

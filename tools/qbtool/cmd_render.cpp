@@ -25,7 +25,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: qbtool render GAME DEAL [--size S|B|M|L] [--window WxH] [--set NNN] [--back NNN] -o FILE.png\n";
+    "usage: qbtool render GAME DEAL [--size S|B|M|L] [--window WxH] [--set NNN] [--back NNN] [--background NNN] "
+    "-o FILE.png\n";
 
 class ScreenOfSize : public EngineUi {
  public:
@@ -47,7 +48,7 @@ class WindowOfSize : public DrawnTableHost<TableViewHost> {
 };
 
 struct RenderOptions {
-  std::string game, deal, size = "B", set = "001", back = "011", output;
+  std::string game, deal, size = "B", set = "001", back = "011", background, output;
   int width = 1024, height = 768;
 };
 
@@ -78,8 +79,8 @@ int ParseOptions(const std::vector<std::string>& args, RenderOptions& options) {
         std::fprintf(stderr, "qbtool: window \"%s\" is not WIDTHxHEIGHT (200-8000 each)\n", args[k].c_str());
         return 2;
       }
-    } else if ((arg == "--set" || arg == "--back") && hasValue) {
-      std::string& value = arg == "--set" ? options.set : options.back;
+    } else if ((arg == "--set" || arg == "--back" || arg == "--background") && hasValue) {
+      std::string& value = arg == "--set" ? options.set : arg == "--back" ? options.back : options.background;
       value = args[++k];
       if (!ThreeDigits(value)) {
         std::fprintf(stderr, "qbtool: %s needs three digits, as 004\n", arg.c_str());
@@ -134,7 +135,9 @@ int RunRender(const std::vector<std::string>& args) {
   SetCfgField(128, 1, options.size);
   SetCfgField(24, 3, options.set);
   SetCfgField(21, 3, options.back);
-  SetCfgField(27, 1, "Y");
+  SetCfgField(27, 1, options.background.empty() ? "Y" : "N");
+  SetCfgField(246, 1, "N");
+  SetCfgField(43, 4, "0" + options.background);
   SetCfgField(179, 1, "N");
   SetCfgField(243, 1, "Y");
   MainGame().SetWord(76, 2);
@@ -177,10 +180,12 @@ int RunRender(const std::vector<std::string>& args) {
 
 const QbtoolCommand kRender(
     {"render", "deal a game and draw its table as the main window shows it, to a PNG",
-     "qbtool render GAME DEAL [--size S|B|M|L] [--window WxH] [--set NNN] [--back NNN] -o FILE.png\n"
-     "  GAME is a number or a name, DEAL a deal number; size B, card set 001, back 011 and a\n"
-     "  maximised window on a 1024x768 screen unless given. The picture is the window's table\n"
-     "  area: the back buffer at the scroll position, as the window paints it.",
+     "qbtool render GAME DEAL [--size S|B|M|L] [--window WxH] [--set NNN] [--back NNN] [--background NNN]\n"
+     "       -o FILE.png\n"
+     "  GAME is a number or a name, DEAL a deal number; size B, card set 001, back 011, the default\n"
+     "  green (or a built-in background picture) and a maximised window on a 1024x768 screen\n"
+     "  unless given. The picture is the window's table area: the back buffer at the scroll\n"
+     "  position, as the window paints it.",
      RunRender});
 
 }  // namespace
