@@ -348,7 +348,9 @@ int DrawPileThickness(QImage& canvas, int kind, int index, int pileStringLength)
   if (Absent(baseX, baseY)) return 0;
   const int cards = pileStringLength / 3;
   int depth = 0;
-  if (cards >= 2) depth = stockGroup ? std::min(15, (cards + 4) / 6) : (cards >= 13 ? 2 : 1);
+  // One pixel for every six cards, never deeper than a fifth of the card's
+  // width: small cards get a thin edge.
+  if (cards >= 2) depth = stockGroup ? std::min({15, CardWidth() / 5, (cards + 4) / 6}) : (cards >= 13 ? 2 : 1);
   if (stockGroup)
     PlaceStockPileOnEdge(index, depth);
   else

@@ -289,10 +289,20 @@ TEST(PileDrawing, EdgeDepthIsCappedAndAbsentBelowTwoCards) {
   table.DrawFull();
   QImage& buffer = Engine().backBuffer;
   EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3), 0);
-  EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3 * 104), 15);
+  EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 6), 1);
+  EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3 * 50), 9);
+  EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3 * 104), 14);
+  // The edge ends where the laid-out card would have ended.
+  EXPECT_EQ(PileOrigin(StockPile(0)), QPoint(MainGame().Word(125) - 14, MainGame().Word(133) - 14));
   EXPECT_EQ(DrawPileThickness(buffer, kKindFoundation, 0, 3), 0);
   EXPECT_EQ(DrawPileThickness(buffer, kKindFoundation, 0, 3 * 13), 2);
   EXPECT_EQ(DrawPileThickness(buffer, kKindFoundation, 0, 3 * 104), 2);
+  // Size "S" reaches the cap of 15, size "L" stays thin.
+  for (const auto& [size, deepest] : {std::pair{"S", 15}, std::pair{"L", 5}}) {
+    SetCfgField(128, 1, size);
+    ApplyCardSize();
+    EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3 * 104), deepest) << size;
+  }
 }
 
 TEST(Highlights, InvertingTwiceRestoresTheCard) {
@@ -396,6 +406,36 @@ TEST(DrawTable, TheDealFliesEveryCardFromTheStockAndEndsAsAFullRedraw) {
   EXPECT_EQ(hooks.flights.back().to, CardPlaceRect({kKindTableau, 6}, 6).topLeft());
   EXPECT_EQ(hooks.overlays, 1);
   ExpectSameImage(Engine().backBuffer, FullRedraw(), "dealt table");
+}
+
+TEST(DrawTable, ATallColumnGetsTheScrollBarAndScrollsIntoView) {
+  DrawnTable table(1024, 600);
+  SetCfgField(243, 1, "Y");
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "S"));
+  qbtest::InstallSignatureFaces();
+  // Every card of the table on the first column, face up.
+  std::string& column = Engine().tableau[0];
+  for (StringList* list : {&Engine().stockGroup, &Engine().tableau}) {
+    for (std::string& pile : *list) {
+      if (&pile == &column) continue;
+      column += pile;
+      pile.clear();
+    }
+  }
+  SetPileFaceFlags(column, 52, '1');
+  RedrawTable();
+  const BoardScrollBar& bar = GetTableViewHost().ScrollBar();
+  ASSERT_TRUE(bar.Visible());
+  const int extent = MainGame().Word(95);
+  EXPECT_GT(extent, WindowCanvas().height());
+  EXPECT_GE(Engine().backBuffer.height(), extent) << "the whole table is in the back buffer";
+  // Scrolled to the end, the window shows the column's last card.
+  GetTableViewHost().ScrollBar().SetPosition(extent - WindowCanvas().height());
+  ApplyScrollOffset(false, true);
+  const QRect last = CardPlaceRect({kKindTableau, 0}, CardCountOf({kKindTableau, 0}) - 1);
+  ASSERT_TRUE(WindowCanvas().rect().contains(last.center())) << last.y();
+  EXPECT_EQ(SignatureAt(WindowCanvas().pixel(last.center())), CardImageIndex(CardAt(column, CardCountOf({kKindTableau, 0}) - 1)));
+  EXPECT_EQ(WindowCanvas(), Engine().backBuffer.copy(WindowCanvas().rect().translated(0, bar.Position())));
 }
 
 TEST(DrawTable, NothingWithoutAGameInProgress) {
