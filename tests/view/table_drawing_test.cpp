@@ -9,6 +9,7 @@
 #include "engine/card_model.h"
 #include "engine/game_rules.h"
 #include "foundation/game_state.h"
+#include "platform/ini_file.h"
 #include "tests/view/drawing_test_support.h"
 #include "view/board_scroll_bar.h"
 #include "view/canvas_ops.h"
@@ -320,6 +321,28 @@ TEST(Highlights, InvertingTwiceRestoresTheCard) {
   EXPECT_EQ(Engine().backBuffer, before);
 }
 
+TEST(Highlights, SelectedCardsOfFoundationOneShowHighlightedAtTheirPlaces) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  qbtest::InstallSignatureFaces();
+  table.DrawFull();
+  GameRules().Set(39, 1);
+  // In these games the first foundation only keeps the selection.
+  MainGame().SetFoundationLeft(0, -10001);
+  MainGame().SetFoundationTop(0, -10001);
+  const std::string& third = PileStringOf({kKindTableau, 2});
+  const int code = CardAt(third, CardCountOf({kKindTableau, 2}) - 1);
+  Engine().foundations[0] = IntToStrZero(code, 3);
+  const QImage before = Engine().backBuffer.copy();
+  const QRect place = CardPlaceRect({kKindTableau, 2}, CardCountOf({kKindTableau, 2}) - 1);
+  RedrawFoundationOneCards(Engine().backBuffer, false);
+  EXPECT_EQ(Engine().backBuffer.pixel(place.center()), before.pixel(place.center()) ^ 0x00FFFFFFu);
+  ClearFoundationOneCards();
+  EXPECT_TRUE(Engine().foundations[0].empty());
+  EXPECT_EQ(SignatureAt(Engine().backBuffer.pixel(place.center())), CardImageIndex(code));
+  EXPECT_EQ(SignatureAt(WindowCanvas().pixel(place.center())), CardImageIndex(code));
+}
+
 TEST(Highlights, FoundationMarksByStyle) {
   DrawnTable table;
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
@@ -332,6 +355,30 @@ TEST(Highlights, FoundationMarksByStyle) {
   EXPECT_EQ(buffer.pixel(120, 120), ToQColor(HighlightColor(3)).rgb());
   EXPECT_EQ(buffer.pixel(100, 100), before.pixel(100, 100)) << "without full the mark starts one pixel in";
   EXPECT_EQ(buffer.pixel(101, 101), ToQColor(HighlightColor(3)).rgb());
+}
+
+TEST(Highlights, CompletedFoundationsGetThePlayersMark) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  table.DrawFull();
+  platform::IniFile config(GetCfgField(501, 200) + GetCfgField(1, 20));
+  config.WriteString("Preference", "HighLights_Foundations_Mark", "2");
+  config.WriteString("Preference", "HighLights_Foundations_Color", "5");
+  GameRules().Set(116, 13);
+  GameRules().Set(117, -1);
+  GameRules().Set(32, 2);
+  for (int code = 1; code <= 13; ++code) Engine().foundations[0] += IntToStrZero(code, 3);
+  Engine().foundations[1] = "014015";
+  Engine().foundations[2] = "027";
+  GameRules().Set(118, 2);
+  for (int i = 0; i < 3; ++i) DrawPileTop(PileNameOf({kKindFoundation, i}), i, Engine().backBuffer);
+  HighlightFoundations(-1);
+  const QRgb mark = ToQColor(HighlightColor(5)).rgb();
+  auto centre = [](int i) { return CardPlaceRect({kKindFoundation, i}, CardCountOf({kKindFoundation, i}) - 1).center(); };
+  EXPECT_EQ(Engine().backBuffer.pixel(centre(0)), mark) << "13 of 13";
+  EXPECT_EQ(Engine().backBuffer.pixel(centre(1)), mark) << "word 117 of -1 counts by word 32";
+  EXPECT_NE(Engine().backBuffer.pixel(centre(2)), mark) << "1 of 2";
+  EXPECT_EQ(WindowCanvas().pixel(centre(0)), mark);
 }
 
 TEST(DragImage, MovesOnlyWhenItMovesAndRepairsWhatItUncovers) {
