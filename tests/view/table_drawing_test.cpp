@@ -4,6 +4,8 @@
 // showing the back buffer at the scroll position.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <random>
 
 #include "engine/card_model.h"
@@ -266,6 +268,35 @@ TEST(PileDrawing, RemovingTheOnlyCardOfAColumnLeavesItsMarker) {
   const std::string kept = PileStringOf(second);
   RedrawPileWithoutCard(CardAt(kept, 1), true);
   EXPECT_EQ(PileStringOf(second), kept);
+}
+
+TEST(PileDrawing, MarkersOverAPictureShadeItAndKeepTheirSymbol) {
+  DrawnTable table;
+  DrawnTable::UseFadedBackground();
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  table.DrawFull();
+  const PileRef first{kKindTableau, 0};
+  const QPoint at = PileOrigin(first);
+  RemoveCardAndRedrawPile(CardAt(PileStringOf(first), 0), true);
+  const QImage& marker = *EmptyPileMarkerPicture(6, 0);
+  // The slot is the marker's commonest colour, the symbol its palest.
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < marker.height(); ++y)
+    for (int x = 0; x < marker.width(); ++x) ++counts[marker.pixel(x, y)];
+  const QRgb slot = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+  QPoint slotPoint(-1, -1), symbolPoint(-1, -1);
+  for (int y = 4; y < marker.height() - 4; ++y)
+    for (int x = 4; x < marker.width() - 4; ++x) {
+      if (marker.pixel(x, y) == slot && slotPoint.x() < 0) slotPoint = QPoint(x, y);
+      if (qGreen(marker.pixel(x, y)) > 200) symbolPoint = QPoint(x, y);
+    }
+  ASSERT_GE(slotPoint.x(), 0);
+  ASSERT_GE(symbolPoint.x(), 0);
+  const QRgb under = Engine().background.pixel(at + slotPoint);
+  const QRgb shaded = Engine().backBuffer.pixel(at + slotPoint);
+  EXPECT_EQ(qRed(shaded), qRed(under) * 7 / 10);
+  EXPECT_EQ(qBlue(shaded), qBlue(under) * 7 / 10);
+  EXPECT_GT(qGreen(Engine().backBuffer.pixel(at + symbolPoint)), 180);
 }
 
 TEST(PileDrawing, PileEdgesDoNotCreepWhenDrawnAgain) {
