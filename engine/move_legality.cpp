@@ -106,6 +106,15 @@ bool CanDropOnFoundation(int foundation, int card, bool singleCard) {
   return rule != 20 || pile.size() < 156;
 }
 
+bool CanFoundationTakeCompletedRun(int foundation, int topCard) {
+  if (foundation < 0 || foundation >= FoundationsInUse() || !FoundationPile(foundation).empty()) return false;
+  switch (Word(52 + foundation)) {
+    case 82: case 83: case 97: return RankOrNone(topCard) == 1;
+    case 95: return RankOrNone(topCard) == 13;
+    default: return false;
+  }
+}
+
 bool CanDropOnTableau(int pile, int card, bool singleCard) {
   if (pile < 0 || pile >= TableauPilesInUse()) return false;
   const std::string& cards = TableauPile(pile);

@@ -72,6 +72,22 @@ TEST_F(MoveLegality, FoundationDrops) {
   EXPECT_TRUE(CanDropOnFoundation(0, Hearts(1), true));
 }
 
+TEST_F(MoveLegality, CompletedRunsEnterEmptyRunFoundations) {
+  SetWords(52, 4, 82);
+  SetWord(55, 95);
+  SetWords(84, 4, 4);
+  Tableau(0) = FillerPile(12) + PileOf({Clubs(1)});
+  EXPECT_FALSE(CanDropOnFoundation(0, Clubs(1), true)) << "not by hand";
+  EXPECT_TRUE(CanFoundationTakeCompletedRun(0, Clubs(1)));
+  EXPECT_FALSE(CanFoundationTakeCompletedRun(0, Clubs(13)));
+  EXPECT_TRUE(CanFoundationTakeCompletedRun(3, Clubs(13))) << "start code 95 builds up";
+  Foundation(1) = FillerPile(13);
+  EXPECT_FALSE(CanFoundationTakeCompletedRun(1, Clubs(1))) << "a foundation that holds a run";
+  SetWord(54, 1);
+  EXPECT_FALSE(CanFoundationTakeCompletedRun(2, Clubs(1))) << "an ordinary foundation";
+  EXPECT_FALSE(CanFoundationTakeCompletedRun(4, Clubs(1))) << "not in use";
+}
+
 TEST_F(MoveLegality, TableauDrops) {
   Tableau(0) = PileOf({Spades(9), Hearts(8)});
   Tableau(1) = PileOf({Clubs(9)});
