@@ -261,6 +261,30 @@ const std::map<QString, Painter>& Painters() {
              }
          }
        }},
+      {"pebbles", [](QPainter& g, const Params& p) {
+         // Rounded stones of a river bed, wrapping round the tile's edges.
+         g.fillRect(QRectF(0, 0, p.size, p.size), p.c);
+         Rng rng(p.seed);
+         for (int i = 0; i < 90; ++i) {
+           const QPointF c(rng.Range(0, p.size), rng.Range(0, p.size));
+           const double rx = rng.Range(p.size / 22.0, p.size / 11.0), ry = rx * rng.Range(0.6, 0.9);
+           const double angle = rng.Range(0, 180);
+           const QColor colour = Mix(p.a, p.b, rng.Uniform());
+           for (int dx = -1; dx <= 1; ++dx)
+             for (int dy = -1; dy <= 1; ++dy) {
+               g.save();
+               g.translate(c + QPointF(dx * p.size, dy * p.size));
+               g.rotate(angle);
+               QRadialGradient shade(QPointF(-rx * 0.3, -ry * 0.4), rx * 1.3);
+               shade.setColorAt(0, colour.lighter(125));
+               shade.setColorAt(1, colour.darker(125));
+               g.setPen(QPen(p.c.darker(120), 1));
+               g.setBrush(shade);
+               g.drawEllipse(QPointF(0, 0), rx, ry);
+               g.restore();
+             }
+         }
+       }},
       {"letters", [](QPainter& g, const Params& p) {
          g.fillRect(QRectF(0, 0, p.size, p.size), p.a);
          Rng rng(p.seed);
