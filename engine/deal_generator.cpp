@@ -78,18 +78,18 @@ int FindFreeSlot(int size, int pos, bool forward, IsEmpty isEmpty) {
 // The deck while it is built: a code per slot, 0 for a free one.
 using Slots = std::vector<int>;
 
-int FindFreeSlot(const Slots& slots, int pos, bool forward) {
-  return FindFreeSlot(static_cast<int>(slots.size()), pos, forward,
-                      [&slots](int i) { return slots[static_cast<size_t>(i)] == 0; });
+int FindFreeSlot(const Slots& deckSlots, int pos, bool forward) {
+  return FindFreeSlot(static_cast<int>(deckSlots.size()), pos, forward,
+                      [&deckSlots](int i) { return deckSlots[static_cast<size_t>(i)] == 0; });
 }
 
-void PlaceJokers(Slots& slots, int deckSize, int row, int jokers, int pos) {
+void PlaceJokers(Slots& deckSlots, int deckSize, int row, int jokers, int pos) {
   if (deckSize <= 0 || row < 0 || row > 9) return;
   for (int k = 1; k <= IntMin(jokers, kMaxJokers); ++k) {
     pos = ClampPosition(pos + kOffsetRows[row][k - 1], deckSize);
     // The slot taken does not feed back into the position of the next joker.
-    const int slot = FindFreeSlot(slots, pos, true);
-    if (slot >= 0) slots[static_cast<size_t>(slot)] = 104 + k;
+    const int slot = FindFreeSlot(deckSlots, pos, true);
+    if (slot >= 0) deckSlots[static_cast<size_t>(slot)] = 104 + k;
   }
 }
 
@@ -118,10 +118,10 @@ int FindFreeDeckSlot(const StringList& deck, int pos, bool forward) {
 }
 
 void PlaceJokersInDeck(StringList& deck, int deckSize, int row, int jokers, int pos) {
-  std::vector<int> slots(deck.size());
-  for (size_t i = 0; i < deck.size(); ++i) slots[i] = StrToIntDef(deck[i], 0);
-  PlaceJokers(slots, deckSize, row, jokers, pos);
-  for (size_t i = 0; i < deck.size(); ++i) deck[i] = CodeText(slots[i]);
+  std::vector<int> deckSlots(deck.size());
+  for (size_t i = 0; i < deck.size(); ++i) deckSlots[i] = StrToIntDef(deck[i], 0);
+  PlaceJokers(deckSlots, deckSize, row, jokers, pos);
+  for (size_t i = 0; i < deck.size(); ++i) deck[i] = CodeText(deckSlots[i]);
 }
 
 bool GenerateDeck(std::string_view dealNumber, const DeckRules& rules, StringList& deck) {
@@ -143,9 +143,9 @@ bool GenerateDeck(std::string_view dealNumber, const DeckRules& rules, StringLis
   std::array<int, kDigits + 1> d{};  // d[1] .. d[13]
   for (int i = 1; i <= kDigits; ++i) d[static_cast<size_t>(i)] = num[static_cast<size_t>(i - 1)] - '0';
 
-  Slots slots(static_cast<size_t>(deckSize), 0);
+  Slots deckSlots(static_cast<size_t>(deckSize), 0);
   int pos = d[2] * 100 + d[6] * 10 + d[12];
-  if (rules.jokersInPlay != 0 && rules.jokers >= 1) PlaceJokers(slots, deckSize, d[1], rules.jokers, pos);
+  if (rules.jokersInPlay != 0 && rules.jokers >= 1) PlaceJokers(deckSlots, deckSize, d[1], rules.jokers, pos);
 
   std::vector<int> ranks = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
   int c1 = 1, c2 = 7, c3 = 13;
@@ -164,14 +164,14 @@ bool GenerateDeck(std::string_view dealNumber, const DeckRules& rules, StringLis
     for (int set = 1; set <= sets; ++set) {
       pos = ClampPosition(pos + kOffsetRows[digit][set - 1], deckSize);
       const int code = (kSuitRows[row][set - 1] - 1) * 13 + rank + (set > 4 ? 52 : 0);
-      if (slots[static_cast<size_t>(pos)] != 0) pos = FindFreeSlot(slots, pos, forward);
+      if (deckSlots[static_cast<size_t>(pos)] != 0) pos = FindFreeSlot(deckSlots, pos, forward);
       // A full deck drops the card, and the next set goes on from -1.
-      if (pos >= 0) slots[static_cast<size_t>(pos)] = code;
+      if (pos >= 0) deckSlots[static_cast<size_t>(pos)] = code;
     }
   }
 
-  deck.reserve(slots.size());
-  for (int code : slots) {
+  deck.reserve(deckSlots.size());
+  for (int code : deckSlots) {
     if ((rules.variant == 1 || rules.variant == 2) && RemovedByVariant(code, rules.variant)) continue;
     deck.push_back(CodeText(code));
   }
