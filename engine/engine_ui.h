@@ -52,6 +52,18 @@ class EngineUi {
   virtual bool IsAdjacentGridPlacement(int pile) { return false; }
   // A card at `location` may jump into the empty tableau pile `pile`.
   virtual bool FindJumpedPile(int location, int pile) { return false; }
+
+  // --- Dealing and the table's state ---
+  // The tutor forgets the moves it has tried (a new table).
+  virtual void ClearTutorTriedMoves() {}
+  // Paints the table background into the back buffer and shows it.
+  virtual void ShowEmptyTable() {}
+  // Adds points for cards played (or, with recompute, recomputes the score)
+  // and shows the running total.
+  virtual void AddScore(int points, bool recompute) {}
+  // Computes and shows the score of the table and runs the game kind's one
+  // lost test; called after a deal, a move, undo and loading a game.
+  virtual void CheckSpecialGameState() {}
 };
 
 // The interface in force; never null.

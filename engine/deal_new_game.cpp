@@ -1,0 +1,341 @@
+#include "engine/deal_new_game.h"
+
+#include "engine/card_model.h"
+#include "engine/deal_generator.h"
+#include "engine/deal_primitives.h"
+#include "engine/engine_ui.h"
+#include "engine/pile_access.h"
+#include "engine/table_snapshots.h"
+#include "foundation/card_codes.h"
+#include "foundation/cfg_record.h"
+
+namespace {
+
+constexpr int kNoCard = -1;
+
+GameRulesRecord& Rules() { return GameRules(); }
+
+int DeckCard(const StringList& deck, size_t line) { return StrToIntDef(deck[line], 0); }
+
+// Deletes the first deck line holding the card, when there is one.
+void DeleteFromDeck(StringList& deck, int card) {
+  const std::string text = IntToStrZero(card, 3);
+  for (auto it = deck.begin(); it != deck.end(); ++it) {
+    if (*it == text) {
+      deck.erase(it);
+      return;
+    }
+  }
+}
+
+// The first deck card for which `wanted` holds; kNoCard when none does.
+template <typename Predicate>
+int FirstDeckCard(const StringList& deck, Predicate wanted) {
+  for (size_t i = 0; i < deck.size(); ++i) {
+    if (wanted(DeckCard(deck, i))) return DeckCard(deck, i);
+  }
+  return kNoCard;
+}
+
+bool IsCardCode(int code) { return code >= 1 && code <= kLastCardCode; }
+
+// The card that start code c gives foundation f; kNoCard for none.
+int StartCardOf(int c, int f, const StringList& deck) {
+  const int first = deck.empty() ? kNoCard : DeckCard(deck, 0);
+  if (c == 0 || c == 92 || c == 96 || c == 97) return kNoCard;
+  if (c == 20) return first;
+  if (c == 21 || c == 22) {
+    // An empty foundation before f has no bottom card to differ from.
+    return FirstDeckCard(deck, [&](int card) {
+      for (int g = 0; g < f; ++g) {
+        const int bottom = PileBottom(FoundationPile(g));
+        if (bottom < 1) continue;
+        if (c == 21 && CardSuit(card) == CardSuit(bottom)) return false;
+        if (c == 22 && CardRank(card) == CardRank(bottom)) return false;
+      }
+      return c == 21 || CardRank(card) != 13;
+    });
+  }
+  if (c >= 51 && c <= 63) return FirstDeckCard(deck, [&](int card) { return CardRank(card) == c - 50; });
+  if (c == 91) {
+    const int cards = Rules()[371];
+    if (first == kNoCard || cards < 1) return kNoCard;
+    int x = first + 13 * (f + 1);
+    while (x > cards) x -= cards;
+    return x;
+  }
+  if (c == 93 || c == 94) return 13 * f + 1;
+  if (c == 95) return f <= 3 ? 13 * (f + 1) : 13 * (f - 4) + 1;
+  if (c >= 100) return c - 100;
+  return c + 13 * f;
+}
+
+// The start cards of the foundations by words 100 + f.
+void PlaceFoundationStartCards(StringList& deck) {
+  for (int f = 0; f < FoundationsInUse(); ++f) {
+    const int c = Rules()[100 + f];
+    if (c == 92) Rules().Set(52 + f, Rules()[52]);
+    const int x = StartCardOf(c, f, deck);
+    // A rule value that names no card is refused: nothing outside 1-108 is
+    // ever written into a pile.
+    if (!IsCardCode(x)) continue;
+    AppendCardToPile(Engine().foundations, f, x, '1');
+    Rules().Set(52 + f, CardRank(PileBottom(FoundationPile(f))));
+    DeleteFromDeck(deck, x);
+  }
+}
+
+// Foundation start code 97: the twos to nines start foundations 0-7.
+void PlaceTwosToNines(StringList& deck) {
+  for (int f = 0; f < 8; ++f) {
+    const int card = FirstDeckCard(deck, [&](int code) { return CardRank(code) == f + 2; });
+    if (card == kNoCard) continue;
+    AppendCardToPile(Engine().foundations, f, card, '1');
+    Rules().Set(52 + f, CardRank(card));
+    DeleteFromDeck(deck, card);
+  }
+}
+
+// Special code 50: the upper half of the foundations doubles the base of the lower half.
+void DoubleUpperFoundationBases() {
+  const int foundations = Rules()[367];
+  const int half = foundations / 2;
+  for (int f = half; f < IntMin(foundations, 16); ++f) {
+    int value = 2 * Rules()[52 + f - half];
+    if (value > 13) value -= 13;
+    if (value == 0) value = 13;
+    Rules().Set(52 + f, value);
+  }
+}
+
+// The deck's first card face up on foundation 0; its code, 0 when the deck is empty.
+int OneCardToFirstFoundation(StringList& deck) {
+  if (deck.empty()) return 0;
+  const int card = DeckCard(deck, 0);
+  DealCardsToPile(1, deck, Engine().foundations, 0);
+  SetPileFaceFlags(FoundationPile(0), 1, '1');
+  return card;
+}
+
+int RankOrJokerMark(int card) { return IsJoker(card) ? -2 : CardRank(card); }
+
+void SetAllFoundationBases(int value) {
+  for (int f = 0; f < 16; ++f) Rules().Set(52 + f, value);
+}
+
+// Foundation start style 5: the cards of the first card's rank start the
+// next foundations.
+void StartFoundationsByFirstRank(StringList& deck) {
+  const int first = OneCardToFirstFoundation(deck);
+  if (first == 0) return;
+  const int rank = RankOrJokerMark(first);
+  int next = 1;
+  for (size_t i = 0; i < deck.size() && next < 16;) {
+    const int card = DeckCard(deck, i);
+    if (CardRank(card) != rank) {
+      ++i;
+      continue;
+    }
+    Engine().foundations[static_cast<size_t>(next++)] = deck[i];
+    SetCardFaceFlag(Engine().cardList, card, '1');
+    deck.erase(deck.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  SetAllFoundationBases(rank);
+}
+
+int RankAfter(int rank) { return rank + 1 == 14 ? 1 : rank + 1; }
+
+// Foundation start styles 1, 2, 3, 4 and 6 (after the piles are dealt).
+void StartFoundationsByStyle(StringList& deck) {
+  const int style = Rules()[1];
+  const int foundations = FoundationsInUse();
+  if (style == 1) {
+    const int card = OneCardToFirstFoundation(deck);
+    if (card != 0) SetAllFoundationBases(RankOrJokerMark(card));
+  } else if (style == 2) {
+    for (int f = 0; f < foundations && !deck.empty(); ++f) {
+      const int card = DeckCard(deck, 0);
+      DealCardsToPile(1, deck, Engine().foundations, f);
+      SetCardFaceFlag(Engine().cardList, card, '1');
+      Rules().Set(52 + f, CardRank(PileBottom(FoundationPile(0))));
+    }
+  } else if (style == 3) {
+    // A reserve without cards (or beyond the ten) gives no base value.
+    for (int f = 0; f < foundations; ++f) {
+      const int bottom = PileBottom(ReservePile(f));
+      if (bottom >= 1) Rules().Set(52 + f, RankAfter(CardRank(bottom)));
+    }
+  } else if (style == 4) {
+    const int card = OneCardToFirstFoundation(deck);
+    if (card == 0) return;
+    for (int w = 53; w <= 55; ++w) Rules().Set(w, CardRank(card));
+    for (int w = 56; w <= 59; ++w) Rules().Set(w, RankAfter(CardRank(card)));
+  } else if (style == 6) {
+    const int card = OneCardToFirstFoundation(deck);
+    if (card == 0) return;
+    Rules().Set(52, CardRank(card));
+    for (int f = 1; f < IntMin(Rules()[367], 16); ++f) {
+      const int value = Rules()[52 + f - 1] - 1;
+      Rules().Set(52 + f, value < 1 ? 13 : value);
+    }
+  }
+}
+
+// A card for "Mazzo_Waste" before the piles are dealt.
+void PlaceSecondWasteCard(StringList& deck) {
+  int x = Rules()[352];
+  if (x == 0) return;
+  if (x > 100) x -= 100;
+  if (!IsCardCode(x)) return;
+  AppendCardToPile(Engine().stockGroup, 2, x, '1');
+  DeleteFromDeck(deck, x);
+}
+
+void DealTableauPile(StringList& deck, int k) {
+  DealCardsToPile(Rules()[375 + k], deck, Engine().tableau, k);
+  SetPileFaceFlags(TableauPile(k), Rules()[415 + k], '1');
+}
+
+// The piles by the counts of the rules: tableau piles with a chosen card or
+// joker first, then stock, waste, the counted tableau piles, second waste and
+// reserves.
+void DealPilesByCounts(StringList& deck) {
+  EngineGlobals& engine = Engine();
+  for (int k = 0; k < 40; ++k) {
+    if (Rules()[375 + k] > 1000) DealTableauPile(deck, k);
+  }
+  DealCardsToPile(Rules()[372], deck, engine.stockGroup, 0);
+  if (Rules()[7] == 0) SetPileFaceFlags(StockPile(), Rules()[372], '1');
+  if (Rules()[373] > 0) {
+    DealCardsToPile(Rules()[373], deck, engine.stockGroup, 1);
+    SetPileFaceFlags(WastePile(), Rules()[373], '1');
+  }
+  for (int k = 0; k < 40; ++k) {
+    const int count = Rules()[375 + k];
+    if (count >= 1 && count <= 1000) DealTableauPile(deck, k);
+  }
+  DealCardsToPile(Rules()[455], deck, engine.stockGroup, 2);
+  SetPileFaceFlags(SecondWastePile(), Rules()[455], '1');
+  for (int r = 0; r < 10; ++r) {
+    if (Rules()[456 + r] <= 0) continue;
+    DealCardsToPile(Rules()[456 + r], deck, engine.reserves, r);
+    SetPileFaceFlags(ReservePile(r), Rules()[466 + r], '1');
+  }
+}
+
+// Spaces that take "the rank below the first foundation's base".
+void ResolveTableauStartRanks() {
+  for (int k = 0; k < 40; ++k) {
+    if (Rules()[132 + k] == 91) Rules().Set(132 + k, PrevRankWrap(Rules()[52]));
+  }
+}
+
+// Special code 11: the aces of reserve 0 start foundations 1, 2, 3 ...; then
+// "Mazzo_Vis" gives an ace to foundation 0 and refills reserve 0.
+void PlaceAcesOfReserveAndWaste() {
+  EngineGlobals& engine = Engine();
+  std::string& reserve = engine.reserves[0];
+  int moved = 0;
+  for (size_t p = 0; p + 3 <= reserve.size();) {
+    if (CardRank(PileCardAt(reserve, static_cast<int>(p / 3))) != 1 || moved >= 15) {
+      p += 3;
+      continue;
+    }
+    engine.foundations[static_cast<size_t>(++moved)] = reserve.substr(p, 3);
+    reserve.erase(p, 3);
+    p = 0;
+  }
+  std::string& waste = engine.stockGroup[1];
+  bool aceToFirst = false;
+  for (size_t p = 0; p + 3 <= waste.size(); p += 3) {
+    const int card = PileCardAt(waste, static_cast<int>(p / 3));
+    if (CardRank(card) == 1) {
+      AppendCardToPile(engine.foundations, 0, card, '1');
+      waste.erase(p, 3);
+      aceToFirst = true;
+    } else if (moved > 0) {
+      AppendCardToPile(engine.reserves, 0, card);
+      SetPileFaceFlags(reserve, PileCardCount(reserve), '1');
+      waste.erase(p, 3);
+      --moved;
+    }
+    // The card that moved into the vacated place is not examined.
+    if (aceToFirst && moved == 0) break;
+  }
+}
+
+// Foundation start code 96: tableau aces go up, each replaced from the stock.
+void MoveAcesUpReplacingFromStock() {
+  EngineGlobals& engine = Engine();
+  const int longest = GetLongestTableau();
+  for (int p = 0; p <= longest; ++p) {
+    for (int k = 0; k < TableauPilesInUse(); ++k) {
+      for (;;) {
+        const int card = PileCardAt(TableauPile(k), p);
+        if (CardRank(card) != 1 || !TryPlaceOnFoundation(card, -1)) break;
+        if (PileCardAt(TableauPile(k), p) == card) break;  // it went elsewhere: do not try it for ever
+        const int replacement = !StockPile().empty() ? PileTop(StockPile()) : PileTop(WastePile());
+        if (replacement < 1) continue;  // nothing left to replace it with
+        RemoveCardFromTable(replacement);
+        AppendCardToPile(engine.tableau, k, replacement, '1');
+      }
+    }
+  }
+}
+
+// Special code 22: the king of hearts under the stock, the queen on pile 0.
+void PlaceHeartsQueenAndKing() {
+  RemoveCardFromTable(12);
+  RemoveCardFromTable(13);
+  Engine().stockGroup[0].insert(0, "013");
+  AppendCardToPile(Engine().tableau, 0, 12, '1');
+}
+
+}  // namespace
+
+bool DealNewGame() {
+  StringList deck;
+  if (!fnGameNumberCardsArray(deck)) return false;
+  DealFromDeck(std::move(deck));
+  return true;
+}
+
+void DealFromDeck(StringList deck) {
+  const EngineGlobals& engine = Engine();
+  if (engine.stockGroup.size() < 3 || engine.foundations.size() < 16 || engine.tableau.size() < 40 ||
+      engine.reserves.size() < 10) {
+    PreparePileLists();
+  }
+  // Slots that no card took (a deck size the generator refused) deal nothing.
+  std::erase(deck, std::string("000"));
+
+  TrimDeckForDealStyle(deck);
+  PlaceFoundationStartCards(deck);
+  if (Rules()[100] == 97) PlaceTwosToNines(deck);
+  if (Rules()[51] == 50) DoubleUpperFoundationBases();
+  if (Rules()[1] == 5) StartFoundationsByFirstRank(deck);
+  PlaceSecondWasteCard(deck);
+  DealPilesByCounts(deck);
+  StartFoundationsByStyle(deck);
+  ResolveTableauStartRanks();
+  if (Rules()[12] == 1 && !deck.empty()) {
+    DealCardsToPile(1, deck, Engine().foundations, 0);
+    SetPileFaceFlags(FoundationPile(0), 1, '1');
+  }
+  if (Rules()[51] == 11) PlaceAcesOfReserveAndWaste();
+  const int start = Rules()[100];
+  if (start == 93 || start == 94 || start == 95) MoveBaseCardsToFoundations();
+  if (start == 96) MoveAcesUpReplacingFromStock();
+  if (Rules()[31] == 1) MoveKingsToBottom();
+  if (Rules()[51] == 22) PlaceHeartsQueenAndKing();
+  ApplyDealStyle(deck);
+  GetEngineUi().CheckSpecialGameState();
+}
+
+bool LoadRulesAndDeal(int game, std::string_view dealNumber) {
+  SetCfgField(62, 4, IntToStrZero(game, 4));
+  if (!LoadCurrentGameRules()) return false;
+  SetCfgField(153, 15, RightStr(dealNumber, 13));
+  ClearTable(false, true);
+  return DealNewGame();
+}

@@ -1,0 +1,301 @@
+// The deck trimming and the rearrangements of the deal styles (rules word 34).
+#include <algorithm>
+#include <array>
+
+#include "engine/card_model.h"
+#include "engine/deal_new_game.h"
+#include "engine/deal_primitives.h"
+#include "engine/main_game.h"
+#include "engine/move_legality.h"
+#include "engine/pile_access.h"
+#include "foundation/card_codes.h"
+#include "foundation/shared_random.h"
+
+namespace {
+
+int DeckCard(const StringList& deck, size_t line) { return StrToIntDef(deck[line], 0); }
+
+template <typename Predicate>
+void RemoveDeckCards(StringList& deck, Predicate removed) {
+  std::erase_if(deck, [&](const std::string& line) { return removed(StrToIntDef(line, 0)); });
+}
+
+void ReplacePileWithCard(StringList& pileList, int line, int card) {
+  if (line < 0 || line >= static_cast<int>(pileList.size())) return;
+  pileList[static_cast<size_t>(line)].clear();
+  AppendCardToPile(pileList, line, card, '1');
+}
+
+void TakeFirstDeckCard(StringList& deck) { deck.erase(deck.begin()); }
+
+// Style 12: the cards kept, by the number of tableau piles.
+bool KeptByStyle12(int code, int piles) {
+  static constexpr std::array<int, 12> kSetA = {1, 53, 15, 67, 29, 81, 43, 95, 5, 57, 19, 71};
+  static constexpr std::array<int, 12> kSetB = {33, 85, 47, 99, 9, 61, 23, 75, 37, 89, 51, 103};
+  static constexpr std::array<int, 16> kSetC = {10, 62, 24, 76, 38, 90, 52, 104, 2, 54, 16, 68, 30, 82, 44, 96};
+  auto in = [code](const auto& set) { return std::find(set.begin(), set.end(), code) != set.end(); };
+  return in(kSetA) || (piles != 3 && in(kSetB)) || (piles != 3 && piles != 4 && in(kSetC));
+}
+
+// Style 11: one card of each rank 1 .. piles, the first of its rank in the deck.
+void KeepFirstOfEachRank(StringList& deck, int piles) {
+  std::array<bool, kJokerRank + 1> seen{};
+  RemoveDeckCards(deck, [&](int code) {
+    const int rank = CardRank(code);
+    if (rank < 1 || rank > piles) return true;
+    if (seen[static_cast<size_t>(rank)]) return true;
+    seen[static_cast<size_t>(rank)] = true;
+    return false;
+  });
+}
+
+// Style 14: ace to nine of the first card's suit, in deck order.
+void KeepOneSuitAceToNine(StringList& deck) {
+  if (deck.empty()) return;
+  const int suit = CardSuit(DeckCard(deck, 0));
+  std::array<int, 10> keeper{};  // by rank: the code kept, 0 when the suit lacks it
+  for (size_t i = 0; i < deck.size(); ++i) {
+    const int code = DeckCard(deck, i);
+    const int rank = CardRank(code);
+    if (rank >= 1 && rank <= 9 && CardSuit(code) == suit && keeper[static_cast<size_t>(rank)] == 0) {
+      keeper[static_cast<size_t>(rank)] = code;
+    }
+  }
+  RemoveDeckCards(deck, [&](int code) {
+    const int rank = CardRank(code);
+    if (rank >= 10) return true;
+    return rank >= 1 && keeper[static_cast<size_t>(rank)] != 0 && keeper[static_cast<size_t>(rank)] != code;
+  });
+}
+
+// Styles 2 and 4: each king (queen) starts the next tableau pile and the
+// cards after it follow it there.
+void DealRunsFromRank(StringList& deck, int rank) {
+  EngineGlobals& engine = Engine();
+  for (size_t i = 0; i < deck.size(); ++i) {
+    if (CardRank(DeckCard(deck, i)) != rank) continue;
+    ReplacePileWithCard(engine.tableau, 0, DeckCard(deck, i));
+    deck.erase(deck.begin() + static_cast<std::ptrdiff_t>(i));
+    break;
+  }
+  int pile = 0;
+  while (!deck.empty()) {
+    const int card = DeckCard(deck, 0);
+    if (CardRank(card) == rank && pile < 39) ++pile;
+    AppendCardToPile(engine.tableau, pile, card, '1');
+    TakeFirstDeckCard(deck);
+  }
+  MoveBaseCardsToFoundations();
+}
+
+// Style 3: the dealt cards are handed out again so that no pile holds a rank
+// twice; each keeps the face of its first deal.
+void DealDistinctRanks() {
+  EngineGlobals& engine = Engine();
+  const int piles = TableauPilesInUse();
+  std::string pool;
+  for (int k = 0; k < piles; ++k) {
+    std::string& pile = engine.tableau[static_cast<size_t>(k)];
+    pool += pile;
+    pile.assign(pile.size(), '0');
+  }
+  for (int k = 0; k < piles; ++k) {
+    const int slotCount = PileCardCount(TableauPile(k));
+    for (int tried = 0; tried < slotCount; ++tried) {
+      size_t p = 0;
+      while (p + 3 <= pool.size() && !FillFreeSlotWithCard(engine.tableau, k, PileCardAt(pool, static_cast<int>(p / 3)))) {
+        p += 3;
+      }
+      // No card of a new rank is left for this pile: its other slots stay empty.
+      if (p + 3 > pool.size()) break;
+      pool.erase(p, 3);
+    }
+  }
+}
+
+// Styles 5 and 6: every card onto the pile of its rank.
+void DealByRank(StringList& deck, int firstRank) {
+  while (!deck.empty()) {
+    const int card = DeckCard(deck, 0);
+    // A card without a pile of its own (an ace for style 5, a joker) is left out.
+    const int pile = CardRank(card) - firstRank;
+    if (pile >= 0 && pile <= 12) AppendCardToPile(Engine().tableau, pile, card, '1');
+    TakeFirstDeckCard(deck);
+  }
+}
+
+template <typename Predicate>
+void BlankTableauCards(Predicate blanked) {
+  EngineGlobals& engine = Engine();
+  for (int k = 0; k < TableauPilesInUse(); ++k) {
+    std::string& pile = engine.tableau[static_cast<size_t>(k)];
+    for (int p = 0; p < PileCardCount(pile); ++p) {
+      if (blanked(PileCardAt(pile, p))) pile.replace(static_cast<size_t>(p) * 3, 3, "000");
+    }
+  }
+}
+
+// Style 17: counting out ace to king; a card that matches the count goes face
+// down to the stock, the others to the pile of the count (the thirteenth to
+// reserve 0).
+void CountOut(StringList& deck) {
+  EngineGlobals& engine = Engine();
+  int count = 1;
+  while (!deck.empty()) {
+    const int card = DeckCard(deck, 0);
+    if (CardRank(card) == count) {
+      AppendCardToPile(engine.stockGroup, 0, card, '0');
+    } else {
+      if (count <= 12) {
+        AppendCardToPile(engine.tableau, count - 1, card, '1');
+      } else {
+        AppendCardToPile(engine.reserves, 0, card, '1');
+      }
+      count = count == 13 ? 1 : count + 1;
+    }
+    TakeFirstDeckCard(deck);
+  }
+}
+
+// Style 18: sixteen cards without courts, their row sums noted before they
+// are reordered onto tableau piles 0-15.
+void DealSumGrid(StringList& deck) {
+  TMainGame& game = MainGame();
+  for (int w = 120; w <= 123; ++w) game.SetWord(w, 0);
+  for (size_t i = 0; i <= 20 && i < deck.size();) {
+    const int rank = CardRank(DeckCard(deck, i));
+    if (rank >= 11 && rank <= 13) {
+      deck.erase(deck.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+  for (size_t i = 0; i < 16 && i < deck.size(); ++i) {
+    const int word = 120 + static_cast<int>(i / 4);
+    game.SetWord(word, game.Word(word) + CardRank(DeckCard(deck, i)));
+  }
+  if (deck.size() > 16) deck.resize(16);
+  ReorderDeckByRank(deck);
+  for (size_t i = 0; i < deck.size(); ++i) ReplacePileWithCard(Engine().tableau, static_cast<int>(i), DeckCard(deck, i));
+}
+
+// Style 19: one card of ace to ten on each of tableau piles 0-9, their digits
+// covering the five sum digits of the deal.
+void DealSumDigitCards(StringList& deck) {
+  std::string digits = BuildSumDigits();
+  int pile = 0;
+  while (pile <= 9 && !deck.empty()) {
+    const int card = DeckCard(deck, 0);
+    const int rank = CardRank(card);
+    if (rank >= 1 && rank <= 10) {
+      const size_t at = digits.find(static_cast<char>('0' + rank % 10));
+      if (!digits.empty() && at != std::string::npos) {
+        ReplacePileWithCard(Engine().tableau, pile++, card);
+        digits.erase(at, 1);
+      } else if (static_cast<int>(digits.size()) <= 9 - pile) {
+        ReplacePileWithCard(Engine().tableau, pile++, card);
+      }
+    }
+    TakeFirstDeckCard(deck);
+  }
+}
+
+}  // namespace
+
+void TrimDeckForDealStyle(StringList& deck) {
+  const int piles = GameRules()[368];
+  switch (GameRules()[34]) {
+    case 9:
+      RemoveDeckCards(deck, [piles](int code) {
+        if (piles <= 13) return code < 1 || code > piles;
+        return !((code >= 1 && code <= 13) || (code >= 27 && code <= piles + 13));
+      });
+      break;
+    case 11:
+      KeepFirstOfEachRank(deck, piles);
+      break;
+    case 12:
+      RemoveDeckCards(deck, [piles](int code) { return !KeptByStyle12(code, piles); });
+      break;
+    case 14:
+      KeepOneSuitAceToNine(deck);
+      break;
+    case 16:
+      RemoveDeckCards(deck, [](int code) { return CardRank(code) == 12 || CardRank(code) == 13; });
+      break;
+    default:
+      break;
+  }
+}
+
+void ApplyDealStyle(StringList& deck) {
+  EngineGlobals& engine = Engine();
+  const int piles = TableauPilesInUse();
+  switch (GameRules()[34]) {
+    case 1:
+      ReplaceBottomKingsFromStock(engine.tableau);
+      ReplaceBottomKingsFromStock(engine.foundations);
+      break;
+    case 2:
+      DealRunsFromRank(deck, 13);
+      break;
+    case 4:
+      DealRunsFromRank(deck, 12);
+      break;
+    case 3:
+      DealDistinctRanks();
+      break;
+    case 5:
+      DealByRank(deck, 2);
+      break;
+    case 6:
+      DealByRank(deck, 1);
+      break;
+    case 7:
+      for (int k = 0; k < piles; ++k) {
+        if (!TableauPile(k).empty()) TryPlaceOnFoundation(PileBottom(TableauPile(k)), k);
+      }
+      break;
+    case 8:
+      BlankTableauCards([](int code) { return CardRank(code) == 1; });
+      break;
+    case 9: {
+      const int words = GameRules()[368];
+      const int highest = words <= 13 ? words : words + 13;
+      for (int k = 0; k < piles; ++k) {
+        if (PileBottom(TableauPile(k)) == highest) {
+          engine.tableau[static_cast<size_t>(k)].clear();
+          break;
+        }
+      }
+      break;
+    }
+    case 10:
+      // Not fixed by the deal number; the last pile in use is never chosen.
+      if (piles >= 2) engine.tableau[static_cast<size_t>(RandomBelow(piles - 1))].clear();
+      break;
+    case 13:
+      for (int f = 0; f < FoundationsInUse() && f < static_cast<int>(deck.size()); ++f) {
+        ReplacePileWithCard(engine.foundations, f, DeckCard(deck, static_cast<size_t>(f)));
+      }
+      break;
+    case 15:
+      BlankTableauCards([](int code) { return CardRank(code) == 13; });
+      for (int k = 0; k < piles; ++k) {
+        std::string& pile = engine.tableau[static_cast<size_t>(k)];
+        if (pile.size() < 27) pile.append(27 - pile.size(), '0');
+      }
+      break;
+    case 17:
+      CountOut(deck);
+      break;
+    case 18:
+      DealSumGrid(deck);
+      break;
+    case 19:
+      DealSumDigitCards(deck);
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,117 @@
+#include "engine/table_snapshots.h"
+
+#include <array>
+
+#include "engine/card_model.h"
+#include "engine/engine_ui.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
+#include "foundation/history_strings.h"
+
+namespace {
+
+constexpr int kGroupWidth = 4;
+
+// The pile lists in snapshot order, each with the number of lines it takes.
+struct PileKindLists {
+  StringList* list;
+  int lines;
+};
+
+std::array<PileKindLists, 4> TableLists() {
+  EngineGlobals& engine = Engine();
+  return {{{&engine.stockGroup, 3}, {&engine.foundations, 16}, {&engine.tableau, 40}, {&engine.reserves, 10}}};
+}
+
+std::string SnapshotLine(const std::string& pile) {
+  std::string line;
+  line.reserve(pile.size() / 3 * kGroupWidth);
+  for (size_t pos = 0; pos + 3 <= pile.size(); pos += 3) {
+    const std::string_view group(pile.data() + pos, 3);
+    line += group;
+    line += group == "000" ? '0' : (IsCardFaceDown(StrToIntDef(group, 0)) ? '0' : '1');
+  }
+  return line;
+}
+
+// Games whose first foundation holds a passing selection keep it out of undo.
+bool KeepsFirstFoundationOutOfUndo() {
+  const int special = GameRules()[51];
+  return GameRules()[39] != 0 || special == 3 || special == 4;
+}
+
+}  // namespace
+
+void SaveTableSnapshot(StringList& list) {
+  list.clear();
+  list.reserve(kSnapshotLineCount);
+  for (const PileKindLists& kind : TableLists()) {
+    for (int i = 0; i < kind.lines; ++i) {
+      const bool present = i < static_cast<int>(kind.list->size());
+      list.push_back(present ? SnapshotLine((*kind.list)[static_cast<size_t>(i)]) : std::string());
+    }
+  }
+}
+
+void LoadPileFromSnapshot(StringList& list, int line, std::string_view snapshotLine) {
+  if (line < 0 || line >= static_cast<int>(list.size())) return;
+  list[static_cast<size_t>(line)].clear();
+  const size_t groups = snapshotLine.size() / kGroupWidth;
+  for (size_t g = 0; g < groups; ++g) {
+    const std::string_view group = snapshotLine.substr(g * kGroupWidth, kGroupWidth);
+    if (group == "0000") {
+      AppendCardToPile(list, line, 0);
+    } else {
+      AppendCardToPile(list, line, StrToIntDef(group.substr(0, 3), 0), group[3]);
+    }
+  }
+}
+
+void LoadTableSnapshot(const StringList& snapshot) {
+  size_t next = 0;
+  for (const PileKindLists& kind : TableLists()) {
+    for (int i = 0; i < kind.lines; ++i, ++next) {
+      LoadPileFromSnapshot(*kind.list, i, next < snapshot.size() ? std::string_view(snapshot[next]) : "");
+    }
+  }
+}
+
+void PushSnapshot(bool toUndo, bool clearRedo) {
+  EngineGlobals& engine = Engine();
+  SetCfgField(toUndo ? 138 : 139, 1, "0");
+  std::array<StringList, 4>& stacks = toUndo ? engine.undoLists : engine.redoLists;
+  const int history = toUndo ? kUndoHistory : kRedoHistory;
+  if (!toUndo && clearRedo) {
+    for (StringList& stack : stacks) stack.clear();
+    ClearHistory(kRedoHistory);
+    return;
+  }
+  StringList snapshot;
+  SaveTableSnapshot(snapshot);
+  if (KeepsFirstFoundationOutOfUndo()) snapshot[3].clear();
+  size_t next = 0;
+  const std::array<PileKindLists, 4> kinds = TableLists();
+  for (size_t k = 0; k < kinds.size(); ++k) {
+    for (int i = 0; i < kinds[k].lines; ++i) stacks[k].push_back(std::move(snapshot[next++]));
+  }
+  AppendHistoryText(history, "");
+}
+
+void ClearTable(bool redraw, bool clearPiles) {
+  EngineGlobals& engine = Engine();
+  if (clearPiles) {
+    for (const PileKindLists& kind : TableLists()) {
+      for (std::string& pile : *kind.list) pile.clear();
+    }
+    for (StringList& stack : engine.undoLists) stack.clear();
+    ClearHistory(kUndoHistory);
+  }
+  for (StringList& stack : engine.redoLists) stack.clear();
+  ClearHistory(kRedoHistory);
+  EngineUi& ui = GetEngineUi();
+  ui.ClearTutorTriedMoves();
+  SetGameFlag(2, 0);
+  if (redraw) ui.ShowEmptyTable();
+}

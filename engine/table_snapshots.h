@@ -1,0 +1,25 @@
+#pragma once
+// The table as 69 text lines: the 3 stock-group piles, 16 foundations, 40
+// tableau piles and 10 reserves, each a run of 4-character groups (card code
+// and the card's face flag). One format behind undo and redo, saved games,
+// bookmarks and held games. The undo and redo stacks are four lists a side,
+// one per pile kind, a snapshot's lines appended to them at every push.
+#include "foundation/text_utils.h"
+
+inline constexpr int kSnapshotLineCount = 69;
+
+// Clears the list and adds the 69 lines of the current table.
+void SaveTableSnapshot(StringList& list);
+// Rebuilds line `line` of a pile list from one snapshot line; the face flag of
+// every card goes back into its record, and a "0000" group is an empty slot.
+void LoadPileFromSnapshot(StringList& list, int line, std::string_view snapshotLine);
+// The 69 lines back onto the four pile lists (fewer lines leave the rest empty).
+void LoadTableSnapshot(const StringList& snapshot);
+
+// toUndo: the table is pushed onto the undo stacks. Otherwise, with clearRedo,
+// the redo stacks are emptied instead; without it the table goes to redo.
+void PushSnapshot(bool toUndo, bool clearRedo);
+// Empties the redo side always, and with clearPiles also every pile and the
+// undo side; the game is no longer in progress. With redraw the empty table
+// is shown.
+void ClearTable(bool redraw, bool clearPiles);
