@@ -436,6 +436,41 @@ TEST(DragImage, MovesOnlyWhenItMovesAndRepairsWhatItUncovers) {
   EXPECT_EQ(SignatureAt(Engine().backBuffer.pixel(200 + CardWidth() / 2, 500 + CardHeight() / 2)), 20);
 }
 
+TEST(DragImage, ShiftsTowardsThePointerAndMarksAreRepaired) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  table.DrawFull();
+  DragImage() = qbtest::SignatureCard(qbtest::SignatureOf(7), CardWidth(), CardHeight());
+  Drag().dragHeight = CardHeight();
+  Drag().cardOffset = 9;
+  Drag().grabOffset = QPoint(10, 20);
+  SetDragRects(300, 400, 300 + CardWidth(), 400 + CardHeight());
+  ShiftDragImage();
+  EXPECT_EQ(Drag().dragRect.topLeft(), QPoint(293, 393));
+  EXPECT_EQ(Drag().grabOffset, QPoint(17, 27));
+  EXPECT_EQ(SignatureAt(WindowCanvas().pixel(295, 395)), 7);
+  // A marked card's rectangle comes back from the back buffer.
+  Drag().markedCard = QPoint(293, 393);
+  RestoreMarkedArea();
+  EXPECT_EQ(WindowCanvas().pixel(295, 395), Engine().backBuffer.pixel(295, 395));
+  EXPECT_TRUE(Drag().markedCard.isNull());
+}
+
+TEST(BackBuffer, PressingTheEmptyStockShowsItsPressedMark) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  Engine().stockGroup[0].clear();
+  table.DrawFull();
+  const QPoint centre = PileOrigin(StockPile(0)) + QPoint(CardWidth() / 2, CardHeight() / 2);
+  const QRgb normal = WindowCanvas().pixel(centre);
+  DrawEmptyStockPressedMark();
+  EXPECT_EQ(MainGame().Word(91), 1);
+  EXPECT_NE(WindowCanvas().pixel(centre), normal);
+  EXPECT_EQ(Engine().backBuffer.pixel(centre), normal) << "the press is shown on the window only";
+  DrawEmptyStockMarks();
+  EXPECT_EQ(WindowCanvas().pixel(centre), normal);
+}
+
 TEST(BackBuffer, PaintAfterAnyDialogShowsTheBufferAtTheScrollPosition) {
   DrawnTable table;
   DrawnTable::UseFadedBackground();

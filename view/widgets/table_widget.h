@@ -4,6 +4,9 @@
 // drawn straight onto the window). A change of that image is painted at
 // once, so that a card flying in a loop that pumps no events is seen moving.
 // Mouse events go out as signals for the main form to hand to the engine.
+// It covers the main form's whole client area, with the toolbar panels lying
+// over its top, so that its coordinates are the form's client coordinates in
+// which the layout places the piles.
 #include <QImage>
 #include <QWidget>
 
