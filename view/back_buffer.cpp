@@ -30,10 +30,6 @@ PileRef PileOfLocation(int location) {
   return {0, 0};
 }
 
-std::string* MutablePileString(const PileRef& pile) {
-  return const_cast<std::string*>(&PileStringOf(pile));
-}
-
 // The union of the table rectangles of the pile's cards from `fromPlace` on,
 // with the pile as it is in the lists now.
 QRect CardsArea(const PileRef& pile, int fromPlace) {
@@ -129,8 +125,8 @@ void RedrawTableArea(const QRect& tableRect, bool toWindow) {
 }
 
 QRect PileArea(const PileRef& pile, const std::string& pileString, int fromPlace) {
-  std::string* line = MutablePileString(pile);
-  if (line == &PileStringOf({0, 0})) return QRect();
+  std::string* line = MutablePileStringOf(pile);
+  if (!line) return QRect();
   const std::string kept = *line;
   *line = pileString;
   QRect area = CardsArea(pile, fromPlace);
@@ -178,13 +174,7 @@ void RemoveCardAndRedrawPile(int cardCode, bool single) {
 
 void RedrawPileAfterMove(const std::string& newPile, const std::string& oldPile, int /*x*/, QImage& canvas,
                          std::string_view pileName) {
-  PileRef pile{PileKindOfName(pileName), 0};
-  if (pileName == "Mazzo") pile = StockPile(0);
-  else if (pileName == "Mazzo_Vis") pile = StockPile(1);
-  else if (pileName == "Mazzo_Waste") pile = StockPile(2);
-  else if (pile.kind == kKindReserve) pile.index = StrToIntDef(std::string(pileName.substr(6)), 0) - 1;
-  else pile.index = StrToIntDef(std::string(pileName.substr(4)), 0) - 1;
-  RedrawPileChange(pile, oldPile, newPile, IsWindowCanvas(canvas));
+  RedrawPileChange(PileFromName(pileName), oldPile, newPile, IsWindowCanvas(canvas));
 }
 
 void RestoreCardCornersOnBoth(int left, int top, int right, int bottom) {

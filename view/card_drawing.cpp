@@ -381,13 +381,8 @@ int DrawPileThickness(QImage& canvas, int kind, int index, int pileStringLength)
   return depth;
 }
 
-void DrawPileTop(std::string_view pileName, int index, QImage& canvas) {
-  PileRef pile{PileKindOfName(pileName), index};
-  if (pileName == "Mazzo") pile = StockPile(0);
-  else if (pileName == "Mazzo_Vis") pile = StockPile(1);
-  else if (pileName == "Mazzo_Waste") pile = StockPile(2);
-  else if (pile.kind == kKindReserve) pile.index = StrToIntDef(std::string(pileName.substr(6)), 0) - 1;
-  else pile.index = StrToIntDef(std::string(pileName.substr(4)), 0) - 1;
+void DrawPileTop(std::string_view pileName, int /*index: the name says it*/, QImage& canvas) {
+  const PileRef pile = PileFromName(pileName);
   if (!PilePresent(pile)) return;
   if (IsStockGroup(pile)) {
     DrawStockGroupPile(pile, canvas);
@@ -446,15 +441,12 @@ void DrawWholePile(const PileRef& pile, QImage& canvas) {
 }
 
 void DrawPileCards(std::string_view pileName, int /*x*/, int /*y*/, QImage& canvas, bool /*deal*/) {
-  const int kind = PileKindOfName(pileName);
-  if (kind == kKindFoundation) {
-    if (GameRules()[4] == 2) return;
-    DrawPileTop(pileName, StrToIntDef(std::string(pileName.substr(4)), 0) - 1, canvas);
+  const PileRef pile = PileFromName(pileName);
+  if (pile.kind == kKindFoundation) {
+    if (GameRules()[4] != 2) DrawPileTop(pileName, pile.index, canvas);
     return;
   }
-  if (kind != kKindReserve && kind != kKindTableau) return;
-  const int number = StrToIntDef(std::string(pileName.substr(kind == kKindReserve ? 6 : 4)), 0);
-  DrawWholePile({kind, number - 1}, canvas);
+  if (pile.kind == kKindReserve || pile.kind == kKindTableau) DrawWholePile(pile, canvas);
 }
 
 void ForEachTableauCardInDrawingOrder(const std::function<void(const PileRef&, int)>& visit) {
