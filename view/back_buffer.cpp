@@ -1,6 +1,7 @@
 #include "view/back_buffer.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QScreen>
 
 #include "engine/game_rules.h"
@@ -37,8 +38,10 @@ QRect CardsArea(const PileRef& pile, int fromPlace) {
   QRect area = QRect(PileOrigin(pile), QSize(CardWidth(), CardHeight()));
   if (IsStockGroup(pile)) return area.translated(0, toTable);
   const int count = CardCountOf(pile);
-  if (fromPlace > 0 && fromPlace < count) area = QRect();
-  for (int place = std::max(0, fromPlace); place < count; ++place) area |= CardPlaceRect(pile, place);
+  if (count == 0) return area.translated(0, toTable);  // the empty pile's marker
+  // Cards put on the pile change it from its old top card on.
+  area = QRect();
+  for (int place = std::clamp(fromPlace, 0, count - 1); place < count; ++place) area |= CardPlaceRect(pile, place);
   return area.translated(0, toTable);
 }
 

@@ -105,6 +105,11 @@ void DrawCardPicture(const QImage& picture, int x, int y, int height, int kind, 
   const TRect window = WindowRect(x, y, height);
   const TRect onCanvas = Shifted(window, CanvasShift(canvas));
   const TRect inTable = Shifted(window, scroll);
+  if (!ToQ(onCanvas).intersects(DrawableRect(canvas))) {
+    // Outside the part being redrawn: nothing to paint.
+    RaiseScrollExtent(y, height);
+    return;
+  }
   const QImage& background = Engine().background;
   const QImage& buffer = Engine().backBuffer;
 
