@@ -18,6 +18,9 @@ class TableWidget : public QWidget {
   ~TableWidget() override;
 
  signals:
+  // The paint handler of the main form: what it draws on the window's image
+  // (the back buffer shown) is painted by the paint that emitted it.
+  void aboutToPaint();
   void tableMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void tableMouseMove(int x, int y);
   void tableMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -33,4 +36,5 @@ class TableWidget : public QWidget {
 
  private:
   void CanvasChanged(const QRect& rect);
+  bool painting_ = false;
 };
