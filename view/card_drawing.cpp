@@ -94,7 +94,7 @@ bool Absent(int x, int y) { return x < -9999 || y < -9999; }
 // The card rectangle at window position x, y (`height` rows).
 TRect WindowRect(int x, int y, int height) { return MakeRect(x, y, x + CardWidth(), y + height); }
 
-// Draws a card-sized picture with its corners prepared as the Parts say:
+// Draws a card-sized picture with its corners prepared from what lies under it:
 // tableau cards of sideways fans take one side from what they cover and the
 // other from the back buffer; all others keep the top corners of what lies
 // under them and take the bottom ones from the background.
