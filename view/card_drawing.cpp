@@ -372,7 +372,7 @@ int DrawPileThickness(QImage& canvas, int kind, int index, int pileStringLength)
       const QRect old(baseX - wipe, baseY - wipe + shift, w + wipe, h + wipe);
       BlitImage(target, old.x(), old.y(), Engine().background, old.translated(0, -shift));
     }
-    if (depth > 0) {
+    if (depth > 0 && Engine().tableBitmaps.size() >= table_bitmap::kCount) {
       const QImage& side = Engine().tableBitmaps[table_bitmap::kEdgeSide];
       const QImage& bottom = Engine().tableBitmaps[table_bitmap::kEdgeBottom];
       BlitImage(target, left + w, top, side, QRect(0, 0, depth, h + depth));
