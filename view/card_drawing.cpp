@@ -238,6 +238,11 @@ void PlaceDealtCard(const PileRef& pile, int place, const DealSource& source) {
   if (code > 0) {
     const bool faceDown = IsCardFaceDown(code);
     const QPoint from = source.at + QPoint(CardWidth() / 7, CardHeight() / 7);
+    if (!faceDown) {
+      // Turned up on the deal source, which then shows its back again.
+      DrawCard(code, from.x(), from.y(), -1, -1, WindowCanvas(), false);
+      DrawCardBack(source.at.x(), source.at.y(), CardHeight(), WindowCanvas(), false);
+    }
     GetTableDrawingHooks().AnimateCardMove(faceDown ? -1 : code, from.x(), from.y(), r.x(), r.y(), true, true, false,
                                            true);
     GetTableDrawingHooks().DealPause(2);
