@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "view/pile_layout.h"
+#include "view/whole_table_styles_piles.h"
 
 namespace qbtest {
 
@@ -24,7 +25,8 @@ struct StylePiles {
 inline PileLayoutInput StyleInput(std::string_view style, const StylePiles& piles, StyleScreen screen = {},
                                   char size = 'B') {
   PileLayoutInput in;
-  in.tableauCode = "1" + std::string(style);
+  in.tableauCode = "1";
+  in.tableauCode += style;
   const bool stock = piles.stock.find('S') != std::string_view::npos;
   const bool visible = piles.stock.find('V') != std::string_view::npos;
   in.stockShown = stock ? 1 : 0;
@@ -50,6 +52,14 @@ inline PileLayoutInput StyleInput(std::string_view style, const StylePiles& pile
     in.cardWidth = 71;
     in.cardHeight = 96;
   }
+  return in;
+}
+
+// The style with the piles it is made for.
+inline PileLayoutInput StyleInput(const WholeTableStylePiles& piles, StyleScreen screen = {}, char size = 'B') {
+  PileLayoutInput in = StyleInput(piles.style, {piles.stock, piles.tableau, piles.foundations, piles.reserves},
+                                  screen, size);
+  in.tableauLines = piles.tableauLines;
   return in;
 }
 
