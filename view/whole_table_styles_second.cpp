@@ -122,7 +122,7 @@ class SecondSet : public Arrangement {
   void Style113() {
     const int g = Area(8, 10);
     const int x4 = std::max(Div(W - 6 * CW - 10 * g, 2.0), L + 10);
-    Line(tab, 4, 9, x4, TopAtLeast17(T + Div(B - T - 4.5 * CH - 3 * g, 2.0)), CW + 2 * g);
+    Line(tab, 4, 9, x4, TopAtLeast17(T + Div(B - T - Times(CH, 4.5) - 3 * g, 2.0)), CW + 2 * g);
     Column(tab, 3, 1, Tk(4).X, Tk(4).Y + CH + 2 * g, CH + 2 * g);
     Column(tab, 10, 12, Tk(9).X, Tk(9).Y + CH + 2 * g, CH + 2 * g);
     Line(res, 1, 4, Tk(3).X + Div(Tk(10).X - Tk(3).X - 3 * CW - 3 * g, 2.0), Tk(3).Y, CW + g);

@@ -79,6 +79,51 @@ TEST(WholeTableStyles, Style116WindsTheTableauRoundTheFoundations) {
   EXPECT_EQ(t.foundations[15], (TPoint{679, 373}));
 }
 
+TEST(WholeTableStyles, Style157RingsTwelveFoundationsWithTwelveTableauPiles) {
+  const TableLayout t = LayoutPiles(StyleInput("157", {"SV", 12, 12, 0}));
+  // a = 71 x 1.4 = 99, v = 14; T1 x = 30 + 213 + 99 + 33 + 49 + 15; s = (779 - 215 - 426) / 8.0 = 17.
+  const TPoint tableau[12] = {{439, 95},  {609, 95},  {779, 205}, {779, 315}, {779, 425}, {609, 535},
+                              {439, 535}, {335, 535}, {215, 425}, {215, 315}, {215, 205}, {335, 95}};
+  const TPoint foundations[12] = {{496, 205}, {584, 205}, {672, 212}, {672, 315}, {672, 418}, {584, 425},
+                                  {496, 425}, {408, 425}, {320, 418}, {320, 315}, {320, 212}, {408, 205}};
+  for (int k = 0; k < 12; ++k) {
+    EXPECT_EQ(t.tableau[k], tableau[k]) << "T" << k + 1;
+    EXPECT_EQ(t.foundations[k], foundations[k]) << "F" << k + 1;
+  }
+  EXPECT_EQ(t.stock[0], (TPoint{30, 252}));
+  EXPECT_EQ(t.stock[1], (TPoint{30, 378}));
+}
+
+// "082" sizes its gaps by the foundations, the stock and the tableau count.
+TEST(WholeTableStyles, Style082FitsItsGapsToThePiles) {
+  {
+    // Eight foundations, two stock piles, 13 tableau piles: gaps 5 and 15.
+    const TableLayout t = LayoutPiles(StyleInput("082", {"SV", 13, 8, 0}));
+    EXPECT_EQ(t.stock[0], (TPoint{118, 30}));
+    EXPECT_EQ(t.stock[1], (TPoint{118, 30 + 96 + 6 + 15}));
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(t.tableau[k], (TPoint{198 + 76 * k, 30})) << k;
+    const int foundationY[4] = {30, 220, 410, 600};
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(t.foundations[k], (TPoint{740, foundationY[k]})) << k;
+      EXPECT_EQ(t.foundations[k + 4], (TPoint{816, foundationY[k]})) << k;
+    }
+    for (int k = 7; k < 13; ++k) EXPECT_EQ(t.tableau[k], (TPoint{t.tableau[k - 7].X, 458})) << k;
+  }
+  {
+    // Four foundations, one stock pile, 12 tableau piles: gaps 15 and 60,
+    // and the foundations half the difference nearer.
+    const TableLayout t = LayoutPiles(StyleInput("082", {"S", 12, 4, 0}));
+    EXPECT_EQ(t.stock[0], (TPoint{129, 30}));
+    EXPECT_FALSE(IsPresent(t.stock[1]));
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(t.tableau[k], (TPoint{237 + 86 * k, 30})) << k;
+    EXPECT_EQ(t.foundations[0], (TPoint{775, 30}));
+    EXPECT_EQ(t.foundations[3], (TPoint{775, 600}));
+    EXPECT_FALSE(IsPresent(t.foundations[4]));
+    for (int k = 6; k < 12; ++k) EXPECT_EQ(t.tableau[k], (TPoint{t.tableau[k - 6].X, 458})) << k;
+    EXPECT_FALSE(IsPresent(t.tableau[12]));
+  }
+}
+
 // The "screen" values follow the screen height, the "area" values the area
 // height alone: "057" spaces its columns by 3 / 10 screen, "124" by 10 / 15 area.
 TEST(WholeTableStyles, ScreenValuesFollowTheScreenAndAreaValuesTheArea) {
