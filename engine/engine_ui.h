@@ -31,6 +31,27 @@ class EngineUi {
   // Width and height of the screen in pixels.
   virtual int ScreenWidth() const { return 1024; }
   virtual int ScreenHeight() const { return 768; }
+
+  // Rules of the special game kinds that the rule checker and the drop tests
+  // consult (foundation, deal-order, row, grid and jump hooks). Until a game
+  // kind's rules are wired in, its moves are refused: an unknown rule never
+  // lets a card through.
+  // Step foundations: suit of the bottom card, rank already on the foundation before.
+  virtual bool IsStepFoundationPlayLegal(int card, int foundation) { return false; }
+  // The tableau pile is the next one in the cyclic order of dealing from the waste.
+  virtual bool IsNextDealTargetPile(bool byWasteCount, int pile) { return false; }
+  virtual bool IsSpecialFoundationMoveLegal(int card, int top, int foundation) { return false; }
+  // Start card of a foundation in the two-colour pairing games.
+  virtual bool IsFoundationStartAllowed(int foundation, int card) { return false; }
+  // Every reserve after this one up to the end of its half is empty.
+  virtual bool AreFollowingReservePilesEmpty(int reserve) { return false; }
+  // The waste is at a boundary of its groups of 20 cards.
+  virtual bool IsStockGroupBoundary() { return false; }
+  virtual bool IsRowSlotPlacementLegal(int card, int pile, int rank) { return false; }
+  virtual bool IsEmptyTargetAllowed(int card, int pile) { return false; }
+  virtual bool IsAdjacentGridPlacement(int pile) { return false; }
+  // A card at `location` may jump into the empty tableau pile `pile`.
+  virtual bool FindJumpedPile(int location, int pile) { return false; }
 };
 
 // The interface in force; never null.

@@ -1,10 +1,196 @@
 #include "foundation/resource_module.h"
 
-#include <QString>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QResource>
+#include <map>
 
+#include "foundation/cfg_record.h"
+#include "foundation/sound_effect_player.h"
 #include "platform/ansi_text.h"
+#include "platform/halt.h"
+#include "platform/ini_file.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+
+class ResourceLibrary {
+ public:
+  QString file;
+  QString root;                        // where Qt's resource system shows it, e.g. ":/qbyrgf1"
+  std::map<QString, QString> entries;  // "TYPE/UPPER NAME" -> resource path
+  std::map<ResourceType, std::vector<std::string>> names;
+};
+
+namespace {
+
+const char* TypeFolder(ResourceType type) {
+  switch (type) {
+    case ResourceType::Bitmap: return "BITMAP";
+    case ResourceType::Cursor: return "CURSOR";
+    case ResourceType::Wave: return "WAVE";
+  }
+  return "";
+}
+
+std::vector<std::unique_ptr<ResourceLibrary>>& Loaded() {
+  static std::vector<std::unique_ptr<ResourceLibrary>> libraries;
+  return libraries;
+}
+
+ResourceModuleHandle& Module() {
+  static ResourceModuleHandle module = nullptr;
+  return module;
+}
+
+// The library's resource path of a name; empty when it has none.
+QString PathOf(ResourceType type, std::string_view name) {
+  const ResourceLibrary* library = Module();
+  if (!library || name.empty()) return {};
+  const auto it = library->entries.find(QString::fromLatin1(TypeFolder(type)) + '/' + platform::FromAnsi(name).toUpper());
+  return it == library->entries.end() ? QString() : it->second;
+}
+
+std::unique_ptr<SoundPlayer>& Player() {
+  static std::unique_ptr<SoundPlayer> player;
+  return player;
+}
+
+SoundPlayer& CurrentPlayer() {
+  if (!Player()) Player() = MakeSoundEffectPlayer();
+  return *Player();
+}
+
+bool SoundsOn() { return GetCfgField(141, 1) == "Y"; }
+
+}  // namespace
+
+ResourceModuleHandle LoadResourceLibrary(const QString& realPath) {
+  static int serial = 0;
+  if (!QFileInfo(realPath).isFile()) return nullptr;
+  auto library = std::make_unique<ResourceLibrary>();
+  library->file = QFileInfo(realPath).absoluteFilePath();
+  const QString mapRoot = QStringLiteral("/qbyrgf%1").arg(++serial);
+  if (!QResource::registerResource(library->file, mapRoot)) return nullptr;
+  library->root = ':' + mapRoot;
+  for (ResourceType type : {ResourceType::Bitmap, ResourceType::Cursor, ResourceType::Wave}) {
+    const QString folder = library->root + '/' + TypeFolder(type);
+    QDirIterator it(folder, QDir::Files);
+    while (it.hasNext()) {
+      const QString path = it.next();
+      const QString name = QFileInfo(path).fileName();
+      library->entries[QString::fromLatin1(TypeFolder(type)) + '/' + name.toUpper()] = path;
+      library->names[type].push_back(platform::ToAnsi(name));
+    }
+  }
+  Loaded().push_back(std::move(library));
+  return Loaded().back().get();
+}
+
+void FreeResourceLibrary(ResourceModuleHandle library) {
+  auto& loaded = Loaded();
+  for (auto it = loaded.begin(); it != loaded.end(); ++it) {
+    if (it->get() != library) continue;
+    if (Module() == library) Module() = nullptr;
+    QResource::unregisterResource((*it)->file, (*it)->root.mid(1));
+    loaded.erase(it);
+    return;
+  }
+}
+
+void LoadProgramResourceModule() {
+  const QString path = platform::ResolvePath("QBY.RGF");
+  ResourceModuleHandle library = LoadResourceLibrary(path);
+  if (!library) {
+    platform::MessageRequest request;
+    request.text = "Can't find/load " + platform::ToAnsi(path.toLower());
+    request.icon = platform::MsgIcon::None;
+    platform::ShowMessageBox(request);
+    platform::HaltProgram(0);
+  }
+  SetResourceModule(library);
+}
+
+void SetResourceModule(ResourceModuleHandle library) { Module() = library; }
+
+ResourceModuleHandle GetResourceModule() { return Module(); }
+
+bool FindResource(ResourceType type, std::string_view name) { return !PathOf(type, name).isEmpty(); }
+
+std::vector<std::string> ResourceNames(ResourceType type) {
+  const ResourceLibrary* library = Module();
+  if (!library) return {};
+  const auto it = library->names.find(type);
+  return it == library->names.end() ? std::vector<std::string>() : it->second;
+}
 
 bool LoadResourceBitmap(QImage& bitmap, std::string_view name) {
-  bitmap = QImage(QStringLiteral(":/bitmaps/") + platform::FromAnsi(name).toUpper() + QStringLiteral(".png"));
+  const QString path = PathOf(ResourceType::Bitmap, name);
+  bitmap = path.isEmpty() ? QImage() : QImage(path);
+  if (!bitmap.isNull()) {
+    // One pixel format for every caller: opaque pictures as RGB32, the
+    // others premultiplied for fast drawing.
+    bitmap = bitmap.convertToFormat(bitmap.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32);
+  }
   return !bitmap.isNull();
+}
+
+bool LoadResourceCursorImage(QImage& image, QPoint& hotSpot, std::string_view name) {
+  const QString path = PathOf(ResourceType::Cursor, name);
+  image = path.isEmpty() ? QImage() : QImage(path);
+  if (image.isNull()) return false;
+  hotSpot = QPoint(image.text(QStringLiteral("HotSpotX")).toInt(), image.text(QStringLiteral("HotSpotY")).toInt());
+  return true;
+}
+
+QCursor LoadResourceCursor(std::string_view name) {
+  QImage image;
+  QPoint hotSpot;
+  if (!LoadResourceCursorImage(image, hotSpot, name)) return QCursor(Qt::ArrowCursor);
+  return QCursor(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y());
+}
+
+QByteArray LoadResourceWave(std::string_view name) {
+  const QString path = PathOf(ResourceType::Wave, name);
+  if (path.isEmpty()) return {};
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::unique_ptr<SoundPlayer> SetSoundPlayer(std::unique_ptr<SoundPlayer> player) {
+  std::unique_ptr<SoundPlayer> previous = std::move(Player());
+  Player() = std::move(player);
+  return previous;
+}
+
+void PlayResourceSound(std::string_view name, int flags) {
+  const QByteArray wave = LoadResourceWave(name);
+  if (wave.isEmpty()) {
+    CurrentPlayer().Stop();
+    return;
+  }
+  CurrentPlayer().Play(std::string(name), wave, flags | kSoundFromMemory);
+}
+
+void PlaySoundByName(std::string_view name, bool enabled) {
+  if (enabled && SoundsOn()) PlayResourceSound(name, kSoundAsync | kSoundNoDefault);
+}
+
+void PlaySoundAndWait(std::string_view name, bool enabled) {
+  if (enabled && SoundsOn()) PlayResourceSound(name, kSoundNoDefault);
+}
+
+void PlaySoundLooped(std::string_view name, bool enabled) {
+  if (enabled && SoundsOn()) PlayResourceSound(name, kSoundAsync | kSoundNoDefault | kSoundLoop);
+}
+
+void StopSounds() {
+  if (SoundsOn()) PlayResourceSound("_tmp_stop_", kSoundAsync | kSoundNoDefault);
+}
+
+void PlaySplashSound() {
+  const platform::IniFile config(GetCfgField(501, 200) + GetCfgField(1, 20));
+  SetCfgField(141, 1, config.ReadString("Preference", "Sounds_Enabled", "Y"));
+  PlaySoundByName("Splash", config.ReadString("Preference", "Sounds_Splash", "Y") == "Y");
 }

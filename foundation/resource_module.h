@@ -1,7 +1,89 @@
 #pragma once
-// Bitmaps of the resource library "QBY.RGF", found by their resource names.
+// The resource library "QBY.RGF": the program's built-in pictures, pointers
+// and "WAVE" sounds, found by their resource names without regard to case.
+// The library is a Qt binary resource file; loading it registers it with
+// Qt's resource system under a root of its own.
+#include <QByteArray>
+#include <QCursor>
 #include <QImage>
+#include <QPoint>
+#include <QString>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
-// True when the named bitmap exists and is not empty.
+class ResourceLibrary;
+// The handle of a loaded library; null for none.
+using ResourceModuleHandle = const ResourceLibrary*;
+
+// Registers the library file at a real path; null when it is missing or not
+// a resource library.
+ResourceModuleHandle LoadResourceLibrary(const QString& realPath);
+// Unregisters a library; the module handle is cleared when it was that one.
+void FreeResourceLibrary(ResourceModuleHandle library);
+
+// Start-up: loads "QBY.RGF" from the program folder and makes it the module.
+// When that fails: the plain message "Can't find/load " and the lower-cased
+// path, then the program halts with exit code 0.
+void LoadProgramResourceModule();
+
+void SetResourceModule(ResourceModuleHandle library);
+ResourceModuleHandle GetResourceModule();
+
+// Resource types of the library.
+enum class ResourceType { Bitmap, Cursor, Wave };
+
+// True when the module holds a resource of that type and name.
+bool FindResource(ResourceType type, std::string_view name);
+// Every name of that type in the module, as the library spells it.
+std::vector<std::string> ResourceNames(ResourceType type);
+
+// Loads the named bitmap of the module; true when the bitmap is not empty
+// afterwards. A missing name leaves the bitmap empty.
 bool LoadResourceBitmap(QImage& bitmap, std::string_view name);
+// The named pointer with its hot spot; false (and the arrow) when missing.
+bool LoadResourceCursorImage(QImage& image, QPoint& hotSpot, std::string_view name);
+QCursor LoadResourceCursor(std::string_view name);
+// The bytes of a WAVE resource; empty when there is none.
+QByteArray LoadResourceWave(std::string_view name);
+
+// ---- Sounds ----------------------------------------------------------
+
+// Flags of the sound player, as the program has always passed them.
+enum SoundFlags : int {
+  kSoundAsync = 1,
+  kSoundNoDefault = 2,
+  kSoundFromMemory = 4,
+  kSoundLoop = 8,
+};
+
+// What plays the sounds. The program uses QSoundEffect; tests install a
+// recording player.
+class SoundPlayer {
+ public:
+  virtual ~SoundPlayer() = default;
+  // Plays a WAVE sound (its resource name and bytes), ending any sound that
+  // is playing. Without kSoundAsync it returns when the sound has ended.
+  virtual void Play(const std::string& name, const QByteArray& wave, int flags) = 0;
+  // Ends the sound that is playing, if any.
+  virtual void Stop() = 0;
+};
+
+// Installs a player; returns the one it replaces (null for the built-in one).
+std::unique_ptr<SoundPlayer> SetSoundPlayer(std::unique_ptr<SoundPlayer> player);
+
+// Finds the "WAVE" resource and hands it to the player with the flags and
+// kSoundFromMemory; a name with no sound stops the playing one.
+void PlayResourceSound(std::string_view name, int flags);
+// When `enabled` and sounds are on (settings field 141/1 "Y"): asynchronous.
+void PlaySoundByName(std::string_view name, bool enabled);
+// The same, returning when the sound has ended.
+void PlaySoundAndWait(std::string_view name, bool enabled);
+// The same, looped until the next sound or StopSounds.
+void PlaySoundLooped(std::string_view name, bool enabled);
+// When sounds are on: stops the playing sound.
+void StopSounds();
+// At start-up: takes "Sounds_Enabled" of the configuration file into field
+// 141/1 and plays "Splash" when "Sounds_Splash" is "Y".
+void PlaySplashSound();

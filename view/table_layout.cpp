@@ -50,6 +50,11 @@ void ShowCardAdvice(CardAdvice advice) {
   host.RepaintMainWindows();
 }
 
+void SetCommandIfChanged(MainCommand command, bool enabled) {
+  TableViewHost& host = GetTableViewHost();
+  if (host.CommandEnabled(command) != enabled) host.SetCommandEnabled(command, enabled);
+}
+
 // Steps 3-5: a card size too large for the screen is replaced by a smaller
 // one while games that need it are played; the user's own comes back after.
 void FitCardSizeToScreen() {
@@ -68,7 +73,7 @@ void FitCardSizeToScreen() {
       SetCfgField(240, 1, "");
       SetCfgField(129, 3, "");
     }
-    GetTableViewHost().SetCommandEnabled(MainCommand::Customize, true);
+    SetCommandIfChanged(MainCommand::Customize, true);
     return;
   }
   if ((letter == "B" || letter == "S") && saved.empty()) {
@@ -94,11 +99,6 @@ void FitCardSizeToScreen() {
   if (game.Word(76) != 0) return;
   game.SetWord(76, 1);
   ShowCardAdvice(advice);
-}
-
-void SetCommandIfChanged(MainCommand command, bool enabled) {
-  TableViewHost& host = GetTableViewHost();
-  if (host.CommandEnabled(command) != enabled) host.SetCommandEnabled(command, enabled);
 }
 
 // Step 8: the commands that depend on the rules.
@@ -199,7 +199,7 @@ PlayArea CurrentPlayArea() {
     const PictureSize picture = host.PreviewPicture();
     return {picture.width, picture.height, picture.height, 0, 3};
   }
-  const MainFormMetrics form = host.MainForm();
+  const MainFormMetrics form = host.FormMetrics();
   PlayArea area{form.width - host.ScrollBar().Width(), form.height, form.clientHeight - 1, 0, 5};
   if (form.largeToolbar.visible) {
     area.top = form.largeToolbar.top + form.largeToolbar.height;

@@ -1,24 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
+#include "tests/support/qbtool_run.h"
 #include "tests/support/test_support.h"
 
-namespace {
-
-struct ToolRun {
-  int exitCode;
-  QString out;
-};
-
-ToolRun RunQbtool(const QStringList& args) {
-  QProcess process;
-  process.start(QStringLiteral(QB_BIN_DIR "/qbtool"), args);
-  process.waitForFinished(30000);
-  return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput())};
-}
-
-}  // namespace
+using qbtest::RunQbtool;
+using qbtest::ToolRun;
 
 TEST(Qbtool, HelpListsItsCommands) {
   const ToolRun run = RunQbtool({"--help"});

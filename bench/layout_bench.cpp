@@ -1,0 +1,73 @@
+// A whole table layout of a 104-card game (Spider): PrepareTable reading its
+// rules from GAMES.DAT beside the program, through the fan steps, to the
+// last pile; and the pile layout engine alone for the same table.
+#include <benchmark/benchmark.h>
+
+#include <QFileInfo>
+#include <cstdio>
+
+#include "engine/card_model.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "foundation/cfg_record.h"
+#include "platform/paths.h"
+#include "view/pile_layout.h"
+#include "view/table_layout.h"
+
+namespace {
+
+constexpr int kSpider = 2;
+
+bool PrepareEngine() {
+  InitEngineGlobals();
+  BuildCardList(Engine().cardList);
+  PreparePileLists();
+  if (!LoadGameList() || MainGame().GetGameNameByNumber(kSpider).empty()) return false;
+  SetCfgField(62, 4, "0002");
+  SetCfgField(128, 1, "B");
+  SetCfgField(24, 3, "001");
+  MainGame().SetWord(124, 4);
+  return true;
+}
+
+void BM_PrepareTableSpider(benchmark::State& state) {
+  if (!PrepareEngine()) {
+    state.SkipWithError("GAMES.DAT with Spider not found beside the program");
+    return;
+  }
+  for (auto _ : state) {
+    PrepareTable();
+    benchmark::DoNotOptimize(GetTableauLeft(9));
+  }
+}
+BENCHMARK(BM_PrepareTableSpider);
+
+void BM_LayoutPilesSpider(benchmark::State& state) {
+  PileLayoutInput in;
+  in.stockCount = 1;
+  in.stockShown = 1;
+  in.foundationCount = 8;
+  in.tableauCount = 10;
+  in.areaWidth = 1008;
+  in.areaHeight = 768;
+  in.areaBottom = 721;
+  in.areaTop = 34;
+  for (auto _ : state) {
+    TableLayout layout = LayoutPiles(in);
+    benchmark::DoNotOptimize(layout);
+  }
+}
+BENCHMARK(BM_LayoutPilesSpider);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // GAMES.DAT is built into bin/, beside the bench/ folder of this program.
+  const QString bin = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() + QStringLiteral("/../bin");
+  platform::SetProgramFolder(QFileInfo(bin).canonicalFilePath());
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,334 @@
+#include "engine/move_legality.h"
+
+#include <cstdlib>
+
+#include "engine/card_model.h"
+#include "engine/engine_ui.h"
+#include "engine/pile_access.h"
+#include "engine/rule_checker.h"
+#include "foundation/cfg_record.h"
+#include "foundation/text_utils.h"
+
+namespace {
+
+constexpr int kRunTopWord = 97;  // TMainGame word: top card of the run last picked up
+
+int Word(int n) { return GameRules()[n]; }
+
+// The 1-based pile number of a name, read from the given character on
+// ("Fila3" and "Fila03" alike); -1 when there is none.
+int PileNumberOf(std::string_view name, int from) { return StrToIntDef(Copy(name, from, 3), -1); }
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+// Rank sum of every card on foundations first..last (0-based).
+int FoundationRankSum(int first, int last) {
+  int sum = 0;
+  for (int i = first; i <= last; ++i) {
+    const std::string& pile = FoundationPile(i);
+    for (int k = 0; k < PileCardCount(pile); ++k) sum += IntMax(0, RankOrNone(PileCardAt(pile, k)));
+  }
+  return sum;
+}
+
+// Gate of a row of ten in a pile list: left half free towards the left end,
+// right half towards the right end.
+bool IsFreeInRowOfTen(const StringList& list, int index) {
+  const int first = index / 10 * 10, place = index % 10;
+  const int from = place < 5 ? first : index + 1;
+  const int to = place < 5 ? index - 1 : first + 9;
+  for (int i = from; i <= to; ++i) {
+    if (!PileLine(list, i).empty()) return false;
+  }
+  return true;
+}
+
+bool IsPickUpWithinLimit(int runLength, bool toEmptyPile) {
+  const int rule = Word(13);
+  const int emptyPiles = EmptyTableauPileCount();
+  const int emptyReserves = EmptyReserveCount();
+  if (rule >= 0) return runLength <= rule;
+  if (rule == -5) {
+    const int limit = emptyPiles == 0 ? emptyReserves + 1
+                      : toEmptyPile   ? emptyReserves + emptyPiles
+                                      : emptyReserves + emptyPiles + 1;
+    return runLength <= limit;
+  }
+  if (rule == -6) return runLength <= (emptyPiles > 0 ? emptyReserves + emptyPiles : emptyReserves + 1);
+  return runLength <= IntMax(emptyPiles, 1);
+}
+
+// Pick-up rule -16: in a gapped tableau pile, only "000" slots below the
+// card or only "000" slots above it.
+bool IsAtGapEdge(int card) {
+  const int location = GetCardLocation(card);
+  if (!IsTableauLocation(location)) return true;
+  const std::string& pile = TableauPile(location - 1);
+  int place = -1;
+  for (int k = 0; k < PileCardCount(pile); ++k) {
+    if (PileCardAt(pile, k) == card) place = k;
+  }
+  bool cardBelow = false, cardAbove = false;
+  for (int k = 0; k < PileCardCount(pile); ++k) {
+    if (k == place || PileCardAt(pile, k) <= 0) continue;
+    (k < place ? cardBelow : cardAbove) = true;
+  }
+  return !cardBelow || !cardAbove;
+}
+
+}  // namespace
+
+bool CanDropOnPile(int card, std::string_view pileName, bool singleCard) {
+  if (StartsWith(pileName, "Dest")) return CanDropOnFoundation(PileNumberOf(pileName, 5) - 1, card, singleCard);
+  if (StartsWith(pileName, "Fila")) return CanDropOnTableau(PileNumberOf(pileName, 5) - 1, card, singleCard);
+  if (StartsWith(pileName, "Appogg")) return CanDropOnReserve(PileNumberOf(pileName, 7) - 1, card, singleCard);
+  return false;
+}
+
+bool CanDropOnFoundation(int foundation, int card, bool singleCard) {
+  if (foundation < 0 || foundation >= FoundationsInUse()) return false;
+  if (Word(51) == 23 && GetCardLocation(card) > 0 && !GetEngineUi().IsStockGroupBoundary()) return false;
+  if (!singleCard) return false;
+  const std::string& pile = FoundationPile(foundation);
+  const int rule = Word(84 + foundation);
+  if (rule == 10) return pile.empty() && RankOrNone(card) == 12;
+  if (rule == 22) {
+    if (RankOrNone(card) == 1) return false;
+    for (int i = 0; i < TableauPilesInUse(); ++i) {
+      const int top = PileTop(TableauPile(i));
+      if (top < 1 || CardSuit(top) != CardSuit(card)) continue;
+      if (RankOrNone(top) > RankOrNone(card) || RankOrNone(top) == 1) return true;
+    }
+    return false;
+  }
+  if (PileCardCount(pile) >= Word(32) && rule != 20 && rule != 29) return false;
+  if (!CheckMoveAllowed(FoundationMoveQuery(foundation, PileTop(pile), card))) return false;
+  return rule != 20 || pile.size() < 156;
+}
+
+bool CanFoundationTakeCompletedRun(int foundation, int topCard) {
+  if (foundation < 0 || foundation >= FoundationsInUse() || !FoundationPile(foundation).empty()) return false;
+  switch (Word(52 + foundation)) {
+    case 82: case 83: case 97: return RankOrNone(topCard) == 1;
+    case 95: return RankOrNone(topCard) == 13;
+    default: return false;
+  }
+}
+
+bool CanDropOnTableau(int pile, int card, bool singleCard) {
+  if (pile < 0 || pile >= TableauPilesInUse()) return false;
+  const std::string& cards = TableauPile(pile);
+  const int top = PileTop(cards);
+  if (!cards.empty()) {
+    if (IsCardFaceDown(top) && Word(51) != 40) return false;
+    if (Word(33) != -1 && PileCardCount(cards) >= Word(33)) return false;
+  }
+  MoveQuery query = TableauMoveQuery(pile, top, card, true);
+  query.singleCard = singleCard;
+  bool ok = CheckMoveAllowed(query);
+  if (Word(212 + pile) == 34 && !singleCard && !cards.empty()) ok = false;
+  if (ok && Word(2) != 0 && !singleCard) ok = IsRunValid(card, pile);
+  if (ok && Word(13) == -5 && !singleCard && cards.empty()) ok = CanPickUpCard(card, true);
+  // Dropping a run back on its own pile is no move. The pile is found from
+  // the card itself: the run top that the last pick-up remembered may be
+  // stale, and would then refuse any card on the pile it left.
+  if (GetCardLocation(card) == pile + 1) return false;
+  return ok;
+}
+
+bool CanDropOnReserve(int reserve, int card, bool singleCard) {
+  if (reserve < 0 || reserve >= ReservesInUse()) return false;
+  const std::string& pile = ReservePile(reserve);
+  const int rank = RankOrNone(card);
+  switch (Word(332 + reserve)) {
+    case 4: return false;
+    case 8: return singleCard && rank == 13 && PileCardCount(ReservePile(0)) < 3;
+    case 12: return true;
+    case 85: return GetCardLocation(card) == kLocationWaste;
+    case 13: return singleCard && PileCardCount(ReservePile(0)) < 5;
+    case 88: return pile.empty() && singleCard && rank == 11;
+    case 89: return pile.empty() && singleCard && rank == 12;
+    case 90: return pile.empty() && singleCard && rank == 13;
+    case 103: return pile.empty() && IsGridCardFree(card);
+    case 107:
+      if (rank != 1) return false;
+      return pile.empty() || IsRedCard(card) != IsRedCard(PileTop(pile));
+    case 9: return pile.empty() && singleCard && IsFaceCard(card);
+    case 81: {
+      MoveQuery query;
+      query.target = -1;
+      query.card = card;
+      query.rule = 81;
+      query.direction = -1;
+      query.toFoundation = true;
+      query.noStopAtBase = true;
+      query.pile = reserve;
+      return pile.empty() && singleCard && CheckMoveAllowed(query);
+    }
+    default: return pile.empty() && singleCard;
+  }
+}
+
+std::vector<int> RunFromCard(int card) {
+  const EngineGlobals& engine = Engine();
+  const StringList* lists[] = {&engine.tableau, &engine.reserves};
+  const int counts[] = {TableauPilesInUse(), ReservesInUse()};
+  for (int l = 0; l < 2; ++l) {
+    for (int i = 0; i < counts[l]; ++i) {
+      const std::string& pile = PileLine(*lists[l], i);
+      for (int k = 0; k < PileCardCount(pile); ++k) {
+        if (PileCardAt(pile, k) != card) continue;
+        std::vector<int> run;
+        for (int j = k; j < PileCardCount(pile); ++j) run.push_back(PileCardAt(pile, j));
+        return run;
+      }
+    }
+  }
+  return {card};
+}
+
+bool CanPickUpCard(int card, bool toEmptyPile) {
+  const std::vector<int> run = RunFromCard(card);
+  MainGame().SetWord(kRunTopWord, run.back());
+  const int length = static_cast<int>(run.size());
+  switch (Word(13)) {
+    case -1: return true;
+    case -12: return length == 1 || RankOrNone(run.front()) == 13;
+    case -13: {
+      const int location = GetCardLocation(card);
+      if (!IsTableauLocation(location)) return true;
+      return length == 1 || length == PileCardCount(TableauPile(location - 1));
+    }
+    case -15: return IsGridCardFree(card);
+    case -16: return IsAtGapEdge(card);
+    default: return IsPickUpWithinLimit(length, toEmptyPile);
+  }
+}
+
+bool IsRunValid(int card, int pile) {
+  const int mode = Word(2);
+  if (mode != 1 && mode != 10) return true;
+  const std::vector<int> run = RunFromCard(card);
+  for (size_t k = 0; k + 1 < run.size(); ++k) {
+    MoveQuery query = TableauMoveQuery(pile, run[k], run[k + 1], false);
+    if (mode == 10) query.rule = 0;
+    if (!CheckMoveAllowed(query)) return false;
+  }
+  return true;
+}
+
+bool CanPlayOnWasteTop(int card, bool allowEndWrap) {
+  const int location = GetCardLocation(card);
+  if (!IsTableauLocation(location) && !IsReserveLocation(location)) return false;
+  const std::string& own = IsTableauLocation(location) ? TableauPile(location - 1) : ReservePile(ReserveIndexOf(location));
+  if (PileTop(own) != card) return false;
+  const int wasteTop = PileTop(SecondWastePile());
+  const bool taken = CheckMoveAllowed(FoundationMoveQuery(0, wasteTop, card)) ||
+                     (wasteTop > 0 && CheckMoveAllowed(FoundationMoveQuery(0, card, wasteTop)));
+  if (!taken) return false;
+  const int top = RankOrNone(wasteTop), rank = RankOrNone(card);
+  return allowEndWrap || !((top == 13 && rank == 1) || (top == 1 && rank == 13));
+}
+
+bool IsGridCardFree(int card) {
+  const int location = GetCardLocation(card);
+  if (IsTableauLocation(location)) return IsFreeInRowOfTen(Engine().tableau, location - 1);
+  if (IsReserveLocation(location)) return IsFreeInRowOfTen(Engine().reserves, ReserveIndexOf(location));
+  return true;
+}
+
+bool CheckEmptyPileRows() {
+  const int piles = TableauPilesInUse();
+  if (!StockPile().empty() || !WastePile().empty()) return EmptyTableauPileCount() == 0;
+  for (int i = 0; i < 24 && i < piles; ++i) {
+    if (!TableauPile(i).empty()) continue;
+    const int below = (i / 8 + 1) * 8;
+    if (!TableauPilesEmpty(below, below + 7)) return false;
+  }
+  return true;
+}
+
+bool ColumnBelowEmpty(std::string_view pileName) {
+  const int rows = Word(25), columns = Word(26);
+  if (rows <= 0 || columns <= 0) return true;
+  const int number = PileNumberOf(pileName, 5);
+  if (number < 1) return true;
+  for (int i = number - 1 + columns; i < rows * columns; i += columns) {
+    if (!TableauPile(i).empty()) return false;
+  }
+  return true;
+}
+
+namespace {
+int GridRow(int p, int columns) { return p / columns + 1; }
+int GridColumn(int p, int columns) {
+  const int c = (p + 1) % columns;
+  return c == 0 ? columns : c;
+}
+}  // namespace
+
+bool InSameRowOrColumn(int a, int b, int columns) {
+  if (columns <= 0 || a == b) return false;
+  return GridRow(a, columns) == GridRow(b, columns) || GridColumn(a, columns) == GridColumn(b, columns);
+}
+
+bool AreAdjacent(int a, int b, int columns) {
+  if (columns <= 0 || a == b) return false;
+  if (GridColumn(a, columns) == GridColumn(b, columns) && (b == a + columns || b == a - columns)) return true;
+  return GridRow(a, columns) == GridRow(b, columns) && (b == a + 1 || b == a - 1);
+}
+
+bool AreNeighboursInGrid5(int a, int b) {
+  if (a == b) return false;
+  return std::abs(GridColumn(a, 5) - GridColumn(b, 5)) <= 1 && std::abs(GridRow(a, 5) - GridRow(b, 5)) <= 1;
+}
+
+bool AreTableauCardsFaceUp() {
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    const std::string& pile = TableauPile(i);
+    for (int k = 0; k < PileCardCount(pile); ++k) {
+      const int code = PileCardAt(pile, k);
+      if (code > 0 && IsCardFaceDown(code)) return false;
+    }
+  }
+  return true;
+}
+
+void AppendDistinctDigit(int digit, std::string& digits) {
+  char c = static_cast<char>('0' + ((digit % 10) + 10) % 10);
+  // Ten different digits at most: a full string takes the digit as it is.
+  for (int tries = 0; tries < 10 && digits.find(c) != std::string::npos; ++tries) c = c == '9' ? '0' : static_cast<char>(c + 1);
+  digits += c;
+}
+
+std::string BuildSumDigits() {
+  const std::string deal = GetCfgField(153, 15);
+  std::string digits;
+  for (int position : {3, 5, 8, 10, 12}) AppendDistinctDigit(StrToIntDef(Copy(deal, position, 1), 0) % 10, digits);
+  return digits;
+}
+
+int GetTargetCardSum() {
+  int sum = 0;
+  for (char c : BuildSumDigits()) sum += c == '0' ? 10 : c - '0';
+  return sum;
+}
+
+bool FiveFoundationSumMatches(int& code) {
+  code = -52;
+  for (int i = 0; i < 5; ++i) {
+    if (FoundationPile(i).empty()) return false;
+  }
+  if (FoundationRankSum(0, 4) != GetTargetCardSum()) return false;
+  code = 23;
+  return true;
+}
+
+bool FoundationRowSumsMatch(int& code) {
+  code = -52;
+  for (int row = 0; row < 4; ++row) {
+    if (FoundationRankSum(row * 4, row * 4 + 3) != MainGame().Word(120 + row)) return false;
+  }
+  code = 48;
+  return true;
+}

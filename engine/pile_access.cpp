@@ -1,0 +1,53 @@
+#include "engine/pile_access.h"
+
+#include "engine/card_model.h"
+#include "foundation/text_utils.h"
+
+namespace {
+
+int InUse(int word, const StringList& list) { return IntMax(0, IntMin(GameRules()[word], static_cast<int>(list.size()))); }
+
+int CountEmpty(const StringList& list, int count) {
+  int empty = 0;
+  for (int i = 0; i < count; ++i) empty += PileLine(list, i).empty() ? 1 : 0;
+  return empty;
+}
+
+}  // namespace
+
+const std::string& PileLine(const StringList& list, int i) {
+  static const std::string kNone;
+  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : kNone;
+}
+
+int PileCardAt(const std::string& pile, int k) {
+  if (k < 0 || k >= PileCardCount(pile)) return -1;
+  return StrToIntDef(std::string_view(pile).substr(static_cast<size_t>(k) * 3, 3), -1);
+}
+
+int PileRulesWord(int first, int count, int pile) { return pile >= 0 && pile < count ? GameRules()[first + pile] : 0; }
+
+int FoundationsInUse() { return InUse(367, Engine().foundations); }
+int TableauPilesInUse() { return InUse(368, Engine().tableau); }
+int ReservesInUse() { return InUse(369, Engine().reserves); }
+int EmptyTableauPileCount() { return CountEmpty(Engine().tableau, TableauPilesInUse()); }
+int EmptyReserveCount() { return CountEmpty(Engine().reserves, ReservesInUse()); }
+
+bool TableauPilesEmpty(int first, int last) {
+  for (int i = first; i <= last; ++i) {
+    if (!TableauPile(i).empty()) return false;
+  }
+  return true;
+}
+
+bool AnyTableauPileEmpty(int first, int last) {
+  for (int i = first; i <= last; ++i) {
+    if (TableauPile(i).empty()) return true;
+  }
+  return false;
+}
+
+bool AreRanksNeighbours(int a, int b) {
+  if (a < 1 || a > 13 || b < 1 || b > 13) return false;
+  return a - b == 1 || b - a == 1 || (a == 13 && b == 1) || (a == 1 && b == 13);
+}

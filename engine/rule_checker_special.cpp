@@ -1,0 +1,294 @@
+#include "engine/rule_checker_special.h"
+
+#include <array>
+
+#include "engine/engine_ui.h"
+#include "engine/foundation_start_tests.h"
+#include "engine/move_legality.h"
+#include "engine/pile_access.h"
+
+namespace {
+
+int Word(int n) { return GameRules()[n]; }
+int FoundationStartRank(int pile) { return FoundationWord(52, pile); }
+
+// Code 30: in suit, the pile's two top cards setting the direction.
+bool TwoWayInSuit(const MoveQuery& q, const MoveFacts& f) {
+  if (AceOnKing(f) || KingOnAce(f) || f.empty || !SameSuit(f)) return false;
+  const std::string& pile = TableauPile(q.pile);
+  const int held = PileCardCount(pile);
+  if (held <= 1) return IsUp(f) || IsDown(f);
+  return RankOrNone(PileCardAt(pile, held - 2)) > f.targetRank ? IsDown(f) : IsUp(f);
+}
+
+// Codes 46-52: foundations paired with the tableau pile of the same index
+// (46, 49, 51, up) or eight places before (47, 50, 52, down).
+bool PairedFoundation(const MoveQuery& q, const MoveFacts& f) {
+  const bool up = q.rule == 46 || q.rule == 49 || q.rule == 51;
+  if (f.empty) {
+    if (f.cardRank != FoundationStartRank(q.pile)) return false;
+    const bool needsPile = q.rule == 49 || q.rule == 51 || q.rule == 50 || q.rule == 52;
+    const bool bySuit = q.rule == 51 || q.rule == 52;
+    const int partner = up ? q.pile : q.pile - 8;
+    if (!needsPile || partner < 0) return true;  // foundations 1-8 have no pile eight before them
+    const std::string& paired = TableauPile(partner);
+    if (paired.empty()) return false;
+    return !bySuit || CardSuit(PileBottom(paired)) == f.cardSuit;
+  }
+  if (f.cardRank == 12) return false;
+  return up ? IsUp(f) && f.cardRank != 13 : IsDown(f) || KingOnAce(f);
+}
+
+bool QueenRow(const MoveQuery& q, const MoveFacts& f) {
+  if (!WastePile().empty()) return GetEngineUi().IsRowSlotPlacementLegal(f.card, q.pile, 12);
+  if (f.empty) return f.cardRank == 12;
+  return PileCardCount(TableauPile(q.pile)) == 1 && f.targetRank == 12 && f.cardRank != 12;
+}
+
+bool TwoColourFoundation(const MoveQuery& q, const MoveFacts& f) {
+  if (!StockPile().empty() && f.from >= 5 && f.from <= 8 && q.pile != f.from - 5) return false;
+  if (!f.empty) {
+    if (!SameSuit(f)) return false;
+    return FoundationWord(68, q.pile) == 1 ? IsUp(f) : IsDown(f);
+  }
+  if (q.pile == 0 || q.pile == 1) {
+    if (f.cardRank != 1 && f.cardRank != 13) return false;
+  } else if (q.pile == 2 || q.pile == 3) {
+    if (f.cardRank != 13) return false;
+  } else {
+    return false;
+  }
+  return GetEngineUi().IsFoundationStartAllowed(q.pile, f.card);
+}
+
+// Code 70: into an empty grid neighbour (rows of word 28 piles).
+bool GridNeighbourMove(const MoveQuery& q, const MoveFacts& f) {
+  const int width = Word(28);
+  if (width <= 0 || !TableauPile(q.pile).empty() || !IsTableauLocation(f.from)) return false;
+  const int source = f.from - 1;
+  if (source == q.pile - width || source == q.pile + width) return true;
+  if (width == 1) return false;
+  const int column = (q.pile + 1) % width;
+  const bool left = source == q.pile - 1 && column != 1;
+  const bool right = source == q.pile + 1 && column != 0;
+  return left || right;
+}
+
+// Codes 72 and 75: foundations in suit where jokers stand in for cards.
+bool JokerFoundation(const MoveQuery& q, const MoveFacts& f) {
+  int start = FoundationStartRank(q.pile);
+  if (start == -2) {
+    for (int i = 0; i < FoundationsInUse(); ++i) {
+      const std::string& p = FoundationPile(i);
+      if (p.empty() || (PileCardCount(p) == 1 && IsJoker(PileBottom(p)))) continue;
+      start = IsJoker(PileBottom(p)) ? RankOrNone(PileCardAt(p, 1)) - 1 : RankOrNone(PileBottom(p));
+      break;
+    }
+  }
+  if (IsJoker(f.card)) return !f.empty || q.rule == 75;
+  const std::string& pile = FoundationPile(q.pile);
+  const int held = PileCardCount(pile);
+  const bool wrapsKing = FoundationStartRank(q.pile) != 1;
+  bool accepted = false;
+  if (f.empty) {
+    accepted = start == -2 || f.cardRank == start;
+  } else if (!IsJoker(f.target)) {
+    if (!SameSuit(f)) return false;
+    accepted = IsUp(f) || (AceOnKing(f) && wrapsKing);
+    for (int k = 0; !accepted && k < held; ++k) {
+      if (!IsJoker(PileCardAt(pile, k))) continue;
+      accepted = k == 0 ? f.cardRank == start : f.cardRank == RankOrNone(PileCardAt(pile, k - 1)) + 1;
+      break;
+    }
+  } else if (held == 1) {
+    accepted = start == -2 || (start > 0 && (f.cardRank == start || f.cardRank == start + 1));
+  } else {
+    const int below = PileCardAt(pile, held - 2);
+    const int r = RankOrNone(below);
+    accepted = CardSuit(below) == f.cardSuit &&
+               (f.cardRank == r + 1 || f.cardRank == r + 2 || (wrapsKing && r == 13 && (f.cardRank == 1 || f.cardRank == 2)));
+  }
+  if (accepted && Word(367) == 4) accepted = AreFoundationSuitsDistinct({0, 1, 2, 3}, q.pile, f.card);
+  return accepted;
+}
+
+// Code 79: the thirteenth card comes from the foundation's own reserve.
+bool ReserveCompletesFoundation(const MoveQuery& q, const MoveFacts& f) {
+  const bool builds = f.empty ? f.cardRank == FoundationStartRank(q.pile) : IsUp(f) || AceOnKing(f);
+  if (!builds) return false;
+  const int held = PileCardCount(FoundationPile(q.pile));
+  if (IsReserveLocation(f.from)) return held == 12 && ReserveIndexOf(f.from) == q.pile;
+  return held != 12;
+}
+
+// Code 83: rank down in any suit, closed at the foundation's own number.
+bool NumberedFoundation(const MoveQuery& q, const MoveFacts& f) {
+  if (f.targetRank == q.pile + 1) {
+    if (q.pile != 6 || PileCardCount(FoundationPile(q.pile)) == 13) return false;
+  }
+  return IsDown(f) || KingOnAce(f);
+}
+
+// Codes 86 and 87: the suit follows the cycle hearts, clubs, diamonds, spades.
+bool SuitCycle(const MoveQuery& q, const MoveFacts& f) {
+  if (f.empty) return q.rule == 87 || f.cardRank == 1;
+  static const std::array<int, 4> kNext = {2, 3, 1, 0};  // by suit 0 hearts .. 3 spades
+  if (f.targetSuit < 0 || f.targetSuit > 3 || f.cardSuit != kNext[static_cast<size_t>(f.targetSuit)]) return false;
+  return q.rule == 86 ? IsUp(f) : IsDown(f);
+}
+
+// Code 91: a common step of one or two set by the first foundation built on.
+bool CommonStepFoundation(const MoveFacts& f) {
+  int step = 0;
+  for (int i = 0; i < FoundationsInUse(); ++i) {
+    const std::string& p = FoundationPile(i);
+    if (PileCardCount(p) < 2) continue;
+    const int first = RankOrNone(PileBottom(p)), second = RankOrNone(PileCardAt(p, 1));
+    step = second - first;
+    if (first == 13 && second == 1) step = 1;
+    if ((first == 13 && second == 2) || (first == 12 && second == 1)) step = 2;
+    break;
+  }
+  const int t = f.targetRank, m = f.cardRank;
+  if (m < 1 || m > 13 || t > 13) return false;
+  if (step == 0) return m == t + 1 || m == t + 2 || (t == 13 && (m == 1 || m == 2)) || (t == 12 && m == 1);
+  if (m == t + step) return true;
+  if (step == 1) return t == 13 && m == 1;
+  if (step == 2) return (t == 13 && m == 2) || (t == 12 && m == 1);
+  return false;
+}
+
+// Code 93: piles built up in suit by threes from their own start rank.
+bool ThreeStepPile(const MoveQuery& q, const MoveFacts& f) {
+  const int start = TableauWord(132, q.pile);
+  const std::string& pile = TableauPile(q.pile);
+  if (PileCardCount(pile) == 1 && RankOrNone(PileTop(pile)) != start) {
+    if (!IsTableauLocation(f.from) || f.cardRank != start) return false;
+    const int source = f.from - 1;
+    return PileCardCount(TableauPile(source)) == 1 && f.targetRank == TableauWord(132, source);
+  }
+  if (f.empty) return f.cardRank == start;
+  return RankOrNone(PileBottom(pile)) == start && SameSuit(f) && f.cardRank == f.targetRank + 3;
+}
+
+bool ReserveMayLeave(const MoveFacts& f) {
+  return !IsReserveLocation(f.from) || GetEngineUi().AreFollowingReservePilesEmpty(ReserveIndexOf(f.from));
+}
+
+bool ReserveFedTableau(const MoveFacts& f) {
+  if (!ReserveMayLeave(f)) return false;
+  if (!f.empty) return OtherColour(f) && IsDown(f);
+  if (IsTableauLocation(f.from)) return false;
+  if (f.from == kLocationWaste) return EmptyReserveCount() == ReservesInUse();
+  return true;
+}
+
+// Code 97: the second half of the foundations builds by its partner's start rank.
+bool PartnerStepFoundation(const MoveQuery& q, const MoveFacts& f) {
+  if (f.empty) return f.cardRank == FoundationStartRank(q.pile);
+  const int partner = q.pile - FoundationsInUse() / 2;
+  // A foundation of the first half has no partner to build by.
+  if (partner < 0 || partner == q.pile) return false;
+  const std::string& partnerPile = FoundationPile(partner);
+  if (partnerPile.empty() || PileCardCount(FoundationPile(q.pile)) > 11) return false;
+  int wanted = f.targetRank + RankOrNone(PileBottom(partnerPile));
+  if (wanted > 13) wanted -= 13;
+  return f.cardRank == wanted;
+}
+
+// Code 100: each row of 8 is fed from the row below it, the last from the waste.
+bool RowFedFromBelow(const MoveQuery& q, const MoveFacts& f) {
+  if (q.pile < 0 || q.pile > 31) return false;
+  const bool fromBelow = q.pile < 24 ? f.from >= (q.pile / 8 + 1) * 8 + 1 && f.from <= (q.pile / 8 + 2) * 8
+                                     : f.from == kLocationWaste;
+  if (!fromBelow || !OtherColour(f) || !IsDown(f)) return false;
+  return CheckEmptyPileRows();
+}
+
+// Code 101: rows of ten played from both ends.
+bool RowOfTenFromEnds(const MoveQuery& q, const MoveFacts& f) {
+  if (!IsGridCardFree(f.card) || q.pile < 0 || q.pile >= 40) return false;
+  const int first = q.pile / 10 * 10, place = q.pile % 10;
+  if (f.empty) {
+    if (place == 4) return TableauPilesEmpty(first, first + 4);
+    if (place == 5) return TableauPilesEmpty(first + 5, first + 9);
+    return false;
+  }
+  const bool open = place < 5 ? TableauPilesEmpty(first, q.pile - 1) : TableauPilesEmpty(q.pile + 1, first + 9);
+  return open && SuitNeighbour(f);
+}
+
+// Code 102: the direction is set by the last foundation built on.
+bool PlaySetDirection(const MoveFacts& f) {
+  if (!IsGridCardFree(f.card) || f.empty || !SameSuit(f)) return false;
+  int direction = 0;
+  for (int i = 0; i < FoundationsInUse(); ++i) {
+    const std::string& p = FoundationPile(i);
+    if (PileCardCount(p) < 2) continue;
+    const int first = RankOrNone(PileBottom(p)), second = RankOrNone(PileCardAt(p, 1));
+    if (first == 13 && second == 1) direction = 1;
+    else if (first == 1 && second == 13) direction = -1;
+    else direction = first < second ? 1 : -1;
+  }
+  if (direction >= 0 && (IsUp(f) || AceOnKing(f))) return true;
+  return direction <= 0 && (IsDown(f) || KingOnAce(f));
+}
+
+// Code 109: five rows of 8 below the reserves; a card leaves when a pile next to it is empty.
+bool OpenGridToFoundation(const MoveFacts& f) {
+  if (!SameSuit(f) || !IsUp(f)) return false;
+  const int n = f.from;
+  if (!IsTableauLocation(n) || n >= 33) return true;
+  if (n <= 8) return ReservePile(n - 1).empty() || TableauPile(n - 1 + 8).empty();
+  return TableauPile(n - 1 - 8).empty() || TableauPile(n - 1 + 8).empty();
+}
+
+}  // namespace
+
+std::optional<bool> CheckSpecialRule(const MoveQuery& q, const MoveFacts& f) {
+  switch (q.rule) {
+    case 30: return TwoWayInSuit(q, f);
+    case 46: case 47: case 49: case 50: case 51: case 52: return PairedFoundation(q, f);
+    case 48: return QueenRow(q, f);
+    case 58: case 64: return TwoColourFoundation(q, f);
+    case 70: return GridNeighbourMove(q, f);
+    case 72: case 75: return JokerFoundation(q, f);
+    case 79: return ReserveCompletesFoundation(q, f);
+    case 81:
+      if (IsTableauLocation(f.from) || IsReserveLocation(f.from)) return false;
+      return f.empty || SuitNeighbour(f);
+    case 82: {
+      if (!StockPile().empty() || !WastePile().empty()) return false;
+      if (!f.empty) {
+        if (!SameSuit(f)) return false;
+        return std::nullopt;
+      }
+      const int first = q.pile < 4 ? 0 : 4;
+      if (!AreFoundationSuitsDistinct({first, first + 1, first + 2, first + 3}, 4, f.card)) return false;
+      return std::nullopt;
+    }
+    case 83: return NumberedFoundation(q, f);
+    case 86: case 87: return SuitCycle(q, f);
+    case 91: return CommonStepFoundation(f);
+    case 93: return ThreeStepPile(q, f);
+    case 94: return ReserveFedTableau(f);
+    case 95: return ReserveMayLeave(f) && (f.empty ? f.cardRank == 1 : SameSuit(f) && IsUp(f));
+    case 97: return PartnerStepFoundation(q, f);
+    case 98:
+      if (f.empty) return f.cardRank == FoundationStartRank(q.pile);
+      return SameSuit(f) && (IsUp(f) || (f.targetRank == 1 && f.cardRank == 7));
+    case 99: {
+      if (f.from < 1 || f.from > 8) return false;
+      const bool builds = f.empty ? f.cardRank == 1 : SameSuit(f) && IsUp(f);
+      return builds && CheckEmptyPileRows();
+    }
+    case 100: return RowFedFromBelow(q, f);
+    case 101: return RowOfTenFromEnds(q, f);
+    case 102: return PlaySetDirection(f);
+    case 108:
+      if (!StockPile().empty()) return false;
+      return f.empty || SuitNeighbour(f);
+    case 109: return OpenGridToFoundation(f);
+    default: return std::nullopt;
+  }
+}

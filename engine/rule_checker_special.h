@@ -1,0 +1,34 @@
+#pragma once
+// The rule codes that carry the build rule of one game layout each. The
+// checker reaches them after its same-card and stock steps.
+#include <optional>
+
+#include "engine/pile_access.h"
+#include "engine/rule_checker.h"
+
+// What every rule code reads of the two cards.
+struct MoveFacts {
+  int target;      // T, -1 for an empty target
+  int card;        // M
+  int targetRank;  // -1 for an empty target; 100 for a joker
+  int cardRank;
+  int targetSuit;  // -1 for an empty target or a joker
+  int cardSuit;
+  bool empty;      // the target pile is empty
+  int from;        // CardLocation of M
+};
+MoveFacts FactsOf(const MoveQuery& query);
+
+// Rank steps between two real cards (an empty target or a joker never steps).
+inline bool IsUp(const MoveFacts& f) { return f.targetRank >= 1 && f.targetRank <= 13 && f.cardRank == f.targetRank + 1; }
+inline bool IsDown(const MoveFacts& f) { return f.targetRank >= 1 && f.targetRank <= 13 && f.cardRank == f.targetRank - 1; }
+inline bool AceOnKing(const MoveFacts& f) { return f.targetRank == 13 && f.cardRank == 1; }
+inline bool KingOnAce(const MoveFacts& f) { return f.targetRank == 1 && f.cardRank == 13; }
+inline bool SameSuit(const MoveFacts& f) { return !f.empty && f.cardSuit >= 0 && f.cardSuit == f.targetSuit; }
+inline bool SameColour(const MoveFacts& f) { return !f.empty && IsRedCard(f.card) == IsRedCard(f.target); }
+inline bool OtherColour(const MoveFacts& f) { return !f.empty && IsRedCard(f.card) != IsRedCard(f.target); }
+inline bool SuitNeighbour(const MoveFacts& f) { return SameSuit(f) && AreRanksNeighbours(f.targetRank, f.cardRank); }
+
+// The answer of a special code; nothing when the code is not one of them or
+// its rule goes on to the common test.
+std::optional<bool> CheckSpecialRule(const MoveQuery& query, const MoveFacts& facts);

@@ -1,0 +1,117 @@
+#include "records/game_statistics.h"
+
+#include <array>
+
+#include "foundation/cfg_record.h"
+#include "foundation/stat_files.h"
+#include "foundation/text_utils.h"
+#include "records/record_context.h"
+#include "records/record_file.h"
+
+namespace {
+
+constexpr const char* kVersionSection = "[Version]\r\nVersion=0300\r\n";
+constexpr const char* kReservedField = "000000000000";
+
+struct Field {
+  int column;
+  int width;
+  long long GameStatistics::*member;
+};
+
+constexpr std::array<Field, 7> kFields{{
+    {1, 6, &GameStatistics::won},
+    {8, 6, &GameStatistics::lost},
+    {15, 6, &GameStatistics::longestWinning},
+    {22, 6, &GameStatistics::longestLosing},
+    {29, 6, &GameStatistics::currentWinning},
+    {36, 6, &GameStatistics::currentLosing},
+    {43, 12, &GameStatistics::totalScore},
+}};
+
+std::string CurrentPlayer() { return TrimLeftBlanks(GetCfgField(77, 30)); }
+int CurrentGame() { return StrToIntDef(GetCfgField(62, 4), -1); }
+long long RunCounter(int pos) { return StrToIntDef(GetCfgField(pos, 4), 0); }
+
+}  // namespace
+
+std::string FormatGameStatisticsRecord(const GameStatistics& stats) {
+  std::string record;
+  for (const Field& field : kFields) record += IntToStrZero(stats.*field.member, field.width) + " ";
+  return record + kReservedField;
+}
+
+bool ParseGameStatisticsRecord(std::string_view record, GameStatistics& stats) {
+  for (const Field& field : kFields) {
+    long long value = 0;
+    if (!ParseRecordNumber(Copy(record, field.column, field.width), value)) return false;
+    stats.*field.member = value;
+  }
+  return true;
+}
+
+bool UpdateGameStatistics(bool won) {
+  if (!RecordsMayBeWritten()) return true;
+  const int game = CurrentGame();
+  if (game < 0) return true;
+  const std::string section = IntToStrZero(game, 4);
+  const std::string player = CurrentPlayer();
+
+  RecordFile file(RecordFileName(kStatisticsFile));
+  if (!file.Load()) return false;
+
+  GameStatistics stats;
+  std::string record;
+  const bool damaged = file.Value(section, player, record) && !ParseGameStatisticsRecord(TrimRightBlanks(record), stats);
+  // The fields read before the damage count on; what it holds is kept aside.
+  if (damaged) file.KeepDamagedCopy();
+
+  stats.runWon = RunCounter(112);
+  stats.runLost = RunCounter(116);
+  if (won) {
+    ++stats.won;
+    ++stats.currentWinning;
+    stats.currentLosing = 0;
+    ++stats.runWon;
+  } else {
+    ++stats.lost;
+    ++stats.currentLosing;
+    stats.currentWinning = 0;
+    ++stats.runLost;
+  }
+  if (stats.currentWinning > stats.longestWinning) stats.longestWinning = stats.currentWinning;
+  if (stats.currentLosing > stats.longestLosing) stats.longestLosing = stats.currentLosing;
+  stats.totalScore += StrToIntDef(GetCfgField(122, 6), 0);
+
+  if (!file.Exists()) file.StartNew(kVersionSection);
+  if (!file.SetValue(section, player, FormatGameStatisticsRecord(stats))) return false;
+  if (!file.Save()) return false;
+  SetCfgField(112, 4, IntToStrZero(stats.runWon, 4));
+  SetCfgField(116, 4, IntToStrZero(stats.runLost, 4));
+  return true;
+}
+
+GameStatistics ReadGameStatistics(int handle, int game, const std::string& player) {
+  GameStatistics stats;
+  if (handle == kOpenByName) CreateStatFileWithVersion();
+  const std::string name = TrimLeftBlanks(TrimRightBlanks(player));
+  std::string record;
+  if (ReadSectionValue(handle, RecordFileName(kStatisticsFile), IntToStrZero(game, 4), name, "", record)) {
+    GameStatistics read;
+    ParseGameStatisticsRecord(record, read);
+    stats = read;
+  }
+  if (name == CurrentPlayer() && game == CurrentGame()) {
+    stats.runWon = RunCounter(112);
+    stats.runLost = RunCounter(116);
+  }
+  return stats;
+}
+
+int GetGameWonLostStatus(int game) {
+  const GameStatistics s = ReadGameStatistics(kOpenByName, game, CurrentPlayer());
+  const long long winning = s.won + s.longestWinning + s.currentWinning + s.runWon;
+  const long long losing = s.lost + s.longestLosing + s.currentLosing + s.runLost;
+  if (winning == 0 && losing == 0) return 0;
+  return winning > 0 ? 1 : 2;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The game statistics file "DATA\STAT.DAT": one section per game (its number
+// in 4 digits), one line per player, "name=record", the record 67 characters
+// of eight zero-filled fields joined by blanks (won, lost, longest winning
+// and losing streaks, current winning and losing streaks, total score in 12
+// digits, 12 reserved zeros).
+#include <string>
+
+#include "foundation/sectioned_data_file.h"
+
+// Also spelled "DATA\\STAT.DAT"; a new file takes the spelling of its creator.
+inline constexpr const char* kStatisticsFile = "Data\\Stat.dat";
+
+struct GameStatistics {
+  long long won = 0;
+  long long lost = 0;
+  long long longestWinning = 0;
+  long long longestLosing = 0;
+  long long currentWinning = 0;
+  long long currentLosing = 0;
+  long long totalScore = 0;
+  // Games won and lost since start-up; only for the current player and game.
+  long long runWon = 0;
+  long long runLost = 0;
+};
+
+// The record text of fields 1 to 7 (field 8 always 12 zeros).
+std::string FormatGameStatisticsRecord(const GameStatistics& stats);
+// Fields 1 to 7 of a record. A field that is no number stops the reading:
+// it and the later fields stay 0. False when that happened.
+bool ParseGameStatisticsRecord(std::string_view record, GameStatistics& stats);
+
+// Counts the finished game for the current player (settings 77) in the
+// current game (62) with its score (122), and the run counters (112, 116).
+// Skipped while records may not be written. True when written or skipped;
+// false (after its own message) when the file could not be written. A
+// damaged record is counted from its readable fields on, and the file as it
+// was is kept beside it as a ".bad" copy.
+bool UpdateGameStatistics(bool won);
+
+// The player's record for the game; the run counters only for the current
+// player and game. With kOpenByName the file is created when missing.
+GameStatistics ReadGameStatistics(int handle, int game, const std::string& player);
+
+// 0 never played, 1 won at least once, 2 played and never won: for the
+// current player.
+int GetGameWonLostStatus(int game);

@@ -1,0 +1,216 @@
+#include "records/hi_scores.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
+#include "foundation/stat_files.h"
+#include "platform/ini_file.h"
+#include "platform/message_box.h"
+#include "records/overall_score.h"
+#include "records/record_context.h"
+#include "records/record_file.h"
+
+namespace {
+
+constexpr int kBodyWidth = 83;
+constexpr long long kBlankScore = -999999;
+constexpr long long kBlankTime = 999999;
+
+std::string ListFile(bool isGame) { return RecordFileName(isGame ? kGameHiScoreFile : kSeriesHiScoreFile); }
+
+// A blank or unreadable score sorts lowest, a blank time longest, so neither
+// blocks an insertion.
+long long EntryNumber(std::string_view entry, int column, long long blank) {
+  long long value = 0;
+  const std::string field = Copy(entry, column, 6);
+  if (TrimRightBlanks(field).empty() || !ParseRecordNumber(field, value)) return blank;
+  return value;
+}
+
+StringList ReadList(const RecordFile& file, int number, const std::string& scoringMode) {
+  StringList list;
+  const std::string section = IntToStrZero(number, 4);
+  for (const std::string& key : HiScoreKeys(scoringMode)) list.push_back(file.ValueOr(section, key, ""));
+  return list;
+}
+
+StringList FullWidth(StringList list) {
+  list.resize(kHiScoreEntries);
+  for (std::string& entry : list) entry = FullWidthHiScoreEntry(entry);
+  return list;
+}
+
+// The list's twenty entries back under their keys, as one rewrite of the file.
+bool StoreList(RecordFile& file, int number, const std::string& scoringMode, const StringList& list) {
+  return file.SetValues(IntToStrZero(number, 4), HiScoreKeys(scoringMode), FullWidth(list)) && file.Save();
+}
+
+bool ListWasCleared(bool isGame) {
+  RecordFile file(ListFile(isGame));
+  return file.Load() && TrimRightBlanks(file.ValueOr("Clear scores", "Cleared", "N")) == "Y";
+}
+
+bool MakeDefaults(bool isGame, const std::string& firstEntry, StringList& list, const std::vector<long long>& scores) {
+  if (!RecordsMayBeWritten() || !IsEmptyHiScoreEntry(firstEntry) || ListWasCleared(isGame)) return false;
+  const QDate today = QDate::currentDate();
+  const QTime now = QTime::currentTime();
+  const StringList& players = DefaultHiScorePlayers(isGame);
+  list.clear();
+  for (int k = 0; k < kHiScoreEntries; ++k) {
+    list.push_back(BuildHiScoreEntry(scores[k], scores[k] * 5, today, now, players[k], "000000000000000", true));
+  }
+  return true;
+}
+
+bool MakeDefaultsFor(bool isGame, const std::string& firstEntry, StringList& list, int number) {
+  return isGame ? MakeDefaultHiScores(firstEntry, list, number) : MakeDefaultSeriesHiScores(firstEntry, list, number);
+}
+
+void Announce(bool isGame, int number, int position) {
+  const RecordHooks& hooks = GetRecordHooks();
+  if (isGame) {
+    if (!hooks.announceHiScore) return;
+    hooks.announceHiScore(number, position, "Congratulations! Your score has made the \"" + GetCfgField(189, 50) +
+                                                "\" Hi-Scores list!");
+  } else if (hooks.announceSeriesHiScore) {
+    const std::string name = hooks.seriesName ? TrimRightBlanks(hooks.seriesName(number)) : std::string();
+    hooks.announceSeriesHiScore(number, position, "Your score has made the \"" + name + "\" Series Hi-Scores list!");
+  }
+}
+
+}  // namespace
+
+std::string EmptyHiScoreEntry() { return std::string(kHiScoreEntryLength - 1, ' ') + "x"; }
+
+bool IsEmptyHiScoreEntry(std::string_view entry) { return TrimRightBlanks(Copy(entry, 1, 6)).empty(); }
+
+std::string FullWidthHiScoreEntry(std::string_view entry) { return FixWidth(entry, kBodyWidth) + " x"; }
+
+StringList HiScoreKeys(const std::string& scoringMode) {
+  StringList keys;
+  for (int k = 1; k <= kHiScoreEntries; ++k) keys.push_back(IntToStrZero(k, 2) + "-" + scoringMode);
+  return keys;
+}
+
+std::string BuildHiScoreEntry(long long score, long long seconds, const QDate& date, const QTime& time,
+                              const std::string& player, const std::string& field, bool won) {
+  return IntToStrZero(score, 6) + " " + IntToStrZero(seconds, 6) + " " + RecordDate(date) + " " +
+         RecordTimeOfDay(time) + " " + FixWidth(player, 30) + " " + FixWidth(field, 15) + " " +
+         (won ? "Won " : "Lost") + " x";
+}
+
+int InsertHiScoreEntry(StringList& list, const std::string& entry) {
+  const long long score = EntryNumber(entry, 1, kBlankScore);
+  const long long time = EntryNumber(entry, 8, kBlankTime);
+  const int count = static_cast<int>(list.size());
+  int position = 0;
+  for (; position < count; ++position) {
+    const long long other = EntryNumber(list[position], 1, kBlankScore);
+    if (other < score || (other == score && EntryNumber(list[position], 8, kBlankTime) > time)) break;
+  }
+  if (position >= kHiScoreEntries) return -1;
+  list.insert(list.begin() + position, entry);
+  return position;
+}
+
+void LoadHiScoreList(bool isGame, int number, const std::string& scoringMode, StringList& list) {
+  CreateStatScoreFiles();
+  RecordFile file(ListFile(isGame));
+  if (!file.Load()) {
+    list = FullWidth({});
+    return;
+  }
+  const StringList stored = ReadList(file, number, scoringMode);
+  list = stored;
+  MakeDefaultsFor(isGame, list.front(), list, number);
+  list = FullWidth(list);
+  // Stored back only when that changes the file: defaults, missing keys or
+  // entries of the wrong width.
+  if (isGame && !CurrentRecordGameState().statisticsDisabled && list != stored) {
+    StoreList(file, number, scoringMode, list);
+  }
+}
+
+int RecordHiScore(bool isGame, int number, const std::string& player, bool seriesFlag, bool seriesWon,
+                  const QTime& timeOfDay, const QDate& date, long long seconds, long long score,
+                  const std::string& scoringMode) {
+  if (!RecordsMayBeWritten()) return -1;
+  CreateStatScoreFiles();
+  RecordFile file(ListFile(isGame));
+  int position = -1;
+  if (file.Load()) {
+    StringList list = ReadList(file, number, scoringMode);
+    const std::string entry =
+        isGame ? BuildHiScoreEntry(score, seconds, date, timeOfDay, player, GetCfgField(153, 15), GetGameFlag(8))
+               : BuildHiScoreEntry(score, seconds, date, timeOfDay, player, seriesFlag ? "Y" : "N", seriesWon);
+    const bool defaultsMade = MakeDefaultsFor(isGame, list.front(), list, number);
+    position = InsertHiScoreEntry(list, entry);
+    if ((defaultsMade || position >= 0) && !StoreList(file, number, scoringMode, list)) position = -1;
+  }
+  if (isGame) UpdateOverallScore(number, player, kOverallAdd, seconds, score);
+  if (position >= 0 && GetCfgField(186, 1) != "N") Announce(isGame, number, position);
+  return position;
+}
+
+bool ClearGameHiScores(int game, const std::string& scoringMode) {
+  CreateStatScoreFiles();
+  RecordFile file(ListFile(true));
+  return file.Load() && StoreList(file, game, scoringMode, StringList(kHiScoreEntries, EmptyHiScoreEntry()));
+}
+
+std::vector<long long> DefaultGameHiScores(int deckSize, int row49) {
+  long long deck = deckSize;
+  long long f = 52;
+  if (row49 != -1) {
+    deck = 52;
+    if (row49 - 40 < 52) f = row49 / 2;
+  }
+  long long step = deck == 52 ? -3 : -6;
+  if (f < 30) step = -2;
+  std::vector<long long> scores{deck * f / 52};
+  for (int k = 2; k <= kHiScoreEntries; ++k) scores.push_back(scores.back() + (k <= 13 ? step : step + 1));
+  for (long long& s : scores) s = std::max(s, 1LL);
+  return scores;
+}
+
+std::vector<long long> DefaultSeriesHiScores(int games) {
+  std::vector<long long> scores{52LL * games};
+  for (int k = 2; k <= kHiScoreEntries; ++k) scores.push_back(scores.back() - (k <= 13 ? 20 : 5));
+  for (long long& s : scores) s = std::max(s, 1LL);
+  return scores;
+}
+
+const StringList& DefaultHiScorePlayers(bool isGame) {
+  static const StringList game{"* Alice", "* Bruno", "* Clara", "* Daniel", "* Emma",  "* Felix", "* Grace",
+                               "* Hugo",  "* Irene", "* Jonas", "* Karen",  "* Lucas", "* Maria", "* Nils",
+                               "* Olga",  "* Peter", "* Rosa",  "* Simon",  "* Tina",  "* Victor"};
+  static const StringList series(game.rbegin(), game.rend());
+  return isGame ? game : series;
+}
+
+bool MakeDefaultHiScores(const std::string& firstEntry, StringList& list, int game) {
+  const RecordHooks& hooks = GetRecordHooks();
+  const HiScoreRules rules = hooks.hiScoreRules ? hooks.hiScoreRules(game) : HiScoreRules{};
+  return MakeDefaults(true, firstEntry, list, DefaultGameHiScores(rules.deckSize, rules.row49));
+}
+
+bool MakeDefaultSeriesHiScores(const std::string& firstEntry, StringList& list, int series) {
+  const RecordHooks& hooks = GetRecordHooks();
+  const int games = hooks.seriesGameCount ? hooks.seriesGameCount(series) : 0;
+  return MakeDefaults(false, firstEntry, list, DefaultSeriesHiScores(games));
+}
+
+bool SetConfirmEnterHiScoresOff() {
+  platform::MessageRequest request;
+  request.text =
+      "The enter Hi-Scores dialog box will not open again.\nIf you want, you can change this option in the "
+      "\"Customize\" dialog box.";
+  request.buttons = platform::MsgButtons::OkCancel;
+  if (platform::ShowMessageBox(request) != platform::kResultOk) return false;
+  platform::IniFile cfg(GetCfgField(501, 200) + GetCfgField(1, 20));
+  cfg.WriteString("Preference", "ConfirmEnterHiScores", "N");
+  SetCfgField(186, 1, "N");
+  return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The main window's caption, the clock text and the title macros of the
+// forms' texts.
+#include <string>
+#include <string_view>
+
+inline constexpr const char* kProgramTitle = "Quillbay 2001";
+
+// "Quillbay 2001 [game]  [player]" and, when a deal number is set, "  [deal]",
+// from the settings store.
+std::string MainCaptionText();
+
+// The first "[Program]", then the first "[Program_sw]", become the title.
+std::string ExpandTextMacros(std::string_view text);
+
+// "h:nn:ss" with the locale's time separator, for the clock label.
+std::string ClockText(long long elapsedSeconds);
+// Seconds shown by a clock text; 0 when the text is not a time.
+long long ElapsedSecondsOf(std::string_view clockText);

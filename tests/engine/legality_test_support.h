@@ -1,0 +1,99 @@
+#pragma once
+// Small hand-built tables for the legality tests: cards by suit and rank,
+// piles from lists of cards, a clean engine with a neutral rules record, and
+// an engine interface whose special-kind hooks record their calls.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/card_model.h"
+#include "engine/engine_ui.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "foundation/game_state.h"
+#include "foundation/text_utils.h"
+
+namespace qbtest {
+
+constexpr int Hearts(int rank) { return rank; }
+constexpr int Diamonds(int rank) { return 13 + rank; }
+constexpr int Clubs(int rank) { return 26 + rank; }
+constexpr int Spades(int rank) { return 39 + rank; }
+constexpr int kJoker = 105;
+
+inline std::string PileOf(std::initializer_list<int> codes) {
+  std::string pile;
+  for (int code : codes) pile += IntToStrZero(code, 3);
+  return pile;
+}
+// n cards of no importance (codes from `first` on, skipping nothing).
+inline std::string FillerPile(int n, int first = 53) {
+  std::string pile;
+  for (int k = 0; k < n; ++k) pile += IntToStrZero(first + k % 52, 3);
+  return pile;
+}
+
+// The special-kind hooks answer `answer` and note each call by name.
+class HookRecorder : public EngineUi {
+ public:
+  HookRecorder() : previous_(SetEngineUi(this)) {}
+  ~HookRecorder() override { SetEngineUi(previous_); }
+  bool IsStepFoundationPlayLegal(int card, int foundation) override { return Note("step " + Args(card, foundation)); }
+  bool IsNextDealTargetPile(bool byWasteCount, int pile) override { return Note("next-deal " + Args(byWasteCount, pile)); }
+  bool IsSpecialFoundationMoveLegal(int card, int top, int foundation) override {
+    return Note("special-foundation " + Args(card, top) + " " + IntToStr(foundation));
+  }
+  bool IsFoundationStartAllowed(int foundation, int card) override { return Note("foundation-start " + Args(foundation, card)); }
+  bool AreFollowingReservePilesEmpty(int reserve) override { return Note("following-reserves " + IntToStr(reserve)); }
+  bool IsStockGroupBoundary() override { return Note("stock-group"); }
+  bool IsRowSlotPlacementLegal(int card, int pile, int rank) override {
+    return Note("row-slot " + Args(card, pile) + " " + IntToStr(rank));
+  }
+  bool IsEmptyTargetAllowed(int card, int pile) override { return Note("empty-target " + Args(card, pile)); }
+  bool IsAdjacentGridPlacement(int pile) override { return Note("grid " + IntToStr(pile)); }
+  bool FindJumpedPile(int location, int pile) override { return Note("jump " + Args(location, pile)); }
+
+  bool answer = true;
+  std::vector<std::string> calls;
+
+ private:
+  static std::string Args(int a, int b) { return IntToStr(a) + " " + IntToStr(b); }
+  bool Note(const std::string& call) {
+    calls.push_back(call);
+    return answer;
+  }
+  EngineUi* previous_;
+};
+
+// A clean table: every pile empty, every card face up, the rules record
+// zeroed but for the words a zero would make odd (no capacity, no runs).
+class LegalityTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitEngineGlobals();
+    BuildCardList(Engine().cardList);
+    PreparePileLists();
+    ResetGameRules();
+    ResetGameState();
+    SetWord(32, 13);
+    SetWord(33, -1);
+    SetWord(13, -1);
+    SetWord(367, 4);
+    SetWord(368, 8);
+    SetWord(369, 4);
+  }
+  static void SetWord(int n, int value) { GameRules().Set(n, value); }
+  static void SetWords(int first, int count, int value) {
+    for (int k = 0; k < count; ++k) GameRules().Set(first + k, value);
+  }
+  static std::string& Tableau(int i) { return Engine().tableau[static_cast<size_t>(i)]; }
+  static std::string& Foundation(int i) { return Engine().foundations[static_cast<size_t>(i)]; }
+  static std::string& Reserve(int i) { return Engine().reserves[static_cast<size_t>(i)]; }
+  static std::string& Stock() { return Engine().stockGroup[0]; }
+  static std::string& Waste() { return Engine().stockGroup[1]; }
+  static std::string& SecondWaste() { return Engine().stockGroup[2]; }
+};
+
+}  // namespace qbtest

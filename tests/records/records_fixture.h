@@ -1,0 +1,67 @@
+#pragma once
+// The table every record test starts from: a fresh data folder, a settings
+// store holding a finished game of "Freecell" (12) by "Player 1", statistics
+// enabled and a game dealt, and message boxes answered.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTime>
+#include <string>
+
+#include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
+#include "records/record_context.h"
+#include "tests/support/test_support.h"
+
+namespace recordstest {
+
+inline std::string Fixture(const char* name) {
+  return qbtest::ReadAll(QStringLiteral(QB_FIXTURES_DIR "/records/") + name);
+}
+
+class RecordsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CreateCfgRecord();
+    ResetGameState();
+    SetCfgField(62, 4, "12");
+    SetCfgField(77, 30, "Player 1");
+    SetCfgField(112, 4, "0000");
+    SetCfgField(116, 4, "0000");
+    SetCfgField(120, 2, "01");
+    SetCfgField(122, 6, "120");
+    SetCfgField(153, 15, "0000000012345");
+    SetCfgField(189, 50, "Freecell");
+    state_.gameStarted = 1;
+    RecordHooks hooks;
+    hooks.gameState = [this] { return state_; };
+    hooks.hiScoreRules = [this](int) { return rules_; };
+    SetRecordHooks(hooks);
+  }
+  void TearDown() override {
+    ResetRecordHooks();
+    ResetGameState();
+  }
+
+  QString InData(const char* name) const { return data_.Path() + "/" + name; }
+  std::string Read(const char* name) const { return qbtest::ReadAll(InData(name)); }
+  void Put(const char* name, const std::string& bytes) const { qbtest::WriteAll(InData(name), bytes); }
+  bool Exists(const char* name) const { return QFileInfo::exists(InData(name)); }
+  std::vector<std::string> MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& request : messages_.Requests()) texts.push_back(request.text);
+    return texts;
+  }
+
+  const QDate date_{2026, 3, 7};
+  const QTime time_{9, 5, 3};
+  qbtest::ScopedDataFolder data_;
+  qbtest::MessageRecorder messages_;
+  RecordGameState state_;
+  HiScoreRules rules_;
+};
+
+}  // namespace recordstest

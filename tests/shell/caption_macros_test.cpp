@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "foundation/cfg_record.h"
+#include "foundation/text_utils.h"
+#include "shell/caption_macros.h"
+
+TEST(MainCaption, NamesGamePlayerAndDeal) {
+  CreateCfgRecord();
+  SetCfgField(189, 50, "Freecell");
+  SetCfgField(77, 30, "Player 1");
+  SetCfgField(153, 15, "0000000012345");
+  EXPECT_EQ(MainCaptionText(), "Quillbay 2001 [Freecell]  [Player 1]  [0000000012345]");
+  SetCfgField(153, 15, "");
+  EXPECT_EQ(MainCaptionText(), "Quillbay 2001 [Freecell]  [Player 1]");
+  SetCfgField(189, 50, "");
+  EXPECT_EQ(MainCaptionText(), "Quillbay 2001 []  [Player 1]");
+}
+
+TEST(TextMacros, OnlyTheFirstOfEachIsExpanded) {
+  EXPECT_EQ(ExpandTextMacros("About [Program]"), "About Quillbay 2001");
+  EXPECT_EQ(ExpandTextMacros("[Program] and [Program]"), "Quillbay 2001 and [Program]");
+  EXPECT_EQ(ExpandTextMacros("[Program_sw] on the web, [Program]"), "Quillbay 2001 on the web, Quillbay 2001");
+  EXPECT_EQ(ExpandTextMacros("no macro"), "no macro");
+}
+
+TEST(Clock, TextAndSecondsRoundTrip) {
+  const std::string sep(1, LocaleTimeSeparator());
+  EXPECT_EQ(ClockText(0), "0" + sep + "00" + sep + "00");
+  EXPECT_EQ(ClockText(3723), "1" + sep + "02" + sep + "03");
+  EXPECT_EQ(ElapsedSecondsOf(ClockText(3723)), 3723);
+  EXPECT_EQ(ElapsedSecondsOf(ClockText(0)), 0);
+  const struct {
+    const char* text;  // ':' stands for the locale's separator
+    long long seconds;
+  } cases[] = {{"", 0},         {"Paused", 0},  {"1:2", 3720},      {"25:00:00", 0},
+               {"1:60:00", 0},  {"a:00:00", 0}, {"1:00:00:00", 0}, {"23:59:59", 86399}};
+  for (const auto& c : cases) {
+    std::string text = c.text;
+    for (char& ch : text) {
+      if (ch == ':') ch = LocaleTimeSeparator();
+    }
+    EXPECT_EQ(ElapsedSecondsOf(text), c.seconds) << c.text;
+  }
+}

@@ -1,0 +1,131 @@
+// The board scroll bar's logic over its headless model, and the pile edges
+// that must not creep.
+#include <gtest/gtest.h>
+
+#include "tests/view/layout_test_support.h"
+#include "view/board_scroll_bar.h"
+#include "view/pile_edges.h"
+
+namespace {
+
+using qbtest::LayoutTable;
+
+class BoardScrollBarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    table.Prepare(0, "B");  // Klondike: columns fanned downward
+    SetCfgField(243, 1, "Y");
+    Engine().background = QImage(1054, 798, QImage::Format_RGB32);
+    Engine().backBuffer = QImage(1054, 798, QImage::Format_RGB32);
+    Engine().backBuffer.fill(Qt::red);
+  }
+  BoardScrollBar& Bar() { return table.host.ScrollBar(); }
+
+  LayoutTable table;
+};
+
+TEST_F(BoardScrollBarTest, OffsetFollowsThePositionFromTheBackups) {
+  TMainGame& game = MainGame();
+  game.SetWord(94, 300);
+  Bar().SetPosition(40);
+  ApplyScrollOffset(false, true);
+  EXPECT_EQ(table.host.backBufferShown, 1);
+  EXPECT_EQ(game.Word(92), 40);
+  EXPECT_EQ(game.Word(82), 260);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(game.Word(129 + i), game.Word(133 + i) - 40);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(game.Word(154 + i), game.Word(171 + i) - 40);
+  EXPECT_EQ(game.GetFoundationTop(0), 59 - 40);
+  EXPECT_EQ(GetTableauTop(0), 165 - 40);
+  ApplyScrollOffset(false, false);
+  EXPECT_EQ(table.host.backBufferShown, 1);
+}
+
+TEST_F(BoardScrollBarTest, AppearsWhenTheTableOutgrowsTheWindowAndLeavesWhenItFits) {
+  // Client height 722; the cards reach 900.
+  MainGame().SetWord(95, 900);
+  UpdateBoardScrollBar();
+  const int amount = 2 * 96 + (900 - 722);
+  EXPECT_TRUE(Bar().Visible());
+  EXPECT_EQ(Bar().Maximum(), 100 + amount - 30);
+  EXPECT_EQ(Engine().backBuffer.height(), 798 + amount);
+  EXPECT_EQ(Engine().background.height(), 798 + amount);
+  EXPECT_EQ(Engine().backBuffer.pixelColor(5, 5), QColor(Qt::red));  // the drawn table is kept
+  EXPECT_EQ(Bar().Left(), 1016 - 16);
+  EXPECT_EQ(Bar().Top(), 34 + 2);
+  EXPECT_EQ(Bar().Height(), 722 - 36);
+  EXPECT_EQ(table.host.tableRedrawn, 1);
+
+  // Room enough now: nothing more.
+  UpdateBoardScrollBar();
+  EXPECT_EQ(table.host.tableRedrawn, 1);
+
+  // The table shrinks below the window again.
+  Bar().SetPosition(120);
+  MainGame().SetWord(95, 500);
+  UpdateBoardScrollBar();
+  EXPECT_FALSE(Bar().Visible());
+  EXPECT_EQ(Bar().Position(), 0);
+  EXPECT_EQ(Bar().Maximum(), 100);
+  EXPECT_EQ(MainGame().Word(92), 0);
+  EXPECT_EQ(table.host.windowArranged, 1);
+  EXPECT_EQ(table.host.backBufferShown, 0);
+}
+
+TEST_F(BoardScrollBarTest, NotAllowedItNeverShowsAndAShownOneGoes) {
+  MainGame().SetWord(95, 900);
+  UpdateBoardScrollBar();
+  ASSERT_TRUE(Bar().Visible());
+  SetCfgField(243, 1, "N");
+  UpdateBoardScrollBar();
+  EXPECT_FALSE(Bar().Visible());
+  UpdateBoardScrollBar();
+  EXPECT_FALSE(Bar().Visible());
+
+  // Columns fanned across never scroll.
+  SetCfgField(243, 1, "Y");
+  GameRules().Set(3, 2);
+  UpdateBoardScrollBar();
+  EXPECT_FALSE(Bar().Visible());
+  GameRules().Set(51, 53);  // the special game that scrolls whatever its fan
+  UpdateBoardScrollBar();
+  EXPECT_TRUE(Bar().Visible());
+}
+
+TEST_F(BoardScrollBarTest, HidingStartsAtTheTop) {
+  Bar().SetVisible(true);
+  Bar().SetPosition(80);
+  HideBoardScrollBar();
+  EXPECT_FALSE(Bar().Visible());
+  EXPECT_EQ(Bar().Position(), 0);
+}
+
+TEST_F(BoardScrollBarTest, PileEdgesAreMeasuredFromTheLaidOutPlaceEveryTime) {
+  TMainGame& game = MainGame();
+  for (int redraw = 0; redraw < 5; ++redraw) {
+    PlaceStockPileOnEdge(0, 7);
+    PlaceFoundationOnEdge(1, 2);
+  }
+  EXPECT_EQ(game.GetStockPileLeft(0), 194 - 7);
+  EXPECT_EQ(game.GetStockPileTop(0), 59 - 7);
+  EXPECT_EQ(game.GetFoundationLeft(1), 558 - 2);
+  EXPECT_EQ(game.GetFoundationTop(1), 59 - 2);
+  // A thinner edge after cards left; no edge at all.
+  PlaceStockPileOnEdge(0, 3);
+  EXPECT_EQ(game.GetStockPileLeft(0), 194 - 3);
+  PlaceStockPileOnEdge(0, 0);
+  EXPECT_EQ(game.GetStockPileLeft(0), 194);
+  EXPECT_EQ(game.GetStockPileTop(0), 59);
+  // Scrolled, the stored place is still the table's; the getter subtracts.
+  Bar().SetPosition(30);
+  ApplyScrollOffset(false, false);
+  PlaceFoundationOnEdge(0, 2);
+  EXPECT_EQ(game.GetFoundationTop(0), 59 - 2 - 30);
+  // An absent pile stays absent; the waste is not used by Klondike.
+  PlaceStockPileOnEdge(2, 5);
+  EXPECT_EQ(game.GetStockPileLeft(2), -10000);
+  // A relayout puts the backups and the piles back where they belong.
+  ComputeTableLayout();
+  EXPECT_EQ(game.GetFoundationLeft(0), 467);
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+// The layout driver: card sizes forced for small screens and given back, the
+// advice that goes with them, the commands that follow the rules, the fan
+// steps and the play area.
+#include <gtest/gtest.h>
+
+#include "tests/view/layout_test_support.h"
+#include "view/pile_layout.h"
+
+namespace {
+
+using qbtest::LayoutTable;
+
+constexpr int kKlondike = 0;
+constexpr int kSpider = 2;        // needs 800-pixel screens (rules word 38 = 1)
+constexpr int kBakersDozen = 7;   // needs 1024-pixel screens (rules word 38 = 2)
+
+TEST(TableLayoutDriver, LargeCardsGiveWayOnAScreenTooNarrowAndComeBackAfter) {
+  LayoutTable table(1024, 768);
+  SetCfgField(24, 3, "004");
+  table.Prepare(kBakersDozen, "S");
+  EXPECT_EQ(GetCfgField(128, 1), "B");
+  EXPECT_EQ(GetCfgField(24, 3), "001");
+  EXPECT_EQ(GetCfgField(240, 1), "S");
+  EXPECT_EQ(GetCfgField(129, 3), "004");
+  EXPECT_EQ(CardWidth(), 71);
+  ASSERT_EQ(table.host.adviceKeys, std::vector<std::string>{"Msg_Cards_Large"});
+  EXPECT_EQ(table.host.adviceTexts[0],
+            "You have selected the Large size Card Set. It's possible to play Baker's Dozen using the Normal size "
+            "Card Set.");
+  EXPECT_EQ(table.host.advicePages[0], 0);
+  EXPECT_EQ(table.host.repaints, 1);
+
+  // A game that fits gives the user's own size and card set back.
+  table.Prepare(kKlondike, "B");
+  EXPECT_EQ(GetCfgField(128, 1), "S");
+  EXPECT_EQ(GetCfgField(24, 3), "004");
+  EXPECT_EQ(GetCfgField(240, 1), "");
+  EXPECT_EQ(GetCfgField(129, 3), "");
+  EXPECT_EQ(CardWidth(), 85);
+  EXPECT_TRUE(table.host.CommandEnabled(MainCommand::Customize));
+
+  // Chosen again: forced again, but the advice was shown once this run; the
+  // main windows are repainted all the same.
+  table.Prepare(kBakersDozen, "S");
+  EXPECT_EQ(GetCfgField(128, 1), "B");
+  EXPECT_EQ(table.host.adviceKeys.size(), 1u);
+  EXPECT_EQ(table.host.repaints, 2);
+
+  // While the forced size lasts, choosing the game again forces it without
+  // raising any advice.
+  table.Prepare(kBakersDozen, "B");
+  EXPECT_EQ(GetCfgField(240, 1), "S");
+  EXPECT_EQ(table.host.repaints, 2);
+}
+
+TEST(TableLayoutDriver, ForcedSetFollowsTheColoursOfTheDisplay) {
+  LayoutTable table(1024, 768);
+  table.host.colours = 256;
+  table.Prepare(kBakersDozen, "S");
+  EXPECT_EQ(GetCfgField(128, 1), "B");
+  EXPECT_EQ(GetCfgField(24, 3), "003");
+}
+
+TEST(TableLayoutDriver, MediumOrSmallCardsAreNotForcedButTheSizeCountsAsTested) {
+  for (const char* size : {"M", "L"}) {
+    SCOPED_TRACE(size);
+    LayoutTable table(1024, 768);
+    table.Prepare(kBakersDozen, size);
+    EXPECT_EQ(GetCfgField(128, 1), size);
+    EXPECT_EQ(GetCfgField(240, 1), "");
+    EXPECT_TRUE(table.host.adviceKeys.empty());
+    EXPECT_EQ(MainGame().Word(76), 1);
+  }
+}
+
+TEST(TableLayoutDriver, EachScreenCaseForcesItsOwnSizeWithItsOwnAdvice) {
+  struct Case {
+    int width;
+    int game;
+    const char* asked;
+    const char* forced;
+    const char* advice;  // "" none
+  };
+  const Case cases[] = {
+      {640, kSpider, "B", "M", "Msg_Cards_Medium_640x480"},
+      {640, kSpider, "M", "M", ""},
+      {800, kBakersDozen, "B", "M", "Msg_Cards_Medium_800x600"},
+      {1024, kBakersDozen, "B", "B", ""},
+      {640, kKlondike, "S", "B", "Msg_Cards_Large"},
+      {800, kSpider, "S", "B", "Msg_Cards_Large"},
+      {800, kKlondike, "S", "S", ""},
+      {1100, kBakersDozen, "S", "S", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " asking " + c.asked + " for game " + std::to_string(c.game));
+    LayoutTable table(c.width, 768);
+    table.Prepare(c.game, c.asked);
+    EXPECT_EQ(GetCfgField(128, 1), c.forced);
+    if (*c.advice) {
+      EXPECT_EQ(table.host.adviceKeys, std::vector<std::string>{c.advice});
+    } else {
+      EXPECT_TRUE(table.host.adviceKeys.empty());
+    }
+  }
+}
+
+TEST(TableLayoutDriver, AdviceFlagsAreSharedByThe800AndLargeCardAdvice) {
+  LayoutTable table(800, 600);
+  table.Prepare(kBakersDozen, "B");  // 800 advice
+  SetCfgField(240, 1, "");
+  SetCfgField(129, 3, "");
+  table.Prepare(kSpider, "S");  // large-card advice: its flag is already set
+  EXPECT_EQ(GetCfgField(128, 1), "B");
+  EXPECT_EQ(table.host.adviceKeys, std::vector<std::string>{"Msg_Cards_Medium_800x600"});
+  EXPECT_EQ(MainGame().Word(100), 1);
+  EXPECT_EQ(MainGame().Word(84), 0);
+}
+
+TEST(TableLayoutDriver, AStaleSavedSizeIsRestoredOnAWideScreen) {
+  LayoutTable table(1280, 1024);
+  SetCfgField(240, 1, "S");
+  SetCfgField(129, 3, "002");
+  table.Prepare(kBakersDozen, "B");
+  EXPECT_EQ(GetCfgField(128, 1), "S");
+  EXPECT_EQ(GetCfgField(24, 3), "002");
+  EXPECT_EQ(GetCfgField(240, 1), "");
+  EXPECT_EQ(GetCfgField(129, 3), "");
+}
+
+TEST(TableLayoutDriver, CardSizeIsAppliedOnlyWhenItOrTheCardClassChanges) {
+  LayoutTable table;
+  table.Prepare(kKlondike, "B");
+  const int applied = table.host.cardSizeApplied;
+  EXPECT_GE(applied, 1);  // word 124 starts at 4, the card class is 0
+  table.Prepare(kKlondike, "B");
+  EXPECT_EQ(table.host.cardSizeApplied, applied);
+  EXPECT_EQ(MainGame().Word(124), 0);
+}
+
+TEST(TableLayoutDriver, CommandsFollowTheRulesAndAreTouchedOnlyWhenTheyChange) {
+  LayoutTable table;
+  table.Prepare(kKlondike, "B");  // autoplay, tutor, saving
+  for (MainCommand command : {MainCommand::Autoplay, MainCommand::TutorSuggestMove, MainCommand::TutorDemo,
+                              MainCommand::Save, MainCommand::SaveSmallToolbar, MainCommand::SnapshotPosition,
+                              MainCommand::HoldAndExit, MainCommand::UndoRedo}) {
+    EXPECT_TRUE(table.host.CommandEnabled(command)) << static_cast<int>(command);
+  }
+  const int changes = table.host.commandChanges;
+  table.Prepare(kKlondike, "B");
+  EXPECT_EQ(table.host.commandChanges, changes);
+  table.Prepare(kSpider, "B");  // no autoplay
+  EXPECT_FALSE(table.host.CommandEnabled(MainCommand::Autoplay));
+  EXPECT_TRUE(table.host.CommandEnabled(MainCommand::TutorDemo));
+  EXPECT_EQ(table.host.commandChanges, changes + 1);
+}
+
+TEST(TableLayoutDriver, FanStepsFollowTheCardSizeAndTheFanModes) {
+  LayoutTable table;
+  struct Case {
+    const char* size;
+    int tableauMode, reserveMode, perColumn;
+    int w66, w68, w67, w69, w85, w103, w104;
+  };
+  const Case cases[] = {
+      {"S", 1, 0, 0, 18, 4, 0, 0, -1, 12, 8},  {"M", 1, 0, 0, 14, 4, 0, 0, -1, 8, 6},
+      {"L", 1, 0, 0, 3, 3, 0, 0, -1, 4, 3},    {"B", 2, 0, 0, 0, 0, 12, 4, -1, 12, 8},
+      {"M", 0, 2, 0, 0, 0, 10, 4, -1, 8, 6},   {"B", 0, 0, 1, 0, 0, 12, 4, -1, 12, 8},
+      {"M", 6, 0, 0, 0, 0, 0, 0, 5, 8, 6},     {"B", 12, 0, 0, 45, 10, 0, 0, -1, 12, 8},
+      {"M", 12, 0, 0, 35, 10, 0, 0, -1, 8, 6}, {"L", 12, 0, 0, 7, 7, 0, 0, -1, 4, 3},
+      {"B", 0, 1, 0, 18, 4, 0, 0, -1, 12, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.size) + " mode " + std::to_string(c.tableauMode));
+    SetCfgField(128, 1, c.size);
+    GameRules().Set(3, c.tableauMode);
+    GameRules().Set(5, c.reserveMode);
+    GameRules().Set(6, c.perColumn);
+    MainGame().SetWord(85, -1);
+    MainGame().SetWord(86, -1);
+    SetPileOffsetsForCardSize();
+    const TMainGame& g = MainGame();
+    EXPECT_EQ(g.Word(66), c.w66);
+    EXPECT_EQ(g.Word(68), c.w68);
+    EXPECT_EQ(g.Word(67), c.w67);
+    EXPECT_EQ(g.Word(69), c.w69);
+    EXPECT_EQ(g.Word(85), c.w85);
+    EXPECT_EQ(g.Word(86), c.w85);
+    EXPECT_EQ(g.Word(103), c.w103);
+    EXPECT_EQ(g.Word(104), c.w104);
+    EXPECT_EQ(g.Word(77), 3);
+    EXPECT_EQ(g.Word(74), 6);
+  }
+  // Another letter leaves the reset steps at 0 and the others as they were.
+  SetCfgField(128, 1, "X");
+  GameRules().Set(3, 1);
+  MainGame().SetWord(103, 99);
+  SetPileOffsetsForCardSize();
+  EXPECT_EQ(MainGame().Word(66), 0);
+  EXPECT_EQ(MainGame().Word(103), 99);
+}
+
+TEST(TableLayoutDriver, PlayAreaComesFromTheWindowOrTheChoosersPreview) {
+  LayoutTable table(1024, 768);
+  EXPECT_EQ(CurrentPlayArea(), (PlayArea{1024 - 16, 768, 722 - 1, 0, 34}));
+  table.host.form.largeToolbar.visible = false;
+  table.host.form.smallToolbar = {true, 2, 24};
+  EXPECT_EQ(CurrentPlayArea().top, 26);
+  table.host.form.smallToolbar.visible = false;
+  EXPECT_EQ(CurrentPlayArea().top, 5);
+  MainGame().SetWord(72, 1);
+  EXPECT_EQ(CurrentPlayArea(), (PlayArea{400, 300, 300, 0, 3}));
+}
+
+TEST(TableLayoutDriver, CodesTakeTheRowRulesFirstCharacter) {
+  EXPECT_EQ(MakePileLayoutCode(7, 1), "1007");
+  EXPECT_EQ(MakePileLayoutCode(51, 0), "0051");
+  EXPECT_EQ(MakePileLayoutCode(123, 12), "1123");
+}
+
+TEST(TableLayoutDriver, PrepareMarksPilesAbsentThatTheGameDoesNotUse) {
+  LayoutTable table;
+  table.Prepare(kKlondike, "B");
+  EXPECT_EQ(MainGame().GetStockPileLeft(2), kAbsentStock);
+  EXPECT_EQ(MainGame().GetFoundationLeft(4), kAbsentFoundation);
+  EXPECT_EQ(GetTableauLeft(7), kAbsentTableau);
+  EXPECT_EQ(MainGame().GetReserveTop(0), kAbsentReserve);
+}
+
+}  // namespace
