@@ -1,5 +1,7 @@
 #include "view/whole_table_styles_piles.h"
 
+#include "engine/game_rules.h"
+
 namespace {
 
 // Style, stock piles, tableau, foundations, reserves (and tableau lines).
@@ -139,4 +141,26 @@ const WholeTableStylePiles* FindWholeTableStylePiles(std::string_view style) {
     if (piles.style == style) return &piles;
   }
   return nullptr;
+}
+
+void SelectWholeTableStyle(const WholeTableStylePiles& piles, GameRulesRecord& rules) {
+  auto has = [&](char pile) { return piles.stock.find(pile) != std::string_view::npos; };
+  int style = 0;
+  for (char digit : piles.style) style = style * 10 + (digit - '0');
+  const bool stock = has('S'), visible = has('V');
+  // Style and row of the stock group, foundations, tableau, reserves and
+  // second waste, then their counts.
+  const int styleAndRow[][3] = {{355, 4, 1}, {357, 7, 1}, {359, style, 1}, {362, 4, 1}, {364, 0, 0}};
+  for (const auto& [word, value, row] : styleAndRow) {
+    rules.Set(word, value);
+    rules.Set(word + 1, row);
+  }
+  rules.Set(366, (stock ? 1 : 0) + (visible ? 1 : 0));
+  rules.Set(367, piles.foundations);
+  rules.Set(368, piles.tableau);
+  rules.Set(369, piles.reserves);
+  rules.Set(370, has('W') ? 1 : 0);
+  rules.Set(9, stock ? 1 : 0);
+  rules.Set(10, visible ? 1 : 0);
+  rules.Set(361, piles.tableauLines);
 }

@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+class GameRulesRecord;
+
 struct WholeTableStylePiles {
   std::string_view style;
   // The stock group: "S" "Mazzo", "V" "Mazzo_Vis", "W" "Mazzo_Waste".
@@ -18,3 +20,9 @@ struct WholeTableStylePiles {
 std::span<const WholeTableStylePiles> WholeTableStylePileCounts();
 // The entry of a style; nullptr when it is not a whole-table style.
 const WholeTableStylePiles* FindWholeTableStylePiles(std::string_view style);
+
+// Writes to a rules record the words that select the style with these piles:
+// the five layout codes (the other kinds at their default styles, row 1),
+// the pile counts, the stock visibility and the tableau lines. The other
+// words are left as they are.
+void SelectWholeTableStyle(const WholeTableStylePiles& piles, GameRulesRecord& rules);
