@@ -508,7 +508,14 @@ class FirstSet : public Arrangement {
     AtXOf(tab, 11, 15, tab, 1, Tk(6).Y + CH + g);
     for (int k = 16; k <= std::min(TableauCount(), 18); ++k) Tk(k) = {Tk(k - 5).X, Tk(11).Y + CH + g};
     if (in.stockCount == 2) Visible() = {Stock().X + CW + 15, Stock().Y};
-    if (in.foundationCount == 8) Line(fnd, 1, 8, Visible().X + CW + Div(CW, 6.0), Visible().Y, CW + e);
+    if (in.foundationCount == 8) {
+      // Eight foundations follow "Mazzo_Vis"; without it they would follow a
+      // pile that is not on the table and be lost with it, so they follow
+      // "Mazzo" then, or start where "Mazzo" would lie.
+      const TPoint* after = IsPresent(Visible()) ? &Visible() : IsPresent(Stock()) ? &Stock() : nullptr;
+      const TPoint first = after ? TPoint{after->X + CW + Div(CW, 6.0), after->Y} : TPoint{10, y0};
+      Line(fnd, 1, 8, first.X, first.Y, CW + e);
+    }
   }
 
   void Style079() {

@@ -260,7 +260,9 @@ class SecondSet : public Arrangement {
     Stock() = {x0, y0};
     const int F = FoundationCount();
     if (F > 0) Line(fnd, 1, F, x0 + CW + 2 * a, y0, CW + a);
-    AtXOf(tab, 1, 4, fnd, 1, y0 + CH + e);
+    // The tableau lies under the first four places of the foundation line,
+    // whether or not there are four foundations to fill them.
+    Line(tab, 1, 4, x0 + CW + 2 * a, y0 + CH + e, CW + a);
     AtXOf(tab, 5, 8, tab, 1, Tk(1).Y + CH + v);
     AtXOf(tab, 9, 12, tab, 1, Tk(5).Y + CH + v);
   }

@@ -388,6 +388,49 @@ TEST(WholeTableStyles, Style078WaitsForWord371) {
   EXPECT_EQ(LayoutPiles(in).stock[0].Y, 17);
 }
 
+// Mended: the eight foundations of "078" follow "Mazzo_Vis", and with fewer
+// stock piles they would have followed a pile that is not on the table.
+TEST(WholeTableStyles, Style078KeepsEightFoundationsOnTheTableWithoutAVisibleStock) {
+  const TableLayout two = LayoutPiles(StyleInput("078", {"SV", 16, 8, 0}));
+  const TableLayout one = LayoutPiles(StyleInput("078", {"S", 16, 8, 0}));
+  const TableLayout none = LayoutPiles(StyleInput("078", {"", 16, 8, 0}));
+  EXPECT_EQ(two.foundations[0].X, two.stock[1].X + 71 + 11);
+  EXPECT_EQ(one.foundations[0], (TPoint{10 + 71 + 11, one.stock[0].Y}));
+  EXPECT_FALSE(IsPresent(none.stock[0]));
+  EXPECT_EQ(none.foundations[0], (TPoint{10, none.tableau[0].Y - 96 - 3}));
+  for (const TableLayout* t : {&two, &one, &none}) {
+    for (int f = 0; f < 8; ++f) {
+      EXPECT_TRUE(IsPresent(t->foundations[f])) << f;
+      EXPECT_GE(t->foundations[f].X, 0) << f;
+    }
+  }
+}
+
+// Mended: "132" puts T1-T4 under the first four places of its foundation
+// line, which a game with fewer foundations leaves partly empty.
+TEST(WholeTableStyles, Style132KeepsItsTableauWithFewerThanFourFoundations) {
+  const TableLayout four = LayoutPiles(StyleInput("132", {"S", 12, 4, 0}));
+  const TableLayout two = LayoutPiles(StyleInput("132", {"S", 12, 2, 0}));
+  const TableLayout eight = LayoutPiles(StyleInput("132", {"S", 12, 8, 0}));
+  for (int k = 0; k < 12; ++k) {
+    EXPECT_EQ(two.tableau[k], four.tableau[k]) << k;
+    EXPECT_EQ(eight.tableau[k], four.tableau[k]) << k;
+  }
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(four.tableau[k].X, four.foundations[k].X) << k;
+  EXPECT_FALSE(IsPresent(two.foundations[2]));
+  EXPECT_TRUE(IsPresent(eight.foundations[7]));
+  EXPECT_FALSE(IsPresent(eight.foundations[8]));
+}
+
+// Mended: no lines at all (word 361 = 0) would divide by zero; it is one line.
+TEST(WholeTableStyles, Style053ReadsNoLinesAsOneLine) {
+  PileLayoutInput in = StyleInput("053", {"W", 5, 0, 0});
+  in.tableauLines = 1;
+  const TableLayout one = LayoutPiles(in);
+  in.tableauLines = 0;
+  EXPECT_EQ(LayoutPiles(in), one);
+}
+
 TEST(WholeTableStyles, Style118PutsTheStockOrTheWasteAtTheSeventhSlot) {
   const TableLayout stock = LayoutPiles(StyleInput("118", {"S", 4, 0, 0}));
   const TableLayout waste = LayoutPiles(StyleInput("118", {"SW", 4, 0, 0}));
