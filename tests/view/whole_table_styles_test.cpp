@@ -152,6 +152,56 @@ TEST(WholeTableStyles, ScreenValuesFollowTheScreenAndAreaValuesTheArea) {
   }
 }
 
+// More of the values that change on a small screen or a small area, each
+// measured as a distance the style sets by it.
+TEST(WholeTableStyles, SmallScreenAndSmallAreaValuesOfManyStyles) {
+  using Measure = int (*)(const TableLayout&);
+  struct Case {
+    const char* style;
+    StylePiles piles;
+    Measure measure;
+    int normal, smallScreen, smallArea;
+  } const cases[] = {
+      // "055": rows CH + 10 apart, CH + 2 on a small screen.
+      {"055", {"SV", 4, 4, 0}, [](const TableLayout& t) { return t.tableau[1].Y - t.tableau[0].Y; }, 106, 98, 106},
+      // "067" and "090": fixed first columns.
+      {"067", {"", 8, 4, 0}, [](const TableLayout& t) { return t.foundations[0].X; }, 355, 270, 355},
+      {"090", {"", 8, 8, 0}, [](const TableLayout& t) { return t.tableau[0].X; }, 10, 5, 10},
+      // "104": v = CH / 2.5, CH / 3.0 on a small screen.
+      {"104", {"SV", 7, 1, 0}, [](const TableLayout& t) { return t.tableau[1].X - t.tableau[0].X; }, 71 + 38, 71 + 32,
+       71 + 38},
+      // "116": the foundations' gap h is 5, 3 on a small area.
+      {"116", {"SV", 16, 16, 0}, [](const TableLayout& t) { return t.foundations[1].X - t.foundations[0].X; }, 76, 76,
+       74},
+      // "123": g = 10, 1 on a small area.
+      {"123", {"", 16, 0, 0}, [](const TableLayout& t) { return t.tableau[1].X - t.tableau[0].X; }, 81, 81, 72},
+      // "133": a = word 103 / 2.0, / 3.0 on a small screen.
+      {"133", {"SW", 1, 13, 0}, [](const TableLayout& t) { return t.foundations[2].X - t.foundations[1].X; }, 77, 75,
+       77},
+      // "148": T1 moves 15 left of "Mazzo" on a small area.
+      {"148", {"SV", 20, 8, 0}, [](const TableLayout& t) { return t.tableau[0].X - t.stock[0].X; }, 0, 0, -15},
+      // "158": a = CW / 2.0, CW / 3.0 on a small screen.
+      {"158", {"SV", 8, 16, 1}, [](const TableLayout& t) { return t.tableau[0].X - t.foundations[9].X; }, 71 + 35,
+       71 + 23, 71 + 35},
+      // "170": R1 moves 10 left of "Mazzo" on a small screen.
+      {"170", {"S", 8, 8, 8}, [](const TableLayout& t) { return t.reserves[0].X - t.stock[0].X; }, 0, -10, 0},
+      // "171": g = 2, 3 on a small screen (the larger one).
+      {"171", {"SV", 22, 8, 0}, [](const TableLayout& t) { return t.tableau[1].X - t.tableau[0].X; }, 73, 74, 73},
+  };
+  for (const Case& c : cases) {
+    PileLayoutInput in = StyleInput(c.style, c.piles);
+    EXPECT_EQ(c.measure(LayoutPiles(in)), c.normal) << c.style << " normal";
+    in.screenHeight = 480;
+    in.areaHeight = 700;
+    in.areaBottom = 653;
+    EXPECT_EQ(c.measure(LayoutPiles(in)), c.smallScreen) << c.style << " small screen";
+    in.screenHeight = 768;
+    in.areaHeight = 480;
+    in.areaBottom = 433;
+    EXPECT_EQ(c.measure(LayoutPiles(in)), c.smallArea) << c.style << " small area";
+  }
+}
+
 TEST(WholeTableStyles, Style162SwitchesItsPitchAtAScreen700PixelsHigh) {
   struct Case {
     int screenHeight;
