@@ -741,27 +741,28 @@ class FirstSet : public Arrangement {
   }
 };
 
+using Set = FirstSet;
 const StyleEntry kFirstSet[] = {
-    {"051", Run<FirstSet, &FirstSet::Style051>}, {"052", Run<FirstSet, &FirstSet::Style052>}, {"053", Run<FirstSet, &FirstSet::Style053>},
-    {"054", Run<FirstSet, &FirstSet::Style054>}, {"055", Run<FirstSet, &FirstSet::Style055>}, {"056", Run<FirstSet, &FirstSet::Style056>},
-    {"057", Run<FirstSet, &FirstSet::Style057>}, {"058", Run<FirstSet, &FirstSet::Style058>}, {"059", Run<FirstSet, &FirstSet::Style059>},
-    {"060", Run<FirstSet, &FirstSet::Style060>}, {"061", Run<FirstSet, &FirstSet::Style061>}, {"062", Run<FirstSet, &FirstSet::Style062>},
-    {"063", Run<FirstSet, &FirstSet::Style063>}, {"064", Run<FirstSet, &FirstSet::Style064>}, {"065", Run<FirstSet, &FirstSet::Style065>},
-    {"066", Run<FirstSet, &FirstSet::Style066>}, {"067", Run<FirstSet, &FirstSet::Style067>}, {"068", Run<FirstSet, &FirstSet::Style068>},
-    {"069", Run<FirstSet, &FirstSet::Style069>}, {"070", Run<FirstSet, &FirstSet::Style070>}, {"071", Run<FirstSet, &FirstSet::Style071>},
-    {"072", Run<FirstSet, &FirstSet::Style072>}, {"073", Run<FirstSet, &FirstSet::Style073>}, {"074", Run<FirstSet, &FirstSet::Style074>},
-    {"075", Run<FirstSet, &FirstSet::Style075>}, {"076", Run<FirstSet, &FirstSet::Style076>}, {"077", Run<FirstSet, &FirstSet::Style077>},
-    {"078", Run<FirstSet, &FirstSet::Style078>}, {"079", Run<FirstSet, &FirstSet::Style079>}, {"080", Run<FirstSet, &FirstSet::Style080>},
-    {"081", Run<FirstSet, &FirstSet::Style081>}, {"082", Run<FirstSet, &FirstSet::Style082>}, {"083", Run<FirstSet, &FirstSet::Style083>},
-    {"084", Run<FirstSet, &FirstSet::Style084>}, {"085", Run<FirstSet, &FirstSet::Style085>}, {"086", Run<FirstSet, &FirstSet::Style086>},
-    {"087", Run<FirstSet, &FirstSet::Style087>}, {"088", Run<FirstSet, &FirstSet::Style088>}, {"089", Run<FirstSet, &FirstSet::Style089>},
-    {"090", Run<FirstSet, &FirstSet::Style090>}, {"091", Run<FirstSet, &FirstSet::Style091>}, {"092", Run<FirstSet, &FirstSet::Style092>},
-    {"093", Run<FirstSet, &FirstSet::Style093>}, {"094", Run<FirstSet, &FirstSet::Style094>}, {"095", Run<FirstSet, &FirstSet::Style095>},
-    {"096", Run<FirstSet, &FirstSet::Style096>}, {"097", Run<FirstSet, &FirstSet::Style097>}, {"098", Run<FirstSet, &FirstSet::Style098>},
-    {"099", Run<FirstSet, &FirstSet::Style099>}, {"100", Run<FirstSet, &FirstSet::Style100>}, {"101", Run<FirstSet, &FirstSet::Style101>},
-    {"123", Run<FirstSet, &FirstSet::Style123>}, {"124", Run<FirstSet, &FirstSet::Style124>}, {"125", Run<FirstSet, &FirstSet::Style125>},
-    {"126", Run<FirstSet, &FirstSet::Style126>}, {"127", Run<FirstSet, &FirstSet::Style127>}, {"128", Run<FirstSet, &FirstSet::Style128>},
-    {"129", Run<FirstSet, &FirstSet::Style129>}, {"130", Run<FirstSet, &FirstSet::Style130>},
+    {"051", Run<Set, &Set::Style051>}, {"052", Run<Set, &Set::Style052>}, {"053", Run<Set, &Set::Style053>},
+    {"054", Run<Set, &Set::Style054>}, {"055", Run<Set, &Set::Style055>}, {"056", Run<Set, &Set::Style056>},
+    {"057", Run<Set, &Set::Style057>}, {"058", Run<Set, &Set::Style058>}, {"059", Run<Set, &Set::Style059>},
+    {"060", Run<Set, &Set::Style060>}, {"061", Run<Set, &Set::Style061>}, {"062", Run<Set, &Set::Style062>},
+    {"063", Run<Set, &Set::Style063>}, {"064", Run<Set, &Set::Style064>}, {"065", Run<Set, &Set::Style065>},
+    {"066", Run<Set, &Set::Style066>}, {"067", Run<Set, &Set::Style067>}, {"068", Run<Set, &Set::Style068>},
+    {"069", Run<Set, &Set::Style069>}, {"070", Run<Set, &Set::Style070>}, {"071", Run<Set, &Set::Style071>},
+    {"072", Run<Set, &Set::Style072>}, {"073", Run<Set, &Set::Style073>}, {"074", Run<Set, &Set::Style074>},
+    {"075", Run<Set, &Set::Style075>}, {"076", Run<Set, &Set::Style076>}, {"077", Run<Set, &Set::Style077>},
+    {"078", Run<Set, &Set::Style078>}, {"079", Run<Set, &Set::Style079>}, {"080", Run<Set, &Set::Style080>},
+    {"081", Run<Set, &Set::Style081>}, {"082", Run<Set, &Set::Style082>}, {"083", Run<Set, &Set::Style083>},
+    {"084", Run<Set, &Set::Style084>}, {"085", Run<Set, &Set::Style085>}, {"086", Run<Set, &Set::Style086>},
+    {"087", Run<Set, &Set::Style087>}, {"088", Run<Set, &Set::Style088>}, {"089", Run<Set, &Set::Style089>},
+    {"090", Run<Set, &Set::Style090>}, {"091", Run<Set, &Set::Style091>}, {"092", Run<Set, &Set::Style092>},
+    {"093", Run<Set, &Set::Style093>}, {"094", Run<Set, &Set::Style094>}, {"095", Run<Set, &Set::Style095>},
+    {"096", Run<Set, &Set::Style096>}, {"097", Run<Set, &Set::Style097>}, {"098", Run<Set, &Set::Style098>},
+    {"099", Run<Set, &Set::Style099>}, {"100", Run<Set, &Set::Style100>}, {"101", Run<Set, &Set::Style101>},
+    {"123", Run<Set, &Set::Style123>}, {"124", Run<Set, &Set::Style124>}, {"125", Run<Set, &Set::Style125>},
+    {"126", Run<Set, &Set::Style126>}, {"127", Run<Set, &Set::Style127>}, {"128", Run<Set, &Set::Style128>},
+    {"129", Run<Set, &Set::Style129>}, {"130", Run<Set, &Set::Style130>},
 };
 
 }  // namespace

@@ -38,11 +38,15 @@ void Arrangement::Grid(Piles piles, int first, int rows, int cols, int x, int y,
 }
 
 void Arrangement::AtXOf(Piles piles, int from, int to, Piles source, int srcFirst, int y) {
-  for (int k = from; k <= to; ++k) piles[static_cast<size_t>(k - 1)] = {source[static_cast<size_t>(srcFirst + k - from - 1)].X, y};
+  for (int k = from; k <= to; ++k) {
+    piles[static_cast<size_t>(k - 1)] = {source[static_cast<size_t>(srcFirst + k - from - 1)].X, y};
+  }
 }
 
 void Arrangement::OnYOf(Piles piles, int from, int to, int x, Piles source, int srcFirst) {
-  for (int k = from; k <= to; ++k) piles[static_cast<size_t>(k - 1)] = {x, source[static_cast<size_t>(srcFirst + k - from - 1)].Y};
+  for (int k = from; k <= to; ++k) {
+    piles[static_cast<size_t>(k - 1)] = {x, source[static_cast<size_t>(srcFirst + k - from - 1)].Y};
+  }
 }
 
 void Arrangement::OnYs(Piles piles, int first, int x, std::initializer_list<int> ys) {

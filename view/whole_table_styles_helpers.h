@@ -49,7 +49,8 @@ class Arrangement {
   int FoundationCount() const { return std::clamp(in.foundationCount, 0, static_cast<int>(out.foundations.size())); }
 
   // Piles `from` to `to` (either way round) from (x, y), each next one
-  // (dx, dy) further.
+  // (dx, dy) further. Here and in Grid, numbers past the kind's last pile
+  // are passed over.
   static void Walk(Piles piles, int from, int to, int x, int y, int dx, int dy);
   static void Line(Piles piles, int from, int to, int x, int y, int pitch) { Walk(piles, from, to, x, y, pitch, 0); }
   static void Column(Piles piles, int from, int to, int x, int y, int pitch) {

@@ -190,7 +190,8 @@ TEST(WholeTableStyleSweep, EveryReviewedExceptionIsStillNeeded) {
       const PileLayoutInput in = StyleInput(*FindWholeTableStylePiles(wide.style), {800, 600}, size);
       bool outside = false;
       for (const Pile& pile : PresentPiles(LayoutPiles(in))) {
-        outside = outside || pile.corner.X + in.cardWidth > in.areaWidth || pile.corner.Y + in.cardHeight > in.areaBottom + 1;
+        outside = outside || pile.corner.X + in.cardWidth > in.areaWidth ||
+                  pile.corner.Y + in.cardHeight > in.areaBottom + 1;
       }
       EXPECT_TRUE(outside) << wide.style << " " << size;
     }
