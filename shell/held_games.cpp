@@ -67,6 +67,23 @@ bool FirstHeldGameFile(std::string& name) {
   return false;
 }
 
+HeldGameToResume FindHeldGameToResume() {
+  HeldGameToResume found;
+  std::string name;
+  while (FirstHeldGameFile(name)) {
+    SavedGameDecodeResult read = ReadSavedGameFile(name);
+    if (read.ok()) {
+      found.game = std::move(read.game);
+      found.fileName = name;
+      break;
+    }
+    found.messages.push_back(SetHeldGameAside(name, read.error));
+    // A file that could not be moved would be found again: stop there.
+    if (FileExistsByName(name)) break;
+  }
+  return found;
+}
+
 std::string SetHeldGameAside(const std::string& name, const std::string& reason) {
   const QFileInfo held(platform::ResolvePath(name));
   const QString stem = held.completeBaseName();

@@ -3,7 +3,9 @@
 // saved-game file "DATA\Stat_e" + two digits + ".dat" and is resumed, then
 // deleted, at the next start. Holds write 01 to 99; a start resumes the
 // lowest number first, 00 included.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/saved_game_file.h"
 
@@ -30,6 +32,17 @@ HoldOutcome HoldGame(const SavedGame& game);
 bool HeldGameFilesExist();
 // The lowest numbered held game 00..99 that exists; false when none does.
 bool FirstHeldGameFile(std::string& name);
+
+// The held game the next start resumes: the lowest numbered file, read and
+// checked. A file that cannot be loaded is set aside (see below) and the next
+// one is tried, so that one damaged file neither blocks the others nor comes
+// back at every start; each such file adds a message for the user.
+struct HeldGameToResume {
+  std::optional<SavedGame> game;  // empty when no held game can be loaded
+  std::string fileName;           // the file to delete once the game is on the table
+  std::vector<std::string> messages;
+};
+HeldGameToResume FindHeldGameToResume();
 
 // A held game that cannot be loaded is renamed out of the way (to a name the
 // next start does not resume) so that it is neither lost nor tried again at

@@ -89,4 +89,25 @@ TEST_F(HeldGamesTest, UnloadableHeldGameIsSetAsideAndTold) {
   EXPECT_NE(message.find("Stat_e01-2.unloadable"), std::string::npos) << message;
 }
 
+TEST_F(HeldGamesTest, ResumeSkipsDamagedFilesAndTellsOfEach) {
+  HeldGameToResume none = FindHeldGameToResume();
+  EXPECT_FALSE(none.game.has_value());
+  EXPECT_TRUE(none.messages.empty());
+
+  table_.data.Write("Stat_e01.dat", "");  // the empty file an interrupted hold used to leave
+  table_.data.Write("Stat_e02.dat", "[S-0530]0000");
+  ASSERT_EQ(HoldGame(qbtest::FixtureGame()).fileName, "DATA\\Stat_e03.dat");
+  const HeldGameToResume found = FindHeldGameToResume();
+  ASSERT_TRUE(found.game.has_value());
+  EXPECT_EQ(found.fileName, "DATA\\Stat_e03.dat");
+  EXPECT_EQ(found.game->player, "Player 1");
+  ASSERT_EQ(found.messages.size(), 2u);
+  EXPECT_NE(found.messages[0].find("The file is not a saved game.\rDATA\\Stat_e01.dat"), std::string::npos)
+      << found.messages[0];
+  EXPECT_NE(found.messages[1].find("its first line is not complete"), std::string::npos) << found.messages[1];
+  EXPECT_TRUE(Exists("Stat_e01.unloadable"));
+  EXPECT_TRUE(Exists("Stat_e02.unloadable"));
+  EXPECT_TRUE(Exists("Stat_e03.dat"));  // deleted by the loader once the game is on the table
+}
+
 }  // namespace

@@ -242,6 +242,28 @@ TEST_F(SavedGameFileTest, TruncatedBytesAnywhereAreRefusedNeverLoaded) {
   }
 }
 
+// Any byte changed anywhere gives a refusal or a game that writes and reads
+// back unchanged: never a crash, never a half-read game.
+TEST_F(SavedGameFileTest, ChangedBytesNeverLoadGarbage) {
+  const std::string bytes = SavedGameFixture("0301");
+  for (size_t at = 0; at < bytes.size(); ++at) {
+    for (const char c : {'[', '9', 'x', '\n', '-', ' '}) {
+      std::string changed = bytes;
+      changed[at] = c;
+      const SavedGameDecodeResult result = DecodeSavedGame(changed);
+      if (!result.ok()) {
+        EXPECT_FALSE(result.error.empty());
+        continue;
+      }
+      ASSERT_EQ(result.game->position.size(), 69u);
+      const std::string written = EncodeSavedGame(*result.game);
+      const SavedGameDecodeResult again = DecodeSavedGame(written);
+      ASSERT_TRUE(again.ok()) << "byte " << at << ": " << again.error;
+      EXPECT_EQ(EncodeSavedGame(*again.game), written) << "byte " << at;
+    }
+  }
+}
+
 TEST_F(SavedGameFileTest, CustomisedGameIsKnownThroughItsBaseGame) {
   table_.data.Write("GAM_CUST.DAT", qbtest::CustomGamesFile({{8001, "Alpha Plus", 0, ""}, {8002, "Lost", 700, ""}}));
   StringList lines = FixtureLines();
