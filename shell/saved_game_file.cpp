@@ -28,7 +28,7 @@ struct VersionLayout {
 
 VersionLayout LayoutOf(const std::string& version) {
   VersionLayout layout{kPositionFirstLine + kSnapshotLineCount, kSnapshotLinesPerKind};
-  // Each step took tableau piles or reserves away; versions compare as text.
+  // Older versions had fewer tableau piles and reserves; versions compare as text.
   if (version < "0530") {
     layout.positionLines -= 12;
     layout.undoLines[2] -= 12;
@@ -103,7 +103,7 @@ bool GameIsKnown(int game) {
   return MainGame().GetGameIndexByNumber(game) >= 0;
 }
 
-// Inserts `count` empty lines after every `block` lines at offset `at` of the block.
+// Inserts `count` empty lines at offset `at` of every snapshot of `block` lines.
 StringList WidenSnapshots(const StringList& list, int block, int at, int count) {
   StringList out;
   out.reserve(list.size() / static_cast<size_t>(block) * static_cast<size_t>(block + count));
