@@ -51,8 +51,8 @@ bool CanStartFoundationInGroup(int base, int card) {
 }
 
 bool IsEndRankBuildAllowed(int target, int card, int pile) {
-  if (pile < 0 || pile >= 40 || GameRules()[252 + pile] != 2) return false;
-  const int direction = GameRules()[172 + pile];
+  if (TableauWord(252, pile) != 2) return false;
+  const int direction = TableauWord(172, pile);
   const int t = RankOrNone(target), m = RankOrNone(card);
   if (t == 1 && m == 2 && (direction == 1 || direction == 2)) return true;
   return t == 13 && m == 12;

@@ -106,6 +106,15 @@ bool CanDropOnFoundation(int foundation, int card, bool singleCard) {
   return rule != 20 || pile.size() < 156;
 }
 
+bool CanFoundationTakeCompletedRun(int foundation, int topCard) {
+  if (foundation < 0 || foundation >= FoundationsInUse() || !FoundationPile(foundation).empty()) return false;
+  switch (Word(52 + foundation)) {
+    case 82: case 83: case 97: return RankOrNone(topCard) == 1;
+    case 95: return RankOrNone(topCard) == 13;
+    default: return false;
+  }
+}
+
 bool CanDropOnTableau(int pile, int card, bool singleCard) {
   if (pile < 0 || pile >= TableauPilesInUse()) return false;
   const std::string& cards = TableauPile(pile);
@@ -120,8 +129,10 @@ bool CanDropOnTableau(int pile, int card, bool singleCard) {
   if (Word(212 + pile) == 34 && !singleCard && !cards.empty()) ok = false;
   if (ok && Word(2) != 0 && !singleCard) ok = IsRunValid(card, pile);
   if (ok && Word(13) == -5 && !singleCard && cards.empty()) ok = CanPickUpCard(card, true);
-  // The run's own pile: dropping it back is no move.
-  if (!cards.empty() && top == MainGame().Word(kRunTopWord)) return false;
+  // Dropping a run back on its own pile is no move. The pile is found from
+  // the card itself: the run top that the last pick-up remembered may be
+  // stale, and would then refuse any card on the pile it left.
+  if (GetCardLocation(card) == pile + 1) return false;
   return ok;
 }
 

@@ -15,6 +15,13 @@ bool CanDropOnFoundation(int foundation, int card, bool singleCard);
 bool CanDropOnTableau(int pile, int card, bool singleCard);
 bool CanDropOnReserve(int reserve, int card, bool singleCard);
 
+// A completed run leaves the tableau for the foundation by itself: the
+// foundation must be empty and in use, its start code one of the run codes
+// (82, 83, 97: King down to Ace, entering by the Ace; 95: Ace up to King,
+// entering by the King), and `topCard` the run's top card. The rule code is
+// not asked: these foundations take no card by hand.
+bool CanFoundationTakeCompletedRun(int foundation, int topCard);
+
 // The card and every card above it in its tableau pile or reserve, bottom
 // first; a card that lies elsewhere is a run of itself.
 std::vector<int> RunFromCard(int card);

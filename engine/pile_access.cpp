@@ -25,6 +25,8 @@ int PileCardAt(const std::string& pile, int k) {
   return StrToIntDef(std::string_view(pile).substr(static_cast<size_t>(k) * 3, 3), -1);
 }
 
+int PileRulesWord(int first, int count, int pile) { return pile >= 0 && pile < count ? GameRules()[first + pile] : 0; }
+
 int FoundationsInUse() { return InUse(367, Engine().foundations); }
 int TableauPilesInUse() { return InUse(368, Engine().tableau); }
 int ReservesInUse() { return InUse(369, Engine().reserves); }

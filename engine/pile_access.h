@@ -29,6 +29,12 @@ inline const std::string& FoundationPile(int i) { return PileLine(Engine().found
 inline const std::string& TableauPile(int i) { return PileLine(Engine().tableau, i); }
 inline const std::string& ReservePile(int i) { return PileLine(Engine().reserves, i); }
 
+// Per-pile rules words (52+i, 132+i and the like): 0 for a pile index outside
+// the block, so a rule value never reads a neighbouring block's words.
+int PileRulesWord(int first, int count, int pile);
+inline int FoundationWord(int first, int foundation) { return PileRulesWord(first, 16, foundation); }
+inline int TableauWord(int first, int pile) { return PileRulesWord(first, 40, pile); }
+
 // Piles in use by the rules (words 367-369), kept to the lists' sizes.
 int FoundationsInUse();
 int TableauPilesInUse();

@@ -15,10 +15,7 @@ namespace {
 
 int Word(int n) { return GameRules()[n]; }
 
-// Word 52+i, 132+i and the like for a pile index that the rule values may
-// push outside its block: the block's words only, 0 elsewhere.
-int PileWord(int first, int count, int pile) { return pile >= 0 && pile < count ? Word(first + pile) : 0; }
-int TableauWrapWord(int pile) { return PileWord(252, 40, pile); }
+int TableauWrapWord(int pile) { return TableauWord(252, pile); }
 
 // The empty-target half of the common test: the start code decides.
 bool EmptyTargetAccepts(const MoveQuery& q, const MoveFacts& f) {
@@ -170,7 +167,7 @@ std::optional<bool> OwnRuleTest(const MoveQuery& q, const MoveFacts& f) {
     }
     case 26: {
       if (f.empty) {
-        const int start = PileWord(132, 40, pile);
+        const int start = TableauWord(132, pile);
         return start == -1 || (start == 13 && f.cardRank == 13);
       }
       return CountOf(TableauPile(pile)) < 3 && (IsUp(f) || IsDown(f));
@@ -226,7 +223,7 @@ std::optional<bool> OwnRuleTest(const MoveQuery& q, const MoveFacts& f) {
       return f.cardRank == (wanted == 0 ? 13 : wanted);
     }
     case 41:
-      if (f.empty) return f.cardRank == PileWord(52, 16, pile) && AreGroupSuitsDistinctWith(pile, f.card);
+      if (f.empty) return f.cardRank == FoundationWord(52, pile) && AreGroupSuitsDistinctWith(pile, f.card);
       return SameSuit(f) && RankStepWrap(f, 2);
     case 42:
       if (!SameSuit(f) || !IsUp(f)) return false;
@@ -245,12 +242,12 @@ std::optional<bool> OwnRuleTest(const MoveQuery& q, const MoveFacts& f) {
     }
     case 53:
       if (pile > 0 && CountOf(FoundationPile(0)) != 13) return false;
-      if (f.empty) return f.cardRank == PileWord(52, 16, pile);
+      if (f.empty) return f.cardRank == FoundationWord(52, pile);
       return IsUp(f) || AceOnKing(f);
     case 54: {
       if (f.empty) {
         if (IsReserveLocation(f.from) || IsTableauLocation(f.from)) return false;
-        const int start = PileWord(132, 40, pile);
+        const int start = TableauWord(132, pile);
         return start == -1 || f.cardRank == start;
       }
       return IsDown(f) || (KingOnAce(f) && TableauWrapWord(pile) == 1);
@@ -259,7 +256,7 @@ std::optional<bool> OwnRuleTest(const MoveQuery& q, const MoveFacts& f) {
       const int waiting = CountOf(WastePile());
       if (waiting > 1 || (waiting == 1 && f.card != PileTop(WastePile()))) return false;
       if (f.empty) {
-        const int start = PileWord(132, 40, pile);
+        const int start = TableauWord(132, pile);
         return start == -1 || f.cardRank == start;
       }
       return IsUp(f) && SameColour(f);
@@ -314,7 +311,7 @@ std::optional<bool> OwnRuleTest(const MoveQuery& q, const MoveFacts& f) {
     case 105:
       return !q.toFoundation && SameSuit(f) && (IsDown(f) || KingOnAce(f));
     case 106:
-      if (f.empty) return f.cardRank == PileWord(52, 16, pile);
+      if (f.empty) return f.cardRank == FoundationWord(52, pile);
       return SameSuit(f) && f.cardRank == f.targetRank + 2;
     case 110: {
       if (!IsTableauLocation(f.from)) return false;
@@ -331,9 +328,9 @@ std::optional<bool> OwnRuleTest(const MoveQuery& q, const MoveFacts& f) {
     }
     case 111:
       if (FromTableauRange(f, 9, 16)) return false;
-      if (f.empty) return f.cardRank == PileWord(52, 16, pile) && AreGroupSuitsDistinctWith(pile, f.card);
+      if (f.empty) return f.cardRank == FoundationWord(52, pile) && AreGroupSuitsDistinctWith(pile, f.card);
       if (!SameSuit(f)) return false;
-      return PileWord(68, 16, pile) == 1 ? IsUp(f) : IsDown(f);
+      return FoundationWord(68, pile) == 1 ? IsUp(f) : IsDown(f);
     case 113:
       return hooks.IsAdjacentGridPlacement(pile);
     case 112:
@@ -407,16 +404,14 @@ bool CheckMoveAllowed(const MoveQuery& q) {
   return own.has_value() ? *own : Common(q, f);
 }
 
-bool CommonBuildTest(const MoveQuery& q) { return Common(q, FactsOf(q)); }
-
 MoveQuery FoundationMoveQuery(int foundation, int target, int card) {
   MoveQuery q;
   q.target = target;
   q.card = card;
-  q.base = PileWord(52, 16, foundation);
+  q.base = FoundationWord(52, foundation);
   q.firstBase = q.base;
-  q.direction = PileWord(68, 16, foundation);
-  q.rule = PileWord(84, 16, foundation);
+  q.direction = FoundationWord(68, foundation);
+  q.rule = FoundationWord(84, foundation);
   q.toFoundation = true;
   q.noStopAtBase = true;
   q.pile = foundation;
@@ -428,10 +423,10 @@ MoveQuery TableauMoveQuery(int pile, int target, int card, bool isDrop) {
   MoveQuery q;
   q.target = target;
   q.card = card;
-  q.base = PileWord(132, 40, pile);
+  q.base = TableauWord(132, pile);
   q.firstBase = Word(52);
-  q.direction = PileWord(172, 40, pile);
-  q.rule = PileWord(212, 40, pile);
+  q.direction = TableauWord(172, pile);
+  q.rule = TableauWord(212, pile);
   q.toFoundation = false;
   q.noStopAtBase = TableauWrapWord(pile) > 0;
   q.pile = pile;

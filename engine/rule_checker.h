@@ -26,7 +26,3 @@ bool CheckMoveAllowed(const MoveQuery& query);
 // a card put on tableau pile i (isDrop false: a pair inside a run).
 MoveQuery FoundationMoveQuery(int foundation, int target, int card);
 MoveQuery TableauMoveQuery(int pile, int target, int card, bool isDrop);
-
-// The common test alone: start code of an empty target, suit or colour by
-// the rule code, rank step by the direction.
-bool CommonBuildTest(const MoveQuery& query);

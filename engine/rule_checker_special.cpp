@@ -10,7 +10,7 @@
 namespace {
 
 int Word(int n) { return GameRules()[n]; }
-int FoundationStartRank(int pile) { return pile >= 0 && pile < 16 ? Word(52 + pile) : 0; }
+int FoundationStartRank(int pile) { return FoundationWord(52, pile); }
 
 // Code 30: in suit, the pile's two top cards setting the direction.
 bool TwoWayInSuit(const MoveQuery& q, const MoveFacts& f) {
@@ -49,7 +49,7 @@ bool TwoColourFoundation(const MoveQuery& q, const MoveFacts& f) {
   if (!StockPile().empty() && f.from >= 5 && f.from <= 8 && q.pile != f.from - 5) return false;
   if (!f.empty) {
     if (!SameSuit(f)) return false;
-    return (q.pile < 16 ? Word(68 + q.pile) : 0) == 1 ? IsUp(f) : IsDown(f);
+    return FoundationWord(68, q.pile) == 1 ? IsUp(f) : IsDown(f);
   }
   if (q.pile == 0 || q.pile == 1) {
     if (f.cardRank != 1 && f.cardRank != 13) return false;
@@ -160,12 +160,12 @@ bool CommonStepFoundation(const MoveFacts& f) {
 
 // Code 93: piles built up in suit by threes from their own start rank.
 bool ThreeStepPile(const MoveQuery& q, const MoveFacts& f) {
-  const int start = q.pile >= 0 && q.pile < 40 ? Word(132 + q.pile) : 0;
+  const int start = TableauWord(132, q.pile);
   const std::string& pile = TableauPile(q.pile);
   if (PileCardCount(pile) == 1 && RankOrNone(PileTop(pile)) != start) {
     if (!IsTableauLocation(f.from) || f.cardRank != start) return false;
     const int source = f.from - 1;
-    return PileCardCount(TableauPile(source)) == 1 && f.targetRank == Word(132 + source);
+    return PileCardCount(TableauPile(source)) == 1 && f.targetRank == TableauWord(132, source);
   }
   if (f.empty) return f.cardRank == start;
   return RankOrNone(PileBottom(pile)) == start && SameSuit(f) && f.cardRank == f.targetRank + 3;

@@ -5,6 +5,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <set>
 
@@ -137,6 +138,10 @@ TEST_F(ResourceLibraryTest, HoldsEveryPictureCursorAndSoundTheProgramNames) {
   for (const std::string& name : kSounds) EXPECT_FALSE(LoadResourceWave(name).isEmpty()) << name;
 }
 
+TEST_F(ResourceLibraryTest, LibraryStaysSmall) {
+  EXPECT_LT(QFileInfo(QStringLiteral(QB_BIN_DIR "/QBY.RGF")).size(), 40LL * 1024 * 1024);
+}
+
 TEST_F(ResourceLibraryTest, NamesAreFoundWhateverTheirCase) {
   for (const char* name : {"cb004h", "Cb004H", "card_up", "CARD_UP", "hi-scor", "cur_arrow1a", "w_b004"}) {
     const bool found = FindResource(ResourceType::Bitmap, name) || FindResource(ResourceType::Wave, name) ||
@@ -207,6 +212,34 @@ TEST_F(ResourceLibraryTest, BackgroundsLeftOutOfTheRangeAreAbsent) {
   }
   // Backgrounds tile: every one is a whole picture of some size.
   EXPECT_FALSE(BitmapSize("B257").isEmpty());
+}
+
+// Mean difference of two rows (or columns) of pixels.
+double LineDifference(const QImage& image, bool columns, int a, int b) {
+  const int n = columns ? image.height() : image.width();
+  double sum = 0;
+  for (int i = 0; i < n; ++i) {
+    const QRgb p = columns ? image.pixel(a, i) : image.pixel(i, a);
+    const QRgb q = columns ? image.pixel(b, i) : image.pixel(i, b);
+    sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+  }
+  return sum / n;
+}
+
+TEST_F(ResourceLibraryTest, BackgroundsTileWithoutSeams) {
+  // Where a tile meets the next one, neighbouring pixels differ no more than
+  // they do anywhere inside the tile.
+  for (const std::string& name : RequiredBitmaps()) {
+    if (name.size() != 4 || name[0] != 'B') continue;
+    QImage tile;
+    ASSERT_TRUE(LoadResourceBitmap(tile, name));
+    for (bool columns : {true, false}) {
+      const int size = columns ? tile.width() : tile.height();
+      double worstInside = 0;
+      for (int i = 0; i + 1 < size; ++i) worstInside = std::max(worstInside, LineDifference(tile, columns, i, i + 1));
+      EXPECT_LE(LineDifference(tile, columns, size - 1, 0), worstInside * 1.05 + 1) << name << (columns ? " across" : " down");
+    }
+  }
 }
 
 TEST_F(ResourceLibraryTest, StopNamesAreNoSounds) {

@@ -140,6 +140,13 @@ const std::map<QString, Shader>& Shaders() {
   return shaders;
 }
 
+// Calls `draw` at a point and at its copies one tile away in every
+// direction, so that a shape crossing an edge comes back at the other.
+void AtWrapped(const Params& p, QPointF at, const std::function<void(QPointF)>& draw) {
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy) draw(at + QPointF(dx * p.size, dy * p.size));
+}
+
 // Geometric textures drawn with the painter.
 using Painter = std::function<void(QPainter&, const Params&)>;
 
@@ -210,11 +217,9 @@ const std::map<QString, Painter>& Painters() {
            for (int c = 0; c < n; ++c) {
              const QPointF o(c * s, r * s);
              const bool down = rng.Int(2);
-             for (int dx = -1; dx <= 1; ++dx)
-               for (int dy = -1; dy <= 1; ++dy) {
-                 const QPointF w = o + QPointF(dx * p.size, dy * p.size);
-                 if (down) g.drawLine(w, w + QPointF(s, s)); else g.drawLine(w + QPointF(s, 0), w + QPointF(0, s));
-               }
+             AtWrapped(p, o, [&](QPointF w) {
+               if (down) g.drawLine(w, w + QPointF(s, s)); else g.drawLine(w + QPointF(s, 0), w + QPointF(0, s));
+             });
            }
        }},
       {"circles", [](QPainter& g, const Params& p) {
@@ -249,16 +254,37 @@ const std::map<QString, Painter>& Painters() {
          for (int i = 0; i < 40; ++i) {
            const QPointF c(rng.Range(0, p.size), rng.Range(0, p.size));
            const double r = rng.Range(4, p.size / 9.0);
-           for (int dx = -1; dx <= 1; ++dx)
-             for (int dy = -1; dy <= 1; ++dy) {
-               const QPointF at = c + QPointF(dx * p.size, dy * p.size);
+           AtWrapped(p, c, [&](QPointF at) {
                QRadialGradient grad(at - QPointF(r * 0.4, r * 0.4), r * 1.4);
                grad.setColorAt(0, p.c);
                grad.setColorAt(1, p.b);
                g.setPen(QPen(p.c, 1));
                g.setBrush(grad);
                g.drawEllipse(at, r, r);
-             }
+             });
+         }
+       }},
+      {"pebbles", [](QPainter& g, const Params& p) {
+         // Rounded stones of a river bed, wrapping round the tile's edges.
+         g.fillRect(QRectF(0, 0, p.size, p.size), p.c);
+         Rng rng(p.seed);
+         for (int i = 0; i < 90; ++i) {
+           const QPointF c(rng.Range(0, p.size), rng.Range(0, p.size));
+           const double rx = rng.Range(p.size / 22.0, p.size / 11.0), ry = rx * rng.Range(0.6, 0.9);
+           const double angle = rng.Range(0, 180);
+           const QColor colour = Mix(p.a, p.b, rng.Uniform());
+           AtWrapped(p, c, [&](QPointF at) {
+               g.save();
+               g.translate(at);
+               g.rotate(angle);
+               QRadialGradient shade(QPointF(-rx * 0.3, -ry * 0.4), rx * 1.3);
+               shade.setColorAt(0, colour.lighter(125));
+               shade.setColorAt(1, colour.darker(125));
+               g.setPen(QPen(p.c.darker(120), 1));
+               g.setBrush(shade);
+               g.drawEllipse(QPointF(0, 0), rx, ry);
+               g.restore();
+             });
          }
        }},
       {"letters", [](QPainter& g, const Params& p) {
@@ -283,10 +309,9 @@ const std::map<QString, Painter>& Painters() {
            const QPointF c(rng.Range(0, p.size), rng.Range(0, p.size));
            const double len = rng.Range(p.size / 14.0, p.size / 7.0), angle = rng.Range(0, 360);
            const QColor colour = Mix(p.b, p.c, rng.Uniform());
-           for (int dx = -1; dx <= 1; ++dx)
-             for (int dy = -1; dy <= 1; ++dy) {
+           AtWrapped(p, c, [&](QPointF at) {
                g.save();
-               g.translate(c + QPointF(dx * p.size, dy * p.size));
+               g.translate(at);
                g.rotate(angle);
                QPainterPath leaf;
                leaf.moveTo(-len, 0);
@@ -297,7 +322,7 @@ const std::map<QString, Painter>& Painters() {
                g.drawPath(leaf);
                g.drawLine(QPointF(-len, 0), QPointF(len, 0));
                g.restore();
-             }
+             });
          }
        }},
       {"stars", [](QPainter& g, const Params& p) {

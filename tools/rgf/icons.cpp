@@ -14,13 +14,34 @@ constexpr double kPi = 3.14159265358979323846;
 // Glyphs are drawn in a 32 x 32 design box and scaled to their size.
 using Glyph = std::function<void(QPainter&)>;
 
-QImage RenderGlyph(int size, const Glyph& glyph, const QColor& background = Qt::transparent) {
-  QImage image = background.alpha() == 0 ? NewTransparentImage(size, size) : NewImage(size, size, background);
+// An opaque picture for a list that masks one colour: the drawing's soft
+// edges are laid on white (the lists' window colour) and whatever is mostly
+// transparent becomes the mask colour, so no fringe of that colour shows.
+QImage OnMaskColour(const QImage& drawing, const QColor& mask) {
+  QImage out(drawing.size(), QImage::Format_RGB32);
+  for (int y = 0; y < drawing.height(); ++y) {
+    for (int x = 0; x < drawing.width(); ++x) {
+      const QRgb c = drawing.pixel(x, y);  // not premultiplied
+      const int a = qAlpha(c);
+      if (a < 96) {
+        out.setPixel(x, y, mask.rgb());
+      } else {
+        auto over = [a](int v) { return (v * a + 255 * (255 - a)) / 255; };
+        out.setPixel(x, y, qRgb(over(qRed(c)), over(qGreen(c)), over(qBlue(c))));
+      }
+    }
+  }
+  return out;
+}
+
+QImage RenderGlyph(int size, const Glyph& glyph, const QColor& mask = Qt::transparent) {
+  QImage image = NewTransparentImage(size, size);
   QPainter p;
   BeginSmooth(p, image);
   p.scale(size / 32.0, size / 32.0);
   glyph(p);
-  return image;
+  p.end();
+  return mask.alpha() == 0 ? image : OnMaskColour(image, mask);
 }
 
 // Grey and faded: the look of a disabled button.
@@ -177,9 +198,20 @@ void Folder(QPainter& p, bool open, const QColor& colour) {
   }
 }
 
+// A round badge with a letter, or a star for "*" (favourites).
 void Badge(QPainter& p, const QColor& colour, const QString& text) {
   p.setPen(Outline(1.2));
   p.setBrush(colour);
+  if (text == "*") {
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+      const double a = -kPi / 2 + i * kPi / 5, r = i % 2 ? 4.5 : 10;
+      star << QPointF(23 + std::cos(a) * r, 21 + std::sin(a) * r);
+    }
+    p.setBrush(QColor(255, 200, 40));
+    p.drawPolygon(star);
+    return;
+  }
   p.drawEllipse(QPointF(23, 22), 8, 8);
   if (!text.isEmpty()) DrawCentredText(p, text, LibraryFont("DejaVu Sans", 11), QPointF(23, 22), Qt::white);
 }

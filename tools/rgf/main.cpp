@@ -49,7 +49,8 @@ int main(int argc, char* argv[]) {
   AddSmallPictures(rgf);
   AddOptionSamples(rgf);
   AddSortArrows(rgf);
-  AddGamePictures(rgf, 0, 1999);
+  // Built-in games are numbered in three digits; customised ones show their base game's picture.
+  AddGamePictures(rgf, 0, 999);
   AddCursors(rgf);
   AddSounds(rgf);
 
