@@ -45,7 +45,7 @@ void UpdateBoardScrollBar() {
   BoardScrollBar& bar = host.ScrollBar();
   const bool allowed = ScrollingAllowed();
   const int extent = MainGame().Word(95);
-  const int clientHeight = host.MainForm().clientHeight;
+  const int clientHeight = host.FormMetrics().clientHeight;
   const int grow = 2 * CardHeight();
   EngineGlobals& engine = Engine();
   const bool moreRoomNeeded = bar.Visible() ? engine.backBuffer.height() - grow < extent : clientHeight < extent;
@@ -80,7 +80,7 @@ void HideBoardScrollBar() {
 void PlaceBoardScrollBar() {
   TableViewHost& host = GetTableViewHost();
   BoardScrollBar& bar = host.ScrollBar();
-  const MainFormMetrics form = host.MainForm();
+  const MainFormMetrics form = host.FormMetrics();
   const ToolbarPanel& toolbar = form.largeToolbar.visible ? form.largeToolbar : form.smallToolbar;
   const int top = toolbar.top + toolbar.height + 2;
   bar.SetBounds(form.clientWidth - bar.Width(), top, bar.Width(), form.clientHeight - top);

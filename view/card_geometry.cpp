@@ -12,6 +12,7 @@
 #include "foundation/text_utils.h"
 #include "view/card_size.h"
 #include "view/pile_layout.h"
+#include "view/table_view_host.h"
 
 namespace {
 
@@ -334,3 +335,5 @@ bool FindCardPosition(int cardCode, int& left, int& top, int& bottom, int& right
   left = top = bottom = right = 0;
   return false;
 }
+
+void InvalidateTable() { GetTableViewHost().InvalidateTable(); }

@@ -36,5 +36,9 @@ bool SpecialFanCardPos(int column, int cardCode, int& x, int& y);
 // card is nowhere to be found.
 bool FindCardPosition(int cardCode, int& left, int& top, int& bottom, int& right);
 
-// The fan mode in force for a tableau column, a foundation or a reserve.
+// The fan mode in force for a tableau column (rules word 3, or the column's
+// own when it is 11).
 int TableauFanMode(int column);
+
+// The whole table repainted at once, without erasing (through the host).
+void InvalidateTable();

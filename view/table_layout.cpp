@@ -199,7 +199,7 @@ PlayArea CurrentPlayArea() {
     const PictureSize picture = host.PreviewPicture();
     return {picture.width, picture.height, picture.height, 0, 3};
   }
-  const MainFormMetrics form = host.MainForm();
+  const MainFormMetrics form = host.FormMetrics();
   PlayArea area{form.width - host.ScrollBar().Width(), form.height, form.clientHeight - 1, 0, 5};
   if (form.largeToolbar.visible) {
     area.top = form.largeToolbar.top + form.largeToolbar.height;

@@ -54,7 +54,7 @@ class TableViewHost {
  public:
   virtual ~TableViewHost() = default;
 
-  virtual MainFormMetrics MainForm() const { return {}; }
+  virtual MainFormMetrics FormMetrics() const { return {}; }
   // The game chooser's preview picture imgGame (the play area while word 72 is 1).
   virtual PictureSize PreviewPicture() const { return {200, 150}; }
   // Colours the main window's display can show.

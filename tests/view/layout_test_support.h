@@ -26,7 +26,7 @@ class ScreenUi : public EngineUi {
 
 class RecordingHost : public TableViewHost {
  public:
-  MainFormMetrics MainForm() const override { return form; }
+  MainFormMetrics FormMetrics() const override { return form; }
   PictureSize PreviewPicture() const override { return preview; }
   long long DisplayColorCount() const override { return colours; }
   void ShowAdvice(const std::string& text, const std::string& key, int page) override {

@@ -34,7 +34,7 @@ class ScreenOfSize : public EngineUi {
 class WindowOfSize : public TableViewHost {
  public:
   WindowOfSize(int width, int height) : form_(MainFormOfSize(width, height)) {}
-  MainFormMetrics MainForm() const override { return form_; }
+  MainFormMetrics FormMetrics() const override { return form_; }
   void ShowAdvice(const std::string& text, const std::string& key, int page) override { advice = key; }
 
   std::string advice;

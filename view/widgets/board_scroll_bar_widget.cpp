@@ -1,8 +1,13 @@
 #include "view/widgets/board_scroll_bar_widget.h"
 
+#include <QStyle>
+
 QtBoardScrollBar::QtBoardScrollBar(QScrollBar* bar) : bar_(bar) {
   bar_->setOrientation(Qt::Vertical);
   bar_->setMinimum(0);
+  // The play area leaves room for the bar's width even while it is hidden:
+  // the style's width, not the 100 pixels of a widget never laid out.
+  bar_->resize(bar_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar_), bar_->height());
   connect(bar_, &QScrollBar::valueChanged, this, &QtBoardScrollBar::scrBarMainChange);
 }
 

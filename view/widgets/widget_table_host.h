@@ -7,6 +7,13 @@
 #include "view/table_view_host.h"
 #include "view/widgets/board_scroll_bar_widget.h"
 
+class QWidget;
+struct TRect;
+
+// One rectangle of a window repainted at once without erasing, then the main
+// form brought up to date.
+void InvalidateTableRect(QWidget* window, const TRect& rect);
+
 class WidgetTableViewHost : public TableViewHost {
  public:
   explicit WidgetTableViewHost(QScrollBar* scrBarMain);

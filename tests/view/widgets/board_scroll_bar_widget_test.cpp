@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
 
 #include "engine/main_game.h"
@@ -28,6 +29,9 @@ TEST(BoardScrollBarWidget, MovingTheBarScrollsTheTable) {
   MainGame().SetWord(171, 60);
 
   BoardScrollBar& bar = host.ScrollBar();
+  const int styleWidth = scrBarMain->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrBarMain);
+  EXPECT_EQ(bar.Width(), styleWidth);
+  EXPECT_LT(styleWidth, 40);
   bar.SetMaximum(500);
   bar.SetBounds(984, 36, 16, 600);
   scrBarMain->setValue(120);  // as the user drags it
