@@ -1,43 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/deal_primitives.h"
-#include "tests/engine/legality_test_support.h"
+#include "tests/engine/deal_test_support.h"
 
 namespace {
 
 using namespace qbtest;
 
-StringList DeckOf(std::initializer_list<int> codes) {
-  StringList deck;
-  for (int code : codes) deck.push_back(IntToStrZero(code, 3));
-  return deck;
-}
-
-// Notes the score the deal asks for.
-class ScoreUi : public EngineUi {
- public:
-  ScoreUi() : previous_(SetEngineUi(this)) {}
-  ~ScoreUi() override { SetEngineUi(previous_); }
-  void AddScore(int points, bool recompute) override { scores.push_back(IntToStr(points) + (recompute ? "r" : "")); }
-  std::vector<std::string> scores;
-
- private:
-  EngineUi* previous_;
-};
-
-class DealPrimitives : public LegalityTest {
+class DealPrimitives : public DealTest {
  protected:
   void SetUp() override {
-    LegalityTest::SetUp();
-    // Foundations start with aces and build up in suit.
-    SetWords(52, 16, 1);
-    SetWords(68, 16, 1);
-    SetWords(84, 16, 0);
-  }
-  static std::string Faces(const std::string& pile) {
-    std::string faces;
-    for (size_t pos = 0; pos < pile.size(); pos += 3) faces += IsCardFaceDown(std::stoi(pile.substr(pos, 3))) ? 'd' : 'u';
-    return faces;
+    DealTest::SetUp();
+    AceFoundations(4);
+    SetWord(368, 8);
   }
 };
 
@@ -77,14 +52,14 @@ TEST_F(DealPrimitives, DealingCounts) {
 }
 
 TEST_F(DealPrimitives, PlacingOnAFoundationTakesTheCardOffTheTableAndScores) {
-  ScoreUi ui;
+  DealRecorder ui;
   Tableau(1) = PileOf({Clubs(9), Hearts(1)});
   SetCardFaceFlag(Engine().cardList, Hearts(1), '0');
   EXPECT_TRUE(TryPlaceOnFoundation(Hearts(1), -1));
   EXPECT_EQ(Foundation(0), PileOf({Hearts(1)}));
   EXPECT_EQ(Tableau(1), PileOf({Clubs(9)}));
   EXPECT_FALSE(IsCardFaceDown(Hearts(1)));
-  EXPECT_EQ(ui.scores, (std::vector<std::string>{"1"}));
+  EXPECT_EQ(ui.calls, (std::vector<std::string>{"score 1"}));
 
   // The two follows on its ace; a card no foundation takes stays.
   Tableau(2) = PileOf({Hearts(2)});
@@ -92,7 +67,7 @@ TEST_F(DealPrimitives, PlacingOnAFoundationTakesTheCardOffTheTableAndScores) {
   EXPECT_EQ(Foundation(0), PileOf({Hearts(1), Hearts(2)}));
   EXPECT_FALSE(TryPlaceOnFoundation(Clubs(9), -1));
   EXPECT_EQ(Tableau(1), PileOf({Clubs(9)}));
-  EXPECT_EQ(ui.scores.size(), 2u);
+  EXPECT_EQ(ui.scored, 2);
 
   // One foundation named: only that one is tried; -1 tries those in use (word 367).
   Tableau(3) = PileOf({Clubs(1)});
@@ -118,7 +93,9 @@ TEST_F(DealPrimitives, FoundationGroupsTryTheirOwnFoundations) {
       for (int f = 0; f < 8; ++f) Foundation(f) = PileOf({Spades(13)});  // every foundation of the group refuses
     }
     EXPECT_EQ(TryPlaceOnFoundationGroup(Hearts(1), c.group), c.foundation >= 0) << c.group;
-    if (c.foundation >= 0) EXPECT_EQ(Foundation(c.foundation), PileOf({Hearts(1)})) << c.group;
+    if (c.foundation >= 0) {
+      EXPECT_EQ(Foundation(c.foundation), PileOf({Hearts(1)})) << c.group;
+    }
   }
   // Group 7 never reaches foundations 0-3.
   for (int f = 0; f < 16; ++f) Foundation(f).clear();

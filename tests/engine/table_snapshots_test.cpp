@@ -4,24 +4,11 @@
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "foundation/history_strings.h"
-#include "tests/engine/legality_test_support.h"
+#include "tests/engine/deal_test_support.h"
 
 namespace {
 
 using namespace qbtest;
-
-// Notes what the table clearing asks of the main window and the view.
-class TableUi : public EngineUi {
- public:
-  TableUi() : previous_(SetEngineUi(this)) {}
-  ~TableUi() override { SetEngineUi(previous_); }
-  void ClearTutorTriedMoves() override { calls.push_back("tutor"); }
-  void ShowEmptyTable() override { calls.push_back("redraw"); }
-  std::vector<std::string> calls;
-
- private:
-  EngineUi* previous_;
-};
 
 class TableSnapshots : public LegalityTest {
  protected:
@@ -138,7 +125,7 @@ TEST_F(TableSnapshots, SomeGamesKeepTheFirstFoundationOutOfUndo) {
 }
 
 TEST_F(TableSnapshots, ClearingTheTable) {
-  TableUi ui;
+  DealRecorder ui;
   Tableau(3) = PileOf({Hearts(1)});
   Stock() = PileOf({Hearts(2)});
   PushSnapshot(true, false);
