@@ -105,7 +105,8 @@ class PlayUi {
   // The won test of the game kind. The default knows the games that are won
   // by clearing the table (special code below 1); others are not won here.
   virtual bool IsGameWon();
-  virtual void CheckSpecialGameState() {}
+  // The score and the one lost test (by default the engine interface's).
+  virtual void CheckSpecialGameState();
   // The tableau is gathered and dealt again by the game's redeal method.
   virtual void RedealTableau() {}
   virtual void SortFoundation(int foundation) {}
