@@ -102,8 +102,9 @@ bool StockClickArmed() {
 
 void TurnWasteBack(MoveRun& run) {
   PlayUi& ui = GetPlayUi();
-  SetWord(75, Word(75) + 1);
+  // The step keeps the pass count of the table before the recycle.
   PushStep(run);
+  SetWord(75, Word(75) + 1);
   std::string& stock = StockLine(0);
   std::string& waste = StockLine(1);
   stock.clear();
