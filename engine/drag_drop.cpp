@@ -120,7 +120,7 @@ bool IsTopCardOfTableauOrReserve(int card, int* index) {
   return false;
 }
 
-void StartDrag(int card, int x, int y, int left, int top, int right, int bottom, bool redrawSingle) {
+void StartDrag(int card, int x, int y, int left, int top, int right, int bottom, bool redrawSingle, bool reserveRun) {
   PlayUi& ui = GetPlayUi();
   if (Word(96) == 0) {
     SetWord(108, x);
@@ -132,8 +132,16 @@ void StartDrag(int card, int x, int y, int left, int top, int right, int bottom,
   SetDragRects(left, top, right, bottom);
   ui.BuildDragImage(card, g_drag.height);
   ui.RedrawPileWithoutCard(card, redrawSingle);
-  ui.MoveDragImage(left, top);
-  if (Word(112) == 0) ui.PlaySound("card_up", play_setting::kSoundsCardUp);
+  if (play_setting::IsNotOff(play_setting::kCardsShadowed)) {
+    // The lifted cards rise by the shadow: the image and the grab point move.
+    const int lift = IntMax(0, ui.ShadowWidth() - 2);
+    ui.MoveDragImage(left - lift, top - lift);
+    g_drag.offsetX += lift;
+    g_drag.offsetY += lift;
+    if (Word(112) == 0) ui.PlaySound("card_up", play_setting::kSoundsCardUp);
+  } else if (reserveRun || play_setting::IsNotOff(play_setting::kPilesTT)) {
+    ui.MoveDragImage(left, top);
+  }
 }
 
 void DragCardsOnMouseMove(int x, int y) {

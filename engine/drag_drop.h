@@ -30,7 +30,10 @@ struct DropCandidate {
 // The drag rectangle (and the view's picture of it).
 void SetDragRects(int left, int top, int right, int bottom);
 // Starts a drag of the card at the press point from the rectangle's corner.
-void StartDrag(int card, int x, int y, int left, int top, int right, int bottom, bool redrawSingle);
+// redrawSingle: the source pile is redrawn without the one card (false for a
+// tableau run); reserveRun: a run lifted from a reserve.
+void StartDrag(int card, int x, int y, int left, int top, int right, int bottom, bool redrawSingle,
+               bool reserveRun = false);
 
 void DragCardsOnMouseMove(int x, int y);
 void TableMouseUp();

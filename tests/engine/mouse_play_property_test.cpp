@@ -31,6 +31,15 @@ void PrintTo(const Position& p, std::ostream* out) {
        << p.counters.openingMoves << "\n" << p.table;
 }
 
+std::string Line(std::initializer_list<std::string_view> words) {
+  std::string line;
+  for (std::string_view word : words) {
+    if (!line.empty()) line += ' ';
+    line += word;
+  }
+  return line;
+}
+
 // One random action in script form: stock clicks, drags from any card to any
 // pile, double and right clicks, undo and redo.
 std::string RandomAction(std::mt19937& random, const std::vector<std::string>& piles) {
@@ -40,20 +49,20 @@ std::string RandomAction(std::mt19937& random, const std::vector<std::string>& p
   int x = 0, y = 0;
   std::string error;
   const bool hasStock = ScriptCardPoint("Mazzo", 0, x, y, error);
-  if (roll < 15) return hasStock ? "click Mazzo" : "click " + pile;
+  if (roll < 15) return Line({"click", hasStock ? "Mazzo" : pile});
   if (roll < 60) {
     const std::string& target = piles[static_cast<size_t>(pick(static_cast<int>(piles.size())))];
     std::string from = pile;
     const int place = pick(4);  // mostly the top card, sometimes a card under it
     if (place == 0 && pile.rfind("Fila", 0) == 0) {
       const int count = PileCardCount(TableauPile(TargetPileIndex(pile)));
-      if (count > 0) from += " " + std::to_string(1 + pick(count));
+      if (count > 0) from = Line({pile, std::to_string(1 + pick(count))});
     }
-    return "drag " + from + " -> " + target;
+    return Line({"drag", from, "->", target});
   }
-  if (roll < 70) return "double " + pile;
-  if (roll < 78) return "right " + pile;
-  if (roll < 86) return "click " + pile;
+  if (roll < 70) return Line({"double", pile});
+  if (roll < 78) return Line({"right", pile});
+  if (roll < 86) return Line({"click", pile});
   if (roll < 94) return "undo";
   return "redo";
 }
