@@ -308,7 +308,7 @@ bool TryMoveToPile(int card, int left, int top, int kind, int index, DropFlags f
     const bool nextPlace = kind == kKindTableau || (kind == kKindFoundation && R(4) == 7);
     const int toX = nextPlace ? ui.CardLeft(name, 0, true) : x;
     const int toY = nextPlace ? ui.CardTop(name, 0, true) : y;
-    ui.AnimateCardMove(card, left, top, toX, toY, true);
+    ui.AnimateCardMove(card, g_drag.left, g_drag.top, toX, toY, true);
   }
   std::string target = name;
   if (kind == kKindFoundation && flags.automatic) target = "Dest_Autoplay" + name.substr(4);
