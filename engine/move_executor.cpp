@@ -515,7 +515,7 @@ void ExecuteMove(int card, std::string_view target, MoveSize size) {
   run.stockWasEmpty = StockPile().empty() && PileCardCount(WastePile()) <= 1;
   const std::string& t = run.target;
   const int index = TargetPileIndex(t);
-  const bool isCard = card >= 1 && card <= 108 && GetCardLocation(card) != 0;
+  const bool isCard = card >= 1 && card <= 108 && FindCardOnTable(card, kFindOnly) != -1;
   if (StartsWith(t, "Mazzo")) {
     if (!StockClick(run)) return;
   } else if (StartsWith(t, "Dest")) {

@@ -345,6 +345,35 @@ TEST_F(MouseMoves, UndoWithoutAStepBeepsAndOneStepModeAllowsOneUndoAMove) {
   EXPECT_TRUE(UndoRedo(true));
 }
 
+TEST_F(MouseMoves, AStepPushedWithoutItsCountersFollowsTheHistoryFlags) {
+  ASSERT_TRUE(table.Deal(kKlondike, 1));
+  table.Play("click Mazzo");  // a step with its counters
+  PushSnapshot(true, false);   // a redeal recorded the older way: only the "003" flag
+  ReplaceLastUndoEntry(3);
+  MainGame().SetWord(75, 4);
+  ASSERT_TRUE(UndoRedo(true));
+  EXPECT_EQ(MainGame().Word(75), 3) << "the flag gives the pass back";
+  ASSERT_TRUE(UndoRedo(false));
+  EXPECT_EQ(MainGame().Word(75), 4);
+  ASSERT_TRUE(UndoRedo(true));
+  ASSERT_TRUE(UndoRedo(true));
+  EXPECT_EQ(MainGame().Word(75), 0) << "the known step restores its own count";
+}
+
+TEST_F(MouseMoves, KindNineteenEitherMovesTheCardOrReturnsIt) {
+  ASSERT_TRUE(table.Deal(kFreecell, 1));
+  GameRules().Set(51, 19);
+  const std::map<int, int> cards = CardCounts();
+  for (const char* line : {"drag Fila2 -> Fila1", "drag Fila1 -> Fila2", "drag Fila3 -> Appogg1", "drag Fila5 -> Fila4"}) {
+    const std::string before = TableText();
+    const size_t returned = table.play.returned.size();
+    table.Play(line);
+    EXPECT_EQ(CardCounts(), cards) << line;
+    EXPECT_TRUE(TableText() != before || table.play.returned.size() == returned + 1)
+        << line << ": a drop that moves nothing shows the cards back on their pile";
+  }
+}
+
 TEST_F(MouseMoves, GolfPlaysAPressedCardStraightToTheWaste) {
   ASSERT_TRUE(table.Deal(kGolf, 1));
   EmptyTable();
