@@ -239,6 +239,7 @@ void ToFoundation(MoveRun& run, int i, bool autoplay) {
   if (R(3) == 12 && IsTableauLocation(location)) {
     run.fromTableau = true;
     fromKind = BlankCardOnTable(run.card);
+    ui.CompactGappedRows();
   } else {
     fromKind = TakeCard(run, run.card);
   }
@@ -474,6 +475,10 @@ void CloseMove(MoveRun& run) {
     if (Word(118) == -1) SetWord(118, 0);
   }
   const int special = R(51);
+  if (special == 30 && run.moved && StartsWith(run.target, "Dest") &&
+      (CardRank(run.card) == 11 || CardRank(run.card) == 13)) {
+    ui.AutoMoveToDestPile(run.card);
+  }
   if (special == 31 || special == 34 || special == 35 || (special == 52 && StartsWith(run.target, "Appogg"))) {
     SetWon();
   }

@@ -112,6 +112,10 @@ class PlayUi {
   // The tableau is gathered and dealt again by the game's redeal method.
   virtual void RedealTableau() {}
   virtual void SortFoundation(int foundation) {}
+  // Rows that keep their gaps close up after a card left them (fan mode 12).
+  virtual void CompactGappedRows() {}
+  // Special code 30: a jack or king just played to a foundation moves on.
+  virtual void AutoMoveToDestPile(int card) {}
   // The game kind's own steps after a card or run landed on tableau pile i.
   virtual void AfterTableauMove(int card, int sourceLocation, int pile) {}
   // The pairing and row games' own presses (true when the press was theirs).

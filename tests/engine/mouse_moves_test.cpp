@@ -374,6 +374,22 @@ TEST_F(MouseMoves, KindNineteenEitherMovesTheCardOrReturnsIt) {
   }
 }
 
+TEST_F(MouseMoves, AJokerOnAFoundationChangesPlacesWithTheCardItStandsFor) {
+  ASSERT_TRUE(table.Deal(kKlondike, 1));
+  EmptyTable();
+  constexpr int kJoker = 105;
+  GameRules().Set(84, 72);
+  SetPile(Engine().foundations, 0, {Code(1, kHearts), kJoker});
+  SetPile(Engine().tableau, 0, {Code(3, kHearts)});
+  SetPile(Engine().tableau, 1, {Code(2, kHearts)});
+  ExecuteMove(Code(3, kHearts), "Dest01");
+  EXPECT_EQ(PileTop(FoundationPile(0)), Code(3, kHearts)) << "the joker stands for a two, not a three";
+  ExecuteMove(Code(3, kHearts), "Fila01");
+  ExecuteMove(Code(2, kHearts), "Dest01");
+  EXPECT_EQ(FoundationPile(0), IntToStrZero(Code(1, kHearts), 3) + IntToStrZero(Code(2, kHearts), 3) +
+                                   IntToStrZero(kJoker, 3));
+}
+
 TEST_F(MouseMoves, GolfPlaysAPressedCardStraightToTheWaste) {
   ASSERT_TRUE(table.Deal(kGolf, 1));
   EmptyTable();
