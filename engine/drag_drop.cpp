@@ -46,7 +46,7 @@ void TopCardPlace(int kind, int index, int& x, int& y) {
 
 // A single card to the visible stock: same suit, one rank apart (wrapping).
 bool CanDropOnVisibleStock(int card) {
-  if (R(353) != 2 || Drag().size != MoveSize::kOneCard) return false;
+  if (R(353) != 2 || MouseDrag().size != MoveSize::kOneCard) return false;
   const int top = PileTop(WastePile());
   return top >= 1 && CardSuit(top) == CardSuit(card) && AreRanksNeighbours(CardRank(top), CardRank(card));
 }
@@ -86,8 +86,8 @@ void ClearDragWords() {
 
 }  // namespace
 
-DragCards& Drag() { return g_drag; }
-void ResetDrag() { g_drag = {}; }
+DragCards& MouseDrag() { return g_drag; }
+void ResetMouseDrag() { g_drag = {}; }
 bool IsDragging() { return Word(96) != 0; }
 
 std::string DropPileName(int kind, int index) {
@@ -99,7 +99,7 @@ std::string DropPileName(int kind, int index) {
   }
 }
 
-void SetDragRects(int left, int top, int right, int bottom) {
+void SetMouseDragRects(int left, int top, int right, int bottom) {
   g_drag.left = left, g_drag.top = top, g_drag.right = right, g_drag.bottom = bottom;
   GetPlayUi().SetDragRects(left, top, right, bottom);
 }
@@ -129,7 +129,7 @@ void StartDrag(int card, int x, int y, int left, int top, int right, int bottom,
   SetWord(96, card);
   g_drag.offsetX = x - left;
   g_drag.offsetY = y - top;
-  SetDragRects(left, top, right, bottom);
+  SetMouseDragRects(left, top, right, bottom);
   ui.BuildDragImage(card, g_drag.height);
   ui.RedrawPileWithoutCard(card, redrawSingle);
   if (play_setting::IsNotOff(play_setting::kCardsShadowed)) {

@@ -54,23 +54,23 @@ void PickCard(Pick& pick, const TableHit& hit) {
   pick.left = hit.left, pick.top = hit.top;
   pick.right = hit.left + GetPlayUi().CardWidth();
   pick.bottom = hit.top + GetPlayUi().CardHeight();
-  Drag().size = MoveSize::kOneCard;
-  Drag().height = GetPlayUi().CardHeight();
+  MouseDrag().size = MoveSize::kOneCard;
+  MouseDrag().height = GetPlayUi().CardHeight();
 }
 
 void PickRun(Pick& pick, const TableHit& hit, bool redrawSingle) {
   PickCard(pick, hit);
-  Drag().size = MoveSize::kWithCardsAbove;
-  Drag().height = GetPlayUi().PileBottom(hit.pile) - hit.top;
-  pick.bottom = hit.top + Drag().height;
+  MouseDrag().size = MoveSize::kWithCardsAbove;
+  MouseDrag().height = GetPlayUi().PileBottom(hit.pile) - hit.top;
+  pick.bottom = hit.top + MouseDrag().height;
   pick.redrawSingle = redrawSingle;
 }
 
 bool Peek(const TableHit& hit) {
   if (!play_setting::IsOn(play_setting::kShowPartialHiddenCard)) return false;
   if (!GetPlayUi().PeekCard(hit.card, hit.left, hit.top)) return false;
-  Drag().peekLeft = hit.left;
-  Drag().peekTop = hit.top;
+  MouseDrag().peekLeft = hit.left;
+  MouseDrag().peekTop = hit.top;
   return true;
 }
 
@@ -384,8 +384,8 @@ bool TableMouseDown(int button, int shift, int x, int y) {
     return false;
   }
   if (R(37) == 1) return HandleClickToDestination({}, hit, true, true);
-  Drag().height = ui.CardHeight();
-  Drag().size = MoveSize::kOneCard;
+  MouseDrag().height = ui.CardHeight();
+  MouseDrag().size = MoveSize::kOneCard;
   if (R(39) != 0) return PressSelectAndRemove(button, hit);
 
   Pick pick;
@@ -395,11 +395,11 @@ bool TableMouseDown(int button, int shift, int x, int y) {
   }
   if (button == kRightButton) {
     // A right press never lifts cards: it peeks or beeps.
-    if (Drag().peekLeft == 0 && Drag().peekTop == 0 && StartsWith(hit.pile, "Appogg") && hit.card >= 1 &&
+    if (MouseDrag().peekLeft == 0 && MouseDrag().peekTop == 0 && StartsWith(hit.pile, "Appogg") && hit.card >= 1 &&
         !IsCardFaceDown(hit.card) && (R(5) == 1 || R(5) == 2)) {
       Peek(hit);
     }
-    if (Drag().peekLeft == 0 && Drag().peekTop == 0) platform::SystemBeep();
+    if (MouseDrag().peekLeft == 0 && MouseDrag().peekTop == 0) platform::SystemBeep();
     return false;
   }
   if (!pick.taken) {

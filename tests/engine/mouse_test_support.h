@@ -93,7 +93,7 @@ class MouseTable {
   bool Deal(int game, int deal) {
     engine.Restart();
     ResetGameState();
-    ResetDrag();
+    ResetMouseDrag();
     SetCfgField(128, 1, "B");
     SetCfgField(24, 3, "001");
     SetCfgField(179, 1, "N");

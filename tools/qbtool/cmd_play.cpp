@@ -88,7 +88,7 @@ int RunPlay(const std::vector<std::string>& args) {
   } else {
     PrepareTable();
     SetGameFlag(2, 1);
-    ResetDrag();
+    ResetMouseDrag();
     const StringList lines = platform::SplitLines(script);
     for (size_t k = 0; k < lines.size() && status == 0; ++k) {
       ScriptAction action;
