@@ -345,6 +345,21 @@ TEST_F(MouseMoves, UndoWithoutAStepBeepsAndOneStepModeAllowsOneUndoAMove) {
   EXPECT_TRUE(UndoRedo(true));
 }
 
+TEST_F(MouseMoves, AStockPressThatDealsTwiceToTheReservesIsOneStep) {
+  ASSERT_TRUE(table.Deal(kKlondike, 1));
+  GameRules().Set(10, 0);
+  GameRules().Set(369, 2);
+  GameRules().Set(342, 3);
+  GameRules().Set(343, 3);
+  const std::string before = TableText();
+  EXPECT_TRUE(PressStock());
+  EXPECT_EQ(PileCardCount(ReservePile(0)), 2);
+  EXPECT_EQ(PileCardCount(ReservePile(1)), 2);
+  EXPECT_EQ(UndoStepCount(), 1);
+  table.Play("undo");
+  EXPECT_EQ(TableText(), before);
+}
+
 TEST_F(MouseMoves, AStepPushedWithoutItsCountersFollowsTheHistoryFlags) {
   ASSERT_TRUE(table.Deal(kKlondike, 1));
   table.Play("click Mazzo");  // a step with its counters
