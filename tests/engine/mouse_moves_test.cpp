@@ -360,6 +360,23 @@ TEST_F(MouseMoves, AStockPressThatDealsTwiceToTheReservesIsOneStep) {
   EXPECT_EQ(TableText(), before);
 }
 
+TEST_F(MouseMoves, FillingPilesToThreeIsOneStepAndTurnsTheStockOnce) {
+  ASSERT_TRUE(table.Deal(kKlondike, 1));
+  for (int i = 0; i < 40; ++i) GameRules().Set(292 + i, 9);
+  const std::string before = TableText();
+  const std::map<int, int> cards = CardCounts();
+  EXPECT_TRUE(PressStock());
+  EXPECT_EQ(PileCardCount(TableauPile(0)), 3) << "one card grows to three";
+  EXPECT_EQ(PileCardCount(TableauPile(1)), 3);
+  EXPECT_EQ(PileCardCount(TableauPile(2)), 3) << "a pile of three is left alone";
+  EXPECT_EQ(PileCardCount(WastePile()), 1) << "then the stock turns once";
+  EXPECT_EQ(PileCardCount(StockPile()), 24 - 3 - 1);
+  EXPECT_EQ(CardCounts(), cards);
+  EXPECT_EQ(UndoStepCount(), 1);
+  table.Play("undo");
+  EXPECT_EQ(TableText(), before);
+}
+
 TEST_F(MouseMoves, AStepPushedWithoutItsCountersFollowsTheHistoryFlags) {
   ASSERT_TRUE(table.Deal(kKlondike, 1));
   table.Play("click Mazzo");  // a step with its counters
