@@ -329,6 +329,7 @@ TEST_F(MouseMoves, RowDealsStopAtTheLastPileAndUndoToTheTableBeforeTheDeal) {
   ExecuteMove(1, "Fila41");
   ExecuteMove(Code(1, kSpades), "Dest17");
   EXPECT_EQ(TableText(), dealt) << "targets outside the game's piles move nothing";
+  EXPECT_EQ(UndoStepCount(), 0) << "and leave no step to undo";
 }
 
 TEST_F(MouseMoves, UndoWithoutAStepBeepsAndOneStepModeAllowsOneUndoAMove) {
