@@ -1,0 +1,240 @@
+#include "view/back_buffer.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "foundation/cfg_record.h"
+#include "foundation/text_utils.h"
+#include "platform/tick_count.h"
+#include "view/canvas_ops.h"
+#include "view/card_drawing.h"
+#include "view/card_images.h"
+#include "view/card_size.h"
+#include "view/pile_markers.h"
+#include "view/table_background.h"
+#include "view/table_layout.h"
+#include "view/table_view_host.h"
+#include "view/table_window.h"
+
+namespace {
+
+// The pile of a card location (GetCardLocation); kind 0 for none.
+PileRef PileOfLocation(int location) {
+  if (location == -99) return StockPile(0);
+  if (location == -98) return StockPile(1);
+  if (location >= -16 && location <= -1) return {kKindFoundation, -1 - location};
+  if (location >= 1 && location <= 40) return {kKindTableau, location - 1};
+  if (location <= -21 && location >= -30) return {kKindReserve, -21 - location};
+  return {0, 0};
+}
+
+std::string* MutablePileString(const PileRef& pile) {
+  return const_cast<std::string*>(&PileStringOf(pile));
+}
+
+// The union of the table rectangles of the pile's cards from `fromPlace` on,
+// with the pile as it is in the lists now.
+QRect CardsArea(const PileRef& pile, int fromPlace) {
+  const int toTable = MainGame().Word(92);
+  QRect area = QRect(PileOrigin(pile), QSize(CardWidth(), CardHeight()));
+  if (IsStockGroup(pile)) return area.translated(0, toTable);
+  const int count = CardCountOf(pile);
+  if (fromPlace > 0 && fromPlace < count) area = QRect();
+  for (int place = std::max(0, fromPlace); place < count; ++place) area |= CardPlaceRect(pile, place);
+  return area.translated(0, toTable);
+}
+
+// The place of a stock-group pile or a foundation with the deepest edge it
+// can have, from the layout's own position.
+QRect EdgedPlace(const PileRef& pile) {
+  const TMainGame& game = MainGame();
+  const bool stockGroup = IsStockGroup(pile);
+  const int x = game.Word(stockGroup ? 125 + pile.index : 137 + pile.index);
+  const int y = game.Word(stockGroup ? 133 + pile.index : 171 + pile.index);
+  const int deepest = stockGroup ? 15 : 2;
+  return QRect(x - deepest, y - deepest, CardWidth() + deepest, CardHeight() + deepest);
+}
+
+void RedrawPileChange(const PileRef& pile, const std::string& oldPile, const std::string& newPile, bool toWindow) {
+  if (!PilePresent(pile)) return;
+  size_t first = 0;
+  while (first + 3 <= oldPile.size() && first + 3 <= newPile.size() && oldPile.compare(first, 3, newPile, first, 3) == 0)
+    first += 3;
+  if (oldPile == newPile) return;
+  const int fromPlace = static_cast<int>(first / 3);
+  const QRect area = PileArea(pile, oldPile, fromPlace) | PileArea(pile, newPile, fromPlace);
+  RedrawTableArea(area.adjusted(-2, -2, 2, 2), toWindow);
+}
+
+}  // namespace
+
+void ResizeTableBitmaps(int width, int height) {
+  EngineGlobals& engine = Engine();
+  for (QImage* image : {&engine.backBuffer, &engine.background}) {
+    if (width < 1 || height < 1) {
+      *image = QImage();
+      continue;
+    }
+    if (image->size() == QSize(width, height)) continue;
+    *image = QImage(width, height, QImage::Format_RGB32);
+    image->fill(QColor(0, 0x60, 0));
+  }
+}
+
+void ShowBackBuffer() {
+  QImage& window = WindowCanvas();
+  if (window.isNull()) return;
+  const QImage& buffer = Engine().backBuffer;
+  FillCanvasRect(window, window.rect(), 0xFF000000u);
+  BlitImage(window, 0, 0, buffer, QRect(0, ScrollPosition(), window.width(), window.height()));
+  WindowCanvasChanged(window.rect());
+}
+
+void RedrawTable() {
+  ComputeTableLayout();
+  QImage& buffer = Engine().backBuffer;
+  DrawTableBackground(buffer);
+  DrawTable(buffer, false);
+  ShowBackBuffer();
+  bool tableauInUse = false;
+  for (const std::string& pile : Engine().tableau) tableauInUse = tableauInUse || !pile.empty();
+  if (tableauInUse) {
+    RedrawFoundationOneCards(buffer, false);
+    RedrawFoundationOneCards(WindowCanvas(), true);
+  }
+  WindowCanvasChanged(WindowCanvas().rect());
+}
+
+void RedrawTableArea(const QRect& tableRect, bool toWindow) {
+  QImage& buffer = Engine().backBuffer;
+  const QRect area = tableRect.intersected(buffer.rect());
+  if (area.isEmpty()) return;
+  {
+    ScopedBackBufferClip clip(area);
+    BlitImage(buffer, area.x(), area.y(), Engine().background, area);
+    for (const PileRef& pile : PilesInDrawingOrder())
+      if (pile.kind != kKindTableau) DrawWholePile(pile, buffer);
+    ForEachTableauCardInDrawingOrder([&](const PileRef& pile, int place) { DrawTableauPlace(pile, place, buffer); });
+    if (MainGame().Word(105) != 0) HighlightFoundations(-1);
+  }
+  if (!toWindow) return;
+  QImage& window = WindowCanvas();
+  const QRect shown = area.translated(0, -ScrollPosition());
+  BlitImage(window, shown.x(), shown.y(), buffer, area);
+  WindowCanvasChanged(shown);
+}
+
+QRect PileArea(const PileRef& pile, const std::string& pileString, int fromPlace) {
+  std::string* line = MutablePileString(pile);
+  if (line == &PileStringOf({0, 0})) return QRect();
+  const std::string kept = *line;
+  *line = pileString;
+  QRect area = CardsArea(pile, fromPlace);
+  if (IsStockGroup(pile) || pile.kind == kKindFoundation) area |= EdgedPlace(pile);
+  *line = kept;
+  return area;
+}
+
+void BackupPiles() {
+  EngineGlobals& engine = Engine();
+  engine.backupLists = {engine.stockGroup, engine.foundations, engine.tableau, engine.reserves};
+}
+
+void RestorePiles() {
+  EngineGlobals& engine = Engine();
+  engine.stockGroup = engine.backupLists[0];
+  engine.foundations = engine.backupLists[1];
+  engine.tableau = engine.backupLists[2];
+  engine.reserves = engine.backupLists[3];
+}
+
+void RedrawPileWithoutCard(int cardCode, bool single) {
+  BackupPiles();
+  RemoveCardAndRedrawPile(cardCode, single);
+  RestorePiles();
+}
+
+void RemoveCardAndRedrawPile(int cardCode, bool single) {
+  const PileRef pile = PileOfLocation(GetCardLocation(cardCode));
+  if (pile.kind == 0) return;
+  const std::string oldPile = PileStringOf(pile);
+  const int fanMode = GameRules()[3];
+  const bool run = pile.kind == kKindTableau || pile.kind == kKindReserve;
+  if (!single && run) {
+    RemoveRunFromCard(cardCode);
+  } else if (fanMode == 12 && pile.kind == kKindTableau) {
+    BlankCardOnTable(cardCode);
+  } else if (fanMode == 4 && !IsStockGroup(pile)) {
+    BlankCardOnTable(cardCode);
+  } else {
+    RemoveCardFromTable(cardCode);
+  }
+  RedrawPileChange(pile, oldPile, PileStringOf(pile), false);
+}
+
+void RedrawPileAfterMove(const std::string& newPile, const std::string& oldPile, int /*x*/, QImage& canvas,
+                         std::string_view pileName) {
+  PileRef pile{PileKindOfName(pileName), 0};
+  if (pileName == "Mazzo") pile = StockPile(0);
+  else if (pileName == "Mazzo_Vis") pile = StockPile(1);
+  else if (pileName == "Mazzo_Waste") pile = StockPile(2);
+  else if (pile.kind == kKindReserve) pile.index = StrToIntDef(std::string(pileName.substr(6)), 0) - 1;
+  else pile.index = StrToIntDef(std::string(pileName.substr(4)), 0) - 1;
+  RedrawPileChange(pile, oldPile, newPile, IsWindowCanvas(canvas));
+}
+
+void RestoreCardCornersOnBoth(int left, int top, int right, int bottom) {
+  RoundCardFromBackground(WindowCanvas(), MakeRect(left, top, right, bottom));
+  RoundCardFromBackground(Engine().backBuffer, MakeRect(left, top, right, bottom));
+}
+
+void RestoreColumnTopCorners(int tableauIndex) {
+  const PileRef pile{kKindTableau, tableauIndex};
+  if (!PilePresent(pile) || CardCountOf(pile) == 0) return;
+  const QRect r = CardPlaceRect(pile, 0);
+  const TRect rect = MakeRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+  const int mode = PileFanMode(pile);
+  for (QImage* target : {&WindowCanvas(), &Engine().backBuffer}) {
+    const TRect onTarget = MakeRect(rect.Left, rect.Top + CanvasShift(*target), rect.Right,
+                                    rect.Bottom + CanvasShift(*target));
+    const TRect inTable = MakeRect(rect.Left, rect.Top + ScrollPosition(), rect.Right, rect.Bottom + ScrollPosition());
+    if (CardCountOf(pile) == 1)
+      RestoreCardCorners(Engine().background, inTable, *target, 25, onTarget);
+    else if (mode != 2 && mode != 10)
+      RestoreTopCardCorners(Engine().background, inTable, *target, 25, onTarget);
+    CanvasChanged(*target, onTarget.ToQRect());
+  }
+}
+
+namespace {
+
+void DrawEmptyStockMark(bool pressed) {
+  const GameRulesRecord& rules = GameRules();
+  for (int i = 0; i < 2; ++i) {
+    const PileRef pile = StockPile(i);
+    if (rules[9 + i] != 1 || !PilePresent(pile) || CardCountOf(pile) != 0) continue;
+    const QPoint at = PileOrigin(pile);
+    if (pressed) {
+      DrawCardBitmap(PressedStockMark(), at.x(), at.y(), WindowCanvas());
+      RoundCardFromBackground(WindowCanvas(), MakeRect(at.x(), at.y(), at.x() + CardWidth(), at.y() + CardHeight()));
+      MainGame().SetWord(91, 1);
+    } else {
+      DrawEmptyPileMarker(1, at.x(), at.y(), WindowCanvas(), 0);
+      platform::SleepMilliseconds(50);
+    }
+  }
+}
+
+}  // namespace
+
+void DrawEmptyStockPressedMark() { DrawEmptyStockMark(true); }
+
+void DrawEmptyStockMarks() { DrawEmptyStockMark(false); }
+
+int GetDpiFontSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int dpi = screen ? qRound(screen->logicalDotsPerInch()) : 96;
+  return dpi == 96 ? 16 : 17;
+}

@@ -1,0 +1,306 @@
+#include "view/card_images.h"
+
+#include <QPainter>
+
+#include "engine/engine_ui.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "foundation/cfg_record.h"
+#include "foundation/resource_module.h"
+#include "platform/ini_file.h"
+#include "view/card_size.h"
+#include "view/picture_files.h"
+#include "view/table_view_host.h"
+
+namespace {
+
+constexpr const char* kTablePictureSuffixes[table_bitmap::kTablePictureCount] = {
+    "004", "_WASTE", "022", "005", "008", "004", "010", "012", "013", "014", "015",
+    "016", "017", "018", "019", "020", "006", "003", "011", "_TABLEAU", "001", "009"};
+constexpr int kPressedStockSlot = 5;  // the second "004"
+
+platform::IniFile ConfigFile() { return platform::IniFile(GetCfgField(501, 200) + GetCfgField(1, 20)); }
+
+char SizeLetter() {
+  const std::string letter = GetCfgField(128, 1);
+  return letter.empty() ? ' ' : letter[0];
+}
+
+bool FewColours() { return GetTableViewHost().DisplayColorCount() <= 256; }
+
+// Makes sure the engine's picture lists have their places, also when a tool
+// or test loads pictures before the engine's globals exist.
+void EnsureBitmapSlots() {
+  EngineGlobals& engine = Engine();
+  if (engine.tableBitmaps.size() < table_bitmap::kCount) engine.tableBitmaps.resize(table_bitmap::kCount);
+  if (engine.cardFaces.size() < 53) engine.cardFaces.resize(53);
+}
+
+QImage& TableBitmap(int index) { return Engine().tableBitmaps[static_cast<size_t>(index)]; }
+
+// A picture of the library as 32-bit RGB; null when the name is missing.
+QImage LoadPicture(const std::string& name) {
+  QImage image;
+  if (!LoadResourceBitmap(image, name)) return QImage();
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The picture with every pixel of the key colour made transparent.
+QImage KeyedPicture(const std::string& name, QRgb key) {
+  QImage image = LoadPicture(name);
+  if (image.isNull()) return image;
+  image = image.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF)) line[x] = 0;
+  }
+  return image;
+}
+
+// The picture stretched to exactly width x height.
+QImage Stretched(const QImage& picture, int width, int height) {
+  if (picture.isNull() || width < 1 || height < 1) return QImage();
+  if (picture.size() == QSize(width, height)) return picture;
+  return picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Copies the 13 cells of a suit block (rows of 5, 5 and 3 cells, ace first)
+// whose first row lies at `top` into faces first..first+12.
+void CutSuitBlock(const QImage& picture, int top, int width, int height, int first) {
+  for (int i = 0; i < 13; ++i) {
+    const int column = i % 5;
+    const int row = i / 5;
+    QImage cell(width, height, QImage::Format_RGB32);
+    cell.fill(Qt::white);
+    if (!picture.isNull()) {
+      QPainter painter(&cell);
+      painter.drawImage(0, 0, picture, column * width, top + row * height, width, height);
+    }
+    Engine().cardFaces[static_cast<size_t>(first + i)] = std::move(cell);
+  }
+}
+
+int FirstFaceOfSuit(char suit) {
+  switch (suit) {
+    case 'H': return 0;
+    case 'D': return 13;
+    case 'C': return 26;
+    default: return 39;
+  }
+}
+
+// The usable size letter of a custom card set picture, blank when none.
+std::string CustomSetLetter(const QImage& picture) {
+  const QSize size = picture.size();
+  if (size == QSize(425, 1380)) return "S";
+  if (size == QSize(355, 1152)) return "B";
+  if (size == QSize(295, 960)) return "M";
+  return "";
+}
+
+std::string ConfiguredCustomSetPath() {
+  const std::string name = ConfigFile().ReadString("Preference", "Customized_Cards_Set", "");
+  return name.empty() ? std::string() : CustomCardSetPath(name);
+}
+
+// Reads a custom card set; reports a missing or unusable file when asked.
+bool ReadCustomSet(const std::string& path, QImage& picture, bool report) {
+  const PictureRead read = path.empty() ? PictureRead::Missing : ReadUserPicture(path, picture);
+  if (read == PictureRead::Ok && !CustomSetLetter(picture).empty()) return true;
+  if (report) {
+    if (read == PictureRead::Missing)
+      ShowPictureMessage("Customized cards set image not found: " + path);
+    else
+      ShowPictureMessage("The format of the Customized card set image is not valid.\n" + path);
+  }
+  return false;
+}
+
+// The card back of the library at the current card size.
+QImage BuiltInCardBack(const std::string& number) {
+  const char letter = SizeLetter();
+  if (letter != 'B' && number != "011") return Stretched(LoadPicture("DB" + number), CardWidth(), CardHeight());
+  return Stretched(LoadPicture(std::string("D") + letter + number), CardWidth(), CardHeight());
+}
+
+// The mark of a pressed empty stock: the redeal mark sunk into the table.
+QImage PressedMarkOf(const QImage& mark) {
+  if (mark.isNull()) return mark;
+  QImage pressed = mark;
+  QPainter painter(&pressed);
+  painter.fillRect(pressed.rect(), QColor(0, 0, 0, 70));
+  return pressed;
+}
+
+}  // namespace
+
+const char* TablePictureSuffix(int i) {
+  return i >= 0 && i < table_bitmap::kTablePictureCount ? kTablePictureSuffixes[i] : "";
+}
+
+const QImage& TablePicture(std::string_view suffix) {
+  static const QImage none;
+  EnsureBitmapSlots();
+  for (int i = 0; i < table_bitmap::kTablePictureCount; ++i)
+    if (suffix == kTablePictureSuffixes[i]) return TableBitmap(table_bitmap::kFirstTablePicture + i);
+  return none;
+}
+
+const QImage& PressedStockMark() {
+  EnsureBitmapSlots();
+  return TableBitmap(table_bitmap::kFirstTablePicture + kPressedStockSlot);
+}
+
+void CardSetSize(char letter, int& width, int& height) {
+  // Size "L" has cells of its own; cutting it in 71 x 96 cells showed a
+  // corner of four cards in every face.
+  switch (letter) {
+    case 'M': width = 59, height = 80; return;
+    case 'S': width = 85, height = 115; return;
+    case 'L': width = 25, height = 32; return;
+    default: width = 71, height = 96; return;
+  }
+}
+
+TRect CardRect() { return MakeRect(0, 0, CardWidth(), CardHeight()); }
+
+std::string CustomCardSetPath(const std::string& name) {
+  return GetCfgField(501, 200) + "data\\custom card sets\\" + name + ".crs";
+}
+
+std::string CustomCardBackPath(const std::string& name) {
+  return GetCfgField(501, 200) + "data\\custom decks\\" + name + ".bmp";
+}
+
+void ApplyCardSize() {
+  if (GetCfgField(257, 1) == "Y") {
+    std::string letter;
+    QImage picture;
+    if (ReadCustomSet(ConfiguredCustomSetPath(), picture, true)) {
+      SetCfgField(128, 1, CustomSetLetter(picture));
+    } else {
+      SetCfgField(257, 1, "N");
+      if (GetEngineUi().ScreenWidth() < 650) {
+        SetCfgField(24, 3, "003");
+        SetCfgField(128, 1, "M");
+      } else {
+        SetCfgField(24, 3, FewColours() ? "003" : "001");
+      }
+    }
+  }
+  CardDimensions size;
+  const char letter = SizeLetter();
+  if (CardDimensionsOf(letter, size)) SetCardDimensions(size.width, size.height);
+  LoadTableBitmaps(false);
+  TableBitmap(table_bitmap::kWork) = Engine().cardFaces[0].copy();
+}
+
+void LoadTableBitmaps(bool cardsOnly) {
+  if (Engine().cardList.size() < 108) return;
+  EnsureBitmapSlots();
+  if (GetCfgField(257, 1) != "Y") {
+    for (char suit : {'H', 'D', 'C', 'S'}) LoadSuitImages(suit);
+  } else {
+    LoadCustomCardSet("", true);
+  }
+  const std::string size(1, SizeLetter());
+  if (!cardsOnly) {
+    for (int i = 0; i < table_bitmap::kTablePictureCount; ++i)
+      TableBitmap(table_bitmap::kFirstTablePicture + i) = LoadPicture("W" + size + kTablePictureSuffixes[i]);
+    QImage& pressed = TableBitmap(table_bitmap::kFirstTablePicture + kPressedStockSlot);
+    pressed = PressedMarkOf(pressed);
+    ApplyCardBackChoice();
+    TableBitmap(table_bitmap::kShadowRight) = KeyedPicture("SHADOW_" + size + "1", qRgb(255, 255, 255));
+    TableBitmap(table_bitmap::kShadowBottom) = KeyedPicture("SHADOW_" + size + "2", qRgb(255, 255, 255));
+    TableBitmap(table_bitmap::kEdgeSide) = KeyedPicture("3D_BORDER_" + size + "1", qRgb(0, 0, 255));
+    TableBitmap(table_bitmap::kEdgeBottom) = KeyedPicture("3D_BORDER_" + size + "2", qRgb(0, 0, 255));
+  }
+  Engine().cardFaces[52] = Stretched(LoadPicture("JOKER_" + size), CardWidth(), CardHeight());
+}
+
+void LoadSuitImages(char suitLetter) {
+  EnsureBitmapSlots();
+  const int first = FirstFaceOfSuit(suitLetter);
+  const char pictureSuit = GameRules()[48] == 1 ? 'S' : suitLetter;
+  int width = 0, height = 0;
+  CardSetSize(SizeLetter(), width, height);
+  const QImage picture =
+      LoadPicture(std::string("C") + SizeLetter() + GetCfgField(24, 3) + std::string(1, pictureSuit));
+  CutSuitBlock(picture, 0, width, height, first);
+}
+
+bool ApplyCustomCardSet(const std::string& path, std::string& letter) {
+  const std::string file = path.empty() ? ConfiguredCustomSetPath() : path;
+  QImage picture;
+  const bool usable = !file.empty() && ReadCustomSet(file, picture, false);
+  letter = usable ? CustomSetLetter(picture) : " ";
+  return usable;
+}
+
+void LoadCustomCardSet(const std::string& path, bool resetOnError) {
+  EnsureBitmapSlots();
+  const std::string file = path.empty() ? ConfiguredCustomSetPath() : path;
+  QImage picture;
+  if (!ReadCustomSet(file, picture, true)) {
+    if (resetOnError) ResetToBuiltInCardSet();
+    return;
+  }
+  int width = 0, height = 0;
+  CardSetSize(CustomSetLetter(picture)[0], width, height);
+  const bool spadesOnly = GameRules()[48] == 1;
+  for (int block = 0; block < 4; ++block) {
+    const int source = spadesOnly ? 3 : block;
+    CutSuitBlock(picture, source * 3 * height, width, height, block * 13);
+  }
+}
+
+void ResetToBuiltInCardSet() {
+  SetCfgField(257, 1, "N");
+  platform::IniFile config = ConfigFile();
+  config.WriteString("Preference", "Customized_Cards_Set", "N");
+  const std::string set = FewColours() ? "003" : "001";
+  config.WriteString("Preference", "Card", set);
+  SetCfgField(24, 3, set);
+  for (char suit : {'H', 'D', 'C', 'S'}) LoadSuitImages(suit);
+}
+
+void ApplyCardBackChoice() {
+  EnsureBitmapSlots();
+  QImage& back = TableBitmap(table_bitmap::kCardBack);
+  if (GetCfgField(256, 1) == "Y") {
+    LoadCustomCardBack(back);
+    return;
+  }
+  back = BuiltInCardBack(GetCfgField(21, 3));
+  // A back number the library does not hold would leave face-down cards
+  // invisible: the default back stands in.
+  if (back.isNull()) back = BuiltInCardBack("011");
+}
+
+void LoadCustomCardBack(QImage& bitmap) {
+  platform::IniFile config = ConfigFile();
+  const std::string name = config.ReadString("Preference", "Customized_Deck", "");
+  if (name.empty()) return;
+  const std::string path = CustomCardBackPath(name);
+  QImage picture;
+  const PictureRead read = ReadUserPicture(path, picture);
+  if (read == PictureRead::Ok) {
+    // Every size, "L" included, gets the picture at its own card size.
+    bitmap = Stretched(picture, CardWidth(), CardHeight());
+    return;
+  }
+  if (read == PictureRead::Missing)
+    ShowPictureMessage("Customized deck image not found: " + path);
+  else
+    ShowPictureMessage("The format of the Customized deck image is not valid.\n" + path);
+  SetCfgField(256, 1, "N");
+  SetCfgField(21, 3, "011");
+  config.WriteString("Preference", "Customized_Deck", "");
+  bitmap = Stretched(LoadPicture(std::string("D") + SizeLetter() + "011"), CardWidth(), CardHeight());
+}
+
+void EnsureDefaultCardSet() {
+  QImage probe;
+  if (!LoadResourceBitmap(probe, "CB004H")) SetCfgField(24, 3, "001");
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Card faces, the card back and the table pictures, for the card size and the
+// card set, card back and custom pictures the player chose. The pictures are
+// the engine's bitmaps (Engine().cardFaces, Engine().tableBitmaps); this file
+// fills them and says where each one is.
+#include <QImage>
+#include <string>
+#include <string_view>
+
+#include "foundation/win_types.h"
+
+// Places in Engine().tableBitmaps.
+namespace table_bitmap {
+inline constexpr int kCardBack = 0;
+inline constexpr int kShadowRight = 1;   // "SHADOW_" + size + "1", white made transparent
+inline constexpr int kShadowBottom = 2;  // "SHADOW_" + size + "2"
+inline constexpr int kDragImage = 3;     // composed by the drag of cards
+inline constexpr int kFirstTablePicture = 4;  // the 22 "W" + size + suffix pictures
+inline constexpr int kTablePictureCount = 22;
+inline constexpr int kEdgeSide = 26;     // "3D_BORDER_" + size + "1", pure blue made transparent
+inline constexpr int kEdgeBottom = 27;   // "3D_BORDER_" + size + "2"
+inline constexpr int kWork = 28;         // a card-sized work bitmap
+inline constexpr int kCount = 29;
+}  // namespace table_bitmap
+
+// The 22 table picture suffixes in loading order ("004" twice: the second
+// copy becomes the pressed mark of the empty stock).
+const char* TablePictureSuffix(int i);
+// A table picture of the current size by its suffix ("004", "_TABLEAU", ...);
+// an empty image when there is none.
+const QImage& TablePicture(std::string_view suffix);
+// The mark of an empty stock while the mouse presses it.
+const QImage& PressedStockMark();
+
+// Width and height of the cells a built-in suit picture is cut in.
+void CardSetSize(char letter, int& width, int& height);
+
+// The card rectangle inside a card bitmap: (0, 0, card width, card height).
+TRect CardRect();
+
+// Card width and height from the size letter (settings 128), then every card
+// and table picture reloaded. A custom card set that has become unusable is
+// left for a built-in one, with a message saying why.
+void ApplyCardSize();
+// The card faces and, unless cardsOnly, the table pictures and the card back;
+// then the joker. Does nothing before the card list has been built.
+void LoadTableBitmaps(bool cardsOnly);
+// Cuts the built-in picture of one suit ("H", "D", "C", "S") into its 13 faces.
+void LoadSuitImages(char suitLetter);
+// Cuts a custom card set (empty path: the one of "Customized_Cards_Set") into
+// the 52 faces; a missing or unusable file is reported and, with
+// resetOnError, the built-in set comes back.
+void LoadCustomCardSet(const std::string& path, bool resetOnError);
+// Whether a custom card set file is usable, and its size letter ("S", "B",
+// "M"; blank when not usable). Empty path: the configured set.
+bool ApplyCustomCardSet(const std::string& path, std::string& letter);
+// Leaves a broken custom card set for set "001" (or "003" on 256 colours).
+void ResetToBuiltInCardSet();
+// The card back from the settings (custom back or back number).
+void ApplyCardBackChoice();
+// Draws the configured custom card back into the bitmap at the card size.
+void LoadCustomCardBack(QImage& bitmap);
+// Set "001" when the library lacks the pictures of set "004".
+void EnsureDefaultCardSet();
+
+// Program paths of the user's pictures.
+std::string CustomCardSetPath(const std::string& name);
+std::string CustomCardBackPath(const std::string& name);

@@ -1,0 +1,259 @@
+#include "view/pile_markers.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "foundation/cfg_record.h"
+#include "foundation/resource_module.h"
+#include "foundation/text_utils.h"
+#include "platform/ini_file.h"
+#include "view/canvas_ops.h"
+#include "view/card_drawing.h"
+#include "view/card_geometry.h"
+#include "view/card_images.h"
+#include "view/card_size.h"
+#include "view/table_background.h"
+#include "view/table_piles.h"
+#include "view/table_window.h"
+
+namespace {
+
+const QImage* Picture(const char* suffix) {
+  const QImage& picture = TablePicture(suffix);
+  return picture.isNull() ? nullptr : &picture;
+}
+
+// The base marker of a start value: ranks 1-13 and the codes that stand for
+// an ace, a two or a king; null when the value has none.
+const QImage* BaseMarker(int value) {
+  int rank = 0;
+  if (value == 1 || value == 58 || value == 81 || value == 85) rank = 1;
+  else if (value == 2 || value == 90) rank = 2;
+  else if (value >= 3 && value <= 12) rank = value;
+  else if (value == 13 || value == 64 || value == 84) rank = 13;
+  if (rank == 0) return nullptr;
+  static const char* const kSuffixes[14] = {"",    "008", "009", "010", "011", "012", "013",
+                                            "014", "015", "016", "017", "018", "019", "020"};
+  return Picture(kSuffixes[rank]);
+}
+
+const QImage* StockMarker() {
+  const GameRulesRecord& rules = GameRules();
+  const int special = rules[51];
+  if (special == 8 || special == 45) return nullptr;  // drawn from its own picture by the caller
+  const int limit = rules[15];
+  const int passes = MainGame().Word(75);
+  if (rules[16] > 0 && (limit == -1 || limit > passes)) return Picture("004");
+  const PileRef stock = StockPile(0), waste = StockPile(1);
+  if (CardCountOf(stock) == 0 && CardCountOf(waste) <= 1) return Picture("022");
+  return Picture(limit < 0 || limit > passes ? "004" : "022");
+}
+
+const QImage* ReserveMarker(int i) {
+  const GameRulesRecord& rules = GameRules();
+  const int code = rules[332 + i];
+  if (code == 4) return Picture("001");
+  if (rules[332] == 9) return Picture("006");
+  if (rules[332] == 8) return BaseMarker(13);
+  switch (code) {
+    case 88: return Picture("018");
+    case 89: return Picture("019");
+    case 90: return Picture("020");
+    case 107: return Picture("008");
+    default: return Picture("003");
+  }
+}
+
+QImage& SpecialStockPicture() {
+  // Loaded when asked for: only two special games show it.
+  static QImage picture;
+  static std::string loadedFor;
+  const std::string name = "W" + GetCfgField(128, 1) + "021";
+  if (loadedFor != name) {
+    LoadResourceBitmap(picture, name);
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    loadedFor = name;
+  }
+  return picture;
+}
+
+// Applies `paint` to the window and the back buffer, each in its own frame.
+template <typename Paint>
+void OnWindowAndBuffer(const QRect& windowRect, Paint paint) {
+  for (QImage* target : {&WindowCanvas(), &Engine().backBuffer}) {
+    if (target->isNull()) continue;
+    const QRect r = windowRect.translated(0, CanvasShift(*target));
+    {
+      QPainter painter(target);
+      painter.setClipRect(DrawableRect(*target));
+      paint(painter, r);
+    }
+    CanvasChanged(*target, r.adjusted(-2, -2, 2, 2));
+  }
+}
+
+bool SelectsIntoFoundationOne() {
+  const int special = GameRules()[51];
+  return special == 3 || special == 4 || special == 33 || GameRules()[39] != 0;
+}
+
+}  // namespace
+
+const QImage* EmptyPileMarkerPicture(int kind, int pileIndex) {
+  const GameRulesRecord& rules = GameRules();
+  switch (kind) {
+    case 1:
+      if (rules[51] == 8 || rules[51] == 45) return &SpecialStockPicture();
+      return StockMarker();
+    case 2: {
+      if (rules[9] == 1) return Picture("_WASTE");
+      if (rules[15] != 0) {
+        if (rules[16] < 1 || rules[9] != 0) return nullptr;
+        const int limit = rules[15];
+        if (limit == -1 || limit > MainGame().Word(75)) return Picture("004");
+      }
+      return Picture("022");
+    }
+    case 3: {
+      const int i = std::max(0, pileIndex);
+      if (rules[84 + i] == 10) return BaseMarker(12);
+      const int base = rules[52 + i];
+      if (base == 94) return nullptr;
+      const QImage* marker = BaseMarker(base);
+      return marker ? marker : Picture("005");
+    }
+    case 5: return ReserveMarker(std::clamp(pileIndex, 0, 9));
+    case 6: {
+      const int value = rules[132 + std::max(0, pileIndex)];
+      if (const QImage* marker = BaseMarker(value)) return marker;
+      return Picture(value != 0 ? "_TABLEAU" : "001");
+    }
+    case 7: return Picture("_WASTE");
+    default: return nullptr;
+  }
+}
+
+void DrawEmptyPileMarker(int kind, int x, int y, QImage& canvas, int pileIndex) {
+  const QImage* marker = EmptyPileMarkerPicture(kind, pileIndex);
+  if (!marker || marker->isNull() || x < -9999 || y < -9999) return;
+  DrawCardBitmap(*marker, x, y, canvas);
+  RoundCardFromBackground(canvas, MakeRect(x, y, x + CardWidth(), y + CardHeight()));
+}
+
+void DrawFoundationMark(int x, int y, int width, int height, QImage& canvas, int style, int colourIndex, bool full) {
+  if (style <= 0 || style > 5 || canvas.isNull()) return;
+  QRect r(x, y + CanvasShift(canvas), width, height);
+  if (!full) r.adjust(1, 1, 0, 0);
+  const QColor colour = ToQColor(HighlightColor(colourIndex));
+  QPainter painter(&canvas);
+  painter.setClipRect(DrawableRect(canvas) & r);
+  if (style == 1) {
+    // Lines two pixels apart leave the card showing between them; the
+    // rounded corners stay as they are.
+    QImage overlay(r.size(), QImage::Format_ARGB32);
+    overlay.fill(Qt::transparent);
+    for (int oy = 0; oy < r.height(); ++oy)
+      for (int ox = (oy % 2); ox < r.width(); ox += 2) overlay.setPixel(ox, oy, colour.rgb());
+    const int corner = width == 59 ? 1 : 3;
+    for (int oy = 0; oy < r.height(); ++oy)
+      for (int ox = 0; ox < r.width(); ++ox) {
+        const int dx = std::min(ox, r.width() - 1 - ox), dy = std::min(oy, r.height() - 1 - oy);
+        if (dx + dy < (corner == 1 ? 1 : 2)) overlay.setPixel(ox, oy, 0);
+      }
+    painter.drawImage(r.topLeft(), overlay);
+  } else {
+    static const Qt::BrushStyle kBrushes[] = {Qt::SolidPattern, Qt::BDiagPattern, Qt::CrossPattern,
+                                              Qt::DiagCrossPattern};
+    painter.fillRect(r, QBrush(colour, kBrushes[style - 2]));
+  }
+  painter.end();
+  CanvasChanged(canvas, r);
+}
+
+void HighlightFoundations(int index) {
+  const platform::IniFile config(GetCfgField(501, 200) + GetCfgField(1, 20));
+  const int style = config.ReadInteger("Preference", "HighLights_Foundations_Mark", 0);
+  const int colour = config.ReadInteger("Preference", "HighLights_Foundations_Color", 0);
+  if (style == 0) return;
+  const GameRulesRecord& rules = GameRules();
+  for (int i = 0; i < 16; ++i) {
+    if (index >= 0 && i != index) continue;
+    const PileRef pile{kKindFoundation, i};
+    if (!PilePresent(pile)) continue;
+    const int complete = rules[116 + i] == -1 ? rules[32] : rules[116 + i];
+    const int count = CardCountOf(pile);
+    if (count == 0 || count != complete) continue;
+    const std::string name = PileNameOf(pile);
+    const int x = GetCardLeft(name, 0, 0, false), y = GetCardTop(name, 0, 0, false);
+    DrawFoundationMark(x, y, CardWidth(), CardHeight(), Engine().backBuffer, style, colour, false);
+    DrawFoundationMark(x, y, CardWidth(), CardHeight(), WindowCanvas(), style, colour, false);
+  }
+}
+
+void HighlightCard(QImage& canvas, bool onWindow, const TRect& cardRect) {
+  QImage& buffer = Engine().backBuffer;
+  QImage& target = onWindow ? canvas : buffer;
+  const QRect r = cardRect.ToQRect().translated(0, CanvasShift(target));
+  InvertCanvasRect(target, r);
+  CanvasChanged(target, r);
+  const TRect inTable = MakeRect(cardRect.Left, cardRect.Top + ScrollPosition(), cardRect.Right,
+                                 cardRect.Bottom + ScrollPosition());
+  for (QImage* image : {&buffer, &canvas}) {
+    if (image == &canvas && &canvas == &buffer) break;
+    const TRect onImage = MakeRect(cardRect.Left, cardRect.Top + CanvasShift(*image), cardRect.Right,
+                                   cardRect.Bottom + CanvasShift(*image));
+    RestoreCardCorners(Engine().background, inTable, *image, 25, onImage);
+    CanvasChanged(*image, onImage.ToQRect());
+  }
+}
+
+void RestoreCardRectCorners(QImage& canvas, int left, int top, int bottom, int right) {
+  RoundCardFromBackground(canvas, MakeRect(left, top, right, bottom));
+}
+
+void RedrawFoundationOneCards(QImage& canvas, bool onWindow) {
+  if (!SelectsIntoFoundationOne() || Engine().foundations.empty()) return;
+  const std::string selected = Engine().foundations[0];
+  std::vector<TRect> places;
+  for (size_t at = 0; at + 3 <= selected.size(); at += 3) {
+    const int code = StrToIntDef(selected.substr(at, 3), 0);
+    int left = 0, top = 0, bottom = 0, right = 0;
+    if (code <= 0 || !FindCardPosition(code, left, top, bottom, right)) continue;
+    DrawCard(code, left, top, kKindTableau, -1, canvas, false);
+    places.push_back(MakeRect(left, top, right, bottom));
+  }
+  for (const TRect& place : places) HighlightCard(canvas, onWindow, place);
+}
+
+void ClearFoundationOneCards() {
+  if (Engine().foundations.empty()) return;
+  const std::string selected = Engine().foundations[0];
+  for (size_t at = 0; at + 3 <= selected.size(); at += 3) {
+    const int code = StrToIntDef(selected.substr(at, 3), 0);
+    int left = 0, top = 0, bottom = 0, right = 0;
+    if (code <= 0 || !FindCardPosition(code, left, top, bottom, right)) continue;
+    DrawCard(code, left, top, kKindTableau, -1, Engine().backBuffer, false);
+    DrawCard(code, left, top, kKindTableau, -1, WindowCanvas(), false);
+  }
+  Engine().foundations[0].clear();
+}
+
+void DrawLabelBox(int left, int top, int right, int bottom, TColor lineColour) {
+  OnWindowAndBuffer(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), [&](QPainter& p, const QRect& r) {
+    p.fillRect(r, Qt::white);
+    p.setPen(QPen(ToQColor(lineColour), 1));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.bottomRight(), r.topRight());
+  });
+}
+
+void DrawFoundationHighlight(int left, int top, int right, int bottom) {
+  OnWindowAndBuffer(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), [&](QPainter& p, const QRect& r) {
+    p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.drawLine(r.topRight(), r.bottomRight());
+  });
+}

@@ -1,0 +1,146 @@
+#include "view/table_background.h"
+
+#include <QPainter>
+
+#include "engine/main_game.h"
+#include "foundation/cfg_record.h"
+#include "foundation/pictures.h"
+#include "foundation/text_utils.h"
+#include "platform/ini_file.h"
+#include "view/picture_files.h"
+#include "view/table_view_host.h"
+
+namespace {
+
+bool FewColours() { return GetTableViewHost().DisplayColorCount() <= 256; }
+
+TColor DefaultGreen() { return FewColours() ? 0x8000 : 0x6000; }
+
+// The area every background covers: the back buffer plus one pixel each way
+// (the canvas's own size while there is no back buffer yet).
+QSize PaintedArea(const QImage& canvas) {
+  const QImage& buffer = Engine().backBuffer;
+  const QSize size = buffer.isNull() ? canvas.size() : buffer.size();
+  return {size.width() + 1, size.height() + 1};
+}
+
+void FillSolid(QImage& canvas, const QSize& area, TColor colour) {
+  if (canvas.isNull()) return;
+  QPainter painter(&canvas);
+  painter.fillRect(QRect(QPoint(0, 0), area), ToQColor(colour));
+}
+
+// A colour's shade at the bottom of a faded background.
+TColor FadedShade(TColor colour) {
+  const QColor c = ToQColor(colour);
+  return FromQColor(QColor(c.red() * 3 / 10, c.green() * 3 / 10, c.blue() * 3 / 10));
+}
+
+void PaintColour(QImage& canvas, const QSize& area, TColor colour, TColor fixedColour) {
+  const TColor fill = colour <= 0 ? fixedColour : colour;
+  FillSolid(canvas, area, fill);
+  if (GetCfgField(135, 1) != "Y" || FewColours() || canvas.isNull()) return;
+  const int extra = GetTableViewHost().ScrollBar().Visible() ? 80 : 1;
+  GradientFill(canvas, MakeRect(0, 0, area.width(), area.height() - 1 + extra), fill, FadedShade(fill));
+}
+
+void PaintBuiltInPicture(QImage& canvas, const QSize& area, int number) {
+  FillSolid(canvas, area, DefaultGreen());
+  const std::string name = "B" + IntToStrZero(number, 3);
+  if (number < 500)
+    DrawTiledImage(canvas, area.width(), area.height(), nullptr, true, name);
+  else
+    DrawResourceBitmap(canvas, name);
+}
+
+// The user's picture could not be used: said once, and the default green is
+// chosen in the settings so that the next start does not say it again.
+void GiveUpUserPicture(const std::string& message, bool preview) {
+  ShowPictureMessage(message);
+  if (preview) return;
+  SetCfgField(27, 1, "Y");
+  SetCfgField(246, 1, "N");
+  platform::IniFile config(GetCfgField(501, 200) + GetCfgField(1, 20));
+  config.WriteString("Preference", "Background_Def", "Y");
+  config.WriteString("Preference", "Customized_Background", "");
+}
+
+// False when the picture could not be used (already reported).
+bool PaintUserPicture(QImage& canvas, const QSize& area, const std::string& fileName, bool preview) {
+  std::string name = fileName;
+  if (name.empty()) {
+    platform::IniFile config(GetCfgField(501, 200) + GetCfgField(1, 20));
+    name = config.ReadString("Preference", "Customized_Background", "");
+  }
+  QImage picture;
+  const PictureRead read = name.empty() ? PictureRead::Missing : ReadUserPicture(UserBackgroundPath(name), picture);
+  if (read == PictureRead::Missing) {
+    GiveUpUserPicture("Customized background image not found: " + name, preview);
+    return false;
+  }
+  if (read == PictureRead::Unreadable) {
+    GiveUpUserPicture("The format of the Customized background image is not valid.\n" + name, preview);
+    return false;
+  }
+  DrawTiledImage(canvas, area.width(), area.height(), &picture, false, "");
+  return true;
+}
+
+}  // namespace
+
+TColor HighlightColor(int index) {
+  static constexpr TColor kColours[15] = {0,        0xFF0000, 0xFFFF00, 0x00FF00, 0xDCB9FF, 0x4646FF, 0x80FFFF, 0xA00000,
+                                          0x808000, 0x408000, 0xFF80FF, 0x400080, 0x008080, 0x000080, 0xC0C0C0};
+  return index >= 1 && index <= 14 ? kColours[index] : 0;
+}
+
+std::string UserBackgroundPath(const std::string& name) {
+  if (name.find_first_of("\\/") != std::string::npos) return name;
+  return GetCfgField(501, 200) + name + ".bmp";
+}
+
+void BuildBackgroundBitmap(QImage& canvas, int mode, TColor colour, bool preview, const std::string& fileName,
+                           TColor fixedColour) {
+  QImage& background = Engine().background;
+  // Painted once: into the background bitmap, then copied to the canvas.
+  QImage& target = preview ? canvas : background;
+  const QSize area = PaintedArea(target);
+  if (mode == kBackgroundDefault) {
+    FillSolid(target, area, DefaultGreen());
+  } else if (mode == kBackgroundColour) {
+    PaintColour(target, area, colour, fixedColour);
+  } else if (mode == kBackgroundUserPicture) {
+    if (!PaintUserPicture(target, area, fileName, preview)) {
+      if (preview)
+        FillSolid(target, area, DefaultGreen());
+      else
+        DrawTableBackground(canvas);
+      return;
+    }
+  } else {
+    PaintBuiltInPicture(target, area, mode);
+  }
+  if (!preview && &canvas != &background) PaintBackground(canvas);
+}
+
+void DrawTableBackground(QImage& canvas) {
+  int mode = kBackgroundColour;
+  if (GetCfgField(27, 1) == "Y") {
+    mode = kBackgroundDefault;
+  } else if (GetCfgField(246, 1) == "Y") {
+    mode = kBackgroundUserPicture;
+  } else if (const int number = StrToIntDef(GetCfgField(43, 4), 0); number != 0) {
+    mode = number;
+  }
+  const TColor colour = static_cast<TColor>(StrToIntDef(GetCfgField(28, 15), 0));
+  const TColor fixedColour = static_cast<TColor>(StrToIntDef(GetCfgField(47, 15), 0));
+  BuildBackgroundBitmap(canvas, mode, colour, false, "", fixedColour);
+}
+
+void PaintBackground(QImage& canvas) {
+  const QImage& background = Engine().background;
+  if (canvas.isNull() || background.isNull() || &canvas == &background) return;
+  QPainter painter(&canvas);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(0, 0, background);
+}

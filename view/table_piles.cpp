@@ -1,0 +1,109 @@
+#include "view/table_piles.h"
+
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "foundation/text_utils.h"
+#include "view/card_geometry.h"
+#include "view/card_size.h"
+
+namespace {
+
+StringList* ListOf(int kind) {
+  EngineGlobals& engine = Engine();
+  switch (kind) {
+    case kKindStock:
+    case kKindWaste:
+    case kKindSecondWaste: return &engine.stockGroup;
+    case kKindFoundation: return &engine.foundations;
+    case kKindTableau: return &engine.tableau;
+    case kKindReserve: return &engine.reserves;
+    default: return nullptr;
+  }
+}
+
+bool Absent(int coordinate) { return coordinate < -9999; }
+
+}  // namespace
+
+std::string PileNameOf(const PileRef& pile) {
+  switch (pile.kind) {
+    case kKindStock: return "Mazzo";
+    case kKindWaste: return "Mazzo_Vis";
+    case kKindSecondWaste: return "Mazzo_Waste";
+    case kKindFoundation: return "Dest" + IntToStrZero(pile.index + 1, 2);
+    case kKindTableau: return "Fila" + IntToStrZero(pile.index + 1, 2);
+    case kKindReserve: return "Appogg" + IntToStrZero(pile.index + 1, 2);
+    default: return {};
+  }
+}
+
+const std::string& PileStringOf(const PileRef& pile) {
+  static const std::string none;
+  const StringList* list = ListOf(pile.kind);
+  if (!list || pile.index < 0 || pile.index >= static_cast<int>(list->size())) return none;
+  return (*list)[static_cast<size_t>(pile.index)];
+}
+
+int CardCountOf(const PileRef& pile) { return static_cast<int>(PileStringOf(pile).size() / 3); }
+
+int CardAt(const std::string& pileString, int place) {
+  if (place < 0 || static_cast<size_t>(place) * 3 + 3 > pileString.size()) return 0;
+  return StrToIntDef(pileString.substr(static_cast<size_t>(place) * 3, 3), 0);
+}
+
+bool PilePresent(const PileRef& pile) {
+  const TMainGame& game = MainGame();
+  const int i = pile.index;
+  switch (pile.kind) {
+    case kKindStock:
+    case kKindWaste:
+    case kKindSecondWaste: return !Absent(game.Word(58 + i)) && !Absent(game.Word(62 + i));
+    case kKindFoundation: return i >= 0 && i < 16 && !Absent(game.Word(2 + i)) && !Absent(game.Word(19 + i));
+    case kKindReserve:
+      return i >= 0 && i < 10 && i < GameRules()[369] && !Absent(game.Word(36 + i)) && !Absent(game.Word(47 + i));
+    case kKindTableau:
+      return i >= 0 && i < 40 && i < GameRules()[368] && !Absent(Engine().tableauX[static_cast<size_t>(i)]) &&
+             !Absent(Engine().tableauY[static_cast<size_t>(i)]);
+    default: return false;
+  }
+}
+
+QPoint PileOrigin(const PileRef& pile) {
+  const TMainGame& game = MainGame();
+  switch (pile.kind) {
+    case kKindStock:
+    case kKindWaste:
+    case kKindSecondWaste: return {game.GetStockPileLeft(pile.index), game.GetStockPileTop(pile.index)};
+    case kKindFoundation: return {game.GetFoundationLeft(pile.index), game.GetFoundationTop(pile.index)};
+    case kKindReserve: return {game.GetReserveLeft(pile.index), game.GetReserveTop(pile.index)};
+    case kKindTableau: return {GetTableauLeft(pile.index), GetTableauTop(pile.index)};
+    default: return {};
+  }
+}
+
+int PileFanMode(const PileRef& pile) {
+  switch (pile.kind) {
+    case kKindTableau: return TableauFanMode(pile.index);
+    case kKindFoundation: return GameRules()[4];
+    case kKindReserve: return GameRules()[5];
+    default: return 0;
+  }
+}
+
+QRect CardPlaceRect(const PileRef& pile, int place) {
+  if (IsStockGroup(pile)) return QRect(PileOrigin(pile), QSize(CardWidth(), CardHeight()));
+  const std::string name = PileNameOf(pile);
+  const int skip = CardCountOf(pile) - 1 - place;
+  const int column = pile.kind == kKindTableau ? pile.index : 0;
+  return QRect(GetCardLeft(name, column, skip, false), GetCardTop(name, column, skip, false), CardWidth(),
+               CardHeight());
+}
+
+std::vector<PileRef> PilesInDrawingOrder() {
+  std::vector<PileRef> piles;
+  for (int i = 0; i < 3; ++i) piles.push_back(StockPile(i));
+  for (int i = 0; i < 16; ++i) piles.push_back({kKindFoundation, i});
+  for (int i = 0; i < std::min<int>(10, GameRules()[369]); ++i) piles.push_back({kKindReserve, i});
+  for (int i = 0; i < std::min<int>(40, GameRules()[368]); ++i) piles.push_back({kKindTableau, i});
+  return piles;
+}

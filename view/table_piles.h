@@ -1,0 +1,42 @@
+#pragma once
+// The piles of the table as the drawing walks them: by kind and index, with
+// their names, pile strings, presence and the places of their cards.
+#include <QRect>
+#include <string>
+#include <vector>
+
+#include "engine/card_model.h"
+
+struct PileRef {
+  int kind = 0;   // kKindStock, kKindWaste, kKindSecondWaste, kKindFoundation, kKindTableau, kKindReserve
+  int index = 0;  // 0-based within the kind (the stock group: 0, 1, 2 by kind)
+  bool operator==(const PileRef&) const = default;
+};
+
+// "Mazzo", "Mazzo_Vis", "Mazzo_Waste", "Dest"NN, "Fila"NN, "Appogg"NN (NN 1-based).
+std::string PileNameOf(const PileRef& pile);
+// The pile's string in the engine's lists; empty for a pile that has no line.
+const std::string& PileStringOf(const PileRef& pile);
+int CardCountOf(const PileRef& pile);
+// The card code at place `place` (0 = bottom) of a pile string; 0 for "000" or outside.
+int CardAt(const std::string& pileString, int place);
+
+// The pile lies on the table (no coordinate below -9999).
+bool PilePresent(const PileRef& pile);
+// The origin of a pile in window coordinates (stored x, stored y less the scroll offset).
+QPoint PileOrigin(const PileRef& pile);
+// The fan mode of a pile: the tableau's per column, foundations word 4,
+// reserves word 5; 0 for the stock group.
+int PileFanMode(const PileRef& pile);
+
+// Window rectangle of the card at `place` (0 = bottom) of the pile, by the card geometry.
+QRect CardPlaceRect(const PileRef& pile, int place);
+
+// Every pile in the order a full redraw draws them: stock group, the 16
+// foundations, the reserves in use, the tableau piles in use.
+std::vector<PileRef> PilesInDrawingOrder();
+
+inline PileRef StockPile(int i) { return {i == 0 ? kKindStock : i == 1 ? kKindWaste : kKindSecondWaste, i}; }
+inline bool IsStockGroup(const PileRef& pile) {
+  return pile.kind == kKindStock || pile.kind == kKindWaste || pile.kind == kKindSecondWaste;
+}
