@@ -102,10 +102,10 @@ class PlayUi {
   virtual bool TurnUpTableauTops();
   // The first move of a game that fills the tableau first (rules word 40).
   virtual bool RestrictBeforeFill(int card, std::string_view target);
-  // The won test of the game kind. The default knows the games that are won
-  // by clearing the table (special code below 1); others are not won here.
+  // The won test of the game kind (by default the engine's, won_lost_tests.h).
   virtual bool IsGameWon();
-  virtual void CheckSpecialGameState() {}
+  // The score and the one lost test (by default the engine interface's).
+  virtual void CheckSpecialGameState();
   // The tableau is gathered and dealt again by the game's redeal method.
   virtual void RedealTableau() {}
   virtual void SortFoundation(int foundation) {}
