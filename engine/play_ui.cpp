@@ -1,8 +1,11 @@
 #include "engine/play_ui.h"
 
+#include "engine/auto_fill.h"
+#include "engine/autoplay.h"
 #include "engine/card_model.h"
 #include "engine/engine_ui.h"
 #include "engine/game_rules.h"
+#include "engine/in_game_redeals.h"
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
 #include "engine/undo_redo.h"
@@ -76,3 +79,9 @@ bool PlayUi::RestrictBeforeFill(int card, std::string_view target) {
 bool PlayUi::IsGameWon() { return ::IsGameWon(); }
 
 void PlayUi::CheckSpecialGameState() { GetEngineUi().CheckSpecialGameState(); }
+
+bool PlayUi::AutoPlayToFoundations() { return ::AutoPlayToFoundations(false); }
+bool PlayUi::AutoFillTableaus() { return ::AutoFillTableaus(); }
+void PlayUi::TriggerFillTableaus() { ::TriggerFillTableaus(); }
+void PlayUi::RedealTableau() { ::RedealTableau(); }
+void PlayUi::SortFoundation(int foundation) { ::SortFoundation(foundation); }

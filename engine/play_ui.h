@@ -92,10 +92,11 @@ class PlayUi {
   virtual void MarkCardCounterWasteTop(int kind) {}
 
   // --- Automatic moves and the game kinds' hooks, built elsewhere ---
-  // Autoplay to the foundations; true when a card moved.
-  virtual bool AutoPlayToFoundations() { return false; }
-  virtual bool AutoFillTableaus() { return false; }
-  virtual void TriggerFillTableaus() {}
+  // Autoplay to the foundations; true when a card moved. The defaults of
+  // these are the engine's own (autoplay.h, auto_fill.h, in_game_redeals.h).
+  virtual bool AutoPlayToFoundations();
+  virtual bool AutoFillTableaus();
+  virtual void TriggerFillTableaus();
   // A face-down card turned up where it lies (tableau top or reserve).
   virtual void ApplyFaceUpRule(int card, int x, int y, std::string_view pile);
   // Every face-down tableau top turned up when the game turns them by itself.
@@ -107,8 +108,8 @@ class PlayUi {
   // The score and the one lost test (by default the engine interface's).
   virtual void CheckSpecialGameState();
   // The tableau is gathered and dealt again by the game's redeal method.
-  virtual void RedealTableau() {}
-  virtual void SortFoundation(int foundation) {}
+  virtual void RedealTableau();
+  virtual void SortFoundation(int foundation);
   // The game kind's own steps after a card or run landed on tableau pile i.
   virtual void AfterTableauMove(int card, int sourceLocation, int pile) {}
   // The pairing and row games' own presses (true when the press was theirs).
