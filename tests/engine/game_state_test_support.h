@@ -58,7 +58,12 @@ class GameEndUi : public PlayUi {
     return won;
   }
   bool IsAutoplayOn() override { return autoplayOn; }
+  // The tutor's hint shows (the demo player then makes the move).
+  bool ShowSuggestedMove(int card, int targetKind, int targetIndex) override { return true; }
+  // The cards that flew, in order.
+  void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool faceUp) override { flown.push_back(card); }
 
+  std::vector<int> flown;
   int finished = 0;
   bool autoplayOn = true;
 
