@@ -352,7 +352,8 @@ void RedealTableau() {
     case 10: {
       GatherEveryTableauPile(gathered);
       for (int r = 0; r < ReservesInUse(); ++r) GatherPile(Line(Engine().reserves, r), kKindReserve, gathered);
-      StockLine(RedealStockIndex()).clear();
+      // The gathered cards go onto the stock in their new order; cards the
+      // stock held already stay beneath them rather than leave the game.
       for (int card : MixGatheredCards(gathered)) AppendToStock(RedealStockIndex(), card, '0');
       break;
     }
