@@ -47,6 +47,7 @@ QImage WithCornersFromBuffer(const QImage& image, const QRect& at) {
 
 void DrawShadow(const QRect& r) {
   QImage& window = WindowCanvas();
+  DragImage();  // makes sure the shadow pieces have their places
   const int offset = Drag().cardOffset;
   if (r.height() <= CardHeight()) {
     const QImage& right = Engine().tableBitmaps[table_bitmap::kShadowRight];
