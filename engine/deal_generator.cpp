@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/game_rules.h"
 #include "foundation/card_codes.h"
@@ -55,6 +56,48 @@ bool RemovedByVariant(int code, int variant) {
   return (rank >= 2 && rank <= 6) || (variant == 2 && rank == 13);
 }
 
+// The slot search on any representation of the deck: `isEmpty(i)` tells
+// whether slot i is free.
+template <typename IsEmpty>
+int FindFreeSlot(int size, int pos, bool forward, IsEmpty isEmpty) {
+  if (forward) {
+    for (int i = IntMax(pos, 0); i < size; ++i) {
+      if (isEmpty(i)) return i;
+    }
+  } else if (pos >= 0) {
+    for (int i = IntMin(pos, size - 1); i >= 0; --i) {
+      if (isEmpty(i)) return i;
+    }
+  }
+  for (int i = 0; i < size; ++i) {
+    if (isEmpty(i)) return i;
+  }
+  return -1;
+}
+
+// The deck while it is built: a code per slot, 0 for a free one.
+using Slots = std::vector<int>;
+
+int FindFreeSlot(const Slots& deckSlots, int pos, bool forward) {
+  return FindFreeSlot(static_cast<int>(deckSlots.size()), pos, forward,
+                      [&deckSlots](int i) { return deckSlots[static_cast<size_t>(i)] == 0; });
+}
+
+void PlaceJokers(Slots& deckSlots, int deckSize, int row, int jokers, int pos) {
+  if (deckSize <= 0 || row < 0 || row > 9) return;
+  for (int k = 1; k <= IntMin(jokers, kMaxJokers); ++k) {
+    pos = ClampPosition(pos + kOffsetRows[row][k - 1], deckSize);
+    // The slot taken does not feed back into the position of the next joker.
+    const int slot = FindFreeSlot(deckSlots, pos, true);
+    if (slot >= 0) deckSlots[static_cast<size_t>(slot)] = 104 + k;
+  }
+}
+
+std::string CodeText(int code) {
+  return {static_cast<char>('0' + code / 100 % 10), static_cast<char>('0' + code / 10 % 10),
+          static_cast<char>('0' + code % 10)};
+}
+
 void ShowDeckError(const std::string& text) {
   platform::MessageRequest request;
   request.text = text;
@@ -70,30 +113,15 @@ DeckRules DeckRulesOfCurrentGame() {
 }
 
 int FindFreeDeckSlot(const StringList& deck, int pos, bool forward) {
-  const int size = static_cast<int>(deck.size());
-  if (forward) {
-    for (int i = IntMax(pos, 0); i < size; ++i) {
-      if (deck[static_cast<size_t>(i)] == kEmptySlot) return i;
-    }
-  } else if (pos >= 0) {
-    for (int i = IntMin(pos, size - 1); i >= 0; --i) {
-      if (deck[static_cast<size_t>(i)] == kEmptySlot) return i;
-    }
-  }
-  for (int i = 0; i < size; ++i) {
-    if (deck[static_cast<size_t>(i)] == kEmptySlot) return i;
-  }
-  return -1;
+  return FindFreeSlot(static_cast<int>(deck.size()), pos, forward,
+                      [&deck](int i) { return deck[static_cast<size_t>(i)] == kEmptySlot; });
 }
 
 void PlaceJokersInDeck(StringList& deck, int deckSize, int row, int jokers, int pos) {
-  if (deckSize <= 0 || row < 0 || row > 9) return;
-  for (int k = 1; k <= IntMin(jokers, kMaxJokers); ++k) {
-    pos = ClampPosition(pos + kOffsetRows[row][k - 1], deckSize);
-    // The slot taken does not feed back into the position of the next joker.
-    const int slot = FindFreeDeckSlot(deck, pos, true);
-    if (slot >= 0) deck[static_cast<size_t>(slot)] = IntToStrZero(104 + k, 3);
-  }
+  std::vector<int> deckSlots(deck.size());
+  for (size_t i = 0; i < deck.size(); ++i) deckSlots[i] = StrToIntDef(deck[i], 0);
+  PlaceJokers(deckSlots, deckSize, row, jokers, pos);
+  for (size_t i = 0; i < deck.size(); ++i) deck[i] = CodeText(deckSlots[i]);
 }
 
 bool GenerateDeck(std::string_view dealNumber, const DeckRules& rules, StringList& deck) {
@@ -108,7 +136,6 @@ bool GenerateDeck(std::string_view dealNumber, const DeckRules& rules, StringLis
   const bool withJokers = rules.jokersInPlay == 1;
   const int deckSize = IntMax(0, rules.cards + (withJokers ? rules.jokers : 0));
   int sets = rules.cards <= 52 ? 4 : 8;
-  deck.assign(static_cast<size_t>(deckSize), kEmptySlot);
   if (rules.cards > 52 && rules.cards != 104) {
     ShowDeckError("Error 01 - fnGameNumberCardsArray");
     sets = 0;
@@ -116,13 +143,13 @@ bool GenerateDeck(std::string_view dealNumber, const DeckRules& rules, StringLis
   std::array<int, kDigits + 1> d{};  // d[1] .. d[13]
   for (int i = 1; i <= kDigits; ++i) d[static_cast<size_t>(i)] = num[static_cast<size_t>(i - 1)] - '0';
 
+  Slots deckSlots(static_cast<size_t>(deckSize), 0);
   int pos = d[2] * 100 + d[6] * 10 + d[12];
-  if (rules.jokersInPlay != 0 && rules.jokers >= 1) PlaceJokersInDeck(deck, deckSize, d[1], rules.jokers, pos);
-  if (deckSize == 0) return true;
+  if (rules.jokersInPlay != 0 && rules.jokers >= 1) PlaceJokers(deckSlots, deckSize, d[1], rules.jokers, pos);
 
   std::vector<int> ranks = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
   int c1 = 1, c2 = 7, c3 = 13;
-  for (int i = 1; i <= kPasses; ++i) {
+  for (int i = 1; i <= kPasses && deckSize > 0; ++i) {
     const int digit = d[static_cast<size_t>(i)];
     const bool forward = digit == 0;  // the digit halved is 0 for the digit 0 alone
     const int row = DigitsValue(RowDigits(num, i)) % 13;
@@ -137,14 +164,16 @@ bool GenerateDeck(std::string_view dealNumber, const DeckRules& rules, StringLis
     for (int set = 1; set <= sets; ++set) {
       pos = ClampPosition(pos + kOffsetRows[digit][set - 1], deckSize);
       const int code = (kSuitRows[row][set - 1] - 1) * 13 + rank + (set > 4 ? 52 : 0);
-      if (deck[static_cast<size_t>(pos)] != kEmptySlot) pos = FindFreeDeckSlot(deck, pos, forward);
+      if (deckSlots[static_cast<size_t>(pos)] != 0) pos = FindFreeSlot(deckSlots, pos, forward);
       // A full deck drops the card, and the next set goes on from -1.
-      if (pos >= 0) deck[static_cast<size_t>(pos)] = IntToStrZero(code, 3);
+      if (pos >= 0) deckSlots[static_cast<size_t>(pos)] = code;
     }
   }
 
-  if (rules.variant == 1 || rules.variant == 2) {
-    std::erase_if(deck, [&](const std::string& entry) { return RemovedByVariant(StrToIntDef(entry, 0), rules.variant); });
+  deck.reserve(deckSlots.size());
+  for (int code : deckSlots) {
+    if ((rules.variant == 1 || rules.variant == 2) && RemovedByVariant(code, rules.variant)) continue;
+    deck.push_back(CodeText(code));
   }
   return true;
 }

@@ -70,7 +70,7 @@ int StartCardOf(int c, int f, const StringList& deck) {
   return c + 13 * f;
 }
 
-// Step 3: the start cards of the foundations by words 100 + f.
+// The start cards of the foundations by words 100 + f.
 void PlaceFoundationStartCards(StringList& deck) {
   for (int f = 0; f < FoundationsInUse(); ++f) {
     const int c = Rules()[100 + f];
@@ -85,7 +85,7 @@ void PlaceFoundationStartCards(StringList& deck) {
   }
 }
 
-// Step 4: the twos to nines start foundations 0-7.
+// Foundation start code 97: the twos to nines start foundations 0-7.
 void PlaceTwosToNines(StringList& deck) {
   for (int f = 0; f < 8; ++f) {
     const int card = FirstDeckCard(deck, [&](int code) { return CardRank(code) == f + 2; });
@@ -96,7 +96,7 @@ void PlaceTwosToNines(StringList& deck) {
   }
 }
 
-// Step 5: the upper half of the foundations doubles the base of the lower half.
+// Special code 50: the upper half of the foundations doubles the base of the lower half.
 void DoubleUpperFoundationBases() {
   const int foundations = Rules()[367];
   const int half = foundations / 2;
@@ -181,7 +181,7 @@ void StartFoundationsByStyle(StringList& deck) {
   }
 }
 
-// Step 7: a card for "Mazzo_Waste" before the piles are dealt.
+// A card for "Mazzo_Waste" before the piles are dealt.
 void PlaceSecondWasteCard(StringList& deck) {
   int x = Rules()[352];
   if (x == 0) return;
@@ -196,7 +196,9 @@ void DealTableauPile(StringList& deck, int k) {
   SetPileFaceFlags(TableauPile(k), Rules()[415 + k], '1');
 }
 
-// Steps 8 to 13: the piles by the counts of the rules.
+// The piles by the counts of the rules: tableau piles with a chosen card or
+// joker first, then stock, waste, the counted tableau piles, second waste and
+// reserves.
 void DealPilesByCounts(StringList& deck) {
   EngineGlobals& engine = Engine();
   for (int k = 0; k < 40; ++k) {
@@ -221,7 +223,7 @@ void DealPilesByCounts(StringList& deck) {
   }
 }
 
-// Step 15: spaces that take "the rank below the first foundation's base".
+// Spaces that take "the rank below the first foundation's base".
 void ResolveTableauStartRanks() {
   for (int k = 0; k < 40; ++k) {
     if (Rules()[132 + k] == 91) Rules().Set(132 + k, PrevRankWrap(Rules()[52]));

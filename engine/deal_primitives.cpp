@@ -76,7 +76,9 @@ void DealCardsToPile(int count, StringList& deck, StringList& pileList, int line
     AppendCardToPile(pileList, line, joker, '1');
   } else if (count < kFirstRankCount || count > kLastSpecialCount) {
     // An empty deck ends the count: there is no card to take.
-    for (int n = 0; n < count && !deck.empty(); ++n) DealDeckLine(deck, 0, pileList, line, '0');
+    const size_t taken = count > 0 ? IntMin(count, static_cast<int>(deck.size())) : 0;
+    for (size_t i = 0; i < taken; ++i) AppendCardToPile(pileList, line, DeckCard(deck, i), '0');
+    deck.erase(deck.begin(), deck.begin() + static_cast<std::ptrdiff_t>(taken));
   }
 }
 

@@ -47,7 +47,7 @@ std::string_view KnownOr(std::string_view style, std::initializer_list<std::stri
   return IsOneOf(style, known) ? style : fallback;
 }
 
-// Step 1: what stays the same through a redo.
+// What stays the same when the layout is run again for crowded reserves.
 LayoutMetrics FixedMetrics(const PileLayoutInput& in) {
   LayoutMetrics m;
   m.input = &in;
@@ -64,7 +64,7 @@ LayoutMetrics FixedMetrics(const PileLayoutInput& in) {
   return m;
 }
 
-// Step 2: the rows, the centred row sets and the left margin.
+// The rows, the centred row sets and the left margin.
 void RowMetrics(LayoutMetrics& m) {
   const PileLayoutInput& in = *m.input;
   const std::string_view stockStyle = StyleOf(in.stockCode);
@@ -92,7 +92,7 @@ void RowMetrics(LayoutMetrics& m) {
   }
 }
 
-// Step 3: the height a tableau column may fill, and the fan column pitch.
+// The height a tableau column may fill, and the fan column pitch.
 void TableauRoom(const LayoutMetrics& m, TableLayout& out) {
   const PileLayoutInput& in = *m.input;
   out.tableauRoom = m.CH;
@@ -116,7 +116,8 @@ void TableauRoom(const LayoutMetrics& m, TableLayout& out) {
   out.tableauRoom = below - m.Row(tableauRow);
 }
 
-// One pass of the generic steps 2 and 5-8 (step 9 may ask for a second).
+// One pass of the generic styles, pile kind by pile kind (crowded reserves
+// may ask for a second).
 class GenericLayout {
  public:
   GenericLayout(const LayoutMetrics& fixed, int redoOffset) : m_(fixed), in_(*fixed.input), redoOffset_(redoOffset) {
@@ -443,7 +444,7 @@ class GenericLayout {
   TableLayout out_;
 };
 
-// Step 9: does the last reserve come within 85 pixels of a tableau column?
+// Does the last reserve come within 85 pixels of a tableau column?
 bool LastReserveCrowdsTableau(const TableLayout& layout, int reserveCount, const LayoutMetrics& m) {
   if (reserveCount <= 0) return false;
   const TPoint r = layout.reserves[static_cast<size_t>(std::min(reserveCount, 10) - 1)];
@@ -458,7 +459,7 @@ bool LastReserveCrowdsTableau(const TableLayout& layout, int reserveCount, const
   return false;
 }
 
-// Step 10 for the generic styles: piles whose y no style gave take the y of
+// For the generic styles: piles whose y no style gave take the y of
 // the first pile of their kind.
 void CompleteRows(TableLayout& layout) {
   auto complete = [](auto& piles, size_t first, size_t last) {

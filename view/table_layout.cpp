@@ -55,7 +55,7 @@ void SetCommandIfChanged(MainCommand command, bool enabled) {
   if (host.CommandEnabled(command) != enabled) host.SetCommandEnabled(command, enabled);
 }
 
-// Steps 3-5: a card size too large for the screen is replaced by a smaller
+// A card size too large for the screen is replaced by a smaller
 // one while games that need it are played; the user's own comes back after.
 void FitCardSizeToScreen() {
   const int W = GetEngineUi().ScreenWidth();
@@ -101,7 +101,7 @@ void FitCardSizeToScreen() {
   ShowCardAdvice(advice);
 }
 
-// Step 8: the commands that depend on the rules.
+// The commands that depend on the rules.
 void SetRuleCommands() {
   const GameRulesRecord& rules = GameRules();
   SetCommandIfChanged(MainCommand::Autoplay, rules[19] != 0);

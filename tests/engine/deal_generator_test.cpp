@@ -97,6 +97,13 @@ TEST_F(DealGenerator, JokersArePlacedBeforeAnyOtherCard) {
   ASSERT_EQ(deck.size(), 54u);
   EXPECT_EQ(deck[25], "105");
   EXPECT_EQ(deck[43], "106");
+  // On their own: a joker that meets a taken slot goes to the next free one
+  // above it, and the next joker steps on from the position, not the slot.
+  StringList empty(54, "000");
+  empty[25] = "001";
+  PlaceJokersInDeck(empty, 54, 0, 2, 0);
+  EXPECT_EQ(empty[26], "105");
+  EXPECT_EQ(empty[43], "106");
   // A jokers word without jokers in play adds none.
   EXPECT_EQ(Joined(Deck("1", {.cards = 52, .jokersInPlay = 0, .jokers = 2})), kDeal1);
 }

@@ -1,27 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QRegularExpression>
 
+#include "tests/support/qbtool_run.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-struct LayoutRun {
-  int exitCode;
-  QString out;
-};
-
-LayoutRun RunLayout(const QStringList& args) {
-  QProcess process;
-  process.start(QStringLiteral(QB_BIN_DIR "/qbtool"), QStringList{QStringLiteral("layout")} + args);
-  process.waitForFinished(30000);
-  return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput())};
-}
+qbtest::ToolRun RunLayout(const QStringList& args) { return qbtest::RunQbtool(QStringList{"layout"} + args); }
 
 TEST(QbtoolLayout, PrintsThePlayAreaAndEveryPileInUse) {
   qbtest::ScopedDataFolder data;
-  const LayoutRun run = RunLayout({"Klondike (draw one)", "--size", "M", "--window", "800x600"});
+  const qbtest::ToolRun run = RunLayout({"Klondike (draw one)", "--size", "M", "--window", "800x600"});
   ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
   EXPECT_TRUE(run.out.contains("cards M 59x80")) << run.out.toStdString();
   EXPECT_TRUE(run.out.contains("play area left 0 top 34 width 784 height 600 bottom 553"));
@@ -34,7 +24,7 @@ TEST(QbtoolLayout, PrintsThePlayAreaAndEveryPileInUse) {
 
 TEST(QbtoolLayout, SaysWhenTheScreenForcesASmallerSize) {
   qbtest::ScopedDataFolder data;
-  const LayoutRun run = RunLayout({"7", "--size", "B", "--window", "800x600"});
+  const qbtest::ToolRun run = RunLayout({"7", "--size", "B", "--window", "800x600"});
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.out.contains("cards M 59x80 (asked B; Msg_Cards_Medium_800x600)")) << run.out.toStdString();
 }

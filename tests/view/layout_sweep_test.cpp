@@ -1,13 +1,15 @@
 // Every game of GAMES.DAT in every card size on three screens: the layout is
 // the same each time it is asked, every pile the game uses is on the table,
-// the cards of a fresh table lie inside the play area, and no two piles'
-// cards overlap (but for the overlaps reviewed below).
+// the cards of a fresh table lie inside the play area, no two piles' cards
+// overlap (but for the overlaps reviewed below), and no other pile lies where
+// a downward fan may grow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
-#include <tuple>
 
+#include "engine/card_model.h"
 #include "tests/view/layout_test_support.h"
 #include "view/pile_footprints.h"
 #include "view/pile_layout.h"
@@ -101,6 +103,20 @@ void CheckTable(int game, const PlayArea& area) {
     EXPECT_LE(r.Right, area.width) << pile.name;
     EXPECT_GE(r.Top, area.top) << pile.name;
     EXPECT_LE(r.Bottom, area.bottom + 1) << pile.name;
+  }
+  // A column fanned downward may grow over its whole room: no other kind of
+  // pile may lie there.
+  if (GameRules()[3] == 1) {
+    const int room = MainGame().Word(70);
+    for (const PileFootprint& column : piles) {
+      if (column.kind != kKindTableau) continue;
+      const TRect reach = MakeRect(column.origin.X, column.origin.Y, column.origin.X + CardWidth(),
+                                   column.origin.Y + std::max(room, CardHeight()));
+      for (const PileFootprint& other : piles) {
+        if (other.kind == kKindTableau || Allowed(game, column.name, other.name)) continue;
+        EXPECT_FALSE(Intersect(reach, other.cards)) << other.name << " lies in the room of " << column.name;
+      }
+    }
   }
   for (size_t a = 0; a < piles.size(); ++a) {
     for (size_t b = a + 1; b < piles.size(); ++b) {
