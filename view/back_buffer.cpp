@@ -87,8 +87,11 @@ void ShowBackBuffer() {
   QImage& window = WindowCanvas();
   if (window.isNull()) return;
   const QImage& buffer = Engine().backBuffer;
-  FillCanvasRect(window, window.rect(), 0xFF000000u);
-  BlitImage(window, 0, 0, buffer, QRect(0, ScrollPosition(), window.width(), window.height()));
+  const QRect shown(0, ScrollPosition(), window.width(), window.height());
+  // Only what the buffer does not reach is painted black.
+  const QRect covered = shown.intersected(buffer.rect()).translated(0, -ScrollPosition());
+  if (covered != window.rect()) FillCanvasRect(window, window.rect(), 0xFF000000u);
+  BlitImage(window, 0, 0, buffer, shown);
   WindowCanvasChanged(window.rect());
 }
 
@@ -104,7 +107,6 @@ void RedrawTable() {
     RedrawFoundationOneCards(buffer, false);
     RedrawFoundationOneCards(WindowCanvas(), true);
   }
-  WindowCanvasChanged(WindowCanvas().rect());
 }
 
 void RedrawTableArea(const QRect& tableRect, bool toWindow) {

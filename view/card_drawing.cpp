@@ -13,6 +13,7 @@
 #include "view/card_geometry.h"
 #include "view/card_images.h"
 #include "view/card_size.h"
+#include "view/pile_edges.h"
 #include "view/pile_markers.h"
 #include "view/table_background.h"
 #include "view/table_drawing_hooks.h"
@@ -348,13 +349,10 @@ int DrawPileThickness(QImage& canvas, int kind, int index, int pileStringLength)
   const int cards = pileStringLength / 3;
   int depth = 0;
   if (cards >= 2) depth = stockGroup ? std::min(15, (cards + 4) / 6) : (cards >= 13 ? 2 : 1);
-  if (stockGroup) {
-    game.SetStockPileLeft(index, baseX - depth);
-    game.SetStockPileTop(index, baseY - depth);
-  } else {
-    game.SetFoundationLeft(index, baseX - depth);
-    game.SetFoundationTop(index, baseY - depth);
-  }
+  if (stockGroup)
+    PlaceStockPileOnEdge(index, depth);
+  else
+    PlaceFoundationOnEdge(index, depth);
   const int w = CardWidth(), h = CardHeight();
   const int scroll = ScrollPosition();
   int& last = LastEdgeDepth()[static_cast<size_t>(stockGroup ? index : 3 + index)];
@@ -494,6 +492,8 @@ void DrawTable(QImage& canvas, bool deal) {
   ApplyScrollOffset(false, false);
   TMainGame& game = MainGame();
   game.SetWord(95, 0);
+  // The table under the piles has just been painted: no old edge to wipe.
+  LastEdgeDepth().fill(0);
   QImage& buffer = Engine().backBuffer;
   const std::vector<PileRef> piles = PilesInDrawingOrder();
 

@@ -165,6 +165,8 @@ void CardSetSize(char letter, int& width, int& height) {
 
 TRect CardRect() { return MakeRect(0, 0, CardWidth(), CardHeight()); }
 
+int CardShadowWidth() { return GetCfgField(178, 1) == "Y" ? 9 : 0; }
+
 std::string CustomCardSetPath(const std::string& name) {
   return GetCfgField(501, 200) + "data\\custom card sets\\" + name + ".crs";
 }

@@ -37,6 +37,8 @@ void CardSetSize(char letter, int& width, int& height);
 
 // The card rectangle inside a card bitmap: (0, 0, card width, card height).
 TRect CardRect();
+// The width of a card's shadow: 9 pixels while "Cards_Shadowed" is "Y", else 0.
+int CardShadowWidth();
 
 // Card width and height from the size letter (settings 128), then every card
 // and table picture reloaded. A custom card set that has become unusable is

@@ -193,20 +193,15 @@ void HighlightFoundations(int index) {
 }
 
 void HighlightCard(QImage& canvas, bool onWindow, const TRect& cardRect) {
-  QImage& buffer = Engine().backBuffer;
-  QImage& target = onWindow ? canvas : buffer;
-  const QRect r = cardRect.ToQRect().translated(0, CanvasShift(target));
-  InvertCanvasRect(target, r);
-  CanvasChanged(target, r);
-  const TRect inTable = MakeRect(cardRect.Left, cardRect.Top + ScrollPosition(), cardRect.Right,
-                                 cardRect.Bottom + ScrollPosition());
-  for (QImage* image : {&buffer, &canvas}) {
-    if (image == &canvas && &canvas == &buffer) break;
-    const TRect onImage = MakeRect(cardRect.Left, cardRect.Top + CanvasShift(*image), cardRect.Right,
-                                   cardRect.Bottom + CanvasShift(*image));
-    RestoreCardCorners(Engine().background, inTable, *image, 25, onImage);
-    CanvasChanged(*image, onImage.ToQRect());
-  }
+  QImage& target = onWindow ? canvas : Engine().backBuffer;
+  const TRect onTarget = MakeRect(cardRect.Left, cardRect.Top + CanvasShift(target), cardRect.Right,
+                                  cardRect.Bottom + CanvasShift(target));
+  // The rounded corners keep what lies under the card (on a bare table, the
+  // background), so that inverting twice gives the card back exactly.
+  QImage corners = target.copy(onTarget.ToQRect());
+  InvertCanvasRect(target, onTarget.ToQRect());
+  RestoreCardCorners(corners, MakeRect(0, 0, onTarget.Width(), onTarget.Height()), target, 25, onTarget);
+  CanvasChanged(target, onTarget.ToQRect());
 }
 
 void RestoreCardRectCorners(QImage& canvas, int left, int top, int bottom, int right) {

@@ -23,8 +23,8 @@ void DrawFoundationMark(int x, int y, int width, int height, QImage& canvas, int
 // player's choice of "HighLights_Foundations_Mark" and "_Color".
 void HighlightFoundations(int index);
 // Inverts a card rectangle given in window coordinates: on `canvas` when
-// onWindow, else on the back buffer; the card's corners are then taken from
-// the background again. A second call restores the card.
+// onWindow, else on the back buffer; the rounded corners keep what lies
+// under the card. A second call restores the card.
 void HighlightCard(QImage& canvas, bool onWindow, const TRect& cardRect);
 // The four corners of a rectangle (window coordinates) from the background.
 void RestoreCardRectCorners(QImage& canvas, int left, int top, int bottom, int right);

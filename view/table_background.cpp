@@ -1,12 +1,15 @@
 #include "view/table_background.h"
 
 #include <QPainter>
+#include <optional>
 
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
 #include "foundation/pictures.h"
+#include "foundation/resource_module.h"
 #include "foundation/text_utils.h"
 #include "platform/ini_file.h"
+#include "view/canvas_ops.h"
 #include "view/picture_files.h"
 #include "view/table_view_host.h"
 
@@ -26,6 +29,10 @@ QSize PaintedArea(const QImage& canvas) {
 
 void FillSolid(QImage& canvas, const QSize& area, TColor colour) {
   if (canvas.isNull()) return;
+  if (area.width() >= canvas.width() && area.height() >= canvas.height()) {
+    canvas.fill(ToQColor(colour));
+    return;
+  }
   QPainter painter(&canvas);
   painter.fillRect(QRect(QPoint(0, 0), area), ToQColor(colour));
 }
@@ -36,12 +43,58 @@ TColor FadedShade(TColor colour) {
   return FromQColor(QColor(c.red() * 3 / 10, c.green() * 3 / 10, c.blue() * 3 / 10));
 }
 
-void PaintColour(QImage& canvas, const QSize& area, TColor colour, TColor fixedColour) {
+bool Faded() { return GetCfgField(135, 1) == "Y" && !FewColours(); }
+
+// True when the colour is all there is (no fade).
+bool PaintColour(QImage& canvas, const QSize& area, TColor colour, TColor fixedColour) {
   const TColor fill = colour <= 0 ? fixedColour : colour;
   FillSolid(canvas, area, fill);
-  if (GetCfgField(135, 1) != "Y" || FewColours() || canvas.isNull()) return;
+  if (!Faded() || canvas.isNull()) return true;
   const int extra = GetTableViewHost().ScrollBar().Visible() ? 80 : 1;
   GradientFill(canvas, MakeRect(0, 0, area.width(), area.height() - 1 + extra), fill, FadedShade(fill));
+  return false;
+}
+
+// What a background was built from; the same description over an untouched
+// bitmap needs no second painting. A user's picture may change on disk and
+// is always read again.
+struct BuiltBackground {
+  bool cacheable = false;
+  int mode = -1;
+  TColor colour = 0, fixedColour = 0;
+  bool faded = false, fewColours = false, scrollBar = false;
+  QSize area;
+  ResourceModuleHandle library = nullptr;
+  bool operator==(const BuiltBackground&) const = default;
+};
+
+BuiltBackground DescribeBackground(int mode, TColor colour, TColor fixedColour, const QSize& area) {
+  BuiltBackground d;
+  d.cacheable = mode != kBackgroundUserPicture;
+  d.mode = mode;
+  d.colour = colour;
+  d.fixedColour = fixedColour;
+  d.faded = Faded();
+  d.fewColours = FewColours();
+  d.scrollBar = GetTableViewHost().ScrollBar().Visible();
+  d.area = area;
+  d.library = GetResourceModule();
+  return d;
+}
+
+BuiltBackground& LastBuilt() {
+  static BuiltBackground built;
+  return built;
+}
+
+qint64& LastBuiltKey() {
+  static qint64 key = 0;
+  return key;
+}
+
+std::optional<QRgb>& LastBuiltSolid() {
+  static std::optional<QRgb> solid;
+  return solid;
 }
 
 void PaintBuiltInPicture(QImage& canvas, const QSize& area, int number) {
@@ -105,10 +158,16 @@ void BuildBackgroundBitmap(QImage& canvas, int mode, TColor colour, bool preview
   // Painted once: into the background bitmap, then copied to the canvas.
   QImage& target = preview ? canvas : background;
   const QSize area = PaintedArea(target);
-  if (mode == kBackgroundDefault) {
+  const BuiltBackground wanted = DescribeBackground(mode, colour, fixedColour, area);
+  std::optional<QRgb> solid;
+  if (!preview && wanted.cacheable && LastBuilt() == wanted && LastBuiltKey() == background.cacheKey()) {
+    // The same background as last time, untouched since: only the copy is needed.
+    solid = LastBuiltSolid();
+  } else if (mode == kBackgroundDefault) {
     FillSolid(target, area, DefaultGreen());
+    solid = ToQColor(DefaultGreen()).rgb();
   } else if (mode == kBackgroundColour) {
-    PaintColour(target, area, colour, fixedColour);
+    if (PaintColour(target, area, colour, fixedColour)) solid = ToQColor(colour <= 0 ? fixedColour : colour).rgb();
   } else if (mode == kBackgroundUserPicture) {
     if (!PaintUserPicture(target, area, fileName, preview)) {
       if (preview)
@@ -120,7 +179,16 @@ void BuildBackgroundBitmap(QImage& canvas, int mode, TColor colour, bool preview
   } else {
     PaintBuiltInPicture(target, area, mode);
   }
-  if (!preview && &canvas != &background) PaintBackground(canvas);
+  if (preview) return;
+  LastBuilt() = wanted;
+  LastBuiltKey() = background.cacheKey();
+  LastBuiltSolid() = solid;
+  if (&canvas == &background) return;
+  // A plain colour is filled faster than it is copied.
+  if (solid && canvas.size() == background.size())
+    canvas.fill(*solid);
+  else
+    PaintBackground(canvas);
 }
 
 void DrawTableBackground(QImage& canvas) {
@@ -140,7 +208,6 @@ void DrawTableBackground(QImage& canvas) {
 void PaintBackground(QImage& canvas) {
   const QImage& background = Engine().background;
   if (canvas.isNull() || background.isNull() || &canvas == &background) return;
-  QPainter painter(&canvas);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(0, 0, background);
+  BlitImage(canvas, 0, 0, background, background.rect());
+  CanvasChanged(canvas, background.rect());
 }

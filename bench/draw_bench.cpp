@@ -1,0 +1,146 @@
+// Drawing a dealt 104-card table (Spider, card size "S") in a 1280 x 1024
+// window: a full redraw as the program does it after a resize or a dialog
+// (layout, background, every pile into the back buffer, the window shown),
+// the table alone, and the redraw of one column after a move. Target: a full
+// redraw well under 4 ms.
+#include <benchmark/benchmark.h>
+
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include "engine/card_model.h"
+#include "engine/deal_new_game.h"
+#include "engine/engine_ui.h"
+#include "engine/main_game.h"
+#include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
+#include "foundation/resource_module.h"
+#include "platform/paths.h"
+#include "view/back_buffer.h"
+#include "view/board_scroll_bar.h"
+#include "view/card_drawing.h"
+#include "view/drawn_table_host.h"
+#include "view/table_layout.h"
+#include "view/table_window.h"
+#include "view/table_background.h"
+
+namespace {
+
+constexpr int kSpider = 2;
+constexpr int kWidth = 1280, kHeight = 1024;
+
+class Screen : public EngineUi {
+ public:
+  int ScreenWidth() const override { return kWidth; }
+  int ScreenHeight() const override { return kHeight; }
+};
+
+class Window : public DrawnTableHost<TableViewHost> {
+ public:
+  MainFormMetrics MainForm() const override { return MainFormOfSize(kWidth, kHeight); }
+  long long DisplayColorCount() const override { return 1LL << 24; }
+};
+
+Screen screen;
+Window window;
+
+bool DealSpider() {
+  static bool dealt = false;
+  if (dealt) return true;
+  InitEngineGlobals();
+  BuildCardList(Engine().cardList);
+  PreparePileLists();
+  InitialiseGameState();
+  if (!LoadGameList()) return false;
+  static ResourceModuleHandle library = LoadResourceLibrary(platform::ResolvePath("QBY.RGF"));
+  if (!library) return false;
+  SetResourceModule(library);
+  SetEngineUi(&screen);
+  SetTableViewHost(&window);
+  SetCfgField(128, 1, "S");
+  SetCfgField(24, 3, "001");
+  SetCfgField(21, 3, "011");
+  SetCfgField(27, 1, "Y");
+  SetCfgField(179, 1, "N");
+  MainGame().SetWord(124, 4);
+  const MainFormMetrics form = window.MainForm();
+  ResizeWindowCanvas(form.clientWidth, form.clientHeight);
+  ResizeTableBitmaps(kWidth + 30, kHeight + 30);
+  if (!LoadRulesAndDeal(kSpider, "1234567890123")) return false;
+  PrepareTable();
+  SetGameFlag(2, 1);
+  dealt = true;
+  return true;
+}
+
+void BM_FullRedraw(benchmark::State& state) {
+  if (!DealSpider()) {
+    state.SkipWithError("GAMES.DAT or QBY.RGF not found beside the program");
+    return;
+  }
+  for (auto _ : state) {
+    RedrawTable();
+    benchmark::DoNotOptimize(WindowCanvas().constBits());
+  }
+}
+BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
+
+void BM_DrawTableOnly(benchmark::State& state) {
+  if (!DealSpider()) {
+    state.SkipWithError("GAMES.DAT or QBY.RGF not found beside the program");
+    return;
+  }
+  for (auto _ : state) {
+    DrawTable(Engine().backBuffer, false);
+    benchmark::DoNotOptimize(Engine().backBuffer.constBits());
+  }
+}
+BENCHMARK(BM_DrawTableOnly)->Unit(benchmark::kMillisecond);
+
+void BM_RedrawOneColumn(benchmark::State& state) {
+  if (!DealSpider()) {
+    state.SkipWithError("GAMES.DAT or QBY.RGF not found beside the program");
+    return;
+  }
+  RedrawTable();
+  std::string& column = Engine().tableau[3];
+  const std::string full = column;
+  const std::string shorter = full.substr(0, full.size() - 3);
+  for (auto _ : state) {
+    column = shorter;
+    RedrawPileAfterMove(shorter, full, 0, WindowCanvas(), "Fila04");
+    column = full;
+    RedrawPileAfterMove(full, shorter, 0, WindowCanvas(), "Fila04");
+  }
+}
+BENCHMARK(BM_RedrawOneColumn)->Unit(benchmark::kMicrosecond);
+
+void BM_ComputeTableLayout(benchmark::State& state) {
+  DealSpider();
+  for (auto _ : state) ComputeTableLayout();
+}
+BENCHMARK(BM_ComputeTableLayout)->Unit(benchmark::kMicrosecond);
+void BM_DrawTableBackground(benchmark::State& state) {
+  DealSpider();
+  for (auto _ : state) DrawTableBackground(Engine().backBuffer);
+}
+BENCHMARK(BM_DrawTableBackground)->Unit(benchmark::kMicrosecond);
+void BM_ShowBackBuffer(benchmark::State& state) {
+  DealSpider();
+  for (auto _ : state) ShowBackBuffer();
+}
+BENCHMARK(BM_ShowBackBuffer)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  // GAMES.DAT and QBY.RGF are built into bin/, beside the bench/ folder of this program.
+  const QString bin = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() + QStringLiteral("/../bin");
+  platform::SetProgramFolder(QFileInfo(bin).canonicalFilePath());
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

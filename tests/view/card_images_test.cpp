@@ -1,0 +1,233 @@
+// Card faces, backs and table pictures for every card size and choice: the
+// built-in sets cut by their cell size ("L" included), backs stretched to the
+// real card size, and the player's own card sets and backs told by their
+// content, with clear messages and the built-in pictures when they fail.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+
+#include "engine/game_rules.h"
+#include "platform/ini_file.h"
+#include "platform/paths.h"
+#include "tests/view/drawing_test_support.h"
+
+namespace {
+
+using qbtest::DrawnTable;
+
+platform::IniFile Config() { return platform::IniFile(GetCfgField(501, 200) + GetCfgField(1, 20)); }
+
+QImage Library(const std::string& name) {
+  QImage image;
+  LoadResourceBitmap(image, name);
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// A custom card set of 5 x 12 cells: cell (column, row) coloured so that its
+// place can be read back from any of its pixels.
+QImage SignatureSet(int width, int height) {
+  QImage set(width * 5, height * 12, QImage::Format_RGB32);
+  QPainter painter(&set);
+  for (int row = 0; row < 12; ++row)
+    for (int column = 0; column < 5; ++column)
+      painter.fillRect(column * width, row * height, width, height, QColor(10 * row + 5, 40 * column + 5, 99));
+  return set;
+}
+
+QColor CellColour(int row, int column) { return QColor(10 * row + 5, 40 * column + 5, 99); }
+
+// Writes a picture under the data folder's "custom card sets" (or other)
+// folder, in the format given, whatever the file's name says.
+void WritePicture(const QString& folder, const QString& file, const QImage& image, const char* format) {
+  const QString dir = platform::DataFolder() + "/" + folder;
+  QDir().mkpath(dir);
+  ASSERT_TRUE(image.save(dir + "/" + file, format));
+}
+
+void WriteBytes(const QString& folder, const QString& file, const QByteArray& bytes) {
+  const QString dir = platform::DataFolder() + "/" + folder;
+  QDir().mkpath(dir);
+  QFile out(dir + "/" + file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(bytes);
+}
+
+TEST(CardImages, CellSizesOfEveryLetter) {
+  const struct {
+    char letter;
+    int width, height;
+  } cases[] = {{'S', 85, 115}, {'B', 71, 96}, {'M', 59, 80}, {'L', 25, 32}, {'X', 71, 96}};
+  for (const auto& c : cases) {
+    int w = 0, h = 0;
+    CardSetSize(c.letter, w, h);
+    EXPECT_EQ(w, c.width) << c.letter;
+    EXPECT_EQ(h, c.height) << c.letter;
+  }
+}
+
+TEST(CardImages, EverySizeCutsWholeFacesAndAFittingBack) {
+  DrawnTable table;
+  for (const char* size : {"S", "B", "M", "L"}) {
+    SetCfgField(128, 1, size);
+    SetCfgField(21, 3, "007");
+    ApplyCardSize();
+    const QSize card(CardWidth(), CardHeight());
+    int w = 0, h = 0;
+    CardSetSize(size[0], w, h);
+    EXPECT_EQ(card, QSize(w, h)) << size;
+    // The king of spades is the third cell of the picture's last row.
+    const QImage spades = Library(std::string("C") + size + "001S");
+    EXPECT_EQ(Engine().cardFaces[51], spades.copy(2 * w, 2 * h, w, h)) << size;
+    EXPECT_EQ(Engine().cardFaces[52].size(), card) << size << " joker";
+    // Back 007 is the "B" picture stretched to this size, "L" included.
+    EXPECT_EQ(Engine().tableBitmaps[table_bitmap::kCardBack].size(), card) << size;
+    EXPECT_EQ(TablePicture("_TABLEAU").size(), card) << size;
+    EXPECT_EQ(Engine().tableBitmaps[table_bitmap::kWork], Engine().cardFaces[0]) << size;
+  }
+}
+
+TEST(CardImages, BackElevenUsesThePictureOfItsOwnSize) {
+  DrawnTable table;
+  SetCfgField(128, 1, "S");
+  SetCfgField(21, 3, "011");
+  ApplyCardSize();
+  EXPECT_EQ(Engine().tableBitmaps[table_bitmap::kCardBack], Library("DS011"));
+  // Another back at size "B" is that picture itself.
+  SetCfgField(128, 1, "B");
+  SetCfgField(21, 3, "004");
+  ApplyCardSize();
+  EXPECT_EQ(Engine().tableBitmaps[table_bitmap::kCardBack], Library("DB004"));
+  // A back the library lacks gives the default back, not an invisible one.
+  SetCfgField(21, 3, "999");
+  ApplyCardBackChoice();
+  EXPECT_EQ(Engine().tableBitmaps[table_bitmap::kCardBack], Library("DB011"));
+}
+
+TEST(CardImages, OneSuitGamesShowSpadesInEverySuit) {
+  DrawnTable table;
+  SetCfgField(128, 1, "B");
+  GameRules().Set(48, 1);
+  ApplyCardSize();
+  for (int rank = 0; rank < 13; ++rank) {
+    EXPECT_EQ(Engine().cardFaces[static_cast<size_t>(rank)], Engine().cardFaces[static_cast<size_t>(39 + rank)]);
+    EXPECT_EQ(Engine().cardFaces[static_cast<size_t>(13 + rank)], Engine().cardFaces[static_cast<size_t>(39 + rank)]);
+  }
+  GameRules().Set(48, 0);
+  ApplyCardSize();
+  EXPECT_NE(Engine().cardFaces[0], Engine().cardFaces[39]);
+}
+
+TEST(CardImages, NothingIsLoadedBeforeTheCardListExists) {
+  DrawnTable table;
+  Engine().cardList.clear();
+  Engine().cardFaces.assign(53, QImage());
+  LoadTableBitmaps(false);
+  EXPECT_TRUE(Engine().cardFaces[0].isNull());
+}
+
+TEST(CustomCardSets, ASetIsKnownByItsContentAndSetsTheCardSize) {
+  DrawnTable table;
+  // A bitmap named ".crs", and a PNG under the same kind of name.
+  for (const char* format : {"BMP", "PNG"}) {
+    WritePicture("custom card sets", "Mine.crs", SignatureSet(85, 115), format);
+    Config().WriteString("Preference", "Customized_Cards_Set", "Mine");
+    SetCfgField(257, 1, "Y");
+    SetCfgField(128, 1, "M");
+    std::string letter;
+    EXPECT_TRUE(ApplyCustomCardSet("", letter)) << format;
+    EXPECT_EQ(letter, "S");
+    ApplyCardSize();
+    EXPECT_EQ(GetCfgField(128, 1), "S") << format;
+    EXPECT_EQ(CardWidth(), 85);
+    // Diamonds are the second block of three rows; its jack is cell (0, 2).
+    EXPECT_EQ(Engine().cardFaces[13 + 10].pixelColor(40, 50), CellColour(3 + 2, 0)) << format;
+    EXPECT_EQ(Engine().cardFaces[39].pixelColor(40, 50), CellColour(9, 0)) << format;
+    EXPECT_TRUE(table.engine.messages.Requests().empty());
+  }
+  // One-suit games take every suit from the fourth block.
+  GameRules().Set(48, 1);
+  LoadCustomCardSet("", true);
+  EXPECT_EQ(Engine().cardFaces[0].pixelColor(40, 50), CellColour(9, 0));
+}
+
+TEST(CustomCardSets, UnusableSetsAreReportedAndTheBuiltInSetComesBack) {
+  struct Case {
+    const char* name;
+    std::function<void()> write;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"Missing", [] {}, "Customized cards set image not found: "},
+      {"WrongSize", [] { WritePicture("custom card sets", "WrongSize.crs", SignatureSet(80, 100), "BMP"); },
+       "The format of the Customized card set image is not valid.\n"},
+      {"Damaged", [] { WriteBytes("custom card sets", "Damaged.crs", QByteArray("BM\x10\x00garbage", 11)); },
+       "The format of the Customized card set image is not valid.\n"},
+  };
+  for (const Case& c : cases) {
+    DrawnTable table;
+    c.write();
+    Config().WriteString("Preference", "Customized_Cards_Set", c.name);
+    SetCfgField(257, 1, "Y");
+    SetCfgField(24, 3, "004");
+    table.host.colours = 1 << 24;
+    LoadTableBitmaps(true);
+    const auto& requests = table.engine.messages.Requests();
+    ASSERT_EQ(requests.size(), 1u) << c.name;
+    EXPECT_EQ(requests[0].text, c.message + CustomCardSetPath(c.name)) << c.name;
+    EXPECT_EQ(GetCfgField(257, 1), "N");
+    EXPECT_EQ(GetCfgField(24, 3), "001");
+    EXPECT_EQ(Config().ReadString("Preference", "Customized_Cards_Set", ""), "N");
+    EXPECT_EQ(Config().ReadString("Preference", "Card", ""), "001");
+    EXPECT_FALSE(Engine().cardFaces[0].isNull()) << c.name << ": the built-in faces are loaded";
+  }
+  // On 256 colours the fallback is set "003", and the size letter stays.
+  DrawnTable table;
+  SetCfgField(257, 1, "Y");
+  SetCfgField(128, 1, "B");
+  table.host.colours = 256;
+  ApplyCardSize();
+  EXPECT_EQ(GetCfgField(24, 3), "003");
+  EXPECT_EQ(GetCfgField(128, 1), "B");
+}
+
+TEST(CustomCardBacks, StretchedToTheCardSizeOrReplacedByTheDefault) {
+  DrawnTable table;
+  QImage back(100, 140, QImage::Format_RGB32);
+  back.fill(QColor(12, 200, 34));
+  // A JPEG under a ".bmp" name is still read.
+  WritePicture("custom decks", "Photo.bmp", back, "JPEG");
+  Config().WriteString("Preference", "Customized_Deck", "Photo");
+  SetCfgField(256, 1, "Y");
+  for (const char* size : {"S", "L"}) {
+    SetCfgField(128, 1, size);
+    ApplyCardSize();
+    const QImage& drawn = Engine().tableBitmaps[table_bitmap::kCardBack];
+    EXPECT_EQ(drawn.size(), QSize(CardWidth(), CardHeight())) << size;
+    EXPECT_NEAR(drawn.pixelColor(CardWidth() / 2, CardHeight() / 2).green(), 200, 8) << size;
+  }
+  EXPECT_TRUE(table.engine.messages.Requests().empty());
+
+  Config().WriteString("Preference", "Customized_Deck", "Gone");
+  ApplyCardBackChoice();
+  ASSERT_EQ(table.engine.messages.Requests().size(), 1u);
+  EXPECT_EQ(table.engine.messages.Requests()[0].text, "Customized deck image not found: " + CustomCardBackPath("Gone"));
+  EXPECT_EQ(GetCfgField(256, 1), "N");
+  EXPECT_EQ(GetCfgField(21, 3), "011");
+  EXPECT_EQ(Config().ReadString("Preference", "Customized_Deck", "x"), "");
+  EXPECT_EQ(Engine().tableBitmaps[table_bitmap::kCardBack], Library("DL011"));
+}
+
+TEST(CardImages, DefaultSetFallsBackWhenTheLibraryLacksSetFour) {
+  DrawnTable table;
+  SetCfgField(24, 3, "004");
+  EnsureDefaultCardSet();
+  EXPECT_EQ(GetCfgField(24, 3), "004");
+  SetResourceModule(nullptr);
+  EnsureDefaultCardSet();
+  EXPECT_EQ(GetCfgField(24, 3), "001");
+  qbtest::UseBuiltResourceLibrary();
+}
+
+}  // namespace

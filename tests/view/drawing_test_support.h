@@ -1,0 +1,122 @@
+#pragma once
+// A table dealt, laid out and drawn as a new game draws it, over the
+// project's games and the build's resource library, with a host whose card
+// size, back buffer and redraw are the real drawing's. Signature faces paint
+// every card in a colour that names it, so a pixel tells which card lies there.
+#include <QColor>
+#include <QImage>
+#include <optional>
+#include <string>
+
+#include "engine/deal_new_game.h"
+#include "foundation/card_codes.h"
+#include "foundation/resource_module.h"
+#include "tests/view/layout_test_support.h"
+#include "view/back_buffer.h"
+#include "view/card_drawing.h"
+#include "view/card_images.h"
+#include "view/drag_image.h"
+#include "view/drawn_table_host.h"
+#include "view/table_background.h"
+#include "view/table_window.h"
+
+namespace qbtest {
+
+// The build's QBY.RGF, registered once for the test program.
+inline void UseBuiltResourceLibrary() {
+  static ResourceModuleHandle library = LoadResourceLibrary(QStringLiteral(QB_BIN_DIR "/QBY.RGF"));
+  SetResourceModule(library);
+}
+
+// Signature colours: card picture i (0-52) is (8 + 4i, 123, 45); the back is
+// (250, 3, 250).
+inline QRgb SignatureOf(int imageIndex) { return qRgb(8 + 4 * imageIndex, 123, 45); }
+inline constexpr QRgb kSignatureBack = 0xFFFA03FAu;
+// The picture index a pixel names, -2 for the back, -1 for anything else.
+inline int SignatureAt(QRgb pixel) {
+  if ((pixel | 0xFF000000u) == kSignatureBack) return -2;
+  if (qGreen(pixel) != 123 || qBlue(pixel) != 45 || (qRed(pixel) - 8) % 4 != 0) return -1;
+  return (qRed(pixel) - 8) / 4;
+}
+inline QImage SignatureCard(QRgb colour, int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+// The engine's faces and back become signature pictures of the card size.
+inline void InstallSignatureFaces() {
+  for (int i = 0; i < 53; ++i)
+    Engine().cardFaces[static_cast<size_t>(i)] = SignatureCard(SignatureOf(i), CardWidth(), CardHeight());
+  Engine().tableBitmaps[table_bitmap::kCardBack] = SignatureCard(kSignatureBack, CardWidth(), CardHeight());
+}
+
+class DrawingHost : public DrawnTableHost<RecordingHost> {};
+
+class DrawnTable {
+ public:
+  explicit DrawnTable(int width = 1024, int height = 768) : engine(ProjectDefinitions()) {
+    UseBuiltResourceLibrary();
+    previousUi_ = SetEngineUi(&screen);
+    previousHost_ = SetTableViewHost(&host);
+    ResetGameState();
+    InitialiseGameState();
+    ResetCardSize();
+    ResetDragState();
+    screen.width = width;
+    screen.height = height;
+    host.form = MainFormOfSize(width, height);
+    MainGame().SetWord(76, 2);
+    MainGame().SetWord(124, 4);
+    SetCfgField(128, 1, "B");
+    SetCfgField(24, 3, "001");
+    SetCfgField(21, 3, "011");
+    SetCfgField(27, 1, "Y");
+    SetCfgField(179, 1, "N");
+    SetCfgField(243, 1, "N");
+    ResizeWindowCanvas(host.form.clientWidth, host.form.clientHeight);
+    ResizeTableBitmaps(width + 30, height + 30);
+  }
+  ~DrawnTable() {
+    SetTableViewHost(previousHost_);
+    SetEngineUi(previousUi_);
+    ResetCardSize();
+    ResizeWindowCanvas(0, 0);
+  }
+
+  // A new game of `game` dealt from `deal` and laid out with card size `size`.
+  bool Deal(int game, const std::string& deal, const std::string& size) {
+    SetCfgField(128, 1, size);
+    SetCfgField(189, 50, MainGame().GetGameNameByNumber(game));
+    if (!LoadRulesAndDeal(game, deal)) return false;
+    MainGame().SetWord(76, 0);
+    PrepareTable();
+    SetGameFlag(2, 1);
+    return true;
+  }
+  // Background and table into the back buffer, shown on the window.
+  void DrawFull() {
+    DrawTableBackground(Engine().backBuffer);
+    HideBoardScrollBar();
+    DrawTable(Engine().backBuffer, false);
+    ShowBackBuffer();
+  }
+  // A background that changes with every few rows: corners read in the wrong
+  // frame show the wrong colour.
+  static void UseFadedBackground() {
+    SetCfgField(27, 1, "N");
+    SetCfgField(246, 1, "N");
+    SetCfgField(43, 4, "0");
+    SetCfgField(28, 15, std::to_string(0xC08020));
+    SetCfgField(135, 1, "Y");
+  }
+
+  EngineTable engine;
+  ScreenUi screen;
+  DrawingHost host;
+
+ private:
+  EngineUi* previousUi_ = nullptr;
+  TableViewHost* previousHost_ = nullptr;
+};
+
+}  // namespace qbtest

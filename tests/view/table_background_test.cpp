@@ -1,0 +1,121 @@
+// The table background in each of its modes, and the player's own picture
+// that is missing or damaged: said once, and the default green for good.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "platform/ini_file.h"
+#include "platform/paths.h"
+#include "tests/view/drawing_test_support.h"
+
+namespace {
+
+using qbtest::DrawnTable;
+
+platform::IniFile Config() { return platform::IniFile(GetCfgField(501, 200) + GetCfgField(1, 20)); }
+
+QRgb Rgb(TColor colour) { return ToQColor(colour).rgb(); }
+
+TEST(Background, HighlightPalette) {
+  EXPECT_EQ(HighlightColor(0), 0);
+  EXPECT_EQ(HighlightColor(15), 0);
+  EXPECT_EQ(HighlightColor(-3), 0);
+  EXPECT_EQ(HighlightColor(1), 0xFF0000);
+  EXPECT_EQ(HighlightColor(4), 0xDCB9FF);
+  EXPECT_EQ(HighlightColor(14), 0xC0C0C0);
+}
+
+TEST(Background, DefaultGreenByTheDisplaysColours) {
+  DrawnTable table;
+  QImage& buffer = Engine().backBuffer;
+  BuildBackgroundBitmap(buffer, kBackgroundDefault, 0, false, "", 0);
+  EXPECT_EQ(buffer.pixel(10, 10), Rgb(0x6000));
+  EXPECT_EQ(Engine().background.pixel(500, 700), Rgb(0x6000));
+  table.host.colours = 256;
+  BuildBackgroundBitmap(buffer, kBackgroundDefault, 0, false, "", 0);
+  EXPECT_EQ(buffer.pixel(10, 10), Rgb(0x8000));
+}
+
+TEST(Background, ColourWithAndWithoutFade) {
+  DrawnTable table;
+  QImage& buffer = Engine().backBuffer;
+  SetCfgField(135, 1, "N");
+  BuildBackgroundBitmap(buffer, kBackgroundColour, 0x804020, false, "", 0x123456);
+  EXPECT_EQ(buffer.pixel(3, 3), Rgb(0x804020));
+  EXPECT_EQ(buffer.pixel(3, buffer.height() - 1), Rgb(0x804020));
+  // No colour of its own: the fixed colour.
+  BuildBackgroundBitmap(buffer, kBackgroundColour, 0, false, "", 0x123456);
+  EXPECT_EQ(buffer.pixel(3, 3), Rgb(0x123456));
+  // Faded: the colour at the top, darker towards the bottom.
+  SetCfgField(135, 1, "Y");
+  BuildBackgroundBitmap(buffer, kBackgroundColour, 0xC08020, false, "", 0);
+  const QColor top = buffer.pixelColor(3, 0), bottom = buffer.pixelColor(3, buffer.height() - 1);
+  EXPECT_NEAR(top.blue(), 0xC0, 2);
+  EXPECT_LT(bottom.blue(), top.blue() / 2);
+  EXPECT_EQ(buffer, Engine().background);
+  // Never on 256 colours.
+  table.host.colours = 256;
+  BuildBackgroundBitmap(buffer, kBackgroundColour, 0xC08020, false, "", 0);
+  EXPECT_EQ(buffer.pixel(3, buffer.height() - 1), Rgb(0xC08020));
+}
+
+TEST(Background, BuiltInPicturesTile) {
+  DrawnTable table;
+  QImage tile;
+  ASSERT_TRUE(LoadResourceBitmap(tile, "B257"));
+  tile = tile.convertToFormat(QImage::Format_RGB32);
+  QImage& buffer = Engine().backBuffer;
+  SetCfgField(27, 1, "N");
+  SetCfgField(246, 1, "N");
+  SetCfgField(43, 4, "0257");
+  DrawTableBackground(buffer);
+  for (const QPoint& p : {QPoint(1, 1), QPoint(tile.width() + 5, 7), QPoint(300, 2 * tile.height() + 3)})
+    EXPECT_EQ(buffer.pixel(p), tile.pixel(p.x() % tile.width(), p.y() % tile.height())) << p.x() << "," << p.y();
+  // A preview paints only its own canvas.
+  const QImage background = Engine().background.copy();
+  QImage preview(200, 100, QImage::Format_RGB32);
+  BuildBackgroundBitmap(preview, kBackgroundDefault, 0, true, "", 0);
+  EXPECT_EQ(preview.pixel(10, 10), Rgb(0x6000));
+  EXPECT_EQ(Engine().background, background);
+}
+
+TEST(Background, UserPictureOfAnyFormat) {
+  DrawnTable table;
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(QColor(200, 30, 30));
+  // A JPEG that calls itself ".bmp", as users' files do.
+  ASSERT_TRUE(picture.save(platform::ProgramFolder() + "/Beach.bmp", "JPEG"));
+  Config().WriteString("Preference", "Customized_Background", "Beach");
+  SetCfgField(27, 1, "N");
+  SetCfgField(246, 1, "Y");
+  DrawTableBackground(Engine().backBuffer);
+  EXPECT_TRUE(table.engine.messages.Requests().empty());
+  EXPECT_NEAR(Engine().backBuffer.pixelColor(45, 35).red(), 200, 6);
+}
+
+TEST(Background, MissingOrDamagedPictureIsSaidOnceAndTheGreenStays) {
+  struct Case {
+    const char* name;
+    bool damaged;
+    std::string message;
+  };
+  for (const Case& c : {Case{"Gone", false, "Customized background image not found: Gone"},
+                        Case{"Broken", true, "The format of the Customized background image is not valid.\nBroken"}}) {
+    DrawnTable table;
+    if (c.damaged) qbtest::WriteAll(platform::ProgramFolder() + "/Broken.bmp", "BM this is no picture");
+    Config().WriteString("Preference", "Customized_Background", c.name);
+    SetCfgField(27, 1, "N");
+    SetCfgField(246, 1, "Y");
+    DrawTableBackground(Engine().backBuffer);
+    ASSERT_EQ(table.engine.messages.Requests().size(), 1u) << c.name;
+    EXPECT_EQ(table.engine.messages.Requests()[0].text, c.message);
+    EXPECT_EQ(Engine().backBuffer.pixel(5, 5), Rgb(0x6000));
+    EXPECT_EQ(GetCfgField(27, 1), "Y");
+    EXPECT_EQ(Config().ReadString("Preference", "Background_Def", ""), "Y");
+    EXPECT_EQ(Config().ReadString("Preference", "Customized_Background", "x"), "");
+    DrawTableBackground(Engine().backBuffer);
+    EXPECT_EQ(table.engine.messages.Requests().size(), 1u) << "told once only";
+  }
+}
+
+}  // namespace

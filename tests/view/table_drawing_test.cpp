@@ -1,0 +1,411 @@
+// The table as the drawing paints it, checked pixel by pixel with signature
+// card faces: every visible card at its place, rounded corners showing the
+// background, incremental redraws equal to a full redraw, and the window
+// showing the back buffer at the scroll position.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/card_model.h"
+#include "engine/game_rules.h"
+#include "foundation/game_state.h"
+#include "tests/view/drawing_test_support.h"
+#include "view/board_scroll_bar.h"
+#include "view/canvas_ops.h"
+#include "view/card_geometry.h"
+#include "view/pile_markers.h"
+#include "view/table_drawing_hooks.h"
+#include "view/table_piles.h"
+
+namespace {
+
+using qbtest::DrawnTable;
+using qbtest::SignatureAt;
+
+constexpr int kKlondike = 0, kFreecell = 1, kSpider = 2;
+
+// What a pile shows at one of its cards: the card's picture or the back.
+int ExpectedSignature(const PileRef& pile, int code) {
+  if (IsStockGroup(pile)) {
+    const bool back = (pile.kind == kKindStock && GameRules()[7] != 0) || (pile.kind == kKindWaste && GameRules()[8] != 0);
+    return back ? -2 : CardImageIndex(code);
+  }
+  return IsCardFaceDown(code) ? -2 : CardImageIndex(code);
+}
+
+// A point of the card at `place` that no later card of its pile covers.
+std::optional<QPoint> VisiblePoint(const PileRef& pile, int place) {
+  const QRect card = CardPlaceRect(pile, place);
+  if (IsStockGroup(pile) || place == CardCountOf(pile) - 1) return card.center();
+  const QRect next = CardPlaceRect(pile, place + 1);
+  if (next.top() > card.top()) return QPoint(card.center().x(), (card.top() + next.top()) / 2);
+  if (next.left() > card.left()) return QPoint((card.left() + next.left()) / 2, card.center().y());
+  return std::nullopt;
+}
+
+// Every card that shows is the right card at its place on the window.
+void ExpectEveryVisibleCardInPlace(const std::string& what) {
+  const QImage& window = WindowCanvas();
+  int checked = 0;
+  for (const PileRef& pile : PilesInDrawingOrder()) {
+    if (!PilePresent(pile)) continue;
+    const std::string& cards = PileStringOf(pile);
+    const int count = CardCountOf(pile);
+    for (int place = IsStockGroup(pile) ? count - 1 : 0; place < count; ++place) {
+      const int code = CardAt(cards, place);
+      const std::optional<QPoint> at = VisiblePoint(pile, place);
+      if (code <= 0 || !at || !window.rect().contains(*at)) continue;
+      EXPECT_EQ(SignatureAt(window.pixel(*at)), ExpectedSignature(pile, code))
+          << what << ": " << PileNameOf(pile) << " card " << code << " at place " << place;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 10) << what;
+}
+
+// The corners of the bottom card of every tableau pile, and the bottom
+// corners of every tableau top card, show the background under them.
+void ExpectCornersShowTheBackground(const std::string& what) {
+  const QImage& window = WindowCanvas();
+  const QImage& background = Engine().background;
+  const int scroll = ScrollPosition();
+  for (int i = 0; i < GameRules()[368]; ++i) {
+    const PileRef pile{kKindTableau, i};
+    const int count = CardCountOf(pile);
+    if (!PilePresent(pile) || count == 0) continue;
+    auto expectBackground = [&](const QPoint& p, const char* corner) {
+      if (!window.rect().contains(p)) return;
+      EXPECT_EQ(window.pixel(p), background.pixel(p + QPoint(0, scroll)))
+          << what << ": " << PileNameOf(pile) << " " << corner << " corner at " << p.x() << "," << p.y();
+    };
+    const QRect bottom = CardPlaceRect(pile, 0);
+    expectBackground(bottom.topLeft(), "top left");
+    expectBackground(bottom.topRight(), "top right");
+    const QRect top = CardPlaceRect(pile, count - 1);
+    expectBackground(top.bottomLeft(), "bottom left");
+    expectBackground(top.bottomRight(), "bottom right");
+    // Just inside the corner the card itself shows.
+    EXPECT_NE(SignatureAt(window.pixel(top.bottomLeft() + QPoint(3, -3))), -1) << what << " " << PileNameOf(pile);
+  }
+}
+
+struct GameAtSize {
+  int game;
+  const char* size;
+};
+
+class EveryCardInPlace : public ::testing::TestWithParam<GameAtSize> {};
+
+TEST_P(EveryCardInPlace, OnTheWindowWithRoundedCorners) {
+  DrawnTable table;
+  DrawnTable::UseFadedBackground();
+  ASSERT_TRUE(table.Deal(GetParam().game, "1234567890123", GetParam().size));
+  qbtest::InstallSignatureFaces();
+  table.DrawFull();
+  const std::string what = "game " + std::to_string(GetParam().game) + " size " + GetParam().size;
+  ExpectEveryVisibleCardInPlace(what);
+  ExpectCornersShowTheBackground(what);
+  // The window shows the back buffer as it is.
+  EXPECT_EQ(WindowCanvas(), Engine().backBuffer.copy(WindowCanvas().rect()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, EveryCardInPlace,
+                         ::testing::Values(GameAtSize{kKlondike, "S"}, GameAtSize{kKlondike, "B"},
+                                           GameAtSize{kKlondike, "M"}, GameAtSize{kKlondike, "L"},
+                                           GameAtSize{kFreecell, "S"}, GameAtSize{kFreecell, "B"},
+                                           GameAtSize{kFreecell, "M"}, GameAtSize{kFreecell, "L"},
+                                           GameAtSize{kSpider, "S"}, GameAtSize{kSpider, "B"},
+                                           GameAtSize{kSpider, "M"}, GameAtSize{kSpider, "L"}));
+
+// The back buffer as a full redraw paints it now (the table as it is).
+QImage FullRedraw() {
+  QImage& buffer = Engine().backBuffer;
+  const QImage kept = buffer.copy();
+  DrawTableBackground(buffer);
+  DrawTable(buffer, false);
+  QImage full = buffer.copy();
+  buffer = kept;
+  return full;
+}
+
+// Moves the top card (or the run above `run` cards from the top) of one
+// tableau pile onto another, turns the newly uncovered card face up, and
+// redraws both piles the way a move does.
+void MoveTopCards(int from, int to, int run) {
+  std::string& source = Engine().tableau[static_cast<size_t>(from)];
+  std::string& target = Engine().tableau[static_cast<size_t>(to)];
+  const int count = static_cast<int>(source.size() / 3);
+  run = std::min(run, count);
+  if (run == 0) return;
+  const std::string oldSource = source, oldTarget = target;
+  const std::string moving = source.substr(source.size() - static_cast<size_t>(run) * 3);
+  RedrawPileWithoutCard(StrToIntDef(moving.substr(0, 3), 0), false);
+  source.resize(source.size() - moving.size());
+  target += moving;
+  if (!source.empty()) SetCardFaceFlag(Engine().cardList, StrToIntDef(source.substr(source.size() - 3), 0), '1');
+  RedrawPileAfterMove(source, oldSource, 0, WindowCanvas(), PileNameOf({kKindTableau, from}));
+  RedrawPileAfterMove(target, oldTarget, 0, WindowCanvas(), PileNameOf({kKindTableau, to}));
+}
+
+void ExpectSameImage(const QImage& actual, const QImage& expected, const std::string& what) {
+  ASSERT_EQ(actual.size(), expected.size()) << what;
+  for (int y = 0; y < actual.height(); ++y)
+    for (int x = 0; x < actual.width(); ++x)
+      if (actual.pixel(x, y) != expected.pixel(x, y)) {
+        FAIL() << what << ": first difference at " << x << "," << y;
+        return;
+      }
+}
+
+class IncrementalRedraw : public ::testing::TestWithParam<GameAtSize> {};
+
+TEST_P(IncrementalRedraw, AfterMovesEqualsAFullRedraw) {
+  DrawnTable table(1024, 900);
+  DrawnTable::UseFadedBackground();
+  ASSERT_TRUE(table.Deal(GetParam().game, "9876543210987", GetParam().size));
+  table.DrawFull();
+  std::mt19937 random(7);
+  const int piles = GameRules()[368];
+  for (int move = 0; move < 25; ++move) {
+    // Part of the moves run scrolled: every y then passes through the offset.
+    const int scroll = move % 3 == 0 ? 37 : 0;
+    GetTableViewHost().ScrollBar().SetPosition(scroll);
+    ApplyScrollOffset(false, true);
+    const int from = static_cast<int>(random() % piles);
+    const int to = static_cast<int>(random() % piles);
+    if (from == to) continue;
+    MoveTopCards(from, to, 1 + static_cast<int>(random() % 3));
+    const std::string what = "move " + std::to_string(move) + " from " + std::to_string(from) + " to " +
+                             std::to_string(to) + " scrolled " + std::to_string(scroll);
+    const QImage incremental = Engine().backBuffer.copy();
+    // The window shows the back buffer at the scroll position.
+    ExpectSameImage(WindowCanvas(), incremental.copy(WindowCanvas().rect().translated(0, scroll)), what + " window");
+    ExpectSameImage(incremental, FullRedraw(), what);
+    if (HasFatalFailure()) return;
+    GetTableViewHost().ScrollBar().SetPosition(0);
+    ApplyScrollOffset(false, false);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, IncrementalRedraw,
+                         ::testing::Values(GameAtSize{kKlondike, "B"}, GameAtSize{kFreecell, "M"},
+                                           GameAtSize{kSpider, "S"}, GameAtSize{kKlondike, "L"}));
+
+TEST(CardDrawing, SameCardOnWindowAndBackBufferWhileScrolled) {
+  DrawnTable table;
+  DrawnTable::UseFadedBackground();
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  table.DrawFull();
+  GetTableViewHost().ScrollBar().SetPosition(60);
+  ApplyScrollOffset(false, false);
+  ShowBackBuffer();
+  // A card dropped on empty table, drawn on both targets at window y 400.
+  DrawCard(5, 300, 400, kKindTableau, 0, WindowCanvas(), false);
+  DrawCard(5, 300, 400, kKindTableau, 0, Engine().backBuffer, false);
+  for (int y = 395; y < 400 + CardHeight() + 5; ++y)
+    for (int x = 295; x < 300 + CardWidth() + 5; ++x)
+      ASSERT_EQ(WindowCanvas().pixel(x, y), Engine().backBuffer.pixel(x, y + 60)) << x << "," << y;
+  // Its bottom corner shows the faded background of its own table row.
+  EXPECT_EQ(WindowCanvas().pixel(300, 400 + CardHeight() - 1), Engine().background.pixel(300, 460 + CardHeight() - 1));
+}
+
+TEST(CardDrawing, SmallCardsRoundOnePixelACornerOthersThree) {
+  for (const char* size : {"L", "M"}) {
+    DrawnTable table;
+    ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", size));
+    qbtest::InstallSignatureFaces();
+    table.DrawFull();
+    QImage& window = WindowCanvas();
+    DrawCard(1, 500, 500, kKindTableau, 0, window, false);
+    int changed = 0;
+    for (const QPoint& p : {QPoint(500, 500), QPoint(501, 500), QPoint(500, 501)})
+      changed += SignatureAt(window.pixel(p)) == -1;
+    EXPECT_EQ(changed, std::string(size) == "L" ? 1 : 3) << size;
+  }
+}
+
+TEST(CardDrawing, AbsentPlacesDrawNothingAndLeaveTheScrollExtent) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  table.DrawFull();
+  const QImage before = Engine().backBuffer.copy();
+  const int extent = MainGame().Word(95);
+  DrawCardBack(-10000, 100, CardHeight(), Engine().backBuffer, false);
+  DrawCard(7, 100, -10001, kKindTableau, 0, Engine().backBuffer, false);
+  DrawEmptyPileMarker(6, -10002, 50, Engine().backBuffer, 0);
+  EXPECT_EQ(Engine().backBuffer, before);
+  EXPECT_EQ(MainGame().Word(95), extent);
+}
+
+TEST(CardDrawing, ScrollExtentFollowsTheLowestCard) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  table.DrawFull();
+  int lowest = 0;
+  for (int i = 0; i < GameRules()[368]; ++i) lowest = std::max(lowest, GetPileBottom(PileNameOf({kKindTableau, i})));
+  EXPECT_EQ(MainGame().Word(95), lowest);
+}
+
+TEST(PileDrawing, RemovingTheOnlyCardOfAColumnLeavesItsMarker) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  table.DrawFull();
+  const PileRef first{kKindTableau, 0};
+  ASSERT_EQ(CardCountOf(first), 1);
+  const QPoint at = PileOrigin(first);
+  const int code = CardAt(PileStringOf(first), 0);
+  RemoveCardAndRedrawPile(code, true);
+  EXPECT_EQ(CardCountOf(first), 0);
+  const QImage* marker = EmptyPileMarkerPicture(6, 0);
+  ASSERT_NE(marker, nullptr);
+  const QPoint centre = at + QPoint(CardWidth() / 2, CardHeight() / 2);
+  EXPECT_EQ(Engine().backBuffer.pixel(centre), marker->pixel(CardWidth() / 2, CardHeight() / 2));
+  // Picking a card up redraws the pile without it but keeps the lists.
+  const PileRef second{kKindTableau, 1};
+  const std::string kept = PileStringOf(second);
+  RedrawPileWithoutCard(CardAt(kept, 1), true);
+  EXPECT_EQ(PileStringOf(second), kept);
+}
+
+TEST(PileDrawing, PileEdgesDoNotCreepWhenDrawnAgain) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  table.DrawFull();
+  const QPoint first = PileOrigin(StockPile(0));
+  for (int i = 0; i < 5; ++i) DrawPileTop("Mazzo", 0, Engine().backBuffer);
+  EXPECT_EQ(PileOrigin(StockPile(0)), first);
+  // 24 cards give an edge; the stock sits up and left of its laid-out place by it.
+  EXPECT_LT(first.x(), MainGame().Word(125));
+  EXPECT_EQ(MainGame().Word(125) - first.x(), MainGame().Word(133) - first.y());
+  // An emptied stock loses its edge and goes back to its place.
+  Engine().stockGroup[0].clear();
+  DrawPileTop("Mazzo", 0, Engine().backBuffer);
+  EXPECT_EQ(PileOrigin(StockPile(0)), QPoint(MainGame().Word(125), MainGame().Word(133)));
+}
+
+TEST(PileDrawing, EdgeDepthIsCappedAndAbsentBelowTwoCards) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kSpider, "1234567890123", "B"));
+  table.DrawFull();
+  QImage& buffer = Engine().backBuffer;
+  EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3), 0);
+  EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3 * 104), 15);
+  EXPECT_EQ(DrawPileThickness(buffer, kKindFoundation, 0, 3), 0);
+  EXPECT_EQ(DrawPileThickness(buffer, kKindFoundation, 0, 3 * 13), 2);
+  EXPECT_EQ(DrawPileThickness(buffer, kKindFoundation, 0, 3 * 104), 2);
+}
+
+TEST(Highlights, InvertingTwiceRestoresTheCard) {
+  DrawnTable table;
+  DrawnTable::UseFadedBackground();
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  table.DrawFull();
+  const QImage before = Engine().backBuffer.copy();
+  const QRect r = CardPlaceRect({kKindTableau, 3}, 3);
+  const TRect card = MakeRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+  HighlightCard(WindowCanvas(), false, card);
+  EXPECT_NE(Engine().backBuffer, before);
+  EXPECT_EQ(Engine().backBuffer.pixel(r.center()), before.pixel(r.center()) ^ 0x00FFFFFFu);
+  HighlightCard(WindowCanvas(), false, card);
+  EXPECT_EQ(Engine().backBuffer, before);
+}
+
+TEST(Highlights, FoundationMarksByStyle) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  table.DrawFull();
+  QImage& buffer = Engine().backBuffer;
+  const QImage before = buffer.copy();
+  DrawFoundationMark(100, 100, CardWidth(), CardHeight(), buffer, 0, 3, true);
+  EXPECT_EQ(buffer, before) << "style 0 draws nothing even with a colour";
+  DrawFoundationMark(100, 100, CardWidth(), CardHeight(), buffer, 2, 3, false);
+  EXPECT_EQ(buffer.pixel(120, 120), ToQColor(HighlightColor(3)).rgb());
+  EXPECT_EQ(buffer.pixel(100, 100), before.pixel(100, 100)) << "without full the mark starts one pixel in";
+  EXPECT_EQ(buffer.pixel(101, 101), ToQColor(HighlightColor(3)).rgb());
+}
+
+TEST(DragImage, MovesOnlyWhenItMovesAndRepairsWhatItUncovers) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  qbtest::InstallSignatureFaces();
+  table.DrawFull();
+  DragImage() = qbtest::SignatureCard(qbtest::SignatureOf(20), CardWidth(), CardHeight());
+  Drag().dragHeight = CardHeight();
+  SetDragRects(400, 400, 400 + CardWidth(), 400 + CardHeight());
+  MainGame().SetWord(108, 400);
+  MainGame().SetWord(109, 400);
+  const QImage shown = WindowCanvas().copy();
+  EXPECT_FALSE(MoveDragImage(400, 400, false, false));
+  EXPECT_EQ(WindowCanvas(), shown);
+  ASSERT_TRUE(MoveDragImage(430, 420, false, false));
+  EXPECT_EQ(SignatureAt(WindowCanvas().pixel(430 + CardWidth() / 2, 420 + CardHeight() / 2)), 20);
+  // The strips it left show the table again, from the back buffer.
+  EXPECT_EQ(WindowCanvas().pixel(405, 405), Engine().backBuffer.pixel(405, 405));
+  EXPECT_EQ(MainGame().Word(108), 430);
+  EXPECT_EQ(MainGame().Word(109), 420);
+  // Left on the buffer, it is part of the table.
+  ASSERT_TRUE(MoveDragImage(200, 500, true, true));
+  EXPECT_EQ(SignatureAt(Engine().backBuffer.pixel(200 + CardWidth() / 2, 500 + CardHeight() / 2)), 20);
+}
+
+TEST(BackBuffer, PaintAfterAnyDialogShowsTheBufferAtTheScrollPosition) {
+  DrawnTable table;
+  DrawnTable::UseFadedBackground();
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  table.DrawFull();
+  // Something painted over the window (a dialog, a drag) goes at the next show.
+  FillCanvasRect(WindowCanvas(), QRect(10, 10, 300, 300), 0xFFFF0000u);
+  GetTableViewHost().ScrollBar().SetPosition(25);
+  ShowBackBuffer();
+  EXPECT_EQ(WindowCanvas(), Engine().backBuffer.copy(WindowCanvas().rect().translated(0, 25)));
+}
+
+class RecordingHooks : public TableDrawingHooks {
+ public:
+  struct Flight {
+    int card;
+    QPoint from, to;
+  };
+  void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leaveOnBuffer, bool fast, bool,
+                       bool newImage) override {
+    EXPECT_TRUE(leaveOnBuffer && fast && newImage);
+    flights.push_back({card, {fromX, fromY}, {toX, toY}});
+  }
+  void DrawSpecialOverlays(QImage&, int) override { ++overlays; }
+  std::vector<Flight> flights;
+  int overlays = 0;
+};
+
+TEST(DrawTable, TheDealFliesEveryCardFromTheStockAndEndsAsAFullRedraw) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  RecordingHooks hooks;
+  TableDrawingHooks* previous = SetTableDrawingHooks(&hooks);
+  DrawTableBackground(Engine().backBuffer);
+  DrawTable(Engine().backBuffer, true);
+  SetTableDrawingHooks(previous);
+  ASSERT_EQ(hooks.flights.size(), 28u);
+  const QPoint source = PileOrigin(StockPile(0)) + QPoint(CardWidth() / 7, CardHeight() / 7);
+  int backs = 0;
+  for (const auto& flight : hooks.flights) {
+    EXPECT_EQ(flight.from, source);
+    backs += flight.card == -1;
+  }
+  EXPECT_EQ(backs, 21) << "the covered cards fly as backs";
+  // The last card dealt lands on the seventh column's top.
+  EXPECT_EQ(hooks.flights.back().to, CardPlaceRect({kKindTableau, 6}, 6).topLeft());
+  EXPECT_EQ(hooks.overlays, 1);
+  ExpectSameImage(Engine().backBuffer, FullRedraw(), "dealt table");
+}
+
+TEST(DrawTable, NothingWithoutAGameInProgress) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  SetGameFlag(2, 0);
+  DrawTableBackground(Engine().backBuffer);
+  const QImage empty = Engine().backBuffer.copy();
+  DrawTable(Engine().backBuffer, false);
+  EXPECT_EQ(Engine().backBuffer, empty);
+}
+
+}  // namespace

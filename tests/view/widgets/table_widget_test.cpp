@@ -1,0 +1,65 @@
+// The table widget shows the window's image of the table, and shows a change
+// at once, without waiting for the event loop (cards fly in loops that pump
+// no events).
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "view/canvas_ops.h"
+#include "view/widgets/table_widget.h"
+#include "view/table_window.h"
+
+namespace {
+
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
+TEST(TableWidget, PaintsTheWindowImageAndRepaintsChangesAtOnce) {
+  TableWidget widget;
+  widget.resize(320, 200);
+  widget.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+  ASSERT_EQ(WindowCanvas().size(), QSize(320, 200));
+
+  FillCanvasRect(WindowCanvas(), WindowCanvas().rect(), 0xFF204060u);
+  FillCanvasRect(WindowCanvas(), QRect(50, 40, 30, 20), 0xFFFFFF00u);
+  WindowCanvasChanged(WindowCanvas().rect());
+  const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), WindowCanvas().size());
+  EXPECT_EQ(shown, WindowCanvas());
+
+  PaintCounter counter;
+  widget.installEventFilter(&counter);
+  FillCanvasRect(WindowCanvas(), QRect(0, 0, 10, 10), 0xFFFF0000u);
+  CanvasChanged(WindowCanvas(), QRect(0, 0, 10, 10));
+  EXPECT_EQ(counter.paints, 1) << "painted before any event is processed";
+  widget.removeEventFilter(&counter);
+}
+
+TEST(TableWidget, HandsMouseEventsOn) {
+  TableWidget widget;
+  widget.resize(200, 150);
+  widget.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+  QSignalSpy down(&widget, &TableWidget::tableMouseDown);
+  QSignalSpy up(&widget, &TableWidget::tableMouseUp);
+  QTest::mousePress(&widget, Qt::LeftButton, Qt::ShiftModifier, QPoint(30, 40));
+  QTest::mouseRelease(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(35, 45));
+  ASSERT_EQ(down.count(), 1);
+  EXPECT_EQ(down[0][2].toInt(), 30);
+  EXPECT_EQ(down[0][3].toInt(), 40);
+  EXPECT_EQ(down[0][1].value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
+  ASSERT_EQ(up.count(), 1);
+  EXPECT_EQ(up[0][2].toInt(), 35);
+}
+
+}  // namespace

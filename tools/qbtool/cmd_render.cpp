@@ -1,0 +1,191 @@
+// "qbtool render": a game dealt and drawn as the main window shows it, with
+// the chosen card size, card set, card back and window, written to a PNG.
+#include <QImage>
+#include <cstdio>
+
+#include "engine/card_model.h"
+#include "engine/deal_new_game.h"
+#include "engine/engine_ui.h"
+#include "engine/games_dat.h"
+#include "engine/main_game.h"
+#include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
+#include "foundation/resource_module.h"
+#include "platform/paths.h"
+#include "tools/qbtool/command_registry.h"
+#include "view/back_buffer.h"
+#include "view/board_scroll_bar.h"
+#include "view/card_drawing.h"
+#include "view/card_size.h"
+#include "view/drawn_table_host.h"
+#include "view/table_background.h"
+#include "view/table_layout.h"
+#include "view/table_window.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: qbtool render GAME DEAL [--size S|B|M|L] [--window WxH] [--set NNN] [--back NNN] [--background NNN] "
+    "-o FILE.png\n";
+
+class ScreenOfSize : public EngineUi {
+ public:
+  ScreenOfSize(int width, int height) : width_(width), height_(height) {}
+  int ScreenWidth() const override { return width_; }
+  int ScreenHeight() const override { return height_; }
+
+ private:
+  int width_, height_;
+};
+
+class WindowOfSize : public DrawnTableHost<TableViewHost> {
+ public:
+  WindowOfSize(int width, int height) : form_(MainFormOfSize(width, height)) {}
+  MainFormMetrics MainForm() const override { return form_; }
+
+ private:
+  MainFormMetrics form_;
+};
+
+struct RenderOptions {
+  std::string game, deal, size = "B", set = "001", back = "011", background, output;
+  int width = 1024, height = 768;
+};
+
+bool ThreeDigits(const std::string& text) { return text.size() == 3 && IsDigitsOnly(text); }
+
+bool ParseWindow(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  return gamesdat::ParseDecimal(text.substr(0, x), width) && gamesdat::ParseDecimal(text.substr(x + 1), height) &&
+         width >= 200 && height >= 200 && width <= 8000 && height <= 8000;
+}
+
+// 0 when the arguments are good, else the exit code after a message.
+int ParseOptions(const std::vector<std::string>& args, RenderOptions& options) {
+  std::vector<std::string> positional;
+  for (size_t k = 0; k < args.size(); ++k) {
+    const std::string& arg = args[k];
+    const bool hasValue = k + 1 < args.size();
+    CardDimensions unused;
+    if (arg == "--size" && hasValue) {
+      options.size = args[++k];
+      if (options.size.size() != 1 || !CardDimensionsOf(options.size[0], unused)) {
+        std::fprintf(stderr, "qbtool: card size \"%s\" is not one of S, B, M, L\n", options.size.c_str());
+        return 2;
+      }
+    } else if (arg == "--window" && hasValue) {
+      if (!ParseWindow(args[++k], options.width, options.height)) {
+        std::fprintf(stderr, "qbtool: window \"%s\" is not WIDTHxHEIGHT (200-8000 each)\n", args[k].c_str());
+        return 2;
+      }
+    } else if ((arg == "--set" || arg == "--back" || arg == "--background") && hasValue) {
+      std::string& value = arg == "--set" ? options.set : arg == "--back" ? options.back : options.background;
+      value = args[++k];
+      if (!ThreeDigits(value)) {
+        std::fprintf(stderr, "qbtool: %s needs three digits, as 004\n", arg.c_str());
+        return 2;
+      }
+    } else if (arg == "-o" && hasValue) {
+      options.output = args[++k];
+    } else if (arg.rfind("-", 0) != 0) {
+      positional.push_back(arg);
+    } else {
+      std::fprintf(stderr, "%s", kUsage);
+      return 2;
+    }
+  }
+  if (positional.size() != 2 || options.output.empty()) {
+    std::fprintf(stderr, "%s", kUsage);
+    return 2;
+  }
+  options.game = positional[0];
+  options.deal = positional[1];
+  if (!IsDigitsOnly(options.deal) || options.deal.empty()) {
+    std::fprintf(stderr, "qbtool: \"%s\" is not a deal number (digits only)\n", options.deal.c_str());
+    return 2;
+  }
+  return 0;
+}
+
+int RunRender(const std::vector<std::string>& args) {
+  RenderOptions options;
+  if (const int bad = ParseOptions(args, options)) return bad;
+  InitEngineGlobals();
+  BuildCardList(Engine().cardList);
+  PreparePileLists();
+  InitialiseGameState();
+  if (!LoadGameList()) {
+    std::fprintf(stderr, "qbtool: cannot read %s\n", gamesdat::ProgramPath().c_str());
+    return 1;
+  }
+  ResourceModuleHandle library = LoadResourceLibrary(platform::ResolvePath("QBY.RGF"));
+  if (!library) {
+    std::fprintf(stderr, "qbtool: cannot load %s\n", platform::ResolvePath("QBY.RGF").toLocal8Bit().constData());
+    return 1;
+  }
+  SetResourceModule(library);
+  int game = -1;
+  if (!gamesdat::ParseDecimal(options.game, game)) game = MainGame().GetGameNumberByName(options.game);
+  if (game < 0 || MainGame().GetGameNameByNumber(game).empty()) {
+    std::fprintf(stderr, "qbtool: no game \"%s\"\n", options.game.c_str());
+    return 1;
+  }
+  SetCfgField(189, 50, MainGame().GetGameNameByNumber(game));
+  SetCfgField(128, 1, options.size);
+  SetCfgField(24, 3, options.set);
+  SetCfgField(21, 3, options.back);
+  SetCfgField(27, 1, options.background.empty() ? "Y" : "N");
+  SetCfgField(246, 1, "N");
+  SetCfgField(43, 4, "0" + options.background);
+  SetCfgField(179, 1, "N");
+  SetCfgField(243, 1, "Y");
+  MainGame().SetWord(76, 2);
+  MainGame().SetWord(124, 4);
+
+  ScreenOfSize screen(options.width, options.height);
+  WindowOfSize window(options.width, options.height);
+  EngineUi* previousUi = SetEngineUi(&screen);
+  TableViewHost* previousHost = SetTableViewHost(&window);
+  const MainFormMetrics form = window.MainForm();
+  ResizeWindowCanvas(form.clientWidth, form.clientHeight);
+  ResizeTableBitmaps(options.width + 30, options.height + 30);
+
+  int status = 0;
+  if (!LoadRulesAndDeal(game, options.deal)) {
+    std::fprintf(stderr, "qbtool: game %d cannot be dealt with deal number %s\n", game, options.deal.c_str());
+    status = 1;
+  } else {
+    PrepareTable();
+    SetGameFlag(2, 1);
+    DrawTableBackground(Engine().backBuffer);
+    HideBoardScrollBar();
+    DrawTable(Engine().backBuffer, false);
+    ShowBackBuffer();
+    if (!WindowCanvas().save(QString::fromLocal8Bit(options.output.c_str()), "PNG")) {
+      std::fprintf(stderr, "qbtool: cannot write %s\n", options.output.c_str());
+      status = 1;
+    } else {
+      std::printf("%s: game %03d %s, deal %s, cards %s %dx%d, window %dx%d\n", options.output.c_str(), game,
+                  MainGame().GetGameNameByNumber(game).c_str(), options.deal.c_str(), GetCfgField(128, 1).c_str(),
+                  CardWidth(), CardHeight(), WindowCanvas().width(), WindowCanvas().height());
+    }
+  }
+  SetTableViewHost(previousHost);
+  SetEngineUi(previousUi);
+  SetResourceModule(nullptr);
+  FreeResourceLibrary(library);
+  return status;
+}
+
+const QbtoolCommand kRender(
+    {"render", "deal a game and draw its table as the main window shows it, to a PNG",
+     "qbtool render GAME DEAL [--size S|B|M|L] [--window WxH] [--set NNN] [--back NNN] [--background NNN]\n"
+     "       -o FILE.png\n"
+     "  GAME is a number or a name, DEAL a deal number; size B, card set 001, back 011, the default\n"
+     "  green (or a built-in background picture) and a maximised window on a 1024x768 screen\n"
+     "  unless given. The picture is the window's table area: the back buffer at the scroll\n"
+     "  position, as the window paints it.",
+     RunRender});
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// The table as the player sees it: a widget whose paint shows the window's
+// image of the table (the back buffer at the scroll position, and what is
+// drawn straight onto the window). A change of that image is painted at
+// once, so that a card flying in a loop that pumps no events is seen moving.
+// Mouse events go out as signals for the main form to hand to the engine.
+#include <QImage>
+#include <QWidget>
+
+class TableWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TableWidget(QWidget* parent = nullptr);
+  ~TableWidget() override;
+
+ signals:
+  void tableMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void tableMouseMove(int x, int y);
+  void tableMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void tableDoubleClick();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  void CanvasChanged(const QRect& rect);
+};
