@@ -37,7 +37,7 @@ class Screen : public EngineUi {
 
 class Window : public DrawnTableHost<TableViewHost> {
  public:
-  MainFormMetrics MainForm() const override { return MainFormOfSize(kWidth, kHeight); }
+  MainFormMetrics FormMetrics() const override { return MainFormOfSize(kWidth, kHeight); }
   long long DisplayColorCount() const override { return 1LL << 24; }
 };
 
@@ -63,7 +63,7 @@ bool DealSpider() {
   SetCfgField(27, 1, "Y");
   SetCfgField(179, 1, "N");
   MainGame().SetWord(124, 4);
-  const MainFormMetrics form = window.MainForm();
+  const MainFormMetrics form = window.FormMetrics();
   ResizeWindowCanvas(form.clientWidth, form.clientHeight);
   ResizeTableBitmaps(kWidth + 30, kHeight + 30);
   if (!LoadRulesAndDeal(kSpider, "1234567890123")) return false;

@@ -47,7 +47,7 @@ QImage WithCornersFromBuffer(const QImage& image, const QRect& at) {
 
 void DrawShadow(const QRect& r) {
   QImage& window = WindowCanvas();
-  const int offset = Drag().cardOffset;
+  const int offset = DragPicture().cardOffset;
   if (r.height() <= CardHeight()) {
     const QImage& right = Engine().tableBitmaps[table_bitmap::kShadowRight];
     const QImage& bottom = Engine().tableBitmaps[table_bitmap::kShadowBottom];
@@ -69,12 +69,12 @@ void DrawShadow(const QRect& r) {
 
 }  // namespace
 
-DragState& Drag() {
+DragState& DragPicture() {
   static DragState state;
   return state;
 }
 
-void ResetDragState() { Drag() = DragState{}; }
+void ResetDragState() { DragPicture() = DragState{}; }
 
 QImage& DragImage() {
   auto& bitmaps = Engine().tableBitmaps;
@@ -82,15 +82,15 @@ QImage& DragImage() {
   return bitmaps[table_bitmap::kDragImage];
 }
 
-void SetDragRects(int left, int top, int right, int bottom) {
-  Drag().sourceRect = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
-  Drag().dragRect = Drag().sourceRect;
+void SetDragPictureRects(int left, int top, int right, int bottom) {
+  DragPicture().sourceRect = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+  DragPicture().dragRect = DragPicture().sourceRect;
 }
 
 bool MoveDragImage(int x, int y, bool onBuffer, bool corners) {
   TMainGame& game = MainGame();
   if (std::abs(x - game.Word(108)) < 1 && std::abs(y - game.Word(109)) < 1) return false;
-  DragState& drag = Drag();
+  DragState& drag = DragPicture();
   const QRect old = drag.dragRect;
   const QRect next(x, y, CardWidth(), drag.dragHeight > 0 ? drag.dragHeight : CardHeight());
   const bool shadowed = Shadowed() && !onBuffer;
@@ -118,7 +118,7 @@ bool MoveDragImage(int x, int y, bool onBuffer, bool corners) {
 }
 
 void ShiftDragImage() {
-  DragState& drag = Drag();
+  DragState& drag = DragPicture();
   const int step = drag.cardOffset - 2;
   const QPoint at = drag.dragRect.topLeft() - QPoint(step, step);
   MainGame().SetWord(108, at.x() + 1);  // make sure the image is drawn again
@@ -127,7 +127,7 @@ void ShiftDragImage() {
 }
 
 void RestoreMarkedArea() {
-  DragState& drag = Drag();
+  DragState& drag = DragPicture();
   if (drag.markedCard.isNull()) return;
   RepairFromBackBuffer(QRect(drag.markedCard, QSize(CardWidth(), CardHeight())));
   drag.markedCard = QPoint();

@@ -330,8 +330,8 @@ TEST(DragImage, MovesOnlyWhenItMovesAndRepairsWhatItUncovers) {
   qbtest::InstallSignatureFaces();
   table.DrawFull();
   DragImage() = qbtest::SignatureCard(qbtest::SignatureOf(20), CardWidth(), CardHeight());
-  Drag().dragHeight = CardHeight();
-  SetDragRects(400, 400, 400 + CardWidth(), 400 + CardHeight());
+  DragPicture().dragHeight = CardHeight();
+  SetDragPictureRects(400, 400, 400 + CardWidth(), 400 + CardHeight());
   MainGame().SetWord(108, 400);
   MainGame().SetWord(109, 400);
   const QImage shown = WindowCanvas().copy();

@@ -41,7 +41,7 @@ class ScreenOfSize : public EngineUi {
 class WindowOfSize : public DrawnTableHost<TableViewHost> {
  public:
   WindowOfSize(int width, int height) : form_(MainFormOfSize(width, height)) {}
-  MainFormMetrics MainForm() const override { return form_; }
+  MainFormMetrics FormMetrics() const override { return form_; }
 
  private:
   MainFormMetrics form_;
@@ -147,7 +147,7 @@ int RunRender(const std::vector<std::string>& args) {
   WindowOfSize window(options.width, options.height);
   EngineUi* previousUi = SetEngineUi(&screen);
   TableViewHost* previousHost = SetTableViewHost(&window);
-  const MainFormMetrics form = window.MainForm();
+  const MainFormMetrics form = window.FormMetrics();
   ResizeWindowCanvas(form.clientWidth, form.clientHeight);
   ResizeTableBitmaps(options.width + 30, options.height + 30);
 
