@@ -680,7 +680,13 @@ void TfrmMain::imgSfondoMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int
   TableMouseUp();
 }
 
-void TfrmMain::imgSfondoDblClick() { HandleTableDoubleClick(true, true); }
+void TfrmMain::imgSfondoDblClick() {
+  HandleTableDoubleClick(true, true);
+  // Game flag 5 makes the press that follows a double click do nothing; here
+  // the double click takes the place of that second press, so no press
+  // follows and the next real one must act.
+  SetGameFlag(5, 0);
+}
 
 void TfrmMain::keyPressEvent(QKeyEvent* e) {
   if (MainGame().Word(112) != 0) MainGame().SetWord(112, 0);

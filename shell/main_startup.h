@@ -9,7 +9,8 @@
 #include <QString>
 #include <memory>
 
-class QLockFile;
+#include <QLockFile>
+#include <vector>
 class TfrmMain;
 
 // Run by the main form as it is created.

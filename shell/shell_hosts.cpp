@@ -10,7 +10,10 @@
 #include "engine/main_game.h"
 #include "engine/move_legality.h"
 #include "engine/play_ui.h"
+#include "engine/custom_games.h"
 #include "foundation/cfg_record.h"
+#include "foundation/widgets/main_windows.h"
+#include "records/record_context.h"
 #include "shell/game_flow.h"
 #include "shell/main_form.h"
 #include "shell/score.h"
@@ -176,6 +179,26 @@ class MainFormPlayUi : public ViewPlayUi {
   TfrmMain* form_;
 };
 
+// What the record keepers read of the game and its rules.
+RecordHooks MainFormRecordHooks() {
+  RecordHooks hooks;
+  hooks.gameState = [] {
+    return RecordGameState{MainGame().Word(117) == 1, MainGame().Word(118)};
+  };
+  hooks.hiScoreRules = [](int game) {
+    int base = game;
+    std::string overrideText;
+    if (game >= 8000 && !GetCustomGameBase(game, base, overrideText)) return HiScoreRules{};
+    const std::vector<int> values = ReadGameRuleValues(base, {371, 49});
+    HiScoreRules rules;
+    if (values.size() == 2 && values[0] != -99) rules.deckSize = values[0];
+    if (values.size() == 2 && values[1] != -99) rules.row49 = values[1];
+    return rules;
+  };
+  hooks.repaintMainWindows = [] { RepaintMainWindows(); };
+  return hooks;
+}
+
 }  // namespace
 
 ShellHosts::ShellHosts(TfrmMain* form)
@@ -185,9 +208,11 @@ ShellHosts::ShellHosts(TfrmMain* form)
   previousHost_ = SetTableViewHost(host_.get());
   previousEngineUi_ = SetEngineUi(engineUi_.get());
   previousPlayUi_ = SetPlayUi(playUi_.get());
+  SetRecordHooks(MainFormRecordHooks());
 }
 
 ShellHosts::~ShellHosts() {
+  ResetRecordHooks();
   SetPlayUi(previousPlayUi_);
   SetEngineUi(previousEngineUi_);
   SetTableViewHost(previousHost_);
