@@ -28,6 +28,7 @@
 #include "view/back_buffer.h"
 #include "view/board_scroll_bar.h"
 #include "view/card_drawing.h"
+#include "view/widgets/table_widget.h"
 #include "view/table_background.h"
 #include "view/table_layout.h"
 
@@ -122,6 +123,8 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
     if (form) form->RefreshGameClock();
   }
   if (form && form->mnuAutoPlay->isChecked() && form->mnuAutoPlay->isEnabled()) {
+    // The dealt table shows while the player looks at it before autoplay.
+    form->imgSfondo->repaint();
     DelayTicks(800);
     RunAutoplay();
   }

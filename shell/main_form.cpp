@@ -103,6 +103,7 @@ TfrmMain::TfrmMain() : C_TAdvancedMainForm(nullptr) {
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
+  imgSfondo->installEventFilter(this);
   connect(imgSfondo, &TableWidget::tableMouseDown, this, &TfrmMain::imgSfondoMouseDown);
   connect(imgSfondo, &TableWidget::tableMouseMove, this, &TfrmMain::imgSfondoMouseMove);
   connect(imgSfondo, &TableWidget::tableMouseUp, this, &TfrmMain::imgSfondoMouseUp);
@@ -697,7 +698,7 @@ void TfrmMain::keyPressEvent(QKeyEvent* e) {
 // ---- Activation, resize, close ----------------------------------------------------
 
 bool TfrmMain::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && GetGameFlag(4)) {
+  if (e->type() == QEvent::WindowActivate && GetGameFlag(4) && isVisible()) {
     QMetaObject::invokeMethod(this, &TfrmMain::m_AppActivate, Qt::QueuedConnection);
   }
   if (e->type() == QEvent::WindowDeactivate) CancelDrag();
@@ -706,11 +707,15 @@ bool TfrmMain::event(QEvent* e) {
 
 void TfrmMain::showEvent(QShowEvent* e) {
   C_TAdvancedMainForm::showEvent(e);
-  if (GetGameFlag(4)) {
-    ArrangeMainWindow();
-    // Platforms that never activate a window (offscreen) still get their first game.
+  if (GetGameFlag(4)) ArrangeMainWindow();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
+  // The first game is dealt once the window is on the screen, also where the
+  // platform never activates it (offscreen): the deal is then seen.
+  if (watched == imgSfondo && e->type() == QEvent::Paint && GetGameFlag(4))
     QMetaObject::invokeMethod(this, &TfrmMain::m_AppActivate, Qt::QueuedConnection);
-  }
+  return C_TAdvancedMainForm::eventFilter(watched, e);
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* e) {
