@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLockFile>
 #include <QRegularExpression>
@@ -20,6 +21,7 @@
 #include "platform/paths.h"
 #include "shell/caption_macros.h"
 #include "shell/game_clock.h"
+#include "shell/game_flow.h"
 #include "shell/main_form.h"
 #include "shell/main_startup.h"
 #include "tests/support/test_support.h"
@@ -242,6 +244,49 @@ TEST_F(ProgramTest, PerGameAutoplayChoiceIsStoredAndApplied) {
   form_->SyncAutoPlayMenu(5);  // game 5 has no choice stored: on
   EXPECT_TRUE(form_->mnuAutoPlay->isChecked());
   EXPECT_TRUE(form_->tbAutoPlay1->isChecked());
+}
+
+TEST_F(ProgramTest, SelectingTheRunningGameDoesNothingAndLeavesNoHourglass) {
+  const std::string deal = GetCfgField(153, 15);
+  EXPECT_FALSE(SelectCurrentGame(0, "Klondike (draw one)", "Player 1", 2, true));
+  EXPECT_EQ(GetCfgField(153, 15), deal);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  // Another game deals at once and is remembered for the next start.
+  EXPECT_TRUE(SelectCurrentGame(1, "Freecell", "Player 1", 2, true));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(GetCfgField(189, 50), "Freecell");
+  platform::IniFile cfg("DATA\\Cfg.dat");
+  EXPECT_EQ(cfg.ReadInteger("Preference", "Game", -1), 1);
+  EXPECT_EQ(cfg.ReadString("Preference", "Game_Name", ""), "Freecell");
+  EXPECT_EQ(cfg.ReadInteger("Preference", "Game_TreeNum", 0), -30);
+  EXPECT_EQ(cfg.ReadInteger("Preference", "Game_TreePos", 0), -1);
+}
+
+// A later start: the player and game of the configuration file, the start
+// counted again, the version marker left alone.
+TEST(ProgramRestart, ASecondStartDealsTheStoredGame) {
+  qbtest::ScopedDataFolder data;
+  qbtest::MessageRecorder messages;
+  platform::SetProgramFolder(QStringLiteral(QB_BIN_DIR));
+  auto previousPlayer = SetSoundPlayer(std::make_unique<SilentPlayer>());
+  data.Write(QStringLiteral("Cfg.dat"),
+             "[Preference]\r\nUserDefault=Ann\r\nGame=3\r\nGame_Name=Yukon\r\nToolBar_Large=Y\r\n"
+             "[Parameters]\r\nRun_Exe=7\r\n");
+  {
+    ProgramSession session;
+    ASSERT_TRUE(StartProgram(session));
+    session.form->show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(2); }, 5000));
+    EXPECT_EQ(GetCfgField(62, 4), "3");
+    EXPECT_TRUE(session.form->windowTitle().startsWith(QStringLiteral("Quillbay 2001 [Yukon]  [Ann]  [")));
+    EXPECT_TRUE(session.form->pnlTB->isVisible());
+    EXPECT_EQ(platform::IniFile("DATA\\Cfg.dat").ReadInteger("Parameters", "Run_Exe", 0), 8);
+    EXPECT_FALSE(platform::IniFile("DATA\\Cfg.dat").SectionExists("Users"));
+    session.form->close();
+    EndProgram(session);
+  }
+  SetSoundPlayer(std::move(previousPlayer));
+  platform::SetProgramFolder(QString());
 }
 
 TEST(LockFile, ASecondCopyIsToldAndRefused) {
