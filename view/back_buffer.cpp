@@ -1,6 +1,7 @@
 #include "view/back_buffer.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QScreen>
 
 #include "engine/game_rules.h"
@@ -30,10 +31,6 @@ PileRef PileOfLocation(int location) {
   return {0, 0};
 }
 
-std::string* MutablePileString(const PileRef& pile) {
-  return const_cast<std::string*>(&PileStringOf(pile));
-}
-
 // The union of the table rectangles of the pile's cards from `fromPlace` on,
 // with the pile as it is in the lists now.
 QRect CardsArea(const PileRef& pile, int fromPlace) {
@@ -41,8 +38,10 @@ QRect CardsArea(const PileRef& pile, int fromPlace) {
   QRect area = QRect(PileOrigin(pile), QSize(CardWidth(), CardHeight()));
   if (IsStockGroup(pile)) return area.translated(0, toTable);
   const int count = CardCountOf(pile);
-  if (fromPlace > 0 && fromPlace < count) area = QRect();
-  for (int place = std::max(0, fromPlace); place < count; ++place) area |= CardPlaceRect(pile, place);
+  if (count == 0) return area.translated(0, toTable);  // the empty pile's marker
+  // Cards put on the pile change it from its old top card on.
+  area = QRect();
+  for (int place = std::clamp(fromPlace, 0, count - 1); place < count; ++place) area |= CardPlaceRect(pile, place);
   return area.translated(0, toTable);
 }
 
@@ -129,8 +128,8 @@ void RedrawTableArea(const QRect& tableRect, bool toWindow) {
 }
 
 QRect PileArea(const PileRef& pile, const std::string& pileString, int fromPlace) {
-  std::string* line = MutablePileString(pile);
-  if (line == &PileStringOf({0, 0})) return QRect();
+  std::string* line = MutablePileStringOf(pile);
+  if (!line) return QRect();
   const std::string kept = *line;
   *line = pileString;
   QRect area = CardsArea(pile, fromPlace);
@@ -178,13 +177,7 @@ void RemoveCardAndRedrawPile(int cardCode, bool single) {
 
 void RedrawPileAfterMove(const std::string& newPile, const std::string& oldPile, int /*x*/, QImage& canvas,
                          std::string_view pileName) {
-  PileRef pile{PileKindOfName(pileName), 0};
-  if (pileName == "Mazzo") pile = StockPile(0);
-  else if (pileName == "Mazzo_Vis") pile = StockPile(1);
-  else if (pileName == "Mazzo_Waste") pile = StockPile(2);
-  else if (pile.kind == kKindReserve) pile.index = StrToIntDef(std::string(pileName.substr(6)), 0) - 1;
-  else pile.index = StrToIntDef(std::string(pileName.substr(4)), 0) - 1;
-  RedrawPileChange(pile, oldPile, newPile, IsWindowCanvas(canvas));
+  RedrawPileChange(PileFromName(pileName), oldPile, newPile, IsWindowCanvas(canvas));
 }
 
 void RestoreCardCornersOnBoth(int left, int top, int right, int bottom) {

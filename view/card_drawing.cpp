@@ -94,7 +94,7 @@ bool Absent(int x, int y) { return x < -9999 || y < -9999; }
 // The card rectangle at window position x, y (`height` rows).
 TRect WindowRect(int x, int y, int height) { return MakeRect(x, y, x + CardWidth(), y + height); }
 
-// Draws a card-sized picture with its corners prepared as the Parts say:
+// Draws a card-sized picture with its corners prepared from what lies under it:
 // tableau cards of sideways fans take one side from what they cover and the
 // other from the back buffer; all others keep the top corners of what lies
 // under them and take the bottom ones from the background.
@@ -105,6 +105,11 @@ void DrawCardPicture(const QImage& picture, int x, int y, int height, int kind, 
   const TRect window = WindowRect(x, y, height);
   const TRect onCanvas = Shifted(window, CanvasShift(canvas));
   const TRect inTable = Shifted(window, scroll);
+  if (!ToQ(onCanvas).intersects(DrawableRect(canvas))) {
+    // Outside the part being redrawn: nothing to paint.
+    RaiseScrollExtent(y, height);
+    return;
+  }
   const QImage& background = Engine().background;
   const QImage& buffer = Engine().backBuffer;
 
@@ -233,6 +238,11 @@ void PlaceDealtCard(const PileRef& pile, int place, const DealSource& source) {
   if (code > 0) {
     const bool faceDown = IsCardFaceDown(code);
     const QPoint from = source.at + QPoint(CardWidth() / 7, CardHeight() / 7);
+    if (!faceDown) {
+      // Turned up on the deal source, which then shows its back again.
+      DrawCard(code, from.x(), from.y(), -1, -1, WindowCanvas(), false);
+      DrawCardBack(source.at.x(), source.at.y(), CardHeight(), WindowCanvas(), false);
+    }
     GetTableDrawingHooks().AnimateCardMove(faceDown ? -1 : code, from.x(), from.y(), r.x(), r.y(), true, true, false,
                                            true);
     GetTableDrawingHooks().DealPause(2);
@@ -348,7 +358,9 @@ int DrawPileThickness(QImage& canvas, int kind, int index, int pileStringLength)
   if (Absent(baseX, baseY)) return 0;
   const int cards = pileStringLength / 3;
   int depth = 0;
-  if (cards >= 2) depth = stockGroup ? std::min(15, (cards + 4) / 6) : (cards >= 13 ? 2 : 1);
+  // One pixel for every six cards, never deeper than a fifth of the card's
+  // width: small cards get a thin edge.
+  if (cards >= 2) depth = stockGroup ? std::min({15, CardWidth() / 5, (cards + 4) / 6}) : (cards >= 13 ? 2 : 1);
   if (stockGroup)
     PlaceStockPileOnEdge(index, depth);
   else
@@ -365,7 +377,7 @@ int DrawPileThickness(QImage& canvas, int kind, int index, int pileStringLength)
       const QRect old(baseX - wipe, baseY - wipe + shift, w + wipe, h + wipe);
       BlitImage(target, old.x(), old.y(), Engine().background, old.translated(0, -shift));
     }
-    if (depth > 0) {
+    if (depth > 0 && Engine().tableBitmaps.size() >= table_bitmap::kCount) {
       const QImage& side = Engine().tableBitmaps[table_bitmap::kEdgeSide];
       const QImage& bottom = Engine().tableBitmaps[table_bitmap::kEdgeBottom];
       BlitImage(target, left + w, top, side, QRect(0, 0, depth, h + depth));
@@ -379,13 +391,8 @@ int DrawPileThickness(QImage& canvas, int kind, int index, int pileStringLength)
   return depth;
 }
 
-void DrawPileTop(std::string_view pileName, int index, QImage& canvas) {
-  PileRef pile{PileKindOfName(pileName), index};
-  if (pileName == "Mazzo") pile = StockPile(0);
-  else if (pileName == "Mazzo_Vis") pile = StockPile(1);
-  else if (pileName == "Mazzo_Waste") pile = StockPile(2);
-  else if (pile.kind == kKindReserve) pile.index = StrToIntDef(std::string(pileName.substr(6)), 0) - 1;
-  else pile.index = StrToIntDef(std::string(pileName.substr(4)), 0) - 1;
+void DrawPileTop(std::string_view pileName, int /*index: the name says it*/, QImage& canvas) {
+  const PileRef pile = PileFromName(pileName);
   if (!PilePresent(pile)) return;
   if (IsStockGroup(pile)) {
     DrawStockGroupPile(pile, canvas);
@@ -444,15 +451,12 @@ void DrawWholePile(const PileRef& pile, QImage& canvas) {
 }
 
 void DrawPileCards(std::string_view pileName, int /*x*/, int /*y*/, QImage& canvas, bool /*deal*/) {
-  const int kind = PileKindOfName(pileName);
-  if (kind == kKindFoundation) {
-    if (GameRules()[4] == 2) return;
-    DrawPileTop(pileName, StrToIntDef(std::string(pileName.substr(4)), 0) - 1, canvas);
+  const PileRef pile = PileFromName(pileName);
+  if (pile.kind == kKindFoundation) {
+    if (GameRules()[4] != 2) DrawPileTop(pileName, pile.index, canvas);
     return;
   }
-  if (kind != kKindReserve && kind != kKindTableau) return;
-  const int number = StrToIntDef(std::string(pileName.substr(kind == kKindReserve ? 6 : 4)), 0);
-  DrawWholePile({kind, number - 1}, canvas);
+  if (pile.kind == kKindReserve || pile.kind == kKindTableau) DrawWholePile(pile, canvas);
 }
 
 void ForEachTableauCardInDrawingOrder(const std::function<void(const PileRef&, int)>& visit) {

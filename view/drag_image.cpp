@@ -47,7 +47,8 @@ QImage WithCornersFromBuffer(const QImage& image, const QRect& at) {
 
 void DrawShadow(const QRect& r) {
   QImage& window = WindowCanvas();
-  const int offset = DragPicture().cardOffset;
+  DragImage();  // makes sure the shadow pieces have their places
+  const int offset = Drag().cardOffset;
   if (r.height() <= CardHeight()) {
     const QImage& right = Engine().tableBitmaps[table_bitmap::kShadowRight];
     const QImage& bottom = Engine().tableBitmaps[table_bitmap::kShadowBottom];
@@ -69,12 +70,12 @@ void DrawShadow(const QRect& r) {
 
 }  // namespace
 
-DragState& DragPicture() {
+DragState& Drag() {
   static DragState state;
   return state;
 }
 
-void ResetDragState() { DragPicture() = DragState{}; }
+void ResetDragState() { Drag() = DragState{}; }
 
 QImage& DragImage() {
   auto& bitmaps = Engine().tableBitmaps;
@@ -82,15 +83,15 @@ QImage& DragImage() {
   return bitmaps[table_bitmap::kDragImage];
 }
 
-void SetDragPictureRects(int left, int top, int right, int bottom) {
-  DragPicture().sourceRect = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
-  DragPicture().dragRect = DragPicture().sourceRect;
+void SetDragRects(int left, int top, int right, int bottom) {
+  Drag().sourceRect = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+  Drag().dragRect = Drag().sourceRect;
 }
 
 bool MoveDragImage(int x, int y, bool onBuffer, bool corners) {
   TMainGame& game = MainGame();
   if (std::abs(x - game.Word(108)) < 1 && std::abs(y - game.Word(109)) < 1) return false;
-  DragState& drag = DragPicture();
+  DragState& drag = Drag();
   const QRect old = drag.dragRect;
   const QRect next(x, y, CardWidth(), drag.dragHeight > 0 ? drag.dragHeight : CardHeight());
   const bool shadowed = Shadowed() && !onBuffer;
@@ -118,7 +119,7 @@ bool MoveDragImage(int x, int y, bool onBuffer, bool corners) {
 }
 
 void ShiftDragImage() {
-  DragState& drag = DragPicture();
+  DragState& drag = Drag();
   const int step = drag.cardOffset - 2;
   const QPoint at = drag.dragRect.topLeft() - QPoint(step, step);
   MainGame().SetWord(108, at.x() + 1);  // make sure the image is drawn again
@@ -127,7 +128,7 @@ void ShiftDragImage() {
 }
 
 void RestoreMarkedArea() {
-  DragState& drag = DragPicture();
+  DragState& drag = Drag();
   if (drag.markedCard.isNull()) return;
   RepairFromBackBuffer(QRect(drag.markedCard, QSize(CardWidth(), CardHeight())));
   drag.markedCard = QPoint();

@@ -15,11 +15,11 @@ struct DragState {
   QPoint markedCard;     // the last marked card's place; (0, 0) for none
 };
 
-DragState& DragPicture();
+DragState& Drag();
 void ResetDragState();
 // The drag image's picture.
 QImage& DragImage();
-void SetDragPictureRects(int left, int top, int right, int bottom);
+void SetDragRects(int left, int top, int right, int bottom);
 
 // Moves the drag image to window position x, y; false, drawing nothing,
 // when it moved by less than a pixel both ways (TMainGame words 108/109 hold

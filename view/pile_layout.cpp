@@ -577,6 +577,12 @@ void ComputePileLayout(const std::string& stockCode, int stockCount, const std::
   in.stockShown = GameRules()[9];
   in.visibleStockShown = GameRules()[10];
   in.tableauLines = GameRules()[361];
+  in.rulesWord371 = GameRules()[371];
+  in.faceUpHorizontalStep = MainGame().Word(67);
+  in.sideBySideSpacing = MainGame().Word(74);
+  in.fanMode6Step = MainGame().Word(85);
+  in.fanMode8StepX = MainGame().Word(103);
+  in.fanMode8StepY = MainGame().Word(104);
   const std::string untidy = GetCfgField(179, 1);
   in.untidyPiles = untidy.empty() ? ' ' : untidy[0];
   // Every y getter reads the stored y while the layout runs.

@@ -35,6 +35,13 @@ struct PileLayoutInput {
   int visibleStockShown = 0;  // rules word 10: "Mazzo_Vis" on the table
   int tableauLines = 1;       // rules word 361
   char untidyPiles = 'N';     // settings position 179 ("Piles_TT")
+  // Read by a few whole-table styles only: rules word 371 and the fan steps
+  // of TMainGame (words 67, 74, 85, 103 and 104) as the card size set them.
+  int rulesWord371 = 0;
+  int faceUpHorizontalStep = 0;  // word 67
+  int sideBySideSpacing = 6;     // word 74
+  int fanMode6Step = 0;          // word 85
+  int fanMode8StepX = 12, fanMode8StepY = 8;  // words 103, 104
 };
 
 // Every pile's top-left corner (table coordinates).

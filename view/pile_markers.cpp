@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
@@ -99,6 +101,66 @@ bool SelectsIntoFoundationOne() {
   return special == 3 || special == 4 || special == 33 || GameRules()[39] != 0;
 }
 
+// The markers are drawn for the default green: a darker slot with a pale
+// symbol. Over any other background the slot becomes a shade of that
+// background and only the symbol keeps its colour.
+struct MarkerInk {
+  qint64 key = 0;
+  QRgb slot = 0, ink = 0;
+  std::vector<uchar> coverage;  // 0 the slot's colour .. 255 the symbol's
+};
+
+const MarkerInk& InkOf(const QImage& marker) {
+  static std::vector<MarkerInk> cache;
+  for (const MarkerInk& ink : cache)
+    if (ink.key == marker.cacheKey()) return ink;
+  if (cache.size() > 64) cache.clear();
+  MarkerInk ink;
+  ink.key = marker.cacheKey();
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < marker.height(); ++y)
+    for (int x = 0; x < marker.width(); ++x) ++counts[marker.pixel(x, y) | 0xFF000000u];
+  ink.slot = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+  auto distance = [](QRgb a, QRgb b) {
+    const int r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
+    return r * r + g * g + bl * bl;
+  };
+  ink.ink = ink.slot;
+  for (const auto& [colour, count] : counts)
+    if (distance(colour, ink.slot) > distance(ink.ink, ink.slot)) ink.ink = colour;
+  const int span = std::max(1, distance(ink.ink, ink.slot));
+  for (int y = 0; y < marker.height(); ++y)
+    for (int x = 0; x < marker.width(); ++x) {
+      const QRgb p = marker.pixel(x, y);
+      const int along = (qRed(p) - qRed(ink.slot)) * (qRed(ink.ink) - qRed(ink.slot)) +
+                        (qGreen(p) - qGreen(ink.slot)) * (qGreen(ink.ink) - qGreen(ink.slot)) +
+                        (qBlue(p) - qBlue(ink.slot)) * (qBlue(ink.ink) - qBlue(ink.slot));
+      ink.coverage.push_back(static_cast<uchar>(std::clamp(along * 255 / span, 0, 255)));
+    }
+  cache.push_back(std::move(ink));
+  return cache.back();
+}
+
+void DrawMarkerOverBackground(const QImage& marker, int x, int y, QImage& canvas) {
+  if (canvas.isNull()) return;
+  const MarkerInk& ink = InkOf(marker);
+  const QImage& background = Engine().background;
+  const int shift = CanvasShift(canvas), toTable = ScrollPosition();
+  const QRect onCanvas = QRect(x, y + shift, std::min(CardWidth(), marker.width()), std::min(CardHeight(), marker.height()))
+                             .intersected(DrawableRect(canvas));
+  for (int cy = onCanvas.top(); cy <= onCanvas.bottom(); ++cy)
+    for (int cx = onCanvas.left(); cx <= onCanvas.right(); ++cx) {
+      const int mx = cx - x, my = cy - shift - y;
+      const QRgb under = PixelOf(background, cx, cy - shift + toTable, ink.slot);
+      const int a = ink.coverage[static_cast<size_t>(my * marker.width() + mx)];
+      auto mix = [&](int table, int symbol) { return (table * 7 / 10 * (255 - a) + symbol * a) / 255; };
+      PutPixel(canvas, cx, cy,
+               qRgb(mix(qRed(under), qRed(ink.ink)), mix(qGreen(under), qGreen(ink.ink)), mix(qBlue(under), qBlue(ink.ink))));
+    }
+  RaiseScrollExtent(y, CardHeight());
+  CanvasChanged(canvas, onCanvas);
+}
+
 }  // namespace
 
 const QImage* EmptyPileMarkerPicture(int kind, int pileIndex) {
@@ -138,7 +200,10 @@ const QImage* EmptyPileMarkerPicture(int kind, int pileIndex) {
 void DrawEmptyPileMarker(int kind, int x, int y, QImage& canvas, int pileIndex) {
   const QImage* marker = EmptyPileMarkerPicture(kind, pileIndex);
   if (!marker || marker->isNull() || x < -9999 || y < -9999) return;
-  DrawCardBitmap(*marker, x, y, canvas);
+  if (GetCfgField(27, 1) == "Y")
+    DrawCardBitmap(*marker, x, y, canvas);
+  else
+    DrawMarkerOverBackground(*marker, x, y, canvas);
   RoundCardFromBackground(canvas, MakeRect(x, y, x + CardWidth(), y + CardHeight()));
 }
 

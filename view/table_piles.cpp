@@ -37,11 +37,26 @@ std::string PileNameOf(const PileRef& pile) {
   }
 }
 
+PileRef PileFromName(std::string_view pileName) {
+  if (pileName == "Mazzo") return StockPile(0);
+  if (pileName == "Mazzo_Vis") return StockPile(1);
+  if (pileName == "Mazzo_Waste") return StockPile(2);
+  const int kind = PileKindOfName(pileName);
+  const size_t digits = kind == kKindReserve ? 6 : 4;
+  if ((kind != kKindReserve && kind != kKindTableau && kind != kKindFoundation) || pileName.size() <= digits) return {0, 0};
+  return {kind, StrToIntDef(pileName.substr(digits), 0) - 1};
+}
+
+std::string* MutablePileStringOf(const PileRef& pile) {
+  StringList* list = ListOf(pile.kind);
+  if (!list || pile.index < 0 || pile.index >= static_cast<int>(list->size())) return nullptr;
+  return &(*list)[static_cast<size_t>(pile.index)];
+}
+
 const std::string& PileStringOf(const PileRef& pile) {
   static const std::string none;
-  const StringList* list = ListOf(pile.kind);
-  if (!list || pile.index < 0 || pile.index >= static_cast<int>(list->size())) return none;
-  return (*list)[static_cast<size_t>(pile.index)];
+  const std::string* line = MutablePileStringOf(pile);
+  return line ? *line : none;
 }
 
 int CardCountOf(const PileRef& pile) { return static_cast<int>(PileStringOf(pile).size() / 3); }

@@ -3,6 +3,7 @@
 // their names, pile strings, presence and the places of their cards.
 #include <QRect>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/card_model.h"
@@ -15,8 +16,12 @@ struct PileRef {
 
 // "Mazzo", "Mazzo_Vis", "Mazzo_Waste", "Dest"NN, "Fila"NN, "Appogg"NN (NN 1-based).
 std::string PileNameOf(const PileRef& pile);
+// The pile a PileName names ("Fila3" as well as "Fila03"); kind 0 for none.
+PileRef PileFromName(std::string_view pileName);
 // The pile's string in the engine's lists; empty for a pile that has no line.
 const std::string& PileStringOf(const PileRef& pile);
+// The same, to change; null for a pile that has no line.
+std::string* MutablePileStringOf(const PileRef& pile);
 int CardCountOf(const PileRef& pile);
 // The card code at place `place` (0 = bottom) of a pile string; 0 for "000" or outside.
 int CardAt(const std::string& pileString, int place);

@@ -3,15 +3,18 @@
 // every pile kind (stock group, foundations, tableau and reserves), instead
 // of the generic per-kind styles. The layout engine asks here first.
 //
-// The arrangements themselves are still to come with the work on the
-// whole-table styles; until then this answers false for every style, and
-// the generic styles lay out the table (a tableau style they do not know is
-// laid out as one evenly spaced line).
+// There are 122 of them, "051" to "173" but for "102". An arrangement places
+// exactly the piles it names (a few follow the pile counts of the rules);
+// every other pile keeps the sentinel it had on entry, and some arrangements
+// take piles they have no use for off the table (x -10000).
 #include <string_view>
 
 #include "view/pile_layout.h"
 
 // Places the piles for a whole-table tableau style into `layout` (which holds
-// the sentinels on entry) from the shared metrics; false when the style is
-// not one of them, or not one that is handled yet.
+// the sentinels on entry) from the shared metrics; false, with `layout`
+// untouched, when the style is not one of them.
 bool LayoutWholeTableStyle(std::string_view tableauStyle, const LayoutMetrics& metrics, TableLayout& layout);
+
+// True for the 122 whole-table styles.
+bool IsWholeTableStyle(std::string_view tableauStyle);

@@ -37,4 +37,13 @@ TEST(QbtoolLayout, RefusesBadArguments) {
   EXPECT_EQ(RunLayout({"no such game"}).exitCode, 1);
 }
 
+TEST(QbtoolLayout, LaysOutAWholeTableStyleWithItsOwnPiles) {
+  qbtest::ScopedDataFolder data;
+  const qbtest::ToolRun run = RunLayout({"--style", "116"});
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains("style 116 with its own pile counts"));
+  EXPECT_TRUE(run.out.contains("tableau 1116")) << run.out.toStdString();
+  EXPECT_EQ(RunLayout({"--style", "050"}).exitCode, 2);  // no whole-table style
+}
+
 }  // namespace

@@ -214,11 +214,12 @@ TEST(PileLayout, FanColumnPitchOfHorizontalFans) {
   EXPECT_EQ(layout.fanColumnPitch, 925 - 15);
 }
 
-TEST(PileLayout, AWholeTableStyleNotYetHandledIsLaidOutAsOneLine) {
+TEST(PileLayout, AnUnknownTableauStyleIsLaidOutAsOneLine) {
   PileLayoutInput in = BaseInput();
   in.foundationCount = 4;
   const TableLayout generic = LayoutPiles(in);
-  in.tableauCode = "2051";
+  // Neither a generic nor a whole-table style.
+  in.tableauCode = "2050";
   const TableLayout fallback = LayoutPiles(in);
   EXPECT_FALSE(fallback.wholeTableStyle);
   EXPECT_EQ(fallback, generic);

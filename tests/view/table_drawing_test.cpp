@@ -4,11 +4,14 @@
 // showing the back buffer at the scroll position.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <random>
 
 #include "engine/card_model.h"
 #include "engine/game_rules.h"
 #include "foundation/game_state.h"
+#include "platform/ini_file.h"
 #include "tests/view/drawing_test_support.h"
 #include "view/board_scroll_bar.h"
 #include "view/canvas_ops.h"
@@ -267,6 +270,35 @@ TEST(PileDrawing, RemovingTheOnlyCardOfAColumnLeavesItsMarker) {
   EXPECT_EQ(PileStringOf(second), kept);
 }
 
+TEST(PileDrawing, MarkersOverAPictureShadeItAndKeepTheirSymbol) {
+  DrawnTable table;
+  DrawnTable::UseFadedBackground();
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  table.DrawFull();
+  const PileRef first{kKindTableau, 0};
+  const QPoint at = PileOrigin(first);
+  RemoveCardAndRedrawPile(CardAt(PileStringOf(first), 0), true);
+  const QImage& marker = *EmptyPileMarkerPicture(6, 0);
+  // The slot is the marker's commonest colour, the symbol its palest.
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < marker.height(); ++y)
+    for (int x = 0; x < marker.width(); ++x) ++counts[marker.pixel(x, y)];
+  const QRgb slot = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+  QPoint slotPoint(-1, -1), symbolPoint(-1, -1);
+  for (int y = 4; y < marker.height() - 4; ++y)
+    for (int x = 4; x < marker.width() - 4; ++x) {
+      if (marker.pixel(x, y) == slot && slotPoint.x() < 0) slotPoint = QPoint(x, y);
+      if (qGreen(marker.pixel(x, y)) > 200) symbolPoint = QPoint(x, y);
+    }
+  ASSERT_GE(slotPoint.x(), 0);
+  ASSERT_GE(symbolPoint.x(), 0);
+  const QRgb under = Engine().background.pixel(at + slotPoint);
+  const QRgb shaded = Engine().backBuffer.pixel(at + slotPoint);
+  EXPECT_EQ(qRed(shaded), qRed(under) * 7 / 10);
+  EXPECT_EQ(qBlue(shaded), qBlue(under) * 7 / 10);
+  EXPECT_GT(qGreen(Engine().backBuffer.pixel(at + symbolPoint)), 180);
+}
+
 TEST(PileDrawing, PileEdgesDoNotCreepWhenDrawnAgain) {
   DrawnTable table;
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
@@ -289,10 +321,20 @@ TEST(PileDrawing, EdgeDepthIsCappedAndAbsentBelowTwoCards) {
   table.DrawFull();
   QImage& buffer = Engine().backBuffer;
   EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3), 0);
-  EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3 * 104), 15);
+  EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 6), 1);
+  EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3 * 50), 9);
+  EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3 * 104), 14);
+  // The edge ends where the laid-out card would have ended.
+  EXPECT_EQ(PileOrigin(StockPile(0)), QPoint(MainGame().Word(125) - 14, MainGame().Word(133) - 14));
   EXPECT_EQ(DrawPileThickness(buffer, kKindFoundation, 0, 3), 0);
   EXPECT_EQ(DrawPileThickness(buffer, kKindFoundation, 0, 3 * 13), 2);
   EXPECT_EQ(DrawPileThickness(buffer, kKindFoundation, 0, 3 * 104), 2);
+  // Size "S" reaches the cap of 15, size "L" stays thin.
+  for (const auto& [size, deepest] : {std::pair{"S", 15}, std::pair{"L", 5}}) {
+    SetCfgField(128, 1, size);
+    ApplyCardSize();
+    EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3 * 104), deepest) << size;
+  }
 }
 
 TEST(Highlights, InvertingTwiceRestoresTheCard) {
@@ -310,6 +352,28 @@ TEST(Highlights, InvertingTwiceRestoresTheCard) {
   EXPECT_EQ(Engine().backBuffer, before);
 }
 
+TEST(Highlights, SelectedCardsOfFoundationOneShowHighlightedAtTheirPlaces) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  qbtest::InstallSignatureFaces();
+  table.DrawFull();
+  GameRules().Set(39, 1);
+  // In these games the first foundation only keeps the selection.
+  MainGame().SetFoundationLeft(0, -10001);
+  MainGame().SetFoundationTop(0, -10001);
+  const std::string& third = PileStringOf({kKindTableau, 2});
+  const int code = CardAt(third, CardCountOf({kKindTableau, 2}) - 1);
+  Engine().foundations[0] = IntToStrZero(code, 3);
+  const QImage before = Engine().backBuffer.copy();
+  const QRect place = CardPlaceRect({kKindTableau, 2}, CardCountOf({kKindTableau, 2}) - 1);
+  RedrawFoundationOneCards(Engine().backBuffer, false);
+  EXPECT_EQ(Engine().backBuffer.pixel(place.center()), before.pixel(place.center()) ^ 0x00FFFFFFu);
+  ClearFoundationOneCards();
+  EXPECT_TRUE(Engine().foundations[0].empty());
+  EXPECT_EQ(SignatureAt(Engine().backBuffer.pixel(place.center())), CardImageIndex(code));
+  EXPECT_EQ(SignatureAt(WindowCanvas().pixel(place.center())), CardImageIndex(code));
+}
+
 TEST(Highlights, FoundationMarksByStyle) {
   DrawnTable table;
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
@@ -324,14 +388,38 @@ TEST(Highlights, FoundationMarksByStyle) {
   EXPECT_EQ(buffer.pixel(101, 101), ToQColor(HighlightColor(3)).rgb());
 }
 
+TEST(Highlights, CompletedFoundationsGetThePlayersMark) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  table.DrawFull();
+  platform::IniFile config(GetCfgField(501, 200) + GetCfgField(1, 20));
+  config.WriteString("Preference", "HighLights_Foundations_Mark", "2");
+  config.WriteString("Preference", "HighLights_Foundations_Color", "5");
+  GameRules().Set(116, 13);
+  GameRules().Set(117, -1);
+  GameRules().Set(32, 2);
+  for (int code = 1; code <= 13; ++code) Engine().foundations[0] += IntToStrZero(code, 3);
+  Engine().foundations[1] = "014015";
+  Engine().foundations[2] = "027";
+  GameRules().Set(118, 2);
+  for (int i = 0; i < 3; ++i) DrawPileTop(PileNameOf({kKindFoundation, i}), i, Engine().backBuffer);
+  HighlightFoundations(-1);
+  const QRgb mark = ToQColor(HighlightColor(5)).rgb();
+  auto centre = [](int i) { return CardPlaceRect({kKindFoundation, i}, CardCountOf({kKindFoundation, i}) - 1).center(); };
+  EXPECT_EQ(Engine().backBuffer.pixel(centre(0)), mark) << "13 of 13";
+  EXPECT_EQ(Engine().backBuffer.pixel(centre(1)), mark) << "word 117 of -1 counts by word 32";
+  EXPECT_NE(Engine().backBuffer.pixel(centre(2)), mark) << "1 of 2";
+  EXPECT_EQ(WindowCanvas().pixel(centre(0)), mark);
+}
+
 TEST(DragImage, MovesOnlyWhenItMovesAndRepairsWhatItUncovers) {
   DrawnTable table;
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
   qbtest::InstallSignatureFaces();
   table.DrawFull();
   DragImage() = qbtest::SignatureCard(qbtest::SignatureOf(20), CardWidth(), CardHeight());
-  DragPicture().dragHeight = CardHeight();
-  SetDragPictureRects(400, 400, 400 + CardWidth(), 400 + CardHeight());
+  Drag().dragHeight = CardHeight();
+  SetDragRects(400, 400, 400 + CardWidth(), 400 + CardHeight());
   MainGame().SetWord(108, 400);
   MainGame().SetWord(109, 400);
   const QImage shown = WindowCanvas().copy();
@@ -346,6 +434,41 @@ TEST(DragImage, MovesOnlyWhenItMovesAndRepairsWhatItUncovers) {
   // Left on the buffer, it is part of the table.
   ASSERT_TRUE(MoveDragImage(200, 500, true, true));
   EXPECT_EQ(SignatureAt(Engine().backBuffer.pixel(200 + CardWidth() / 2, 500 + CardHeight() / 2)), 20);
+}
+
+TEST(DragImage, ShiftsTowardsThePointerAndMarksAreRepaired) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  table.DrawFull();
+  DragImage() = qbtest::SignatureCard(qbtest::SignatureOf(7), CardWidth(), CardHeight());
+  Drag().dragHeight = CardHeight();
+  Drag().cardOffset = 9;
+  Drag().grabOffset = QPoint(10, 20);
+  SetDragRects(300, 400, 300 + CardWidth(), 400 + CardHeight());
+  ShiftDragImage();
+  EXPECT_EQ(Drag().dragRect.topLeft(), QPoint(293, 393));
+  EXPECT_EQ(Drag().grabOffset, QPoint(17, 27));
+  EXPECT_EQ(SignatureAt(WindowCanvas().pixel(295, 395)), 7);
+  // A marked card's rectangle comes back from the back buffer.
+  Drag().markedCard = QPoint(293, 393);
+  RestoreMarkedArea();
+  EXPECT_EQ(WindowCanvas().pixel(295, 395), Engine().backBuffer.pixel(295, 395));
+  EXPECT_TRUE(Drag().markedCard.isNull());
+}
+
+TEST(BackBuffer, PressingTheEmptyStockShowsItsPressedMark) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  Engine().stockGroup[0].clear();
+  table.DrawFull();
+  const QPoint centre = PileOrigin(StockPile(0)) + QPoint(CardWidth() / 2, CardHeight() / 2);
+  const QRgb normal = WindowCanvas().pixel(centre);
+  DrawEmptyStockPressedMark();
+  EXPECT_EQ(MainGame().Word(91), 1);
+  EXPECT_NE(WindowCanvas().pixel(centre), normal);
+  EXPECT_EQ(Engine().backBuffer.pixel(centre), normal) << "the press is shown on the window only";
+  DrawEmptyStockMarks();
+  EXPECT_EQ(WindowCanvas().pixel(centre), normal);
 }
 
 TEST(BackBuffer, PaintAfterAnyDialogShowsTheBufferAtTheScrollPosition) {
@@ -396,6 +519,36 @@ TEST(DrawTable, TheDealFliesEveryCardFromTheStockAndEndsAsAFullRedraw) {
   EXPECT_EQ(hooks.flights.back().to, CardPlaceRect({kKindTableau, 6}, 6).topLeft());
   EXPECT_EQ(hooks.overlays, 1);
   ExpectSameImage(Engine().backBuffer, FullRedraw(), "dealt table");
+}
+
+TEST(DrawTable, ATallColumnGetsTheScrollBarAndScrollsIntoView) {
+  DrawnTable table(1024, 600);
+  SetCfgField(243, 1, "Y");
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "S"));
+  qbtest::InstallSignatureFaces();
+  // Every card of the table on the first column, face up.
+  std::string& column = Engine().tableau[0];
+  for (StringList* list : {&Engine().stockGroup, &Engine().tableau}) {
+    for (std::string& pile : *list) {
+      if (&pile == &column) continue;
+      column += pile;
+      pile.clear();
+    }
+  }
+  SetPileFaceFlags(column, 52, '1');
+  RedrawTable();
+  const BoardScrollBar& bar = GetTableViewHost().ScrollBar();
+  ASSERT_TRUE(bar.Visible());
+  const int extent = MainGame().Word(95);
+  EXPECT_GT(extent, WindowCanvas().height());
+  EXPECT_GE(Engine().backBuffer.height(), extent) << "the whole table is in the back buffer";
+  // Scrolled to the end, the window shows the column's last card.
+  GetTableViewHost().ScrollBar().SetPosition(extent - WindowCanvas().height());
+  ApplyScrollOffset(false, true);
+  const QRect last = CardPlaceRect({kKindTableau, 0}, CardCountOf({kKindTableau, 0}) - 1);
+  ASSERT_TRUE(WindowCanvas().rect().contains(last.center())) << last.y();
+  EXPECT_EQ(SignatureAt(WindowCanvas().pixel(last.center())), CardImageIndex(CardAt(column, CardCountOf({kKindTableau, 0}) - 1)));
+  EXPECT_EQ(WindowCanvas(), Engine().backBuffer.copy(WindowCanvas().rect().translated(0, bar.Position())));
 }
 
 TEST(DrawTable, NothingWithoutAGameInProgress) {

@@ -17,6 +17,7 @@
 #include "view/pile_footprints.h"
 #include "view/table_layout.h"
 #include "view/table_view_host.h"
+#include "view/whole_table_styles_piles.h"
 #include "tools/qbtool/command_registry.h"
 
 namespace {
@@ -48,6 +49,7 @@ struct LayoutOptions {
   std::string size = "B";
   int width = 1024, height = 768;
   std::string png;
+  std::string style;  // a whole-table style laid out with its own pile counts
 };
 
 bool ParseWindow(const std::string& text, int& width, int& height) {
@@ -76,15 +78,22 @@ int ParseOptions(const std::vector<std::string>& args, LayoutOptions& options) {
       }
     } else if (arg == "--png" && hasValue) {
       options.png = args[++k];
+    } else if (arg == "--style" && hasValue) {
+      options.style = args[++k];
+      if (!FindWholeTableStylePiles(options.style)) {
+        std::fprintf(stderr, "qbtool: \"%s\" is not a whole-table style\n", options.style.c_str());
+        return 2;
+      }
     } else if (options.game.empty() && arg.rfind("--", 0) != 0) {
       options.game = arg;
     } else {
-      std::fprintf(stderr, "usage: qbtool layout GAME [--size S|B|M|L] [--window WxH] [--png FILE]\n");
+      std::fprintf(stderr, "usage: qbtool layout GAME|--style NNN [--size S|B|M|L] [--window WxH] [--png FILE]\n");
       return 2;
     }
   }
+  if (options.game.empty() && !options.style.empty()) options.game = "000";  // any game gives the other words
   if (options.game.empty()) {
-    std::fprintf(stderr, "usage: qbtool layout GAME [--size S|B|M|L] [--window WxH] [--png FILE]\n");
+    std::fprintf(stderr, "usage: qbtool layout GAME|--style NNN [--size S|B|M|L] [--window WxH] [--png FILE]\n");
     return 2;
   }
   return 0;
@@ -149,6 +158,12 @@ int RunLayout(const std::vector<std::string>& args) {
   EngineUi* previousUi = SetEngineUi(&screen);
   TableViewHost* previousHost = SetTableViewHost(&window);
   PrepareTable();
+  if (!options.style.empty()) {
+    SelectWholeTableStyle(*FindWholeTableStylePiles(options.style), GameRules());
+    SetPileOffsetsForCardSize();
+    ComputeTableLayout();
+    std::printf("style %s with its own pile counts\n", options.style.c_str());
+  }
   DealSampleCards();
   const PlayArea area = CurrentPlayArea();
   const std::vector<PileFootprint> piles = PilesInUse();
@@ -183,10 +198,11 @@ int RunLayout(const std::vector<std::string>& args) {
 
 const QbtoolCommand kLayout(
     {"layout", "print where a game's piles lie for a card size and window",
-     "qbtool layout GAME [--size S|B|M|L] [--window WxH] [--png FILE]\n"
+     "qbtool layout GAME|--style NNN [--size S|B|M|L] [--window WxH] [--png FILE]\n"
      "  GAME is a number or a name; size B and window 1024x768 unless given. The window is the\n"
      "  main form maximised on a screen of that size. Prints the play area and, for each pile in\n"
-     "  use, its left and top and the rectangle the cards of a sample deal cover; --png also draws it.",
+     "  use, its left and top and the rectangle the cards of a sample deal cover; --png also draws it.\n"
+     "  --style NNN lays out whole-table style NNN with the piles it is made for (GAME optional).",
      RunLayout});
 
 }  // namespace

@@ -48,8 +48,11 @@ const std::vector<QbtoolCommandInfo>& QbtoolCommand::All() { return Registry(); 
 int main(int argc, char* argv[]) {
   // Pictures are drawn without a screen.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  // Qt takes options such as "-style" out of the command line: keep ours whole
+  // and give Qt only the program's name.
   std::vector<std::string> args(argv + 1, argv + argc);
+  int qtArgc = 1;
+  QGuiApplication app(qtArgc, argv);
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     PrintHelp();
     return args.empty() ? 2 : 0;

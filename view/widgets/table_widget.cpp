@@ -15,6 +15,8 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
 TableWidget::~TableWidget() { SetWindowRepaintHandler({}); }
 
 void TableWidget::CanvasChanged(const QRect& rect) {
+  // A change made while painting is part of that paint.
+  if (painting_) return;
   // Painted now where the widget shows: the drawing may be in a loop that
   // hands no events to the application.
   if (isVisible() && updatesEnabled())
@@ -24,6 +26,9 @@ void TableWidget::CanvasChanged(const QRect& rect) {
 }
 
 void TableWidget::paintEvent(QPaintEvent* event) {
+  painting_ = true;
+  emit aboutToPaint();
+  painting_ = false;
   QPainter painter(this);
   const QImage& canvas = WindowCanvas();
   const QRect area = event->rect();

@@ -4,6 +4,9 @@
 // drawn straight onto the window). A change of that image is painted at
 // once, so that a card flying in a loop that pumps no events is seen moving.
 // Mouse events go out as signals for the main form to hand to the engine.
+// It covers the main form's whole client area, with the toolbar panels lying
+// over its top, so that its coordinates are the form's client coordinates in
+// which the layout places the piles.
 #include <QImage>
 #include <QWidget>
 
@@ -15,6 +18,9 @@ class TableWidget : public QWidget {
   ~TableWidget() override;
 
  signals:
+  // The paint handler of the main form: what it draws on the window's image
+  // (the back buffer shown) is painted by the paint that emitted it.
+  void aboutToPaint();
   void tableMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void tableMouseMove(int x, int y);
   void tableMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -30,4 +36,5 @@ class TableWidget : public QWidget {
 
  private:
   void CanvasChanged(const QRect& rect);
+  bool painting_ = false;
 };

@@ -45,6 +45,20 @@ TEST(TableWidget, PaintsTheWindowImageAndRepaintsChangesAtOnce) {
   widget.removeEventFilter(&counter);
 }
 
+TEST(TableWidget, APaintHandlerThatShowsTheBufferIsPaintedWithoutRecursion) {
+  TableWidget widget;
+  widget.resize(120, 90);
+  int handled = 0;
+  QObject::connect(&widget, &TableWidget::aboutToPaint, [&] {
+    ++handled;
+    FillCanvasRect(WindowCanvas(), WindowCanvas().rect(), 0xFF336699u);
+    WindowCanvasChanged(WindowCanvas().rect());
+  });
+  const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(handled, 1);
+  EXPECT_EQ(shown.pixel(60, 45), 0xFF336699u);
+}
+
 TEST(TableWidget, HandsMouseEventsOn) {
   TableWidget widget;
   widget.resize(200, 150);

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "engine/card_model.h"
+#include "engine/deal_new_game.h"
+#include "engine/game_rules.h"
+#include "engine/table_snapshots.h"
+#include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
+#include "foundation/history_strings.h"
+#include "platform/ini_file.h"
+#include "shell/saved_game_state.h"
+#include "tests/shell/saved_game_test_support.h"
+
+namespace {
+
+using qbtest::SavedGameFixture;
+
+constexpr double kNow = 46000.5;  // a date-time in days
+
+SavedGame Decoded(const std::string& version) {
+  SavedGameDecodeResult result = DecodeSavedGame(SavedGameFixture(version));
+  EXPECT_TRUE(result.ok()) << result.error;
+  return result.ok() ? *result.game : SavedGame{};
+}
+
+class SavedGameStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A game in progress that the load replaces.
+    ASSERT_TRUE(LoadRulesAndDeal(5, "0000000000777"));
+    PushSnapshot(true, false);
+    PushSnapshot(false, false);
+    SetCfgField(77, 30, "Someone Else");
+  }
+  qbtest::SavedGameTable table_;
+};
+
+void ExpectFixtureTable() {
+  const EngineGlobals& engine = Engine();
+  EXPECT_EQ(engine.stockGroup, (StringList{"040041042", "005", ""}));
+  EXPECT_EQ(engine.foundations[0], "001");
+  EXPECT_EQ(engine.foundations[1], "014");
+  EXPECT_EQ(engine.foundations[2], "");
+  EXPECT_EQ(engine.tableau[0], "027028");
+  EXPECT_EQ(engine.tableau[1], "039");
+  EXPECT_EQ(engine.tableau[2], "");
+  EXPECT_EQ(engine.tableau[3], "000002");
+  EXPECT_EQ(engine.tableau[6], "052013");
+  EXPECT_EQ(engine.tableau[7], "");
+  EXPECT_EQ(engine.reserves[2], "045");
+  for (const int down : {40, 41, 42, 27, 52}) EXPECT_TRUE(IsCardFaceDown(down)) << down;
+  for (const int up : {5, 1, 14, 28, 39, 2, 13, 45}) EXPECT_FALSE(IsCardFaceDown(up)) << up;
+}
+
+TEST_F(SavedGameStateTest, EveryVersionLoadsToTheSameTable) {
+  for (const char* version : {"0301", "0303", "0520", "0530"}) {
+    SCOPED_TRACE(version);
+    const SavedGameApplied applied = ApplySavedGame(Decoded(version), kNow);
+    ASSERT_TRUE(applied.loaded);
+    ExpectFixtureTable();
+    const EngineGlobals& engine = Engine();
+    EXPECT_EQ(engine.undoLists[0].size(), 6u);
+    EXPECT_EQ(engine.undoLists[1].size(), 32u);
+    EXPECT_EQ(engine.undoLists[2].size(), 80u);
+    EXPECT_EQ(engine.undoLists[3].size(), 20u);
+    EXPECT_EQ(engine.undoLists[0][0], "0400041004200051");
+    EXPECT_EQ(engine.undoLists[3][2], "0451");
+    EXPECT_EQ(engine.undoLists[3][12], "0451");
+    for (const StringList& redo : engine.redoLists) EXPECT_TRUE(redo.empty());
+    EXPECT_EQ(GetHistory(kUndoHistory), "002,,");
+    EXPECT_EQ(GetHistory(kRedoHistory), "");
+    EXPECT_EQ(MainGame().Word(75), 2);
+    EXPECT_EQ(MainGame().Word(93), 2);
+    EXPECT_EQ(GetSessionInt(0), 1);
+    EXPECT_EQ(GetCfgField(62, 4), "0000");
+    EXPECT_EQ(GetCfgField(189, 50), "Alpha");
+    EXPECT_EQ(GetCfgField(77, 30), "Player 1");
+    EXPECT_EQ(GetCfgField(153, 15), "0000000012345");
+    EXPECT_EQ(GetCfgField(120, 2), "01");
+    EXPECT_EQ(GetCfgField(122, 6), "15");
+    EXPECT_TRUE(GetGameFlag(3));
+    EXPECT_DOUBLE_EQ(GetSessionTime(0), kNow - 125.0 / 86400.0);
+    EXPECT_EQ(GameRules()[52], 1);
+    EXPECT_EQ(GameRules()[56], 0);
+    EXPECT_EQ(GameRules()[368], 7);  // Alpha's rules, not Beta's
+  }
+}
+
+TEST_F(SavedGameStateTest, ShowTimeIsReadFromItsOwnKey) {
+  platform::IniFile cfg("DATA\\Cfg.dat");
+  cfg.WriteString("Preference", "Time", "Y");
+  cfg.WriteString("Preference", "Show_Time", "N");
+  ApplySavedGame(Decoded("0530"), kNow);
+  EXPECT_EQ(GetCfgField(66, 1), "N");
+  cfg.DeleteKey("Preference", "Show_Time");
+  ApplySavedGame(Decoded("0530"), kNow);
+  EXPECT_EQ(GetCfgField(66, 1), "Y");
+}
+
+TEST_F(SavedGameStateTest, ChangeOfGameIsToldAndResetsTheRunCounters) {
+  MainGame().SetWord(76, 2);
+  SetCfgField(112, 4, "0003");
+  SetCfgField(116, 4, "0004");
+  EXPECT_TRUE(ApplySavedGame(Decoded("0530"), kNow).gameChanged);
+  EXPECT_EQ(MainGame().Word(76), 0);
+  EXPECT_EQ(GetCfgField(112, 4), "0000");
+  EXPECT_EQ(GetCfgField(116, 4), "0000");
+
+  MainGame().SetWord(76, 2);
+  SetCfgField(112, 4, "0003");
+  EXPECT_FALSE(ApplySavedGame(Decoded("0530"), kNow).gameChanged);
+  EXPECT_EQ(MainGame().Word(76), 2);
+  EXPECT_EQ(GetCfgField(112, 4), "0003");
+}
+
+TEST_F(SavedGameStateTest, RuleValuesSkipNonNumbersAndResolveTheBelowFoundationRule) {
+  SavedGame game = Decoded("0530");
+  game.foundationBases = "05xx" + std::string(28, '0');
+  GameRules().Set(53, 9);
+  GameRules().Set(140, 91);
+  GameRules().Set(141, 13);
+  ApplySavedRuleValues(game);
+  EXPECT_EQ(GameRules()[52], 5);
+  EXPECT_EQ(GameRules()[53], 9);
+  EXPECT_EQ(GameRules()[140], 4);
+  EXPECT_EQ(GameRules()[141], 13);
+  game.foundationBases = "01" + std::string(30, '0');
+  GameRules().Set(140, 91);
+  ApplySavedRuleValues(game);
+  EXPECT_EQ(GameRules()[140], 13);  // below the ace wraps to the king
+}
+
+TEST(SavedGameClockTest, ClockStartsFromTheSavedTimeUnlessADayOrMore) {
+  EXPECT_DOUBLE_EQ(SavedGameClockStart(kNow, 0), kNow);
+  EXPECT_DOUBLE_EQ(SavedGameClockStart(kNow, 3600), kNow - 1.0 / 24.0);
+  EXPECT_DOUBLE_EQ(SavedGameClockStart(kNow, 24 * 3600 - 1), kNow - (24.0 * 3600 - 1) / 86400.0);
+  EXPECT_DOUBLE_EQ(SavedGameClockStart(kNow, 24 * 3600), kNow);
+}
+
+TEST_F(SavedGameStateTest, GameWhoseRulesCannotBeReadChangesNothing) {
+  const SavedGame game = Decoded("0530");
+  StringList before;
+  SaveTableSnapshot(before);
+  const std::string history = GetHistory(kUndoHistory);
+  ASSERT_TRUE(QFile::remove(table_.program.Path() + "/GAMES.DAT"));
+  EXPECT_FALSE(ApplySavedGame(game, kNow).loaded);
+  StringList after;
+  SaveTableSnapshot(after);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(GetCfgField(62, 4), "0005");
+  EXPECT_EQ(GetCfgField(77, 30), "Someone Else");
+  EXPECT_EQ(GetHistory(kUndoHistory), history);
+  EXPECT_EQ(Engine().redoLists[0].size(), 3u);
+}
+
+TEST_F(SavedGameStateTest, SavedAndLoadedGameMatchesTheGameThatWasSaved) {
+  SetCfgField(122, 6, "-20");
+  MainGame().SetWord(75, 3);
+  PushSnapshot(true, false);
+  AppendHistoryText(kUndoHistory, "002");
+  StringList table;
+  SaveTableSnapshot(table);
+  const std::array<StringList, 4> undo = Engine().undoLists;
+  const std::string history = GetHistory(kUndoHistory);
+  const std::string bytes = EncodeSavedGame(CaptureSavedGame(3723));
+
+  ASSERT_TRUE(LoadRulesAndDeal(0, "0000000000001"));
+  SetCfgField(122, 6, "0");
+  MainGame().SetWord(75, 1);
+
+  const SavedGameDecodeResult decoded = DecodeSavedGame(bytes);
+  ASSERT_TRUE(decoded.ok()) << decoded.error;
+  ASSERT_TRUE(ApplySavedGame(*decoded.game, kNow).gameChanged);
+  StringList loaded;
+  SaveTableSnapshot(loaded);
+  EXPECT_EQ(loaded, table);
+  EXPECT_EQ(Engine().undoLists, undo);
+  EXPECT_EQ(GetHistory(kUndoHistory), history);
+  EXPECT_EQ(GetCfgField(62, 4), "0005");
+  EXPECT_EQ(GetCfgField(122, 6), "-20");
+  EXPECT_EQ(GetCfgField(77, 30), "Someone Else");
+  EXPECT_EQ(GetCfgField(153, 15), "0000000000777");
+  EXPECT_EQ(MainGame().Word(75), 3);
+  EXPECT_EQ(MainGame().Word(93), 2);
+  EXPECT_EQ(GetSessionInt(0), 1);
+  EXPECT_DOUBLE_EQ(GetSessionTime(0), kNow - 3723.0 / 86400.0);
+  EXPECT_EQ(EncodeSavedGame(CaptureSavedGame(3723)), bytes);
+}
+
+TEST_F(SavedGameStateTest, EmptyUndoSideLeavesTheFillCounterAtZero) {
+  SavedGame game = Decoded("0530");
+  for (StringList& list : game.undo) list.clear();
+  game.undoHistory.clear();
+  MainGame().SetWord(93, 5);
+  ApplySavedGame(game, kNow);
+  EXPECT_EQ(MainGame().Word(93), 0);
+  EXPECT_EQ(GetSessionInt(0), 0);
+}
+
+TEST_F(SavedGameStateTest, BookmarkReturnsPositionAndCountersButKeepsGameAndClock) {
+  ApplySavedGame(Decoded("0530"), kNow);
+  const SavedGame bookmark = CaptureSavedGame(125);
+  // Further play: a move, an undo that filled the redo side, a new score.
+  PushSnapshot(true, false);
+  AppendCardToPile(Engine().tableau, 2, 30, '1');
+  PushSnapshot(false, false);
+  AppendHistoryText(kRedoHistory, "003");
+  MainGame().SetWord(75, 4);
+  SetCfgField(122, 6, "50");
+  SetSessionTime(0, 123.0);
+  SetCfgField(77, 30, "Player 2");
+
+  ApplyBookmark(bookmark);
+  ExpectFixtureTable();
+  EXPECT_EQ(MainGame().Word(75), 2);
+  EXPECT_EQ(GetCfgField(122, 6), "15");
+  EXPECT_EQ(Engine().undoLists[0].size(), 6u);
+  for (const StringList& redo : Engine().redoLists) EXPECT_TRUE(redo.empty());
+  EXPECT_EQ(GetHistory(kRedoHistory), "");
+  EXPECT_EQ(GetHistory(kUndoHistory), "002,,");
+  EXPECT_EQ(GetSessionInt(0), 1);
+  EXPECT_EQ(GetCfgField(77, 30), "Player 2");
+  EXPECT_DOUBLE_EQ(GetSessionTime(0), 123.0);
+}
+
+}  // namespace
