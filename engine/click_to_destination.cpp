@@ -126,7 +126,7 @@ bool TryAutoMoveCard(int card, int left, int top, int right, int bottom, AutoMov
     return false;
   }
   const int location = GetCardLocation(card);
-  DragCards& drag = Drag();
+  DragCards& drag = MouseDrag();
   if (!options.single) {
     if (!IsTableauLocation(location)) return false;
     drag.height = ui.PileBottom(DropPileName(kKindTableau, location - 1)) - top;
@@ -138,7 +138,7 @@ bool TryAutoMoveCard(int card, int left, int top, int right, int bottom, AutoMov
   game.SetWord(96, card);
   game.SetWord(97, 0);
   drag.offsetX = drag.offsetY = 0;
-  SetDragRects(left, top, right, bottom);
+  SetMouseDragRects(left, top, right, bottom);
   game.SetWord(108, 0);
   game.SetWord(109, 0);
   const int width = right - left, height = bottom - top;

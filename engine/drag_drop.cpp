@@ -46,7 +46,7 @@ void TopCardPlace(int kind, int index, int& x, int& y) {
 
 // A single card to the visible stock: same suit, one rank apart (wrapping).
 bool CanDropOnVisibleStock(int card) {
-  if (R(353) != 2 || Drag().size != MoveSize::kOneCard) return false;
+  if (R(353) != 2 || MouseDrag().size != MoveSize::kOneCard) return false;
   const int top = PileTop(WastePile());
   return top >= 1 && CardSuit(top) == CardSuit(card) && AreRanksNeighbours(CardRank(top), CardRank(card));
 }
@@ -86,8 +86,8 @@ void ClearDragWords() {
 
 }  // namespace
 
-DragCards& Drag() { return g_drag; }
-void ResetDrag() { g_drag = {}; }
+DragCards& MouseDrag() { return g_drag; }
+void ResetMouseDrag() { g_drag = {}; }
 bool IsDragging() { return Word(96) != 0; }
 
 std::string DropPileName(int kind, int index) {
@@ -99,7 +99,7 @@ std::string DropPileName(int kind, int index) {
   }
 }
 
-void SetDragRects(int left, int top, int right, int bottom) {
+void SetMouseDragRects(int left, int top, int right, int bottom) {
   g_drag.left = left, g_drag.top = top, g_drag.right = right, g_drag.bottom = bottom;
   GetPlayUi().SetDragRects(left, top, right, bottom);
 }
@@ -120,7 +120,7 @@ bool IsTopCardOfTableauOrReserve(int card, int* index) {
   return false;
 }
 
-void StartDrag(int card, int x, int y, int left, int top, int right, int bottom, bool redrawSingle) {
+void StartDrag(int card, int x, int y, int left, int top, int right, int bottom, bool redrawSingle, bool reserveRun) {
   PlayUi& ui = GetPlayUi();
   if (Word(96) == 0) {
     SetWord(108, x);
@@ -129,11 +129,19 @@ void StartDrag(int card, int x, int y, int left, int top, int right, int bottom,
   SetWord(96, card);
   g_drag.offsetX = x - left;
   g_drag.offsetY = y - top;
-  SetDragRects(left, top, right, bottom);
+  SetMouseDragRects(left, top, right, bottom);
   ui.BuildDragImage(card, g_drag.height);
   ui.RedrawPileWithoutCard(card, redrawSingle);
-  ui.MoveDragImage(left, top);
-  if (Word(112) == 0) ui.PlaySound("card_up", play_setting::kSoundsCardUp);
+  if (play_setting::IsNotOff(play_setting::kCardsShadowed)) {
+    // The lifted cards rise by the shadow: the image and the grab point move.
+    const int lift = IntMax(0, ui.ShadowWidth() - 2);
+    ui.MoveDragImage(left - lift, top - lift);
+    g_drag.offsetX += lift;
+    g_drag.offsetY += lift;
+    if (Word(112) == 0) ui.PlaySound("card_up", play_setting::kSoundsCardUp);
+  } else if (reserveRun || play_setting::IsNotOff(play_setting::kPilesTT)) {
+    ui.MoveDragImage(left, top);
+  }
 }
 
 void DragCardsOnMouseMove(int x, int y) {
@@ -300,7 +308,7 @@ bool TryMoveToPile(int card, int left, int top, int kind, int index, DropFlags f
     const bool nextPlace = kind == kKindTableau || (kind == kKindFoundation && R(4) == 7);
     const int toX = nextPlace ? ui.CardLeft(name, 0, true) : x;
     const int toY = nextPlace ? ui.CardTop(name, 0, true) : y;
-    ui.AnimateCardMove(card, left, top, toX, toY, true);
+    ui.AnimateCardMove(card, g_drag.left, g_drag.top, toX, toY, true);
   }
   std::string target = name;
   if (kind == kKindFoundation && flags.automatic) target = "Dest_Autoplay" + name.substr(4);

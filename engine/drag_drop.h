@@ -16,8 +16,8 @@ struct DragCards {
   MoveSize size = MoveSize::kOneCard;  // what was picked up, said at the press
   int peekLeft = 0, peekTop = 0;       // a right-button peek showing; 0 for none
 };
-DragCards& Drag();
-void ResetDrag();
+DragCards& MouseDrag();
+void ResetMouseDrag();
 bool IsDragging();
 
 // A drop candidate: pile kind (2 visible stock, 4 tableau, 5 foundation,
@@ -28,9 +28,12 @@ struct DropCandidate {
 };
 
 // The drag rectangle (and the view's picture of it).
-void SetDragRects(int left, int top, int right, int bottom);
+void SetMouseDragRects(int left, int top, int right, int bottom);
 // Starts a drag of the card at the press point from the rectangle's corner.
-void StartDrag(int card, int x, int y, int left, int top, int right, int bottom, bool redrawSingle);
+// redrawSingle: the source pile is redrawn without the one card (false for a
+// tableau run); reserveRun: a run lifted from a reserve.
+void StartDrag(int card, int x, int y, int left, int top, int right, int bottom, bool redrawSingle,
+               bool reserveRun = false);
 
 void DragCardsOnMouseMove(int x, int y);
 void TableMouseUp();

@@ -102,8 +102,9 @@ bool StockClickArmed() {
 
 void TurnWasteBack(MoveRun& run) {
   PlayUi& ui = GetPlayUi();
-  SetWord(75, Word(75) + 1);
+  // The step keeps the pass count of the table before the recycle.
   PushStep(run);
+  SetWord(75, Word(75) + 1);
   std::string& stock = StockLine(0);
   std::string& waste = StockLine(1);
   stock.clear();
@@ -238,6 +239,7 @@ void ToFoundation(MoveRun& run, int i, bool autoplay) {
   if (R(3) == 12 && IsTableauLocation(location)) {
     run.fromTableau = true;
     fromKind = BlankCardOnTable(run.card);
+    ui.CompactGappedRows();
   } else {
     fromKind = TakeCard(run, run.card);
   }
@@ -473,6 +475,10 @@ void CloseMove(MoveRun& run) {
     if (Word(118) == -1) SetWord(118, 0);
   }
   const int special = R(51);
+  if (special == 30 && run.moved && StartsWith(run.target, "Dest") &&
+      (CardRank(run.card) == 11 || CardRank(run.card) == 13)) {
+    ui.AutoMoveToDestPile(run.card);
+  }
   if (special == 31 || special == 34 || special == 35 || (special == 52 && StartsWith(run.target, "Appogg"))) {
     SetWon();
   }
@@ -514,7 +520,7 @@ void ExecuteMove(int card, std::string_view target, MoveSize size) {
   run.stockWasEmpty = StockPile().empty() && PileCardCount(WastePile()) <= 1;
   const std::string& t = run.target;
   const int index = TargetPileIndex(t);
-  const bool isCard = card >= 1 && card <= 108 && GetCardLocation(card) != 0;
+  const bool isCard = card >= 1 && card <= 108 && FindCardOnTable(card, kFindOnly) != -1;
   if (StartsWith(t, "Mazzo")) {
     if (!StockClick(run)) return;
   } else if (StartsWith(t, "Dest")) {

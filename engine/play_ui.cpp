@@ -1,6 +1,7 @@
 #include "engine/play_ui.h"
 
 #include "engine/card_model.h"
+#include "engine/engine_ui.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
@@ -82,3 +83,5 @@ bool PlayUi::IsGameWon() {
   }
   return true;
 }
+
+void PlayUi::CheckSpecialGameState() { GetEngineUi().CheckSpecialGameState(); }

@@ -46,6 +46,8 @@ class PlayUi {
   // The source pile drawn without the picked cards (single: one card).
   virtual void RedrawPileWithoutCard(int card, bool single) {}
   virtual void MoveDragImage(int x, int y) {}
+  // Width of the card set's drop shadow (0 without one).
+  virtual int ShadowWidth() { return 0; }
   virtual void ShiftDragImage() {}
   // A card flies between two places of the window.
   virtual void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool faceUp) {}
@@ -105,14 +107,23 @@ class PlayUi {
   // The won test of the game kind. The default knows the games that are won
   // by clearing the table (special code below 1); others are not won here.
   virtual bool IsGameWon();
-  virtual void CheckSpecialGameState() {}
+  // The score and the one lost test (by default the engine interface's).
+  virtual void CheckSpecialGameState();
   // The tableau is gathered and dealt again by the game's redeal method.
   virtual void RedealTableau() {}
   virtual void SortFoundation(int foundation) {}
+  // Rows that keep their gaps close up after a card left them (fan mode 12).
+  virtual void CompactGappedRows() {}
+  // Special code 30: a jack or king just played to a foundation moves on.
+  virtual void AutoMoveToDestPile(int card) {}
   // The game kind's own steps after a card or run landed on tableau pile i.
   virtual void AfterTableauMove(int card, int sourceLocation, int pile) {}
   // The pairing and row games' own presses (true when the press was theirs).
   virtual bool SelectCardForPairing(int card, const TableHit& hit) { return false; }
+  // The row games' tests on the selection (foundation 1) and their move.
+  virtual bool AreSelectedCardsInRow() { return false; }
+  virtual bool IsRowMatchMoveLegal() { return false; }
+  virtual bool ApplyRowMatchMove(bool apply) { return false; }
   virtual bool HasGapFillMove(std::string_view pile, int card) { return false; }
   virtual bool MoveIntoGapSlot(int card, int pile, int slot) { return false; }
   virtual bool CheckSpacesFilledBeforeDeal() { return true; }

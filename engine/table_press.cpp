@@ -13,6 +13,7 @@
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
 #include "engine/play_ui.h"
+#include "engine/select_and_remove.h"
 #include "engine/undo_redo.h"
 #include "foundation/card_codes.h"
 #include "foundation/game_state.h"
@@ -43,6 +44,7 @@ void FoldStepsSince(int before) {
 struct Pick {
   bool taken = false;
   bool redrawSingle = true;  // false for a tableau run picked by its sequence
+  bool reserveRun = false;   // a run lifted from a reserve
   int card = 0, left = 0, top = 0, right = 0, bottom = 0;
 };
 
@@ -52,23 +54,23 @@ void PickCard(Pick& pick, const TableHit& hit) {
   pick.left = hit.left, pick.top = hit.top;
   pick.right = hit.left + GetPlayUi().CardWidth();
   pick.bottom = hit.top + GetPlayUi().CardHeight();
-  Drag().size = MoveSize::kOneCard;
-  Drag().height = GetPlayUi().CardHeight();
+  MouseDrag().size = MoveSize::kOneCard;
+  MouseDrag().height = GetPlayUi().CardHeight();
 }
 
 void PickRun(Pick& pick, const TableHit& hit, bool redrawSingle) {
   PickCard(pick, hit);
-  Drag().size = MoveSize::kWithCardsAbove;
-  Drag().height = GetPlayUi().PileBottom(hit.pile) - hit.top;
-  pick.bottom = hit.top + Drag().height;
+  MouseDrag().size = MoveSize::kWithCardsAbove;
+  MouseDrag().height = GetPlayUi().PileBottom(hit.pile) - hit.top;
+  pick.bottom = hit.top + MouseDrag().height;
   pick.redrawSingle = redrawSingle;
 }
 
 bool Peek(const TableHit& hit) {
   if (!play_setting::IsOn(play_setting::kShowPartialHiddenCard)) return false;
   if (!GetPlayUi().PeekCard(hit.card, hit.left, hit.top)) return false;
-  Drag().peekLeft = hit.left;
-  Drag().peekTop = hit.top;
+  MouseDrag().peekLeft = hit.left;
+  MouseDrag().peekTop = hit.top;
   return true;
 }
 
@@ -156,10 +158,7 @@ Settled PressTableau(int button, int shift, const TableHit& hit, int pile, Pick&
   }
   if (!isTop || !left) {
     if (IsCardFaceDown(hit.card)) return {};
-    if (button == kRightButton && !(shift & kShiftCtrl) && !isTop) {
-      Peek(hit);
-      return {};
-    }
+    // A right press on a covered card shows it whole instead of lifting it.
     if (button == kRightButton && !isTop && Peek(hit)) return {};
     if (IsRunValid(hit.card, pile) && CanPickUpCard(hit.card, false)) PickRun(pick, hit, false);
     return {};
@@ -205,6 +204,7 @@ Settled PressOtherPile(const TableHit& hit, Pick& pick) {
       PickCard(pick, hit);
     } else if (rule == -11) {
       PickRun(pick, hit, true);
+      pick.reserveRun = true;
     }
   }
   return {};
@@ -384,9 +384,9 @@ bool TableMouseDown(int button, int shift, int x, int y) {
     return false;
   }
   if (R(37) == 1) return HandleClickToDestination({}, hit, true, true);
-  Drag().height = ui.CardHeight();
-  Drag().size = MoveSize::kOneCard;
-  if (R(39) != 0) return ui.SelectCardForPairing(hit.card, hit);
+  MouseDrag().height = ui.CardHeight();
+  MouseDrag().size = MoveSize::kOneCard;
+  if (R(39) != 0) return PressSelectAndRemove(button, hit);
 
   Pick pick;
   if (hit.card >= 1 && StartsWith(hit.pile, "Fila")) {
@@ -394,22 +394,22 @@ bool TableMouseDown(int button, int shift, int x, int y) {
     if (settled.done) return settled.result;
   }
   if (button == kRightButton) {
-    if (!pick.taken) {
-      if (Drag().peekLeft == 0 && Drag().peekTop == 0 && StartsWith(hit.pile, "Appogg") && hit.card >= 1 &&
-          !IsCardFaceDown(hit.card) && (R(5) == 1 || R(5) == 2)) {
-        Peek(hit);
-      }
-      if (Drag().peekLeft == 0 && Drag().peekTop == 0) platform::SystemBeep();
-      return false;
+    // A right press never lifts cards: it peeks or beeps.
+    if (MouseDrag().peekLeft == 0 && MouseDrag().peekTop == 0 && StartsWith(hit.pile, "Appogg") && hit.card >= 1 &&
+        !IsCardFaceDown(hit.card) && (R(5) == 1 || R(5) == 2)) {
+      Peek(hit);
     }
-  } else if (!pick.taken) {
+    if (MouseDrag().peekLeft == 0 && MouseDrag().peekTop == 0) platform::SystemBeep();
+    return false;
+  }
+  if (!pick.taken) {
     if (hit.pile == "Mazzo") return PressStock();
     const Settled settled = PressOtherPile(hit, pick);
     if (settled.done) return settled.result;
   }
   if (!pick.taken || button == kMiddleButton) return false;
 
-  StartDrag(pick.card, x, y, pick.left, pick.top, pick.right, pick.bottom, pick.redrawSingle);
+  StartDrag(pick.card, x, y, pick.left, pick.top, pick.right, pick.bottom, pick.redrawSingle, pick.reserveRun);
   if (kind == 2 || kind == 12 || kind == 15) {
     const std::string waste = "Mazzo_Waste";
     ui.AnimateCardMove(pick.card, pick.left, pick.top, ui.CardLeft(waste, 0, false), ui.CardTop(waste, 0, false), true);

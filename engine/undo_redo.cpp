@@ -1,5 +1,6 @@
 #include "engine/undo_redo.h"
 
+#include <functional>
 #include <vector>
 
 #include "engine/main_game.h"
@@ -22,6 +23,7 @@ constexpr int kLinesPerStep[4] = {3, 16, 40, 10};
 struct StepCounters {
   TableCounters counters;
   bool known = false;
+  size_t fingerprint = 0;  // of the step's lines, so a stale entry is never trusted
 };
 
 struct CounterStacks {
@@ -45,10 +47,25 @@ std::vector<StepCounters>& Reconciled(bool undoSide) {
   return side;
 }
 
+// A digest of the last step of a side's stacks.
+size_t LastStepFingerprint(const std::array<StringList, 4>& stacks) {
+  size_t digest = 0;
+  for (size_t k = 0; k < stacks.size(); ++k) {
+    const StringList& stack = stacks[k];
+    const size_t lines = static_cast<size_t>(kLinesPerStep[k]);
+    for (size_t i = stack.size() >= lines ? stack.size() - lines : 0; i < stack.size(); ++i) {
+      digest = digest * 1000003u ^ std::hash<std::string>{}(stack[i]);
+    }
+  }
+  return digest;
+}
+
+std::array<StringList, 4>& Stacks(bool undoSide) { return undoSide ? Engine().undoLists : Engine().redoLists; }
+
 void PushCounted(bool toUndo) {
   std::vector<StepCounters>& side = Reconciled(toUndo);
   PushSnapshot(toUndo, false);
-  side.push_back({CurrentTableCounters(), true});
+  side.push_back({CurrentTableCounters(), true, LastStepFingerprint(Stacks(toUndo))});
 }
 
 // Removes from each stack the step that lies `fromEnd` steps before the last
@@ -152,8 +169,9 @@ bool UndoRedo(bool undo) {
   }
 
   std::vector<StepCounters>& fromCounters = Reconciled(undo);
-  const StepCounters popped = fromCounters.empty() ? StepCounters{} : fromCounters.back();
+  StepCounters popped = fromCounters.empty() ? StepCounters{} : fromCounters.back();
   if (!fromCounters.empty()) fromCounters.pop_back();
+  if (popped.fingerprint != LastStepFingerprint(from)) popped.known = false;
   PushCounted(!undo);
   const bool stockWasEmpty = PileLine(engine.stockGroup, 0).empty();
   PopSnapshotInto(from);

@@ -4,8 +4,11 @@
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
+#include "view/back_buffer.h"
 #include "view/card_geometry.h"
 #include "view/card_size.h"
+#include "view/drag_image.h"
+#include "view/table_drawing_hooks.h"
 
 namespace {
 
@@ -275,3 +278,16 @@ int ViewPlayUi::CardSlotX(int n, int column) { return ::CardSlotX(n, column); }
 bool ViewPlayUi::FindCardPosition(int card, int& left, int& top, int& bottom, int& right) {
   return ::FindCardPosition(card, left, top, bottom, right);
 }
+
+void DrawnPlayUi::SetDragRects(int left, int top, int right, int bottom) { ::SetDragRects(left, top, right, bottom); }
+void DrawnPlayUi::RedrawPileWithoutCard(int card, bool single) { ::RedrawPileWithoutCard(card, single); }
+void DrawnPlayUi::MoveDragImage(int x, int y) { ::MoveDragImage(x, y, false, false); }
+int DrawnPlayUi::ShadowWidth() { return ::Drag().cardOffset; }
+void DrawnPlayUi::ShiftDragImage() { ::ShiftDragImage(); }
+void DrawnPlayUi::AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool faceUp) {
+  GetTableDrawingHooks().AnimateCardMove(faceUp ? card : -1, fromX, fromY, toX, toY, false, false, false, true);
+}
+void DrawnPlayUi::TableChanged() { ::RedrawTable(); }
+void DrawnPlayUi::RestoreMarkedArea() { ::RestoreMarkedArea(); }
+void DrawnPlayUi::DrawEmptyStockPressedMark() { ::DrawEmptyStockPressedMark(); }
+void DrawnPlayUi::DrawEmptyStockMarks() { ::DrawEmptyStockMarks(); }

@@ -25,3 +25,20 @@ class ViewPlayUi : public PlayUi {
   int CardSlotX(int n, int column) override;
   bool FindCardPosition(int card, int& left, int& top, int& bottom, int& right) override;
 };
+
+// The same with the table drawn: the drag image follows the pointer over the
+// back buffer, the source pile is redrawn without the lifted cards, cards fly
+// through the drawing's animation hook, and a changed table is redrawn.
+class DrawnPlayUi : public ViewPlayUi {
+ public:
+  void SetDragRects(int left, int top, int right, int bottom) override;
+  void RedrawPileWithoutCard(int card, bool single) override;
+  void MoveDragImage(int x, int y) override;
+  int ShadowWidth() override;
+  void ShiftDragImage() override;
+  void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool faceUp) override;
+  void TableChanged() override;
+  void RestoreMarkedArea() override;
+  void DrawEmptyStockPressedMark() override;
+  void DrawEmptyStockMarks() override;
+};
