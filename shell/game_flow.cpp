@@ -24,7 +24,7 @@
 #include "shell/caption_macros.h"
 #include "shell/game_clock.h"
 #include "shell/main_form.h"
-#include "shell/score.h"
+#include "engine/scores.h"
 #include "view/back_buffer.h"
 #include "view/board_scroll_bar.h"
 #include "view/card_drawing.h"
@@ -114,7 +114,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   }
   SetGameFlag(2, 1);
   SetGameFlag(8, 0);
-  if (form) form->ShowScore(CurrentScore());
+  if (form) form->ShowScore(GetRunningScore());
   if (form) form->RefreshGameClock();
   if (!keepView) DrawDealtTable(animateDeal && GetCfgField(241, 1) != "N");
   if (!GetGameFlag(3)) {
@@ -198,7 +198,7 @@ bool FinishGame() {
     ScopedHourglass hourglass;
     if (form) form->pnlPilesSize->hide();
     const int target = GameRules()[50];
-    if (target != 0) SetGameFlag(8, CurrentScore() >= target ? 1 : 0);
+    if (target != 0) SetGameFlag(8, GetRunningScore() >= target ? 1 : 0);
     won = GetGameFlag(8);
     StopGameClock();
     const QDateTime now = QDateTime::currentDateTime();

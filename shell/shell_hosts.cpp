@@ -16,7 +16,6 @@
 #include "records/record_context.h"
 #include "shell/game_flow.h"
 #include "shell/main_form.h"
-#include "shell/score.h"
 #include "view/back_buffer.h"
 #include "view/canvas_ops.h"
 #include "view/card_drawing.h"
@@ -108,27 +107,22 @@ class MainFormEngineUi : public EngineUi {
     DrawTableBackground(Engine().backBuffer);
     ShowBackBuffer();
   }
-  void AddScore(int points, bool recompute) override {
-    if (recompute) SetScore(ComputeCardScore());
-    else ::AddScore(points);
-  }
-  void CheckSpecialGameState() override { SetScore(ComputeCardScore()); }
+  void ShowRunningScore(int total) override { form_->ShowScore(total); }
+  void RepaintMainWindows() override { ::RepaintMainWindows(); }
 
  private:
   TfrmMain* form_;
 };
 
 // --- The play road's drawing, sounds and game flow ---
-class MainFormPlayUi : public ViewPlayUi {
+class MainFormPlayUi : public DrawnPlayUi {
  public:
   explicit MainFormPlayUi(TfrmMain* form) : form_(form) {}
-
-  void SetDragRects(int left, int top, int right, int bottom) override { SetDragPictureRects(left, top, right, bottom); }
 
   // The picked card, or the run from it, over the table's background at the
   // place it was picked up from.
   void BuildDragImage(int card, int height) override {
-    DragState& drag = DragPicture();
+    DragState& drag = Drag();
     drag.dragHeight = height > 0 ? height : CardHeight();
     const QRect at(drag.sourceRect.x(), drag.sourceRect.y() + ScrollPosition(), CardWidth(), drag.dragHeight);
     QImage image = Engine().background.copy(at);
@@ -143,21 +137,10 @@ class MainFormPlayUi : public ViewPlayUi {
     MainGame().SetWord(108, -30000);
     MainGame().SetWord(109, -30000);
   }
-  void RedrawPileWithoutCard(int card, bool single) override { ::RedrawPileWithoutCard(card, single); }
-  void MoveDragImage(int x, int y) override { ::MoveDragImage(x, y, false, false); }
-  void ShiftDragImage() override { ::ShiftDragImage(); }
   void ShowReturnedCards(int) override { ShowBackBuffer(); }
-  // The engine changed the piles: the table is drawn again from the lists.
-  void TableChanged() override {
-    QImage& buffer = Engine().backBuffer;
-    DrawTableBackground(buffer);
-    DrawTable(buffer, false);
-    ShowBackBuffer();
-  }
-  void RestoreMarkedArea() override { ::RestoreMarkedArea(); }
   void HighlightCard(int, int left, int top) override {
     ::HighlightCard(WindowCanvas(), true, MakeRect(left, top, left + CardWidth(), top + CardHeight()));
-    DragPicture().markedCard = QPoint(left, top);
+    Drag().markedCard = QPoint(left, top);
   }
   void SetDragCursor(bool dragging) override {
     if (!dragging) form_->imgSfondo->unsetCursor();
@@ -170,10 +153,6 @@ class MainFormPlayUi : public ViewPlayUi {
   bool IsAutoplayOn() override { return form_->mnuAutoPlay->isChecked() && form_->mnuAutoPlay->isEnabled(); }
   void SetUndoRedoButtons(bool enabled) override { form_->SetUndoRedoButtons(enabled); }
   bool IsCursorOverTable() override { return form_->imgSfondo->underMouse(); }
-  void CheckSpecialGameState() override {
-    PlayUi::CheckSpecialGameState();
-    SetScore(ComputeCardScore());
-  }
 
  private:
   TfrmMain* form_;

@@ -12,6 +12,7 @@
 
 #include "engine/main_game.h"
 #include "engine/play_ui.h"
+#include "engine/scores.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "foundation/input_filters.h"
@@ -107,15 +108,29 @@ TEST_F(ProgramTest, FirstRunDealsKlondikeWithMenusToolbarsAndCaption) {
   EXPECT_EQ(cfg.ReadInteger("Parameters", "Run_Exe", 0), 1);
   EXPECT_EQ(cfg.ReadString("Users", "User003", ""), "Player 3");
   EXPECT_EQ(cfg.ReadInteger("Preference", "Game", -1), 0);
-  // 28 cards on the tableau, 24 in the stock.
+  // 28 cards dealt to the tableau (autoplay may have sent aces on), 24 in the stock.
   int tableauCards = 0;
   for (const std::string& pile : Engine().tableau) tableauCards += static_cast<int>(pile.size() / 3);
+  for (const std::string& pile : Engine().foundations) tableauCards += static_cast<int>(pile.size() / 3);
   EXPECT_EQ(tableauCards, 28);
   EXPECT_EQ(Engine().stockGroup[0].size() / 3, 24u);
-  EXPECT_EQ(Score(), QStringLiteral("-52"));
+  // -52, and 5 for each card autoplay has put on a foundation.
+  EXPECT_EQ(Score(), QString::number(ComputeCardScore()));
+  EXPECT_EQ(GetRunningScore(), ComputeCardScore());
+}
+
+TEST_F(ProgramTest, AutoplayPlaysTheDealtAceAtOnce) {
+  ASSERT_TRUE(form_->mnuAutoPlay->isChecked());
+  DealKnownGame();
+  bool onFoundation = false;
+  for (const std::string& pile : Engine().foundations) onFoundation = onFoundation || PileEndsWith(pile, kAceOfClubs);
+  EXPECT_TRUE(onFoundation);
+  EXPECT_EQ(Score(), QStringLiteral("-47"));
 }
 
 TEST_F(ProgramTest, KlondikePlayedWithTheMouse) {
+  form_->mnuAutoPlay->trigger();  // autoplay off: the ace waits for the double click
+  ASSERT_FALSE(form_->mnuAutoPlay->isChecked());
   DealKnownGame();
   EXPECT_TRUE(form_->windowTitle().endsWith(QStringLiteral("  [0000000000003]")));
   ASSERT_TRUE(PileEndsWith(Engine().tableau[1], kFourOfHearts));
@@ -164,7 +179,7 @@ TEST_F(ProgramTest, NewGameDrawsANewDealAndRecordsTheLeftGameAsLost) {
   EXPECT_NE(GetCfgField(153, 15), kDeal);
   EXPECT_EQ(GetCfgField(153, 15).size(), 13u);
   EXPECT_TRUE(GetGameFlag(2));
-  EXPECT_EQ(Score(), QStringLiteral("-52"));
+  EXPECT_EQ(Score(), QString::number(ComputeCardScore()));
   // The restart and the new deal each left a game: two lost games logged.
   const std::string log = qbtest::ReadAll(data_.Path() + QStringLiteral("/Stat_log.dat"));
   EXPECT_FALSE(log.empty());
