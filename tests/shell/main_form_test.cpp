@@ -185,6 +185,20 @@ TEST_F(ProgramTest, NewGameDrawsANewDealAndRecordsTheLeftGameAsLost) {
   EXPECT_FALSE(log.empty());
 }
 
+TEST_F(ProgramTest, NewGameAsksFirstWhenConfirmQuitGameIsOn) {
+  DealKnownGame();
+  SetCfgField(185, 1, "Y");
+  messages_.Answer(platform::kResultCancel);
+  form_->mnuNew->trigger();
+  EXPECT_EQ(GetCfgField(153, 15), kDeal);
+  ASSERT_FALSE(messages_.Requests().empty());
+  EXPECT_EQ(messages_.Requests().back().text, "Quit this game?");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  messages_.Answer(platform::kResultOk);
+  form_->mnuNew->trigger();
+  EXPECT_NE(GetCfgField(153, 15), kDeal);
+}
+
 TEST_F(ProgramTest, ClockCountsMonotonicSecondsAndStopsWhilePaused) {
   qbtest::ManualClock clock(50000);
   DealKnownGame();
