@@ -338,6 +338,7 @@ void DealFromStock(MoveRun& run) {
   }
   if (toReserves && R(342) == 5 && !PassesLeft()) last = -1;
   const bool animate = play_setting::IsNotOff(play_setting::kCardsAnimate);
+  int dealt = 0;
   for (int n = first; n <= last && !StockPile().empty(); ++n) {
     int mode = 0;
     if (t == "Add_Tableaus_Last") {
@@ -350,6 +351,7 @@ void DealFromStock(MoveRun& run) {
     if (mode < 1 || mode > 12 || (mode == 7 && TableauPile(n).empty())) continue;
     const int card = TopOf(StockPile());
     RemoveTopCard(StockLine(0));
+    ++dealt;
     if (R(3) == 8) AppendCardToPile(Engine().tableau, 0, 0);
     const std::string pile = NumberedPile(toReserves ? "Appogg" : "Fila", n);
     AppendCardToNamedPile(pile, card, '1');
@@ -367,8 +369,14 @@ void DealFromStock(MoveRun& run) {
   if (R(51) != 29 && R(342) == 5 && StockPile().empty()) {
     for (int r = 0; r < ReservesInUse(); ++r) SetPileFaceFlags(ReservePile(r), PileCardCount(ReservePile(r)), '1');
   }
-  ui.TableChanged();
   SetWord(114, 0);
+  if (dealt == 0) {
+    // No pile took a card: no step to go back to.
+    if (!fill) UndoDeleteLastMoves(true, 1);
+    run.moved = false;
+    return;
+  }
+  ui.TableChanged();
   SetWon();
 }
 

@@ -350,6 +350,8 @@ bool PressStock() {
   } else {
     DealByMethod();
   }
+  // However many cards one press dealt or turned, it is one step back.
+  FoldStepsSince(stepsBefore);
   if ((kind == 2 || kind == 15) && GetGameFlag(8)) ui.FinishGame();
   return UndoSteps() != stepsBefore || Word(75) != passesBefore || StockPile() != stockBefore ||
          WastePile() != wasteBefore;

@@ -329,6 +329,7 @@ TEST_F(MouseMoves, RowDealsStopAtTheLastPileAndUndoToTheTableBeforeTheDeal) {
   ExecuteMove(1, "Fila41");
   ExecuteMove(Code(1, kSpades), "Dest17");
   EXPECT_EQ(TableText(), dealt) << "targets outside the game's piles move nothing";
+  EXPECT_EQ(UndoStepCount(), 0) << "and leave no step to undo";
 }
 
 TEST_F(MouseMoves, UndoWithoutAStepBeepsAndOneStepModeAllowsOneUndoAMove) {
@@ -343,6 +344,38 @@ TEST_F(MouseMoves, UndoWithoutAStepBeepsAndOneStepModeAllowsOneUndoAMove) {
   EXPECT_FALSE(UndoRedo(true)) << "one undo, then a move";
   table.Play("click Mazzo");
   EXPECT_TRUE(UndoRedo(true));
+}
+
+TEST_F(MouseMoves, AStockPressThatDealsTwiceToTheReservesIsOneStep) {
+  ASSERT_TRUE(table.Deal(kKlondike, 1));
+  GameRules().Set(10, 0);
+  GameRules().Set(369, 2);
+  GameRules().Set(342, 3);
+  GameRules().Set(343, 3);
+  const std::string before = TableText();
+  EXPECT_TRUE(PressStock());
+  EXPECT_EQ(PileCardCount(ReservePile(0)), 2);
+  EXPECT_EQ(PileCardCount(ReservePile(1)), 2);
+  EXPECT_EQ(UndoStepCount(), 1);
+  table.Play("undo");
+  EXPECT_EQ(TableText(), before);
+}
+
+TEST_F(MouseMoves, FillingPilesToThreeIsOneStepAndTurnsTheStockOnce) {
+  ASSERT_TRUE(table.Deal(kKlondike, 1));
+  for (int i = 0; i < 40; ++i) GameRules().Set(292 + i, 9);
+  const std::string before = TableText();
+  const std::map<int, int> cards = CardCounts();
+  EXPECT_TRUE(PressStock());
+  EXPECT_EQ(PileCardCount(TableauPile(0)), 3) << "one card grows to three";
+  EXPECT_EQ(PileCardCount(TableauPile(1)), 3);
+  EXPECT_EQ(PileCardCount(TableauPile(2)), 3) << "a pile of three is left alone";
+  EXPECT_EQ(PileCardCount(WastePile()), 1) << "then the stock turns once";
+  EXPECT_EQ(PileCardCount(StockPile()), 24 - 3 - 1);
+  EXPECT_EQ(CardCounts(), cards);
+  EXPECT_EQ(UndoStepCount(), 1);
+  table.Play("undo");
+  EXPECT_EQ(TableText(), before);
 }
 
 TEST_F(MouseMoves, AStepPushedWithoutItsCountersFollowsTheHistoryFlags) {

@@ -5,6 +5,7 @@
 // empties the redo side.
 #include <random>
 
+#include "engine/table_press.h"
 #include "tests/engine/mouse_test_support.h"
 
 namespace qbtest {
@@ -63,8 +64,9 @@ std::string RandomAction(std::mt19937& random, const std::vector<std::string>& p
   if (roll < 70) return Line({"double", pile});
   if (roll < 78) return Line({"right", pile});
   if (roll < 86) return Line({"click", pile});
-  if (roll < 94) return "undo";
-  return "redo";
+  if (roll < 92) return "undo";
+  if (roll < 96) return "redo";
+  return "raw";  // a press, a drag and a release anywhere on the window
 }
 
 TEST(MousePlayProperty, EveryGameKeepsItsCardsAndUndoesAndRedoesExactly) {
@@ -83,7 +85,15 @@ TEST(MousePlayProperty, EveryGameKeepsItsCardsAndUndoesAndRedoesExactly) {
         const std::string action = RandomAction(random, piles);
         const Position before = Now();
         const int undoSteps = UndoStepCount();
-        table.Play(action);
+        if (action == "raw") {
+          const int x = static_cast<int>(random() % 1016), y = static_cast<int>(random() % 722);
+          TableMouseDown(static_cast<int>(random() % 2), 0, x, y);
+          DragCardsOnMouseMove(x + 1, y + 1);
+          DragCardsOnMouseMove(static_cast<int>(random() % 1016), static_cast<int>(random() % 722));
+          TableMouseUp();
+        } else {
+          table.Play(action);
+        }
         ASSERT_FALSE(IsDragging()) << action;
         ASSERT_EQ(CardCounts(), cards) << "game " << game << " deal " << deal << " after " << action;
         const Position after = Now();
