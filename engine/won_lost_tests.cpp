@@ -55,6 +55,13 @@ bool IsRunFromTwoBelowGap(const std::string& pile) {
   return true;
 }
 
+bool AnyFoundationHoldsCards() {
+  for (int f = 0; f < FoundationsInUse(); ++f) {
+    if (!FoundationPile(f).empty()) return true;
+  }
+  return false;
+}
+
 bool EndsInGap(const std::string& pile) { return !pile.empty() && PileTop(pile) == 0; }
 
 }  // namespace
@@ -124,7 +131,9 @@ bool IsGameWon() {
     case 55:
       return StockPile().empty();
     case 57:
-      return FoundationRowSumsMatch(endCode);
+      // Empty foundations "match" targets that were never dealt (all 0):
+      // a table is won by its sums only once cards have reached them.
+      return AnyFoundationHoldsCards() && FoundationRowSumsMatch(endCode);
     case 58:
       return FiveFoundationSumMatches(endCode);
     default:

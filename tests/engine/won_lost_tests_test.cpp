@@ -27,6 +27,15 @@ std::string TwoToKingThenGap(int suitBase) {
   return pile + "000";
 }
 
+// Sixteen foundations in rows of four, each row's sum at its dealt target.
+void RowsAtTargets() {
+  GameRules().Set(367, 16);
+  for (int row = 0; row < 4; ++row) {
+    Engine().foundations[static_cast<size_t>(row * 4)] = PileOf({row + 2});
+    MainGame().SetWord(120 + row, row + 2);
+  }
+}
+
 struct WonCase {
   const char* name;
   int code;
@@ -105,6 +114,15 @@ TEST_F(WonTest, EachSpecialCodeHasItsOwnTable) {
       {"code 55: the stock is empty, whatever the tableau", 55, [&] { t[0] = FillerPile(9); }, true},
       {"code 55: the stock is not", 55, [] { Stock() = FillerPile(1); }, false},
       {"code 58: the five foundations are not filled", 58, [&] { f[0] = PileOf({1}); }, false},
+      {"code 57: empty foundations and no targets dealt", 57, [] { SetWord(367, 16); }, false},
+      {"code 57: every row at its target", 57,
+       RowsAtTargets, true},
+      {"code 57: one row short", 57,
+       [] {
+         RowsAtTargets();
+         MainGame().SetWord(123, 9);
+       },
+       false},
       {"an unknown code: the table cleared", 99, [] {}, true},
       {"an unknown code: a tableau card left", 99, [&] { t[0] = PileOf({3}); }, false},
   };
