@@ -17,6 +17,7 @@
 #include "engine/main_game.h"
 #include "engine/play_ui.h"
 #include "engine/table_press.h"
+#include "engine/undo_redo.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "foundation/input_filters.h"
@@ -216,6 +217,8 @@ void TfrmMain::BuildMenus() {
     mnuAutoPlayClick();
   });
   connect(mnuEsci, &QAction::triggered, this, &TfrmMain::mnuEsciClick);
+  connect(mnuUndo, &QAction::triggered, this, [] { UndoRedo(true); });
+  connect(mnuRedo, &QAction::triggered, this, [] { UndoRedo(false); });
   connect(mnuQuitGame, &QAction::triggered, this, &TfrmMain::mnuQuitGameClick);
   connect(popQuit, &QAction::triggered, this, &TfrmMain::mnuQuitGameClick);
   connect(mnuHoldAndExit, &QAction::triggered, this, [this] {

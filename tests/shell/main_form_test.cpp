@@ -147,6 +147,12 @@ TEST_F(ProgramTest, KlondikePlayedWithTheMouse) {
   QTest::mouseRelease(form_->imgSfondo, Qt::LeftButton, {}, onto);
   EXPECT_TRUE(PileEndsWith(Engine().tableau[2], kFourOfHearts)) << Engine().tableau[2];
   EXPECT_FALSE(Engine().tableau[1].find(IntToStrZero(kFourOfHearts, 3)) != std::string::npos);
+  // Undo and redo of the drop from the Game menu.
+  form_->mnuUndo->trigger();
+  EXPECT_TRUE(PileEndsWith(Engine().tableau[1], kFourOfHearts));
+  EXPECT_TRUE(PileEndsWith(Engine().tableau[2], kFiveOfClubs));
+  form_->mnuRedo->trigger();
+  EXPECT_TRUE(PileEndsWith(Engine().tableau[2], kFourOfHearts));
 
   // Double-click the ace of clubs to a foundation: five points.
   // As the system delivers it: press, release, double click, release.
