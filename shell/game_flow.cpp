@@ -43,16 +43,6 @@ void UpdateCaption() {
   if (TfrmMain* form = frmMain()) form->UpdateMainCaption();
 }
 
-// Autoplay to the foundations, then fills and autoplay in turn while cards move.
-void RunAutoplay() {
-  PlayUi& ui = GetPlayUi();
-  ui.AutoPlayToFoundations();
-  for (int guard = 0; guard < 10000; ++guard) {
-    ui.AutoFillTableaus();
-    if (!ui.AutoPlayToFoundations()) break;
-  }
-}
-
 void DrawDealtTable(bool animate) {
   QImage& buffer = Engine().backBuffer;
   HideBoardScrollBar();
@@ -70,6 +60,17 @@ void DrawDealtTable(bool animate) {
 }
 
 }  // namespace
+
+void RunAutoplayRounds() {
+  PlayUi& ui = GetPlayUi();
+  ui.AutoPlayToFoundations();
+  // Each round moves a card, so the rounds end; the bound only guards a
+  // game kind whose fill and autoplay could hand a card back and forth.
+  for (int round = 0; round < 10000; ++round) {
+    ui.AutoFillTableaus();
+    if (!ui.AutoPlayToFoundations()) break;
+  }
+}
 
 std::string DealNumberOf(long long a, long long b) {
   char digits[32];
@@ -126,7 +127,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
     // The dealt table shows while the player looks at it before autoplay.
     form->imgSfondo->repaint();
     DelayTicks(800);
-    RunAutoplay();
+    RunAutoplayRounds();
   }
   if (form) {
     form->mnuPause->setEnabled(true);

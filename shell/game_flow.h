@@ -33,6 +33,10 @@ bool SelectCurrentGame(int game, const std::string& name, const std::string& pla
 void SaveCurrentGameChoice(platform::IniFile& cfg, int game, const std::string& name, int treeNumber,
                            int treePosition);
 
+// Autoplay to the foundations, then automatic fills and autoplay in turn for
+// as long as autoplay moves a card.
+void RunAutoplayRounds();
+
 // May the running game be left? Asks when "ConfirmQuitGame" is on.
 bool ConfirmAbandonGame(const std::string& question = {});
 // Ends the game in progress and writes its records; true when it was won.

@@ -67,15 +67,6 @@ QAction* AddAction(QMenu* menu, const char* name, const char* caption) {
   return action;
 }
 
-void RunAutoplayRounds() {
-  PlayUi& ui = GetPlayUi();
-  ui.AutoPlayToFoundations();
-  for (int guard = 0; guard < 10000; ++guard) {
-    ui.AutoFillTableaus();
-    if (!ui.AutoPlayToFoundations()) break;
-  }
-}
-
 }  // namespace
 
 TfrmMain* frmMain() { return g_form; }
