@@ -22,6 +22,7 @@
 #include "foundation/game_state.h"
 #include "foundation/input_filters.h"
 #include "foundation/resource_module.h"
+#include "foundation/stat_files.h"
 #include "foundation/text_utils.h"
 #include "foundation/widgets/main_windows.h"
 #include "platform/ansi_text.h"
@@ -724,6 +725,7 @@ void TfrmMain::m_AppActivate() {
   SetGameFlag(4, 0);
   UpdateMainCaption();
   ArrangeMainWindow();
+  UpgradeStatScoreFile();
   DealFirstGame();
 }
 
