@@ -142,3 +142,25 @@ void RepairPreferenceSettings() {
   if (StrToIntDef(GetCfgField(28, 15), -1) == 0) SetCfgField(28, 15, IntToStr(kButtonFaceColor));
   if (GetCfgField(43, 4).empty()) SetCfgField(43, 4, "0");
 }
+
+StartupSettings LoadStartupSettings(const platform::IniFile& cfg) {
+  StartupSettings s;
+  s.fastSearchType = cfg.ReadInteger("Settings", "Games_Fast_Search_Type", 0);
+  s.disableStatistics = cfg.ReadString(kSection, "Disable_Statistics", "N") == "Y";
+  s.cursor = cfg.ReadInteger(kSection, "Cursor", 10);
+  s.highlightMark = cfg.ReadInteger(kSection, "HighLights_Foundations_Mark", 0);
+  s.randomGameType = cfg.ReadInteger("Settings", "Random_Game_Type", 2);
+  s.autoplayAllGames = cfg.ReadInteger(kSection, "AutoPlay_All_Games", 1);
+  s.autoplay = cfg.ReadString(kSection, "AutoPlay", "Y") == "Y";
+  return s;
+}
+
+MainWindowState LoadMainWindowState(const platform::IniFile& cfg, int screenWidth, int screenHeight) {
+  MainWindowState s;
+  s.left = cfg.ReadInteger(kSection, "MainWindowState_Left", 50);
+  s.top = cfg.ReadInteger(kSection, "MainWindowState_Top", 50);
+  s.width = cfg.ReadInteger(kSection, "MainWindowState_Width", screenWidth - 150);
+  s.height = cfg.ReadInteger(kSection, "MainWindowState_Height", screenHeight - 150);
+  s.maximized = cfg.ReadString(kSection, "MainWindowState_Maximized", "Y") == "Y";
+  return s;
+}

@@ -26,3 +26,23 @@ void LoadPreferenceSettings(const platform::IniFile& cfg, const PreferenceLoadHo
 // The repairs start-up makes after the reads: card back 0 becomes "001",
 // background colour 0 the button-face colour, no background picture "0".
 void RepairPreferenceSettings();
+
+// The other keys start-up reads (sections "Settings" and "Preference").
+struct StartupSettings {
+  int fastSearchType = 0;     // "Settings"/"Games_Fast_Search_Type": TMainGame word 110
+  bool disableStatistics = false;  // "Disable_Statistics" "Y": word 117 = 1
+  int cursor = 10;            // "Cursor": pointer index 10..15
+  int highlightMark = 0;      // "HighLights_Foundations_Mark": word 105
+  int randomGameType = 2;     // "Settings"/"Random_Game_Type": word 106
+  int autoplayAllGames = 1;   // "AutoPlay_All_Games": word 107
+  bool autoplay = true;       // "AutoPlay" "Y" (one choice for all games)
+};
+StartupSettings LoadStartupSettings(const platform::IniFile& cfg);
+
+// Where the main window was: position, size, maximised.
+struct MainWindowState {
+  int left = 50, top = 50, width = 0, height = 0;
+  bool maximized = true;
+};
+// Defaults: 50, 50 and the screen less 150 each way, maximised.
+MainWindowState LoadMainWindowState(const platform::IniFile& cfg, int screenWidth, int screenHeight);

@@ -1,21 +1,20 @@
 // Quillbay 2001: the program's entry point.
 #include <QApplication>
-#include <QMainWindow>
 
 #include "platform/fonts.h"
 #include "platform/widgets/widget_dialogs.h"
+#include "shell/main_form.h"
+#include "shell/main_startup.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Quillbay 2001"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Quillbay 2001"));
   platform::InstallWidgetMessageBoxes();
   platform::InstallFontSubstitutes();
-
-  QMainWindow window;
-  window.setObjectName(QStringLiteral("frmMain"));
-  window.setWindowTitle(QStringLiteral("Quillbay 2001"));
-  window.resize(800, 600);
-  window.show();
-  return app.exec();
+  ProgramSession session;
+  if (!StartProgram(session)) return 0;
+  session.form->show();
+  const int status = app.exec();
+  // The engine's globals go only once no event of the window can reach them.
+  EndProgram(session);
+  return status;
 }

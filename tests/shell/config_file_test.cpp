@@ -89,3 +89,43 @@ TEST_F(PreferenceTest, HooksRunBetweenTheReadsInStartUpOrder) {
   EXPECT_EQ(events, (std::vector<std::string>{"toolbars large raised", "advice, back=", "card size M, bmp="}));
   EXPECT_EQ(GetCfgField(43, 4), "0262");
 }
+
+TEST_F(PreferenceTest, StartupKeysOfOtherSectionsAndTheirDefaults) {
+  const StartupSettings defaults = LoadStartupSettings(Cfg());
+  EXPECT_EQ(defaults.fastSearchType, 0);
+  EXPECT_FALSE(defaults.disableStatistics);
+  EXPECT_EQ(defaults.cursor, 10);
+  EXPECT_EQ(defaults.highlightMark, 0);
+  EXPECT_EQ(defaults.randomGameType, 2);
+  EXPECT_EQ(defaults.autoplayAllGames, 1);
+  EXPECT_TRUE(defaults.autoplay);
+
+  // Keys match whatever their case; a number that is not one gives its default.
+  WriteCfg("[settings]\r\ngames_fast_search_type=4\r\nRandom_Game_Type=one\r\n"
+           "[PREFERENCE]\r\nDISABLE_STATISTICS=Y\r\ncursor=12\r\nHighLights_Foundations_Mark=3\r\n"
+           "autoplay_all_games=2\r\nAutoPlay=N\r\n");
+  const StartupSettings read = LoadStartupSettings(Cfg());
+  EXPECT_EQ(read.fastSearchType, 4);
+  EXPECT_TRUE(read.disableStatistics);
+  EXPECT_EQ(read.cursor, 12);
+  EXPECT_EQ(read.highlightMark, 3);
+  EXPECT_EQ(read.randomGameType, 2);
+  EXPECT_EQ(read.autoplayAllGames, 2);
+  EXPECT_FALSE(read.autoplay);
+}
+
+TEST_F(PreferenceTest, MainWindowStateDefaultsToTheScreenLess150AndMaximised) {
+  const MainWindowState defaults = LoadMainWindowState(Cfg(), 1280, 1024);
+  EXPECT_EQ(defaults.left, 50);
+  EXPECT_EQ(defaults.top, 50);
+  EXPECT_EQ(defaults.width, 1130);
+  EXPECT_EQ(defaults.height, 874);
+  EXPECT_TRUE(defaults.maximized);
+  WriteCfg("[Preference]\r\nMainWindowState_Left=-20\r\nMainWindowState_Width=700\r\n"
+           "MainWindowState_Maximized=N\r\n");
+  const MainWindowState read = LoadMainWindowState(Cfg(), 1280, 1024);
+  EXPECT_EQ(read.left, -20);
+  EXPECT_EQ(read.width, 700);
+  EXPECT_EQ(read.height, 874);
+  EXPECT_FALSE(read.maximized);
+}

@@ -1,0 +1,234 @@
+#include "shell/game_flow.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QLabel>
+#include <cstdio>
+
+#include "engine/deal_new_game.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/play_ui.h"
+#include "engine/table_snapshots.h"
+#include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
+#include "foundation/input_filters.h"
+#include "foundation/messages_delays.h"
+#include "foundation/resource_module.h"
+#include "foundation/row_offsets.h"
+#include "foundation/shared_random.h"
+#include "foundation/text_utils.h"
+#include "foundation/widgets/main_windows.h"
+#include "platform/message_box.h"
+#include "records/finished_game_records.h"
+#include "shell/caption_macros.h"
+#include "shell/game_clock.h"
+#include "shell/main_form.h"
+#include "engine/scores.h"
+#include "view/back_buffer.h"
+#include "view/board_scroll_bar.h"
+#include "view/card_drawing.h"
+#include "view/widgets/table_widget.h"
+#include "view/table_background.h"
+#include "view/table_layout.h"
+
+ScopedHourglass::ScopedHourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+ScopedHourglass::~ScopedHourglass() { QApplication::restoreOverrideCursor(); }
+
+namespace {
+
+void SetWord(int n, int value) { MainGame().SetWord(n, value); }
+
+void UpdateCaption() {
+  if (TfrmMain* form = frmMain()) form->UpdateMainCaption();
+}
+
+void DrawDealtTable(bool animate) {
+  QImage& buffer = Engine().backBuffer;
+  HideBoardScrollBar();
+  DrawTableBackground(buffer);
+  if (!animate) {
+    DrawTable(buffer, false);
+    ShowBackBuffer();
+    return;
+  }
+  ShowBackBuffer();
+  // A click during the deal is dropped, not kept for afterwards.
+  ScopedInputFilter swallow(InputFilter::SwallowInput);
+  DrawTable(buffer, true);
+  ShowBackBuffer();
+}
+
+}  // namespace
+
+void RunAutoplayRounds() {
+  PlayUi& ui = GetPlayUi();
+  ui.AutoPlayToFoundations();
+  // Each round moves a card, so the rounds end; the bound only guards a
+  // game kind whose fill and autoplay could hand a card back and forth.
+  for (int round = 0; round < 10000; ++round) {
+    ui.AutoFillTableaus();
+    if (!ui.AutoPlayToFoundations()) break;
+  }
+}
+
+std::string DealNumberOf(long long a, long long b) {
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.0f", static_cast<double>(a) * static_cast<double>(b));
+  return RightStr(std::string(13, '0') + digits, 13);
+}
+
+void NewDealNumber() {
+  const long long a = RandomBelow(9999999);
+  const long long b = RandomBelow(999999);
+  SetCfgField(153, 15, DealNumberOf(a, b));
+  UpdateCaption();
+}
+
+bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
+  ScopedHourglass hourglass;
+  TfrmMain* form = frmMain();
+  RepaintMainWindows();
+  UpdateCaption();
+  for (int word : {90, 91, 93, 101, 115, 116}) SetWord(word, 0);
+  SetWord(118, -1);
+  SetSessionInt(0, 0);
+  ClearTable(false, prepare);
+  SetWord(112, 0);
+  SetWord(114, 0);
+  RandomizeRowOffsets();
+  SetCfgField(138, 1, "0");
+  SetCfgField(139, 1, "0");
+  SetWord(119, 0);
+  if (prepare) {
+    if (GameRules()[371] == 0) PrepareTable();
+    else BackupRuleArrays(true);
+    SetGameFlag(3, 0);
+    SetGameClockSeconds(0, false);
+    SetWord(75, 1);
+    SetCfgField(122, 6, "0");
+    if (dealMode == 2) {
+      SetWord(119, 1);
+      NewDealNumber();
+    }
+    DealNewGame();
+  }
+  SetGameFlag(2, 1);
+  SetGameFlag(8, 0);
+  if (form) form->ShowScore(GetRunningScore());
+  if (form) form->RefreshGameClock();
+  if (!keepView) DrawDealtTable(animateDeal && GetCfgField(241, 1) != "N");
+  if (!GetGameFlag(3)) {
+    if (prepare) StartGameClock();
+    else ResumeGameClock();
+    if (form) form->RefreshGameClock();
+  }
+  if (form && form->mnuAutoPlay->isChecked() && form->mnuAutoPlay->isEnabled()) {
+    // The dealt table shows while the player looks at it before autoplay.
+    form->imgSfondo->repaint();
+    DelayTicks(800);
+    RunAutoplayRounds();
+  }
+  if (form) {
+    form->mnuPause->setEnabled(true);
+    form->mnuQuitGame->setEnabled(true);
+    form->mnuSnapshotPosition->setEnabled(GameRules()[21] != 1);
+  }
+  if (GameRules()[51] == 44) {
+    SetGameFlag(8, GetPlayUi().IsGameWon() ? 1 : 0);
+    if (GetGameFlag(8)) FinishGame();
+  }
+  return true;
+}
+
+void SaveCurrentGameChoice(platform::IniFile& cfg, int game, const std::string& name, int treeNumber,
+                           int treePosition) {
+  cfg.WriteInteger("Preference", "Game", game);
+  cfg.WriteString("Preference", "Game_Name", name);
+  cfg.WriteInteger("Preference", "Game_TreeNum", treeNumber);
+  cfg.WriteInteger("Preference", "Game_TreePos", treePosition);
+}
+
+bool SelectCurrentGame(int game, const std::string& name, const std::string& player, int dealMode, bool save) {
+  ScopedHourglass hourglass;
+  const bool gameChanged = StrToIntDef(GetCfgField(62, 4), -1) != game;
+  const bool playerChanged = GetCfgField(77, 30) != TrimRightBlanks(player);
+  if (!gameChanged && !playerChanged && GetGameFlag(2)) return false;
+  if (!ConfirmAbandonGame()) return false;
+  if (FinishGame()) return true;
+  if (gameChanged || playerChanged) ResetCfgCounters();
+  if (playerChanged) {
+    SetCfgField(77, 30, player);
+    platform::IniFile cfg("DATA\\Cfg.dat");
+    cfg.WriteString("Preference", "UserDefault", player);
+    UpdateCaption();
+  }
+  if (gameChanged || MainGame().Word(76) == 2) SetWord(76, 0);
+  SetCfgField(62, 4, IntToStr(game));
+  SetCfgField(189, 50, name);
+  if (gameChanged) PrepareTable();
+  TfrmMain* form = frmMain();
+  if (form && !form->tbNew->isEnabled()) EnableGameMenus(true);
+  if (form && gameChanged) form->SyncAutoPlayMenu(game);
+  StartNewGame(true, true, dealMode, false);
+  if (save) {
+    platform::IniFile cfg("DATA\\Cfg.dat");
+    SaveCurrentGameChoice(cfg, game, name, -30, -1);
+  }
+  return true;
+}
+
+bool ConfirmAbandonGame(const std::string& question) {
+  if (GetGameFlag(6)) return false;
+  if (GetCfgField(185, 1) == "N") return true;
+  if (!GetGameFlag(2) || GetGameFlag(8)) return true;
+  platform::MessageRequest request;
+  request.text = question.empty() ? "Quit this game?" : question;
+  request.icon = platform::MsgIcon::Question;
+  request.buttons = platform::MsgButtons::OkCancel;
+  const bool ok = platform::ShowMessageBox(request) == platform::kResultOk;
+  RepaintMainWindows();
+  return ok;
+}
+
+bool FinishGame() {
+  if (!GetGameFlag(2)) return false;
+  TfrmMain* form = frmMain();
+  bool won = false;
+  {
+    ScopedHourglass hourglass;
+    if (form) form->pnlPilesSize->hide();
+    const int target = GameRules()[50];
+    if (target != 0) SetGameFlag(8, GetRunningScore() >= target ? 1 : 0);
+    won = GetGameFlag(8);
+    StopGameClock();
+    const QDateTime now = QDateTime::currentDateTime();
+    if (form) {
+      form->mnuPause->setEnabled(false);
+      form->mnuQuitGame->setEnabled(false);
+      form->mnuSnapshotPosition->setEnabled(false);
+      form->mnuUndoToSnapshot->setEnabled(false);
+    }
+    RecordFinishedGame(FinishedGame{won, GetElapsedSeconds(), now.date(), now.time()});
+    SetWord(96, 0);
+    SetWord(97, 0);
+    if (form) form->RefreshGameClock();
+    SetGameFlag(8, 0);
+    SetGameFlag(2, 0);
+    SetGameFlag(9, 1);
+    SetWord(73, 0);
+  }
+  if (won) {
+    DelayWithMessages(200);
+    ScopedInputFilter swallow(InputFilter::SwallowInputAndStopAnimation);
+    PlaySoundByName("Won", GetCfgField(144, 1) == "Y");
+  }
+  // The window was closed while the game ended: it closes once the callers
+  // have unwound.
+  if (MainGame().Word(73) == 1 && form) {
+    form->CloseLater();
+    return won;
+  }
+  RestoreSavedInputHandler();
+  return won;
+}

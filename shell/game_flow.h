@@ -1,0 +1,43 @@
+#pragma once
+// The road of every deal and the end of every game: a new deal or a restart
+// (StartNewGame), a switch of game or player (SelectCurrentGame), the deal
+// number, the leave-the-game question and the end of a game with its records.
+#include <QCursor>
+#include <string>
+
+#include "platform/ini_file.h"
+
+// The hourglass while the object lives; the pointer comes back on every path.
+class ScopedHourglass {
+ public:
+  ScopedHourglass();
+  ~ScopedHourglass();
+  ScopedHourglass(const ScopedHourglass&) = delete;
+  ScopedHourglass& operator=(const ScopedHourglass&) = delete;
+};
+
+// A new 13-digit deal number in settings field 153 (two random draws
+// multiplied); the caption follows.
+void NewDealNumber();
+// The deal number of two draws: their product, 13 digits with leading zeros.
+std::string DealNumberOf(long long a, long long b);
+
+// prepare: a fresh deal (table emptied, rules prepared, clock and score reset);
+// false: the caller has set the piles (restart, load). dealMode 2 draws a new
+// deal number first. keepView leaves the appearance and the drawing alone.
+bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView);
+
+// Switches to a game and player and deals; false when nothing was done or the
+// player declined to leave the running game.
+bool SelectCurrentGame(int game, const std::string& name, const std::string& player, int dealMode, bool save);
+void SaveCurrentGameChoice(platform::IniFile& cfg, int game, const std::string& name, int treeNumber,
+                           int treePosition);
+
+// Autoplay to the foundations, then automatic fills and autoplay in turn for
+// as long as autoplay moves a card.
+void RunAutoplayRounds();
+
+// May the running game be left? Asks when "ConfirmQuitGame" is on.
+bool ConfirmAbandonGame(const std::string& question = {});
+// Ends the game in progress and writes its records; true when it was won.
+bool FinishGame();

@@ -1,0 +1,805 @@
+#include "shell/main_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "engine/click_to_destination.h"
+#include "engine/engine_ui.h"
+#include "engine/drag_drop.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/play_ui.h"
+#include "engine/table_press.h"
+#include "engine/undo_redo.h"
+#include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
+#include "foundation/input_filters.h"
+#include "foundation/resource_module.h"
+#include "foundation/stat_files.h"
+#include "foundation/text_utils.h"
+#include "foundation/widgets/main_windows.h"
+#include "platform/ansi_text.h"
+#include "platform/ini_file.h"
+#include "platform/message_box.h"
+#include "shell/caption_macros.h"
+#include "shell/game_clock.h"
+#include "shell/game_flow.h"
+#include "shell/main_startup.h"
+#include "shell/shell_hosts.h"
+#include "view/back_buffer.h"
+#include "view/board_scroll_bar.h"
+#include "view/widgets/table_widget.h"
+
+namespace {
+
+TfrmMain* g_form = nullptr;
+
+constexpr const char* kCfg = "DATA\\Cfg.dat";
+
+QString Q(const std::string& text) { return platform::FromAnsi(text); }
+
+// The engine's shift byte: shift 1, alt 2, ctrl 4.
+int ShiftByte(Qt::KeyboardModifiers shift) {
+  int bits = 0;
+  if (shift & Qt::ShiftModifier) bits |= 1;
+  if (shift & Qt::AltModifier) bits |= 2;
+  if (shift & Qt::ControlModifier) bits |= kShiftCtrl;
+  return bits;
+}
+
+int ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::RightButton: return kRightButton;
+    case Qt::MiddleButton: return kMiddleButton;
+    default: return kLeftButton;
+  }
+}
+
+QAction* AddAction(QMenu* menu, const char* name, const char* caption) {
+  QAction* action = menu->addAction(QString::fromLatin1(caption));
+  action->setObjectName(QString::fromLatin1(name));
+  return action;
+}
+
+}  // namespace
+
+TfrmMain* frmMain() { return g_form; }
+
+TfrmMain::TfrmMain() : C_TAdvancedMainForm(nullptr) {
+  g_form = this;
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QString::fromLatin1(kProgramTitle));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("pnlClient"));
+  setCentralWidget(client_);
+  imgSfondo = new TableWidget(client_);
+  imgSfondo->setObjectName(QStringLiteral("imgSfondo"));
+  scrBarMain = new QScrollBar(Qt::Vertical, client_);
+  scrBarMain->setObjectName(QStringLiteral("scrBarMain"));
+  scrBarMain->hide();
+  pauseOverlay_ = new QLabel(client_);
+  pauseOverlay_->setObjectName(QStringLiteral("pnlPause"));
+  pauseOverlay_->setAlignment(Qt::AlignCenter);
+  pauseOverlay_->hide();
+  BuildMenus();
+  BuildToolbars();
+  BuildPanels();
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(1000);
+  connect(Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
+  imgSfondo->installEventFilter(this);
+  connect(imgSfondo, &TableWidget::tableMouseDown, this, &TfrmMain::imgSfondoMouseDown);
+  connect(imgSfondo, &TableWidget::tableMouseMove, this, &TfrmMain::imgSfondoMouseMove);
+  connect(imgSfondo, &TableWidget::tableMouseUp, this, &TfrmMain::imgSfondoMouseUp);
+  connect(imgSfondo, &TableWidget::tableDoubleClick, this, &TfrmMain::imgSfondoDblClick);
+  connect(scrBarMain, &QScrollBar::valueChanged, this, [] { ApplyScrollOffset(false, true); });
+  hosts_ = std::make_unique<ShellHosts>(this);
+  RegisterMainWindow(MainWindowRole::MainForm, this);
+  SetPauseResumeHandler([this] { DrawPauseScreen(false); });
+  resize(800, 600);
+
+  // FormCreate: the zero clock, then the main initialisation.
+  lblTempo->setText(Q(ClockText(0)));
+  EnableGameMenus(false, false);
+  InitMainForm(*this);
+  Timer1->start();
+}
+
+TfrmMain::~TfrmMain() {
+  Timer1->stop();
+  SetPauseResumeHandler({});
+  RestoreSavedInputHandler();
+  RegisterMainWindow(MainWindowRole::MainForm, nullptr);
+  hosts_.reset();
+  if (g_form == this) g_form = nullptr;
+}
+
+// ---- Building the form ----------------------------------------------------
+
+void TfrmMain::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  auto topMenu = [&](const char* name, const char* caption) {
+    QMenu* menu = bar->addMenu(QString::fromLatin1(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+  };
+  mnuPartita = topMenu("mnuPartita", "&File");
+  mnuNew = AddAction(mnuPartita, "mnuNew", "&New game");
+  mnuOpen = AddAction(mnuPartita, "mnuOpen", "&Open a game...");
+  mnuRestartGame = AddAction(mnuPartita, "mnuRestartGame", "&Restart game");
+  mnuPartita->addSeparator();
+  mnuSave = AddAction(mnuPartita, "mnuSave", "&Save...");
+  mnuHoldAndExit = AddAction(mnuPartita, "mnuHoldAndExit", "&Hold and exit...");
+  mnuPartita->addSeparator();
+  mnuEsci = AddAction(mnuPartita, "mnuEsci", "E&xit");
+
+  mnuGameMenu = topMenu("mnuGameMenu", "&Game");
+  mnuUndo = AddAction(mnuGameMenu, "mnuUndo", "&Undo");
+  mnuRedo = AddAction(mnuGameMenu, "mnuRedo", "&Redo");
+  mnuSnapshotPosition = AddAction(mnuGameMenu, "mnuSnapshotPosition", "Insert &bookmark");
+  mnuUndoToSnapshot = AddAction(mnuGameMenu, "mnuUndoToSnapshot", "Go &to bookmark");
+  mnuGameMenu->addSeparator();
+  mnuPause = AddAction(mnuGameMenu, "mnuPause", "P&ause");
+  mnuPause->setCheckable(true);
+  mnuQuitGame = AddAction(mnuGameMenu, "mnuQuitGame", "&Quit game");
+  mnuAutoPlay = AddAction(mnuGameMenu, "mnuAutoPlay", "Aut&oplay");
+  mnuAutoPlay->setCheckable(true);
+  mnuGameMenu->addSeparator();
+  mnuTutorSuggestMove = AddAction(mnuGameMenu, "mnuTutorSuggestMove", "Show a legal &move");
+  mnuTutorDemo = AddAction(mnuGameMenu, "mnuTutorDemo", "&Demo");
+
+  mnuSeries = topMenu("mnuSeries", "S&eries");
+  mnuSeriesNextGame = AddAction(mnuSeries, "mnuSeriesNextGame", "&Next game");
+  mnuSeriesDisplay = AddAction(mnuSeries, "mnuSeriesDisplay", "Series &Display");
+  mnuSeriesSituation = AddAction(mnuSeries, "mnuSeriesSituation", "S&ituation...");
+  mnuSeriesEnd = AddAction(mnuSeries, "mnuSeriesEnd", "&Quit Series");
+  mnuStatistics = topMenu("mnuStatistics", "&Statistics");
+  AddAction(mnuStatistics, "mnuGameStatistics", "&Game statistics...");
+  mnuListFavorites = topMenu("mnuListFavorites", "F&avorites");
+  mnuOpzioni = topMenu("mnuOpzioni", "&Tools");
+  mnuCustomize = AddAction(mnuOpzioni, "mnuCustomize", "C&ustomize...");
+  mnuAiuto = topMenu("mnuAiuto", "&Help");
+  mnuAbout = AddAction(mnuAiuto, "mnuAbout", "A&bout [Program]...");
+
+  popMain = new QMenu(this);
+  popMain->setObjectName(QStringLiteral("popMain"));
+  mnuPopPause = AddAction(popMain, "mnuPopPause", "Pause");
+  QAction* popQuit = AddAction(popMain, "mnuPopQuitGame", "Quit game");
+  popTB = new QMenu(this);
+  popTB->setObjectName(QStringLiteral("popTB"));
+  Largeicons1 = AddAction(popTB, "Largeicons1", "Large icons");
+  Smallicons1 = AddAction(popTB, "Smallicons1", "Small icons");
+  popTB->addSeparator();
+  Buttonflat1 = AddAction(popTB, "Buttonflat1", "Flat button");
+  Buttonnoflat1 = AddAction(popTB, "Buttonnoflat1", "No flat button");
+  popTB->addSeparator();
+  mnuShowTime = AddAction(popTB, "mnuShowTime", "Show time");
+  mnuShowScore = AddAction(popTB, "mnuShowScore", "Show score");
+  for (QAction* a : {Largeicons1, Smallicons1, Buttonflat1, Buttonnoflat1}) a->setCheckable(true);
+  popTime = new QMenu(this);
+  popTime->setObjectName(QStringLiteral("popTime"));
+  QAction* hideTime = AddAction(popTime, "mnuHideTime", "&Hide");
+  popScore = new QMenu(this);
+  popScore->setObjectName(QStringLiteral("popScore"));
+  QAction* hideScore = AddAction(popScore, "mnuHideScore", "Hide");
+
+  // Captions with the title macros.
+  for (QAction* a : {mnuAbout}) a->setText(Q(ExpandTextMacros(platform::ToAnsi(a->text()))));
+
+  connect(mnuNew, &QAction::triggered, this, &TfrmMain::mnuNewClick);
+  connect(mnuRestartGame, &QAction::triggered, this, &TfrmMain::mnuRestartGameClick);
+  connect(mnuPause, &QAction::triggered, this, &TfrmMain::mnuPauseClick);
+  connect(mnuPopPause, &QAction::triggered, this, [this] {
+    mnuPause->setChecked(!mnuPause->isChecked());
+    mnuPauseClick();
+  });
+  connect(mnuAutoPlay, &QAction::triggered, this, [this] {
+    // The check is inverted by the handler itself, as the toolbar's buttons do.
+    mnuAutoPlay->setChecked(!mnuAutoPlay->isChecked());
+    mnuAutoPlayClick();
+  });
+  connect(mnuEsci, &QAction::triggered, this, &TfrmMain::mnuEsciClick);
+  connect(mnuUndo, &QAction::triggered, this, [] { UndoRedo(true); });
+  connect(mnuRedo, &QAction::triggered, this, [] { UndoRedo(false); });
+  connect(mnuQuitGame, &QAction::triggered, this, &TfrmMain::mnuQuitGameClick);
+  connect(popQuit, &QAction::triggered, this, &TfrmMain::mnuQuitGameClick);
+  connect(mnuHoldAndExit, &QAction::triggered, this, [this] {
+    SetGameFlag(0, 1);
+    close();
+  });
+  connect(Largeicons1, &QAction::triggered, this, [this] { ApplyToolbarIconSize(true, true); });
+  connect(Smallicons1, &QAction::triggered, this, [this] { ApplyToolbarIconSize(false, true); });
+  connect(Buttonflat1, &QAction::triggered, this, [this] { ApplyToolbarFlat(true, true); });
+  connect(Buttonnoflat1, &QAction::triggered, this, [this] { ApplyToolbarFlat(false, true); });
+  connect(mnuShowTime, &QAction::triggered, this, [this] { ApplyShowTime(true, true); });
+  connect(mnuShowScore, &QAction::triggered, this, [this] { ApplyShowScore(true, true); });
+  connect(hideTime, &QAction::triggered, this, [this] { ApplyShowTime(false, true); });
+  connect(hideScore, &QAction::triggered, this, [this] { ApplyShowScore(false, true); });
+  mnuSnapshotPosition->setEnabled(false);
+  mnuUndoToSnapshot->setEnabled(false);
+  mnuPause->setEnabled(false);
+  mnuQuitGame->setEnabled(false);
+  // Series: none runs at start.
+  for (QAction* a : {mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation, mnuSeriesEnd}) a->setEnabled(false);
+}
+
+QToolButton* TfrmMain::MakeButton(QWidget* bar, const char* name, const char* hint, QAction* action,
+                                  bool checkable) {
+  auto* button = new QToolButton(bar);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setToolTip(QString::fromLatin1(hint));
+  button->setText(QString::fromLatin1(hint));
+  button->setCheckable(checkable);
+  button->setFocusPolicy(Qt::NoFocus);
+  if (action) {
+    connect(button, &QToolButton::clicked, this, [this, action] {
+      RepaintMainWindows();
+      action->trigger();
+    });
+  }
+  (bar == pnlTB ? largeButtons_ : smallButtons_).push_back(button);
+  return button;
+}
+
+void TfrmMain::BuildToolbars() {
+  pnlTB = new QWidget(client_);
+  pnlTB->setObjectName(QStringLiteral("pnlTB"));
+  pnlTB1 = new QWidget(client_);
+  pnlTB1->setObjectName(QStringLiteral("pnlTB1"));
+  for (QWidget* bar : {pnlTB, pnlTB1}) {
+    bar->setAutoFillBackground(true);
+    bar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(bar, &QWidget::customContextMenuRequested, this,
+            [this, bar](const QPoint& at) { popTB->popup(bar->mapToGlobal(at)); });
+  }
+  tbNew = MakeButton(pnlTB, "tbNew", "New", mnuNew);
+  tbOpen = MakeButton(pnlTB, "tbOpen", "Open", mnuOpen);
+  tbFastSearch = MakeButton(pnlTB, "tbFastSearch", "Fast Search", nullptr);
+  tbRestart = MakeButton(pnlTB, "tbRestart", "Restart", mnuRestartGame);
+  tbUndo = MakeButton(pnlTB, "tbUndo", "Undo", mnuUndo);
+  tbRedo = MakeButton(pnlTB, "tbRedo", "Redo", mnuRedo);
+  tbAutoPlay = MakeButton(pnlTB, "tbAutoPlay", "Autoplay", mnuAutoPlay, true);
+  tbStat = MakeButton(pnlTB, "tbStat", "Statistics", nullptr);
+  tbRules = MakeButton(pnlTB, "tbRules", "Rules", nullptr);
+  tbExit = MakeButton(pnlTB, "tbExit", "Exit", mnuEsci);
+  tbNew1 = MakeButton(pnlTB1, "tbNew1", "New", mnuNew);
+  tbOpen1 = MakeButton(pnlTB1, "tbOpen1", "Open", mnuOpen);
+  tbFastSearch1 = MakeButton(pnlTB1, "tbFastSearch1", "Fast Search", nullptr);
+  tbRestart1 = MakeButton(pnlTB1, "tbRestart1", "Restart", mnuRestartGame);
+  tbSave1 = MakeButton(pnlTB1, "tbSave1", "Save", mnuSave);
+  tbUndo1 = MakeButton(pnlTB1, "tbUndo1", "Undo", mnuUndo);
+  tbRedo1 = MakeButton(pnlTB1, "tbRedo1", "Redo", mnuRedo);
+  tbAutoPlay1 = MakeButton(pnlTB1, "tbAutoPlay1", "Autoplay", mnuAutoPlay, true);
+  tbStat1 = MakeButton(pnlTB1, "tbStat1", "Statistics", nullptr);
+  tbRules1 = MakeButton(pnlTB1, "tbRules1", "Rules", nullptr);
+  tbExit1 = MakeButton(pnlTB1, "tbExit1", "Exit", mnuEsci);
+  // The rules of the current game and the statistics are their own windows.
+  for (QToolButton* b : {tbOpen, tbOpen1, tbFastSearch, tbFastSearch1, tbStat, tbStat1, tbRules, tbRules1})
+    b->setEnabled(false);
+  pnlTB1->hide();
+}
+
+void TfrmMain::BuildPanels() {
+  auto panel = [&](const char* name, const char* labelName, QLabel*& label, QMenu* menu) {
+    auto* p = new QFrame(client_);
+    p->setObjectName(QString::fromLatin1(name));
+    p->setFrameShape(QFrame::Panel);
+    p->setFrameShadow(QFrame::Sunken);
+    p->setAutoFillBackground(true);
+    p->resize(name[3] == 'T' ? 70 : 80, 24);
+    label = new QLabel(p);
+    label->setObjectName(QString::fromLatin1(labelName));
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(2, 2, p->width() - 4, 20);
+    p->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(p, &QWidget::customContextMenuRequested, this,
+            [p, menu](const QPoint& at) { menu->popup(p->mapToGlobal(at)); });
+    return p;
+  };
+  pnlTempo = panel("pnlTempo", "lblTempo", lblTempo, popTime);
+  pnlScore = panel("pnlScore", "lblScore", lblScore, popScore);
+  lblScore->setText(QStringLiteral("0"));
+  pnlLineaGrigia = new QFrame(client_);
+  pnlLineaGrigia->setObjectName(QStringLiteral("pnlLineaGrigia"));
+  pnlLineaNera = new QFrame(client_);
+  pnlLineaNera->setObjectName(QStringLiteral("pnlLineaNera"));
+  for (QFrame* line : {pnlLineaGrigia, pnlLineaNera}) line->setAutoFillBackground(true);
+  pnlLineaGrigia->setStyleSheet(QStringLiteral("background: #808080"));
+  pnlLineaNera->setStyleSheet(QStringLiteral("background: #000000"));
+  pnlStatusBar = new QLabel(client_);
+  pnlStatusBar->setObjectName(QStringLiteral("pnlStatusBar"));
+  pnlStatusBar->setAutoFillBackground(true);
+  pnlStatusBar->hide();
+  pnlPilesSize = new QLabel(client_);
+  pnlPilesSize->setObjectName(QStringLiteral("pnlPilesSize"));
+  pnlPilesSize->setAutoFillBackground(true);
+  pnlPilesSize->hide();
+}
+
+// ---- Toolbars and panels -----------------------------------------------------
+
+void TfrmMain::LoadToolbarGlyphs() {
+  static const char* const kLarge[] = {"TB_NEW", "TB_OPEN", "TB_FASTSEARCH", "TB_RESTART", "TB_UNDO",
+                                       "TB_REDO", "TB_AUTOPLAY", "TB_STAT", "TB_RULES", "TB_EXIT"};
+  static const char* const kSmall[] = {"TB_NEW1",  "TB_OPEN1",     "TB_FASTSEARCH1", "TB_RESTART1",
+                                       "TB_SAVE1", "TB_UNDO1",     "TB_REDO1",       "TB_AUTOPLAY1",
+                                       "TB_STAT1", "TB_RULES1",    "TB_EXIT1"};
+  const bool large = !pnlTB->isHidden();
+  const auto& buttons = large ? largeButtons_ : smallButtons_;
+  const auto& others = large ? smallButtons_ : largeButtons_;
+  for (QToolButton* b : others) b->setIcon(QIcon());
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    std::string name = large ? kLarge[i] : kSmall[i];
+    if (!buttons[i]->isEnabled() && (name.find("AUTOPLAY") != std::string::npos ||
+                                     name.find("UNDO") != std::string::npos || name.find("REDO") != std::string::npos))
+      name += "_DIS";
+    QImage glyph;
+    if (LoadResourceBitmap(glyph, name)) {
+      buttons[i]->setIcon(QIcon(QPixmap::fromImage(glyph)));
+      buttons[i]->setIconSize(glyph.size());
+      buttons[i]->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    } else {
+      buttons[i]->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
+  }
+}
+
+void TfrmMain::LayoutToolbarButtons() {
+  const bool flat = Buttonflat1->isChecked();
+  pnlTB1->resize(client_->width(), flat ? 24 : 25);
+  pnlTB->resize(client_->width(), flat ? 46 : 45);
+  const int top = (!pnlTB1->isHidden() && pnlTB->isHidden()) ? 1 : 2;
+  for (auto* list : {&largeButtons_, &smallButtons_}) {
+    const bool large = list == &largeButtons_;
+    int x = 4;
+    for (QToolButton* b : *list) {
+      const QSize icon = b->iconSize();
+      const int height = large ? 42 : (flat ? 22 : 23);
+      const int width = b->toolButtonStyle() == Qt::ToolButtonTextOnly
+                            ? b->fontMetrics().horizontalAdvance(b->text()) + 12
+                            : std::max(icon.width() + 8, large ? 42 : 23);
+      b->setGeometry(x, top, width, height);
+      x += width + (flat ? 1 : 2);
+      if (b == tbRestart || b == tbRestart1 || b == tbRedo || b == tbRedo1 || b == tbAutoPlay) x += 6;
+    }
+  }
+}
+
+void TfrmMain::ApplyToolbarIconSize(bool large, bool save) {
+  pnlTB->setVisible(large);
+  pnlTB1->setVisible(!large);
+  Largeicons1->setChecked(large);
+  Smallicons1->setChecked(!large);
+  pnlTempo->resize(pnlTempo->width(), large ? 24 : 20);
+  pnlScore->resize(pnlScore->width(), large ? 24 : 20);
+  lblTempo->setGeometry(2, 1, pnlTempo->width() - 4, pnlTempo->height() - 2);
+  lblScore->setGeometry(2, 1, pnlScore->width() - 4, pnlScore->height() - 2);
+  LoadToolbarGlyphs();
+  LayoutToolbarButtons();
+  ArrangeTimeScorePanels();
+  if (!GetGameFlag(4)) ArrangeMainWindow();
+  if (save) platform::IniFile(kCfg).WriteString("Preference", "ToolBar_Large", large ? "Y" : "N");
+}
+
+void TfrmMain::ApplyToolbarFlat(bool flat, bool save) {
+  const bool tips = GetCfgField(244, 1) == "Y";
+  for (auto* list : {&largeButtons_, &smallButtons_})
+    for (QToolButton* b : *list) {
+      b->setAutoRaise(flat);
+      b->setToolTip(tips ? b->text() : QString());
+    }
+  Buttonflat1->setChecked(flat);
+  Buttonnoflat1->setChecked(!flat);
+  LayoutToolbarButtons();
+  ArrangeTimeScorePanels();
+  if (save) platform::IniFile(kCfg).WriteString("Preference", "ToolBar_Flat", flat ? "Y" : "N");
+}
+
+void TfrmMain::ApplyShowTime(bool show, bool save) {
+  pnlTempo->setVisible(show);
+  mnuShowTime->setEnabled(!show);
+  if (save) {
+    SetCfgField(66, 1, show ? "Y" : "N");
+    platform::IniFile(kCfg).WriteString("Preference", "Show_Time", show ? "Y" : "N");
+  }
+  ArrangeTimeScorePanels();
+}
+
+void TfrmMain::ApplyShowScore(bool show, bool save) {
+  pnlScore->setVisible(show);
+  mnuShowScore->setEnabled(!show);
+  if (save) {
+    SetCfgField(136, 1, show ? "Y" : "N");
+    platform::IniFile(kCfg).WriteString("Preference", "Show_Score", show ? "Y" : "N");
+  }
+  ArrangeTimeScorePanels();
+}
+
+void TfrmMain::ArrangeTimeScorePanels() {
+  const int w = client_->width();
+  pnlTempo->move(w - pnlTempo->width() - 15, pnlTempo->y());
+  const int scoreLeft = GetCfgField(66, 1) == "Y" ? pnlTempo->x() - pnlScore->width() - 5 : w - pnlScore->width() - 15;
+  pnlScore->move(scoreLeft, pnlScore->y());
+  QWidget* toolbar = !pnlTB->isHidden() ? pnlTB : pnlTB1;
+  const QToolButton* exitButton = toolbar == pnlTB ? tbExit : tbExit1;
+  const int top = toolbar->y() + (toolbar->height() - pnlTempo->height()) / 2;
+  pnlTempo->move(pnlTempo->x(), top);
+  pnlScore->move(pnlScore->x(), top);
+  const int bottom = toolbar->y() + toolbar->height();
+  pnlLineaGrigia->setGeometry(0, bottom, w, 1);
+  pnlLineaNera->setGeometry(0, bottom + 1, w, 1);
+  const int r = exitButton->x() + exitButton->width();
+  pnlScore->setVisible(pnlScore->x() > r + 3 && GetCfgField(136, 1) == "Y");
+  pnlTempo->setVisible(pnlTempo->x() > r + 3 && GetCfgField(66, 1) == "Y");
+  pnlTempo->raise();
+  pnlScore->raise();
+}
+
+void TfrmMain::ArrangeMainWindow() {
+  imgSfondo->setGeometry(client_->rect());
+  pauseOverlay_->setGeometry(client_->rect());
+  LayoutToolbarButtons();
+  ArrangeTimeScorePanels();
+  UpdateBoardScrollBar();
+  if (scrBarMain->isVisible()) {
+    PlaceBoardScrollBar();
+    scrBarMain->raise();
+  } else {
+    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
+    ResizeTableBitmaps(std::max(screen.width(), client_->width()) + 30,
+                       std::max(screen.height(), client_->height()) + 30);
+  }
+  if (!pnlStatusBar->isHidden()) {
+    pnlStatusBar->setGeometry(0, client_->height() - 20, client_->width(), 20);
+    pnlStatusBar->raise();
+  }
+  if (!mnuPause->isChecked()) {
+    if (GetGameFlag(2)) RedrawTable();
+    else GetEngineUi().ShowEmptyTable();
+  }
+  UpdatePauseOverlay();
+}
+
+void TfrmMain::SetAutoplayButton(bool enabled) {
+  if (tbAutoPlay->isEnabled() == enabled && tbAutoPlay1->isEnabled() == enabled &&
+      mnuAutoPlay->isEnabled() == enabled)
+    return;
+  mnuAutoPlay->setEnabled(enabled);
+  tbAutoPlay->setEnabled(enabled);
+  tbAutoPlay1->setEnabled(enabled);
+  LoadToolbarGlyphs();
+}
+
+void TfrmMain::SetUndoRedoButtons(bool enabled) {
+  if (tbUndo->isEnabled() == enabled && tbUndo1->isEnabled() == enabled && mnuUndo->isEnabled() == enabled) return;
+  for (QToolButton* b : {tbUndo, tbUndo1, tbRedo, tbRedo1}) b->setEnabled(enabled);
+  mnuUndo->setEnabled(enabled);
+  mnuRedo->setEnabled(enabled);
+  LoadToolbarGlyphs();
+}
+
+void TfrmMain::EnableGameMenus(bool enabled, bool tutorEnabled) {
+  for (QAction* a : {mnuNew, mnuRestartGame, mnuSave, mnuHoldAndExit}) a->setEnabled(enabled);
+  for (QToolButton* b : {tbNew, tbNew1, tbRestart, tbRestart1, tbSave1}) b->setEnabled(enabled);
+  mnuTutorSuggestMove->setEnabled(enabled && tutorEnabled);
+  mnuTutorDemo->setEnabled(enabled && tutorEnabled);
+  SetAutoplayButton(enabled && GameRules()[19] != 0);
+  SetUndoRedoButtons(enabled);
+}
+
+void TfrmMain::ShowMainPopupMenu(int x, int y) {
+  if (GetCfgField(253, 1) != "Y") return;
+  mnuPopPause->setEnabled(mnuPause->isEnabled());
+  popMain->popup(imgSfondo->mapToGlobal(QPoint(x, y)));
+}
+
+// ---- Clock, score, caption ------------------------------------------------------
+
+void TfrmMain::Timer1Timer() {
+  if (!GetGameFlag(3)) return;
+  lblTempo->setText(Q(ClockText(GetElapsedSeconds())));
+  // A shown hint goes on the third tick after it was drawn.
+  const int tutor = MainGame().Word(112);
+  if (tutor == 1 || tutor == 2) {
+    MainGame().SetWord(113, MainGame().Word(113) + 1);
+    if (MainGame().Word(113) >= 3) {
+      MainGame().SetWord(113, 0);
+      MainGame().SetWord(112, 0);
+    }
+  }
+}
+
+void TfrmMain::RefreshGameClock() {
+  lblTempo->setText(Q(ClockText(GetElapsedSeconds())));
+  lblTempo->repaint();
+}
+
+void TfrmMain::ShowScore(int score) {
+  lblScore->setText(QString::number(score));
+  lblScore->repaint();
+}
+
+void TfrmMain::UpdateMainCaption() {
+  const QString caption = Q(MainCaptionText());
+  if (windowTitle() != caption) setWindowTitle(caption);
+}
+
+// ---- Autoplay choice -------------------------------------------------------------
+
+namespace {
+
+bool LoadAutoPlaySetting(int game) {
+  platform::IniFile cfg(kCfg);
+  if (game >= 8000) {
+    const std::string value = cfg.ReadString("Autoplay", "Cust_" + IntToStrZero(game, 4), "Y");
+    return value.empty() || value[0] != 'N';
+  }
+  const std::string games = cfg.ReadString("Autoplay", "Games", "");
+  const size_t at = static_cast<size_t>(game);
+  return at >= games.size() || games[at] != 'N';
+}
+
+}  // namespace
+
+void TfrmMain::SyncAutoPlayMenu(int game) {
+  // No current game (-1) has no stored choice to apply.
+  if (game < 0 || !mnuAutoPlay->isEnabled() || MainGame().Word(107) != 2) return;
+  const bool on = LoadAutoPlaySetting(game);
+  if (on != tbAutoPlay->isChecked()) {
+    mnuAutoPlay->setChecked(!on);
+    mnuAutoPlayClick();
+  }
+}
+
+void TfrmMain::SaveAutoPlaySetting(int game) {
+  if (game < 0 || !mnuAutoPlay->isEnabled() || MainGame().Word(107) != 2) return;
+  const std::string value = tbAutoPlay->isChecked() ? "Y" : "N";
+  platform::IniFile cfg(kCfg);
+  if (game >= 8000) {
+    cfg.WriteString("Autoplay", "Cust_" + IntToStrZero(game, 4), value);
+    return;
+  }
+  std::string games = cfg.ReadString("Autoplay", "Games", "");
+  const size_t at = static_cast<size_t>(game);
+  if (games.size() <= at + 1) games = (games + std::string(at + 10, 'Y')).substr(0, at + 10);
+  games[at] = value[0];
+  cfg.WriteString("Autoplay", "Games", games);
+}
+
+// ---- Commands ------------------------------------------------------------------
+
+void TfrmMain::mnuNewClick() {
+  if (!mnuNew->isEnabled()) return;
+  if (!ConfirmAbandonGame() || FinishGame()) return;
+  {
+    ScopedHourglass hourglass;
+    PlaySoundAndWait("New", GetCfgField(145, 1) == "Y");
+  }
+  StartNewGame(true, true, 2, false);
+}
+
+void TfrmMain::mnuRestartGameClick() {
+  if (!GetGameFlag(2)) return;
+  if (!ConfirmAbandonGame() || FinishGame()) return;
+  PlaySoundByName("Restart", GetCfgField(147, 1) == "Y");
+  // The same deal number deals the same table again.
+  StartNewGame(true, true, 1, false);
+}
+
+void TfrmMain::mnuPauseClick() { DrawPauseScreen(mnuPause->isChecked()); }
+
+void TfrmMain::mnuAutoPlayClick() {
+  const bool on = !mnuAutoPlay->isChecked();
+  mnuAutoPlay->setChecked(on);
+  tbAutoPlay->setChecked(on);
+  tbAutoPlay1->setChecked(on);
+  if (on && GetGameFlag(2)) RunAutoplayRounds();
+  SaveAutoPlaySetting(StrToIntDef(GetCfgField(62, 4), -1));
+}
+
+void TfrmMain::mnuEsciClick() { close(); }
+
+void TfrmMain::mnuQuitGameClick() {
+  if (!ConfirmAbandonGame()) return;
+  FinishGame();
+  // Until the game chooser exists the table stays as the game left it.
+  RepaintMainWindows();
+}
+
+// ---- Pause ---------------------------------------------------------------------
+
+void TfrmMain::UpdatePauseOverlay() {
+  if (!mnuPause->isChecked()) {
+    pauseOverlay_->hide();
+    return;
+  }
+  QImage tile, centre;
+  LoadResourceBitmap(tile, "BMP_PAUSE_1");
+  LoadResourceBitmap(centre, "BMP_PAUSE_2");
+  QPixmap screen(client_->size());
+  screen.fill(QColor(0, 0x40, 0));
+  QPainter painter(&screen);
+  if (!tile.isNull()) painter.drawTiledPixmap(screen.rect(), QPixmap::fromImage(tile));
+  if (!centre.isNull())
+    painter.drawImage((screen.width() - centre.width()) / 2, (screen.height() - centre.height()) / 2, centre);
+  painter.end();
+  pauseOverlay_->setPixmap(screen);
+  pauseOverlay_->setGeometry(client_->rect());
+  pauseOverlay_->show();
+  pauseOverlay_->raise();
+  for (QWidget* w : {static_cast<QWidget*>(pnlTB), pnlTB1, pnlTempo, pnlScore}) {
+    if (!w->isHidden()) w->raise();
+  }
+}
+
+void TfrmMain::DrawPauseScreen(bool on) {
+  mnuPause->setChecked(on);
+  RepaintMainWindows();
+  RefreshGameClock();
+  if (on) {
+    PauseGameClock();
+    InstallInputFilter(InputFilter::ResumeFromPauseOnInput);
+    UpdatePauseOverlay();
+    return;
+  }
+  ScopedHourglass hourglass;
+  UpdatePauseOverlay();
+  ShowBackBuffer();
+  ResumeGameClock();
+  RestoreSavedInputHandler();
+  RefreshGameClock();
+}
+
+// ---- Mouse road -----------------------------------------------------------------
+
+void TfrmMain::imgSfondoMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+  if (MainGame().Word(112) != 0) MainGame().SetWord(112, 0);
+  TableMouseDown(ButtonOf(button), ShiftByte(shift), x, y);
+}
+
+void TfrmMain::imgSfondoMouseMove(int x, int y) { DragCardsOnMouseMove(x, y); }
+
+void TfrmMain::imgSfondoMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+  const std::string cursor = GetCfgField(172, 2);
+  if (cursor == "10" || cursor.empty()) imgSfondo->unsetCursor();
+  else imgSfondo->setCursor(ProgramCursor(StrToIntDef(cursor, 10)));
+  TableMouseUp();
+}
+
+void TfrmMain::imgSfondoDblClick() {
+  HandleTableDoubleClick(true, true);
+  // Game flag 5 makes the press that follows a double click do nothing; here
+  // the double click takes the place of that second press, so no press
+  // follows and the next real one must act.
+  SetGameFlag(5, 0);
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent* e) {
+  if (MainGame().Word(112) != 0) MainGame().SetWord(112, 0);
+  pnlPilesSize->hide();
+  C_TAdvancedMainForm::keyPressEvent(e);
+}
+
+// ---- Activation, resize, close ----------------------------------------------------
+
+bool TfrmMain::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && GetGameFlag(4) && isVisible()) {
+    QMetaObject::invokeMethod(this, &TfrmMain::m_AppActivate, Qt::QueuedConnection);
+  }
+  if (e->type() == QEvent::WindowDeactivate) CancelDrag();
+  return C_TAdvancedMainForm::event(e);
+}
+
+void TfrmMain::showEvent(QShowEvent* e) {
+  C_TAdvancedMainForm::showEvent(e);
+  if (GetGameFlag(4)) ArrangeMainWindow();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
+  // The first game is dealt once the window is on the screen, also where the
+  // platform never activates it (offscreen): the deal is then seen.
+  if (watched == imgSfondo && e->type() == QEvent::Paint && GetGameFlag(4))
+    QMetaObject::invokeMethod(this, &TfrmMain::m_AppActivate, Qt::QueuedConnection);
+  return C_TAdvancedMainForm::eventFilter(watched, e);
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* e) {
+  C_TAdvancedMainForm::resizeEvent(e);
+  if (closed_) return;
+  imgSfondo->setGeometry(client_->rect());
+  if (!GetGameFlag(4)) ArrangeMainWindow();
+}
+
+void TfrmMain::m_AppActivate() {
+  if (!GetGameFlag(4) || closed_) return;
+  SetGameFlag(4, 0);
+  UpdateMainCaption();
+  ArrangeMainWindow();
+  UpgradeStatScoreFile();
+  DealFirstGame();
+}
+
+void TfrmMain::DealFirstGame() {
+  int game = StrToIntDef(GetCfgField(62, 4), -1);
+  if (game < 0 || MainGame().GetGameNameByNumber(game).empty() || FirstRunOfThisStart()) game = 0;
+  const std::string name = MainGame().GetGameNameByNumber(game);
+  if (name.empty()) return;
+  SelectCurrentGame(game, name, GetCfgField(77, 30), 2, true);
+}
+
+void TfrmMain::CloseLater() {
+  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* e) {
+  if (closed_) {
+    e->accept();
+    return;
+  }
+  if (closing_ || !FormCloseQuery()) {
+    e->ignore();
+    return;
+  }
+  closing_ = true;
+  FormClose();
+  e->accept();
+}
+
+bool TfrmMain::FormCloseQuery() {
+  if (MainGame().Word(112) != 0) {
+    MainGame().SetWord(112, 0);
+    return false;
+  }
+  platform::IniFile cfg(kCfg);
+  const std::string confirmQuit = cfg.ReadString("Preference", "ConfirmQuit", "N");
+  if (isMaximized()) {
+    cfg.WriteString("Preference", "MainWindowState_Maximized", "Y");
+  } else {
+    cfg.WriteString("Preference", "MainWindowState_Maximized", "N");
+    cfg.WriteInteger("Preference", "MainWindowState_Left", x());
+    cfg.WriteInteger("Preference", "MainWindowState_Top", y());
+    cfg.WriteInteger("Preference", "MainWindowState_Width", width());
+    cfg.WriteInteger("Preference", "MainWindowState_Height", height());
+  }
+  if (GetGameFlag(6)) {
+    // An animation runs: it ends first, then closes the window itself.
+    SetGameFlag(6, 0);
+    RestoreSavedInputHandler();
+    MainGame().SetWord(73, 1);
+    SetGameFlag(0, 0);
+    return false;
+  }
+  bool canClose = true;
+  if (confirmQuit != "N") {
+    platform::MessageRequest request;
+    request.text = "Exit Quillbay 2001?";
+    request.icon = platform::MsgIcon::Question;
+    request.buttons = platform::MsgButtons::OkCancel;
+    canClose = platform::ShowMessageBox(request) == platform::kResultOk;
+    if (!canClose) MainGame().SetWord(73, 0);
+  }
+  if (!canClose) SetGameFlag(0, 0);
+  return canClose;
+}
+
+void TfrmMain::FormClose() {
+  Timer1->stop();
+  if (mnuPause->isChecked()) DrawPauseScreen(false);
+  FinishGame();
+  hide();
+  StopSounds();
+  platform::IniFile cfg(kCfg);
+  if (MainGame().Word(107) == 1) cfg.WriteString("Preference", "AutoPlay", mnuAutoPlay->isChecked() ? "Y" : "N");
+  cfg.WriteInteger("Settings", "Random_Game_Type", MainGame().Word(106));
+  closed_ = true;
+}

@@ -1,0 +1,172 @@
+#pragma once
+// TfrmMain, the program's one main window: the menus, both toolbars with the
+// time and score panels, the table imgSfondo with its scroll bar, the clock's
+// timer, the first activation and the close sequence. The table's own work is
+// the engine's and the view's; this form hands them its events.
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+#include <vector>
+
+#include "foundation/widgets/advanced_form.h"
+
+class QFrame;
+class QLabel;
+class QScrollBar;
+class TableWidget;
+class ShellHosts;
+
+class TfrmMain : public C_TAdvancedMainForm {
+  Q_OBJECT
+
+ public:
+  TfrmMain();
+  ~TfrmMain() override;
+
+  // --- Main menu ---
+  QMenu* mnuPartita = nullptr;
+  QMenu* mnuGameMenu = nullptr;
+  QMenu* mnuSeries = nullptr;
+  QMenu* mnuStatistics = nullptr;
+  QMenu* mnuListFavorites = nullptr;
+  QMenu* mnuOpzioni = nullptr;
+  QMenu* mnuAiuto = nullptr;
+  QAction* mnuNew = nullptr;
+  QAction* mnuOpen = nullptr;
+  QAction* mnuRestartGame = nullptr;
+  QAction* mnuSave = nullptr;
+  QAction* mnuHoldAndExit = nullptr;
+  QAction* mnuEsci = nullptr;
+  QAction* mnuUndo = nullptr;
+  QAction* mnuRedo = nullptr;
+  QAction* mnuSnapshotPosition = nullptr;
+  QAction* mnuUndoToSnapshot = nullptr;
+  QAction* mnuPause = nullptr;
+  QAction* mnuQuitGame = nullptr;
+  QAction* mnuAutoPlay = nullptr;
+  QAction* mnuTutorSuggestMove = nullptr;
+  QAction* mnuTutorDemo = nullptr;
+  QAction* mnuSeriesNextGame = nullptr;
+  QAction* mnuSeriesDisplay = nullptr;
+  QAction* mnuSeriesSituation = nullptr;
+  QAction* mnuSeriesEnd = nullptr;
+  QAction* mnuCustomize = nullptr;
+  QAction* mnuAbout = nullptr;
+  // Pop-up menus of the table, the toolbars and the two panels.
+  QMenu* popMain = nullptr;
+  QMenu* popTB = nullptr;
+  QMenu* popTime = nullptr;
+  QMenu* popScore = nullptr;
+  QAction* mnuPopPause = nullptr;
+  QAction* mnuShowTime = nullptr;
+  QAction* mnuShowScore = nullptr;
+  QAction* Largeicons1 = nullptr;
+  QAction* Smallicons1 = nullptr;
+  QAction* Buttonflat1 = nullptr;
+  QAction* Buttonnoflat1 = nullptr;
+
+  // --- Toolbars: pnlTB large, pnlTB1 small; one shows ---
+  QWidget* pnlTB = nullptr;
+  QWidget* pnlTB1 = nullptr;
+  QToolButton *tbNew = nullptr, *tbOpen = nullptr, *tbFastSearch = nullptr, *tbRestart = nullptr,
+              *tbUndo = nullptr, *tbRedo = nullptr, *tbAutoPlay = nullptr, *tbStat = nullptr, *tbRules = nullptr,
+              *tbExit = nullptr;
+  QToolButton *tbNew1 = nullptr, *tbOpen1 = nullptr, *tbFastSearch1 = nullptr, *tbRestart1 = nullptr,
+              *tbSave1 = nullptr, *tbUndo1 = nullptr, *tbRedo1 = nullptr, *tbAutoPlay1 = nullptr,
+              *tbStat1 = nullptr, *tbRules1 = nullptr, *tbExit1 = nullptr;
+  QWidget* pnlTempo = nullptr;
+  QLabel* lblTempo = nullptr;
+  QWidget* pnlScore = nullptr;
+  QLabel* lblScore = nullptr;
+  QFrame* pnlLineaGrigia = nullptr;
+  QFrame* pnlLineaNera = nullptr;
+  QLabel* pnlStatusBar = nullptr;
+  QLabel* pnlPilesSize = nullptr;
+
+  // --- The table ---
+  TableWidget* imgSfondo = nullptr;
+  QScrollBar* scrBarMain = nullptr;
+  QTimer* Timer1 = nullptr;
+
+  // The client area the table and the toolbars share.
+  QWidget* ClientArea() const { return client_; }
+
+  // The clock label shows the elapsed game time; the timer's handler.
+  void Timer1Timer();
+  void RefreshGameClock();
+  void ShowScore(int score);
+  void UpdateMainCaption();
+
+  // Panels, toolbar and window layout.
+  void ApplyShowTime(bool show, bool save);
+  void ApplyShowScore(bool show, bool save);
+  void ApplyToolbarIconSize(bool large, bool save);
+  void ApplyToolbarFlat(bool flat, bool save);
+  void ArrangeTimeScorePanels();
+  void ArrangeMainWindow();
+  void SetAutoplayButton(bool enabled);
+  void SetUndoRedoButtons(bool enabled);
+  void EnableGameMenus(bool enabled, bool tutorEnabled);
+  void ShowMainPopupMenu(int x, int y);
+
+  // Autoplay choice (one for all games, or one per game).
+  void SyncAutoPlayMenu(int game);
+  void SaveAutoPlaySetting(int game);
+
+  // Commands.
+  void mnuNewClick();
+  void mnuRestartGameClick();
+  void mnuPauseClick();
+  void mnuAutoPlayClick();
+  void mnuEsciClick();
+  void mnuQuitGameClick();
+
+  // The pause screen over the table, and its end.
+  void DrawPauseScreen(bool on);
+
+  // The first activation: runs once, on the first activation of the program.
+  void m_AppActivate();
+
+  // A close asked for while callers are still on the stack: the window closes
+  // once the event loop is back.
+  void CloseLater();
+  // True once the close sequence ran (the engine's globals may then be freed).
+  bool Closed() const { return closed_; }
+
+ protected:
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void BuildMenus();
+  void BuildToolbars();
+  void BuildPanels();
+  QToolButton* MakeButton(QWidget* bar, const char* name, const char* hint, QAction* action, bool checkable = false);
+  void LayoutToolbarButtons();
+  void LoadToolbarGlyphs();
+  bool FormCloseQuery();
+  void FormClose();
+  void imgSfondoMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void imgSfondoMouseMove(int x, int y);
+  void imgSfondoMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void imgSfondoDblClick();
+  void DealFirstGame();
+  void UpdatePauseOverlay();
+
+  QWidget* client_ = nullptr;
+  QLabel* pauseOverlay_ = nullptr;
+  std::vector<QToolButton*> largeButtons_, smallButtons_;
+  std::unique_ptr<ShellHosts> hosts_;
+  bool closed_ = false;
+  bool closing_ = false;
+};
+
+// The main form; null before it exists and after it is gone.
+TfrmMain* frmMain();

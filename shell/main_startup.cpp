@@ -1,0 +1,208 @@
+#include "shell/main_startup.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QScreen>
+#include <map>
+#include <vector>
+
+#include "engine/card_model.h"
+#include "engine/main_game.h"
+#include "foundation/cfg_record.h"
+#include "foundation/files_shell.h"
+#include "foundation/game_state.h"
+#include "foundation/resource_module.h"
+#include "foundation/shared_random.h"
+#include "foundation/text_utils.h"
+#include "foundation/widgets/msg_advice.h"
+#include "platform/ansi_text.h"
+#include "platform/ini_file.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "shell/caption_macros.h"
+#include "shell/config_file.h"
+#include "shell/game_flow.h"
+#include "shell/main_form.h"
+#include "shell/startup_files.h"
+#include "view/card_images.h"
+#include "view/widgets/table_widget.h"
+#include <QLabel>
+#include "view/table_view_host.h"
+
+namespace {
+
+bool g_firstRun = false;
+std::map<int, QCursor>& Cursors() {
+  static std::map<int, QCursor> cursors;
+  return cursors;
+}
+
+constexpr const char* kCursorNames[] = {"CUR_ARROW1A",      "CUR_ARROW2A",      "CUR_RIGHT_HAND1A",
+                                        "CUR_RIGHT_HAND2A", "CUR_LEFT_HAND1A",  "CUR_LEFT_HAND2A"};
+constexpr const char* kCursorNamesB[] = {"CUR_ARROW1B",      "CUR_ARROW2B",      "CUR_RIGHT_HAND1B",
+                                         "CUR_RIGHT_HAND2B", "CUR_LEFT_HAND1B",  "CUR_LEFT_HAND2B"};
+
+void LoadCursors() {
+  Cursors().clear();
+  for (int i = 0; i < 6; ++i) {
+    Cursors()[10 + i] = LoadResourceCursor(kCursorNames[i]);
+    Cursors()[20 + i] = LoadResourceCursor(kCursorNamesB[i]);
+  }
+}
+
+void SetWord(int n, int value) { MainGame().SetWord(n, value); }
+
+}  // namespace
+
+bool FirstRunOfThisStart() { return g_firstRun; }
+
+QCursor ProgramCursor(int index) {
+  const auto found = Cursors().find(index);
+  return found == Cursors().end() ? QCursor(Qt::ArrowCursor) : found->second;
+}
+
+void InitMainForm(TfrmMain& form) {
+  LoadProgramResourceModule();
+  QApplication::setApplicationDisplayName(QString::fromLatin1(kProgramTitle));
+  LoadCursors();
+  InitialiseGameState();
+  for (int word : {96, 97, 112}) SetWord(word, 0);
+  SetWord(124, 4);
+  platform::EnsureDataFolder();
+
+  platform::IniFile cfg("DATA\\Cfg.dat");
+  PreferenceLoadHooks hooks;
+  hooks.screenColors = GetTableViewHost().DisplayColorCount();
+  hooks.applyToolbars = [&form](bool large, bool flat) {
+    form.ApplyToolbarIconSize(large, false);
+    form.ApplyToolbarFlat(flat, false);
+  };
+  hooks.afterToolbars = [] {
+    if (GetTableViewHost().DisplayColorCount() > 256) return;
+    ShowAdviceMessage(
+        "At this time your video driver supports 256 colors or less. This program takes advantage of the 16 bit "
+        "(65,536 colors) or the 24 bit (16.8 million colors) palettes or higher resolutions. \rIf your video driver "
+        "allows High or True color mode settings (16 bit or 24 bit), modify your screen resolution using the Display "
+        "Properties Settings in the Control Panel.",
+        "Screen_Under_256_Colors", 0);
+  };
+  hooks.afterCardSize = [] {
+    if (GetCfgField(24, 3) == "004") EnsureDefaultCardSet();
+  };
+  LoadPreferenceSettings(cfg, hooks);
+
+  const StartupSettings startup = LoadStartupSettings(cfg);
+  SetWord(110, startup.fastSearchType);
+  SetWord(117, startup.disableStatistics ? 1 : 0);
+  if (startup.cursor == 10) form.imgSfondo->unsetCursor();
+  else form.imgSfondo->setCursor(ProgramCursor(startup.cursor));
+  SetCfgField(172, 2, IntToStr(startup.cursor));
+  SetCfgField(120, 2, "01");
+  SetWord(105, startup.highlightMark);
+  SetWord(106, startup.randomGameType);
+  RepairPreferenceSettings();
+  form.ApplyShowTime(GetCfgField(66, 1) == "Y", false);
+  form.ApplyShowScore(GetCfgField(136, 1) == "Y", false);
+  g_firstRun = CreateFirstRunPlayers(cfg);
+  CountProgramStart(cfg);
+  SetWord(76, 2);
+  SetWord(107, startup.autoplayAllGames);
+  if (startup.autoplayAllGames == 1) {
+    if (startup.autoplay) {
+      form.mnuAutoPlay->setChecked(false);
+      form.mnuAutoPlayClick();
+    }
+  } else {
+    form.SyncAutoPlayMenu(StrToIntDef(GetCfgField(62, 4), -1));
+  }
+  ResetCfgCounters();
+  if (GetCfgField(76, 1) == "N") form.pnlStatusBar->hide();
+
+  BuildCardList(Engine().cardList);
+  PreparePileLists();
+  FileMustExist(GetCfgField(501, 200) + "GAMES.DAT");
+  LoadGameList();
+  const int game = StrToIntDef(GetCfgField(62, 4), -1);
+  if (game >= 0 && MainGame().GetGameNameByNumber(game).empty()) {
+    SetCfgField(62, 4, IntToStrZero(-1, 4));
+    SetCfgField(189, 50, "");
+  }
+  GetTableViewHost().ApplyCardSize();
+  SetWord(111, 0);
+  RandomizeSharedRandom();
+  WriteVersionMarker();
+  DeleteOldInstallationFiles();
+  for (int word : {84, 100, 91}) SetWord(word, 0);
+  SetWord(102, -1);
+}
+
+QRect KeepOnScreens(const QRect& window, const std::vector<QRect>& screens) {
+  if (screens.empty()) return window;
+  // Enough of the window (its caption) must show on a screen.
+  for (const QRect& screen : screens) {
+    const QRect caption(window.left(), window.top(), window.width(), 30);
+    const QRect seen = screen.intersected(caption);
+    if (seen.width() >= std::min(100, window.width()) && seen.height() >= 20) return window;
+  }
+  const QRect& screen = screens.front();
+  QRect placed(window.topLeft(), window.size().boundedTo(screen.size()));
+  placed.moveLeft(std::clamp(placed.left(), screen.left(), screen.right() - placed.width() + 1));
+  placed.moveTop(std::clamp(placed.top(), screen.top(), screen.bottom() - placed.height() + 1));
+  return placed;
+}
+
+void RestoreMainWindowState(TfrmMain& form) {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  const QSize screenSize = primary ? primary->size() : QSize(1024, 768);
+  platform::IniFile cfg("DATA\\Cfg.dat");
+  const MainWindowState state = LoadMainWindowState(cfg, screenSize.width(), screenSize.height());
+  std::vector<QRect> screens;
+  if (primary) screens.push_back(primary->availableGeometry());
+  for (const QScreen* screen : QGuiApplication::screens())
+    if (screen != primary) screens.push_back(screen->availableGeometry());
+  const QRect placed =
+      KeepOnScreens(QRect(state.left, state.top, std::max(state.width, 320), std::max(state.height, 240)), screens);
+  form.move(placed.topLeft());
+  form.resize(placed.size());
+  if (state.maximized) form.setWindowState(form.windowState() | Qt::WindowMaximized);
+}
+
+std::unique_ptr<QLockFile> LockDataFolder() {
+  platform::EnsureDataFolder();
+  auto lock = std::make_unique<QLockFile>(platform::DataFolder() + QStringLiteral("/quillbay.lock"));
+  lock->setStaleLockTime(0);
+  if (lock->tryLock(100)) return lock;
+  platform::MessageRequest request;
+  request.text = std::string(kProgramTitle) +
+                 " is already running. Only one copy at a time may keep the records of this data folder.";
+  request.icon = platform::MsgIcon::Warning;
+  platform::ShowMessageBox(request);
+  return nullptr;
+}
+
+ProgramSession::ProgramSession() = default;
+ProgramSession::~ProgramSession() = default;
+ProgramSession::ProgramSession(ProgramSession&&) noexcept = default;
+
+bool StartProgram(ProgramSession& session) {
+  session.lock = LockDataFolder();
+  if (!session.lock) return false;
+  ScopedHourglass hourglass;
+  InitEngineGlobals();
+  QApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
+  PlaySplashSound();
+  session.form = std::make_unique<TfrmMain>();
+  RestoreMainWindowState(*session.form);
+  return true;
+}
+
+void EndProgram(ProgramSession& session) {
+  session.form.reset();
+  FreeEngineGlobals();
+  if (ResourceModuleHandle library = GetResourceModule()) {
+    SetResourceModule(nullptr);
+    FreeResourceLibrary(library);
+  }
+  session.lock.reset();
+}

@@ -1,0 +1,198 @@
+#include "shell/shell_hosts.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "engine/engine_ui.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/move_legality.h"
+#include "engine/play_ui.h"
+#include "engine/custom_games.h"
+#include "foundation/cfg_record.h"
+#include "foundation/widgets/main_windows.h"
+#include "records/record_context.h"
+#include "shell/game_flow.h"
+#include "shell/main_form.h"
+#include "view/back_buffer.h"
+#include "view/canvas_ops.h"
+#include "view/card_drawing.h"
+#include "view/card_images.h"
+#include "view/card_size.h"
+#include "view/drag_image.h"
+#include "view/drawn_table_host.h"
+#include "view/hit_testing.h"
+#include "view/pile_markers.h"
+#include "view/table_background.h"
+#include "view/table_window.h"
+#include "view/widgets/table_widget.h"
+#include "view/widgets/widget_table_host.h"
+
+namespace {
+
+QSize ScreenSize() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) return screen->size();
+  return {1024, 768};
+}
+
+ToolbarPanel PanelOf(const QWidget* panel) {
+  return {panel && !panel->isHidden(), panel ? panel->y() : 0, panel ? panel->height() : 0};
+}
+
+// --- The view's host: the form's sizes, its commands and the drawing ---
+class MainFormHost : public DrawnTableHost<WidgetTableViewHost> {
+ public:
+  explicit MainFormHost(TfrmMain* form) : DrawnTableHost<WidgetTableViewHost>(form->scrBarMain), form_(form) {}
+
+  MainFormMetrics FormMetrics() const override {
+    MainFormMetrics m;
+    const QWidget* client = form_->ClientArea();
+    m.clientWidth = client->width();
+    m.clientHeight = client->height();
+    // The outer size as the layout has always counted it: a frame of 4 pixels
+    // each side, caption and menu bar above the client area.
+    m.width = m.clientWidth + 8;
+    m.height = m.clientHeight + 46;
+    m.largeToolbar = PanelOf(form_->pnlTB);
+    m.smallToolbar = PanelOf(form_->pnlTB1);
+    return m;
+  }
+
+  bool CommandEnabled(MainCommand command) const override {
+    switch (command) {
+      case MainCommand::Autoplay: return form_->mnuAutoPlay->isEnabled();
+      case MainCommand::UndoRedo: return form_->mnuUndo->isEnabled();
+      case MainCommand::TutorSuggestMove: return form_->mnuTutorSuggestMove->isEnabled();
+      case MainCommand::TutorDemo: return form_->mnuTutorDemo->isEnabled();
+      case MainCommand::Save: return form_->mnuSave->isEnabled();
+      case MainCommand::SaveSmallToolbar: return form_->tbSave1->isEnabled();
+      case MainCommand::SnapshotPosition: return form_->mnuSnapshotPosition->isEnabled();
+      case MainCommand::HoldAndExit: return form_->mnuHoldAndExit->isEnabled();
+      case MainCommand::Customize: return form_->mnuCustomize->isEnabled();
+    }
+    return false;
+  }
+
+  void SetCommandEnabled(MainCommand command, bool enabled) override {
+    switch (command) {
+      case MainCommand::Autoplay: form_->SetAutoplayButton(enabled); break;
+      case MainCommand::UndoRedo: form_->SetUndoRedoButtons(enabled); break;
+      case MainCommand::TutorSuggestMove: form_->mnuTutorSuggestMove->setEnabled(enabled); break;
+      case MainCommand::TutorDemo: form_->mnuTutorDemo->setEnabled(enabled); break;
+      case MainCommand::Save: form_->mnuSave->setEnabled(enabled); break;
+      case MainCommand::SaveSmallToolbar: form_->tbSave1->setEnabled(enabled); break;
+      case MainCommand::SnapshotPosition: form_->mnuSnapshotPosition->setEnabled(enabled); break;
+      case MainCommand::HoldAndExit: form_->mnuHoldAndExit->setEnabled(enabled); break;
+      case MainCommand::Customize: form_->mnuCustomize->setEnabled(enabled); break;
+    }
+  }
+
+  void ArrangeMainWindow() override { form_->ArrangeMainWindow(); }
+
+ private:
+  TfrmMain* form_;
+};
+
+// --- The engine's window and screen ---
+class MainFormEngineUi : public EngineUi {
+ public:
+  explicit MainFormEngineUi(TfrmMain* form) : form_(form) {}
+
+  void EnableGameMenus(bool enabled, bool tutorEnabled) override { form_->EnableGameMenus(enabled, tutorEnabled); }
+  int ScreenWidth() const override { return ScreenSize().width(); }
+  int ScreenHeight() const override { return ScreenSize().height(); }
+  void ShowEmptyTable() override {
+    DrawTableBackground(Engine().backBuffer);
+    ShowBackBuffer();
+  }
+  void ShowRunningScore(int total) override { form_->ShowScore(total); }
+  void RepaintMainWindows() override { ::RepaintMainWindows(); }
+
+ private:
+  TfrmMain* form_;
+};
+
+// --- The play road's drawing, sounds and game flow ---
+class MainFormPlayUi : public DrawnPlayUi {
+ public:
+  explicit MainFormPlayUi(TfrmMain* form) : form_(form) {}
+
+  // The picked card, or the run from it, over the table's background at the
+  // place it was picked up from.
+  void BuildDragImage(int card, int height) override {
+    DragState& drag = Drag();
+    drag.dragHeight = height > 0 ? height : CardHeight();
+    const QRect at(drag.sourceRect.x(), drag.sourceRect.y() + ScrollPosition(), CardWidth(), drag.dragHeight);
+    QImage image = Engine().background.copy(at);
+    if (image.isNull()) image = QImage(at.size(), QImage::Format_RGB32);
+    const std::vector<int> run = drag.dragHeight > CardHeight() ? RunFromCard(card) : std::vector<int>{card};
+    int y = 0;
+    for (int code : run) {
+      DrawCard(code, 0, y, -1, 0, image, false);
+      y += MainGame().Word(66);
+    }
+    DragImage() = image;
+    MainGame().SetWord(108, -30000);
+    MainGame().SetWord(109, -30000);
+  }
+  void ShowReturnedCards(int) override { ShowBackBuffer(); }
+  void HighlightCard(int, int left, int top) override {
+    ::HighlightCard(WindowCanvas(), true, MakeRect(left, top, left + CardWidth(), top + CardHeight()));
+    Drag().markedCard = QPoint(left, top);
+  }
+  void SetDragCursor(bool dragging) override {
+    if (!dragging) form_->imgSfondo->unsetCursor();
+  }
+  void HidePileCountLabel() override { form_->pnlPilesSize->hide(); }
+
+  bool FinishGame() override { return ::FinishGame(); }
+  void ShowMainPopupMenu(int x, int y) override { form_->ShowMainPopupMenu(x, y); }
+  void RefreshGameClock() override { form_->RefreshGameClock(); }
+  bool IsAutoplayOn() override { return form_->mnuAutoPlay->isChecked() && form_->mnuAutoPlay->isEnabled(); }
+  void SetUndoRedoButtons(bool enabled) override { form_->SetUndoRedoButtons(enabled); }
+  bool IsCursorOverTable() override { return form_->imgSfondo->underMouse(); }
+
+ private:
+  TfrmMain* form_;
+};
+
+// What the record keepers read of the game and its rules.
+RecordHooks MainFormRecordHooks() {
+  RecordHooks hooks;
+  hooks.gameState = [] {
+    return RecordGameState{MainGame().Word(117) == 1, MainGame().Word(118)};
+  };
+  hooks.hiScoreRules = [](int game) {
+    int base = game;
+    std::string overrideText;
+    if (game >= 8000 && !GetCustomGameBase(game, base, overrideText)) return HiScoreRules{};
+    const std::vector<int> values = ReadGameRuleValues(base, {371, 49});
+    HiScoreRules rules;
+    if (values.size() == 2 && values[0] != -99) rules.deckSize = values[0];
+    if (values.size() == 2 && values[1] != -99) rules.row49 = values[1];
+    return rules;
+  };
+  hooks.repaintMainWindows = [] { RepaintMainWindows(); };
+  return hooks;
+}
+
+}  // namespace
+
+ShellHosts::ShellHosts(TfrmMain* form)
+    : host_(std::make_unique<MainFormHost>(form)),
+      engineUi_(std::make_unique<MainFormEngineUi>(form)),
+      playUi_(std::make_unique<MainFormPlayUi>(form)) {
+  previousHost_ = SetTableViewHost(host_.get());
+  previousEngineUi_ = SetEngineUi(engineUi_.get());
+  previousPlayUi_ = SetPlayUi(playUi_.get());
+  SetRecordHooks(MainFormRecordHooks());
+}
+
+ShellHosts::~ShellHosts() {
+  ResetRecordHooks();
+  SetPlayUi(previousPlayUi_);
+  SetEngineUi(previousEngineUi_);
+  SetTableViewHost(previousHost_);
+}

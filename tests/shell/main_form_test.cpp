@@ -1,0 +1,337 @@
+// The program started in-process on a fresh data folder: the first deal, a
+// Klondike deal played with the mouse on imgSfondo, the clock and the pause,
+// the commands of the Game menu and the close.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "engine/main_game.h"
+#include "engine/play_ui.h"
+#include "engine/scores.h"
+#include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
+#include "foundation/input_filters.h"
+#include "foundation/resource_module.h"
+#include "foundation/text_utils.h"
+#include "platform/ini_file.h"
+#include "platform/paths.h"
+#include "shell/caption_macros.h"
+#include "shell/game_clock.h"
+#include "shell/game_flow.h"
+#include "shell/main_form.h"
+#include "shell/main_startup.h"
+#include "tests/support/test_support.h"
+#include "view/widgets/table_widget.h"
+
+namespace {
+
+class SilentPlayer : public SoundPlayer {
+ public:
+  void Play(const std::string&, const QByteArray&, int) override {}
+  void Stop() override {}
+};
+
+// Deal 3 of Klondike (draw one): 4 of hearts on tableau pile 2 goes on the
+// 5 of clubs of pile 3; the ace of clubs tops pile 7.
+constexpr const char* kDeal = "0000000000003";
+constexpr int kFourOfHearts = 4, kFiveOfClubs = 31, kAceOfClubs = 27;
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetProgramFolder(QStringLiteral(QB_BIN_DIR));
+    previousPlayer_ = SetSoundPlayer(std::make_unique<SilentPlayer>());
+    ASSERT_TRUE(StartProgram(session_));
+    form_ = session_.form.get();
+    form_->setWindowState(Qt::WindowNoState);
+    form_->resize(1000, 740);
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
+    ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(2); }, 5000));
+  }
+  void TearDown() override {
+    if (form_ && !form_->Closed()) form_->close();
+    EndProgram(session_);
+    SetSoundPlayer(std::move(previousPlayer_));
+    platform::SetProgramFolder(QString());
+  }
+
+  // Deals kDeal again through the Restart command.
+  void DealKnownGame() {
+    SetCfgField(153, 15, kDeal);
+    form_->mnuRestartGame->trigger();
+    ASSERT_EQ(GetCfgField(153, 15), kDeal);
+  }
+
+  QPoint CardPoint(int card, int dx = 10, int dy = 10) {
+    int left = 0, top = 0, bottom = 0, right = 0;
+    EXPECT_TRUE(GetPlayUi().FindCardPosition(card, left, top, bottom, right)) << "card " << card;
+    return {left + dx, top + dy};
+  }
+  static bool PileEndsWith(const std::string& pile, int card) {
+    return pile.size() >= 3 && pile.substr(pile.size() - 3) == IntToStrZero(card, 3);
+  }
+  QString Score() const { return form_->lblScore->text(); }
+
+  qbtest::ScopedDataFolder data_;
+  qbtest::MessageRecorder messages_;
+  ProgramSession session_;
+  TfrmMain* form_ = nullptr;
+  std::unique_ptr<SoundPlayer> previousPlayer_;
+};
+
+}  // namespace
+
+TEST_F(ProgramTest, FirstRunDealsKlondikeWithMenusToolbarsAndCaption) {
+  EXPECT_EQ(GetCfgField(62, 4), "0");
+  EXPECT_EQ(GetCfgField(189, 50), "Klondike (draw one)");
+  const QRegularExpression caption(
+      QStringLiteral("^Quillbay 2001 \\[Klondike \\(draw one\\)\\]  \\[Player 1\\]  \\[\\d{13}\\]$"));
+  EXPECT_TRUE(caption.match(form_->windowTitle()).hasMatch()) << form_->windowTitle().toStdString();
+  for (const char* name : {"mnuNew", "mnuRestartGame", "mnuPause", "mnuAutoPlay", "mnuEsci", "mnuQuitGame"}) {
+    auto* action = form_->findChild<QAction*>(QString::fromLatin1(name));
+    ASSERT_NE(action, nullptr) << name;
+    EXPECT_TRUE(action->isEnabled()) << name;
+  }
+  for (const char* name : {"pnlTB", "pnlTB1", "lblTempo", "lblScore", "imgSfondo", "scrBarMain", "tbNew1"})
+    EXPECT_NE(form_->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+  // A first run: small toolbar, autoplay on, players and the start counted.
+  EXPECT_TRUE(form_->pnlTB1->isVisible());
+  EXPECT_FALSE(form_->pnlTB->isVisible());
+  EXPECT_TRUE(form_->mnuAutoPlay->isChecked());
+  platform::IniFile cfg("DATA\\Cfg.dat");
+  EXPECT_EQ(cfg.ReadInteger("Parameters", "Run_Exe", 0), 1);
+  EXPECT_EQ(cfg.ReadString("Users", "User003", ""), "Player 3");
+  EXPECT_EQ(cfg.ReadInteger("Preference", "Game", -1), 0);
+  // 28 cards dealt to the tableau (autoplay may have sent aces on), 24 in the stock.
+  int tableauCards = 0;
+  for (const std::string& pile : Engine().tableau) tableauCards += static_cast<int>(pile.size() / 3);
+  for (const std::string& pile : Engine().foundations) tableauCards += static_cast<int>(pile.size() / 3);
+  EXPECT_EQ(tableauCards, 28);
+  EXPECT_EQ(Engine().stockGroup[0].size() / 3, 24u);
+  // -52, and 5 for each card autoplay has put on a foundation.
+  EXPECT_EQ(Score(), QString::number(ComputeCardScore()));
+  EXPECT_EQ(GetRunningScore(), ComputeCardScore());
+}
+
+TEST_F(ProgramTest, AutoplayPlaysTheDealtAceAtOnce) {
+  ASSERT_TRUE(form_->mnuAutoPlay->isChecked());
+  DealKnownGame();
+  bool onFoundation = false;
+  for (const std::string& pile : Engine().foundations) onFoundation = onFoundation || PileEndsWith(pile, kAceOfClubs);
+  EXPECT_TRUE(onFoundation);
+  EXPECT_EQ(Score(), QStringLiteral("-47"));
+}
+
+TEST_F(ProgramTest, KlondikePlayedWithTheMouse) {
+  form_->mnuAutoPlay->trigger();  // autoplay off: the ace waits for the double click
+  ASSERT_FALSE(form_->mnuAutoPlay->isChecked());
+  DealKnownGame();
+  EXPECT_TRUE(form_->windowTitle().endsWith(QStringLiteral("  [0000000000003]")));
+  ASSERT_TRUE(PileEndsWith(Engine().tableau[1], kFourOfHearts));
+  ASSERT_TRUE(PileEndsWith(Engine().tableau[2], kFiveOfClubs));
+  ASSERT_TRUE(PileEndsWith(Engine().tableau[6], kAceOfClubs));
+  EXPECT_EQ(Score(), QStringLiteral("-52"));
+
+  // Drag the 4 of hearts onto the 5 of clubs.
+  const QPoint from = CardPoint(kFourOfHearts);
+  const QPoint onto = CardPoint(kFiveOfClubs, 12, 30);
+  QTest::mousePress(form_->imgSfondo, Qt::LeftButton, {}, from);
+  QTest::mouseMove(form_->imgSfondo, (from + onto) / 2);
+  QTest::mouseMove(form_->imgSfondo, onto);
+  QTest::mouseRelease(form_->imgSfondo, Qt::LeftButton, {}, onto);
+  EXPECT_TRUE(PileEndsWith(Engine().tableau[2], kFourOfHearts)) << Engine().tableau[2];
+  EXPECT_FALSE(Engine().tableau[1].find(IntToStrZero(kFourOfHearts, 3)) != std::string::npos);
+  // Undo and redo of the drop from the Game menu.
+  form_->mnuUndo->trigger();
+  EXPECT_TRUE(PileEndsWith(Engine().tableau[1], kFourOfHearts));
+  EXPECT_TRUE(PileEndsWith(Engine().tableau[2], kFiveOfClubs));
+  form_->mnuRedo->trigger();
+  EXPECT_TRUE(PileEndsWith(Engine().tableau[2], kFourOfHearts));
+
+  // Double-click the ace of clubs to a foundation: five points.
+  // As the system delivers it: press, release, double click, release.
+  const QPoint ace = CardPoint(kAceOfClubs);
+  QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, {}, ace);
+  QTest::mouseDClick(form_->imgSfondo, Qt::LeftButton, {}, ace);
+  QTest::mouseRelease(form_->imgSfondo, Qt::LeftButton, {}, ace);
+  bool onFoundation = false;
+  for (const std::string& pile : Engine().foundations) onFoundation = onFoundation || PileEndsWith(pile, kAceOfClubs);
+  EXPECT_TRUE(onFoundation);
+  EXPECT_FALSE(PileEndsWith(Engine().tableau[6], kAceOfClubs));
+  EXPECT_EQ(Score(), QStringLiteral("-47"));
+  EXPECT_EQ(GetCfgField(122, 6), "-47");
+
+  // Click the stock: one card turns onto the waste.
+  const size_t stockBefore = Engine().stockGroup[0].size() / 3;
+  const int top = std::stoi(Engine().stockGroup[0].substr(Engine().stockGroup[0].size() - 3));
+  const QPoint stock(GetPlayUi().CardLeft("Mazzo", 0, false) + 20, GetPlayUi().CardTop("Mazzo", 0, false) + 20);
+  EXPECT_EQ(GetPlayUi().CardAtPoint(stock.x(), stock.y()).pile, "Mazzo");
+  QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, {}, stock);
+  EXPECT_EQ(Engine().stockGroup[0].size() / 3, stockBefore - 1);
+  EXPECT_TRUE(PileEndsWith(Engine().stockGroup[1], top)) << Engine().stockGroup[1];
+  EXPECT_TRUE(GetGameFlag(2));
+  EXPECT_TRUE(form_->windowTitle().startsWith(QStringLiteral("Quillbay 2001 [Klondike (draw one)]  [Player 1]")));
+}
+
+TEST_F(ProgramTest, NewGameDrawsANewDealAndRecordsTheLeftGameAsLost) {
+  DealKnownGame();
+  form_->mnuNew->trigger();
+  EXPECT_NE(GetCfgField(153, 15), kDeal);
+  EXPECT_EQ(GetCfgField(153, 15).size(), 13u);
+  EXPECT_TRUE(GetGameFlag(2));
+  EXPECT_EQ(Score(), QString::number(ComputeCardScore()));
+  // The restart and the new deal each left a game: two lost games logged.
+  const std::string log = qbtest::ReadAll(data_.Path() + QStringLiteral("/Stat_log.dat"));
+  EXPECT_FALSE(log.empty());
+}
+
+TEST_F(ProgramTest, NewGameAsksFirstWhenConfirmQuitGameIsOn) {
+  DealKnownGame();
+  SetCfgField(185, 1, "Y");
+  messages_.Answer(platform::kResultCancel);
+  form_->mnuNew->trigger();
+  EXPECT_EQ(GetCfgField(153, 15), kDeal);
+  ASSERT_FALSE(messages_.Requests().empty());
+  EXPECT_EQ(messages_.Requests().back().text, "Quit this game?");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  messages_.Answer(platform::kResultOk);
+  form_->mnuNew->trigger();
+  EXPECT_NE(GetCfgField(153, 15), kDeal);
+}
+
+TEST_F(ProgramTest, ClockCountsMonotonicSecondsAndStopsWhilePaused) {
+  qbtest::ManualClock clock(50000);
+  DealKnownGame();
+  EXPECT_EQ(form_->lblTempo->text().toStdString(), ClockText(0));
+  clock.Advance(3723 * 1000);
+  form_->Timer1Timer();
+  EXPECT_EQ(GetElapsedSeconds(), 3723);
+  EXPECT_EQ(form_->lblTempo->text().toStdString(), ClockText(3723));
+
+  form_->mnuPause->trigger();
+  ASSERT_TRUE(form_->mnuPause->isChecked());
+  EXPECT_EQ(CurrentInputFilter(), InputFilter::ResumeFromPauseOnInput);
+  clock.Advance(600 * 1000);
+  form_->Timer1Timer();
+  EXPECT_EQ(form_->lblTempo->text().toStdString(), ClockText(3723));
+  // A key ends the pause and is not otherwise acted on; the clock goes on
+  // from where it stopped.
+  QTest::keyClick(form_->imgSfondo, Qt::Key_N);
+  EXPECT_FALSE(form_->mnuPause->isChecked());
+  EXPECT_EQ(CurrentInputFilter(), InputFilter::None);
+  EXPECT_EQ(GetCfgField(153, 15), kDeal);
+  clock.Advance(2000);
+  form_->Timer1Timer();
+  EXPECT_EQ(form_->lblTempo->text().toStdString(), ClockText(3725));
+}
+
+TEST_F(ProgramTest, ClosingSavesTheWindowAndAutoplayAndEndsTheGame) {
+  DealKnownGame();
+  form_->mnuAutoPlay->trigger();
+  EXPECT_FALSE(form_->mnuAutoPlay->isChecked());
+  form_->mnuEsci->trigger();
+  EXPECT_TRUE(form_->Closed());
+  EXPECT_FALSE(GetGameFlag(2));
+  platform::IniFile cfg("DATA\\Cfg.dat");
+  EXPECT_EQ(cfg.ReadString("Preference", "AutoPlay", ""), "N");
+  EXPECT_EQ(cfg.ReadString("Preference", "MainWindowState_Maximized", ""), "N");
+  EXPECT_EQ(cfg.ReadInteger("Preference", "MainWindowState_Width", 0), form_->width());
+  EXPECT_EQ(cfg.ReadInteger("Settings", "Random_Game_Type", 0), 2);
+}
+
+TEST_F(ProgramTest, ConfirmQuitCancelledKeepsTheWindowOpen) {
+  platform::IniFile("DATA\\Cfg.dat").WriteString("Preference", "ConfirmQuit", "Y");
+  messages_.Answer(platform::kResultCancel);
+  SetGameFlag(0, 1);
+  form_->close();
+  EXPECT_FALSE(form_->Closed());
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_FALSE(GetGameFlag(0));
+  ASSERT_FALSE(messages_.Requests().empty());
+  EXPECT_EQ(messages_.Requests().back().text, "Exit Quillbay 2001?");
+  // The window's place is stored even for a refused close.
+  EXPECT_EQ(platform::IniFile("DATA\\Cfg.dat").ReadString("Preference", "MainWindowState_Maximized", ""), "N");
+}
+
+TEST_F(ProgramTest, CloseDuringAnAnimationWaitsForItsEnd) {
+  SetGameFlag(6, 1);
+  form_->close();
+  EXPECT_FALSE(form_->Closed());
+  EXPECT_FALSE(GetGameFlag(6));
+  EXPECT_EQ(MainGame().Word(73), 1);
+}
+
+TEST_F(ProgramTest, PerGameAutoplayChoiceIsStoredAndApplied) {
+  MainGame().SetWord(107, 2);
+  ASSERT_TRUE(form_->mnuAutoPlay->isChecked());
+  form_->mnuAutoPlay->trigger();  // off for game 0
+  platform::IniFile cfg("DATA\\Cfg.dat");
+  EXPECT_EQ(cfg.ReadString("Autoplay", "Games", ""), "NYYYYYYYYY");
+  // No current game: nothing is read or changed.
+  form_->SyncAutoPlayMenu(-1);
+  EXPECT_FALSE(form_->mnuAutoPlay->isChecked());
+  form_->SyncAutoPlayMenu(5);  // game 5 has no choice stored: on
+  EXPECT_TRUE(form_->mnuAutoPlay->isChecked());
+  EXPECT_TRUE(form_->tbAutoPlay1->isChecked());
+}
+
+TEST_F(ProgramTest, SelectingTheRunningGameDoesNothingAndLeavesNoHourglass) {
+  const std::string deal = GetCfgField(153, 15);
+  EXPECT_FALSE(SelectCurrentGame(0, "Klondike (draw one)", "Player 1", 2, true));
+  EXPECT_EQ(GetCfgField(153, 15), deal);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  // Another game deals at once and is remembered for the next start.
+  EXPECT_TRUE(SelectCurrentGame(1, "Freecell", "Player 1", 2, true));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(GetCfgField(189, 50), "Freecell");
+  platform::IniFile cfg("DATA\\Cfg.dat");
+  EXPECT_EQ(cfg.ReadInteger("Preference", "Game", -1), 1);
+  EXPECT_EQ(cfg.ReadString("Preference", "Game_Name", ""), "Freecell");
+  EXPECT_EQ(cfg.ReadInteger("Preference", "Game_TreeNum", 0), -30);
+  EXPECT_EQ(cfg.ReadInteger("Preference", "Game_TreePos", 0), -1);
+}
+
+// A later start: the player and game of the configuration file, the start
+// counted again, the version marker left alone.
+TEST(ProgramRestart, ASecondStartDealsTheStoredGame) {
+  qbtest::ScopedDataFolder data;
+  qbtest::MessageRecorder messages;
+  platform::SetProgramFolder(QStringLiteral(QB_BIN_DIR));
+  auto previousPlayer = SetSoundPlayer(std::make_unique<SilentPlayer>());
+  data.Write(QStringLiteral("Cfg.dat"),
+             "[Preference]\r\nUserDefault=Ann\r\nGame=3\r\nGame_Name=Yukon\r\nToolBar_Large=Y\r\n"
+             "[Parameters]\r\nRun_Exe=7\r\n");
+  {
+    ProgramSession session;
+    ASSERT_TRUE(StartProgram(session));
+    session.form->show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(2); }, 5000));
+    EXPECT_EQ(GetCfgField(62, 4), "3");
+    EXPECT_TRUE(session.form->windowTitle().startsWith(QStringLiteral("Quillbay 2001 [Yukon]  [Ann]  [")));
+    EXPECT_TRUE(session.form->pnlTB->isVisible());
+    EXPECT_EQ(platform::IniFile("DATA\\Cfg.dat").ReadInteger("Parameters", "Run_Exe", 0), 8);
+    EXPECT_FALSE(platform::IniFile("DATA\\Cfg.dat").SectionExists("Users"));
+    session.form->close();
+    EndProgram(session);
+  }
+  SetSoundPlayer(std::move(previousPlayer));
+  platform::SetProgramFolder(QString());
+}
+
+TEST(LockFile, ASecondCopyIsToldAndRefused) {
+  qbtest::ScopedDataFolder data;
+  qbtest::MessageRecorder messages;
+  auto first = LockDataFolder();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(LockDataFolder(), nullptr);
+  ASSERT_EQ(messages.Requests().size(), 1u);
+  EXPECT_NE(messages.Requests()[0].text.find("already running"), std::string::npos);
+  first.reset();
+  EXPECT_NE(LockDataFolder(), nullptr);
+}
