@@ -1,5 +1,7 @@
 #include "engine/engine_ui.h"
 
+#include <utility>
+
 namespace {
 
 EngineUi& QuietUi() {
@@ -12,7 +14,22 @@ EngineUi*& CurrentUi() {
   return ui;
 }
 
+HelpContextHandler& HelpHandler() {
+  static HelpContextHandler handler;
+  return handler;
+}
+
 }  // namespace
+
+void EngineUi::ShowHelpContext(const std::string& helpFile, const std::string& window, int context) {
+  if (HelpHandler()) HelpHandler()(helpFile, window, context);
+}
+
+HelpContextHandler SetHelpContextHandler(HelpContextHandler handler) {
+  HelpContextHandler previous = std::move(HelpHandler());
+  HelpHandler() = std::move(handler);
+  return previous;
+}
 
 EngineUi& GetEngineUi() {
   EngineUi* ui = CurrentUi();
