@@ -278,7 +278,11 @@ RulesPage BuildRulesPageFromWords(const std::string& name, int family, const Rul
   const long decks = std::lround(w[371] / 52.0);
   p.html = "<h1>" + Escape(name) + "</h1>";
   std::string intro = "A game ";
-  if (row && row->folderCode != 0) intro += "of the " + Escape(row->caption) + " ";
+  if (row && row->folderCode != 0) {
+    const std::string caption = row->caption;
+    const bool type = caption.size() > 5 && caption.compare(caption.size() - 5, 5, " type") == 0;
+    intro += (type ? "of the " : "among the ") + Escape(caption) + ", ";
+  }
   intro += "played with " + (decks <= 1 ? std::string("one deck") : Count(static_cast<int>(decks), "deck", "decks"));
   intro += " of " + IntToStr(w[371]) + " cards.";
   p.Paragraph(intro);

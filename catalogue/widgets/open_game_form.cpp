@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "catalogue/favorites_file.h"
@@ -73,6 +75,45 @@ void ShowResourceIcon(QLabel* image, const std::string& name) {
   if (name.empty()) return;  // an unknown value leaves the icon as it was
   QImage bitmap;
   if (LoadResourceBitmap(bitmap, name)) image->setPixmap(QPixmap::fromImage(bitmap));
+}
+
+// The picture with its top-left colour made transparent. Pixels that are
+// only near that colour (the soft edges of the drawing) become partly
+// transparent, their own colour taken back out of the blend, so that no
+// fringe of the key colour shows over the preview's gradient.
+QImage TransparentByCorner(const QImage& picture) {
+  QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+  const QRgb key = image.pixel(0, 0);
+  constexpr int kSoftness = 120;  // colour distance at which a pixel is fully opaque
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = line[x];
+      const int d = std::max({std::abs(qRed(c) - qRed(key)), std::abs(qGreen(c) - qGreen(key)),
+                              std::abs(qBlue(c) - qBlue(key))});
+      if (d >= kSoftness) continue;
+      const double a = static_cast<double>(d) / kSoftness;
+      if (a <= 0.0) {
+        line[x] = qRgba(0, 0, 0, 0);
+        continue;
+      }
+      auto unblend = [a](int value, int keyValue) {
+        return std::clamp(static_cast<int>(std::lround((value - (1.0 - a) * keyValue) / a)), 0, 255);
+      };
+      line[x] = qRgba(unblend(qRed(c), qRed(key)), unblend(qGreen(c), qGreen(key)), unblend(qBlue(c), qBlue(key)),
+                      static_cast<int>(std::lround(a * 255)));
+    }
+  }
+  return image;
+}
+
+int GamesBelow(const QTreeWidgetItem* folder) {
+  int count = 0;
+  for (int i = 0; i < folder->childCount(); ++i) {
+    const QTreeWidgetItem* child = folder->child(i);
+    count += child->data(0, Qt::UserRole).toInt() >= 0 ? 1 : GamesBelow(child);
+  }
+  return count;
 }
 
 TfrmOpenGame*& Instance() {
@@ -542,6 +583,7 @@ void TfrmOpenGame::UpdateDescription() {
   mnuRightClickStatistics->setEnabled(game && hooks_.showStatistics);
   btnStatistics->setEnabled(game && hooks_.showStatistics);
   if (!game) {
+    ShowFolderSide();
     stack->setCurrentWidget(pnlDesc1);
     return;
   }
@@ -561,6 +603,23 @@ void TfrmOpenGame::UpdateDescription() {
   DrawPreview();
 }
 
+void TfrmOpenGame::ShowFolderSide() {
+  QTreeWidgetItem* node = trvGames->currentItem();
+  QString title = "Choose a game";
+  QString line = "Open a folder on the left and select a game<br>to see its table and how it plays.";
+  if (node && NodeCode(node) != codes::kPlaceholder && NodeCode(node) != codes::kCustomizedPlaceholder &&
+      NodeCode(node) != codes::kFavoritesPlaceholder) {
+    title = node->text(0).toHtmlEscaped();
+    const int games = GamesBelow(node);
+    if (games > 0)
+      line = QString("%1 %2 in this folder.<br>Select one to see its table and how it plays.")
+                 .arg(games)
+                 .arg(games == 1 ? "game" : "games");
+  }
+  pnlDesc2->setText("<div style='font-size:14pt; font-weight:600; color:#f6f3e6'>" + title +
+                    "</div><p style='color:#dfe9d8'>" + line + "</p>");
+}
+
 void TfrmOpenGame::DrawPreview() {
   QImage canvas(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
   if (ScreenColorCount() <= 256)
@@ -569,14 +628,7 @@ void TfrmOpenGame::DrawPreview() {
     canvas = previewBackground_.copy();
   QImage picture;
   if (chkPreview->isChecked() && SelectedCode() >= 0 && LoadResourceBitmap(picture, description_.pictureName)) {
-    // The picture's top-left colour is its transparent colour.
-    QImage masked = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = masked.pixel(0, 0);
-    for (int y = 0; y < masked.height(); ++y) {
-      auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
-      for (int x = 0; x < masked.width(); ++x)
-        if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
-    }
+    QImage masked = TransparentByCorner(picture);
     // A picture smaller than the frame is scaled up to fill its height, as
     // the stretched picture control shows it.
     if (masked.height() < kPreviewHeight)

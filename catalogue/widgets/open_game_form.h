@@ -118,6 +118,7 @@ class TfrmOpenGame : public C_TAdvancedForm {
   void mnuRightClickPlayersClick();
   void UpdateDescription();
   void DrawPreview();
+  void ShowFolderSide();
   void FillPlayers();
   void UpdateHookedCommands();
 
