@@ -32,6 +32,8 @@
 #include "foundation/widgets/main_windows.h"
 #include "platform/ansi_text.h"
 #include "records/game_statistics.h"
+#include "view/pile_markers.h"
+#include "view/table_window.h"
 
 namespace codes = chooser_codes;
 
@@ -701,6 +703,10 @@ void TfrmOpenGame::done(int result) {
   // Closing: with no game on the table the game commands stay off.
   if (CurrentGame() < 0) EnableGameMenus(false);
   RepaintMainWindows();
+  // The picked cards of the games that select into the first foundation
+  // keep their highlight under the closed dialog.
+  RedrawFoundationOneCards(Engine().backBuffer, false);
+  RedrawFoundationOneCards(WindowCanvas(), true);
 }
 
 void TfrmOpenGame::closeEvent(QCloseEvent* event) { C_TAdvancedForm::closeEvent(event); }
