@@ -323,8 +323,14 @@ void TfrmOpenGame::FormCreate() {
   // The folder side shows the tiled backdrop of the program's table.
   QImage tile;
   QPalette palette = pnlDesc2->palette();
-  if (LoadResourceBitmap(tile, "Y001"))
+  if (LoadResourceBitmap(tile, "B105")) {
+    // Dimmed, so that the words on it read easily.
+    tile = tile.convertToFormat(QImage::Format_RGB32);
+    QPainter dim(&tile);
+    dim.fillRect(tile.rect(), QColor(0, 20, 0, 120));
+    dim.end();
     palette.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(tile)));
+  }
   else
     palette.setColor(QPalette::Window, QColor(0, 96, 0));
   pnlDesc2->setPalette(palette);
