@@ -30,11 +30,14 @@ std::string RankName(int rank, bool plural = false) {
   return name;
 }
 
-std::string Count(int n, const std::string& singular, const std::string& plural) {
+std::string NumberWord(int n) {
   static const char* const kWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight",
                                        "nine", "ten", "eleven", "twelve", "thirteen"};
-  const std::string number = n >= 0 && n <= 13 ? kWords[n] : IntToStr(n);
-  return number + " " + (n == 1 ? singular : plural);
+  return n >= 0 && n <= 13 ? kWords[n] : IntToStr(n);
+}
+
+std::string Count(int n, const std::string& singular, const std::string& plural) {
+  return NumberWord(n) + " " + (n == 1 ? singular : plural);
 }
 
 std::string Capital(std::string text) {
@@ -69,13 +72,27 @@ std::string SpaceWords(int start) {
   return "";
 }
 
+// How many cards the piles are dealt: " of 3 cards each", " of 1, 2 and 3
+// cards", or by runs of equal piles ": four of 6 cards and six of 5 cards".
 std::string ListOfCounts(const RuleWords& w, int count) {
-  std::string text;
+  std::vector<std::pair<int, int>> runs;  // (cards, piles)
   for (int i = 0; i < count; ++i) {
-    if (i > 0) text += i + 1 == count ? " and " : ", ";
-    text += IntToStr(w[static_cast<size_t>(i)]);
+    const int n = w[static_cast<size_t>(i)];
+    if (!runs.empty() && runs.back().first == n)
+      ++runs.back().second;
+    else
+      runs.push_back({n, 1});
   }
-  return text;
+  if (runs.size() == 1) return " of " + Count(runs[0].first, "card", "cards") + " each";
+  const bool grouped = std::any_of(runs.begin(), runs.end(), [](const auto& r) { return r.second > 1; });
+  std::string text = grouped ? ":" : " of";
+  for (size_t i = 0; i < runs.size(); ++i) {
+    text += i == 0 ? " " : i + 1 == runs.size() ? " and " : ", ";
+    if (grouped) text += NumberWord(runs[i].second) + " of ";
+    text += IntToStr(runs[i].first);
+    if (grouped) text += " cards";
+  }
+  return grouped ? text : text + " cards";
 }
 
 class PageWriter {
@@ -154,26 +171,24 @@ void WriteTableau(PageWriter& p) {
   const PageWriter& w = p;
   const int count = w[368];
   if (count <= 0) return;
-  std::string text = "<b>Tableau</b>: " + Count(count, "pile", "piles") + " of ";
+  std::string text = "<b>Tableau</b>: " + Count(count, "pile", "piles");
   RuleWords dealt, faceUp;
   for (int i = 0; i < count; ++i) {
     dealt.push_back(w[375 + i]);
     faceUp.push_back(w[415 + i]);
   }
-  const bool sameDeal = std::all_of(dealt.begin(), dealt.end(), [&](int n) { return n == dealt[0]; });
-  if (sameDeal)
-    text += Count(dealt[0], "card", "cards") + " each";
-  else
-    text += ListOfCounts(dealt, count) + " cards";
-  bool allUp = true, topOnly = true;
-  for (int i = 0; i < count; ++i) {
-    allUp = allUp && faceUp[i] >= dealt[i];
-    topOnly = topOnly && (faceUp[i] == 1 || dealt[i] == 0);
-  }
-  if (allUp)
+  text += ListOfCounts(dealt, count);
+  // The face-up cards of the piles that have face-down ones too.
+  std::vector<int> partlyUp;
+  for (int i = 0; i < count; ++i)
+    if (faceUp[i] < dealt[i]) partlyUp.push_back(faceUp[i]);
+  const bool sameUp = std::all_of(partlyUp.begin(), partlyUp.end(), [&](int n) { return n == partlyUp[0]; });
+  if (partlyUp.empty())
     text += ", all face up.";
-  else if (topOnly)
+  else if (sameUp && partlyUp[0] == 1)
     text += ", only the top card of each face up.";
+  else if (sameUp && partlyUp[0] > 1)
+    text += ", the top " + IntToStr(partlyUp[0]) + " cards of each face up.";
   else
     text += ", some cards face down under the face-up ones.";
   if (w[31] == 1) text += " Kings go to the bottom of their piles at the deal.";

@@ -45,6 +45,16 @@ TEST(RulesPage, OtherGamesFollowTheirOwnWords) {
   EXPECT_TRUE(Has(spider, "deals one card onto every tableau pile; every pile must hold a card")) << spider;
   EXPECT_TRUE(Has(spider, "king down to ace")) << spider;
   EXPECT_TRUE(Has(spider, "regardless of suit")) << spider;
+  EXPECT_TRUE(Has(spider, "ten piles: four of 6 cards and six of 5 cards, only the top card of each face up"))
+      << spider;
+
+  const std::string yukon = BuildRulesPage(3)->html;
+  EXPECT_TRUE(Has(yukon, "seven piles of 1, 6, 7, 8, 9, 10 and 11 cards, the top 5 cards of each face up")) << yukon;
+  EXPECT_TRUE(Has(yukon, "in order or not")) << yukon;
+
+  const std::string bakers = BuildRulesPage(7)->html;
+  EXPECT_TRUE(Has(bakers, "thirteen piles of four cards each, all face up. Kings go to the bottom")) << bakers;
+  EXPECT_TRUE(Has(bakers, "An empty pile stays empty.")) << bakers;
 
   const std::string golf = BuildRulesPage(6)->html;
   EXPECT_TRUE(Has(golf, "one rank above or below the waste's top card")) << golf;
