@@ -14,6 +14,7 @@
 #include "catalogue/chooser_catalogue.h"
 #include "catalogue/widgets/open_game_form.h"
 #include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
 #include "foundation/resource_module.h"
 #include "platform/ini_file.h"
 #include "tests/engine/engine_test_support.h"
@@ -244,6 +245,58 @@ TEST_F(ChooserTest, FavouritesFolderHoldsTheSavedEntries) {
   ASSERT_EQ(ChildCodes(favourites), (std::vector<int>{codes::kFavoritesFolder, 1}));
   EXPECT_EQ(favourites->child(0)->text(0), "Evening");
   EXPECT_EQ(ChildCodes(favourites->child(0)), std::vector<int>{3});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChooserTest, CommandsThatNeedAGameOrAWindowAnswerForThemselves) {
+  TfrmOpenGame& form = Shown();
+  // Rules on a folder.
+  form.trvGames->setCurrentItem(form.FindNodeByCode(codes::kAllGames));
+  form.btnRulesClick();
+  // Statistics while they are switched off.
+  MainGame().SetWord(117, 1);
+  form.btnStatisticsClick();
+  ASSERT_EQ(table.messages.Requests().size(), 2u);
+  EXPECT_EQ(table.messages.Requests()[0].text, "Select a game");
+  EXPECT_EQ(table.messages.Requests()[1].text.rfind("The Statistics are disabled.", 0), 0u);
+
+  // Without the main window's hooks the buttons are off; with them they act.
+  EXPECT_FALSE(form.btnOpen->isEnabled());
+  EXPECT_FALSE(form.mnuRightClickPlayers->isEnabled());
+  int opened = 0;
+  OpenGameHooks hooks;
+  hooks.openSavedGame = [&] {
+    ++opened;
+    SetGameFlag(2, opened == 2);  // the second time a game was loaded
+  };
+  form.SetHooks(hooks);
+  ASSERT_TRUE(form.btnOpen->isEnabled());
+  form.btnOpen->click();
+  EXPECT_TRUE(form.isVisible());  // nothing loaded: the chooser stays
+  form.btnOpen->click();
+  EXPECT_FALSE(form.isVisible());  // a game is on the table now
+  EXPECT_FALSE(form.chosen);
+  SetGameFlag(2, 0);
+}
+
+TEST_F(ChooserTest, PreviewFollowsItsCheckBox) {
+  TfrmOpenGame& form = Shown();
+  QTreeWidgetItem* all = form.FindNodeByCode(codes::kAllGames);
+  all->setExpanded(true);
+  form.trvGames->setCurrentItem(Child(all, 1));
+  const QImage withPicture = form.imgGame->pixmap().toImage();
+  form.chkPreview->click();
+  const QImage background = form.imgGame->pixmap().toImage();
+  EXPECT_NE(withPicture, background);
+  EXPECT_EQ(background.size(), QSize(300, 185));
+  // Only the gradient: green at the top, black at the bottom.
+  EXPECT_GT(qGreen(background.pixel(150, 0)), 100);
+  EXPECT_LT(qGreen(background.pixel(150, 184)), 5);
+  form.chkPreview->click();
+  EXPECT_EQ(form.imgGame->pixmap().toImage(), withPicture);
 }
 
 }  // namespace
