@@ -538,6 +538,7 @@ void TfrmOpenGame::chkWonLostClick() {
   WaitCursor wait;
   for (QTreeWidgetItemIterator it(trvGames); *it; ++it)
     if (NodeCode(*it) >= 0) SetGameNodeIcon(NodeCode(*it), *it);
+  if (hooks_.wonLostIconsChanged) hooks_.wonLostIconsChanged();
 }
 
 void TfrmOpenGame::UpdateGameNodeIcons(int game) {

@@ -33,6 +33,9 @@ struct OpenGameHooks {
   std::function<void()> showPlayers;
   // Deletes a customised game.
   std::function<void(int game, const std::string& name)> deleteCustomGame;
+  // After the won/lost icons changed (check box or player): the favourites
+  // menu and a visible fast-search window follow them.
+  std::function<void()> wonLostIconsChanged;
 };
 
 class TfrmOpenGame : public C_TAdvancedForm {

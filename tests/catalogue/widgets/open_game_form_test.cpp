@@ -174,7 +174,12 @@ TEST_F(ChooserTest, WonAndLostIconsFollowTheStatistics) {
   EXPECT_EQ(IconOf(freecell), "TREE5_FREECELL_TYPE");
   EXPECT_EQ(IconOf(yukon), "TREE5_YUKON_TYPE");
 
+  int followed = 0;
+  OpenGameHooks hooks;
+  hooks.wonLostIconsChanged = [&] { ++followed; };
+  form.SetHooks(hooks);
   form.chkWonLost->click();
+  EXPECT_EQ(followed, 1);
   EXPECT_EQ(IconOf(freecell), "TREE5_FREECELL_TYPE_WIN");
   EXPECT_EQ(IconOf(yukon), "TREE5_YUKON_TYPE_NOWIN");
   EXPECT_EQ(IconOf(golf), "TREE5_SIMPLEGAMES_TYPE");
