@@ -1,5 +1,7 @@
 #include "engine/engine_ui.h"
 
+#include <utility>
+
 #include "engine/scores.h"
 #include "engine/special_game_states.h"
 
@@ -15,7 +17,22 @@ EngineUi*& CurrentUi() {
   return ui;
 }
 
+HelpContextHandler& HelpHandler() {
+  static HelpContextHandler handler;
+  return handler;
+}
+
 }  // namespace
+
+void EngineUi::ShowHelpContext(const std::string& helpFile, const std::string& window, int context) {
+  if (HelpHandler()) HelpHandler()(helpFile, window, context);
+}
+
+HelpContextHandler SetHelpContextHandler(HelpContextHandler handler) {
+  HelpContextHandler previous = std::move(HelpHandler());
+  HelpHandler() = std::move(handler);
+  return previous;
+}
 
 EngineUi& GetEngineUi() {
   EngineUi* ui = CurrentUi();

@@ -2,6 +2,7 @@
 // Where the engine reaches the main window, the help viewer and the screen.
 // The program wires the real main window at start-up; tests wire their own;
 // until then a quiet default stands in, so that headless code runs as is.
+#include <functional>
 #include <string>
 
 // What the comparison window of a customised game shows beside its base game.
@@ -21,8 +22,9 @@ class EngineUi {
  public:
   virtual ~EngineUi() = default;
   // Opens the help file in one of its windows ("rules", "proc") at a context;
-  // a built-in game's rules are at game + 3000.
-  virtual void ShowHelpContext(const std::string& helpFile, const std::string& window, int context) {}
+  // a built-in game's rules are at game + 3000. By default the help viewer
+  // installed with SetHelpContextHandler shows it.
+  virtual void ShowHelpContext(const std::string& helpFile, const std::string& window, int context);
   // Shows the comparison window of a customised game, modally.
   virtual void ShowCustomGameHelp(const CustomGameHelp& help) {}
   // The toolbar buttons and menu items that follow a game in progress; the
@@ -102,3 +104,9 @@ class EngineUi {
 EngineUi& GetEngineUi();
 // Installs an interface (null restores the quiet default); returns the old one.
 EngineUi* SetEngineUi(EngineUi* ui);
+
+// The help viewer that the default ShowHelpContext hands requests to; the
+// program installs it at start-up, so that an interface need not carry it.
+using HelpContextHandler = std::function<void(const std::string& helpFile, const std::string& window, int context)>;
+// Returns the handler it replaces.
+HelpContextHandler SetHelpContextHandler(HelpContextHandler handler);

@@ -1,0 +1,271 @@
+#include "catalogue/chooser_catalogue.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/custom_games.h"
+#include "engine/game_rules.h"
+#include "engine/games_dat.h"
+#include "engine/main_game.h"
+#include "foundation/scramble.h"
+#include "platform/ini_file.h"
+
+namespace {
+
+constexpr std::string_view kCfgFile = "DATA\\Cfg.dat";
+
+int& GamesDatReads() {
+  static int reads = 0;
+  return reads;
+}
+
+bool ReadGamesDat(StringList& lines) {
+  ++GamesDatReads();
+  return gamesdat::ReadLines(lines);
+}
+
+bool LessIgnoringCase(const std::string& a, const std::string& b) { return LowerCase(a) < LowerCase(b); }
+
+const char* const kTimeWords[] = {"Long", "Medium", "Quick"};
+const char* const kDifficultyWords[] = {"Easy", "Medium", "Hard"};
+const char* const kChanceWords[] = {"Very high", "High", "Medium", "Low", "Very low"};
+const char* const kSkillWords[] = {"Difficult", "Mostly skill", "Moderate", "Mostly chance", "Chance only"};
+const char* const kTimeIcons[] = {"PROG_TIME_LONG", "PROG_TIME_MEDIUM", "PROG_TIME_QUICK"};
+const char* const kDifficultyIcons[] = {"PROG_DIFF_EASY", "PROG_DIFF_MEDIUM", "PROG_DIFF_HARD"};
+const char* const kChanceIcons[] = {"PROG_CHAN_VERYHIGH", "PROG_CHAN_HIGH", "PROG_CHAN_MEDIUM", "PROG_CHAN_LOW",
+                                    "PROG_CHAN_VERYLOW"};
+const char* const kSkillIcons[] = {"PROG_SKILL_DIFFICULT", "PROG_SKILL_MOSTLYSKILL", "PROG_SKILL_MODERATE",
+                                   "PROG_SKILL_MOSTLYCHANCE", "PROG_SKILL_CHANCEONLY"};
+
+template <size_t N>
+std::string Pick(const char* const (&words)[N], int value) {
+  return value >= 0 && value < static_cast<int>(N) ? words[value] : "";
+}
+
+}  // namespace
+
+std::vector<ChooserGameRow> BuildChooserGameRows() {
+  std::vector<ChooserGameRow> rows;
+  for (const std::string& line : MainGame().gameList) {
+    const std::string padded = line + std::string(50, ' ');
+    ChooserGameRow row;
+    row.name = TrimRightBlanks(Copy(padded, 11, 50));
+    row.family = StrToIntDef(TrimRightBlanks(Copy(padded, 1, 3)), -1);
+    row.number = StrToIntDef(Copy(padded, 5, 3), -1);
+    row.isNew = Copy(padded, 10, 1) == "1";
+    rows.push_back(std::move(row));
+  }
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const ChooserGameRow& a, const ChooserGameRow& b) { return LessIgnoringCase(a.name, b.name); });
+  return rows;
+}
+
+const std::vector<GameFamilyRow>& GameFamilyTable() {
+  static const std::vector<GameFamilyRow> table = {
+      {-202005, "Baker's Dozen type", 12},     {-202010, "Canfield type", 2},
+      {-202015, "Fan games type", 11},         {-202020, "Forty Thieves type", 3},
+      {-202025, "FreeCell type", 4},           {-202030, "Klondike type", 5},
+      {-202035, "Pairing games type", 6},      {-202040, "Row games type", 13},
+      {-202045, "Simple games type", 7},       {-202050, "Spider type", 8},
+      {-202055, "One-Deck games type", 9},     {-202060, "Two-Deck games type", 10},
+      {-202070, "Puzzle games type", 14},      {-202080, "Adding games type", 15},
+      {-202090, "Memory games type", 16},      {-202100, "Beleaguered Castle type", 17},
+      {-202110, "Queen of Italy type", 18},    {-202120, "Yukon type", 19},
+      {-202130, "Mathematical games", 20},     {-202140, "Sir Tommy type", 21},
+      {-202150, "Non-Builders games", 22},     {0, "Customized games", 800},
+      {-202160, "Stripped Deck games type", 23}};
+  return table;
+}
+
+const GameFamilyRow* FindFamilyRowByFolder(int folderCode) {
+  if (folderCode == 0) return nullptr;
+  for (const GameFamilyRow& row : GameFamilyTable())
+    if (row.folderCode == folderCode) return &row;
+  return nullptr;
+}
+
+const GameFamilyRow* FindFamilyRowByFamily(int family) {
+  for (const GameFamilyRow& row : GameFamilyTable())
+    if (row.family == family) return &row;
+  return nullptr;
+}
+
+const std::vector<AttributeFolder>& AttributeFolders() {
+  static const std::vector<AttributeFolder> folders = {
+      {-203030, 483, 0, "Long"},        {-203020, 483, 1, "Medium"},       {-203010, 483, 2, "Quick"},
+      {-204010, 484, 0, "Easy"},        {-204020, 484, 1, "Medium"},       {-204030, 484, 2, "Hard"},
+      {-205010, 485, 0, "Difficult"},   {-205020, 485, 1, "Mostly skill"}, {-205030, 485, 2, "Moderate"},
+      {-205040, 485, 3, "Mostly chance"}, {-205050, 485, 4, "Chance only"},
+      {-206050, 486, 0, "Very high"},   {-206040, 486, 1, "High"},         {-206030, 486, 2, "Medium"},
+      {-206020, 486, 3, "Low"},         {-206010, 486, 4, "Very low"}};
+  return folders;
+}
+
+const AttributeFolder* FindAttributeFolder(int folderCode) {
+  for (const AttributeFolder& folder : AttributeFolders())
+    if (folder.folderCode == folderCode) return &folder;
+  return nullptr;
+}
+
+int ChooserGamesDatReads() { return GamesDatReads(); }
+
+std::vector<ChooserEntry> ReadSectionListGames(std::string_view section) {
+  std::vector<ChooserEntry> entries;
+  StringList lines;
+  if (!ReadGamesDat(lines)) return entries;
+  for (const std::string& stored : gamesdat::Section(lines, section)) {
+    int number = 0;
+    if (!gamesdat::ParseDecimal(TrimLeftBlanks(TrimRightBlanks(ShiftChars(stored))), number)) continue;
+    std::string name = MainGame().GetGameNameByNumber(number);
+    if (name.empty()) continue;
+    entries.push_back({std::move(name), number});
+  }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const ChooserEntry& a, const ChooserEntry& b) { return LessIgnoringCase(a.name, b.name); });
+  return entries;
+}
+
+std::vector<ChooserEntry> ReadAttributeGroupGames(int folderCode, const std::vector<ChooserGameRow>& rows) {
+  std::vector<ChooserEntry> entries;
+  const AttributeFolder* folder = FindAttributeFolder(folderCode);
+  StringList lines;
+  if (!folder || !ReadGamesDat(lines)) return entries;
+  const StringList matrix = gamesdat::Section(lines, gamesdat::kRulesSection);
+  if (static_cast<int>(matrix.size()) < folder->rule) return entries;
+  const std::string& line = matrix[static_cast<size_t>(folder->rule - 1)];
+  for (const ChooserGameRow& row : rows) {
+    const int index = MainGame().GetGameIndexByNumber(row.number);
+    int value = 0;
+    if (index >= 0 && gamesdat::ReadRuleCell(line, index, value) && value == folder->value)
+      entries.push_back({row.name, row.number});
+  }
+  return entries;
+}
+
+std::vector<ChooserEntry> FamilyGames(int family, const std::vector<ChooserGameRow>& rows) {
+  std::vector<ChooserEntry> entries;
+  for (const ChooserGameRow& row : rows)
+    if (row.family == family) entries.push_back({row.name, row.number});
+  return entries;
+}
+
+std::vector<ChooserEntry> AllGames(const std::vector<ChooserGameRow>& rows, bool newOnly) {
+  std::vector<ChooserEntry> entries;
+  for (const ChooserGameRow& row : rows)
+    if (!newOnly || row.isNew) entries.push_back({row.name, row.number});
+  return entries;
+}
+
+std::vector<ChooserCustomRow> LoadChooserCustomRows() {
+  std::vector<ChooserCustomRow> rows;
+  StringList names, numbers, bases, extras;
+  if (!LoadCustomGames(names, numbers, bases, extras)) return rows;
+  for (size_t i = 0; i < names.size(); ++i) {
+    ChooserCustomRow row;
+    row.name = TrimRightBlanks(names[i]);
+    row.number = StrToIntDef(numbers[i], -1);
+    row.baseGame = StrToIntDef(bases[i], -1);
+    row.redeal = i < extras.size() ? Copy(extras[i], 4, 3) : "";
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+std::string GameIconName(int family, bool showWonLost, int wonLostStatus) {
+  if (!FindFamilyRowByFamily(family)) return "";
+  const std::string plain = GetGameTypeNodeName(family);
+  if (!showWonLost || wonLostStatus == 0) return plain;
+  if (wonLostStatus == 1) return plain + "_WIN";
+  if (wonLostStatus == 2) return plain + "_NOWIN";
+  return "";
+}
+
+std::string GameAttributeWord(int rule, int value) {
+  switch (rule) {
+    case 483: return Pick(kTimeWords, value);
+    case 484: return Pick(kDifficultyWords, value);
+    case 485: return Pick(kSkillWords, value);
+    case 486: return Pick(kChanceWords, value);
+    default: return "";
+  }
+}
+
+std::string RedealText(int passes) {
+  if (passes == -1) return "Unlimited";
+  if (passes == 0) return "0";
+  return IntToStr(passes - 1);
+}
+
+GameDescription DescribeGame(int game, const std::vector<ChooserCustomRow>& customRows,
+                             const GameDescription& previous) {
+  GameDescription d;
+  d.shownGame = game;
+  int redeal = 0;
+  bool redealFromRow = false;
+  if (game >= gamesdat::kLowestCustomGame) {
+    d.customised = true;
+    d.shownGame = -1;
+    for (const ChooserCustomRow& row : customRows) {
+      if (row.number != game) continue;
+      d.shownGame = row.baseGame;
+      redealFromRow = true;
+      redeal = StrToIntDef(TrimLeftBlanks(row.redeal), 0);
+      break;
+    }
+  }
+  const std::vector<int> rules = ReadGameRuleValues(d.shownGame, {483, 484, 486, 487, 488, 371, 15, 485});
+  if (!redealFromRow) redeal = rules[6];
+  d.decks = IntToStr(static_cast<long long>(std::lround(rules[5] / 52.0)));
+  if (d.customised) {
+    d.gameTime = d.difficulty = d.chance = "Customized game";
+    d.timeIcon = d.difficultyIcon = d.chanceIcon = "PROG_DISABLED";
+    d.skill = previous.skill;
+    d.skillIcon = previous.skillIcon;
+  } else {
+    d.gameTime = Pick(kTimeWords, rules[0]);
+    d.difficulty = Pick(kDifficultyWords, rules[1]);
+    d.chance = Pick(kChanceWords, rules[2]);
+    d.skill = Pick(kSkillWords, rules[7]);
+    if (rules[4] != 0 && rules[4] != -99)
+      d.chance += " (about " + IntToStr(rules[3]) + " in " + IntToStr(rules[4]) + ")";
+    d.timeIcon = Pick(kTimeIcons, rules[0]);
+    d.difficultyIcon = Pick(kDifficultyIcons, rules[1]);
+    d.chanceIcon = Pick(kChanceIcons, rules[2]);
+    d.skillIcon = Pick(kSkillIcons, rules[7]);
+  }
+  d.redeals = RedealText(redeal);
+  d.pictureName = "GAME" + IntToStrZero(std::max(d.shownGame, 0), 4);
+  return d;
+}
+
+StringList LoadPlayerNames() {
+  const platform::IniFile cfg(kCfgFile);
+  StringList players;
+  for (int k = 1; k <= 20; ++k) {
+    std::string name = cfg.ReadString("Users", "User" + IntToStrZero(k, 3), "");
+    if (!TrimRightBlanks(name).empty()) players.push_back(std::move(name));
+  }
+  std::sort(players.begin(), players.end(), LessIgnoringCase);
+  return players;
+}
+
+ChooserSettings ReadChooserSettings() {
+  const platform::IniFile cfg(kCfgFile);
+  ChooserSettings s;
+  s.treeNum = cfg.ReadInteger("Preference", "Game_TreeNum", -30);
+  s.treePos = cfg.ReadInteger("Preference", "Game_TreePos", -1);
+  s.preview = cfg.ReadString("Preference", "Open_Preview_Game", "Y") == "Y";
+  s.showWonLost = cfg.ReadString("Preference", "Open_Show_Won_Lost", "N") == "Y";
+  return s;
+}
+
+void WriteChooserChoice(int game, const std::string& name, int parentCode, int treeIndex, bool preview,
+                        bool showWonLost) {
+  platform::IniFile cfg(kCfgFile);
+  cfg.WriteInteger("Preference", "Game", game);
+  cfg.WriteString("Preference", "Game_Name", name);
+  cfg.WriteInteger("Preference", "Game_TreeNum", parentCode);
+  cfg.WriteInteger("Preference", "Game_TreePos", treeIndex);
+  cfg.WriteString("Preference", "Open_Preview_Game", preview ? "Y" : "N");
+  cfg.WriteString("Preference", "Open_Show_Won_Lost", showWonLost ? "Y" : "N");
+}

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/chooser_catalogue.h"
+#include "catalogue/favorites_file.h"
+#include "engine/games_dat.h"
+#include "foundation/cfg_record.h"
+#include "foundation/scramble.h"
+#include "tests/engine/engine_test_support.h"
+
+namespace {
+
+using qbtest::EngineTable;
+
+// The stored GAMES.DAT lines with the section's lines replaced.
+std::vector<std::string> WithSection(std::vector<std::string> lines, std::string_view header,
+                                     const std::vector<std::string>& plainLines) {
+  auto at = std::find(lines.begin(), lines.end(), std::string(header));
+  EXPECT_NE(at, lines.end());
+  auto end = std::find_if(at + 1, lines.end(), [](const std::string& l) { return !l.empty() && l[0] == '['; });
+  at = lines.erase(at + 1, end);
+  for (const std::string& plain : plainLines) at = lines.insert(at, ShiftChars(plain)) + 1;
+  return lines;
+}
+
+std::vector<std::string> Names(const std::vector<ChooserEntry>& entries) {
+  std::vector<std::string> names;
+  for (const ChooserEntry& e : entries) names.push_back(e.name);
+  return names;
+}
+
+TEST(ChooserSectionList, BadLinesAreSkippedAndTheRestSortedByName) {
+  EngineTable table(qbtest::ProjectDefinitions());
+  // A blank line, a word, a number of no game and a padded number among good ones.
+  table.WriteGamesDat(WithSection(table.lines, gamesdat::kSelectedSection,
+                                  {"003", "", "abc", "999", "001  ", "-5", "000"}));
+  const std::vector<ChooserEntry> entries = ReadSectionListGames(gamesdat::kSelectedSection);
+  EXPECT_EQ(entries, (std::vector<ChooserEntry>{{"Freecell", 1}, {"Klondike (draw one)", 0}, {"Yukon", 3}}));
+  EXPECT_TRUE(table.messages.Requests().empty());
+}
+
+TEST(ChooserSectionList, EachFillReadsTheFileOnce) {
+  EngineTable table(qbtest::ProjectDefinitions());
+  const int before = ChooserGamesDatReads();
+  ReadSectionListGames(gamesdat::kChildrenSection);
+  ReadAttributeGroupGames(-204010, BuildChooserGameRows());
+  EXPECT_EQ(ChooserGamesDatReads(), before + 2);
+}
+
+TEST(ChooserFolders, AttributeFamilyAndNewGameFolders) {
+  EngineTable table(qbtest::ProjectDefinitions());
+  const std::vector<ChooserGameRow> rows = BuildChooserGameRows();
+  // Sorted by name without regard to case.
+  ASSERT_FALSE(rows.empty());
+  for (size_t i = 1; i < rows.size(); ++i) EXPECT_LE(LowerCase(rows[i - 1].name), LowerCase(rows[i].name));
+  // Difficulty "Easy" (rule 484 = 0): both Klondikes' base and Spider.
+  const std::vector<std::string> easy = Names(ReadAttributeGroupGames(-204010, rows));
+  EXPECT_NE(std::find(easy.begin(), easy.end(), "Klondike (draw one)"), easy.end());
+  EXPECT_NE(std::find(easy.begin(), easy.end(), "Spider (one suit)"), easy.end());
+  EXPECT_EQ(std::find(easy.begin(), easy.end(), "Freecell"), easy.end());
+  // Chance "Very low" (486 = 4) holds Forty Thieves only.
+  EXPECT_EQ(Names(ReadAttributeGroupGames(-206010, rows)), std::vector<std::string>{"Forty Thieves"});
+  // Klondike family folder.
+  const GameFamilyRow* klondike = FindFamilyRowByFolder(-202030);
+  ASSERT_NE(klondike, nullptr);
+  EXPECT_EQ(Names(FamilyGames(klondike->family, rows)),
+            (std::vector<std::string>{"Klondike (draw one)", "Klondike (draw three)"}));
+  EXPECT_EQ(AllGames(rows, false).size(), rows.size());
+}
+
+TEST(ChooserFolders, AttributeCellOutsideTheTableIsInNoFolder) {
+  EngineTable table(qbtest::ProjectDefinitions());
+  std::vector<std::string> lines = table.lines;
+  // Give every game the value 7 for rule 483 (game time).
+  auto matrix = std::find(lines.begin(), lines.end(), std::string(gamesdat::kRulesSection));
+  ASSERT_NE(matrix, lines.end());
+  std::string& line = *(matrix + 483);
+  const int games = static_cast<int>(MainGame().gameList.size());
+  line = gamesdat::EncodeRuleLine(483, std::vector<int>(static_cast<size_t>(games), 7));
+  table.WriteGamesDat(lines);
+  const std::vector<ChooserGameRow> rows = BuildChooserGameRows();
+  for (int folder : {-203010, -203020, -203030}) EXPECT_TRUE(ReadAttributeGroupGames(folder, rows).empty());
+}
+
+TEST(ChooserDescription, RedealWordsAndChance) {
+  EXPECT_EQ(RedealText(-1), "Unlimited");
+  EXPECT_EQ(RedealText(0), "0");
+  EXPECT_EQ(RedealText(1), "0");
+  EXPECT_EQ(RedealText(3), "2");
+
+  EngineTable table(qbtest::ProjectDefinitions());
+  const GameDescription spider = DescribeGame(2, {}, {});
+  EXPECT_EQ(spider.decks, "2");
+  EXPECT_EQ(spider.gameTime, "Long");
+  EXPECT_EQ(spider.difficulty, "Easy");
+  EXPECT_EQ(spider.skill, "Mostly skill");
+  EXPECT_EQ(spider.chance, "High");
+  EXPECT_EQ(spider.skillIcon, "PROG_SKILL_MOSTLYSKILL");
+  EXPECT_EQ(spider.pictureName, "GAME0002");
+  EXPECT_EQ(DescribeGame(0, {}, {}).redeals, "Unlimited");
+}
+
+TEST(ChooserDescription, CustomisedGameShowsItsBaseAndKeepsThePreviousSkill) {
+  EngineTable table(qbtest::ProjectDefinitions());
+  const std::vector<ChooserCustomRow> custom = {{"My Spider", 8001, 2, "  3"}};
+  GameDescription previous = DescribeGame(1, {}, {});  // Freecell: "Difficult"
+  const GameDescription d = DescribeGame(8001, custom, previous);
+  EXPECT_TRUE(d.customised);
+  EXPECT_EQ(d.shownGame, 2);
+  EXPECT_EQ(d.pictureName, "GAME0002");
+  EXPECT_EQ(d.gameTime, "Customized game");
+  EXPECT_EQ(d.difficulty, "Customized game");
+  EXPECT_EQ(d.chance, "Customized game");
+  EXPECT_EQ(d.timeIcon, "PROG_DISABLED");
+  EXPECT_EQ(d.redeals, "2");
+  // Its skill is that of the game shown before, not its base game's.
+  EXPECT_EQ(d.skill, previous.skill);
+  EXPECT_EQ(d.skill, "Difficult");
+  EXPECT_EQ(d.skillIcon, previous.skillIcon);
+}
+
+TEST(ChooserIcons, FamilyIconFollowsWonAndLost) {
+  struct Case {
+    int family;
+    bool show;
+    int status;
+    std::string icon;
+  };
+  const Case cases[] = {
+      {5, false, 1, "TREE5_KLONDIKE_TYPE"},      {5, true, 0, "TREE5_KLONDIKE_TYPE"},
+      {5, true, 1, "TREE5_KLONDIKE_TYPE_WIN"},   {5, true, 2, "TREE5_KLONDIKE_TYPE_NOWIN"},
+      {800, true, 1, "TREE5_CUSTOMIZED_GAMES_WIN"}, {5, true, 3, ""},
+      {99, false, 0, ""}};
+  for (const Case& c : cases)
+    EXPECT_EQ(GameIconName(c.family, c.show, c.status), c.icon) << c.family << " " << c.status;
+}
+
+TEST(ChooserSettingsFile, DefaultsAndTheChoiceWritten) {
+  qbtest::ScopedDataFolder data;
+  InitCfgRecord(true);
+  ChooserSettings s = ReadChooserSettings();
+  EXPECT_EQ(s.treeNum, -30);
+  EXPECT_EQ(s.treePos, -1);
+  EXPECT_TRUE(s.preview);
+  EXPECT_FALSE(s.showWonLost);
+  WriteChooserChoice(3, "Yukon", -202120, 57, false, true);
+  s = ReadChooserSettings();
+  EXPECT_EQ(s.treeNum, -202120);
+  EXPECT_EQ(s.treePos, 57);
+  EXPECT_FALSE(s.preview);
+  EXPECT_TRUE(s.showWonLost);
+  const std::string cfg = qbtest::ReadAll(data.Path() + "/Cfg.dat");
+  EXPECT_LT(cfg.find("Game=3"), cfg.find("Game_Name=Yukon"));
+  EXPECT_LT(cfg.find("Game_Name=Yukon"), cfg.find("Game_TreeNum=-202120"));
+}
+
+TEST(ChooserPlayersAndFavourites, ReadFromTheConfigurationFile) {
+  qbtest::ScopedDataFolder data;
+  data.Write("Cfg.dat",
+             "[Users]\r\nUser001=Zoe\r\nUser002=\r\nUser003=anna\r\nUser020=Bob\r\n"
+             "[Favorite Games]\r\nGame0000=01-010" + FixWidth("Evening", 50) + "\r\nGame0001=020003" +
+                 FixWidth("Yukon", 50) + "\r\nGame0002=010001" + FixWidth("Freecell", 50) +
+                 "\r\nGame0004=010000Lost after a gap\r\n");
+  EXPECT_EQ(LoadPlayerNames(), (StringList{"anna", "Bob", "Zoe"}));
+  EXPECT_EQ(ReadFavoriteEntries(),
+            (std::vector<FavoriteEntry>{{1, -10, "Evening"}, {2, 3, "Yukon"}, {1, 1, "Freecell"}}));
+}
+
+}  // namespace

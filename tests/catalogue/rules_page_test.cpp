@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/rules_page.h"
+#include "tests/engine/engine_test_support.h"
+
+namespace {
+
+using qbtest::EngineTable;
+
+bool Has(const std::string& html, const std::string& text) { return html.find(text) != std::string::npos; }
+
+TEST(RulesPage, KlondikeSaysThePilesTheBuildingAndTheWin) {
+  EngineTable table(qbtest::ProjectDefinitions());
+  const std::optional<RulesPage> page = BuildRulesPage(0);
+  ASSERT_TRUE(page.has_value());
+  const std::string& html = page->html;
+  EXPECT_EQ(page->title, "Klondike (draw one)");
+  // The piles and how they are dealt.
+  EXPECT_TRUE(Has(html, "<b>Stock</b>: the 24 cards left after the deal")) << html;
+  EXPECT_TRUE(Has(html, "turns one card onto the waste")) << html;
+  EXPECT_TRUE(Has(html, "<b>Foundations</b>: four piles. Each starts with an ace and is built up in suit")) << html;
+  EXPECT_TRUE(Has(html, "<b>Tableau</b>: seven piles of 1, 2, 3, 4, 5, 6 and 7 cards, only the top card of each face up"))
+      << html;
+  EXPECT_TRUE(Has(html, "as often as you like")) << html;
+  // Building and moving.
+  EXPECT_TRUE(Has(html, "built down in alternating colours")) << html;
+  EXPECT_TRUE(Has(html, "Only a king (or a run starting with one) may fill an empty pile.")) << html;
+  // Winning.
+  EXPECT_TRUE(Has(html, "How to win")) << html;
+  EXPECT_TRUE(Has(html, "all 52 cards are on the foundations")) << html;
+  EXPECT_FALSE(Has(html, "Free cells"));
+}
+
+TEST(RulesPage, OtherGamesFollowTheirOwnWords) {
+  EngineTable table(qbtest::ProjectDefinitions());
+  const std::string freecell = BuildRulesPage(1)->html;
+  EXPECT_TRUE(Has(freecell, "<b>Free cells</b>: four cells")) << freecell;
+  EXPECT_TRUE(Has(freecell, "all face up")) << freecell;
+  EXPECT_TRUE(Has(freecell, "any card or run")) << freecell;
+  EXPECT_TRUE(Has(freecell, "enough free cells and empty piles")) << freecell;
+  EXPECT_FALSE(Has(freecell, "<b>Stock</b>"));
+
+  const std::string spider = BuildRulesPage(2)->html;
+  EXPECT_TRUE(Has(spider, "played with two decks of 104 cards")) << spider;
+  EXPECT_TRUE(Has(spider, "deals one card onto every tableau pile; every pile must hold a card")) << spider;
+  EXPECT_TRUE(Has(spider, "king down to ace")) << spider;
+  EXPECT_TRUE(Has(spider, "regardless of suit")) << spider;
+  EXPECT_TRUE(Has(spider, "ten piles: four of 6 cards and six of 5 cards, only the top card of each face up"))
+      << spider;
+
+  const std::string yukon = BuildRulesPage(3)->html;
+  EXPECT_TRUE(Has(yukon, "seven piles of 1, 6, 7, 8, 9, 10 and 11 cards, the top 5 cards of each face up")) << yukon;
+  EXPECT_TRUE(Has(yukon, "in order or not")) << yukon;
+
+  const std::string bakers = BuildRulesPage(7)->html;
+  EXPECT_TRUE(Has(bakers, "thirteen piles of four cards each, all face up. Kings go to the bottom")) << bakers;
+  EXPECT_TRUE(Has(bakers, "An empty pile stays empty.")) << bakers;
+
+  const std::string golf = BuildRulesPage(6)->html;
+  EXPECT_TRUE(Has(golf, "one rank above or below the waste's top card")) << golf;
+  EXPECT_TRUE(Has(golf, "every card of the tableau has been played away")) << golf;
+  EXPECT_TRUE(Has(golf, "once only")) << golf;
+
+  EXPECT_FALSE(BuildRulesPage(998).has_value());
+}
+
+TEST(RulesPage, ContentsLinksEveryGame) {
+  EngineTable table(qbtest::ProjectDefinitions());
+  const RulesPage contents = BuildHelpContentsPage();
+  for (const std::string& line : MainGame().gameList) {
+    const int number = StrToIntDef(Copy(line, 5, 3), -1);
+    EXPECT_TRUE(Has(contents.html, "help:" + IntToStr(3000 + number) + "\"")) << number;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <memory>
+
+#include "catalogue/chooser_catalogue.h"
+#include "catalogue/widgets/open_game_form.h"
+#include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
+#include "foundation/resource_module.h"
+#include "platform/ini_file.h"
+#include "tests/engine/engine_test_support.h"
+
+namespace {
+
+namespace codes = chooser_codes;
+
+class ChooserTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    library_ = LoadResourceLibrary(QStringLiteral(QB_BIN_DIR "/QBY.RGF"));
+    ASSERT_NE(library_, nullptr);
+    SetResourceModule(library_);
+    SetCfgField(77, 30, "Player 1");
+    table.data.Write("Cfg.dat", "[Users]\r\nUser001=Player 1\r\nUser002=Anna\r\n");
+  }
+  void TearDown() override {
+    FreeGameChooser();
+    FreeResourceLibrary(library_);
+  }
+  TfrmOpenGame& Form() {
+    if (!form_) form_ = std::unique_ptr<TfrmOpenGame>(new TfrmOpenGame);
+    return *form_;
+  }
+  // Shown as a modeless window, so that the test keeps the control.
+  TfrmOpenGame& Shown() {
+    TfrmOpenGame& form = Form();
+    form.show();
+    QApplication::processEvents();
+    return form;
+  }
+  static std::vector<int> ChildCodes(QTreeWidgetItem* folder) {
+    std::vector<int> codes;
+    for (int i = 0; i < folder->childCount(); ++i) codes.push_back(TfrmOpenGame::NodeCode(folder->child(i)));
+    return codes;
+  }
+  static QTreeWidgetItem* Child(QTreeWidgetItem* folder, int code) {
+    for (int i = 0; i < folder->childCount(); ++i)
+      if (TfrmOpenGame::NodeCode(folder->child(i)) == code) return folder->child(i);
+    return nullptr;
+  }
+  static std::string IconOf(QTreeWidgetItem* node) { return node->data(0, Qt::UserRole + 1).toString().toStdString(); }
+
+  qbtest::EngineTable table{qbtest::ProjectDefinitions()};
+  ResourceModuleHandle library_ = nullptr;
+  std::unique_ptr<TfrmOpenGame> form_;
+};
+
+TEST_F(ChooserTest, FoldersAreFilledOnceWhenFirstOpened) {
+  TfrmOpenGame& form = Shown();
+  QTreeWidgetItem* selected = form.FindNodeByCode(codes::kSelectedGames);
+  ASSERT_NE(selected, nullptr);
+  EXPECT_EQ(ChildCodes(selected), std::vector<int>{codes::kPlaceholder});
+  const int reads = ChooserGamesDatReads();
+  selected->setExpanded(true);
+  EXPECT_EQ(ChooserGamesDatReads(), reads + 1);
+  const std::vector<int> filled = ChildCodes(selected);
+  EXPECT_FALSE(filled.empty());
+  EXPECT_EQ(std::count(filled.begin(), filled.end(), codes::kPlaceholder), 0);
+  // Closing and opening again reads nothing and keeps the nodes.
+  selected->setExpanded(false);
+  selected->setExpanded(true);
+  form.ExpandGameFolder(selected, -1);
+  EXPECT_EQ(ChooserGamesDatReads(), reads + 1);
+  EXPECT_EQ(ChildCodes(selected), filled);
+}
+
+TEST_F(ChooserTest, SelectingAFolderFillsItAndShowsTheFolderSide) {
+  TfrmOpenGame& form = Shown();
+  QTreeWidgetItem* spider = form.FindNodeByCode(-202050);
+  ASSERT_NE(spider, nullptr);
+  form.trvGames->setCurrentItem(spider);
+  EXPECT_EQ(ChildCodes(spider), std::vector<int>{2});
+  EXPECT_EQ(spider->child(0)->text(0), "Spider (one suit)");
+  EXPECT_FALSE(form.pnlDescGame->isVisible());
+  EXPECT_TRUE(form.pnlDesc1->isVisible());
+  EXPECT_FALSE(form.btnOK->isEnabled());
+  EXPECT_FALSE(form.btnRules->isEnabled());
+
+  form.trvGames->setCurrentItem(spider->child(0));
+  EXPECT_TRUE(form.pnlDescGame->isVisible());
+  EXPECT_EQ(form.lblGameName->text(), "Spider (one suit)");
+  EXPECT_EQ(form.lblDecks->text(), "2");
+  EXPECT_EQ(form.lblGameTime->text(), "Long");
+  EXPECT_TRUE(form.btnOK->isEnabled());
+  EXPECT_FALSE(form.imgGame->pixmap().isNull());
+}
+
+TEST_F(ChooserTest, FirstShowOpensTheSavedFolderAtTheCurrentGame) {
+  table.data.Write("Cfg.dat", "[Preference]\r\nGame_TreeNum=-202120\r\n");
+  SetCfgField(62, 4, "3");
+  TfrmOpenGame& form = Shown();
+  EXPECT_EQ(form.SelectedCode(), 3);
+  EXPECT_EQ(TfrmOpenGame::NodeCode(form.trvGames->currentItem()->parent()), -202120);
+  EXPECT_EQ(form.lblGameName->text(), "Yukon");
+}
+
+TEST_F(ChooserTest, OkOnAFolderAsksForAGameAndChoosesNothing) {
+  TfrmOpenGame& form = Shown();
+  form.trvGames->setCurrentItem(form.FindNodeByCode(codes::kAllGames));
+  form.btnOKClick();
+  ASSERT_EQ(table.messages.Requests().size(), 1u);
+  EXPECT_EQ(table.messages.Requests()[0].text, "Open a game");
+  EXPECT_FALSE(form.chosen);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_FALSE(platform::IniFile("DATA\\Cfg.dat").ValueExists("Preference", "Game"));
+}
+
+TEST_F(ChooserTest, ChoosingAGameStoresTheChoiceForTheOpenCommand) {
+  CreateGameChooser(nullptr);
+  SetCfgField(62, 4, "-1");
+  QTimer::singleShot(0, [] {
+    TfrmOpenGame* form = frmOpenGame();
+    QTreeWidgetItem* all = form->FindNodeByCode(codes::kAllGames);
+    form->ExpandGameFolder(all, -1);
+    QTreeWidgetItem* freecell = Child(all, 1);
+    if (!freecell) {
+      ADD_FAILURE() << "no Freecell node";
+      form->reject();
+      return;
+    }
+    form->trvGames->setCurrentItem(freecell);
+    form->cboPlayers->setCurrentText("Anna");
+    form->btnOK->click();
+  });
+  const GameChoice choice = ShowGameChooser();
+  EXPECT_TRUE(choice.chosen);
+  EXPECT_EQ(choice.game, 1);
+  EXPECT_EQ(choice.name, "Freecell");
+  EXPECT_EQ(choice.player, "Anna");
+  EXPECT_FALSE(frmOpenGame()->chosen);  // cleared for the next show
+  EXPECT_FALSE(frmOpenGame()->isVisible());
+  EXPECT_EQ(GetCfgField(77, 30), "Player 1");  // the caller starts the game for the chosen player
+  const platform::IniFile cfg("DATA\\Cfg.dat");
+  EXPECT_EQ(cfg.ReadInteger("Preference", "Game", -5), 1);
+  EXPECT_EQ(cfg.ReadString("Preference", "Game_Name", ""), "Freecell");
+  EXPECT_EQ(cfg.ReadInteger("Preference", "Game_TreeNum", 0), codes::kAllGames);
+  EXPECT_GT(cfg.ReadInteger("Preference", "Game_TreePos", -1), 0);
+  EXPECT_EQ(cfg.ReadString("Preference", "Open_Preview_Game", ""), "Y");
+  EXPECT_EQ(cfg.ReadString("Preference", "Open_Show_Won_Lost", ""), "N");
+
+  // Cancel chooses nothing.
+  QTimer::singleShot(0, [] { frmOpenGame()->btnCancel->click(); });
+  EXPECT_FALSE(ShowGameChooser().chosen);
+}
+
+TEST_F(ChooserTest, WonAndLostIconsFollowTheStatistics) {
+  qbtest::WriteAll(table.data.Path() + "/Stat.dat", qbtest::ReadAll(QB_FIXTURES_DIR "/catalogue/stat_won_lost.dat"));
+  TfrmOpenGame& form = Shown();
+  QTreeWidgetItem* all = form.FindNodeByCode(codes::kAllGames);
+  all->setExpanded(true);
+  QTreeWidgetItem* freecell = Child(all, 1);  // won 3, lost 1 by Player 1
+  QTreeWidgetItem* yukon = Child(all, 3);     // lost only by Player 1, won by Anna
+  QTreeWidgetItem* golf = Child(all, 6);      // never played
+  ASSERT_TRUE(freecell && yukon && golf);
+  EXPECT_EQ(IconOf(freecell), "TREE5_FREECELL_TYPE");
+  EXPECT_EQ(IconOf(yukon), "TREE5_YUKON_TYPE");
+
+  int followed = 0;
+  OpenGameHooks hooks;
+  hooks.wonLostIconsChanged = [&] { ++followed; };
+  form.SetHooks(hooks);
+  form.chkWonLost->click();
+  EXPECT_EQ(followed, 1);
+  EXPECT_EQ(IconOf(freecell), "TREE5_FREECELL_TYPE_WIN");
+  EXPECT_EQ(IconOf(yukon), "TREE5_YUKON_TYPE_NOWIN");
+  EXPECT_EQ(IconOf(golf), "TREE5_SIMPLEGAMES_TYPE");
+
+  // Another player: the icons follow that player's results.
+  form.cboPlayers->setCurrentText("Anna");
+  emit form.cboPlayers->activated(form.cboPlayers->currentIndex());
+  EXPECT_EQ(IconOf(yukon), "TREE5_YUKON_TYPE_WIN");
+  EXPECT_EQ(IconOf(freecell), "TREE5_FREECELL_TYPE");
+
+  form.chkWonLost->click();
+  EXPECT_EQ(IconOf(yukon), "TREE5_YUKON_TYPE");
+}
+
+TEST_F(ChooserTest, DeleteIsOnlyForCustomisedGames) {
+  table.data.Write("GAM_CUST.DAT", qbtest::CustomGamesFile({{8001, "My Spider", 2, "      1          "}}));
+  std::vector<int> deleted;
+  TfrmOpenGame& form = Shown();
+  OpenGameHooks hooks;
+  hooks.deleteCustomGame = [&](int game, const std::string&) { deleted.push_back(game); };
+  form.SetHooks(hooks);
+
+  QTreeWidgetItem* klondike = form.FindNodeByCode(-202030);
+  klondike->setExpanded(true);
+  form.trvGames->setCurrentItem(klondike->child(0));
+  form.UpdatePopupMenu();
+  EXPECT_FALSE(form.mnuRightClickDeleteCustomGame->isEnabled());
+  QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(form.trvGames, &del);
+  form.trvGames->setCurrentItem(klondike);
+  form.UpdatePopupMenu();
+  EXPECT_FALSE(form.mnuRightClickDeleteCustomGame->isEnabled());
+  EXPECT_TRUE(deleted.empty());
+
+  QTreeWidgetItem* custom = form.FindNodeByCode(codes::kCustomized);
+  custom->setExpanded(true);
+  QTreeWidgetItem* mine = Child(custom, 8001);
+  ASSERT_NE(mine, nullptr);
+  form.trvGames->setCurrentItem(mine);
+  form.UpdatePopupMenu();
+  EXPECT_TRUE(form.mnuRightClickDeleteCustomGame->isEnabled());
+  QApplication::sendEvent(form.trvGames, &del);
+  EXPECT_EQ(deleted, std::vector<int>{8001});
+  // The description shows its base game, marked as customised.
+  EXPECT_EQ(form.lblGameTime->text(), "Customized game");
+  EXPECT_EQ(form.lblDecks->text(), "2");
+  EXPECT_EQ(form.lblRedeal->text(), "0");
+}
+
+TEST_F(ChooserTest, EmptyCustomisedFolderExplainsHowToCustomise) {
+  TfrmOpenGame& form = Shown();
+  QTreeWidgetItem* custom = form.FindNodeByCode(codes::kCustomized);
+  custom->setExpanded(true);
+  EXPECT_EQ(ChildCodes(custom), std::vector<int>{codes::kCustomizedPlaceholder});
+  EXPECT_EQ(custom->child(0)->text(0), "(How to customize a game)");
+  emit form.trvGames->itemDoubleClicked(custom->child(0), 0);
+  ASSERT_EQ(table.messages.Requests().size(), 1u);
+  EXPECT_EQ(table.messages.Requests()[0].text.rfind("To customize a game:", 0), 0u);
+}
+
+TEST_F(ChooserTest, FavouritesFolderHoldsTheSavedEntries) {
+  table.data.Write("Cfg.dat", "[Favorite Games]\r\nGame0000=01-010" + FixWidth("Evening", 50) +
+                                  "\r\nGame0001=020003" + FixWidth("Yukon", 50) + "\r\nGame0002=010001" +
+                                  FixWidth("Freecell", 50) + "\r\n");
+  TfrmOpenGame& form = Shown();
+  QTreeWidgetItem* favourites = form.FindNodeByCode(codes::kFavorites);
+  favourites->setExpanded(true);
+  ASSERT_EQ(ChildCodes(favourites), (std::vector<int>{codes::kFavoritesFolder, 1}));
+  EXPECT_EQ(favourites->child(0)->text(0), "Evening");
+  EXPECT_EQ(ChildCodes(favourites->child(0)), std::vector<int>{3});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChooserTest, CommandsThatNeedAGameOrAWindowAnswerForThemselves) {
+  TfrmOpenGame& form = Shown();
+  // Rules on a folder.
+  form.trvGames->setCurrentItem(form.FindNodeByCode(codes::kAllGames));
+  form.btnRulesClick();
+  // Statistics while they are switched off.
+  MainGame().SetWord(117, 1);
+  form.btnStatisticsClick();
+  ASSERT_EQ(table.messages.Requests().size(), 2u);
+  EXPECT_EQ(table.messages.Requests()[0].text, "Select a game");
+  EXPECT_EQ(table.messages.Requests()[1].text.rfind("The Statistics are disabled.", 0), 0u);
+
+  // Without the main window's hooks the buttons are off; with them they act.
+  EXPECT_FALSE(form.btnOpen->isEnabled());
+  EXPECT_FALSE(form.mnuRightClickPlayers->isEnabled());
+  int opened = 0;
+  OpenGameHooks hooks;
+  hooks.openSavedGame = [&] {
+    ++opened;
+    SetGameFlag(2, opened == 2);  // the second time a game was loaded
+  };
+  form.SetHooks(hooks);
+  ASSERT_TRUE(form.btnOpen->isEnabled());
+  form.btnOpen->click();
+  EXPECT_TRUE(form.isVisible());  // nothing loaded: the chooser stays
+  form.btnOpen->click();
+  EXPECT_FALSE(form.isVisible());  // a game is on the table now
+  EXPECT_FALSE(form.chosen);
+  SetGameFlag(2, 0);
+}
+
+TEST_F(ChooserTest, PreviewFollowsItsCheckBox) {
+  TfrmOpenGame& form = Shown();
+  QTreeWidgetItem* all = form.FindNodeByCode(codes::kAllGames);
+  all->setExpanded(true);
+  form.trvGames->setCurrentItem(Child(all, 1));
+  const QImage withPicture = form.imgGame->pixmap().toImage();
+  form.chkPreview->click();
+  const QImage background = form.imgGame->pixmap().toImage();
+  EXPECT_NE(withPicture, background);
+  EXPECT_EQ(background.size(), QSize(300, 185));
+  // Only the gradient: green at the top, black at the bottom.
+  EXPECT_GT(qGreen(background.pixel(150, 0)), 100);
+  EXPECT_LT(qGreen(background.pixel(150, 184)), 5);
+  form.chkPreview->click();
+  EXPECT_EQ(form.imgGame->pixmap().toImage(), withPicture);
+}
+
+}  // namespace
