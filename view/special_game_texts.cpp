@@ -124,10 +124,16 @@ void DrawJokerValueLabel(int foundation, int y, int suit, int key, int rank) {
   const std::string text =
       std::string(At96PixelsPerInch() ? "Joker" : "J") + (rankText.size() == 2 ? "=" : " = ") + rankText;
   DrawLabelBox(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+  // The text ends where the suit's picture begins; a wide face is made to fit.
+  QFont font = TableTextFont();
+  const int room = 48 - 4;
+  while (font.pointSize() > 5 && QFontMetrics(font).horizontalAdvance(ToQ(text)) > room)
+    font.setPointSize(font.pointSize() - 1);
   OnBothTargets(box, [&](QPainter& p, const QRect& r) {
-    p.setFont(TableTextFont());
+    p.setFont(font);
     p.setPen(Qt::black);
-    p.drawText(r.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, ToQ(text));
+    p.drawText(QRect(r.left() + 2, r.top(), room, r.height()), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+               ToQ(text));
   });
   QImage suitPicture;
   if (const char* name = SuitPictureName(suit); name && LoadResourceBitmap(suitPicture, name)) {
