@@ -6,6 +6,7 @@
 #include "foundation/shared_random.h"
 #include "tests/view/drawing_test_support.h"
 #include "view/canvas_ops.h"
+#include "view/card_animation.h"
 #include "view/special_game_texts.h"
 
 namespace {
@@ -46,6 +47,50 @@ TEST(TargetSumText, AWhiteBoxCentredOverTheFirstFiveFoundationsOnBothTargets) {
   EXPECT_TRUE(IsWhite(WindowCanvas().pixel(centre + 80, y)));
   EXPECT_EQ(WindowCanvas().copy(QRect(from, y - 3, to - from, 16)),
             Engine().backBuffer.copy(QRect(from, y - 3 + ScrollPosition(), to - from, 16)));
+}
+
+TEST(RowSums, EachRowsSumBesideItAndPlusSignsInTheGaps) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kSpider, "1234567890123", "B"));
+  // A grid of four rows of four piles.
+  GameRules().Set(368, 16);
+  for (int i = 0; i < 16; ++i) {
+    Engine().tableauX[static_cast<size_t>(i)] = static_cast<int16_t>(100 + (i % 4) * (CardWidth() + 30));
+    Engine().tableauY[static_cast<size_t>(i)] = static_cast<int16_t>(60 + (i / 4) * (CardHeight() + 10));
+  }
+  for (int row = 0; row < 4; ++row) MainGame().SetWord(120 + row, 20 + row);
+  table.DrawFull();
+  DrawRowSums();
+  for (int row = 0; row < 4; ++row) {
+    const QPoint last = PileOrigin({kKindTableau, row * 4 + 3});
+    const int middle = last.y() + CardHeight() / 2;
+    const int boxLeft = last.x() + CardWidth() + 20;
+    EXPECT_TRUE(IsWhite(WindowCanvas().pixel(boxLeft + 1, middle - 7))) << row;
+    EXPECT_TRUE(IsWhite(WindowCanvas().pixel(boxLeft + 56, middle - 7))) << row;
+    EXPECT_FALSE(IsWhite(WindowCanvas().pixel(boxLeft + 60, middle))) << row;
+    // The gap of 30 pixels right of each of the first three piles holds a
+    // box 14 wide in its middle.
+    for (int pile = row * 4; pile < row * 4 + 3; ++pile) {
+      const int gapLeft = PileOrigin({kKindTableau, pile}).x() + CardWidth();
+      EXPECT_TRUE(IsWhite(WindowCanvas().pixel(gapLeft + 8, middle - 6))) << pile;
+      EXPECT_FALSE(IsWhite(WindowCanvas().pixel(gapLeft + 6, middle))) << pile;
+      EXPECT_FALSE(IsWhite(WindowCanvas().pixel(gapLeft + 23, middle))) << pile;
+    }
+  }
+}
+
+TEST(SpecialOverlays, AFullRedrawWithTheRealHooksDrawsTheSumGamesTexts) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kSpider, "1234567890123", "B"));
+  GameRules().Set(51, 58);
+  ScopedAnimatedTableDrawing hooks;
+  DrawTableBackground(Engine().backBuffer);
+  DrawTable(Engine().backBuffer, false);
+  ShowBackBuffer();
+  const int from = PileOrigin({kKindFoundation, 0}).x();
+  const int to = PileOrigin({kKindFoundation, 4}).x() + CardWidth();
+  const int y = PileOrigin({kKindFoundation, 0}).y() - 30 + 3;
+  EXPECT_TRUE(IsWhite(WindowCanvas().pixel((from + to) / 2 - 80, y)));
 }
 
 class JokerLabel : public ::testing::Test {
