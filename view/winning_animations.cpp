@@ -54,14 +54,18 @@ void PumpEvents() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
-// Waits `ms` letting events run; false as soon as flag 6 is cleared.
+// Waits `ms` letting events run; false as soon as flag 6 is cleared. Even
+// at speed 0 it rests a millisecond, so that a pattern never spins the
+// processor for its whole time.
 bool WaitPumping(int ms) {
   const uint32_t start = platform::GetTickCount();
+  bool rested = false;
   for (;;) {
     PumpEvents();
     if (!GetGameFlag(6)) return false;
-    if (static_cast<int64_t>(platform::GetTickCount() - start) >= ms) return true;
+    if (rested && static_cast<int64_t>(platform::GetTickCount() - start) >= ms) return true;
     platform::SleepMilliseconds(1);
+    rested = true;
   }
 }
 
@@ -143,7 +147,7 @@ void PlayUpToDownAnimation(int top, uint32_t startTick, int durationMs) {
     DrawWinningCard(RandomWinningCard(), x, y);
     y += stride;
     if (n % 2 == 0 && s.speed > 0) DelayTicks(s.speed);
-    if (n % 5 == 0) PumpEvents();
+    if (n % 5 == 0 && !WaitPumping(0)) break;
     if (y < s.formHeight) continue;
     ++columns;
     y = NextRowStart(columns, s.ch);
