@@ -1,8 +1,10 @@
 #include "view/pile_count_tip.h"
 
 #include "engine/main_game.h"
+#include "engine/play_ui.h"
 #include "foundation/text_utils.h"
 #include "view/back_buffer.h"
+#include "view/hit_testing.h"
 #include "view/table_background.h"
 #include "view/table_piles.h"
 #include "view/table_window.h"
@@ -15,6 +17,10 @@ PileCountHost*& Current() {
 }
 
 }  // namespace
+
+std::string PileCountHost::PileAtPoint(int x, int y) { return ::CardAtPoint(x, y).pile; }
+
+bool PileCountHost::IsCursorOverTable() { return GetPlayUi().IsCursorOverTable(); }
 
 PileCountHost& GetPileCountHost() {
   static PileCountHost standIn;

@@ -15,9 +15,11 @@
 class PileCountHost {
  public:
   virtual ~PileCountHost() = default;
-  // The pile name under a window point ("Mazzo", "Fila3", ...), empty for none.
-  virtual std::string PileAtPoint(int x, int y) { return {}; }
-  virtual bool IsCursorOverTable() { return false; }
+  // The pile name under a window point ("Mazzo", "Fila3", ...), empty for
+  // none: the table's hit test.
+  virtual std::string PileAtPoint(int x, int y);
+  // The pointer still rests over the table: the play road's answer.
+  virtual bool IsCursorOverTable();
   // pnlPilesSize: its size and the main window's, and showing it with the text.
   virtual QSize PanelSize() { return {60, 20}; }
   virtual QSize WindowSize() { return {1024, 768}; }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/view/drawing_test_support.h"
+#include "view/card_geometry.h"
 #include "view/pile_count_tip.h"
+#include "view/table_piles.h"
 
 namespace {
 
@@ -86,6 +88,17 @@ TEST_F(PileCountTip, NothingWhenThePointerHasLeftTheTable) {
   host.overTable = false;
   ShowPileCountLabel();
   EXPECT_EQ(host.shown, 0);
+}
+
+// The stand-in host asks the table's own hit test.
+TEST(PileCountTipHost, FindsThePileUnderThePointByTheHitTest) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  table.DrawFull();
+  PileCountHost host;
+  const QRect top = CardPlaceRect({kKindTableau, 3}, 3);
+  EXPECT_EQ(PileCardCount(host.PileAtPoint(top.center().x(), top.center().y())), 4);
+  EXPECT_EQ(host.PileAtPoint(5, WindowCanvas().height() - 5), "");
 }
 
 TEST(PileCountPanel, BesideThePointerAndFlippedNearTheRightAndBottomEdges) {
