@@ -66,11 +66,14 @@ int CardMoveStep(int d, bool fast, bool demo) {
 }
 
 void BuildCardDragImage(int card) {
-  const QImage& source = card < 0 ? Engine().tableBitmaps[table_bitmap::kCardBack]
-                                   : Engine().cardFaces[static_cast<size_t>(std::max(0, CardImageIndex(card)))];
+  const EngineGlobals& engine = Engine();
+  const size_t index = card < 0 ? table_bitmap::kCardBack : static_cast<size_t>(std::max(0, CardImageIndex(card)));
+  const std::vector<QImage>& pictures = card < 0 ? engine.tableBitmaps : engine.cardFaces;
   QImage image(CardWidth(), CardHeight(), QImage::Format_RGB32);
   image.fill(Qt::white);
-  if (!source.isNull()) BlitImage(image, 0, 0, source, QRect(0, 0, CardWidth(), CardHeight()));
+  // Pictures not loaded yet fly as a blank card.
+  if (index < pictures.size() && !pictures[index].isNull())
+    BlitImage(image, 0, 0, pictures[index], QRect(0, 0, CardWidth(), CardHeight()));
   DragImage() = image;
 }
 

@@ -232,6 +232,7 @@ void PlayFestoonsAnimation(int top, uint32_t startTick, int durationMs) {
       y = top - (11 + RandomBelow(40));
     }
     ++row;
+    if (x >= s.formWidth) WaitPumping(1);  // no room for a garland
     while (x < s.formWidth && GetGameFlag(6)) {
       for (int half = 0; half < 2 && GetGameFlag(6); ++half) {
         for (int i = 0; i < 10; ++i) {
