@@ -21,6 +21,7 @@
 #include "foundation/widgets/main_windows.h"
 #include "platform/message_box.h"
 #include "records/finished_game_records.h"
+#include "shell/bookmark_file.h"
 #include "shell/caption_macros.h"
 #include "shell/game_clock.h"
 #include "shell/main_form.h"
@@ -209,6 +210,7 @@ bool FinishGame() {
       form->mnuSnapshotPosition->setEnabled(false);
       form->mnuUndoToSnapshot->setEnabled(false);
     }
+    DeleteBookmarkFile();
     RecordFinishedGame(FinishedGame{won, GetElapsedSeconds(), now.date(), now.time()});
     SetWord(96, 0);
     SetWord(97, 0);

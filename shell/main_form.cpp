@@ -30,7 +30,10 @@
 #include "platform/message_box.h"
 #include "shell/caption_macros.h"
 #include "shell/game_clock.h"
+#include "shell/game_file_commands.h"
 #include "shell/game_flow.h"
+#include "shell/hold_and_exit.h"
+#include "shell/newsletter.h"
 #include "shell/main_startup.h"
 #include "shell/shell_hosts.h"
 #include "view/back_buffer.h"
@@ -217,6 +220,10 @@ void TfrmMain::BuildMenus() {
     SetGameFlag(0, 1);
     close();
   });
+  // Saved games, bookmarks and the newsletter.
+  connect(mnuSave, &QAction::triggered, this, [] { SaveGameCommand(); });
+  connect(mnuSnapshotPosition, &QAction::triggered, this, [] { SetBookmarkCommand(); });
+  connect(mnuUndoToSnapshot, &QAction::triggered, this, [] { GoToBookmarkCommand(); });
   connect(Largeicons1, &QAction::triggered, this, [this] { ApplyToolbarIconSize(true, true); });
   connect(Smallicons1, &QAction::triggered, this, [this] { ApplyToolbarIconSize(false, true); });
   connect(Buttonflat1, &QAction::triggered, this, [this] { ApplyToolbarFlat(true, true); });
@@ -588,13 +595,7 @@ void TfrmMain::mnuNewClick() {
   StartNewGame(true, true, 2, false);
 }
 
-void TfrmMain::mnuRestartGameClick() {
-  if (!GetGameFlag(2)) return;
-  if (!ConfirmAbandonGame() || FinishGame()) return;
-  PlaySoundByName("Restart", GetCfgField(147, 1) == "Y");
-  // The same deal number deals the same table again.
-  StartNewGame(true, true, 1, false);
-}
+void TfrmMain::mnuRestartGameClick() { RestartGameCommand(); }
 
 void TfrmMain::mnuPauseClick() { DrawPauseScreen(mnuPause->isChecked()); }
 
@@ -726,7 +727,8 @@ void TfrmMain::m_AppActivate() {
   UpdateMainCaption();
   ArrangeMainWindow();
   UpgradeStatScoreFile();
-  DealFirstGame();
+  OfferNewsletterAtStart();
+  if (!ResumeHeldGameAtStart()) DealFirstGame();
 }
 
 void TfrmMain::DealFirstGame() {
@@ -788,6 +790,8 @@ bool TfrmMain::FormCloseQuery() {
     canClose = platform::ShowMessageBox(request) == platform::kResultOk;
     if (!canClose) MainGame().SetWord(73, 0);
   }
+  if (canClose) canClose = HoldOrAskOnClose(*this);
+  // A refused close forgets a pending hold.
   if (!canClose) SetGameFlag(0, 0);
   return canClose;
 }

@@ -61,10 +61,11 @@ class ProgramTest : public ::testing::Test {
     platform::SetProgramFolder(QString());
   }
 
-  // Deals kDeal again through the Restart command.
+  // Deals kDeal: a new deal of the current game under that deal number.
   void DealKnownGame() {
     SetCfgField(153, 15, kDeal);
-    form_->mnuRestartGame->trigger();
+    FinishGame();
+    StartNewGame(true, true, 1, false);
     ASSERT_EQ(GetCfgField(153, 15), kDeal);
   }
 
