@@ -33,25 +33,24 @@ class EngineUi {
   virtual int ScreenHeight() const { return 768; }
 
   // Rules of the special game kinds that the rule checker and the drop tests
-  // consult (foundation, deal-order, row, grid and jump hooks). Until a game
-  // kind's rules are wired in, its moves are refused: an unknown rule never
-  // lets a card through.
+  // consult (foundation, deal-order, row, grid and jump hooks). By default
+  // the engine's own (foundation_hooks.h, row_grid_gap_rules.h).
   // Step foundations: suit of the bottom card, rank already on the foundation before.
-  virtual bool IsStepFoundationPlayLegal(int card, int foundation) { return false; }
+  virtual bool IsStepFoundationPlayLegal(int card, int foundation);
   // The tableau pile is the next one in the cyclic order of dealing from the waste.
-  virtual bool IsNextDealTargetPile(bool byWasteCount, int pile) { return false; }
-  virtual bool IsSpecialFoundationMoveLegal(int card, int top, int foundation) { return false; }
+  virtual bool IsNextDealTargetPile(bool byWasteCount, int pile);
+  virtual bool IsSpecialFoundationMoveLegal(int card, int top, int foundation);
   // Start card of a foundation in the two-colour pairing games.
-  virtual bool IsFoundationStartAllowed(int foundation, int card) { return false; }
+  virtual bool IsFoundationStartAllowed(int foundation, int card);
   // Every reserve after this one up to the end of its half is empty.
-  virtual bool AreFollowingReservePilesEmpty(int reserve) { return false; }
+  virtual bool AreFollowingReservePilesEmpty(int reserve);
   // The waste is at a boundary of its groups of 20 cards.
-  virtual bool IsStockGroupBoundary() { return false; }
-  virtual bool IsRowSlotPlacementLegal(int card, int pile, int rank) { return false; }
-  virtual bool IsEmptyTargetAllowed(int card, int pile) { return false; }
-  virtual bool IsAdjacentGridPlacement(int pile) { return false; }
+  virtual bool IsStockGroupBoundary();
+  virtual bool IsRowSlotPlacementLegal(int card, int pile, int rank);
+  virtual bool IsEmptyTargetAllowed(int card, int pile);
+  virtual bool IsAdjacentGridPlacement(int pile);
   // A card at `location` may jump into the empty tableau pile `pile`.
-  virtual bool FindJumpedPile(int location, int pile) { return false; }
+  virtual bool FindJumpedPile(int location, int pile);
 
   // --- Dealing and the table's state ---
   // The tutor forgets the moves it has tried (a new table).
