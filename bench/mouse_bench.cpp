@@ -1,0 +1,115 @@
+// The mouse road's speed: hit testing (CardAtPoint) over a full Spider table
+// of 104 cards, and a whole press-drag-release move through the engine's
+// entry points (with its undo, so that every round starts from one table).
+#include <benchmark/benchmark.h>
+
+#include <QFileInfo>
+
+#include "engine/card_model.h"
+#include "engine/deal_new_game.h"
+#include "engine/drag_drop.h"
+#include "engine/engine_ui.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/pile_access.h"
+#include "engine/table_press.h"
+#include "engine/table_script.h"
+#include "engine/undo_redo.h"
+#include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
+#include "platform/paths.h"
+#include "view/hit_testing.h"
+#include "view/table_layout.h"
+#include "view/table_view_host.h"
+
+namespace {
+
+constexpr int kSpider = 2;
+constexpr int kFreecell = 1;
+
+class Screen : public EngineUi {
+ public:
+  int ScreenWidth() const override { return 1024; }
+  int ScreenHeight() const override { return 768; }
+};
+class Window : public TableViewHost {
+ public:
+  MainFormMetrics FormMetrics() const override { return MainFormOfSize(1024, 768); }
+};
+
+Screen g_screen;
+Window g_window;
+ViewPlayUi g_play;
+
+bool DealGame(int game) {
+  InitEngineGlobals();
+  BuildCardList(Engine().cardList);
+  PreparePileLists();
+  if (!LoadGameList() || MainGame().GetGameNameByNumber(game).empty()) return false;
+  SetEngineUi(&g_screen);
+  SetTableViewHost(&g_window);
+  SetPlayUi(&g_play);
+  SetCfgField(128, 1, "B");
+  SetCfgField(24, 3, "001");
+  SetCfgField(179, 1, "N");
+  MainGame().SetWord(124, 4);
+  if (!LoadRulesAndDeal(game, "31337")) return false;
+  PrepareTable();
+  SetGameFlag(2, 1);
+  return true;
+}
+
+void BM_CardAtPointFullSpiderTable(benchmark::State& state) {
+  if (!DealGame(kSpider)) {
+    state.SkipWithError("GAMES.DAT with Spider not found beside the program");
+    return;
+  }
+  // The stock dealt out too: every one of the 104 cards lies in a column.
+  for (int i = 0; !StockPile().empty(); i = (i + 1) % 10) {
+    const int card = PileTop(StockPile());
+    Engine().stockGroup[0].resize(StockPile().size() - 3);
+    AppendCardToPile(Engine().tableau, i, card, '1');
+  }
+  int x = 0, y = 0;
+  for (auto _ : state) {
+    const TableHit hit = CardAtPoint(x, y);
+    benchmark::DoNotOptimize(hit.card);
+    x = (x + 37) % 1000;
+    y = (y + 53) % 720;
+  }
+}
+BENCHMARK(BM_CardAtPointFullSpiderTable);
+
+void BM_PressDragReleaseMoveAndUndo(benchmark::State& state) {
+  if (!DealGame(kFreecell)) {
+    state.SkipWithError("GAMES.DAT with Freecell not found beside the program");
+    return;
+  }
+  // A free cell always takes a card: the top card of the first column.
+  int fromX = 0, fromY = 0, toX = 0, toY = 0;
+  std::string error;
+  ScriptCardPoint("Fila1", 0, fromX, fromY, error);
+  ScriptCardPoint("Appogg1", 0, toX, toY, error);
+  for (auto _ : state) {
+    TableMouseDown(kLeftButton, 0, fromX, fromY);
+    DragCardsOnMouseMove(fromX + 1, fromY + 1);
+    DragCardsOnMouseMove(toX, toY);
+    TableMouseUp();
+    UndoRedo(true);
+  }
+  if (!ReservePile(0).empty()) state.SkipWithError("the undo did not bring the card back");
+}
+BENCHMARK(BM_PressDragReleaseMoveAndUndo);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // GAMES.DAT is built into bin/, beside the bench/ folder of this program.
+  const QString bin = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() + QStringLiteral("/../bin");
+  platform::SetProgramFolder(QFileInfo(bin).canonicalFilePath());
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,175 @@
+#include "engine/click_to_destination.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/card_model.h"
+#include "engine/drag_drop.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/move_legality.h"
+#include "engine/pile_access.h"
+#include "foundation/card_codes.h"
+#include "foundation/game_state.h"
+
+namespace {
+
+int R(int word) { return GameRules()[word]; }
+int Word(int n) { return MainGame().Word(n); }
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+struct Eligibility {
+  bool eligible = false;
+  bool single = true;
+};
+
+Eligibility TableauEligibility(const TableHit& hit, bool strict) {
+  Eligibility e;
+  if (R(13) == 0) return e;
+  const int pile = TargetPileIndex(hit.pile);
+  if (pile < 0) return e;
+  const bool isTop = PileTop(TableauPile(pile)) == hit.card;
+  if (!isTop) {
+    // A covered card travels with the cards above it, unless the pile keeps
+    // its gaps (fan mode 12), where the card moves alone.
+    if (strict && !CanPickUpCard(hit.card, false)) return e;
+    e.single = R(3) == 12;
+  }
+  e.eligible = true;
+  if (R(25) >= 1 && R(26) >= 1) e.eligible = ColumnBelowEmpty(hit.pile);
+  return e;
+}
+
+Eligibility ClickEligibility(const TableHit& hit, bool strict) {
+  Eligibility e;
+  if (StartsWith(hit.pile, "Dest")) {
+    const int f = TargetPileIndex(hit.pile);
+    e.eligible = f >= 0 && (R(18) == 1 || (R(18) == 2 && PileCardCount(FoundationPile(f)) >= 2));
+  } else if (hit.pile == "Mazzo_Vis") {
+    e.eligible = true;
+  } else if (StartsWith(hit.pile, "Fila")) {
+    e = TableauEligibility(hit, strict);
+  } else if (StartsWith(hit.pile, "Appogg")) {
+    e.eligible = IsTopCardOfTableauOrReserve(hit.card) || R(14) == -11;
+  }
+  return e;
+}
+
+bool FoundationsAllAwaitStart() {
+  for (int f = 0; f < FoundationsInUse(); ++f) {
+    const int code = FoundationWord(52, f);
+    if ((code != 92 && code != 93) || !FoundationPile(f).empty()) return false;
+  }
+  return true;
+}
+
+bool IsPresentX(int x) { return x > -10000; }
+
+}  // namespace
+
+bool RightClickToDestination(const TableHit& hit) {
+  if (!play_setting::IsOn(play_setting::kRightClickToFoundations) &&
+      !play_setting::IsOn(play_setting::kRightClickToTableaus)) {
+    return false;
+  }
+  return HandleClickToDestination({false, true}, hit, true, true);
+}
+
+void HandleTableDoubleClick(bool isDouble, bool strict) {
+  const TableHit hit = GetPlayUi().CardAtPoint(Word(87), Word(88));
+  if (hit.pile == "Mazzo") {
+    SetGameFlag(5, 0);
+    return;
+  }
+  if (!play_setting::IsOn(play_setting::kDoubleClickToFoundations) &&
+      !play_setting::IsOn(play_setting::kDoubleClickToTableaus)) {
+    return;
+  }
+  HandleClickToDestination({isDouble, false}, hit, true, strict);
+}
+
+bool HandleClickToDestination(ClickKind click, const TableHit& hit, bool reserveOption, bool strict) {
+  if (IsCardFaceDown(hit.card)) return false;
+  const Eligibility e = ClickEligibility(hit, strict);
+  if (click.isDouble) SetGameFlag(5, 1);
+  bool moved = false;
+  if (e.eligible) {
+    bool toFoundations = false, toTableaus = false;
+    if (click.isDouble) {
+      toFoundations = play_setting::IsOn(play_setting::kDoubleClickToFoundations);
+      toTableaus = play_setting::IsOn(play_setting::kDoubleClickToTableaus);
+    } else if (click.isRight) {
+      toFoundations = play_setting::IsOn(play_setting::kRightClickToFoundations);
+      toTableaus = play_setting::IsOn(play_setting::kRightClickToTableaus);
+    }
+    if (Word(112) == 1 || Word(112) == 3 || R(37) == 1) toFoundations = toTableaus = true;
+    if (toFoundations || toTableaus) {
+      AutoMoveOptions options;
+      options.ask = true;
+      options.single = e.single;
+      options.toTableaus = toTableaus;
+      options.toReserves = reserveOption;
+      options.toFoundations = toFoundations;
+      moved = TryAutoMoveCard(hit.card, hit.left, hit.top, hit.right, hit.bottom, options);
+    }
+  }
+  if (GetGameFlag(8)) GetPlayUi().FinishGame();
+  return moved;
+}
+
+bool TryAutoMoveCard(int card, int left, int top, int right, int bottom, AutoMoveOptions options) {
+  PlayUi& ui = GetPlayUi();
+  TMainGame& game = MainGame();
+  if (IsCardFaceDown(card)) {
+    game.SetWord(96, 0);
+    game.SetWord(97, 0);
+    return false;
+  }
+  const int location = GetCardLocation(card);
+  DragCards& drag = MouseDrag();
+  if (!options.single) {
+    if (!IsTableauLocation(location)) return false;
+    drag.height = ui.PileBottom(DropPileName(kKindTableau, location - 1)) - top;
+    drag.size = MoveSize::kWithCardsAbove;
+  } else {
+    drag.height = ui.CardHeight();
+    drag.size = MoveSize::kOneCard;
+  }
+  game.SetWord(96, card);
+  game.SetWord(97, 0);
+  drag.offsetX = drag.offsetY = 0;
+  SetMouseDragRects(left, top, right, bottom);
+  game.SetWord(108, 0);
+  game.SetWord(109, 0);
+  const int width = right - left, height = bottom - top;
+  const DropFlags flags{options.ask, options.automatic, true, true};
+  auto tryPile = [&](int kind, int index) {
+    const std::string name = DropPileName(kind, index);
+    const int x = ui.CardLeft(name, 0, false), y = ui.CardTop(name, 0, false);
+    return MoveCardToTarget(card, x, y, x + width, y + height, flags, kind, index);
+  };
+  bool moved = false;
+  const bool skipFoundations = options.automatic && FoundationsAllAwaitStart();
+  if (options.single && options.toFoundations && !skipFoundations) {
+    for (int f = 0; f < FoundationsInUse() && !moved; ++f) {
+      if (IsPresentX(game.GetFoundationLeft(f))) moved = tryPile(kKindFoundation, f);
+    }
+  }
+  if (options.toTableaus) {
+    for (int pass = 0; pass < 2 && !moved; ++pass) {
+      for (int i = 0; i < TableauPilesInUse() && !moved; ++i) {
+        if (TableauPile(i).empty() != (pass == 1) || !IsPresentX(GetTableauLeft(i)) || location == i + 1) continue;
+        moved = tryPile(kKindTableau, i);
+      }
+    }
+  }
+  if (options.single && options.toReserves) {
+    for (int r = 0; r < ReservesInUse() && !moved; ++r) {
+      if (IsPresentX(game.GetReserveLeft(r))) moved = tryPile(kKindReserve, r);
+    }
+  }
+  if (!moved && options.toTableaus && IsPresentX(game.GetStockPileLeft(1))) moved = tryPile(kKindWaste, 0);
+  game.SetWord(96, 0);
+  game.SetWord(97, 0);
+  return moved;
+}

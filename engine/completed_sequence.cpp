@@ -1,0 +1,79 @@
+#include "engine/completed_sequence.h"
+
+#include "engine/card_model.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/move_executor.h"
+#include "engine/move_legality.h"
+#include "engine/pile_access.h"
+#include "engine/play_ui.h"
+#include "engine/undo_redo.h"
+#include "foundation/card_codes.h"
+#include "foundation/resource_module.h"
+
+namespace {
+
+bool TakesSequences(int code) { return code == 82 || code == 83 || code == 95 || code == 97; }
+
+// The first empty foundation that takes whole sequences; -1 for none.
+int SequenceFoundation() {
+  for (int f = 0; f < FoundationsInUse(); ++f) {
+    if (TakesSequences(FoundationWord(52, f)) && FoundationPile(f).empty()) return f;
+  }
+  return -1;
+}
+
+bool AnyFoundationTakesSequences() {
+  for (int f = 0; f < 16; ++f) {
+    if (TakesSequences(FoundationWord(52, f))) return true;
+  }
+  return false;
+}
+
+// The thirteen top cards of the pile make a sequence for that foundation.
+bool TopIsComplete(const std::string& pile, int pileIndex, int code) {
+  const int count = PileCardCount(pile);
+  const int topCard = PileTop(pile);
+  int expected = code == 95 ? 13 : 1;
+  const int last = code == 95 ? 1 : 13;
+  for (int k = count - 1; k >= count - 13; --k) {
+    const int card = PileCardAt(pile, k);
+    if (IsCardFaceDown(card)) return false;
+    if (k < count - 1) {
+      const int above = PileCardAt(pile, k + 1);
+      const int rule = TableauWord(212, pileIndex);
+      if (code == 82) {
+        if (rule == 3 && IsRedCard(card) == IsRedCard(above)) return false;
+        if (rule == 0 && CardSuit(card) != CardSuit(topCard)) return false;
+      } else if (CardSuit(card) != CardSuit(topCard)) {
+        return false;
+      }
+    }
+    if (CardRank(card) != expected) return false;
+    if (expected == last) return true;
+    expected += code == 95 ? -1 : 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool RemoveCompletedSequence(int pile) {
+  if (pile < 0 || pile >= TableauPilesInUse() || PileCardCount(TableauPile(pile)) < 13) return false;
+  if (!AnyFoundationTakesSequences()) return false;
+  const int target = SequenceFoundation();
+  if (target < 0) return false;
+  const int code = FoundationWord(52, target);
+  if (!TopIsComplete(TableauPile(pile), pile, code)) return false;
+  if (code != 95 && !CanFoundationTakeCompletedRun(target, PileTop(TableauPile(pile)))) return false;
+  PlayUi& ui = GetPlayUi();
+  ui.PlaySound("Redeal", play_setting::kSoundsRedeal);
+  const bool offTable = MainGame().GetFoundationLeft(target) < 0;
+  const std::string destination = offTable ? "Waste" : NumberedPile("Dest", target);
+  for (int k = 0; k < 13; ++k) {
+    ExecuteMove(PileTop(TableauPile(pile)), destination);
+    UndoDeleteLastMoves(true, 1);
+  }
+  StopSounds();
+  return false;
+}

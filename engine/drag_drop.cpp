@@ -1,0 +1,328 @@
+#include "engine/drag_drop.h"
+
+#include <algorithm>
+
+#include "engine/card_model.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/move_legality.h"
+#include "engine/pile_access.h"
+#include "engine/play_ui.h"
+#include "foundation/card_codes.h"
+#include "foundation/game_state.h"
+#include "foundation/history_strings.h"
+#include "foundation/rect_overlap.h"
+#include "platform/tick_count.h"
+
+namespace {
+
+int R(int word) { return GameRules()[word]; }
+int Word(int n) { return MainGame().Word(n); }
+void SetWord(int n, int value) { MainGame().SetWord(n, value); }
+
+DragCards g_drag;
+
+// A pile is on the table unless its x holds an absent sentinel.
+bool IsPresentX(int x) { return x > -10000; }
+
+bool PilePresent(int kind, int index) {
+  const TMainGame& game = MainGame();
+  switch (kind) {
+    case kKindWaste: return IsPresentX(game.GetStockPileLeft(1));
+    case kKindTableau: return IsPresentX(GetTableauLeft(index));
+    case kKindFoundation: return IsPresentX(game.GetFoundationLeft(index));
+    case kKindReserve: return IsPresentX(game.GetReserveLeft(index));
+    default: return false;
+  }
+}
+
+// Where a card put on the pile would be shown: its top card's place.
+void TopCardPlace(int kind, int index, int& x, int& y) {
+  PlayUi& ui = GetPlayUi();
+  const std::string name = DropPileName(kind, index);
+  x = ui.CardLeft(name, 0, false);
+  y = ui.CardTop(name, 0, false);
+}
+
+// A single card to the visible stock: same suit, one rank apart (wrapping).
+bool CanDropOnVisibleStock(int card) {
+  if (R(353) != 2 || MouseDrag().size != MoveSize::kOneCard) return false;
+  const int top = PileTop(WastePile());
+  return top >= 1 && CardSuit(top) == CardSuit(card) && AreRanksNeighbours(CardRank(top), CardRank(card));
+}
+
+bool GapSlotMove(int card, int left, int top, int index) {
+  PlayUi& ui = GetPlayUi();
+  const int width = ui.CardWidth(), height = ui.CardHeight();
+  const int rowTop = ui.CardTop(DropPileName(kKindTableau, index), PileCardCount(TableauPile(index)), false);
+  for (int slot = 0; slot < PileCardCount(TableauPile(index)) + 1; ++slot) {
+    const int x = ui.CardSlotX(slot, index);
+    if (!RectsOverlap(left, top, left + width, top + height, x, rowTop, x + width, rowTop + height)) continue;
+    if (ui.MoveIntoGapSlot(card, index, slot)) return true;
+  }
+  return false;
+}
+
+// Kind 19: a candidate, read as a slot of the single tableau row, holds a card
+// of the dropped card's rank or suit one or two slots before it.
+bool RowSlotMatches(int card, const std::vector<DropCandidate>& candidates) {
+  const std::string& row = TableauPile(0);
+  int own = -1;
+  for (int k = 0; k < PileCardCount(row); ++k) {
+    if (PileCardAt(row, k) == card) own = k;
+  }
+  for (const DropCandidate& c : candidates) {
+    const int other = PileCardAt(row, c.index);
+    if (other < 1 || own < 0 || (own - c.index != 1 && own - c.index != 2)) continue;
+    if (CardRank(other) == CardRank(card) || CardSuit(other) == CardSuit(card)) return true;
+  }
+  return false;
+}
+
+void ClearDragWords() {
+  SetWord(96, 0);
+  SetWord(97, 0);
+}
+
+}  // namespace
+
+DragCards& MouseDrag() { return g_drag; }
+void ResetMouseDrag() { g_drag = {}; }
+bool IsDragging() { return Word(96) != 0; }
+
+std::string DropPileName(int kind, int index) {
+  switch (kind) {
+    case kKindWaste: return "Mazzo_Vis";
+    case kKindFoundation: return NumberedPile("Dest", index);
+    case kKindReserve: return NumberedPile("Appogg", index);
+    default: return NumberedPile("Fila", index);
+  }
+}
+
+void SetMouseDragRects(int left, int top, int right, int bottom) {
+  g_drag.left = left, g_drag.top = top, g_drag.right = right, g_drag.bottom = bottom;
+  GetPlayUi().SetDragRects(left, top, right, bottom);
+}
+
+bool IsTopCardOfTableauOrReserve(int card, int* index) {
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    if (!TableauPile(i).empty() && PileTop(TableauPile(i)) == card) {
+      if (index) *index = i;
+      return true;
+    }
+  }
+  for (int i = 0; i < ReservesInUse(); ++i) {
+    if (!ReservePile(i).empty() && PileTop(ReservePile(i)) == card) {
+      if (index) *index = i;
+      return true;
+    }
+  }
+  return false;
+}
+
+void StartDrag(int card, int x, int y, int left, int top, int right, int bottom, bool redrawSingle, bool reserveRun) {
+  PlayUi& ui = GetPlayUi();
+  if (Word(96) == 0) {
+    SetWord(108, x);
+    SetWord(109, y);
+  }
+  SetWord(96, card);
+  g_drag.offsetX = x - left;
+  g_drag.offsetY = y - top;
+  SetMouseDragRects(left, top, right, bottom);
+  ui.BuildDragImage(card, g_drag.height);
+  ui.RedrawPileWithoutCard(card, redrawSingle);
+  if (play_setting::IsNotOff(play_setting::kCardsShadowed)) {
+    // The lifted cards rise by the shadow: the image and the grab point move.
+    const int lift = IntMax(0, ui.ShadowWidth() - 2);
+    ui.MoveDragImage(left - lift, top - lift);
+    g_drag.offsetX += lift;
+    g_drag.offsetY += lift;
+    if (Word(112) == 0) ui.PlaySound("card_up", play_setting::kSoundsCardUp);
+  } else if (reserveRun || play_setting::IsNotOff(play_setting::kPilesTT)) {
+    ui.MoveDragImage(left, top);
+  }
+}
+
+void DragCardsOnMouseMove(int x, int y) {
+  if (Word(112) != 0) return;
+  PlayUi& ui = GetPlayUi();
+  SetSessionInt(1, -1);
+  if (IsDragging()) {
+    SetWord(80, 1);
+    ui.SetDragCursor(true);
+    ui.AutoScroll(x, y);
+    const int width = g_drag.right - g_drag.left, height = g_drag.bottom - g_drag.top;
+    g_drag.left = x - g_drag.offsetX;
+    g_drag.top = y - g_drag.offsetY;
+    g_drag.right = g_drag.left + width;
+    g_drag.bottom = g_drag.top + height;
+    ui.MoveDragImage(g_drag.left, g_drag.top);
+    return;
+  }
+  if (Word(91) == 1) {
+    const char* pressed = R(9) == 1 ? "Mazzo" : "Mazzo_Vis";
+    const int left = ui.CardLeft(pressed, 0, false), top = ui.CardTop(pressed, 0, false);
+    if (x < left || x > left + ui.CardWidth() || y < top || y > top + ui.CardHeight()) {
+      ui.DrawEmptyStockMarks();
+      SetWord(91, 0);
+    }
+  }
+  if (GetGameFlag(2)) {
+    SetSessionInt(1, static_cast<int32_t>(platform::GetTickCount()));
+    if (!(x == Word(98) && y == Word(99) && ui.IsCursorOverTable())) ui.HidePileCountLabel();
+    SetWord(98, x);
+    SetWord(99, y);
+  }
+}
+
+void TableMouseUp() {
+  PlayUi& ui = GetPlayUi();
+  ui.SetDragCursor(false);
+  if (Word(91) == 1) {
+    ui.DrawEmptyStockMarks();
+    ExecuteMove(PileTop(StockPile()), "Mazzo_Vis");
+    SetWord(91, 0);
+    if (GetGameFlag(8)) ui.FinishGame();
+  }
+  if (IsDragging()) {
+    const int card = Word(96);
+    bool moved = false;
+    if (Word(80) != 0) {
+      moved = MoveCardToTarget(card, g_drag.left, g_drag.top, g_drag.right, g_drag.bottom, DropFlags{}, -1, -1);
+    }
+    if (moved) {
+      if (GetGameFlag(8)) ui.FinishGame();
+    } else {
+      ReturnDraggedCards(card);
+    }
+    ClearDragWords();
+  }
+  ui.RestoreMarkedArea();
+  g_drag.peekLeft = g_drag.peekTop = 0;
+  // Once the game has ended nothing more may move on its table.
+  if (!GetGameFlag(2) || GetGameFlag(8)) return;
+  ui.AutoFillTableaus();
+  if (!ui.IsAutoplayOn()) return;
+  while (GetGameFlag(2) && !GetGameFlag(8) && ui.AutoPlayToFoundations()) ui.AutoFillTableaus();
+}
+
+void CancelDrag() {
+  PlayUi& ui = GetPlayUi();
+  if (IsDragging()) ReturnDraggedCards(Word(96));
+  if (Word(91) == 1) ui.DrawEmptyStockMarks();
+  ClearDragWords();
+  SetWord(80, 0);
+  SetWord(91, 0);
+  ui.SetDragCursor(false);
+  ui.RestoreMarkedArea();
+  g_drag.peekLeft = g_drag.peekTop = 0;
+}
+
+std::vector<DropCandidate> FindDropCandidates(int left, int top, int right, int bottom) {
+  PlayUi& ui = GetPlayUi();
+  const int width = ui.CardWidth(), height = ui.CardHeight();
+  std::vector<DropCandidate> all;
+  auto offer = [&](int kind, int index, int x, int y) {
+    const int area = RectOverlapArea(left, top, right, bottom, x, y, x + width, y + height);
+    if (area > 0) all.push_back({kind, index, area});
+  };
+  auto offerPile = [&](int kind, int index) {
+    if (!PilePresent(kind, index)) return;
+    int x = 0, y = 0;
+    TopCardPlace(kind, index, x, y);
+    offer(kind, index, x, y);
+  };
+  for (int i = 0; i < FoundationsInUse(); ++i) offerPile(kKindFoundation, i);
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    if (R(3) == 9 && PilePresent(kKindTableau, i)) {
+      // Every slot of a side-by-side row is a place of its own.
+      const int y = ui.CardTop(DropPileName(kKindTableau, i), 0, false);
+      for (int slot = 0; slot <= PileCardCount(TableauPile(i)); ++slot) offer(kKindTableau, i, ui.CardSlotX(slot, i), y);
+    } else {
+      offerPile(kKindTableau, i);
+    }
+  }
+  for (int i = 0; i < ReservesInUse(); ++i) offerPile(kKindReserve, i);
+  if (R(354) != 4) offerPile(kKindWaste, 0);
+  std::sort(all.begin(), all.end(), [](const DropCandidate& a, const DropCandidate& b) {
+    if (a.overlap != b.overlap) return a.overlap > b.overlap;
+    if (a.kind != b.kind) return a.kind > b.kind;
+    return a.index > b.index;
+  });
+  if (all.size() > 4) all.resize(4);
+  return all;
+}
+
+bool MoveCardToTarget(int card, int left, int top, int right, int bottom, DropFlags flags, int kind, int index) {
+  PlayUi& ui = GetPlayUi();
+  std::vector<DropCandidate> candidates;
+  if (kind >= 0) {
+    candidates.push_back({kind, index, 0});
+  } else {
+    candidates = FindDropCandidates(left, top, right, bottom);
+  }
+  if (candidates.empty()) return false;
+  if (R(40) != 0 && Word(93) == 0 && !ui.RestrictBeforeFill(card, "")) return false;
+  if (R(51) == 19 && kind < 0 && !RowSlotMatches(card, candidates)) return false;
+  bool moved = false;
+  for (const DropCandidate& c : candidates) {
+    if (TryMoveToPile(card, left, top, c.kind, c.index, flags)) {
+      moved = true;
+      break;
+    }
+  }
+  if (moved && !flags.automatic && Word(118) < 1 && Word(112) != 3) SetWord(118, 1);
+  return moved;
+}
+
+bool TryMoveToPile(int card, int left, int top, int kind, int index, DropFlags flags) {
+  PlayUi& ui = GetPlayUi();
+  const bool single = g_drag.size == MoveSize::kOneCard;
+  const int width = ui.CardWidth(), height = ui.CardHeight();
+  const int dragHeight = g_drag.height > 0 ? g_drag.height : height;
+  const int count = kind == kKindFoundation ? FoundationsInUse()
+                    : kind == kKindTableau ? TableauPilesInUse()
+                    : kind == kKindReserve ? ReservesInUse()
+                                           : 1;
+  if (index < 0 || index >= count || !PilePresent(kind, index)) return false;
+  int x = 0, y = 0;
+  TopCardPlace(kind, index, x, y);
+  if (!RectsOverlap(left, top, left + width, top + dragHeight, x, y, x + width, y + height)) return false;
+  const std::string name = DropPileName(kind, index);
+  if (kind == kKindTableau && (R(51) == 32 || R(51) == 46)) return GapSlotMove(card, left, top, index);
+  const bool legal = kind == kKindWaste ? CanDropOnVisibleStock(card) : CanDropOnPile(card, name, single);
+  if (!legal) return false;
+  const int tutor = Word(112);
+  if (tutor == 1 || tutor == 3) {
+    const bool hinted = ui.ShowSuggestedMove(card, kind, index);
+    if (tutor == 1 || !hinted) return hinted;
+  }
+  if (flags.ask && Word(115) == 1 && tutor != 3 && !ui.IsMoveNotRepeated(card, kind, index)) return false;
+  if (flags.redrawSource) {
+    ui.RedrawPileWithoutCard(card, single);
+    ui.BuildDragImage(card, dragHeight);
+  }
+  if (flags.animate && play_setting::IsNotOff(play_setting::kCardsAnimate)) {
+    ui.ShiftDragImage();
+    const bool nextPlace = kind == kKindTableau || (kind == kKindFoundation && R(4) == 7);
+    const int toX = nextPlace ? ui.CardLeft(name, 0, true) : x;
+    const int toY = nextPlace ? ui.CardTop(name, 0, true) : y;
+    ui.AnimateCardMove(card, g_drag.left, g_drag.top, toX, toY, true);
+  }
+  std::string target = name;
+  if (kind == kKindFoundation && flags.automatic) target = "Dest_Autoplay" + name.substr(4);
+  if (kind == kKindWaste) target = "Stock02";
+  ExecuteMove(card, target, g_drag.size);
+  if (R(51) == 23) {
+    if (kind == kKindTableau) ReplaceLastUndoEntry(1);
+    ui.TableChanged();
+  }
+  return true;
+}
+
+void ReturnDraggedCards(int card) {
+  PlayUi& ui = GetPlayUi();
+  ui.ShowReturnedCards(card);
+  ui.TableChanged();
+}

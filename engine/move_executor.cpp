@@ -1,0 +1,557 @@
+#include "engine/move_executor.h"
+
+#include <vector>
+
+#include "engine/card_model.h"
+#include "engine/completed_sequence.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/move_legality.h"
+#include "engine/pile_access.h"
+#include "engine/play_ui.h"
+#include "engine/undo_redo.h"
+#include "foundation/card_codes.h"
+#include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
+#include "foundation/history_strings.h"
+
+namespace {
+
+int R(int word) { return GameRules()[word]; }
+int Word(int n) { return MainGame().Word(n); }
+void SetWord(int n, int value) { MainGame().SetWord(n, value); }
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+int TutorMode() { return Word(112); }
+bool TutorOnlyHints() { return TutorMode() != 0 && TutorMode() != 3; }
+
+// Pass limits: -1 (any negative value) means no limit.
+bool PassesLeft() { return R(15) < 0 || Word(75) < R(15); }
+
+std::string& StockLine(int i) { return Engine().stockGroup[static_cast<size_t>(i)]; }
+int TopOf(const std::string& pile) { return PileTop(pile); }
+void RemoveTopCard(std::string& pile) {
+  if (pile.size() >= 3) pile.resize(pile.size() - 3);
+}
+
+// What one call carries from step to step.
+struct MoveRun {
+  int card = 0;
+  std::string target;
+  MoveSize size = MoveSize::kOneCard;
+  bool moved = false;
+  bool fromTableau = false;
+  bool pushUndo = true;
+  bool stockWasEmpty = false;
+  int landingBottom = 0;  // lowest landing y (window), for the scroll extent
+};
+
+void SetWon() { SetGameFlag(8, GetPlayUi().IsGameWon() ? 1 : 0); }
+
+void PushStep(MoveRun& run) {
+  if (!run.pushUndo) return;
+  PushUndoStep();
+  run.pushUndo = false;
+}
+
+// The card counter follows a card from one pile kind to another.
+void TellCounter(int card, int fromKind, int toKind) {
+  PlayUi& ui = GetPlayUi();
+  if (!ui.IsCardCounterVisible()) return;
+  if (fromKind != toKind && fromKind > 0) ui.UpdateCardCounter(card, fromKind, false, 2);
+  ui.MarkCardCounterWasteTop(fromKind);
+  ui.UpdateCardCounter(card, toKind, true, 1);
+}
+
+void MoveImageTo(MoveRun& run, const std::string& pile) {
+  PlayUi& ui = GetPlayUi();
+  const int x = ui.CardLeft(pile, 0, false), y = ui.CardTop(pile, 0, false);
+  ui.MoveDragImage(x, y);
+  run.landingBottom = IntMax(run.landingBottom, y + ui.CardHeight());
+}
+
+// Takes the card off wherever it lies; the pile kind it left.
+int TakeCard(MoveRun& run, int card) {
+  if (IsTableauLocation(GetCardLocation(card))) run.fromTableau = true;
+  return RemoveCardFromTable(card);
+}
+
+// --- 1. Stock click -----------------------------------------------------
+
+// Stock hint for the tutor; true when the tutor only hints (nothing moves).
+bool TutorStockHint(bool& hintShown) {
+  if (TutorMode() != 0 && !hintShown) {
+    GetPlayUi().ShowStockHint(0);
+    hintShown = true;
+  }
+  return TutorOnlyHints();
+}
+
+// The first click on an empty stock only presses it; the release acts.
+bool StockClickArmed() {
+  PlayUi& ui = GetPlayUi();
+  if (Word(91) != 1) {
+    ui.DrawEmptyStockPressedMark();
+    SetWord(91, 1);
+    return false;
+  }
+  if (TutorMode() == 3) ui.DrawEmptyStockMarks();
+  SetWord(91, 0);
+  return true;
+}
+
+void TurnWasteBack(MoveRun& run) {
+  PlayUi& ui = GetPlayUi();
+  // The step keeps the pass count of the table before the recycle.
+  PushStep(run);
+  SetWord(75, Word(75) + 1);
+  std::string& stock = StockLine(0);
+  std::string& waste = StockLine(1);
+  stock.clear();
+  const bool animate = play_setting::IsNotOff(play_setting::kRedealAnimation);
+  if (animate) {
+    ui.PlaySound("Redeal", play_setting::kSoundsRedeal);
+  } else {
+    ui.PlaySound("Red_no_a", play_setting::kSoundsRedealWithoutAnimation);
+  }
+  const char face = R(7) != 0 ? '0' : '1';
+  while (!waste.empty()) {
+    const int card = TopOf(waste);
+    stock += IntToStrZero(card, 3);
+    RemoveTopCard(waste);
+    SetCardFaceFlag(Engine().cardList, card, face);
+    if (animate) {
+      ui.AnimateCardMove(card, ui.CardLeft("Mazzo_Vis", 0, false), ui.CardTop("Mazzo_Vis", 0, false),
+                         ui.CardLeft("Mazzo", 0, false), ui.CardTop("Mazzo", 0, false), face == '1');
+    }
+  }
+  if (R(51) == 4 && !FoundationPile(0).empty()) {
+    const int bottom = PileBottom(stock);
+    std::string& first = Engine().foundations[0];
+    for (int k = 0; k < 2 && k < PileCardCount(first); ++k) {
+      if (PileCardAt(first, k) == bottom) {
+        first.erase(static_cast<size_t>(k) * 3, 3);
+        break;
+      }
+    }
+  }
+  if (ui.IsCardCounterVisible()) ui.UpdateCardCounter(-1, 0, false, 0);
+  ui.TableChanged();
+}
+
+void DealToWaste(MoveRun& run, bool hintShown) {
+  PlayUi& ui = GetPlayUi();
+  if (StockLine(0).empty()) return;
+  run.moved = true;
+  if (TutorMode() != 0 && !hintShown) ui.ShowStockHint(0);
+  if (TutorOnlyHints()) return;
+  PushStep(run);
+  const int destination = run.target == "Mazzo_Vis" ? 1 : 2;
+  const std::string destinationName = destination == 1 ? "Mazzo_Vis" : "Mazzo_Waste";
+  const bool animate = play_setting::IsNotOff(play_setting::kCardsAnimate);
+  for (int k = 0; k < R(22) && !StockLine(0).empty(); ++k) {
+    const int card = TopOf(StockLine(0));
+    const int fromX = ui.CardLeft("Mazzo", 0, false), fromY = ui.CardTop("Mazzo", 0, false);
+    RemoveTopCard(StockLine(0));
+    StockLine(destination) += IntToStrZero(card, 3);
+    SetCardFaceFlag(Engine().cardList, card, '1');
+    const int toX = ui.CardLeft(destinationName, 0, false), toY = ui.CardTop(destinationName, 0, false);
+    if (animate) ui.AnimateCardMove(card, fromX, fromY, toX, toY, true);
+    TellCounter(card, destination == 2 ? kKindStock : 0, destination == 1 ? kKindWaste : kKindSecondWaste);
+    ui.PlaySound("Stock", play_setting::kSoundsStock);
+    SetWon();
+  }
+  ui.TableChanged();
+}
+
+// Special code 60 may refuse the click altogether (false: nothing at all).
+bool StockClick(MoveRun& run) {
+  PlayUi& ui = GetPlayUi();
+  if (R(51) == 60 && !ui.CheckSecondRowFilled()) return false;
+  bool redealt = false, hintShown = false;
+  const bool stockEmpty = StockPile().empty();
+  if (R(16) > 0 && PassesLeft() && (stockEmpty || R(16) == 6)) {
+    if (TutorStockHint(hintShown)) return true;
+    if (StockClickArmed()) {
+      SetWord(114, 1);
+      PushStep(run);
+      SetWord(75, Word(75) + 1);
+      ui.RedealTableau();
+      ui.TableChanged();
+      redealt = true;
+    }
+  } else if (run.target == "Mazzo_Vis" && stockEmpty && PileCardCount(WastePile()) > 1 && PassesLeft()) {
+    if (TutorStockHint(hintShown)) return true;
+    if (StockClickArmed()) TurnWasteBack(run);
+  }
+  SetWord(114, 0);
+  if (!redealt) DealToWaste(run, hintShown);
+  if (R(51) == 28) {
+    SetSessionInt(0, GetSessionInt(0) + 1);
+    ReplaceLastUndoEntry(2);
+  }
+  if (run.moved && Word(118) < 1 && TutorMode() == 0) SetWord(118, 1);
+  return true;
+}
+
+// --- 2. Card to a foundation --------------------------------------------
+
+// A joker lying in the foundation trades places with the card it stands for.
+void ExchangeJoker(int foundation) {
+  std::string& pile = Engine().foundations[static_cast<size_t>(foundation)];
+  const int count = PileCardCount(pile);
+  if (count < 2) return;
+  const int top = PileCardAt(pile, count - 1);
+  if (CardRank(top) == CardRank(PileCardAt(pile, count - 2)) + 1) return;
+  int joker = -1;
+  for (int k = 0; k < count - 1; ++k) {
+    if (IsJoker(PileCardAt(pile, k))) {
+      joker = k;
+      break;
+    }
+  }
+  if (joker < 0) return;
+  int standsFor = -1;
+  if (joker > 0) {
+    standsFor = CardRank(PileCardAt(pile, joker - 1)) + 1;
+  } else if (CardRank(PileCardAt(pile, 1)) == FoundationWord(52, foundation)) {
+    standsFor = CardRank(PileCardAt(pile, 1));
+  } else {
+    for (int f = 0; f < FoundationsInUse(); ++f) {
+      const std::string& other = FoundationPile(f);
+      if (other.empty() || IsJoker(PileBottom(other))) continue;
+      standsFor = CardRank(PileBottom(other));
+      break;
+    }
+  }
+  if (standsFor != CardRank(top)) return;
+  const std::string below = pile.substr(0, static_cast<size_t>(joker) * 3);
+  const std::string jokerCode = pile.substr(static_cast<size_t>(joker) * 3, 3);
+  const std::string between = pile.substr(static_cast<size_t>(joker + 1) * 3, static_cast<size_t>(count - joker - 2) * 3);
+  pile = below + IntToStrZero(top, 3) + between + jokerCode;
+}
+
+void ToFoundation(MoveRun& run, int i, bool autoplay) {
+  PlayUi& ui = GetPlayUi();
+  PushStep(run);
+  const int location = GetCardLocation(run.card);
+  int fromKind = -1;
+  if (R(3) == 12 && IsTableauLocation(location)) {
+    run.fromTableau = true;
+    fromKind = BlankCardOnTable(run.card);
+    ui.CompactGappedRows();
+  } else {
+    fromKind = TakeCard(run, run.card);
+  }
+  AppendCardToPile(Engine().foundations, i, run.card, '1');
+  MoveImageTo(run, NumberedPile("Dest", i));
+  TellCounter(run.card, fromKind, kKindFoundation);
+  SetWon();
+  run.moved = true;
+  if (autoplay) {
+    ui.PlaySound("Autoplay", play_setting::kSoundsAutoplay);
+  } else {
+    ui.PlaySound("Foundation", play_setting::kSoundsFoundation);
+  }
+  if (R(30) == 1) ui.SortFoundation(i);
+  if (R(84) == 72 || R(84) == 75) ExchangeJoker(i);
+}
+
+// --- 3.-6. Card or run to a tableau pile, a reserve, the wastes ---------
+
+void ToTableau(MoveRun& run, int i) {
+  PlayUi& ui = GetPlayUi();
+  PushStep(run);
+  const int location = GetCardLocation(run.card);
+  int fromKind = -1;
+  std::vector<int> cards{run.card};
+  if (run.size == MoveSize::kWithCardsAbove && (IsTableauLocation(location) || IsReserveLocation(location))) {
+    cards = RunFromCard(run.card);
+    RemoveRunFromCard(run.card);
+    fromKind = IsTableauLocation(location) ? kKindTableau : kKindReserve;
+    run.fromTableau = run.fromTableau || IsTableauLocation(location);
+  } else {
+    fromKind = TakeCard(run, run.card);
+  }
+  for (int card : cards) {
+    AppendCardToPile(Engine().tableau, i, card, '1');
+    TellCounter(card, fromKind, kKindTableau);
+  }
+  MoveImageTo(run, NumberedPile("Fila", i));
+  if (IsTableauLocation(location)) RemoveCompletedSequence(location - 1);
+  RemoveCompletedSequence(i);
+  ui.PlaySound("Tableau", play_setting::kSoundsTableau);
+  ui.AfterTableauMove(run.card, location, i);
+  run.moved = true;
+}
+
+void ToReserve(MoveRun& run, int i) {
+  PushStep(run);
+  const int fromKind = TakeCard(run, run.card);
+  AppendCardToPile(Engine().reserves, i, run.card, '1');
+  MoveImageTo(run, NumberedPile("Appogg", i));
+  TellCounter(run.card, fromKind, kKindReserve);
+  GetPlayUi().PlaySound("Tableau", play_setting::kSoundsTableau);
+  run.moved = true;
+}
+
+void ToStockGroup(MoveRun& run, int line) {
+  PlayUi& ui = GetPlayUi();
+  PushStep(run);
+  const int fromKind = TakeCard(run, run.card);
+  StockLine(line) += IntToStrZero(run.card, 3);
+  SetCardFaceFlag(Engine().cardList, run.card, '1');
+  MoveImageTo(run, line == 1 ? "Mazzo_Vis" : "Mazzo_Waste");
+  TellCounter(run.card, fromKind, line == 1 ? kKindWaste : kKindSecondWaste);
+  SetWon();
+  if (line == 2) {
+    if (R(51) == 12) ui.PlaySound("Eddy", play_setting::kSoundsFoundation);
+  } else {
+    ui.PlaySound("Tableau", play_setting::kSoundsTableau);
+  }
+  run.moved = true;
+}
+
+// --- 7. Deal from the stock onto tableau piles or reserves --------------
+
+void DealFromStock(MoveRun& run) {
+  PlayUi& ui = GetPlayUi();
+  run.moved = true;
+  if (TutorMode() != 0 && run.card == 1) ui.ShowStockHint(0);
+  if (TutorOnlyHints()) return;
+  SetWord(114, 1);
+  const std::string& t = run.target;
+  const bool fill = t == "Fill_Tableaus";
+  if (!fill) PushStep(run);
+  const bool toReserves = StartsWith(t, "Add_Reserve");
+  int first = 0, last = -1;  // 0-based, inclusive
+  if (t == "Add_Tableaus" || fill || t == "Add_Tableaus_Last") {
+    last = TableauPilesInUse() - 1;
+  } else if (t == "Add_Reserves") {
+    last = ReservesInUse() - 1;
+  } else {
+    // One pile: "Add_Reserve_" and one digit, "Add_Tableau_" and two.
+    const std::string_view digits = std::string_view(t).substr(12, toReserves ? 1 : 2);
+    const int number = StrToIntDef(std::string(digits), 0);
+    const int count = toReserves ? ReservesInUse() : TableauPilesInUse();
+    if (number >= 1 && number <= count) first = last = number - 1;
+  }
+  if (toReserves && R(342) == 5 && !PassesLeft()) last = -1;
+  const bool animate = play_setting::IsNotOff(play_setting::kCardsAnimate);
+  int dealt = 0;
+  for (int n = first; n <= last && !StockPile().empty(); ++n) {
+    int mode = 0;
+    if (t == "Add_Tableaus_Last") {
+      mode = 1;
+    } else if (fill) {
+      mode = TableauPile(n).empty() ? 1 : 0;
+    } else {
+      mode = toReserves ? PileRulesWord(342, 10, n) : TableauWord(292, n);
+    }
+    if (mode < 1 || mode > 12 || (mode == 7 && TableauPile(n).empty())) continue;
+    const int card = TopOf(StockPile());
+    RemoveTopCard(StockLine(0));
+    ++dealt;
+    if (R(3) == 8) AppendCardToPile(Engine().tableau, 0, 0);
+    const std::string pile = NumberedPile(toReserves ? "Appogg" : "Fila", n);
+    AppendCardToNamedPile(pile, card, '1');
+    const bool faceDown = (toReserves && R(342) == 5) || (t == "Add_Tableaus" && mode == 6);
+    if (faceDown) SetCardFaceFlag(Engine().cardList, card, '0');
+    if (animate) {
+      ui.AnimateCardMove(card, ui.CardLeft("Mazzo", 0, false), ui.CardTop("Mazzo", 0, false),
+                         ui.CardLeft(pile, 0, false), ui.CardTop(pile, 0, false), !faceDown);
+    }
+    TellCounter(card, kKindStock, toReserves ? kKindReserve : kKindTableau);
+    ui.PlaySound("Shuffle", play_setting::kSoundsShuffle);
+    if (!toReserves) RemoveCompletedSequence(n);
+    run.landingBottom = IntMax(run.landingBottom, ui.CardTop(pile, 0, false) + ui.CardHeight());
+  }
+  if (R(51) != 29 && R(342) == 5 && StockPile().empty()) {
+    for (int r = 0; r < ReservesInUse(); ++r) SetPileFaceFlags(ReservePile(r), PileCardCount(ReservePile(r)), '1');
+  }
+  SetWord(114, 0);
+  if (dealt == 0) {
+    // No pile took a card: no step to go back to.
+    if (!fill) UndoDeleteLastMoves(true, 1);
+    run.moved = false;
+    return;
+  }
+  ui.TableChanged();
+  SetWon();
+}
+
+// --- 8.-10. The select-and-remove games ---------------------------------
+
+void DiscardSelection(MoveRun& run) {
+  PlayUi& ui = GetPlayUi();
+  EngineGlobals& engine = Engine();
+  ui.PlaySound("Pairing", play_setting::kSoundsPairing);
+  PushStep(run);
+  std::string& selection = engine.foundations[0];
+  std::vector<int> kept;  // fan mode 8: taken out of pile 1 afterwards
+  while (!selection.empty()) {
+    const int card = PileBottom(selection);
+    selection.erase(0, 3);
+    const int location = GetCardLocation(card);
+    if (R(3) == 4) {
+      if (location == kLocationStock || location == kLocationWaste) {
+        RemoveCardFromTable(card);
+      } else {
+        BlankCardOnTable(card);
+      }
+    } else if (R(3) == 8) {
+      kept.push_back(card);
+    } else {
+      if (IsTableauLocation(location)) run.fromTableau = true;
+      RemoveCardFromTable(card);
+    }
+    StockLine(2) += IntToStrZero(card, 3);
+    SetCardFaceFlag(engine.cardList, card, '1');
+    TellCounter(card, kKindTableau, kKindSecondWaste);
+    ui.RefreshGameClock();
+  }
+  for (int card : kept) {
+    if (!FindCardInPile(engine.tableau, 0, card, kFindRemoveWithHolder) && R(51) == 41) RemoveCardFromTable(card);
+  }
+  if (R(51) == 25 || R(51) == 26) run.fromTableau = true;
+  if (R(51) == 33) ui.AutoFillTableaus();
+  ui.TableChanged();
+  SetWon();
+  run.moved = true;
+}
+
+// Every empty tableau pile in order takes the stock's top card.
+void FillEmptyFromStock() {
+  PlayUi& ui = GetPlayUi();
+  for (int n = 0; n < TableauPilesInUse() && !StockPile().empty(); ++n) {
+    if (!TableauPile(n).empty()) continue;
+    const int card = TopOf(StockPile());
+    RemoveTopCard(StockLine(0));
+    AppendCardToPile(Engine().tableau, n, card, '1');
+    TellCounter(card, kKindStock, kKindTableau);
+    ui.PlaySound("Shuffle", play_setting::kSoundsShuffle);
+    ui.RefreshGameClock();
+  }
+}
+
+void CloseUpAndRefill(MoveRun& run) {
+  EngineGlobals& engine = Engine();
+  const int count = TableauPilesInUse();
+  bool gapBeforeCards = false;
+  for (int n = 0; n + 1 < count && !gapBeforeCards; ++n) {
+    if (!TableauPile(n).empty()) continue;
+    for (int m = n + 1; m < count; ++m) gapBeforeCards = gapBeforeCards || !TableauPile(m).empty();
+  }
+  if (EmptyTableauPileCount() > 0 && (!StockPile().empty() || gapBeforeCards)) {
+    engine.foundations[0].clear();
+    for (int n = 0; n < count; ++n) {
+      if (!TableauPile(n).empty()) continue;
+      for (int m = n + 1; m < count; ++m) {
+        std::string& next = engine.tableau[static_cast<size_t>(m)];
+        if (next.empty()) continue;
+        engine.tableau[static_cast<size_t>(n)] = next;
+        next.clear();
+        GetPlayUi().PlaySound("Shuffle", play_setting::kSoundsTableau);
+        break;
+      }
+    }
+    FillEmptyFromStock();
+    GetPlayUi().TableChanged();
+  }
+  run.moved = true;
+}
+
+// --- Closing steps ------------------------------------------------------
+
+void CloseMove(MoveRun& run) {
+  PlayUi& ui = GetPlayUi();
+  if (!run.stockWasEmpty && StockPile().empty() && PileCardCount(WastePile()) <= 1) ui.TableChanged();
+  if (run.moved) {
+    SetWord(115, 0);
+    ui.CheckSpecialGameState();
+  }
+  if (run.fromTableau && !ui.IsAutoplayOn()) ui.TurnUpTableauTops();
+  if (run.moved && (TutorMode() == 0 || TutorMode() == 3)) ClearRedoSide();
+  if (Word(93) <= 1) {
+    SetWord(93, Word(93) + 1);
+    if (R(41) != 0 && Word(93) == 1) ui.TriggerFillTableaus();
+  }
+  const int extent = run.landingBottom + Word(92);
+  if (run.landingBottom > 0 && extent > Word(95)) SetWord(95, extent);
+  if (run.moved && TutorMode() != 0) {
+    ui.ClearTriedMoves(false);
+    if (Word(118) == -1) SetWord(118, 0);
+  }
+  const int special = R(51);
+  if (special == 30 && run.moved && StartsWith(run.target, "Dest") &&
+      (CardRank(run.card) == 11 || CardRank(run.card) == 13)) {
+    ui.AutoMoveToDestPile(run.card);
+  }
+  if (special == 31 || special == 34 || special == 35 || (special == 52 && StartsWith(run.target, "Appogg"))) {
+    SetWon();
+  }
+}
+
+}  // namespace
+
+std::string NumberedPile(std::string_view prefix, int index) {
+  return std::string(prefix) + IntToStrZero(index + 1, 2);
+}
+
+int TargetPileIndex(std::string_view name) {
+  size_t from = 0;
+  int count = 0;
+  if (StartsWith(name, "Dest_Autoplay")) {
+    from = 13, count = FoundationsInUse();
+  } else if (StartsWith(name, "Dest")) {
+    from = 4, count = FoundationsInUse();
+  } else if (StartsWith(name, "Fila")) {
+    from = 4, count = TableauPilesInUse();
+  } else if (StartsWith(name, "Appogg")) {
+    from = 6, count = ReservesInUse();
+  } else {
+    return -1;
+  }
+  const std::string_view digits = name.substr(IntMin(static_cast<int>(from), static_cast<int>(name.size())), 2);
+  if (digits.empty() || !IsDigitsOnly(std::string(digits))) return -1;
+  const int number = StrToIntDef(std::string(digits), 0);
+  return number >= 1 && number <= count ? number - 1 : -1;
+}
+
+void ExecuteMove(int card, std::string_view target, MoveSize size) {
+  PlayUi& ui = GetPlayUi();
+  if (R(40) != 0 && Word(93) == 0 && !ui.RestrictBeforeFill(card, target)) return;
+  MoveRun run;
+  run.card = card;
+  run.target = std::string(target);
+  run.size = size;
+  run.stockWasEmpty = StockPile().empty() && PileCardCount(WastePile()) <= 1;
+  const std::string& t = run.target;
+  const int index = TargetPileIndex(t);
+  const bool isCard = card >= 1 && card <= 108 && FindCardOnTable(card, kFindOnly) != -1;
+  if (StartsWith(t, "Mazzo")) {
+    if (!StockClick(run)) return;
+  } else if (StartsWith(t, "Dest")) {
+    if (index >= 0 && isCard) ToFoundation(run, index, StartsWith(t, "Dest_Autoplay"));
+  } else if (StartsWith(t, "Fila")) {
+    if (index >= 0 && isCard) ToTableau(run, index);
+  } else if (StartsWith(t, "Appogg")) {
+    if (index >= 0 && isCard) ToReserve(run, index);
+  } else if (t == "Waste") {
+    if (isCard) ToStockGroup(run, 2);
+  } else if (t == "Stock02") {
+    if (isCard) ToStockGroup(run, 1);
+  } else if (StartsWith(t, "Add_Tableau") || StartsWith(t, "Add_Reserve") || t == "Fill_Tableaus") {
+    if (!StockPile().empty()) DealFromStock(run);
+  } else if (t == "Selezionate_Dest") {
+    DiscardSelection(run);
+  } else if (t == "Selezionate_Fila") {
+    FillEmptyFromStock();
+    ui.TableChanged();
+    run.moved = true;
+  } else if (t == "Stock_To_Pile_Monte_Carlo") {
+    CloseUpAndRefill(run);
+  }
+  if (run.moved) ui.TableChanged();
+  CloseMove(run);
+}

@@ -1,0 +1,87 @@
+#include "engine/play_ui.h"
+
+#include "engine/card_model.h"
+#include "engine/engine_ui.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/pile_access.h"
+#include "engine/undo_redo.h"
+#include "foundation/cfg_record.h"
+#include "foundation/resource_module.h"
+
+namespace {
+
+PlayUi& QuietUi() {
+  static PlayUi quiet;
+  return quiet;
+}
+
+PlayUi* g_ui = nullptr;
+
+// Pushes the table, turns the card up and tells the view and the counter.
+void TurnCardUp(PlayUi& ui, int card) {
+  PushUndoStep();
+  SetCardFaceFlag(Engine().cardList, card, '1');
+  ui.PlaySound("Face_up", play_setting::kSoundsFaceUp);
+  ui.TableChanged();
+  if (ui.IsCardCounterVisible()) ui.UpdateCardCounter(card, kKindTableau, true, 1);
+}
+
+}  // namespace
+
+PlayUi& GetPlayUi() { return g_ui ? *g_ui : QuietUi(); }
+
+PlayUi* SetPlayUi(PlayUi* ui) {
+  PlayUi* old = g_ui;
+  g_ui = ui;
+  return old;
+}
+
+bool play_setting::IsOn(int position) { return GetCfgField(position, 1) == "Y"; }
+bool play_setting::IsNotOff(int position) { return GetCfgField(position, 1) != "N"; }
+
+void PlayUi::PlaySound(std::string_view name, int switchPosition) {
+  PlaySoundByName(name, play_setting::IsOn(switchPosition));
+}
+
+void PlayUi::ApplyFaceUpRule(int card, int x, int y, std::string_view pile) {
+  const int tutor = MainGame().Word(112);
+  if (tutor == 1) return;
+  if (!IsCardFaceDown(card)) return;
+  TurnCardUp(*this, card);
+}
+
+bool PlayUi::TurnUpTableauTops() {
+  if (!play_setting::IsNotOff(play_setting::kAutomaticFaceUp) || GameRules()[42] == 0) return false;
+  bool turned = false;
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    const int top = PileTop(TableauPile(i));
+    if (top < 1 || !IsCardFaceDown(top)) continue;
+    ApplyFaceUpRule(top, 0, 0, "Fila");
+    if (!IsCardFaceDown(top)) {
+      UndoDeleteLastMoves(true, 1);
+      turned = true;
+    }
+  }
+  return turned;
+}
+
+bool PlayUi::RestrictBeforeFill(int card, std::string_view target) {
+  if (GameRules()[40] != 1 || MainGame().Word(93) != 0) return true;
+  if (target.empty()) return true;
+  return IsTableauLocation(GetCardLocation(card)) && target.substr(0, 4) == "Dest";
+}
+
+bool PlayUi::IsGameWon() {
+  if (GameRules()[51] >= 1) return false;
+  if (!StockPile().empty() || !WastePile().empty()) return false;
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    if (!TableauPile(i).empty()) return false;
+  }
+  for (int i = 0; i < ReservesInUse(); ++i) {
+    if (!ReservePile(i).empty()) return false;
+  }
+  return true;
+}
+
+void PlayUi::CheckSpecialGameState() { GetEngineUi().CheckSpecialGameState(); }

@@ -1,0 +1,425 @@
+#include "engine/table_press.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/card_model.h"
+#include "engine/click_to_destination.h"
+#include "engine/drag_drop.h"
+#include "engine/engine_ui.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/move_executor.h"
+#include "engine/move_legality.h"
+#include "engine/pile_access.h"
+#include "engine/play_ui.h"
+#include "engine/select_and_remove.h"
+#include "engine/undo_redo.h"
+#include "foundation/card_codes.h"
+#include "foundation/game_state.h"
+#include "foundation/history_strings.h"
+#include "foundation/messages_delays.h"
+#include "platform/message_box.h"
+
+namespace {
+
+int R(int word) { return GameRules()[word]; }
+int Word(int n) { return MainGame().Word(n); }
+void SetWord(int n, int value) { MainGame().SetWord(n, value); }
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool TutorOnlyHints() { return Word(112) != 0 && Word(112) != 3; }
+
+void Inform(const std::string& text) { ShowInfo(text); }
+
+int UndoSteps() { return UndoStepCount(); }
+
+// Folds the undo steps pushed since `before` into the first of them.
+void FoldStepsSince(int before) {
+  const int extra = UndoSteps() - before - 1;
+  if (extra > 0) UndoDeleteLastMoves(true, extra);
+}
+
+// --- Picking up ------------------------------------------------------------
+
+struct Pick {
+  bool taken = false;
+  bool redrawSingle = true;  // false for a tableau run picked by its sequence
+  bool reserveRun = false;   // a run lifted from a reserve
+  int card = 0, left = 0, top = 0, right = 0, bottom = 0;
+};
+
+void PickCard(Pick& pick, const TableHit& hit) {
+  pick.taken = true;
+  pick.card = hit.card;
+  pick.left = hit.left, pick.top = hit.top;
+  pick.right = hit.left + GetPlayUi().CardWidth();
+  pick.bottom = hit.top + GetPlayUi().CardHeight();
+  MouseDrag().size = MoveSize::kOneCard;
+  MouseDrag().height = GetPlayUi().CardHeight();
+}
+
+void PickRun(Pick& pick, const TableHit& hit, bool redrawSingle) {
+  PickCard(pick, hit);
+  MouseDrag().size = MoveSize::kWithCardsAbove;
+  MouseDrag().height = GetPlayUi().PileBottom(hit.pile) - hit.top;
+  pick.bottom = hit.top + MouseDrag().height;
+  pick.redrawSingle = redrawSingle;
+}
+
+bool Peek(const TableHit& hit) {
+  if (!play_setting::IsOn(play_setting::kShowPartialHiddenCard)) return false;
+  if (!GetPlayUi().PeekCard(hit.card, hit.left, hit.top)) return false;
+  MouseDrag().peekLeft = hit.left;
+  MouseDrag().peekTop = hit.top;
+  return true;
+}
+
+// Turns a face-down top card up: a move of its own.
+bool TurnUp(const TableHit& hit) {
+  PlayUi& ui = GetPlayUi();
+  const int before = UndoSteps();
+  ui.ApplyFaceUpRule(hit.card, hit.left, hit.top, hit.pile);
+  if (UndoSteps() == before) return false;
+  ClearRedoSide();
+  return true;
+}
+
+// --- Step 12: a tableau card ----------------------------------------------
+
+// Kinds 2, 12 and 15: a top card that follows the waste's top card.
+bool TakesToWaste(int kind, int card) {
+  if (!IsTopCardOfTableauOrReserve(card)) return false;
+  if (kind == 12) {
+    const int top = PileTop(SecondWastePile());
+    return top >= 1 && AreRanksNeighbours(CardRank(top), CardRank(card));
+  }
+  return CanPlayOnWasteTop(card, kind == 15);
+}
+
+// Answers whether the press was settled here (without a drag) and its result.
+struct Settled {
+  bool done = false;
+  bool result = false;
+};
+
+Settled PressTableau(int button, int shift, const TableHit& hit, int pile, Pick& pick) {
+  PlayUi& ui = GetPlayUi();
+  const int kind = R(51);
+  const bool left = button == kLeftButton;
+  const bool isTop = PileTop(TableauPile(pile)) == hit.card;
+  if ((kind == 2 || kind == 15 || kind == 12) && left) {
+    if (TakesToWaste(kind, hit.card)) {
+      if (Word(112) != 0) ui.ShowSuggestedMove(hit.card, kKindSecondWaste, 0);
+      if (TutorOnlyHints()) return {true, false};
+      PickCard(pick, hit);
+      return {};
+    }
+    if (Word(112) == 0) platform::SystemBeep();
+    return {true, false};
+  }
+  if ((kind == 3 || kind == 4) && left) {
+    if (kind == 3 && !isTop) return {true, false};
+    return {true, ui.SelectCardForPairing(hit.card, hit)};
+  }
+  if (kind == 33) return {true, ui.SelectCardForPairing(hit.card, hit)};
+  if ((kind == 32 || kind == 46) && button == kRightButton) {
+    const bool moved = ui.HasGapFillMove(hit.pile, hit.card);
+    if (GetGameFlag(8)) ui.FinishGame();
+    return {true, moved};
+  }
+  if ((kind == 36 || kind == 37 || kind == 39) && IsCardFaceDown(hit.card)) {
+    if (kind == 36) {
+      ui.ApplyFaceUpRule(hit.card, hit.left, hit.top, hit.pile);
+    } else {
+      ui.TurnMemoryCard(hit.card, hit);
+    }
+    ui.CheckSpecialGameState();
+    SetGameFlag(8, ui.IsGameWon() ? 1 : 0);
+    if (AreTableauCardsFaceUp() && !ui.FinishGame()) ui.TableChanged();
+    return {true, true};
+  }
+  if (kind == 40 && IsCardFaceDown(hit.card)) return {true, false};
+  if (kind == 54 && pile >= 8 && pile <= 15) return {true, false};
+  if (kind == 53) {
+    const int n = pile + 1;
+    bool may = n >= 33;
+    if (n <= 8) may = TableauPile(n + 7).empty();
+    if (n >= 9 && n <= 32) may = TableauPile(n - 9).empty() || TableauPile(n + 7).empty();
+    if (!may) return {true, false};
+  }
+  const int fan = R(3);
+  if (fan == 8 || fan == 9 || fan == 12) {
+    if (CanPickUpCard(hit.card, false)) PickCard(pick, hit);
+    return {};
+  }
+  if (R(25) >= 1 && R(26) >= 1 && left && pile < R(25) * R(26)) {
+    if (ColumnBelowEmpty(hit.pile)) PickCard(pick, hit);
+    return {};
+  }
+  if (!isTop || !left) {
+    if (IsCardFaceDown(hit.card)) return {};
+    // A right press on a covered card shows it whole instead of lifting it.
+    if (button == kRightButton && !isTop && Peek(hit)) return {};
+    if (IsRunValid(hit.card, pile) && CanPickUpCard(hit.card, false)) PickRun(pick, hit, false);
+    return {};
+  }
+  if (IsCardFaceDown(hit.card)) return {true, TurnUp(hit)};
+  if (CanPickUpCard(hit.card, false)) PickCard(pick, hit);
+  return {};
+}
+
+// --- Step 15: the visible stock, a foundation, a reserve ------------------
+
+Settled PressOtherPile(const TableHit& hit, Pick& pick) {
+  PlayUi& ui = GetPlayUi();
+  if (hit.pile == "Mazzo_Vis") {
+    if (hit.card < 1 || R(8) != 0) {
+      if (R(16) >= 1 && StockPile().empty() && WastePile().empty()) {
+        ExecuteMove(0, "Mazzo_Redeal");
+        return {true, true};
+      }
+      return {true, false};
+    }
+    if (R(51) == 4) return {true, ui.SelectCardForPairing(hit.card, hit)};
+    PickCard(pick, hit);
+    return {};
+  }
+  if (StartsWith(hit.pile, "Dest") && hit.card >= 1) {
+    const int f = TargetPileIndex(hit.pile);
+    const int rule = R(18);
+    if (rule == 1 || (rule == 2 && PileCardCount(FoundationPile(f)) >= 2) || (rule == 3 && IsJoker(hit.card))) {
+      PickCard(pick, hit);
+    }
+    return {};
+  }
+  if (StartsWith(hit.pile, "Appogg") && hit.card >= 1) {
+    const int r = TargetPileIndex(hit.pile);
+    const int rule = R(14);
+    if (IsCardFaceDown(hit.card)) return {};
+    if (rule == -14) {
+      if (GetEngineUi().AreFollowingReservePilesEmpty(r)) PickCard(pick, hit);
+    } else if (rule == -15) {
+      if (IsGridCardFree(hit.card)) PickCard(pick, hit);
+    } else if (PileTop(ReservePile(r)) == hit.card) {
+      PickCard(pick, hit);
+    } else if (rule == -11) {
+      PickRun(pick, hit, true);
+      pick.reserveRun = true;
+    }
+  }
+  return {};
+}
+
+// --- Step 14: the stock ---------------------------------------------------
+
+int TableauMethod(int pile) { return TableauWord(292, pile); }
+int ReserveMethod(int reserve) { return PileRulesWord(342, 10, reserve); }
+
+// Tableau method 9: the piles are filled towards three cards, turning the
+// visible stock back when the stock runs out.
+void FillPilesToThree() {
+  const int before = UndoSteps();
+  int dealt = 0;
+  bool turnedBack = false;
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    for (int tries = 0; tries < 3 && PileCardCount(TableauPile(i)) < 3; ++tries) {
+      if (StockPile().empty() && !WastePile().empty() && (R(15) < 0 || Word(75) < R(15))) {
+        const int steps = UndoSteps();
+        SetWord(91, 1);
+        ExecuteMove(0, "Mazzo_Vis");
+        SetWord(91, 0);
+        if (UndoSteps() > steps && steps > before) UndoDeleteLastMoves(true, 1);
+        turnedBack = true;
+      }
+      if (StockPile().empty()) break;
+      ExecuteMove(dealt + 1, "Add_Tableau_" + IntToStrZero(i + 1, 2));
+      ++dealt;
+    }
+  }
+  if (!turnedBack) ExecuteMove(PileTop(StockPile()), "Mazzo_Vis");
+  FoldStepsSince(before);
+}
+
+// A row deal of the games that count their deals (tableau methods 10 and 11,
+// reserve method 4): one undo step, marked "002", that returns to the table
+// before the deal with the count as it was.
+void RowDeal(const std::vector<std::string>& targets, bool numberedCards) {
+  const int before = UndoSteps();
+  int k = 0;
+  for (const std::string& target : targets) {
+    ExecuteMove(numberedCards ? ++k : 1, target);
+    if (TutorOnlyHints()) break;
+  }
+  FoldStepsSince(before);
+  if (UndoSteps() > before) ReplaceLastUndoEntry(2);
+  if (!TutorOnlyHints()) SetSessionInt(0, GetSessionInt(0) + 1);
+}
+
+void DealByMethod() {
+  const int lastPile = IntMax(0, TableauPilesInUse() - 1);
+  const int lastReserve = IntMax(0, ReservesInUse() - 1);
+  auto tableauMethodIs = [&](int m) { return TableauMethod(0) == m || TableauMethod(lastPile) == m; };
+  auto reserveMethodIs = [&](int m) { return ReserveMethod(0) == m || ReserveMethod(lastReserve) == m; };
+  if (tableauMethodIs(1)) {
+    const int before = UndoSteps();
+    ExecuteMove(1, "Add_Tableaus");
+    if (ReserveMethod(0) == 5) ExecuteMove(1, "Add_Reserves");
+    FoldStepsSince(before);
+  } else if (tableauMethodIs(2)) {
+    if (EmptyTableauPileCount() == 0) {
+      ExecuteMove(1, "Add_Tableaus");
+    } else {
+      Inform("Fill in any gaps in the tableau before dealing.");
+    }
+  } else if (reserveMethodIs(1)) {
+    ExecuteMove(1, "Add_Reserves");
+  } else if (ReserveMethod(0) == 3) {
+    if (PileCardCount(StockPile()) != 8) {
+      ExecuteMove(1, "Add_Reserves");
+      ExecuteMove(1, "Add_Reserves");
+    } else {
+      ExecuteMove(1, "Add_Tableaus_Last");
+    }
+  } else if (ReserveMethod(0) == 4) {
+    const int count = GetSessionInt(0) + 1;
+    const int reserve = count % 2 == 0 ? 2 : 1;
+    if (reserve <= ReservesInUse()) {
+      RowDeal({"Add_Reserve_" + std::to_string(reserve), "Add_Reserve_" + std::to_string(reserve),
+               "Add_Reserve_" + std::to_string(reserve)},
+              true);
+    }
+  } else if (TableauMethod(0) == 8 || TableauMethod(8) == 8) {
+    const int before = UndoSteps();
+    for (int i = 0; i < TableauPilesInUse(); ++i) {
+      if (TableauMethod(i) != 8) continue;
+      for (int j = 1; j <= 4 && !StockPile().empty(); ++j) ExecuteMove(i + j - 1, "Add_Tableau_" + IntToStrZero(i + 1, 2));
+    }
+    FoldStepsSince(before);
+  } else if (tableauMethodIs(10)) {
+    // Eight piles a deal; a deal past the last pile in use deals nothing.
+    const int n = GetSessionInt(0) + 1;
+    std::vector<std::string> targets;
+    for (int pile = 8 * n - 7; pile <= 8 * n && pile <= TableauPilesInUse(); ++pile) {
+      targets.push_back("Add_Tableau_" + std::to_string(pile));
+    }
+    if (!targets.empty()) RowDeal(targets, false);
+  } else if (tableauMethodIs(11)) {
+    std::vector<std::string> targets;
+    for (int pile = 1; pile <= TableauPilesInUse(); ++pile) targets.push_back("Add_Tableau_" + std::to_string(pile));
+    RowDeal(targets, false);
+  } else if (R(364) != 0) {
+    ExecuteMove(PileTop(StockPile()), "Mazzo_Waste");
+  }
+}
+
+}  // namespace
+
+bool PressStock() {
+  PlayUi& ui = GetPlayUi();
+  const int kind = R(51);
+  const int top = PileTop(StockPile());
+  const int stepsBefore = UndoSteps();
+  const int passesBefore = Word(75);
+  const std::string stockBefore = StockPile(), wasteBefore = WastePile();
+  if (kind == 49 && !ui.CheckSpacesFilledBeforeDeal()) return false;
+  if (kind == 51 && !(StockPile().empty() && WastePile().empty()) && EmptyTableauPileCount() > 0) {
+    Inform("You must fill any space on the tableau before dealing.");
+    return false;
+  }
+  if (kind == 56) {
+    if (!StockPile().empty()) {
+      ui.DealKingsToFoundations();
+      return true;
+    }
+    if (R(15) >= 0 && Word(75) >= R(15)) return false;
+  }
+  if (kind == 4 && top >= 1) {
+    TableHit hit;
+    hit.pile = "Mazzo";
+    hit.card = top;
+    return ui.SelectCardForPairing(top, hit);
+  }
+  if (R(10) == 1) {
+    if (TableauMethod(0) == 9) {
+      FillPilesToThree();
+    } else if (R(17) == 0 || WastePile().empty()) {
+      ExecuteMove(top, "Mazzo_Vis");
+    }
+  } else if ((R(16) > 0 && StockPile().empty()) || R(16) == 6) {
+    ExecuteMove(top, "Mazzo_Redeal");
+  } else {
+    DealByMethod();
+  }
+  // However many cards one press dealt or turned, it is one step back.
+  FoldStepsSince(stepsBefore);
+  if ((kind == 2 || kind == 15) && GetGameFlag(8)) ui.FinishGame();
+  return UndoSteps() != stepsBefore || Word(75) != passesBefore || StockPile() != stockBefore ||
+         WastePile() != wasteBefore;
+}
+
+bool TableMouseDown(int button, int shift, int x, int y) {
+  PlayUi& ui = GetPlayUi();
+  SetSessionInt(1, -1);
+  ui.HidePileCountLabel();
+  const bool ctrl = (shift & kShiftCtrl) != 0;
+  if (!GetGameFlag(2)) {
+    if (button == kRightButton && ctrl) ui.ShowMainPopupMenu(x, y);
+    return false;
+  }
+  if (IsDragging()) return false;
+  SetWord(80, 0);
+  if (GetGameFlag(5)) {
+    SetGameFlag(5, 0);
+    return false;
+  }
+  ui.RefreshGameClock();
+  SetWord(87, x);
+  SetWord(88, y);
+  TableHit hit = ui.CardAtPoint(x, y);
+  // A pile that the game does not have is no pile at all.
+  const bool numbered = StartsWith(hit.pile, "Fila") || StartsWith(hit.pile, "Dest") || StartsWith(hit.pile, "Appogg");
+  if (numbered && TargetPileIndex(hit.pile) < 0) hit = {};
+  const int kind = R(51);
+  if (button == kRightButton && !ctrl && kind != 32 && kind != 33 && kind != 46) return RightClickToDestination(hit);
+  if (button == kRightButton && ctrl && hit.pile.empty()) {
+    ui.ShowMainPopupMenu(x, y);
+    return false;
+  }
+  if (R(37) == 1) return HandleClickToDestination({}, hit, true, true);
+  MouseDrag().height = ui.CardHeight();
+  MouseDrag().size = MoveSize::kOneCard;
+  if (R(39) != 0) return PressSelectAndRemove(button, hit);
+
+  Pick pick;
+  if (hit.card >= 1 && StartsWith(hit.pile, "Fila")) {
+    const Settled settled = PressTableau(button, shift, hit, TargetPileIndex(hit.pile), pick);
+    if (settled.done) return settled.result;
+  }
+  if (button == kRightButton) {
+    // A right press never lifts cards: it peeks or beeps.
+    if (MouseDrag().peekLeft == 0 && MouseDrag().peekTop == 0 && StartsWith(hit.pile, "Appogg") && hit.card >= 1 &&
+        !IsCardFaceDown(hit.card) && (R(5) == 1 || R(5) == 2)) {
+      Peek(hit);
+    }
+    if (MouseDrag().peekLeft == 0 && MouseDrag().peekTop == 0) platform::SystemBeep();
+    return false;
+  }
+  if (!pick.taken) {
+    if (hit.pile == "Mazzo") return PressStock();
+    const Settled settled = PressOtherPile(hit, pick);
+    if (settled.done) return settled.result;
+  }
+  if (!pick.taken || button == kMiddleButton) return false;
+
+  StartDrag(pick.card, x, y, pick.left, pick.top, pick.right, pick.bottom, pick.redrawSingle, pick.reserveRun);
+  if (kind == 2 || kind == 12 || kind == 15) {
+    const std::string waste = "Mazzo_Waste";
+    ui.AnimateCardMove(pick.card, pick.left, pick.top, ui.CardLeft(waste, 0, false), ui.CardTop(waste, 0, false), true);
+    ExecuteMove(pick.card, "Waste");
+    SetWord(96, 0);
+    SetWord(97, 0);
+    if (GetGameFlag(8)) ui.FinishGame();
+    return true;
+  }
+  return false;
+}

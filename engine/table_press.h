@@ -1,0 +1,18 @@
+#pragma once
+// A mouse button going down on the table. One press does one thing: nothing
+// (perhaps with a beep), the popup menu, a card sent to a destination, a
+// click on the stock (turn, deal or redeal: one undo step however many cards
+// it deals), a card turned up, a card toggled in the selection of the
+// select-and-remove games, or a card or run picked up for a drag.
+
+inline constexpr int kLeftButton = 0;
+inline constexpr int kRightButton = 1;
+inline constexpr int kMiddleButton = 2;
+inline constexpr int kShiftCtrl = 4;  // bit of the shift byte
+
+// True when a stock action or a move was executed.
+bool TableMouseDown(int button, int shift, int x, int y);
+
+// The left press on the stock ("Mazzo"), by the game's stock action; true
+// when something was dealt or turned.
+bool PressStock();

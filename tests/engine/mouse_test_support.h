@@ -1,0 +1,176 @@
+#pragma once
+// A dealt game on a laid-out table, played through the mouse's entry points:
+// the project's own GAMES.DAT, a 1024 x 768 window with cards of size B, the
+// view's hit testing and card places, and a recording double for the rest of
+// what the engine reaches (sounds, the end of the game, the shell's calls).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/deal_new_game.h"
+#include "engine/drag_drop.h"
+#include "engine/engine_ui.h"
+#include "engine/game_rules.h"
+#include "engine/pile_access.h"
+#include "engine/table_script.h"
+#include "engine/table_snapshots.h"
+#include "engine/undo_redo.h"
+#include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
+#include "foundation/history_strings.h"
+#include "tests/engine/engine_test_support.h"
+#include "view/card_size.h"
+#include "view/hit_testing.h"
+#include "view/table_layout.h"
+#include "view/table_view_host.h"
+
+namespace qbtest {
+
+class RecordingPlayUi : public ViewPlayUi {
+ public:
+  void PlaySound(std::string_view name, int) override { sounds.emplace_back(name); }
+  bool FinishGame() override {
+    ++finished;
+    SetGameFlag(2, 0);
+    return GetGameFlag(8);
+  }
+  void ShowMainPopupMenu(int, int) override { ++popups; }
+  void RefreshGameClock() override { ++clockRefreshes; }
+  bool AutoFillTableaus() override {
+    ++autoFills;
+    return false;
+  }
+  bool IsAutoplayOn() override { return autoplayOn; }
+  bool AutoPlayToFoundations() override {
+    ++autoplays;
+    return false;
+  }
+  void ShowReturnedCards(int card) override { returned.push_back(card); }
+
+  std::vector<std::string> sounds;
+  std::vector<int> returned;
+  int finished = 0, popups = 0, clockRefreshes = 0, autoFills = 0, autoplays = 0;
+  bool autoplayOn = false;
+};
+
+class ScreenOf1024 : public EngineUi {
+ public:
+  int ScreenWidth() const override { return 1024; }
+  int ScreenHeight() const override { return 768; }
+};
+
+class WindowOf1024 : public TableViewHost {
+ public:
+  MainFormMetrics FormMetrics() const override { return MainFormOfSize(1024, 768); }
+};
+
+// Game numbers of the project's data.
+inline constexpr int kKlondike = 0;
+inline constexpr int kFreecell = 1;
+inline constexpr int kSpiderOneSuit = 2;
+inline constexpr int kGolf = 6;
+inline constexpr int kKlondikeDrawThree = 176;
+
+class MouseTable {
+ public:
+  MouseTable() : engine(ProjectDefinitions()) {
+    previousUi = SetEngineUi(&screen);
+    previousHost = SetTableViewHost(&window);
+    previousPlay = SetPlayUi(&play);
+  }
+  ~MouseTable() {
+    SetPlayUi(previousPlay);
+    SetTableViewHost(previousHost);
+    SetEngineUi(previousUi);
+    ResetGameRules();
+    ResetCardSize();
+  }
+
+  // Deals the game afresh with a new player's switches.
+  bool Deal(int game, int deal) {
+    engine.Restart();
+    ResetGameState();
+    ResetMouseDrag();
+    SetCfgField(128, 1, "B");
+    SetCfgField(24, 3, "001");
+    SetCfgField(179, 1, "N");
+    SetCfgField(137, 1, "0");
+    SetCfgField(247, 1, "Y");
+    SetCfgField(248, 1, "Y");
+    SetCfgField(249, 1, "Y");
+    SetCfgField(251, 1, "N");
+    SetCfgField(239, 1, "Y");
+    MainGame().SetWord(124, 4);
+    if (!LoadRulesAndDeal(game, std::to_string(deal))) return false;
+    PrepareTable();
+    SetGameFlag(2, 1);
+    return true;
+  }
+
+  // Plays one script line; fails the test on a malformed line.
+  void Play(const std::string& line) {
+    ScriptAction action;
+    bool empty = false;
+    std::string error;
+    ASSERT_TRUE(ParseScriptLine(line, action, empty, error)) << line << ": " << error;
+    if (!empty) {
+      ASSERT_TRUE(PlayScriptAction(action, error)) << line << ": " << error;
+    }
+  }
+
+  EngineTable engine;
+  ScreenOf1024 screen;
+  WindowOf1024 window;
+  RecordingPlayUi play;
+  EngineUi* previousUi = nullptr;
+  TableViewHost* previousHost = nullptr;
+  PlayUi* previousPlay = nullptr;
+};
+
+inline std::string TableText() {
+  StringList lines;
+  SaveTableSnapshot(lines);
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// How often each card code lies on the table (empty slots left out).
+inline std::map<int, int> CardCounts() {
+  std::map<int, int> counts;
+  const EngineGlobals& e = Engine();
+  for (const StringList* list : {&e.stockGroup, &e.foundations, &e.tableau, &e.reserves}) {
+    for (const std::string& pile : *list) {
+      for (int k = 0; k < PileCardCount(pile); ++k) {
+        const int code = PileCardAt(pile, k);
+        if (code > 0) ++counts[code];
+      }
+    }
+  }
+  return counts;
+}
+
+// Every pile name of the current game that is on the table.
+inline std::vector<std::string> PileNames() {
+  std::vector<std::string> names;
+  for (const char* stock : {"Mazzo", "Mazzo_Vis", "Mazzo_Waste"}) {
+    int x = 0, y = 0;
+    std::string error;
+    if (ScriptCardPoint(stock, 0, x, y, error)) names.push_back(stock);
+  }
+  for (int i = 0; i < TableauPilesInUse(); ++i) names.push_back("Fila" + std::to_string(i + 1));
+  for (int i = 0; i < FoundationsInUse(); ++i) names.push_back("Dest" + std::to_string(i + 1));
+  for (int i = 0; i < ReservesInUse(); ++i) names.push_back("Appogg" + std::to_string(i + 1));
+  std::vector<std::string> present;
+  for (const std::string& name : names) {
+    int x = 0, y = 0;
+    std::string error;
+    if (ScriptCardPoint(name, 0, x, y, error)) present.push_back(name);
+  }
+  return present;
+}
+
+}  // namespace qbtest

@@ -1,0 +1,137 @@
+// "qbtool play": a script of table actions played on a dealt game through
+// the mouse's entry points, then the table, the score and the won state.
+#include <cstdio>
+
+#include "engine/card_model.h"
+#include "engine/deal_new_game.h"
+#include "engine/drag_drop.h"
+#include "engine/engine_ui.h"
+#include "engine/games_dat.h"
+#include "engine/main_game.h"
+#include "engine/table_script.h"
+#include "engine/table_snapshots.h"
+#include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
+#include "platform/file_io.h"
+#include "tools/qbtool/command_registry.h"
+#include "view/hit_testing.h"
+#include "view/table_layout.h"
+#include "view/table_view_host.h"
+
+namespace {
+
+class PlayScreen : public EngineUi {
+ public:
+  int ScreenWidth() const override { return 1024; }
+  int ScreenHeight() const override { return 768; }
+};
+
+class PlayWindow : public TableViewHost {
+ public:
+  MainFormMetrics FormMetrics() const override { return MainFormOfSize(1024, 768); }
+};
+
+// The switches a new player starts with, so that right and double clicks act.
+void SetPlayerDefaults() {
+  SetCfgField(128, 1, "B");
+  SetCfgField(24, 3, "001");
+  SetCfgField(179, 1, "N");
+  SetCfgField(137, 1, "0");
+  SetCfgField(247, 1, "Y");
+  SetCfgField(248, 1, "Y");
+  SetCfgField(249, 1, "Y");
+  SetCfgField(251, 1, "N");
+  SetCfgField(239, 1, "Y");
+  MainGame().SetWord(124, 4);
+}
+
+int RunPlay(const std::vector<std::string>& args) {
+  if (args.size() != 3) {
+    std::fprintf(stderr, "usage: qbtool play GAME DEAL SCRIPT\n");
+    return 2;
+  }
+  if (args[1].empty() || !IsDigitsOnly(args[1])) {
+    std::fprintf(stderr, "qbtool: \"%s\" is not a deal number (digits only)\n", args[1].c_str());
+    return 2;
+  }
+  std::string script;
+  if (args[2] == "-") {
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;) script.append(buffer, n);
+  } else if (!platform::ReadFileBytes(QString::fromStdString(args[2]), script)) {
+    std::fprintf(stderr, "qbtool: cannot read script %s\n", args[2].c_str());
+    return 1;
+  }
+  InitEngineGlobals();
+  BuildCardList(Engine().cardList);
+  PreparePileLists();
+  if (!LoadGameList()) {
+    std::fprintf(stderr, "qbtool: cannot read %s\n", gamesdat::ProgramPath().c_str());
+    return 1;
+  }
+  int game = -1;
+  if (!gamesdat::ParseDecimal(args[0], game)) game = MainGame().GetGameNumberByName(args[0]);
+  if (game < 0 || MainGame().GetGameNameByNumber(game).empty()) {
+    std::fprintf(stderr, "qbtool: no game \"%s\"\n", args[0].c_str());
+    return 1;
+  }
+  SetPlayerDefaults();
+  PlayScreen screen;
+  PlayWindow window;
+  ViewPlayUi play;
+  EngineUi* previousUi = SetEngineUi(&screen);
+  TableViewHost* previousHost = SetTableViewHost(&window);
+  PlayUi* previousPlay = SetPlayUi(&play);
+  int status = 0;
+  if (!LoadRulesAndDeal(game, args[1])) {
+    status = 1;
+  } else {
+    PrepareTable();
+    SetGameFlag(2, 1);
+    ResetMouseDrag();
+    const StringList lines = platform::SplitLines(script);
+    for (size_t k = 0; k < lines.size() && status == 0; ++k) {
+      ScriptAction action;
+      bool empty = false;
+      std::string error;
+      if (!ParseScriptLine(lines[k], action, empty, error) || (!empty && !PlayScriptAction(action, error))) {
+        std::fprintf(stderr, "qbtool: script line %zu: %s\n", k + 1, error.c_str());
+        status = 2;
+      }
+    }
+    if (status == 0) {
+      StringList snapshot;
+      SaveTableSnapshot(snapshot);
+      for (const std::string& line : snapshot) std::printf("%s\n", line.c_str());
+      std::printf("score %d\n", StrToIntDef(TrimLeftBlanks(TrimRightBlanks(GetCfgField(122, 6))), 0));
+      std::printf("won %s\n", GetPlayUi().IsGameWon() ? "yes" : "no");
+    }
+  }
+  SetPlayUi(previousPlay);
+  SetTableViewHost(previousHost);
+  SetEngineUi(previousUi);
+  return status;
+}
+
+const QbtoolCommand kPlay(
+    {"play", "play a script of table actions on a dealt game",
+     "qbtool play GAME DEAL SCRIPT   (SCRIPT a file, or - for standard input)\n"
+     "Deals the game (a number or a name) with the deal number, lays it out on a 1024 x 768\n"
+     "window with cards of size B, and plays the script through the mouse's own handlers at\n"
+     "the pixel places of the cards. Then prints the 69 snapshot lines, \"score N\" and\n"
+     "\"won yes\" or \"won no\". One action a line; \"#\" starts a comment:\n"
+     "  click PILE              press and release the left button on the pile's top card\n"
+     "                          (its empty place when it has none): turns or deals the stock,\n"
+     "                          turns a face-down card up\n"
+     "  drag PILE [N] -> TARGET drag from the N-th card of PILE (1 the bottom card; the top card\n"
+     "                          when N is left out or \"top\") and drop it on TARGET's top card\n"
+     "  double PILE [N]         double click on the card (to its destination)\n"
+     "  right PILE [N]          right click on the card (to its destination)\n"
+     "  undo, redo              one step back or forward\n"
+     "PILE and TARGET: Mazzo (stock), Mazzo_Vis (waste), Mazzo_Waste (second waste),\n"
+     "FilaN (tableau), DestN (foundation), AppoggN (reserve), N from 1 with or without a\n"
+     "leading zero. Example: drag Fila03 7 -> Dest01. A move that the rules refuse leaves\n"
+     "the table as it was; a pile that is not on the table stops the script (exit code 2).",
+     RunPlay});
+
+}  // namespace

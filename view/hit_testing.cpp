@@ -1,0 +1,293 @@
+#include "view/hit_testing.h"
+
+#include "engine/card_model.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/pile_access.h"
+#include "view/back_buffer.h"
+#include "view/card_geometry.h"
+#include "view/card_size.h"
+#include "view/drag_image.h"
+#include "view/table_drawing_hooks.h"
+
+namespace {
+
+int R(int word) { return GameRules()[word]; }
+int Word(int n) { return MainGame().Word(n); }
+
+bool Inside(int x, int y, int left, int top, int right, int bottom) {
+  return left <= x && x <= right && top <= y && y <= bottom;
+}
+bool Present(int x, int y) { return x > -10000 && y > -10000; }
+
+std::string NameOf(const char* prefix, int index) { return prefix + std::to_string(index + 1); }
+
+// The 0-based tableau column of a pile name, for the untidy offsets.
+int ColumnOf(std::string_view pile) {
+  if (pile.substr(0, 4) != "Fila") return 0;
+  return StrToIntDef(std::string(pile.substr(4, 2)), 1) - 1;
+}
+
+int Step(int code, int upWord, int downWord) { return IsCardFaceDown(code) ? Word(downWord) : Word(upWord); }
+
+void SetRect(TableHit& hit, int left, int top) {
+  hit.left = left;
+  hit.top = top;
+  hit.right = left + CardWidth();
+  hit.bottom = top + CardHeight();
+}
+
+bool HitStockGroup(int x, int y, TableHit& hit) {
+  static const char* kNames[] = {"Mazzo", "Mazzo_Vis", "Mazzo_Waste"};
+  const TMainGame& game = MainGame();
+  for (int i = 0; i < 3; ++i) {
+    const int left = game.GetStockPileLeft(i), top = game.GetStockPileTop(i);
+    if (!Present(left, top) || !Inside(x, y, left, top, left + CardWidth(), top + CardHeight())) continue;
+    hit.pile = kNames[i];
+    hit.card = PileTop(PileLine(Engine().stockGroup, i));
+    if (hit.card < 0) hit.card = 0;
+    SetRect(hit, left, top);
+    return true;
+  }
+  return false;
+}
+
+// The column's rectangle by its fan mode; false when the mode has none.
+bool ColumnRect(int i, int mode, int x, int y, int& left, int& top, int& right, int& bottom) {
+  const std::string name = NameOf("Fila", i);
+  const int count = PileCardCount(TableauPile(i));
+  left = GetTableauLeft(i);
+  top = GetTableauTop(i);
+  switch (mode) {
+    case 1: case 3: case 7: case 12:
+      right = left + CardWidth();
+      bottom = GetPileBottom(name);
+      return true;
+    case 2: case 6:
+      right = GetCardLeft(name, i, 0, false) + CardWidth();
+      bottom = top + CardHeight();
+      return true;
+    case 10:
+      left = GetCardLeft(name, i, 0, false);
+      right = GetTableauLeft(i) + CardWidth();
+      bottom = top + CardHeight();
+      return true;
+    case 8:
+      left = right = x;
+      top = bottom = y;
+      return true;
+    case 9:
+      right = CardSlotX(count, i) + CardWidth();
+      bottom = top + CardHeight();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool HitTableau(int x, int y, TableHit& hit) {
+  const int columns = TableauPilesInUse();
+  if (R(3) != 4) {
+    for (int i = 0; i < columns; ++i) {
+      if (!Present(GetTableauLeft(i), GetTableauTop(i))) continue;
+      int left = 0, top = 0, right = 0, bottom = 0;
+      if (!ColumnRect(i, TableauFanMode(i), x, y, left, top, right, bottom)) continue;
+      if (!Inside(x, y, left, top, right, bottom)) continue;
+      int cardLeft = 0, cardTop = 0;
+      const int card = CardInPileAtPoint("Fila", TableauPile(i), i, x, y, cardLeft, cardTop);
+      if (card < 1) return false;
+      hit.pile = NameOf("Fila", i);
+      hit.card = card;
+      SetRect(hit, cardLeft, cardTop);
+      return true;
+    }
+    return false;
+  }
+  for (int i = columns - 1; i >= 0; --i) {
+    if (!Present(GetTableauLeft(i), GetTableauTop(i))) continue;
+    const int left = GetTableauLeft(i), top = GetTableauTop(i);
+    const int right = GetCardLeft(NameOf("Fila", i), i, 0, false) + CardWidth();
+    if (!Inside(x, y, left, top, right, top + CardHeight())) continue;
+    int cardLeft = 0, cardTop = 0;
+    const int card = CardInPileAtPoint("Fila", TableauPile(i), i, x, y, cardLeft, cardTop);
+    if (card < 1) continue;
+    hit.pile = NameOf("Fila", i);
+    hit.card = card;
+    SetRect(hit, cardLeft, cardTop);
+    return true;
+  }
+  return false;
+}
+
+bool HitFoundations(int x, int y, TableHit& hit) {
+  const TMainGame& game = MainGame();
+  const int mode = R(4);
+  for (int i = 0; i < 16; ++i) {
+    const int baseLeft = game.GetFoundationLeft(i), baseTop = game.GetFoundationTop(i);
+    if (!Present(baseLeft, baseTop)) continue;
+    const std::string name = NameOf("Dest", i);
+    int left = baseLeft, top = baseTop;
+    if (mode == 1 || mode == 3) {
+      top = GetPileBottom(name) - CardHeight();
+    } else {
+      // Other styles: the place of the top card as the geometry lays it out.
+      left = GetCardLeft(name, 0, 0, false);
+      top = GetCardTop(name, 0, 0, false);
+    }
+    if (!Inside(x, y, left, top, left + CardWidth(), top + CardHeight())) continue;
+    hit.pile = name;
+    hit.card = IntMax(0, PileTop(FoundationPile(i)));
+    SetRect(hit, left, top);
+    return true;
+  }
+  return false;
+}
+
+bool HitReserves(int x, int y, TableHit& hit) {
+  const TMainGame& game = MainGame();
+  const int mode = R(5);
+  for (int i = 0; i < ReservesInUse(); ++i) {
+    const int baseLeft = game.GetReserveLeft(i), baseTop = game.GetReserveTop(i);
+    if (!Present(baseLeft, baseTop)) continue;
+    const std::string name = NameOf("Appogg", i);
+    int left = baseLeft, top = baseTop, right = 0, bottom = 0;
+    if (mode == 2) {
+      left = GetCardLeft(name, 0, 0, false);
+      right = left + CardWidth();
+      bottom = top + CardHeight();
+    } else {
+      // Modes 1, 3 and 5 by their own rule; the others as a squared pile.
+      right = left + CardWidth();
+      bottom = (mode == 1 || mode == 3 || mode == 5) ? GetPileBottom(name) : top + CardHeight();
+    }
+    if (!Inside(x, y, left, top, right, bottom)) continue;
+    if (ReservePile(i).empty()) continue;
+    int cardLeft = 0, cardTop = 0;
+    const int card = mode == 2 || mode == 1 || mode == 3 || mode == 5
+                         ? CardInPileAtPoint("Appogg", ReservePile(i), i, x, y, cardLeft, cardTop)
+                         : PileTop(ReservePile(i));
+    if (card < 1) continue;
+    if (!(mode == 2 || mode == 1 || mode == 3 || mode == 5)) cardLeft = baseLeft, cardTop = baseTop;
+    hit.pile = name;
+    hit.card = card;
+    hit.left = cardLeft;
+    hit.top = cardTop;
+    hit.right = right;
+    hit.bottom = R(14) == -11 ? cardTop + CardHeight() : bottom;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int CardInPileAtPoint(std::string_view prefix, const std::string& pile, int index, int x, int y, int& left,
+                      int& top) {
+  left = top = 0;
+  const int count = PileCardCount(pile);
+  if (count == 0) return 0;
+  const bool tableau = prefix == "Fila";
+  const std::string name = tableau ? NameOf("Fila", index) : NameOf("Appogg", index);
+  const TMainGame& game = MainGame();
+  int px = tableau ? GetTableauLeft(index) : game.GetReserveLeft(index);
+  int py = tableau ? GetTableauTop(index) : game.GetReserveTop(index);
+  const int mode = tableau ? TableauFanMode(index) : R(5);
+  if (mode == 8 || mode == 9) {
+    for (int n = mode == 8 ? 4 : 1; n - 3 <= static_cast<int>(pile.size()); n += 3) {
+      int sx = 0, sy = 0, code = 0;
+      CardPosInColumn(sx, sy, code, n, index);
+      if (code >= 1 && Inside(x, y, sx, sy, sx + CardWidth(), sy + CardHeight())) {
+        left = sx, top = sy;
+        return code;
+      }
+    }
+    return 0;
+  }
+  const bool vertical = mode == 1 || mode == 3 || mode == 5 || mode == 7 || mode == 12;
+  const bool horizontal = mode == 2 || mode == 4 || mode == 6 || mode == 10;
+  if (!vertical && !horizontal) return 0;
+  for (int k = 0; k < count; ++k) {
+    const int code = PileCardAt(pile, k);
+    const bool last = k == count - 1;
+    int band = 0;
+    if (vertical) {
+      if (last) {
+        band = CardHeight() - 1;
+      } else if (mode == 1 || mode == 3) {
+        band = Step(code, 66, 68);
+      } else if (mode == 7) {
+        band = k == 0 ? Word(66) : 0;
+      } else if (mode == 12) {
+        band = code == 0 ? Word(66) : Step(code, 66, 68);
+      } else {
+        band = Word(77);
+      }
+      if (py <= y && y <= py + band) {
+        if (mode == 3) {
+          left = tableau ? GetTableauLeft(index) : game.GetReserveLeft(index);
+          top = tableau ? GetTableauTop(index) : game.GetReserveTop(index);
+          return PileTop(pile);
+        }
+        left = GetCardLeft(name, index, count - 1 - k, false);
+        top = py;
+        return code;
+      }
+      py += band;
+    } else {
+      if (last) {
+        band = CardWidth() - 1;
+      } else if (mode == 4) {
+        band = CardWidth();
+      } else if (mode == 2) {
+        band = Step(code, 67, 69);
+      } else if (mode == 6) {
+        band = Word(85);
+      } else {
+        band = -Step(code, 67, 69);
+      }
+      if (px <= x && x <= px + band) {
+        left = px;
+        top = py;
+        return code;
+      }
+      px += band + (mode == 4 ? Word(74) : 0);
+    }
+  }
+  return 0;
+}
+
+TableHit CardAtPoint(int x, int y) {
+  TableHit hit;
+  if (HitStockGroup(x, y, hit) || HitTableau(x, y, hit) || HitFoundations(x, y, hit) || HitReserves(x, y, hit)) {
+    return hit;
+  }
+  return {};
+}
+
+TableHit ViewPlayUi::CardAtPoint(int x, int y) { return ::CardAtPoint(x, y); }
+int ViewPlayUi::CardLeft(std::string_view pile, int skip, bool countAll) {
+  return GetCardLeft(pile, ColumnOf(pile), skip, countAll);
+}
+int ViewPlayUi::CardTop(std::string_view pile, int skip, bool countAll) {
+  return GetCardTop(pile, ColumnOf(pile), skip, countAll);
+}
+int ViewPlayUi::PileBottom(std::string_view pile) { return GetPileBottom(pile); }
+int ViewPlayUi::CardWidth() { return ::CardWidth(); }
+int ViewPlayUi::CardHeight() { return ::CardHeight(); }
+int ViewPlayUi::CardSlotX(int n, int column) { return ::CardSlotX(n, column); }
+bool ViewPlayUi::FindCardPosition(int card, int& left, int& top, int& bottom, int& right) {
+  return ::FindCardPosition(card, left, top, bottom, right);
+}
+
+void DrawnPlayUi::SetDragRects(int left, int top, int right, int bottom) { ::SetDragRects(left, top, right, bottom); }
+void DrawnPlayUi::RedrawPileWithoutCard(int card, bool single) { ::RedrawPileWithoutCard(card, single); }
+void DrawnPlayUi::MoveDragImage(int x, int y) { ::MoveDragImage(x, y, false, false); }
+int DrawnPlayUi::ShadowWidth() { return ::Drag().cardOffset; }
+void DrawnPlayUi::ShiftDragImage() { ::ShiftDragImage(); }
+void DrawnPlayUi::AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool faceUp) {
+  GetTableDrawingHooks().AnimateCardMove(faceUp ? card : -1, fromX, fromY, toX, toY, false, false, false, true);
+}
+void DrawnPlayUi::TableChanged() { ::RedrawTable(); }
+void DrawnPlayUi::RestoreMarkedArea() { ::RestoreMarkedArea(); }
+void DrawnPlayUi::DrawEmptyStockPressedMark() { ::DrawEmptyStockPressedMark(); }
+void DrawnPlayUi::DrawEmptyStockMarks() { ::DrawEmptyStockMarks(); }

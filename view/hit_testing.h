@@ -1,0 +1,44 @@
+#pragma once
+// Which pile and which card lie under a point of the table (window
+// coordinates), with the card's rectangle; every rectangle test is inclusive
+// on all four edges. Pile names carry the number without leading zeros
+// ("Fila1" ... "Fila40", "Dest3", "Appogg2"); the stock group by its names.
+#include "engine/play_ui.h"
+
+TableHit CardAtPoint(int x, int y);
+
+// The card of one fanned tableau column or reserve under the point (0 none),
+// with its left and top. prefix: "Fila" or "Appogg"; index from 0.
+int CardInPileAtPoint(std::string_view prefix, const std::string& pile, int index, int x, int y, int& left,
+                      int& top);
+
+// The engine's play interface answered from the table view: hit testing and
+// the places of cards. Drawing and the shell stay with whoever derives from it.
+class ViewPlayUi : public PlayUi {
+ public:
+  TableHit CardAtPoint(int x, int y) override;
+  int CardLeft(std::string_view pile, int skip, bool countAll) override;
+  int CardTop(std::string_view pile, int skip, bool countAll) override;
+  int PileBottom(std::string_view pile) override;
+  int CardWidth() override;
+  int CardHeight() override;
+  int CardSlotX(int n, int column) override;
+  bool FindCardPosition(int card, int& left, int& top, int& bottom, int& right) override;
+};
+
+// The same with the table drawn: the drag image follows the pointer over the
+// back buffer, the source pile is redrawn without the lifted cards, cards fly
+// through the drawing's animation hook, and a changed table is redrawn.
+class DrawnPlayUi : public ViewPlayUi {
+ public:
+  void SetDragRects(int left, int top, int right, int bottom) override;
+  void RedrawPileWithoutCard(int card, bool single) override;
+  void MoveDragImage(int x, int y) override;
+  int ShadowWidth() override;
+  void ShiftDragImage() override;
+  void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool faceUp) override;
+  void TableChanged() override;
+  void RestoreMarkedArea() override;
+  void DrawEmptyStockPressedMark() override;
+  void DrawEmptyStockMarks() override;
+};
