@@ -1,5 +1,8 @@
 #include "engine/engine_ui.h"
 
+#include "engine/scores.h"
+#include "engine/special_game_states.h"
+
 namespace {
 
 EngineUi& QuietUi() {
@@ -24,3 +27,6 @@ EngineUi* SetEngineUi(EngineUi* ui) {
   CurrentUi() = ui;
   return previous;
 }
+
+void EngineUi::AddScore(int points, bool recompute) { ::AddScore(points, recompute); }
+void EngineUi::CheckSpecialGameState() { ::CheckSpecialGameState(); }

@@ -58,11 +58,35 @@ class EngineUi {
   // Paints the table background into the back buffer and shows it.
   virtual void ShowEmptyTable() {}
   // Adds points for cards played (or, with recompute, recomputes the score)
-  // and shows the running total.
-  virtual void AddScore(int points, bool recompute) {}
+  // and shows the running total. By default the engine's own (scores.h).
+  virtual void AddScore(int points, bool recompute);
   // Computes and shows the score of the table and runs the game kind's one
-  // lost test; called after a deal, a move, undo and loading a game.
-  virtual void CheckSpecialGameState() {}
+  // lost test; called after a deal, a move, undo and loading a game. By
+  // default the engine's own (special_game_states.h).
+  virtual void CheckSpecialGameState();
+
+  // --- The score and the end of a game on the main window ---
+  // The running total on the score label (lblScore), then the series
+  // display refreshed (ShowSeriesScore).
+  virtual void ShowRunningScore(int total) {}
+  virtual void RepaintMainWindows() {}
+
+  // --- Scores and won tests of the special game kinds, built elsewhere ---
+  // Until a kind's rules are wired in, its table neither scores nor wins.
+  // Poker squares: the grid scored (and its total stored) after `lastCard`.
+  virtual void ScorePokerSquares(int lastCard) {}
+  // The tableau top ranks add up to 91.
+  virtual bool IsTopRankSum91() { return false; }
+  // The row sequence score of the sequence-building grid games (-32 for a
+  // table without any run).
+  virtual int ComputeRowSequenceScore() { return -32; }
+  // Length of the ascending sequence held in the first reserve.
+  virtual int AceToKingSequenceLength() { return 0; }
+  // Tableau cards matched by their twin on the foundations.
+  virtual int CountTwinMatches(bool highlight) { return 0; }
+  // The next-rank labels above the foundations; the jokers' face texts.
+  virtual void DrawFoundationHints() {}
+  virtual void DrawCardFaceText() {}
 };
 
 // The interface in force; never null.

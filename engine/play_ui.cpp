@@ -1,11 +1,15 @@
 #include "engine/play_ui.h"
 
+#include "engine/auto_fill.h"
+#include "engine/autoplay.h"
 #include "engine/card_model.h"
 #include "engine/engine_ui.h"
 #include "engine/game_rules.h"
+#include "engine/in_game_redeals.h"
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
 #include "engine/undo_redo.h"
+#include "engine/won_lost_tests.h"
 #include "foundation/cfg_record.h"
 #include "foundation/resource_module.h"
 
@@ -72,16 +76,12 @@ bool PlayUi::RestrictBeforeFill(int card, std::string_view target) {
   return IsTableauLocation(GetCardLocation(card)) && target.substr(0, 4) == "Dest";
 }
 
-bool PlayUi::IsGameWon() {
-  if (GameRules()[51] >= 1) return false;
-  if (!StockPile().empty() || !WastePile().empty()) return false;
-  for (int i = 0; i < TableauPilesInUse(); ++i) {
-    if (!TableauPile(i).empty()) return false;
-  }
-  for (int i = 0; i < ReservesInUse(); ++i) {
-    if (!ReservePile(i).empty()) return false;
-  }
-  return true;
-}
+bool PlayUi::IsGameWon() { return ::IsGameWon(); }
 
 void PlayUi::CheckSpecialGameState() { GetEngineUi().CheckSpecialGameState(); }
+
+bool PlayUi::AutoPlayToFoundations() { return ::AutoPlayToFoundations(false); }
+bool PlayUi::AutoFillTableaus() { return ::AutoFillTableaus(); }
+void PlayUi::TriggerFillTableaus() { ::TriggerFillTableaus(); }
+void PlayUi::RedealTableau() { ::RedealTableau(); }
+void PlayUi::SortFoundation(int foundation) { ::SortFoundation(foundation); }

@@ -94,24 +94,24 @@ class PlayUi {
   virtual void MarkCardCounterWasteTop(int kind) {}
 
   // --- Automatic moves and the game kinds' hooks, built elsewhere ---
-  // Autoplay to the foundations; true when a card moved.
-  virtual bool AutoPlayToFoundations() { return false; }
-  virtual bool AutoFillTableaus() { return false; }
-  virtual void TriggerFillTableaus() {}
+  // Autoplay to the foundations; true when a card moved. The defaults of
+  // these are the engine's own (autoplay.h, auto_fill.h, in_game_redeals.h).
+  virtual bool AutoPlayToFoundations();
+  virtual bool AutoFillTableaus();
+  virtual void TriggerFillTableaus();
   // A face-down card turned up where it lies (tableau top or reserve).
   virtual void ApplyFaceUpRule(int card, int x, int y, std::string_view pile);
   // Every face-down tableau top turned up when the game turns them by itself.
   virtual bool TurnUpTableauTops();
   // The first move of a game that fills the tableau first (rules word 40).
   virtual bool RestrictBeforeFill(int card, std::string_view target);
-  // The won test of the game kind. The default knows the games that are won
-  // by clearing the table (special code below 1); others are not won here.
+  // The won test of the game kind (by default the engine's, won_lost_tests.h).
   virtual bool IsGameWon();
   // The score and the one lost test (by default the engine interface's).
   virtual void CheckSpecialGameState();
   // The tableau is gathered and dealt again by the game's redeal method.
-  virtual void RedealTableau() {}
-  virtual void SortFoundation(int foundation) {}
+  virtual void RedealTableau();
+  virtual void SortFoundation(int foundation);
   // Rows that keep their gaps close up after a card left them (fan mode 12).
   virtual void CompactGappedRows() {}
   // Special code 30: a jack or king just played to a foundation moves on.

@@ -1,0 +1,248 @@
+#include "engine/auto_fill.h"
+
+#include <string>
+
+#include "engine/card_model.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/move_executor.h"
+#include "engine/pile_access.h"
+#include "engine/play_ui.h"
+#include "engine/undo_redo.h"
+#include "foundation/card_codes.h"
+#include "foundation/history_strings.h"
+#include "foundation/messages_delays.h"
+
+namespace {
+
+int R(int word) { return GameRules()[word]; }
+
+// Where a filling card comes from.
+struct Source {
+  std::string name;  // "Mazzo", "Mazzo_Vis", "Appogg01", "Fila10"
+  int kind;          // 0 stock, 1 visible stock, -1 a reserve or tableau pile
+};
+const Source kStock{"Mazzo", 0};
+const Source kWaste{"Mazzo_Vis", 1};
+
+int TopOf(const Source& source) { return MainGame().GetTopCardOfPile(source.name); }
+
+// The visible stock, or the stock when it is empty (and the other way round).
+Source WasteThenStock() { return WastePile().empty() ? kStock : kWaste; }
+Source StockThenWaste() { return StockPile().empty() ? kWaste : kStock; }
+
+// The source's top card onto the pile; false when the source is empty.
+bool Place(const Source& source, const std::string& target, int column) {
+  const int card = TopOf(source);
+  if (card < 1) return false;
+  PlayUi& ui = GetPlayUi();
+  MoveCardToPileSlot(target, column, ui.CardLeft(source.name, 0, false), ui.CardTop(source.name, 0, false), source.kind,
+                     card);
+  return true;
+}
+bool PlaceOnPile(const Source& source, int pile) { return Place(source, NumberedPile("Fila", pile), pile); }
+
+// Up to `count` cards onto one pile, each from the source that `pick` names.
+template <typename Pick>
+bool PlaceSeveral(int pile, int count, Pick pick) {
+  MainGame().SetWord(114, 1);
+  bool placed = false;
+  for (int k = 0; k < count && PlaceOnPile(pick(), pile); ++k) placed = true;
+  MainGame().SetWord(114, 0);
+  return placed;
+}
+
+int GridCells() { return R(25) > 0 && R(26) > 0 ? R(25) * R(26) : 0; }
+
+bool IsPileEmptyInUse(int i) { return i < TableauPilesInUse() && TableauPile(i).empty(); }
+
+// Rule 14: the middle-row pile that fills pile i of the first or third row;
+// -1 when none.
+int MiddleRowSource(int i) {
+  int own = -1;
+  if (i >= 0 && i <= 7) own = i + 8;
+  if (i >= 16 && i <= 23) own = i - 8;
+  if (own < 0) return -1;
+  for (int m = own; m >= 8; --m) {
+    if (m < TableauPilesInUse() && !TableauPile(m).empty()) return m;
+  }
+  for (int m = 15; m >= 8; --m) {
+    if (m < TableauPilesInUse() && !TableauPile(m).empty()) return m;
+  }
+  return -1;
+}
+
+bool AnyReserveHoldsCards() {
+  for (int r = 0; r < ReservesInUse(); ++r) {
+    if (!ReservePile(r).empty()) return true;
+  }
+  return false;
+}
+
+// Rule 15: the first foundation's cards are matched in suit by the tops of
+// at least two of piles 1-4, as many as the foundation holds. Empty piles
+// have no top and match nothing.
+bool FoundationMatchedByTops() {
+  const std::string& first = FoundationPile(0);
+  if (first.empty()) return false;
+  const int suit = CardSuit(PileTop(first));
+  int matches = 0;
+  for (int i = 0; i < 4 && i < TableauPilesInUse(); ++i) {
+    const int top = PileTop(TableauPile(i));
+    if (top >= 1 && CardSuit(top) == suit) ++matches;
+  }
+  return matches >= 2 && matches == PileCardCount(first);
+}
+
+bool Preconditions(int rule) {
+  switch (rule) {
+    case 1: return !ReservePile(0).empty();
+    case 2: case 3: case 8: case 9: case 11: case 12: case 13: case 16: case 17:
+      return !StockPile().empty() || !WastePile().empty();
+    case 10: return !AnyReserveHoldsCards();
+    case 4: return CountHistoryNumber(kUndoHistory, 1) == 0;
+    case 15:
+      if (!FoundationMatchedByTops()) return false;
+      DelayTicks(300);
+      return true;
+    default: return true;
+  }
+}
+
+// Step one: each empty pile takes its cards by the rule.
+bool FillEmptyPiles(int rule) {
+  bool answer = false;
+  const int fromGrid = GridCells();
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    if (!TableauPile(i).empty()) continue;
+    switch (rule) {
+      case 1: answer |= PlaceOnPile({"Appogg01", -1}, i); break;
+      case 2: case 4: case 8: case 10:
+        if (i < fromGrid) break;
+        answer = true;
+        PlaceOnPile(WasteThenStock(), i);
+        break;
+      case 3:
+        answer = true;
+        PlaceOnPile(StockThenWaste(), i);
+        break;
+      case 5: answer |= PlaceSeveral(i, 3, [] { return kWaste; }); break;
+      case 6:
+        if (i == 0 || i == 6 || i == 7 || i == 13 || i == 14 || i == 20 || i == 21 || i == 27) answer |= PlaceOnPile(kWaste, i);
+        break;
+      case 7:
+        if (i >= 10) answer |= PlaceOnPile(kStock, i);
+        break;
+      case 9: answer |= PlaceSeveral(i, 4, [] { return kStock; }); break;
+      case 11:
+        if (i < 24 || i > 31) break;
+        answer = true;
+        PlaceOnPile(WasteThenStock(), i);
+        break;
+      case 12: answer |= PlaceSeveral(i, 4, WasteThenStock); break;
+      case 14: {
+        const int source = MiddleRowSource(i);
+        if (source >= 0) answer |= PlaceOnPile({NumberedPile("Fila", source), -1}, i);
+        break;
+      }
+      default: break;
+    }
+  }
+  return answer;
+}
+
+// Rule 15: a pile topped by a card of the first foundation is dealt the
+// stock's top card; then the foundation is cleared.
+bool DealOnFoundationMatches() {
+  bool placed = false;
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    const int top = PileTop(TableauPile(i));
+    if (top < 1 || StockPile().empty() || !PileContainsCard(IntToStrZero(top, 3), FoundationPile(0))) continue;
+    placed |= PlaceOnPile(kStock, i);
+    DelayTicks(35);
+  }
+  Engine().foundations[0].clear();
+  if (StockPile().empty()) DelayTicks(1000);
+  return placed;
+}
+
+// Rule 17: every empty pile but one (pile 6 counts as the one when empty).
+void FillAllButOneEmptyPile() {
+  if (StockPile().empty()) return;
+  int count = TableauPile(5).empty() ? 1 : 0;
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    if (i == 5 || !TableauPile(i).empty()) continue;
+    ++count;
+    if (count >= 2 && !StockPile().empty()) PlaceOnPile(kStock, i);
+  }
+}
+
+bool FillEmptyReserves(int rule) {
+  bool met = false;
+  const int from = rule == 8 ? GridCells() : 0;
+  for (int r = from; r < ReservesInUse(); ++r) {
+    if (!ReservePile(r).empty()) continue;
+    met = true;
+    const Source source = rule == 8 ? WasteThenStock() : kStock;
+    if (rule == 13 && StockPile().empty()) continue;
+    Place(source, NumberedPile("Appogg", r), r);
+  }
+  return met;
+}
+
+// Rule 16: gaps among the first ten slots of every pile, from the stock.
+bool FillGaps() {
+  bool met = false;
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    for (int slot = 0; slot < 10 && slot < PileCardCount(TableauPile(i)); ++slot) {
+      if (PileCardAt(TableauPile(i), slot) != 0) continue;
+      met = true;
+      const int card = PileTop(StockPile());
+      if (card >= 1) InsertCardIntoTableau(i, slot, card);
+    }
+  }
+  return met;
+}
+
+}  // namespace
+
+void MoveCardToPileSlot(std::string_view target, int column, int fromX, int fromY, int sourceKind, int card) {
+  if (card < 1) return;
+  PlayUi& ui = GetPlayUi();
+  const std::string name(target);
+  ui.RedrawPileWithoutCard(card, true);
+  if (play_setting::IsNotOff(play_setting::kCardsAnimate)) {
+    ui.AnimateCardMove(card, fromX, fromY, ui.CardLeft(name, 0, true), ui.CardTop(name, 0, true), true);
+  }
+  ExecuteMove(card, name);
+  if (sourceKind == 0 || sourceKind == 1) ui.TableChanged();
+  UndoDeleteLastMoves(true, 1);
+}
+
+void InsertCardIntoTableau(int pile, int slot, int card) {
+  if (pile < 0 || pile >= static_cast<int>(Engine().tableau.size()) || card < 1) return;
+  std::string& target = Engine().tableau[static_cast<size_t>(pile)];
+  if (slot < 0 || slot >= PileCardCount(target)) return;
+  RemoveCardFromTable(card);
+  target.replace(static_cast<size_t>(slot) * 3, 3, IntToStrZero(card, 3));
+  SetCardFaceFlag(Engine().cardList, card, '1');
+  GetPlayUi().TableChanged();
+}
+
+bool AutoFillTableaus() {
+  const int rule = R(23);
+  if ((R(40) != 0 && MainGame().Word(93) == 0) || rule == 0) return false;
+  if (!Preconditions(rule)) return false;
+  bool answer = rule == 13 || rule == 16 ? false : FillEmptyPiles(rule);
+  if (rule == 15) answer = DealOnFoundationMatches();
+  if (rule == 17) FillAllButOneEmptyPile();
+  if (rule == 8 || rule == 13) answer |= FillEmptyReserves(rule);
+  if (rule == 16) answer = FillGaps();
+  return answer;
+}
+
+void TriggerFillTableaus() {
+  if (R(41) != 1 || MainGame().Word(93) != 1) return;
+  MainGame().SetWord(93, 2);
+  ExecuteMove(0, "Fill_Tableaus");
+}

@@ -1,0 +1,125 @@
+#include "engine/autoplay.h"
+
+#include <string>
+
+#include "engine/card_model.h"
+#include "engine/click_to_destination.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/move_executor.h"
+#include "engine/move_legality.h"
+#include "engine/pile_access.h"
+#include "engine/play_ui.h"
+#include "engine/undo_redo.h"
+#include "foundation/game_state.h"
+#include "platform/message_box.h"
+
+namespace {
+
+int R(int word) { return GameRules()[word]; }
+int TutorMode() { return MainGame().Word(112); }
+bool TutorOn() { return TutorMode() != 0; }
+
+bool ConfirmAutoplay() {
+  platform::MessageRequest request;
+  request.text = kAutoplayQuestion;
+  request.caption = "Autoplay";
+  request.icon = platform::MsgIcon::Question;
+  request.buttons = platform::MsgButtons::OkCancel;
+  return platform::ShowMessageBox(request) != platform::kResultCancel;
+}
+
+// Offers a card to the foundations from where it lies; true when it moved.
+bool OfferToFoundations(int card) {
+  int left = 0, top = 0, bottom = 0, right = 0;
+  GetPlayUi().FindCardPosition(card, left, top, bottom, right);
+  AutoMoveOptions options;
+  options.single = true;
+  options.automatic = true;
+  options.toFoundations = true;
+  return TryAutoMoveCard(card, left, top, right, bottom, options);
+}
+
+// What every pass does after a move.
+void NoteMove(bool& noMove, bool& stop) {
+  noMove = false;
+  if (GetGameFlag(9) || TutorOn()) stop = true;
+}
+
+bool TurnsTopsByItself() {
+  return play_setting::IsNotOff(play_setting::kAutomaticFaceUp) && R(42) == 1;
+}
+
+}  // namespace
+
+bool AutoPlayReserves(bool& noMove, bool& stop, bool stopAfterOne) {
+  bool moved = false;
+  for (int r = 0; r < ReservesInUse() && !stop; ++r) {
+    const int top = PileTop(ReservePile(r));
+    if (top < 1 || !OfferToFoundations(top)) continue;
+    moved = true;
+    NoteMove(noMove, stop);
+    if (stopAfterOne || TutorOn()) break;
+  }
+  return moved;
+}
+
+bool AutoPlayVisibleStock(bool& noMove, bool& stop) {
+  const int top = PileTop(WastePile());
+  if (top < 1 || R(8) != 0 || !OfferToFoundations(top)) return false;
+  NoteMove(noMove, stop);
+  return true;
+}
+
+bool AutoPlayTableauTops(bool& noMove, bool& stop, bool stopAfterOne) {
+  PlayUi& ui = GetPlayUi();
+  const bool grid = R(25) > 0 && R(26) > 0;
+  bool moved = false;
+  for (int i = 0; i < TableauPilesInUse() && !stop; ++i) {
+    const int top = PileTop(TableauPile(i));
+    if (top < 1) continue;
+    if (IsCardFaceDown(top)) {
+      if (TutorOn()) {
+        int left = 0, y = 0, bottom = 0, right = 0;
+        ui.FindCardPosition(top, left, y, bottom, right);
+        ui.ApplyFaceUpRule(top, left, y, NumberedPile("Fila", i));
+        NoteMove(noMove, stop);
+        return true;
+      }
+      if (TurnsTopsByItself()) {
+        ui.ApplyFaceUpRule(top, GetTableauLeft(i), GetTableauTop(i), NumberedPile("Fila", i));
+        if (!IsCardFaceDown(top)) UndoDeleteLastMoves(true, 1);
+      }
+    }
+    if (grid && !ColumnBelowEmpty(NumberedPile("Fila", i))) break;
+    if (!OfferToFoundations(top)) continue;
+    moved = true;
+    NoteMove(noMove, stop);
+    if (stopAfterOne || TutorOn()) break;
+  }
+  return moved;
+}
+
+bool AutoPlayToFoundations(bool askFirst) {
+  PlayUi& ui = GetPlayUi();
+  if (!ui.IsAutoplayOn() && !TutorOn()) return false;
+  if (!GetGameFlag(2) || Engine().tableau.empty()) return false;
+  if (askFirst && !ConfirmAutoplay()) return false;
+  SetGameFlag(9, 0);
+  bool result = false, stop = false;
+  while (!stop) {
+    bool noMove = true;
+    while (!stop && AutoPlayReserves(noMove, stop, false)) {
+      if (TutorOn()) break;
+    }
+    if (!stop) AutoPlayVisibleStock(noMove, stop);
+    if (!stop) AutoPlayTableauTops(noMove, stop, ReservesInUse() > 0);
+    if (noMove) break;
+    result = true;
+    // A won game has nothing left to play.
+    if (GetGameFlag(8)) break;
+  }
+  if (GetGameFlag(8)) ui.FinishGame();
+  SetGameFlag(9, 0);
+  return result;
+}

@@ -1,0 +1,56 @@
+#include "engine/scores.h"
+
+#include "engine/engine_ui.h"
+#include "engine/game_rules.h"
+#include "engine/pile_access.h"
+#include "engine/special_game_states.h"
+#include "foundation/cfg_record.h"
+#include "foundation/text_utils.h"
+
+namespace {
+
+int R(int word) { return GameRules()[word]; }
+
+bool ScoresCards() { return GetCfgField(kScoringModePosition, 2) == "01"; }
+bool KeepsOwnTotal() { return R(51) == 9 || R(51) == 59; }
+
+int DeckStartValue() {
+  switch (R(47)) {
+    case 0: return -R(371);
+    case 1: return R(371) == 104 ? -64 : -32;
+    case 2: return -28;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+int GetRunningScore() { return StrToIntDef(GetCfgField(kRunningScorePosition, 6), 0); }
+
+void StoreRunningScore(int total) {
+  SetCfgField(kRunningScorePosition, 6, IntToStr(total));
+  GetEngineUi().ShowRunningScore(total);
+}
+
+int ComputeCardScore() {
+  if (!ScoresCards()) return 0;
+  int score = DeckStartValue() + 5 * R(46);
+  // Word 374 counts the jokers of the deck list even when the game leaves
+  // them out (word 44 = 0): only jokers in play cost points.
+  if (R(44) != 0) score -= 5 * R(374);
+  score += 5 * PileCardCount(SecondWastePile());
+  for (int f = 0; f < FoundationsInUse(); ++f) score += 5 * PileCardCount(FoundationPile(f));
+  return score;
+}
+
+void AddScore(int points, bool recompute) {
+  if (KeepsOwnTotal()) return;
+  if (ScoresCards() && recompute) {
+    // The table's own score replaces the total (and is stored and shown there).
+    CheckSpecialGameState();
+    return;
+  }
+  int total = GetRunningScore();
+  if (ScoresCards()) total += points * 5;
+  StoreRunningScore(total);
+}

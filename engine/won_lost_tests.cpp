@@ -1,0 +1,151 @@
+#include "engine/won_lost_tests.h"
+
+#include <string>
+
+#include "engine/engine_ui.h"
+#include "engine/game_rules.h"
+#include "engine/move_legality.h"
+#include "engine/pile_access.h"
+#include "engine/scores.h"
+#include "foundation/card_codes.h"
+#include "platform/message_box.h"
+
+namespace {
+
+int R(int word) { return GameRules()[word]; }
+
+int TableauCount(int i) { return PileCardCount(TableauPile(i)); }
+
+// Every tableau pile in use satisfies the test.
+template <typename Test>
+bool EveryTableauPile(Test test) {
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    if (!test(i)) return false;
+  }
+  return true;
+}
+
+int NonEmptyTableauPiles() {
+  int count = 0;
+  for (int i = 0; i < TableauPilesInUse(); ++i) count += TableauPile(i).empty() ? 0 : 1;
+  return count;
+}
+
+// Slots of a pile that hold a card (gap slots "000" left out).
+int CardsAmongSlots(const std::string& pile) {
+  int count = 0;
+  for (int k = 0; k < PileCardCount(pile); ++k) count += PileCardAt(pile, k) >= 1 ? 1 : 0;
+  return count;
+}
+
+bool IsTableauPileEmptyForWin(int i) {
+  const std::string& pile = TableauPile(i);
+  return pile.empty() || (R(51) == 4 && IsAllZeros(pile));
+}
+
+// Slots 1 to n-1 of an n-slot pile climb in one suit from a two (n >= 3).
+bool IsRunFromTwoBelowGap(const std::string& pile) {
+  const int n = PileCardCount(pile);
+  if (n < 3) return true;
+  if (CardRank(PileCardAt(pile, 0)) != 2) return false;
+  for (int k = 1; k <= n - 2; ++k) {
+    const int below = PileCardAt(pile, k - 1), card = PileCardAt(pile, k);
+    if (CardSuit(card) < 0 || CardSuit(card) != CardSuit(below) || CardRank(card) != CardRank(below) + 1) return false;
+  }
+  return true;
+}
+
+bool AnyFoundationHoldsCards() {
+  for (int f = 0; f < FoundationsInUse(); ++f) {
+    if (!FoundationPile(f).empty()) return true;
+  }
+  return false;
+}
+
+bool EndsInGap(const std::string& pile) { return !pile.empty() && PileTop(pile) == 0; }
+
+}  // namespace
+
+bool IsNineDownToOne(const std::string& pile) {
+  if (PileCardCount(pile) != 9) return false;
+  for (int k = 0; k < 9; ++k) {
+    if (CardRank(PileCardAt(pile, k)) != 9 - k) return false;
+  }
+  return true;
+}
+
+bool IsTableCleared() {
+  if (!StockPile().empty() || !WastePile().empty()) return false;
+  if (!EveryTableauPile(IsTableauPileEmptyForWin)) return false;
+  for (int r = 0; r < ReservesInUse(); ++r) {
+    if (!ReservePile(r).empty()) return false;
+  }
+  return true;
+}
+
+bool IsGameWon() {
+  const int code = R(51);
+  int endCode = 0;
+  switch (code) {
+    case 9:
+    case 59:
+      return EveryTableauPile([](int i) { return !TableauPile(i).empty(); });
+    case 21:
+    case 22:
+      return StockPile().empty() && TableauCount(0) <= 4;
+    case 27:
+      return EveryTableauPile([](int i) { return TableauCount(i) == 1; });
+    case 31:
+      return StockPile().empty() &&
+             EveryTableauPile([](int i) { return TableauCount(i) == 1 && CardRank(PileTop(TableauPile(i))) == 1; });
+    case 32:
+      return EveryTableauPile([](int i) { return EndsInGap(TableauPile(i)) && IsRunFromTwoBelowGap(TableauPile(i)); });
+    case 34: case 35: case 36: case 37: case 39: case 40: case 42: case 47:
+      return GetRunningScore() >= R(50);
+    case 41:
+      for (int f = 1; f < FoundationsInUse(); ++f) {
+        if (!FoundationPile(f).empty()) return false;
+      }
+      return true;
+    case 43:
+      for (int i = 0; i < TableauPilesInUse(); ++i) {
+        if (IsNineDownToOne(TableauPile(i))) return true;
+      }
+      return false;
+    case 44:
+      return GetEngineUi().IsTopRankSum91();
+    case 45:
+      return NonEmptyTableauPiles() == 4;
+    case 46:
+      return GetEngineUi().ComputeRowSequenceScore() >= R(50);
+    case 48:
+      return StockPile().empty() && CardsAmongSlots(TableauPile(0)) == 1;
+    case 49:
+      for (int i = 0; i < 24; ++i) {
+        if (TableauCount(i) != 4) return false;
+      }
+      return true;
+    case 52:
+      return EveryTableauPile([](int i) { return TableauPile(i).empty(); }) && StockPile().empty() &&
+             WastePile().empty() && PileCardCount(ReservePile(0)) == 8;
+    case 55:
+      return StockPile().empty();
+    case 57:
+      // Empty foundations "match" targets that were never dealt (all 0):
+      // a table is won by its sums only once cards have reached them.
+      return AnyFoundationHoldsCards() && FoundationRowSumsMatch(endCode);
+    case 58:
+      return FiveFoundationSumMatches(endCode);
+    default:
+      return IsTableCleared();
+  }
+}
+
+void AnnounceSpecialWin() {
+  if (R(51) != 44 || !IsGameWon()) return;
+  platform::MessageRequest request;
+  request.text = "Your sequence is equal to 91.\nThe game is won.";
+  request.caption = "Game won";
+  platform::ShowMessageBox(request);
+  GetEngineUi().RepaintMainWindows();
+}
