@@ -4,6 +4,8 @@
 // until then a quiet default stands in, so that headless code runs as is.
 #include <string>
 
+struct PokerGridScore;
+
 // What the comparison window of a customised game shows beside its base game.
 struct CustomGameHelp {
   int game = -1;        // the customised game's number
@@ -71,17 +73,21 @@ class EngineUi {
   virtual void ShowRunningScore(int total) {}
   virtual void RepaintMainWindows() {}
 
-  // --- Scores and won tests of the special game kinds, built elsewhere ---
-  // Until a kind's rules are wired in, its table neither scores nor wins.
+  // --- Scores and won tests of the special game kinds ---
+  // The poker squares, sum, row-sequence and memory defaults are the
+  // engine's own (poker_squares.h, row_grid_gap_rules.h, memory_row_moves.h).
   // Poker squares: the grid scored (and its total stored) after `lastCard`.
-  virtual void ScorePokerSquares(int lastCard) {}
+  virtual void ScorePokerSquares(int lastCard);
+  // The scored hands through the card just placed, shown on the score
+  // panel one after another (the view draws; nothing by default).
+  virtual void ShowPokerHands(const PokerGridScore& score) {}
   // The tableau top ranks add up to 91.
-  virtual bool IsTopRankSum91() { return false; }
+  virtual bool IsTopRankSum91();
   // The row sequence score of the sequence-building grid games (-32 for a
   // table without any run).
-  virtual int ComputeRowSequenceScore() { return -32; }
+  virtual int ComputeRowSequenceScore();
   // Length of the ascending sequence held in the first reserve.
-  virtual int AceToKingSequenceLength() { return 0; }
+  virtual int AceToKingSequenceLength();
   // Tableau cards matched by their twin on the foundations.
   virtual int CountTwinMatches(bool highlight) { return 0; }
   // The next-rank labels above the foundations; the jokers' face texts.
