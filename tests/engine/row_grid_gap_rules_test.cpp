@@ -9,18 +9,13 @@
 namespace qbtest {
 namespace {
 
-constexpr int kGap = 0;
+constexpr int kGap = 0;  // an empty slot in a row
 
-std::string Slots(std::initializer_list<int> codes) {
-  std::string pile;
-  for (int code : codes) pile += IntToStrZero(code, 3);
-  return pile;
-}
 
 class RowRulesTest : public LegalityTest {};
 
 TEST_F(RowRulesTest, SelectedCardsLieTogether) {
-  Tableau(0) = Slots({Hearts(2), kGap, Clubs(5), Spades(9), kGap, Hearts(7)});
+  Tableau(0) = PileOf({Hearts(2), kGap, Clubs(5), Spades(9), kGap, Hearts(7)});
   struct Case {
     std::vector<int> selected;
     bool together;
@@ -40,7 +35,7 @@ TEST_F(RowRulesTest, SelectedCardsLieTogether) {
 }
 
 TEST_F(RowRulesTest, RowMatchLooksTwoSlotsBeyondTheBlock) {
-  Tableau(0) = Slots({Hearts(2), Clubs(5), Spades(9), Diamonds(4), Spades(2), Hearts(8)});
+  Tableau(0) = PileOf({Hearts(2), Clubs(5), Spades(9), Diamonds(4), Spades(2), Hearts(8)});
   struct Case {
     std::vector<int> selected;
     bool legal;
@@ -58,13 +53,13 @@ TEST_F(RowRulesTest, RowMatchLooksTwoSlotsBeyondTheBlock) {
     for (int card : c.selected) Foundation(0) += IntToStrZero(card, 3);
     EXPECT_EQ(IsRowMatchMoveLegal(), c.legal) << Foundation(0);
   }
-  Tableau(0) += Slots({Hearts(5)});
-  Foundation(0) = Slots({Diamonds(4), Spades(2)});
+  Tableau(0) += PileOf({Hearts(5)});
+  Foundation(0) = PileOf({Diamonds(4), Spades(2)});
   EXPECT_TRUE(IsRowMatchMoveLegal());  // Clubs 5 and Hearts 5
 }
 
 TEST_F(RowRulesTest, RowMatchOneOrThreeCardsApart) {
-  Tableau(0) = Slots({Hearts(2), kGap, Hearts(9), Clubs(4), Spades(2), Diamonds(9)});
+  Tableau(0) = PileOf({Hearts(2), kGap, Hearts(9), Clubs(4), Spades(2), Diamonds(9)});
   struct Case {
     int a, b;
     bool legal;
@@ -77,13 +72,13 @@ TEST_F(RowRulesTest, RowMatchOneOrThreeCardsApart) {
       {Hearts(9), Diamonds(9), true, 2, 5},   // three apart
   };
   for (const Case& c : cases) {
-    Foundation(0) = Slots({c.a, c.b});
+    Foundation(0) = PileOf({c.a, c.b});
     int left = 0, right = 0;
     EXPECT_EQ(FindRowMatch(left, right), c.legal);
     EXPECT_EQ(left, c.left);
     EXPECT_EQ(right, c.right);
   }
-  Foundation(0) = Slots({Hearts(2)});
+  Foundation(0) = PileOf({Hearts(2)});
   int left = 0, right = 0;
   EXPECT_FALSE(FindRowMatch(left, right));
 }
@@ -126,8 +121,8 @@ class GapRulesTest : public LegalityTest {
 
 TEST_F(GapRulesTest, RingGapsTakeTheNextInSuitOrAnAceAfterAQueen) {
   SetWord(51, 46);
-  Tableau(0) = Slots({kGap, Hearts(3), Clubs(12), kGap, Spades(7)});
-  Tableau(1) = Slots({Diamonds(5), kGap, Hearts(9), Spades(10), kGap});
+  Tableau(0) = PileOf({kGap, Hearts(3), Clubs(12), kGap, Spades(7)});
+  Tableau(1) = PileOf({Diamonds(5), kGap, Hearts(9), Spades(10), kGap});
   struct Case {
     int card, pile, slot;
     bool legal;
@@ -145,7 +140,7 @@ TEST_F(GapRulesTest, RingGapsTakeTheNextInSuitOrAnAceAfterAQueen) {
   for (const Case& c : cases) {
     EXPECT_EQ(IsGapSlotMoveLegal(c.card, c.pile, c.slot), c.legal) << c.card << " " << c.pile << ":" << c.slot;
   }
-  Tableau(1) = Slots({Diamonds(5), kGap, Hearts(9), Spades(10), Clubs(4)});
+  Tableau(1) = PileOf({Diamonds(5), kGap, Hearts(9), Spades(10), Clubs(4)});
   EXPECT_TRUE(IsGapSlotMoveLegal(Spades(6), 0, 0) == false);
   EXPECT_TRUE(IsGapSlotMoveLegal(Clubs(5), 0, 0));  // after row 1's last card
   EXPECT_TRUE(IsGapSlotMoveLegal(Spades(6), 0, 3));  // before Spades 7
@@ -153,8 +148,8 @@ TEST_F(GapRulesTest, RingGapsTakeTheNextInSuitOrAnAceAfterAQueen) {
 
 TEST_F(GapRulesTest, FirstGapThatTakesTheCard) {
   SetWord(51, 32);
-  Tableau(0) = Slots({Hearts(2), Hearts(3), kGap, Clubs(9), kGap});
-  Tableau(1) = Slots({kGap, Clubs(10), kGap});
+  Tableau(0) = PileOf({Hearts(2), Hearts(3), kGap, Clubs(9), kGap});
+  Tableau(1) = PileOf({kGap, Clubs(10), kGap});
   int pile = 0, slot = 0;
   EXPECT_TRUE(FindGapForCard(Hearts(4), pile, slot));
   EXPECT_EQ(pile, 0);
@@ -176,17 +171,17 @@ TEST_F(GapRulesTest, RowSequenceScore) {
     int score;
   } cases[] = {
       {"", "", -32},
-      {Slots({Hearts(5), Clubs(2)}), Slots({Spades(3)}), -32},
-      {Slots({Hearts(1), Hearts(2), Hearts(3), Clubs(4)}), Slots({}), -32 + 10 + 5},
-      {Slots({Hearts(1), kGap, Hearts(2)}), Slots({}), -32},  // a gap breaks the run
+      {PileOf({Hearts(5), Clubs(2)}), PileOf({Spades(3)}), -32},
+      {PileOf({Hearts(1), Hearts(2), Hearts(3), Clubs(4)}), PileOf({}), -32 + 10 + 5},
+      {PileOf({Hearts(1), kGap, Hearts(2)}), PileOf({}), -32},  // a gap breaks the run
       // The run goes on into the next row.
-      {Slots({Clubs(1), Clubs(2)}), Slots({Clubs(3), Clubs(4)}), -32 + 10 + 5 + 5},
+      {PileOf({Clubs(1), Clubs(2)}), PileOf({Clubs(3), Clubs(4)}), -32 + 10 + 5 + 5},
       // After a Queen the run has ended.
-      {Slots({Spades(1), Spades(2), Spades(3), Spades(4), Spades(5), Spades(6), Spades(7), Spades(8), Spades(9),
+      {PileOf({Spades(1), Spades(2), Spades(3), Spades(4), Spades(5), Spades(6), Spades(7), Spades(8), Spades(9),
               Spades(10), Spades(11), Spades(12), Spades(13)}),
-       Slots({}), -32 + 10 + 10 * 5},
+       PileOf({}), -32 + 10 + 10 * 5},
       // A run left open at the end of the last row goes on in row 0, up to its first Ace.
-      {Slots({Hearts(3), Diamonds(1), Diamonds(2)}), Slots({Hearts(1), Hearts(2)}), -32 + 10 + 10 + 5},
+      {PileOf({Hearts(3), Diamonds(1), Diamonds(2)}), PileOf({Hearts(1), Hearts(2)}), -32 + 10 + 10 + 5},
   };
   for (const Case& c : cases) {
     Tableau(0) = c.row0;

@@ -15,13 +15,8 @@
 namespace qbtest {
 namespace {
 
-constexpr int kGap = 0;
+constexpr int kGap = 0;  // an empty slot in a row
 
-std::string Slots(std::initializer_list<int> codes) {
-  std::string pile;
-  for (int code : codes) pile += IntToStrZero(code, 3);
-  return pile;
-}
 
 class SpecialMovesTest : public LegalityTest {
  protected:
@@ -37,69 +32,69 @@ class SpecialMovesTest : public LegalityTest {
 };
 
 TEST_F(SpecialMovesTest, RowMatchIsOneUndoStepAndEmptiesTheRedoSide) {
-  Tableau(0) = Slots({Hearts(2), kGap, Hearts(9), Clubs(4)});
-  Foundation(0) = Slots({Hearts(2), Hearts(9)});
+  Tableau(0) = PileOf({Hearts(2), kGap, Hearts(9), Clubs(4)});
+  Foundation(0) = PileOf({Hearts(2), Hearts(9)});
   PushSnapshot(false, false);  // a step waiting on the redo side
   ASSERT_EQ(RedoStepCount(), 1);
   EXPECT_TRUE(ApplyRowMatchMove(false));
-  EXPECT_EQ(Tableau(0), Slots({Hearts(2), kGap, Hearts(9), Clubs(4)}));  // only asked
+  EXPECT_EQ(Tableau(0), PileOf({Hearts(2), kGap, Hearts(9), Clubs(4)}));  // only asked
 
   EXPECT_TRUE(ApplyRowMatchMove(true));
   // Hearts 9 covers Hearts 2; its own slot and the gap before it are gone.
-  EXPECT_EQ(Tableau(0), Slots({Hearts(9), Clubs(4)}));
-  EXPECT_EQ(Foundation(1), Slots({Hearts(2)}));
+  EXPECT_EQ(Tableau(0), PileOf({Hearts(9), Clubs(4)}));
+  EXPECT_EQ(Foundation(1), PileOf({Hearts(2)}));
   EXPECT_TRUE(Foundation(0).empty());
   EXPECT_EQ(UndoStepCount(), 1);
   EXPECT_EQ(RedoStepCount(), 0);
   ASSERT_TRUE(UndoRedo(true));
-  EXPECT_EQ(Tableau(0), Slots({Hearts(2), kGap, Hearts(9), Clubs(4)}));
+  EXPECT_EQ(Tableau(0), PileOf({Hearts(2), kGap, Hearts(9), Clubs(4)}));
 
-  Foundation(0) = Slots({Hearts(2), Clubs(4)});  // two apart: refused, nothing moves
+  Foundation(0) = PileOf({Hearts(2), Clubs(4)});  // two apart: refused, nothing moves
   EXPECT_FALSE(ApplyRowMatchMove(true));
-  EXPECT_EQ(Tableau(0), Slots({Hearts(2), kGap, Hearts(9), Clubs(4)}));
+  EXPECT_EQ(Tableau(0), PileOf({Hearts(2), kGap, Hearts(9), Clubs(4)}));
 }
 
 TEST_F(SpecialMovesTest, FourOfAKindLeaveForTheSecondWasteWithTheMove) {
   SetWord(51, 29);
-  Tableau(2) = Slots({Spades(1), Hearts(7), Clubs(7)});
-  Tableau(3) = Slots({Diamonds(7)});
-  Tableau(4) = Slots({Spades(7)});
+  Tableau(2) = PileOf({Spades(1), Hearts(7), Clubs(7)});
+  Tableau(3) = PileOf({Diamonds(7)});
+  Tableau(4) = PileOf({Spades(7)});
   ExecuteMove(Diamonds(7), "Fila03");
   EXPECT_EQ(PileCardCount(Tableau(2)), 4);  // three Sevens stay
   EXPECT_TRUE(SecondWaste().empty());
   ExecuteMove(Spades(7), "Fila03");
-  EXPECT_EQ(Tableau(2), Slots({Spades(1)}));
+  EXPECT_EQ(Tableau(2), PileOf({Spades(1)}));
   EXPECT_EQ(PileCardCount(SecondWaste()), 4);
   EXPECT_EQ(UndoStepCount(), 2);  // one step for each move made
   ASSERT_TRUE(UndoRedo(true));
-  EXPECT_EQ(Tableau(2), Slots({Spades(1), Hearts(7), Clubs(7), Diamonds(7)}));
-  EXPECT_EQ(Tableau(4), Slots({Spades(7)}));
+  EXPECT_EQ(Tableau(2), PileOf({Spades(1), Hearts(7), Clubs(7), Diamonds(7)}));
+  EXPECT_EQ(Tableau(4), PileOf({Spades(7)}));
 }
 
 TEST_F(SpecialMovesTest, AJumpAlongARowCapturesTheCardBetween) {
   SetWord(28, 4);
   SetWords(212, 8, 71);
-  Tableau(0) = Slots({Hearts(5)});
-  Tableau(1) = Slots({Clubs(9)});
-  Tableau(4) = Slots({Spades(2)});
+  Tableau(0) = PileOf({Hearts(5)});
+  Tableau(1) = PileOf({Clubs(9)});
+  Tableau(4) = PileOf({Spades(2)});
   ExecuteMove(Hearts(5), "Fila03");
   EXPECT_TRUE(Tableau(1).empty());
-  EXPECT_EQ(SecondWaste(), Slots({Clubs(9)}));
+  EXPECT_EQ(SecondWaste(), PileOf({Clubs(9)}));
   EXPECT_EQ(UndoStepCount(), 1);
   // Over an empty pile, and across a row edge, nothing is taken.
   ExecuteMove(Hearts(5), "Fila01");
   EXPECT_EQ(PileCardCount(SecondWaste()), 1);
-  Tableau(3) = Slots({Diamonds(4)});
+  Tableau(3) = PileOf({Diamonds(4)});
   ExecuteMove(Spades(2), "Fila03");  // from pile 4 (row 1) to pile 2 (row 0)
-  EXPECT_EQ(Tableau(3), Slots({Diamonds(4)}));
+  EXPECT_EQ(Tableau(3), PileOf({Diamonds(4)}));
 }
 
 TEST_F(SpecialMovesTest, MemoryPairsLeaveSlotsAndMissesTurnBack) {
   SetWord(51, 37);
   SetWord(368, 3);
-  Tableau(0) = Slots({Hearts(5), Clubs(5)});
-  Tableau(1) = Slots({Hearts(5) + 52, Spades(8)});
-  Tableau(2) = Slots({Clubs(5) + 52, Diamonds(8)});
+  Tableau(0) = PileOf({Hearts(5), Clubs(5)});
+  Tableau(1) = PileOf({Hearts(5) + 52, Spades(8)});
+  Tableau(2) = PileOf({Clubs(5) + 52, Diamonds(8)});
   FaceDown({Hearts(5), Clubs(5), Hearts(5) + 52, Spades(8), Clubs(5) + 52, Diamonds(8)});
   TurnMemoryCard(Hearts(5), 0, 0, "Fila01");
   EXPECT_FALSE(IsCardFaceDown(Hearts(5)));
@@ -110,8 +105,8 @@ TEST_F(SpecialMovesTest, MemoryPairsLeaveSlotsAndMissesTurnBack) {
 
   TurnMemoryCard(Hearts(5), 0, 0, "Fila01");
   TurnMemoryCard(Hearts(5) + 52, 0, 0, "Fila02");  // its twin
-  EXPECT_EQ(Tableau(0), Slots({kGap, Clubs(5)}));
-  EXPECT_EQ(Tableau(1), Slots({kGap, Spades(8)}));
+  EXPECT_EQ(Tableau(0), PileOf({kGap, Clubs(5)}));
+  EXPECT_EQ(Tableau(1), PileOf({kGap, Spades(8)}));
   EXPECT_EQ(PileCardCount(SecondWaste()), 2);
   EXPECT_EQ(MainGame().Word(101), 1);
   TurnMemoryCard(Spades(8), 0, 0, "Fila02");
@@ -122,7 +117,7 @@ TEST_F(SpecialMovesTest, MemoryPairsLeaveSlotsAndMissesTurnBack) {
 
 TEST_F(SpecialMovesTest, AceToKingSequenceInTheFirstReserve) {
   SetWord(368, 1);
-  Tableau(0) = Slots({Hearts(9)});
+  Tableau(0) = PileOf({Hearts(9)});
   struct Step {
     int card;
     int length;
@@ -144,61 +139,61 @@ TEST_F(SpecialMovesTest, AceToKingSequenceInTheFirstReserve) {
 
 TEST_F(SpecialMovesTest, RowsOfSevenCloseUp) {
   SetWord(368, 21);
-  Tableau(7) = Slots({Hearts(1)});
-  Tableau(9) = Slots({Hearts(2), Hearts(3)});
-  Tableau(12) = Slots({Hearts(4)});
-  Tableau(14) = Slots({Hearts(5)});  // another row, left alone
+  Tableau(7) = PileOf({Hearts(1)});
+  Tableau(9) = PileOf({Hearts(2), Hearts(3)});
+  Tableau(12) = PileOf({Hearts(4)});
+  Tableau(14) = PileOf({Hearts(5)});  // another row, left alone
   CompactTableauRow(10);
-  EXPECT_EQ(Tableau(7), Slots({Hearts(1)}));
-  EXPECT_EQ(Tableau(8), Slots({Hearts(2), Hearts(3)}));
-  EXPECT_EQ(Tableau(9), Slots({Hearts(4)}));
+  EXPECT_EQ(Tableau(7), PileOf({Hearts(1)}));
+  EXPECT_EQ(Tableau(8), PileOf({Hearts(2), Hearts(3)}));
+  EXPECT_EQ(Tableau(9), PileOf({Hearts(4)}));
   for (int i = 10; i <= 13; ++i) EXPECT_TRUE(Tableau(i).empty());
-  EXPECT_EQ(Tableau(14), Slots({Hearts(5)}));
+  EXPECT_EQ(Tableau(14), PileOf({Hearts(5)}));
   CompactTableauRow(14);  // gaps only after the last card: unchanged
-  EXPECT_EQ(Tableau(14), Slots({Hearts(5)}));
+  EXPECT_EQ(Tableau(14), PileOf({Hearts(5)}));
 }
 
 TEST_F(SpecialMovesTest, GapFillsMoveWithinTheRowsAsOneStep) {
   SetWord(51, 46);
   SetWord(368, 2);
-  Tableau(0) = Slots({Hearts(3), kGap, Clubs(9)});
-  Tableau(1) = Slots({Hearts(4), Spades(6), Clubs(10)});
-  Stock() = Slots({Diamonds(1)});
+  Tableau(0) = PileOf({Hearts(3), kGap, Clubs(9)});
+  Tableau(1) = PileOf({Hearts(4), Spades(6), Clubs(10)});
+  Stock() = PileOf({Diamonds(1)});
   EXPECT_FALSE(MoveIntoGapSlot(Spades(6), 0, 1));  // after Hearts 3
   EXPECT_FALSE(MoveIntoGapSlot(Hearts(4), 0, 2));  // not a gap
   EXPECT_EQ(UndoStepCount(), 0);
   EXPECT_TRUE(MoveIntoGapSlot(Hearts(4), 0, 1));
-  EXPECT_EQ(Tableau(0), Slots({Hearts(3), Hearts(4), Clubs(9)}));
-  EXPECT_EQ(Tableau(1), Slots({kGap, Spades(6), Clubs(10)}));
+  EXPECT_EQ(Tableau(0), PileOf({Hearts(3), Hearts(4), Clubs(9)}));
+  EXPECT_EQ(Tableau(1), PileOf({kGap, Spades(6), Clubs(10)}));
   EXPECT_EQ(UndoStepCount(), 1);
   // Row 1's first slot follows row 0's last card, Clubs 9.
   EXPECT_TRUE(HasGapFillMove(Clubs(10)));
-  EXPECT_EQ(Tableau(1), Slots({Clubs(10), Spades(6), kGap}));
+  EXPECT_EQ(Tableau(1), PileOf({Clubs(10), Spades(6), kGap}));
   EXPECT_FALSE(HasGapFillMove(Hearts(3)));
   EXPECT_EQ(UndoStepCount(), 2);
 
   CompactGappedRows();  // the stock still holds cards: the gaps stay
-  EXPECT_EQ(Tableau(1), Slots({Clubs(10), Spades(6), kGap}));
+  EXPECT_EQ(Tableau(1), PileOf({Clubs(10), Spades(6), kGap}));
   Stock().clear();
   CompactGappedRows();
-  EXPECT_EQ(Tableau(1), Slots({Clubs(10), Spades(6)}));
+  EXPECT_EQ(Tableau(1), PileOf({Clubs(10), Spades(6)}));
   ASSERT_TRUE(UndoRedo(true));
-  EXPECT_EQ(Tableau(1), Slots({kGap, Spades(6), Clubs(10)}));
+  EXPECT_EQ(Tableau(1), PileOf({kGap, Spades(6), Clubs(10)}));
 }
 
 TEST_F(SpecialMovesTest, TheClockChainTurnsOnWhileCardsFindTheirOwnPile) {
   SetWord(51, 40);
   SetWord(368, 13);
-  for (int p = 0; p < 13; ++p) Tableau(p) = Slots({Spades(p + 1)});
+  for (int p = 0; p < 13; ++p) Tableau(p) = PileOf({Spades(p + 1)});
   // Pile 2 (Threes): a Three under a Three, then a Five.
-  Tableau(2) = Slots({Clubs(3), Diamonds(5), Hearts(3)});
+  Tableau(2) = PileOf({Clubs(3), Diamonds(5), Hearts(3)});
   FaceDown({Clubs(3), Diamonds(5), Hearts(3), Spades(4)});
-  Tableau(3) = Slots({Spades(4)});
-  Tableau(12) = Slots({Clubs(6) + 52, Hearts(3) + 52});  // the Kings' pile held a Three
+  Tableau(3) = PileOf({Spades(4)});
+  Tableau(12) = PileOf({Clubs(6) + 52, Hearts(3) + 52});  // the Kings' pile held a Three
   ExecuteMove(Hearts(3) + 52, "Fila03");
   // The Three goes under, Hearts 3 turns up and, being a Three, goes under too;
   // the Five turns up and waits for its place.
-  EXPECT_EQ(Tableau(2), Slots({Hearts(3), Hearts(3) + 52, Clubs(3), Diamonds(5)}));
+  EXPECT_EQ(Tableau(2), PileOf({Hearts(3), Hearts(3) + 52, Clubs(3), Diamonds(5)}));
   EXPECT_FALSE(IsCardFaceDown(Diamonds(5)));
   EXPECT_TRUE(IsCardFaceDown(Clubs(3)));
   EXPECT_EQ(UndoStepCount(), 1);
@@ -209,11 +204,11 @@ TEST_F(SpecialMovesTest, KingsGoToTheReserveAndOtherCardsToTheirRank) {
   SetWord(368, 12);
   SetWords(84, 4, 4);  // the foundations take nothing here
   SetCfgField(74, 2, "05");
-  Stock() = Slots({Hearts(5), Clubs(13)});
+  Stock() = PileOf({Hearts(5), Clubs(13)});
   DealKingsToFoundations();
-  EXPECT_EQ(Reserve(0), Slots({Clubs(13)}));
+  EXPECT_EQ(Reserve(0), PileOf({Clubs(13)}));
   DealKingsToFoundations();
-  EXPECT_EQ(Tableau(4), Slots({Hearts(5)}));
+  EXPECT_EQ(Tableau(4), PileOf({Hearts(5)}));
   EXPECT_TRUE(Stock().empty());
   EXPECT_EQ(GetCfgField(74, 2), "05");  // the speed setting is left alone
   EXPECT_EQ(UndoStepCount(), 2);
@@ -222,23 +217,23 @@ TEST_F(SpecialMovesTest, KingsGoToTheReserveAndOtherCardsToTheirRank) {
 TEST_F(SpecialMovesTest, CodeThirtyPartnerFollowsItsJack) {
   SetWord(51, 30);
   SetWord(367, 8);
-  Tableau(1) = Slots({Spades(3), Hearts(1)});
-  Tableau(2) = Slots({Hearts(11)});
+  Tableau(1) = PileOf({Spades(3), Hearts(1)});
+  Tableau(2) = PileOf({Hearts(11)});
   ExecuteMove(Hearts(11), "Dest05");
-  EXPECT_EQ(Foundation(4), Slots({Hearts(11)}));
-  EXPECT_EQ(Foundation(0), Slots({Hearts(1)}));
-  EXPECT_EQ(Tableau(1), Slots({Spades(3)}));
+  EXPECT_EQ(Foundation(4), PileOf({Hearts(11)}));
+  EXPECT_EQ(Foundation(0), PileOf({Hearts(1)}));
+  EXPECT_EQ(Tableau(1), PileOf({Spades(3)}));
   EXPECT_EQ(UndoStepCount(), 1);
   ASSERT_TRUE(UndoRedo(true));
-  EXPECT_EQ(Tableau(1), Slots({Spades(3), Hearts(1)}));
-  EXPECT_EQ(Tableau(2), Slots({Hearts(11)}));
+  EXPECT_EQ(Tableau(1), PileOf({Spades(3), Hearts(1)}));
+  EXPECT_EQ(Tableau(2), PileOf({Hearts(11)}));
 }
 
 TEST_F(SpecialMovesTest, DealsWaitForFilledSpaces) {
   SetWord(368, 4);
-  Tableau(0) = Slots({Hearts(1)});
-  Tableau(1) = Slots({Hearts(2)});
-  Tableau(2) = Slots({Hearts(3)});
+  Tableau(0) = PileOf({Hearts(1)});
+  Tableau(1) = PileOf({Hearts(2)});
+  Tableau(2) = PileOf({Hearts(3)});
   EXPECT_TRUE(CheckSpacesFilledBeforeDeal());  // the last pile may stay empty
   Tableau(1).clear();
   EXPECT_FALSE(CheckSpacesFilledBeforeDeal());
