@@ -14,6 +14,7 @@
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "foundation/text_utils.h"
+#include "tests/engine/legality_test_support.h"
 
 namespace {
 
@@ -30,14 +31,10 @@ class EmptyTableRecorder : public EngineUi {
   EngineUi* previous_;
 };
 
-class MemoryEndTest : public ::testing::Test {
+class MemoryEndTest : public qbtest::LegalityTest {
  protected:
   void SetUp() override {
-    InitEngineGlobals();
-    BuildCardList(Engine().cardList);
-    PreparePileLists();
-    ResetGameRules();
-    ResetGameState();
+    LegalityTest::SetUp();
     GameRules().Set(50, 30);
   }
   static void SetSecondWaste(int cards) {
