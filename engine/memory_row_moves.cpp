@@ -103,7 +103,11 @@ void TurnMemoryCard(int card, int x, int y, std::string_view pile) {
     }
     return cards;
   };
-  if (faceUpCards().size() < 2) GetPlayUi().ApplyFaceUpRule(card, x, y, pile);
+  if (faceUpCards().size() < 2) {
+    GetPlayUi().ApplyFaceUpRule(card, x, y, pile);
+    // The turn is a move of its own: what was undone before cannot come back.
+    if (!IsCardFaceDown(card)) ClearRedoSide();
+  }
   const std::vector<std::pair<int, int>> up = faceUpCards();
   if (up.size() != 2) return;
   const int first = SlotCard(TableauPile(up[0].first), up[0].second);
