@@ -241,5 +241,45 @@ TEST_F(SpecialMovesTest, DealsWaitForFilledSpaces) {
   EXPECT_NE(messages.Requests()[0].text.find("You must fill any space(s) on the foundations"), std::string::npos);
 }
 
+TEST_F(SpecialMovesTest, ARunOfTenSingleCardsLeavesTheTable) {
+  SetWord(368, 25);
+  SetWord(369, 2);
+  SetWord(212, 69);
+  const int ranks[9] = {5, 6, 7, 0, 9, 10, 11, 12, 13};  // 0: a joker stands for the Eight
+  for (int i = 0; i < 9; ++i) Tableau(i) = PileOf({ranks[i] ? Clubs(ranks[i]) : kJoker});
+  Tableau(10) = PileOf({Spades(2)});
+  Tableau(11) = PileOf({Spades(3)});
+  Reserve(0) = PileOf({Hearts(1)});
+  Reserve(1) = PileOf({Diamonds(4)});
+  ExecuteMove(Hearts(1), "Fila10");  // the King is followed by the Ace
+  for (int i = 0; i < 25; ++i) EXPECT_TRUE(Tableau(i).empty()) << i;
+  EXPECT_TRUE(Reserve(1).empty());
+  EXPECT_EQ(PileCardCount(SecondWaste()), 13);
+  EXPECT_EQ(UndoStepCount(), 1);
+
+  // A run that breaks stays.
+  SecondWaste().clear();
+  for (int i = 0; i < 9; ++i) Tableau(i) = PileOf({Clubs(i + 2)});
+  Reserve(0) = PileOf({Hearts(5)});
+  ExecuteMove(Hearts(5), "Fila10");
+  EXPECT_EQ(Tableau(9), PileOf({Hearts(5)}));
+  EXPECT_TRUE(SecondWaste().empty());
+}
+
+TEST_F(SpecialMovesTest, TheSecondRowMustStayFilledOnceItWas) {
+  SetWord(368, 26);
+  for (int i = 0; i < 13; ++i) Tableau(i) = PileOf({Clubs(i + 1)});
+  Tableau(4).clear();
+  for (int k = 0; k < 9; ++k) PushUndoStep();
+  EXPECT_TRUE(CheckSecondRowFilled());  // never full before
+  Tableau(4) = PileOf({Clubs(5)});
+  EXPECT_TRUE(CheckSecondRowFilled());  // full now
+  PushUndoStep();
+  Tableau(4).clear();
+  EXPECT_FALSE(CheckSecondRowFilled());
+  ASSERT_EQ(messages.Requests().size(), 1u);
+  EXPECT_EQ(messages.Requests()[0].text, "Fill all the vacancies in the 2nd row.");
+}
+
 }  // namespace
 }  // namespace qbtest
