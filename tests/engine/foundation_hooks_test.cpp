@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/rule_checker.h"
 #include "engine/table_labels.h"
 #include "foundation/history_strings.h"
 #include "tests/engine/legality_test_support.h"
@@ -82,6 +83,22 @@ TEST_F(FoundationHooksTest, StepFoundationsFollowTheFoundationBefore) {
   Foundation(1) = PileOf({Clubs(1)});
   EXPECT_TRUE(IsStepFoundationPlayLegal(Clubs(2), 1));
   EXPECT_FALSE(IsStepFoundationPlayLegal(Clubs(3), 1));  // no Three on foundation 0
+}
+
+TEST_F(FoundationHooksTest, TheRuleCheckerAsksTheEngineByDefault) {
+  SetWords(52, 4, 1);
+  SetWords(84, 4, 5);  // step foundations
+  Foundation(0) = PileOf({Hearts(1), Hearts(2)});
+  Foundation(1) = PileOf({Clubs(1)});
+  EXPECT_TRUE(CheckMoveAllowed(FoundationMoveQuery(1, Clubs(1), Clubs(2))));
+  EXPECT_FALSE(CheckMoveAllowed(FoundationMoveQuery(1, Clubs(1), Clubs(3))));  // no Three on foundation 0
+  SetWord(28, 4);
+  SetWords(212, 8, 71);  // jumps along a grid row
+  Tableau(0) = PileOf({Hearts(5)});
+  Tableau(1) = PileOf({Clubs(9)});
+  EXPECT_TRUE(CheckMoveAllowed(TableauMoveQuery(2, -1, Hearts(5), true)));
+  Tableau(1).clear();
+  EXPECT_FALSE(CheckMoveAllowed(TableauMoveQuery(2, -1, Hearts(5), true)));
 }
 
 TEST_F(FoundationHooksTest, FollowingReservesEndAtTheirHalf) {
