@@ -78,18 +78,16 @@ bool AutoPlayTableauTops(bool& noMove, bool& stop, bool stopAfterOne) {
   for (int i = 0; i < TableauPilesInUse() && !stop; ++i) {
     const int top = PileTop(TableauPile(i));
     if (top < 1) continue;
-    if (IsCardFaceDown(top)) {
+    if (IsCardFaceDown(top) && (TutorOn() || TurnsTopsByItself())) {
+      int left = 0, y = 0, bottom = 0, right = 0;
+      ui.FindCardPosition(top, left, y, bottom, right);
+      ui.ApplyFaceUpRule(top, left, y, NumberedPile("Fila", i));
       if (TutorOn()) {
-        int left = 0, y = 0, bottom = 0, right = 0;
-        ui.FindCardPosition(top, left, y, bottom, right);
-        ui.ApplyFaceUpRule(top, left, y, NumberedPile("Fila", i));
         NoteMove(noMove, stop);
         return true;
       }
-      if (TurnsTopsByItself()) {
-        ui.ApplyFaceUpRule(top, GetTableauLeft(i), GetTableauTop(i), NumberedPile("Fila", i));
-        if (!IsCardFaceDown(top)) UndoDeleteLastMoves(true, 1);
-      }
+      // The turn joins the move that uncovered the card.
+      if (!IsCardFaceDown(top)) UndoDeleteLastMoves(true, 1);
     }
     if (grid && !ColumnBelowEmpty(NumberedPile("Fila", i))) break;
     if (!OfferToFoundations(top)) continue;

@@ -90,6 +90,14 @@ class EngineUi {
   virtual int AceToKingSequenceLength();
   // Tableau cards matched by their twin on the foundations.
   virtual int CountTwinMatches(bool highlight) { return 0; }
+  // The chain games: the selection (foundation 1) is a valid chain so far;
+  // complete when it crosses the grid.
+  virtual bool IsSelectedChainValid(bool& complete) {
+    complete = false;
+    return false;
+  }
+  // The fast-search window's tree loses the first node of this text.
+  virtual void RemoveFastSearchNode(const std::string& text) {}
   // The next-rank labels above the foundations; the jokers' face texts.
   virtual void DrawFoundationHints() {}
   virtual void DrawCardFaceText() {}

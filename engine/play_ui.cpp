@@ -7,6 +7,7 @@
 #include "engine/game_rules.h"
 #include "engine/in_game_redeals.h"
 #include "engine/main_game.h"
+#include "engine/pairing_selection.h"
 #include "engine/pile_access.h"
 #include "engine/undo_redo.h"
 #include "engine/won_lost_tests.h"
@@ -85,3 +86,6 @@ bool PlayUi::AutoFillTableaus() { return ::AutoFillTableaus(); }
 void PlayUi::TriggerFillTableaus() { ::TriggerFillTableaus(); }
 void PlayUi::RedealTableau() { ::RedealTableau(); }
 void PlayUi::SortFoundation(int foundation) { ::SortFoundation(foundation); }
+bool PlayUi::SelectCardForPairing(int card, const TableHit& hit) {
+  return ::SelectCardForPairing(card, hit.pile, hit.left, hit.top);
+}

@@ -121,7 +121,7 @@ class PlayUi {
   // The game kind's own steps after a card or run landed on tableau pile i.
   virtual void AfterTableauMove(int card, int sourceLocation, int pile);
   // The pairing and row games' own presses (true when the press was theirs).
-  virtual bool SelectCardForPairing(int card, const TableHit& hit) { return false; }
+  virtual bool SelectCardForPairing(int card, const TableHit& hit);
   // The row games' tests on the selection (foundation 1) and their move.
   virtual bool AreSelectedCardsInRow();
   virtual bool IsRowMatchMoveLegal();

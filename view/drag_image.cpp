@@ -118,6 +118,8 @@ bool MoveDragImage(int x, int y, bool onBuffer, bool corners) {
   return true;
 }
 
+QImage DragImageWithCornersFromBuffer(const QRect& at) { return WithCornersFromBuffer(DragImage(), at); }
+
 void ShiftDragImage() {
   DragState& drag = Drag();
   const int step = drag.cardOffset - 2;

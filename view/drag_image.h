@@ -26,6 +26,9 @@ void SetDragRects(int left, int top, int right, int bottom);
 // the last place). onBuffer: the image is also left in the back buffer.
 // corners: the image's corners are taken from the back buffer at the new place.
 bool MoveDragImage(int x, int y, bool onBuffer, bool corners);
+// The drag image with its corners taken from the back buffer at window
+// rectangle `at` (what lies under the image there).
+QImage DragImageWithCornersFromBuffer(const QRect& at);
 // Shows the image again nearer the pointer, by the card offset less 2.
 void ShiftDragImage();
 // Copies the marked card's rectangle from the back buffer to the window.

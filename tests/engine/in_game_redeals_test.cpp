@@ -274,6 +274,27 @@ TEST_F(RedealTest, EveryMethodKeepsEveryCard) {
   }
 }
 
+TEST_F(RedealTest, AClickOnTheEmptyStockRedealsAsOneUndoStep) {
+  SetWord(15, -1);
+  SetWord(368, 2);
+  Tableau(0) = PileOf({1, 2});
+  Tableau(1) = PileOf({3, 4, 5});
+  ClearHistory(kUndoHistory);
+  SetGameFlag(2, 1);
+  SetWord(16, 2);
+  // The first press arms the empty stock, the release redeals.
+  ExecuteMove(0, "Mazzo");
+  ExecuteMove(0, "Mazzo");
+  EXPECT_EQ(Tableau(0), PileOf({5, 1, 3}));
+  EXPECT_EQ(Tableau(1), PileOf({2, 4}));
+  EXPECT_EQ(MainGame().Word(75), 1);
+  EXPECT_EQ(UndoStepCount(), 1);
+  EXPECT_EQ(GetLastHistoryEntry(kUndoHistory), "003");
+  ASSERT_TRUE(UndoRedo(true));
+  EXPECT_EQ(Tableau(0), PileOf({1, 2}));
+  EXPECT_EQ(Tableau(1), PileOf({3, 4, 5}));
+}
+
 TEST_F(RedealTest, AFoundationSortsByCardCode) {
   Foundation(2) = PileOf({30, 4, 17, 4 + 52});
   SortFoundation(2);

@@ -3,6 +3,8 @@
 // project's games and the build's resource library, with a host whose card
 // size, back buffer and redraw are the real drawing's. Signature faces paint
 // every card in a colour that names it, so a pixel tells which card lies there.
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QImage>
 #include <optional>
@@ -51,6 +53,28 @@ inline void InstallSignatureFaces() {
 }
 
 class DrawingHost : public DrawnTableHost<RecordingHost> {};
+
+// The back buffer as a full redraw of the lists would leave it; the buffer
+// itself is left as it was.
+inline QImage FullRedraw() {
+  QImage& buffer = Engine().backBuffer;
+  const QImage kept = buffer.copy();
+  DrawTableBackground(buffer);
+  DrawTable(buffer, false);
+  QImage full = buffer.copy();
+  buffer = kept;
+  return full;
+}
+
+inline void ExpectSameImage(const QImage& actual, const QImage& expected, const std::string& what) {
+  ASSERT_EQ(actual.size(), expected.size()) << what;
+  for (int y = 0; y < actual.height(); ++y)
+    for (int x = 0; x < actual.width(); ++x)
+      if (actual.pixel(x, y) != expected.pixel(x, y)) {
+        FAIL() << what << ": first difference at " << x << "," << y;
+        return;
+      }
+}
 
 class DrawnTable {
  public:

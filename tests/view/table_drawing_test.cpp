@@ -23,6 +23,8 @@
 namespace {
 
 using qbtest::DrawnTable;
+using qbtest::ExpectSameImage;
+using qbtest::FullRedraw;
 using qbtest::SignatureAt;
 
 constexpr int kKlondike = 0, kFreecell = 1, kSpider = 2;
@@ -120,17 +122,6 @@ INSTANTIATE_TEST_SUITE_P(Games, EveryCardInPlace,
                                            GameAtSize{kSpider, "S"}, GameAtSize{kSpider, "B"},
                                            GameAtSize{kSpider, "M"}, GameAtSize{kSpider, "L"}));
 
-// The back buffer as a full redraw paints it now (the table as it is).
-QImage FullRedraw() {
-  QImage& buffer = Engine().backBuffer;
-  const QImage kept = buffer.copy();
-  DrawTableBackground(buffer);
-  DrawTable(buffer, false);
-  QImage full = buffer.copy();
-  buffer = kept;
-  return full;
-}
-
 // Moves the top card (or the run above `run` cards from the top) of one
 // tableau pile onto another, turns the newly uncovered card face up, and
 // redraws both piles the way a move does.
@@ -148,16 +139,6 @@ void MoveTopCards(int from, int to, int run) {
   if (!source.empty()) SetCardFaceFlag(Engine().cardList, StrToIntDef(source.substr(source.size() - 3), 0), '1');
   RedrawPileAfterMove(source, oldSource, 0, WindowCanvas(), PileNameOf({kKindTableau, from}));
   RedrawPileAfterMove(target, oldTarget, 0, WindowCanvas(), PileNameOf({kKindTableau, to}));
-}
-
-void ExpectSameImage(const QImage& actual, const QImage& expected, const std::string& what) {
-  ASSERT_EQ(actual.size(), expected.size()) << what;
-  for (int y = 0; y < actual.height(); ++y)
-    for (int x = 0; x < actual.width(); ++x)
-      if (actual.pixel(x, y) != expected.pixel(x, y)) {
-        FAIL() << what << ": first difference at " << x << "," << y;
-        return;
-      }
 }
 
 class IncrementalRedraw : public ::testing::TestWithParam<GameAtSize> {};

@@ -1,0 +1,71 @@
+#include "engine/memory_matches.h"
+
+#include "engine/card_model.h"
+#include "engine/main_game.h"
+#include "foundation/shared_random.h"
+#include "foundation/text_utils.h"
+
+namespace {
+
+constexpr int kTwinRows = 10;
+constexpr int kFirstTwinPile = 10, kLastTwinPile = 19;
+
+int FirstCard(const std::string& pile) { return pile.size() >= 3 ? StrToIntDef(pile.substr(0, 3), 0) : 0; }
+
+const std::string& Line(const StringList& list, int i) {
+  static const std::string empty;
+  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : empty;
+}
+
+}  // namespace
+
+bool AreTwinRowsFilled() {
+  for (int i = 0; i < kTwinRows; ++i)
+    if (FirstCard(Line(Engine().tableau, i)) <= 0) return false;
+  return true;
+}
+
+std::vector<int> TwinMatches() {
+  std::vector<int> matches;
+  if (!AreTwinRowsFilled()) return matches;
+  for (int i = 0; i < kTwinRows; ++i) {
+    const int foundationCard = FirstCard(Line(Engine().foundations, i));
+    if (foundationCard > 0 && FirstCard(Line(Engine().tableau, i)) == foundationCard + 52) matches.push_back(i);
+  }
+  return matches;
+}
+
+std::vector<std::pair<int, int>> TurnFaceUpTableauCardsDown() {
+  std::vector<std::pair<int, int>> turned;
+  EngineGlobals& engine = Engine();
+  for (int i = 0; i < static_cast<int>(engine.tableau.size()); ++i) {
+    const std::string& pile = engine.tableau[static_cast<size_t>(i)];
+    for (int place = 0; place * 3 + 3 <= static_cast<int>(pile.size()); ++place) {
+      const int code = StrToIntDef(pile.substr(static_cast<size_t>(place) * 3, 3), 0);
+      if (code <= 0 || IsCardFaceDown(code)) continue;
+      SetCardFaceFlag(engine.cardList, code, '0');
+      turned.emplace_back(i, place);
+    }
+  }
+  if (!turned.empty()) engine.mainGame.SetWord(101, engine.mainGame.Word(101) + 1);
+  return turned;
+}
+
+std::vector<std::pair<int, int>> LayFoundationTwins() {
+  std::vector<std::pair<int, int>> laid;
+  EngineGlobals& engine = Engine();
+  for (int f = 0; f < static_cast<int>(engine.foundations.size()); ++f) {
+    const int card = FirstCard(engine.foundations[static_cast<size_t>(f)]);
+    if (card <= 0 || card > 52) continue;
+    int pile = kFirstTwinPile + RandomBelow(9);
+    int tried = 0;
+    while (!Line(engine.tableau, pile).empty() && tried <= kLastTwinPile - kFirstTwinPile) {
+      pile = pile == kLastTwinPile ? kFirstTwinPile : pile + 1;
+      ++tried;
+    }
+    if (!Line(engine.tableau, pile).empty() || pile >= static_cast<int>(engine.tableau.size())) break;
+    AppendCardToPile(engine.tableau, pile, card + 52, '1');
+    laid.emplace_back(pile, card + 52);
+  }
+  return laid;
+}

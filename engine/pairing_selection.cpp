@@ -1,0 +1,98 @@
+#include "engine/pairing_selection.h"
+
+#include <string>
+
+#include "engine/engine_ui.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/move_executor.h"
+#include "engine/pile_access.h"
+#include "engine/play_ui.h"
+#include "foundation/card_codes.h"
+#include "foundation/game_state.h"
+#include "foundation/input_filters.h"
+#include "platform/message_box.h"
+
+namespace {
+
+std::string& Selection() { return Engine().foundations[0]; }
+
+// The place of the card in the selection (0-based), -1 when not selected.
+int SelectedAt(int card) {
+  const std::string& selection = Selection();
+  for (int k = 0; k < PileCardCount(selection); ++k) {
+    if (PileCardAt(selection, k) == card) return k;
+  }
+  return -1;
+}
+
+void Unselect(int place) { Selection().erase(static_cast<size_t>(place) * 3, 3); }
+
+int SelectedRankSum() {
+  int sum = 0;
+  for (int k = 0; k < PileCardCount(Selection()); ++k) sum += CardRank(PileCardAt(Selection(), k));
+  return sum;
+}
+
+// The pair leaves the table while presses are held off.
+void RemoveSelection() {
+  const InputFilter previous = CurrentInputFilter();
+  InstallInputFilter(InputFilter::SwallowInput);
+  ExecuteMove(0, "Selezionate_Dest");
+  if (GetGameFlag(8)) GetPlayUi().FinishGame();
+  RestoreSavedInputHandler();
+  if (previous != InputFilter::None) InstallInputFilter(previous);
+}
+
+}  // namespace
+
+bool SelectCardForPairing(int card, std::string_view pileName, int x, int y) {
+  if (card < 1 || Engine().foundations.empty()) return false;
+  const int code = GameRules()[51];
+  bool chainComplete = false;
+  const int place = SelectedAt(card);
+  if (code != 33) {
+    if (place >= 0) {
+      Unselect(place);
+    } else {
+      Selection() += IntToStrZero(card, 3);
+      if (PileCardCount(Selection()) > 2) {
+        platform::SystemBeep();
+        Unselect(PileCardCount(Selection()) - 1);
+        return false;
+      }
+    }
+  } else {
+    Selection() += IntToStrZero(card, 3);
+    if (!GetEngineUi().IsSelectedChainValid(chainComplete)) {
+      platform::SystemBeep();
+      Unselect(PileCardCount(Selection()) - 1);
+      return false;
+    }
+  }
+  GetPlayUi().HighlightCard(card, x, y);
+  const int sum = SelectedRankSum();
+  const bool complete = (code == 3 && sum == 14) || (code == 4 && sum == 13) || (code == 33 && chainComplete);
+  if (!complete) return false;
+  RemoveSelection();
+  return true;
+}
+
+bool FindCardInTableau(int card, int* pile, int* slot) {
+  for (int i = TableauPilesInUse() - 1; i >= 0; --i) {
+    const std::string& cards = TableauPile(i);
+    for (int k = 0; k < PileCardCount(cards); ++k) {
+      if (PileCardAt(cards, k) != card) continue;
+      if (pile) *pile = i;
+      if (slot) *slot = k;
+      return true;
+    }
+  }
+  return false;
+}
+
+void RemoveWonGameFromFastSearch(int game) {
+  if (MainGame().Word(110) != 4) return;
+  const std::string name = MainGame().GetGameNameByNumber(game);
+  if (!name.empty()) GetEngineUi().RemoveFastSearchNode(name);
+}

@@ -1,0 +1,211 @@
+// Cards flying across the table under a clock that only moves when waited
+// on: every frame on the straight line from start to end, the waits that
+// the speed asks for, and the table afterwards exactly as a full redraw.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/card_model.h"
+#include "foundation/cfg_record.h"
+#include "tests/support/test_support.h"
+#include "tests/view/drawing_test_support.h"
+#include "view/card_animation.h"
+#include "view/table_piles.h"
+
+namespace {
+
+using qbtest::DrawnTable;
+using qbtest::SignatureAt;
+
+constexpr int kKlondike = 0;
+
+// The card-sized rectangles the window was shown, in order: the flying
+// image's places (the strips it uncovers are thinner than a card).
+class FrameRecorder {
+ public:
+  FrameRecorder() {
+    previous_ = SetWindowRepaintHandler([this](const QRect& r) {
+      if (r.size() == QSize(CardWidth(), CardHeight())) shown.push_back(r.topLeft());
+    });
+  }
+  ~FrameRecorder() { SetWindowRepaintHandler(previous_); }
+  std::vector<QPoint> shown;
+
+ private:
+  WindowRepaintHandler previous_;
+};
+
+struct Move {
+  int code = 0;
+  QRect from, to;
+};
+
+// The top card of tableau pile `from` goes onto pile `to` as the move
+// executor does it: the source drawn without it, then the lists changed.
+Move MoveTopCardInLists(int from, int to) {
+  std::string& source = Engine().tableau[static_cast<size_t>(from)];
+  std::string& target = Engine().tableau[static_cast<size_t>(to)];
+  Move move;
+  move.code = StrToIntDef(source.substr(source.size() - 3), 0);
+  move.from = CardPlaceRect({kKindTableau, from}, CardCountOf({kKindTableau, from}) - 1);
+  RedrawPileWithoutCard(move.code, true);
+  source.resize(source.size() - 3);
+  target += IntToStrZero(move.code, 3);
+  move.to = CardPlaceRect({kKindTableau, to}, CardCountOf({kKindTableau, to}) - 1);
+  return move;
+}
+
+double DistanceFromLine(QPoint p, QPoint a, QPoint b) {
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  const double length = std::hypot(dx, dy);
+  if (length == 0) return std::hypot(p.x() - a.x(), p.y() - a.y());
+  return std::abs(dy * (p.x() - a.x()) - dx * (p.y() - a.y())) / length;
+}
+
+class CardFlight : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+    qbtest::InstallSignatureFaces();
+    table.DrawFull();
+    SetCfgField(74, 2, "10");
+    SetCfgField(178, 1, "N");
+  }
+  DrawnTable table;
+  qbtest::ManualClock clock;
+};
+
+TEST_F(CardFlight, DrawsEveryFrameOnTheLineAndEndsAsAFullRedraw) {
+  const Move move = MoveTopCardInLists(6, 0);
+  const uint32_t start = clock.Now();
+  FrameRecorder recorder;
+  AnimateCardMove(move.code, move.from.x(), move.from.y(), move.to.x(), move.to.y(), true, false, false, true);
+
+  const std::vector<QPoint>& frames = recorder.shown;
+  ASSERT_GT(frames.size(), 5u);
+  EXPECT_EQ(frames.back(), move.to.topLeft());
+  const int d = std::max(std::abs(move.to.x() - move.from.x()), std::abs(move.to.y() - move.from.y()));
+  const int step = CardMoveStep(d, false, false);
+  // The first frame is one stride away from the start; each next one nearer the end.
+  EXPECT_LE((frames.front() - move.from.topLeft()).manhattanLength(), 2 * step + 1);
+  double before = 1e9;
+  for (const QPoint& p : frames) {
+    EXPECT_LE(DistanceFromLine(p, move.from.topLeft(), move.to.topLeft()), 1.0) << p.x() << "," << p.y();
+    const double left = std::hypot(p.x() - move.to.x(), p.y() - move.to.y());
+    EXPECT_LT(left, before);
+    before = left;
+  }
+  // Every stride waited the speed, and only the strides.
+  EXPECT_EQ(static_cast<int>(clock.Now() - start), 10 * static_cast<int>(frames.size()));
+  EXPECT_EQ(SignatureAt(WindowCanvas().pixel(move.to.center())), CardImageIndex(move.code));
+  qbtest::ExpectSameImage(WindowCanvas(), qbtest::FullRedraw().copy(WindowCanvas().rect()), "window after the flight");
+  qbtest::ExpectSameImage(Engine().backBuffer, qbtest::FullRedraw(), "back buffer after the flight");
+}
+
+TEST_F(CardFlight, FastFlightsTakeLongerStridesAndAQuarterOfTheWait) {
+  const Move move = MoveTopCardInLists(6, 0);
+  const uint32_t start = clock.Now();
+  FrameRecorder recorder;
+  AnimateCardMove(move.code, move.from.x(), move.from.y(), move.to.x(), move.to.y(), true, true, false, true);
+  ASSERT_FALSE(recorder.shown.empty());
+  EXPECT_EQ(recorder.shown.back(), move.to.topLeft());
+  EXPECT_EQ(static_cast<int>(clock.Now() - start), 10 / 4 * static_cast<int>(recorder.shown.size()));
+  qbtest::ExpectSameImage(Engine().backBuffer, qbtest::FullRedraw(), "back buffer after the fast flight");
+}
+
+TEST_F(CardFlight, AMoveOfNoDistanceDrawsOnlyTheFinalImage) {
+  const QRect at = CardPlaceRect({kKindTableau, 3}, 3);
+  const int code = StrToIntDef(Engine().tableau[3].substr(9, 3), 0);
+  const uint32_t start = clock.Now();
+  FrameRecorder recorder;
+  AnimateCardMove(code, at.x(), at.y(), at.x(), at.y(), true, false, false, true);
+  EXPECT_EQ(recorder.shown, std::vector<QPoint>{at.topLeft()});
+  EXPECT_EQ(clock.Now(), start) << "no stride, no wait";
+  qbtest::ExpectSameImage(Engine().backBuffer, qbtest::FullRedraw(), "back buffer");
+}
+
+TEST_F(CardFlight, SpeedZeroFliesWithoutWaiting) {
+  SetCfgField(74, 2, "00");
+  const Move move = MoveTopCardInLists(5, 1);
+  const uint32_t start = clock.Now();
+  FrameRecorder recorder;
+  AnimateCardMove(move.code, move.from.x(), move.from.y(), move.to.x(), move.to.y(), true, false, false, true);
+  EXPECT_GT(recorder.shown.size(), 3u);
+  EXPECT_EQ(clock.Now(), start);
+  EXPECT_EQ(clock.Sleeps(), 0);
+  qbtest::ExpectSameImage(Engine().backBuffer, qbtest::FullRedraw(), "back buffer");
+}
+
+TEST_F(CardFlight, ABackFliesForAFaceDownCardAndOffTheWindowBelowMinus9999) {
+  FrameRecorder recorder;
+  AnimateCardMove(-1, 100, 300, -10000, 300, false, true, false, true);
+  ASSERT_FALSE(recorder.shown.empty());
+  EXPECT_EQ(Drag().dragRect.topLeft(), QPoint(-3 * CardWidth(), 300));
+  // Mid-flight the image was a back.
+  const QImage& image = DragImage();
+  EXPECT_EQ(SignatureAt(image.pixel(image.width() / 2, image.height() / 2)), -2);
+}
+
+TEST_F(CardFlight, WithTheOffsetTheCardSettlesOntoItsTargetLate) {
+  Drag().cardOffset = 6;
+  const Move move = MoveTopCardInLists(6, 0);
+  const uint32_t start = clock.Now();
+  FrameRecorder recorder;
+  AnimateCardMove(move.code, move.from.x(), move.from.y(), move.to.x(), move.to.y(), true, false, true, true);
+  ASSERT_GE(recorder.shown.size(), 2u);
+  EXPECT_EQ(recorder.shown[recorder.shown.size() - 2], move.to.topLeft() - QPoint(6, 6));
+  EXPECT_EQ(recorder.shown.back(), move.to.topLeft());
+  // Each stride waits, the last one too (it arrives without a frame); then
+  // twice the speed before the card settles.
+  EXPECT_EQ(static_cast<int>(clock.Now() - start), 10 * static_cast<int>(recorder.shown.size() - 1) + 20);
+  qbtest::ExpectSameImage(Engine().backBuffer, qbtest::FullRedraw(), "back buffer");
+}
+
+TEST_F(CardFlight, ThePlayersDraggedRunFliesOnAsItIsAndOtherFlightsMakeTheirImage) {
+  // A run of two cards under the pointer, its image the player's drag.
+  const QRect start(500, 450, CardWidth(), CardHeight() + 20);
+  QImage run(start.size(), QImage::Format_RGB32);
+  run.fill(qbtest::SignatureOf(9));
+  DragImage() = run;
+  Drag().dragHeight = start.height();
+  Drag().cardOffset = 4;
+  SetDragRects(start.left(), start.top(), start.right() + 1, start.bottom() + 1);
+  FlyCardForPlay(10, start.x(), start.y(), 300, 200, true);
+  EXPECT_EQ(Drag().dragRect, QRect(300, 200, CardWidth(), CardHeight() + 20)) << "the run keeps its height";
+  EXPECT_EQ(SignatureAt(Engine().backBuffer.pixel(310, 200 + CardHeight() + 10)), 9) << "left where it landed";
+  // A flight from elsewhere: a new image of the card, or of its back.
+  FlyCardForPlay(30, 100, 100, 600, 100, false);
+  EXPECT_EQ(Drag().dragRect, QRect(600, 100, CardWidth(), CardHeight()));
+  EXPECT_EQ(SignatureAt(Engine().backBuffer.pixel(610, 110)), -2);
+  FlyCardForPlay(30, 100, 100, 600, 300, true);
+  EXPECT_EQ(SignatureAt(Engine().backBuffer.pixel(610, 310)), CardImageIndex(30));
+}
+
+TEST(CardMoveStep, GrowsWithTheDistanceAndShrinksWhenFastOrInDemo) {
+  struct Case {
+    int d;
+    bool fast, demo;
+    int step;
+  } cases[] = {{0, false, false, 0}, {1, false, false, 1}, {3, false, false, 1},   {100, false, false, 19},
+               {100, true, false, 17}, {100, false, true, 10}, {1000, false, false, 60}, {1000, true, true, 27}};
+  for (const Case& c : cases) EXPECT_EQ(CardMoveStep(c.d, c.fast, c.demo), c.step) << c.d << c.fast << c.demo;
+}
+
+TEST(DealAnimation, EndsAsDrawTableDraws) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  qbtest::InstallSignatureFaces();
+  SetCfgField(74, 2, "08");
+  qbtest::ManualClock clock;
+  ScopedAnimatedTableDrawing animations;
+  FrameRecorder recorder;
+  DrawTableBackground(Engine().backBuffer);
+  DrawTable(Engine().backBuffer, true);
+  EXPECT_GT(recorder.shown.size(), 28u * 2) << "every dealt card flies in steps";
+  EXPECT_GT(clock.Now(), 1000u + 28u * 3) << "the deal's pauses and the strides waited";
+  const QImage full = qbtest::FullRedraw();
+  qbtest::ExpectSameImage(Engine().backBuffer, full, "back buffer after the deal");
+  qbtest::ExpectSameImage(WindowCanvas(), full.copy(WindowCanvas().rect()), "window after the deal");
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// Texts over the table of the sum and joker games, and the random
+// appearance of a new deal over the whole ranges of backgrounds and backs.
+#include <gtest/gtest.h>
+
+#include "engine/game_rules.h"
+#include "foundation/shared_random.h"
+#include "tests/view/drawing_test_support.h"
+#include "view/canvas_ops.h"
+#include "view/card_animation.h"
+#include "view/special_game_texts.h"
+
+namespace {
+
+using qbtest::DrawnTable;
+
+constexpr int kKlondike = 0, kSpider = 2;
+
+bool IsWhite(QRgb pixel) { return (pixel | 0xFF000000u) == 0xFFFFFFFFu; }
+
+// Counts the rectangles shown on the window.
+class ShownAreas {
+ public:
+  ShownAreas() {
+    previous_ = SetWindowRepaintHandler([this](const QRect&) { ++count; });
+  }
+  ~ShownAreas() { SetWindowRepaintHandler(previous_); }
+  int count = 0;
+
+ private:
+  WindowRepaintHandler previous_;
+};
+
+TEST(TargetSumText, AWhiteBoxCentredOverTheFirstFiveFoundationsOnBothTargets) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kSpider, "1234567890123", "B"));
+  table.DrawFull();
+  DrawTargetSumText();
+  const int from = PileOrigin({kKindFoundation, 0}).x();
+  const int to = PileOrigin({kKindFoundation, 4}).x() + CardWidth();
+  const int y = PileOrigin({kKindFoundation, 0}).y() - 30 + 3;
+  const int centre = (from + to) / 2;
+  // White at both ends of the text's line, and the same on the back buffer.
+  int whiteRun = 0;
+  for (int x = from; x < to; ++x) whiteRun += IsWhite(WindowCanvas().pixel(x, y));
+  EXPECT_GT(whiteRun, 150) << "the box holds the whole text";
+  EXPECT_TRUE(IsWhite(WindowCanvas().pixel(centre - 80, y)));
+  EXPECT_TRUE(IsWhite(WindowCanvas().pixel(centre + 80, y)));
+  EXPECT_EQ(WindowCanvas().copy(QRect(from, y - 3, to - from, 16)),
+            Engine().backBuffer.copy(QRect(from, y - 3 + ScrollPosition(), to - from, 16)));
+}
+
+TEST(RowSums, EachRowsSumBesideItAndPlusSignsInTheGaps) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kSpider, "1234567890123", "B"));
+  // A grid of four rows of four piles.
+  GameRules().Set(368, 16);
+  for (int i = 0; i < 16; ++i) {
+    Engine().tableauX[static_cast<size_t>(i)] = static_cast<int16_t>(100 + (i % 4) * (CardWidth() + 30));
+    Engine().tableauY[static_cast<size_t>(i)] = static_cast<int16_t>(60 + (i / 4) * (CardHeight() + 10));
+  }
+  for (int row = 0; row < 4; ++row) MainGame().SetWord(120 + row, 20 + row);
+  table.DrawFull();
+  DrawRowSums();
+  for (int row = 0; row < 4; ++row) {
+    const QPoint last = PileOrigin({kKindTableau, row * 4 + 3});
+    const int middle = last.y() + CardHeight() / 2;
+    const int boxLeft = last.x() + CardWidth() + 20;
+    EXPECT_TRUE(IsWhite(WindowCanvas().pixel(boxLeft + 1, middle - 7))) << row;
+    EXPECT_TRUE(IsWhite(WindowCanvas().pixel(boxLeft + 56, middle - 7))) << row;
+    EXPECT_FALSE(IsWhite(WindowCanvas().pixel(boxLeft + 60, middle))) << row;
+    // The gap of 30 pixels right of each of the first three piles holds a
+    // box 14 wide in its middle.
+    for (int pile = row * 4; pile < row * 4 + 3; ++pile) {
+      const int gapLeft = PileOrigin({kKindTableau, pile}).x() + CardWidth();
+      EXPECT_TRUE(IsWhite(WindowCanvas().pixel(gapLeft + 8, middle - 6))) << pile;
+      EXPECT_FALSE(IsWhite(WindowCanvas().pixel(gapLeft + 6, middle))) << pile;
+      EXPECT_FALSE(IsWhite(WindowCanvas().pixel(gapLeft + 23, middle))) << pile;
+    }
+  }
+}
+
+TEST(SpecialOverlays, AFullRedrawWithTheRealHooksDrawsTheSumGamesTexts) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kSpider, "1234567890123", "B"));
+  GameRules().Set(51, 58);
+  ScopedAnimatedTableDrawing hooks;
+  DrawTableBackground(Engine().backBuffer);
+  DrawTable(Engine().backBuffer, false);
+  ShowBackBuffer();
+  const int from = PileOrigin({kKindFoundation, 0}).x();
+  const int to = PileOrigin({kKindFoundation, 4}).x() + CardWidth();
+  const int y = PileOrigin({kKindFoundation, 0}).y() - 30 + 3;
+  EXPECT_TRUE(IsWhite(WindowCanvas().pixel((from + to) / 2 - 80, y)));
+}
+
+class JokerLabel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+    GameRules().Set(84, 72);
+    table.DrawFull();
+  }
+  QRect LabelBox(int foundation) const {
+    return QRect(PileOrigin({kKindFoundation, foundation}).x() + CardWidth() / 2 - 29,
+                 PileOrigin({kKindFoundation, 0}).y() - 20, 59, GetDpiFontSize());
+  }
+  DrawnTable table{1024, 768};
+};
+
+TEST_F(JokerLabel, StandsForTheRankAfterTheCardBelowAndIsNotDrawnTwice) {
+  Engine().foundations[0] = "001002003004105";  // ace to four of hearts, then a joker
+  MainGame().SetWord(102, -1);
+  DrawCardFaceText();
+  EXPECT_EQ(MainGame().Word(102), 100 + 15 + 1);
+  const QRect box = LabelBox(0);
+  ASSERT_TRUE(WindowCanvas().rect().contains(box));
+  EXPECT_TRUE(IsWhite(WindowCanvas().pixel(box.left() + 1, box.top() + 1)));
+  EXPECT_TRUE(IsWhite(Engine().backBuffer.pixel(box.left() + 1, box.top() + 1 + ScrollPosition())));
+  // Unchanged foundations: nothing is drawn again.
+  ShownAreas shown;
+  DrawCardFaceText();
+  EXPECT_EQ(shown.count, 0);
+}
+
+TEST_F(JokerLabel, AJokerAloneStandsForTheBaseAndOtherLabelsAreCleared) {
+  // Something left over the other foundations' label places.
+  for (int f : {0, 2, 3}) FillCanvasRect(WindowCanvas(), LabelBox(f), 0xFFFF0000u);
+  Engine().foundations[1] = "105";
+  MainGame().SetWord(102, -1);
+  DrawCardFaceText();
+  EXPECT_EQ(MainGame().Word(102), 200 + 3 + 1);
+  EXPECT_TRUE(IsWhite(WindowCanvas().pixel(LabelBox(1).topLeft() + QPoint(1, 1))));
+  for (int f : {0, 2, 3}) {
+    const QPoint p = LabelBox(f).center();
+    EXPECT_EQ(WindowCanvas().pixel(p), Engine().background.pixel(p + QPoint(0, ScrollPosition()))) << f;
+  }
+}
+
+TEST_F(JokerLabel, ARankOutsideAceToKingClearsTheLabel) {
+  FillCanvasRect(WindowCanvas(), LabelBox(2), 0xFFFF0000u);
+  DrawJokerValueLabel(2, 0, 0, 999, 14);
+  const QPoint p = LabelBox(2).center();
+  EXPECT_EQ(WindowCanvas().pixel(p), Engine().background.pixel(p + QPoint(0, ScrollPosition())));
+  EXPECT_NE(MainGame().Word(102), 999);
+}
+
+TEST(RandomAppearance, ReachesTheLastBackgroundAndTheLastBack) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  SetCfgField(152, 1, "Y");
+  SetCfgField(188, 1, "Y");
+  SetCfgField(187, 1, "N");
+  SetCfgField(135, 1, "N");
+  std::vector<int> ranges;
+  ScopedRandomSource highest([&](int range) {
+    ranges.push_back(range);
+    return range - 1;
+  });
+  RandomizeAppearance();
+  EXPECT_EQ(ranges, (std::vector<int>{68, 28})) << "pictures 257-324, backs 1-28";
+  EXPECT_EQ(StrToIntDef(GetCfgField(21, 3), 0), 28);
+  const int picture = StrToIntDef(GetCfgField(43, 4), 0);
+  EXPECT_LE(picture, 324);
+  EXPECT_GE(picture, 257);
+  EXPECT_TRUE(FindResource(ResourceType::Bitmap, "B" + IntToStrZero(picture, 3)));
+  EXPECT_EQ(GetCfgField(27, 1), "N");
+  EXPECT_EQ(GetCfgField(246, 1), "N");
+}
+
+TEST(RandomAppearance, FixedColoursJoinWithTheFadeAndOnSmallDisplays) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  SetCfgField(152, 1, "Y");
+  SetCfgField(188, 1, "N");
+  SetCfgField(187, 1, "N");
+  SetCfgField(135, 1, "Y");
+  {
+    ScopedRandomSource last([](int range) { return range - 1; });
+    RandomizeAppearance();
+  }
+  EXPECT_EQ(StrToIntDef(GetCfgField(47, 15), -1), 0xFFFFFF) << "the sixth fixed colour";
+  EXPECT_EQ(StrToIntDef(GetCfgField(43, 4), -1), 0);
+  table.host.colours = 256;
+  std::vector<int> ranges;
+  {
+    ScopedRandomSource first([&](int range) {
+      ranges.push_back(range);
+      return 0;
+    });
+    RandomizeAppearance();
+  }
+  EXPECT_EQ(ranges, std::vector<int>{5 + 6});
+  EXPECT_LE(StrToIntDef(GetCfgField(43, 4), -1), 101);
+}
+
+}  // namespace

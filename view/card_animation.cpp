@@ -1,0 +1,165 @@
+#include "view/card_animation.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "foundation/card_codes.h"
+#include "foundation/cfg_record.h"
+#include "foundation/messages_delays.h"
+#include "foundation/text_utils.h"
+#include "view/canvas_ops.h"
+#include "view/card_images.h"
+#include "view/card_size.h"
+#include "view/drag_image.h"
+#include "view/special_game_texts.h"
+#include "view/table_window.h"
+
+namespace {
+
+constexpr int kSpeedField = 74;
+constexpr int kShadowField = 178;
+
+// Rounds halves to even, as the program always has.
+int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+bool InDemoPlay() { return MainGame().Word(112) == 3 && MainGame().Word(114) == 0; }
+
+// One axis of the flight.
+struct Axis {
+  int start = 0, target = 0, at = 0;
+  bool arrived = false;
+  // Sets the coordinate, stopping at the target.
+  void MoveTo(int value) {
+    const bool forward = target >= start;
+    if ((forward && value >= target) || (!forward && value <= target)) {
+      at = target;
+      arrived = true;
+    } else {
+      at = value;
+    }
+  }
+};
+
+// Repairs the shadow strips beside the drag image from the back buffer.
+void EraseShadowStrips() {
+  const QRect r = Drag().dragRect;
+  if (r.isEmpty()) return;
+  QImage& window = WindowCanvas();
+  for (const QRect& strip : {QRect(r.right() + 1, r.top(), 9, r.height() + 9), QRect(r.left(), r.bottom() + 1, r.width(), 9)}) {
+    const QRect inside = strip.intersected(window.rect());
+    if (inside.isEmpty()) continue;
+    BlitImage(window, inside.x(), inside.y(), Engine().backBuffer, inside.translated(0, ScrollPosition()));
+    WindowCanvasChanged(inside);
+  }
+}
+
+}  // namespace
+
+int CardMoveStep(int d, bool fast, bool demo) {
+  const double divisor = d / 50.0 * 100.0 / 6.25 * 4.0 / 100.0 + 4.0;
+  int step = RoundHalfEven(d / divisor + 0.5);
+  if (fast) step = RoundHalfEven(step * 0.9);
+  if (demo) step = RoundHalfEven(step * 0.5);
+  return step > d ? d : step;
+}
+
+void BuildCardDragImage(int card) {
+  const EngineGlobals& engine = Engine();
+  const size_t index = card < 0 ? table_bitmap::kCardBack : static_cast<size_t>(std::max(0, CardImageIndex(card)));
+  const std::vector<QImage>& pictures = card < 0 ? engine.tableBitmaps : engine.cardFaces;
+  QImage image(CardWidth(), CardHeight(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  // Pictures not loaded yet fly as a blank card.
+  if (index < pictures.size() && !pictures[index].isNull())
+    BlitImage(image, 0, 0, pictures[index], QRect(0, 0, CardWidth(), CardHeight()));
+  DragImage() = image;
+}
+
+void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leaveOnBuffer, bool fast, bool offset,
+                     bool newImage) {
+  TMainGame& game = MainGame();
+  const bool demo = InDemoPlay();
+  int speed = StrToIntDef(GetCfgField(kSpeedField, 2), 0);
+  if (demo) speed *= 3;
+  const int margin = Drag().cardOffset;
+  if (offset) {
+    toX -= margin;
+    toY -= margin;
+  }
+  if (toX < -9999) toX = -3 * CardWidth();
+  if (toY < -9999) toY = -3 * CardHeight();
+
+  Axis x{fromX, toX, fromX, fromX == toX}, y{fromY, toY, fromY, fromY == toY};
+  const bool majorIsY = std::abs(toY - fromY) > std::abs(toX - fromX);
+  Axis& major = majorIsY ? y : x;
+  Axis& minor = majorIsY ? x : y;
+  const int d = std::abs(major.target - major.start);
+  int step = CardMoveStep(d, fast, demo);
+  if (major.target < major.start) step = -step;
+
+  if (newImage) {
+    game.SetWord(96, card);
+    Drag().dragHeight = CardHeight();
+    SetDragRects(fromX, fromY, fromX + CardWidth(), fromY + CardHeight());
+    BuildCardDragImage(card);
+    for (int w : {96, 97, 108, 109}) game.SetWord(w, 0);
+  }
+
+  const std::string shadowed = GetCfgField(kShadowField, 1);
+  if (!demo) {
+    if (shadowed == "Y") EraseShadowStrips();
+    SetCfgField(kShadowField, 1, "N");
+  }
+  const int wait = fast ? speed / 4 : speed;
+  while (step != 0) {
+    major.MoveTo(major.at + step);
+    const int percent = RoundHalfEven(std::abs(major.at - major.start) * 100.0 / d + 0.5);
+    minor.MoveTo(minor.start + RoundHalfEven((minor.target - minor.start) * percent / 100.0));
+    if (wait > 0) DelayTicks(wait);
+    if (major.arrived && minor.arrived) break;
+    MoveDragImage(x.at, y.at, false, false);
+  }
+  SetCfgField(kShadowField, 1, shadowed);
+
+  int endX = toX, endY = toY;
+  if (offset) {
+    MoveDragImage(endX, endY, false, false);
+    endX += margin;
+    endY += margin;
+    if (speed > 0) DelayTicks(2 * speed);
+  }
+  if (!MoveDragImage(endX, endY, leaveOnBuffer, true) && leaveOnBuffer) {
+    const QRect at(endX, endY, CardWidth(), Drag().dragHeight > 0 ? Drag().dragHeight : CardHeight());
+    BlitImage(Engine().backBuffer, at.x(), at.y() + ScrollPosition(), DragImageWithCornersFromBuffer(at),
+              QRect(QPoint(0, 0), at.size()));
+  }
+}
+
+void FlyCardForPlay(int card, int fromX, int fromY, int toX, int toY, bool faceUp) {
+  const DragState& drag = Drag();
+  const bool dragged = drag.dragRect.topLeft() == QPoint(fromX, fromY) && !DragImage().isNull() &&
+                       DragImage().height() >= drag.dragHeight && drag.dragHeight > 0;
+  if (dragged) {
+    AnimateCardMove(card, fromX, fromY, toX, toY, true, false, true, false);
+  } else {
+    AnimateCardMove(faceUp ? card : -1, fromX, fromY, toX, toY, true, false, false, true);
+  }
+}
+
+// ---- The real drawing hooks ------------------------------------------------
+
+void AnimatedTableDrawing::AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leaveOnBuffer,
+                                           bool fast, bool offset, bool newImage) {
+  ::AnimateCardMove(card, fromX, fromY, toX, toY, leaveOnBuffer, fast, offset, newImage);
+}
+
+void AnimatedTableDrawing::DrawSpecialOverlays(QImage& canvas, int specialCode) {
+  if (specialCode == 58) DrawTargetSumText();
+  else if (specialCode == 57) DrawRowSums();
+  if (GameRules()[84] == 72) DrawCardFaceText();
+  DrawOtherOverlays(canvas, specialCode);
+}
+
+void AnimatedTableDrawing::DealPause(int milliseconds) { DelayTicks(milliseconds); }

@@ -1,0 +1,67 @@
+#include "view/pile_count_tip.h"
+
+#include "engine/main_game.h"
+#include "engine/play_ui.h"
+#include "foundation/text_utils.h"
+#include "view/back_buffer.h"
+#include "view/hit_testing.h"
+#include "view/table_background.h"
+#include "view/table_piles.h"
+#include "view/table_window.h"
+
+namespace {
+
+PileCountHost*& Current() {
+  static PileCountHost* host = nullptr;
+  return host;
+}
+
+}  // namespace
+
+std::string PileCountHost::PileAtPoint(int x, int y) { return ::CardAtPoint(x, y).pile; }
+
+bool PileCountHost::IsCursorOverTable() { return GetPlayUi().IsCursorOverTable(); }
+
+PileCountHost& GetPileCountHost() {
+  static PileCountHost standIn;
+  return Current() ? *Current() : standIn;
+}
+
+PileCountHost* SetPileCountHost(PileCountHost* host) {
+  PileCountHost* old = Current();
+  Current() = host;
+  return old;
+}
+
+int PileCardCount(std::string_view pileName) {
+  if (pileName.empty()) return -1;
+  const PileRef pile = PileFromName(pileName);
+  if (pile.kind == 0 || !MutablePileStringOf(pile)) return -1;
+  return static_cast<int>(PileStringOf(pile).size() / 3);
+}
+
+std::string PileCountText(int count) { return IntToStr(count) + (count == 1 ? " card" : " cards"); }
+
+QPoint PileCountPanelPlace(QPoint at, QSize panel, QSize window) {
+  QPoint place(at.x(), at.y() - panel.height() + 57);
+  if (place.x() + panel.width() > window.width() - 57) place.setX(at.x() - panel.width() - 2);
+  if (place.y() + panel.height() > window.height() - 57) place.setY(at.y() - panel.height() - 2);
+  return place;
+}
+
+void ShowPileCountLabel() {
+  PileCountHost& host = GetPileCountHost();
+  const QPoint at(MainGame().Word(98), MainGame().Word(99));
+  const int count = PileCardCount(host.PileAtPoint(at.x(), at.y()));
+  if (count <= 0 || !host.IsCursorOverTable()) return;
+  host.HidePanel();
+  host.ShowPanel(PileCountText(count), PileCountPanelPlace(at, host.PanelSize(), host.WindowSize()));
+}
+
+void QuitGame(const std::function<bool()>& finishGame, const std::function<void()>& openChooser) {
+  if (finishGame && finishGame()) return;
+  PaintBackground(WindowCanvas());
+  PaintBackground(Engine().backBuffer);
+  WindowCanvasChanged(WindowCanvas().rect());
+  if (openChooser) openChooser();
+}

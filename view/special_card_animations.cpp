@@ -1,0 +1,133 @@
+#include "view/special_card_animations.h"
+
+#include "engine/card_model.h"
+#include "engine/engine_ui.h"
+#include "engine/main_game.h"
+#include "engine/memory_matches.h"
+#include "engine/table_snapshots.h"
+#include "foundation/cfg_record.h"
+#include "foundation/messages_delays.h"
+#include "foundation/resource_module.h"
+#include "view/back_buffer.h"
+#include "view/canvas_ops.h"
+#include "view/card_animation.h"
+#include "view/card_drawing.h"
+#include "view/card_size.h"
+#include "view/pile_markers.h"
+#include "view/table_background.h"
+#include "view/table_piles.h"
+#include "view/table_window.h"
+
+namespace {
+
+constexpr int kTurnPause = 200;
+
+void DrawBackOnBoth(const QRect& r) {
+  DrawCardBack(r.x(), r.y(), CardHeight(), WindowCanvas(), false);
+  DrawCardBack(r.x(), r.y(), CardHeight(), Engine().backBuffer, false);
+}
+
+void DrawFaceOnBoth(int code, const QRect& r, int kind, int index) {
+  DrawCard(code, r.x(), r.y(), kind, index, WindowCanvas(), false);
+  DrawCard(code, r.x(), r.y(), kind, index, Engine().backBuffer, false);
+}
+
+void RoundOnBoth(const QRect& r) { RestoreCardCornersOnBoth(r.left(), r.top(), r.right() + 1, r.bottom() + 1); }
+
+}  // namespace
+
+void TurnTableauCardsFaceDown() {
+  bool first = true;
+  for (const auto& [pile, place] : TurnFaceUpTableauCardsDown()) {
+    if (!first) DelayTicks(kTurnPause);
+    first = false;
+    const QRect r = CardPlaceRect({kKindTableau, pile}, place);
+    DrawBackOnBoth(r);
+    if (place == 0) RoundOnBoth(r);
+  }
+}
+
+void AnimateDeal() {
+  PushSnapshot(true, false);
+  PushSnapshot(false, true);  // a new step: nothing left to redo
+  bool first = true;
+  for (const auto& [pile, code] : LayFoundationTwins()) {
+    if (!first) DelayTicks(kTurnPause);
+    first = false;
+    const QRect r = CardPlaceRect({kKindTableau, pile}, 0);
+    DrawFaceOnBoth(code, r, kKindTableau, pile);
+    RoundOnBoth(r);
+  }
+}
+
+int CountTwinMatches(bool highlight) {
+  const std::vector<int> matches = TwinMatches();
+  if (highlight) {
+    for (int i : matches) {
+      const QRect r = CardPlaceRect({kKindTableau, i}, 0);
+      const TRect card = MakeRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+      HighlightCard(WindowCanvas(), true, card);
+      HighlightCard(WindowCanvas(), false, card);
+    }
+  }
+  return static_cast<int>(matches.size());
+}
+
+void RevealTwinMatches(const std::function<bool()>& finishGame) {
+  if (!AreTwinRowsFilled()) return;
+  FlipFoundationCards(false);
+  CountTwinMatches(true);
+  GetEngineUi().CheckSpecialGameState();
+  if (finishGame && finishGame()) return;
+  PaintBackground(Engine().backBuffer);
+  ShowBackBuffer();
+}
+
+void MovePileOntoPile(int from, int to) {
+  const PileRef source{kKindTableau, from}, target{kKindTableau, to};
+  std::string* sourceCards = MutablePileStringOf(source);
+  std::string* targetCards = MutablePileStringOf(target);
+  if (!sourceCards || !targetCards || sourceCards == targetCards) return;
+  QRect landed;
+  while (sourceCards->size() >= 3) {
+    const QRect fromRect = CardPlaceRect(source, 0);
+    const std::string before = *sourceCards;
+    const int code = CardAt(before, 0);
+    *targetCards += before.substr(0, 3);
+    sourceCards->erase(0, 3);
+    // What the flying card uncovers is the pile as it is now.
+    RedrawTableArea(PileArea(source, before, 0), false);
+    landed = CardPlaceRect(target, CardCountOf(target) - 1);
+    if (code > 0) {
+      ::AnimateCardMove(IsCardFaceDown(code) ? -1 : code, fromRect.x(), fromRect.y(), landed.x(), landed.y(), true,
+                        false, false, true);
+    }
+  }
+  PlaySoundByName("Shuffle", GetCfgField(177, 1) == "Y");
+  if (!landed.isNull()) RoundOnBoth(landed);
+  const QPoint at = PileOrigin(source);
+  DrawEmptyPileMarker(6, at.x(), at.y(), WindowCanvas(), from);
+  DrawEmptyPileMarker(6, at.x(), at.y(), Engine().backBuffer, from);
+}
+
+void FlipFoundationCards(bool faceDown) {
+  bool first = true;
+  for (int f = 0; f < 16; ++f) {
+    const PileRef pile{kKindFoundation, f};
+    if (!PilePresent(pile)) continue;
+    const std::string cards = PileStringOf(pile);
+    for (int place = 0; place < CardCountOf(pile); ++place) {
+      const int code = CardAt(cards, place);
+      if (code <= 0) continue;
+      SetCardFaceFlag(Engine().cardList, code, faceDown ? '0' : '1');
+      const QRect r = CardPlaceRect(pile, place);
+      if (faceDown) {
+        if (!first) DelayTicks(kTurnPause);
+        first = false;
+        DrawBackOnBoth(r);
+      } else {
+        DrawFaceOnBoth(code, r, kKindFoundation, f);
+      }
+    }
+  }
+}
