@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/card_model.h"
+#include "engine/memory_matches.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
 #include "engine/play_ui.h"
@@ -39,6 +40,12 @@ void RemoveLeavingSlot(int pile, int slot) {
 }
 
 void SetWonState() { SetGameFlag(8, GetPlayUi().IsGameWon() ? 1 : 0); }
+
+// A miss or a broken run: the face-up grid cards turn back (one miss
+// counted when any was face up), and the view redraws them.
+void TurnGridBack() {
+  if (!TurnFaceUpTableauCardsDown().empty()) GetPlayUi().TableChanged();
+}
 
 }  // namespace
 
@@ -79,18 +86,6 @@ void CompactTableauRow(int pile) {
   GetPlayUi().TableChanged();
 }
 
-void TurnTableauCardsFaceDown() {
-  for (int i = 0; i < TableauPilesInUse(); ++i) {
-    const std::string& pile = TableauPile(i);
-    for (int k = 0; k < SlotCount(pile); ++k) {
-      const int card = SlotCard(pile, k);
-      if (card > 0 && !IsCardFaceDown(card)) SetCardFaceFlag(Engine().cardList, card, '0');
-    }
-  }
-  MainGame().SetWord(101, MainGame().Word(101) + 1);
-  GetPlayUi().TableChanged();
-}
-
 void TurnMemoryCard(int card, int x, int y, std::string_view pile) {
   if (!IsCardFaceDown(card)) return;
   auto faceUpCards = [] {
@@ -116,7 +111,7 @@ void TurnMemoryCard(int card, int x, int y, std::string_view pile) {
     for (const auto& [p, slot] : up) RemoveLeavingSlot(p, slot);
     GetPlayUi().PlaySound("Pairing", play_setting::kSoundsPairing);
   } else {
-    TurnTableauCardsFaceDown();
+    TurnGridBack();
   }
 }
 
@@ -135,7 +130,7 @@ int CheckAceToKingSequence(std::string_view cards) {
   }
   if (!added.empty() && length != count) {
     held.clear();
-    TurnTableauCardsFaceDown();
+    TurnGridBack();
   }
   return length;
 }

@@ -19,9 +19,6 @@ bool CaptureJumpedCard(int source, int destination);
 // Rows of seven (0-6, 7-13, 14-20): the piles of the row close up leftwards.
 void CompactTableauRow(int pile);
 
-// Memory games: every face-up tableau card turned face down, counting a miss
-// (TMainGame word 101).
-void TurnTableauCardsFaceDown();
 // Codes 37 and 39: a face-down card turned; a second one decides the pair.
 void TurnMemoryCard(int card, int x, int y, std::string_view pile);
 // Code 36: the cards (a text of codes, blank to only measure) appended to

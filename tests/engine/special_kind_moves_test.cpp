@@ -129,12 +129,16 @@ TEST_F(SpecialMovesTest, AceToKingSequenceInTheFirstReserve) {
     EXPECT_EQ(CheckAceToKingSequence(IntToStrZero(s.card, 3)), s.length) << s.card;
     EXPECT_EQ(!Reserve(0).empty(), s.keeps) << s.card;
   }
+  // The break turned the grid back, counting a miss.
+  EXPECT_TRUE(IsCardFaceDown(Hearts(9)));
+  EXPECT_EQ(MainGame().Word(101), 1);
   EXPECT_EQ(CheckAceToKingSequence(""), 1);
   EXPECT_EQ(CheckAceToKingSequence("   "), 1);
+  SetCardFaceFlag(Engine().cardList, Hearts(9), '1');
   Reserve(0).clear();
   EXPECT_EQ(CheckAceToKingSequence(IntToStrZero(Clubs(4), 3)), 0);  // no Ace first
   EXPECT_TRUE(Reserve(0).empty());
-  EXPECT_GE(MainGame().Word(101), 2);  // each break turned the grid back
+  EXPECT_EQ(MainGame().Word(101), 2);
 }
 
 TEST_F(SpecialMovesTest, RowsOfSevenCloseUp) {
