@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/engine_ui.h"
+#include "engine/move_executor.h"
+#include "engine/pile_access.h"
+#include "engine/scores.h"
 #include "tests/engine/legality_test_support.h"
 
 namespace qbtest {
@@ -119,6 +123,37 @@ TEST_F(PokerGridTest, PanelWithoutAHandThroughTheCard) {
   Place(5, Clubs(2));
   // A positive total and no hand through the card: the panel stays as it was.
   EXPECT_TRUE(PokerPanelSteps(ScorePokerGrid(Clubs(2))).empty());
+}
+
+class PokerPanelRecorder : public EngineUi {
+ public:
+  PokerPanelRecorder() : previous_(SetEngineUi(this)) {}
+  ~PokerPanelRecorder() override { SetEngineUi(previous_); }
+  void ShowPokerHands(const PokerGridScore& score) override { shown.push_back(score); }
+  std::vector<PokerGridScore> shown;
+
+ private:
+  EngineUi* previous_;
+};
+
+TEST_F(PokerGridTest, AMoveIntoTheGridScoresAndShowsTheHandsThroughTheCard) {
+  PokerPanelRecorder panel;
+  SetWords(212, 25, 67);
+  PlaceRow(0, {Hearts(13), Diamonds(13), Clubs(13), Spades(5), kJoker});
+  Tableau(4).clear();
+  Waste() = PileOf({Diamonds(5)});
+  ExecuteMove(Diamonds(5), "Fila05");
+  ASSERT_EQ(panel.shown.size(), 1u);
+  ASSERT_EQ(panel.shown[0].handsWithLastCard.size(), 1u);
+  EXPECT_EQ(panel.shown[0].handsWithLastCard[0].name, "Full House");
+  EXPECT_EQ(GetRunningScore(), 25);
+  EXPECT_FALSE(GetGameFlag(8));  // the grid is not full yet
+  for (int i = 5; i < 25; ++i) Place(i, 53 + i);
+  Tableau(24).clear();
+  Waste() = PileOf({Spades(1)});
+  ExecuteMove(Spades(1), "Fila25");
+  EXPECT_TRUE(GetGameFlag(8));  // a full grid ends the game
+  EXPECT_EQ(GetRunningScore(), ScorePokerGrid(-1).total);
 }
 
 }  // namespace
