@@ -14,8 +14,9 @@ enum class GameFileCommand {
 
 // Whether the command's flow is built in this program.
 bool GameFileCommandAvailable(GameFileCommand command);
-// Runs the command (its menu item was clicked). Hold and exit only saves the
-// game as held: the main window sets the hold flag and closes itself.
+// Runs the command (its menu item was clicked). Not called for HoldAndExit:
+// its item sets the hold flag and closes the window, whose close sequence
+// calls HoldGameOnClose.
 void RunGameFileCommand(GameFileCommand command);
 
 // First activation: resumes a held game of the current player; true when
