@@ -532,6 +532,9 @@ void TfrmMain::mnuQuitGameClick() {
 
 void TfrmMain::mnuOpenClick() {
   const GameChoice choice = ShowGameChooser();
+  // The keyboard comes back to the table, also where no window manager
+  // hands it back when the dialog goes.
+  activateWindow();
   if (!choice.chosen) return;
   // A current player missing from the players' list shows no entry in the
   // chooser: the game is then started for that same player, not for none.
