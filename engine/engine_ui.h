@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+struct PokerGridScore;
+
 // What the comparison window of a customised game shows beside its base game.
 struct CustomGameHelp {
   int game = -1;        // the customised game's number
@@ -35,25 +37,24 @@ class EngineUi {
   virtual int ScreenHeight() const { return 768; }
 
   // Rules of the special game kinds that the rule checker and the drop tests
-  // consult (foundation, deal-order, row, grid and jump hooks). Until a game
-  // kind's rules are wired in, its moves are refused: an unknown rule never
-  // lets a card through.
+  // consult (foundation, deal-order, row, grid and jump hooks). By default
+  // the engine's own (foundation_hooks.h, row_grid_gap_rules.h).
   // Step foundations: suit of the bottom card, rank already on the foundation before.
-  virtual bool IsStepFoundationPlayLegal(int card, int foundation) { return false; }
+  virtual bool IsStepFoundationPlayLegal(int card, int foundation);
   // The tableau pile is the next one in the cyclic order of dealing from the waste.
-  virtual bool IsNextDealTargetPile(bool byWasteCount, int pile) { return false; }
-  virtual bool IsSpecialFoundationMoveLegal(int card, int top, int foundation) { return false; }
+  virtual bool IsNextDealTargetPile(bool byWasteCount, int pile);
+  virtual bool IsSpecialFoundationMoveLegal(int card, int top, int foundation);
   // Start card of a foundation in the two-colour pairing games.
-  virtual bool IsFoundationStartAllowed(int foundation, int card) { return false; }
+  virtual bool IsFoundationStartAllowed(int foundation, int card);
   // Every reserve after this one up to the end of its half is empty.
-  virtual bool AreFollowingReservePilesEmpty(int reserve) { return false; }
+  virtual bool AreFollowingReservePilesEmpty(int reserve);
   // The waste is at a boundary of its groups of 20 cards.
-  virtual bool IsStockGroupBoundary() { return false; }
-  virtual bool IsRowSlotPlacementLegal(int card, int pile, int rank) { return false; }
-  virtual bool IsEmptyTargetAllowed(int card, int pile) { return false; }
-  virtual bool IsAdjacentGridPlacement(int pile) { return false; }
+  virtual bool IsStockGroupBoundary();
+  virtual bool IsRowSlotPlacementLegal(int card, int pile, int rank);
+  virtual bool IsEmptyTargetAllowed(int card, int pile);
+  virtual bool IsAdjacentGridPlacement(int pile);
   // A card at `location` may jump into the empty tableau pile `pile`.
-  virtual bool FindJumpedPile(int location, int pile) { return false; }
+  virtual bool FindJumpedPile(int location, int pile);
 
   // --- Dealing and the table's state ---
   // The tutor forgets the moves it has tried (a new table).
@@ -74,17 +75,21 @@ class EngineUi {
   virtual void ShowRunningScore(int total) {}
   virtual void RepaintMainWindows() {}
 
-  // --- Scores and won tests of the special game kinds, built elsewhere ---
-  // Until a kind's rules are wired in, its table neither scores nor wins.
+  // --- Scores and won tests of the special game kinds ---
+  // The poker squares, sum, row-sequence and memory defaults are the
+  // engine's own (poker_squares.h, row_grid_gap_rules.h, memory_row_moves.h).
   // Poker squares: the grid scored (and its total stored) after `lastCard`.
-  virtual void ScorePokerSquares(int lastCard) {}
+  virtual void ScorePokerSquares(int lastCard);
+  // The scored hands through the card just placed, shown on the score
+  // panel one after another (the view draws; nothing by default).
+  virtual void ShowPokerHands(const PokerGridScore& score) {}
   // The tableau top ranks add up to 91.
-  virtual bool IsTopRankSum91() { return false; }
+  virtual bool IsTopRankSum91();
   // The row sequence score of the sequence-building grid games (-32 for a
   // table without any run).
-  virtual int ComputeRowSequenceScore() { return -32; }
+  virtual int ComputeRowSequenceScore();
   // Length of the ascending sequence held in the first reserve.
-  virtual int AceToKingSequenceLength() { return 0; }
+  virtual int AceToKingSequenceLength();
   // Tableau cards matched by their twin on the foundations.
   virtual int CountTwinMatches(bool highlight) { return 0; }
   // The chain games: the selection (foundation 1) is a valid chain so far;

@@ -93,7 +93,9 @@ class PlayUi {
   virtual void UpdateCardCounter(int card, int kind, bool shown, int mode) {}
   virtual void MarkCardCounterWasteTop(int kind) {}
 
-  // --- Automatic moves and the game kinds' hooks, built elsewhere ---
+  // --- Automatic moves and the game kinds' hooks ---
+  // The special kinds' defaults are the engine's own (memory_row_moves.h,
+  // row_grid_gap_clock_moves.h).
   // Autoplay to the foundations; true when a card moved. The defaults of
   // these are the engine's own (autoplay.h, auto_fill.h, in_game_redeals.h).
   virtual bool AutoPlayToFoundations();
@@ -113,23 +115,23 @@ class PlayUi {
   virtual void RedealTableau();
   virtual void SortFoundation(int foundation);
   // Rows that keep their gaps close up after a card left them (fan mode 12).
-  virtual void CompactGappedRows() {}
+  virtual void CompactGappedRows();
   // Special code 30: a jack or king just played to a foundation moves on.
-  virtual void AutoMoveToDestPile(int card) {}
+  virtual void AutoMoveToDestPile(int card);
   // The game kind's own steps after a card or run landed on tableau pile i.
-  virtual void AfterTableauMove(int card, int sourceLocation, int pile) {}
+  virtual void AfterTableauMove(int card, int sourceLocation, int pile);
   // The pairing and row games' own presses (true when the press was theirs).
   virtual bool SelectCardForPairing(int card, const TableHit& hit);
   // The row games' tests on the selection (foundation 1) and their move.
-  virtual bool AreSelectedCardsInRow() { return false; }
-  virtual bool IsRowMatchMoveLegal() { return false; }
-  virtual bool ApplyRowMatchMove(bool apply) { return false; }
-  virtual bool HasGapFillMove(std::string_view pile, int card) { return false; }
-  virtual bool MoveIntoGapSlot(int card, int pile, int slot) { return false; }
-  virtual bool CheckSpacesFilledBeforeDeal() { return true; }
-  virtual bool CheckSecondRowFilled() { return true; }
-  virtual void DealKingsToFoundations() {}
-  virtual void TurnMemoryCard(int card, const TableHit& hit) {}
+  virtual bool AreSelectedCardsInRow();
+  virtual bool IsRowMatchMoveLegal();
+  virtual bool ApplyRowMatchMove(bool apply);
+  virtual bool HasGapFillMove(std::string_view pile, int card);
+  virtual bool MoveIntoGapSlot(int card, int pile, int slot);
+  virtual bool CheckSpacesFilledBeforeDeal();
+  virtual bool CheckSecondRowFilled();
+  virtual void DealKingsToFoundations();
+  virtual void TurnMemoryCard(int card, const TableHit& hit);
 };
 
 // The interface in force; never null.

@@ -99,7 +99,8 @@ TEST(GameCatalogue, EveryGameDealsItsWholeDeck) {
   std::map<int, std::pair<int, std::string>> expected = {
       {0, {5, "Klondike (draw one)"}}, {1, {4, "Freecell"}},         {2, {8, "Spider (one suit)"}},
       {3, {19, "Yukon"}},              {4, {3, "Forty Thieves"}},    {6, {7, "Golf"}},
-      {7, {12, "Baker's Dozen"}},      {176, {5, "Klondike (draw three)"}}};
+      {7, {12, "Baker's Dozen"}},      {176, {5, "Klondike (draw three)"}}, {300, {14, "Poker Squares"}},
+      {301, {7, "Clock"}},             {302, {16, "Concentration"}}};
   ASSERT_EQ(result.games.size(), expected.size());
   for (const gamesdat::GameDefinition& game : result.games) {
     ASSERT_TRUE(expected.count(game.number)) << game.number;
@@ -135,7 +136,7 @@ TEST(GameCatalogue, QbtoolListsTheGamesAndTheirRules) {
   EXPECT_EQ(games.exitCode(), 0);
   EXPECT_TRUE(list.contains("001    4  Freecell")) << list.toStdString();
   EXPECT_TRUE(list.contains("176    5  Klondike (draw three)"));
-  EXPECT_EQ(list.count('\n'), 8);
+  EXPECT_EQ(list.count('\n'), 11);
 
   QProcess rules;
   rules.start(QStringLiteral(QB_BIN_DIR "/qbtool"), {"rules", "klondike (DRAW three)", "22", "368"});

@@ -1,0 +1,42 @@
+#pragma once
+// The rules that guard foundations and the order of dealing in the game
+// kinds the rules matrix cannot describe, and the counts behind the labels
+// some of them show on the table. Every function here only reads the pile
+// lists, the rules record and the undo history.
+#include <string>
+
+// The two-colour pairing games: foundations 0-1 take Aces of one colour,
+// 2-3 Kings of the other, no suit twice among foundations 0-3.
+bool IsFoundationStartAllowed(int foundation, int card);
+// Rules word 35 = 2: whether tableau pile `pile` is the next to be dealt to;
+// byWasteCount: the target counts down with the waste by word 373 mod 12.
+bool IsNextDealTargetPile(bool byWasteCount, int pile);
+// Special code 30 (pile rule 62): Jacks and Kings open their own
+// foundations when their partner card is free; other ranks but Aces and
+// Queens build down in suit.
+bool IsSpecialFoundationMoveLegal(int card, int top, int foundation);
+// The partner that follows a Jack or King onto foundation k - 4 under code 30
+// (the Ace of its suit, or the card one rank lower), 0 for other cards.
+int PartnerOfFoundationCard(int card);
+// Foundation rule codes 3-5: suit of the bottom card or the start rank, and
+// a card of the same rank already on the foundation before.
+bool IsStepFoundationPlayLegal(int card, int foundation);
+// Every reserve after `reserve` up to the end of its half (0-4, 5-9) is empty.
+bool AreFollowingReservePilesEmpty(int reserve);
+
+// Special code 23, the waste taken in groups of 20: the cards the current
+// group has left, and whether the waste stands at a group boundary.
+int GetStockGroupProgress(bool& boundary);
+bool IsStockGroupBoundary();
+// "13/20": what the group counter shows.
+std::string StockGroupCounterText();
+
+// The rank letter a foundation needs next ("" for none): code 50 adds the
+// foundation's top to its partner's half a row back; other codes add the
+// foundation's number to its top. Sums above 13 wrap, 26 being a King.
+bool FoundationHintText(int foundation, std::string& text);
+// The foundations whose hints are shown (codes 10 and 50): first and count.
+void FoundationHintRange(int& first, int& count);
+
+// Code 42: "Completed" for a full pile, else "5 cards" / "1 card".
+std::string CompletedCounterText(int pile);

@@ -1,0 +1,59 @@
+#include "engine/memory_game_end.h"
+
+#include "engine/engine_ui.h"
+#include "engine/memory_row_moves.h"
+#include "engine/pile_access.h"
+#include "foundation/cfg_record.h"
+
+namespace {
+
+struct PageValues {
+  int code, page, eachMatch, eachMiss;
+};
+constexpr PageValues kPages[] = {{37, 0, 10, -2}, {36, 1, 15, -1}, {38, 2, 10, 0}, {39, 3, 7, -1}};
+
+// Pairs on the second waste: its cards halved, rounded to the nearest.
+int PairsOnSecondWaste() { return (PileCardCount(SecondWastePile()) + 1) / 2; }
+
+std::string GridCaption(int rows) {
+  switch (rows) {
+    case 3: return "Grid: 4 x 3";
+    case 4: return "Grid: 6 x 4";
+    case 5: return "Grid: 8 x 5";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+MemoryGameEnd ComputeMemoryGameEnd(bool won) {
+  MemoryGameEnd end;
+  end.won = won;
+  end.caption = won ? "Game Won" : "Game Lost";
+  const int code = GameRules()[51];
+  const PageValues* values = nullptr;
+  for (const PageValues& p : kPages) {
+    if (p.code == code) values = &p;
+  }
+  if (!values) return end;
+  end.page = values->page;
+  end.eachMatch = values->eachMatch;
+  end.eachMiss = values->eachMiss;
+  int matches = 0, misses = MainGame().Word(101);
+  switch (code) {
+    case 36: matches = CheckAceToKingSequence(""); break;
+    case 38:
+      matches = GetEngineUi().CountTwinMatches(false);
+      misses = 10 - matches;
+      break;
+    default: matches = PairsOnSecondWaste(); break;
+  }
+  end.matches = IntToStr(matches);
+  end.misses = IntToStr(misses);
+  end.matchTotal = IntToStr(matches * values->eachMatch);
+  end.missTotal = IntToStr(misses * values->eachMiss);
+  end.total = TrimLeftBlanks(TrimRightBlanks(GetCfgField(122, 6)));
+  end.scoreToWin = IntToStr(GameRules()[50]) + ")";
+  if (code == 37) end.gridCaption = GridCaption(GameRules()[368]);
+  return end;
+}

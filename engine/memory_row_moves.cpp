@@ -1,0 +1,164 @@
+#include "engine/memory_row_moves.h"
+
+#include <string>
+
+#include "engine/card_model.h"
+#include "engine/memory_matches.h"
+#include "engine/move_executor.h"
+#include "engine/pile_access.h"
+#include "engine/play_ui.h"
+#include "engine/row_grid_gap_rules.h"
+#include "engine/undo_redo.h"
+#include "foundation/game_state.h"
+
+namespace {
+
+int R(int n) { return GameRules()[n]; }
+
+// The card flies from the top of its tableau pile to the second waste.
+void FlyToSecondWaste(int card, int pile) {
+  PlayUi& ui = GetPlayUi();
+  const std::string from = NumberedPile("Fila", pile);
+  const int x = ui.CardLeft(from, 0, false), y = ui.CardTop(from, 0, false);
+  ui.RedrawPileWithoutCard(card, true);
+  if (play_setting::IsNotOff(play_setting::kCardsAnimate)) {
+    ui.AnimateCardMove(card, x, y, ui.CardLeft("Mazzo_Waste", 0, true), ui.CardTop("Mazzo_Waste", 0, true), true);
+  }
+}
+
+// Takes the card in slot `slot` of tableau pile `pile` to the second waste
+// and leaves an empty slot in its place.
+void RemoveLeavingSlot(int pile, int slot) {
+  const int card = SlotCard(TableauPile(pile), slot);
+  if (card <= 0) return;
+  FlyToSecondWaste(card, pile);
+  const std::string before = TableauPile(pile);
+  ExecuteMoveFolded(card, "Waste");
+  std::string rebuilt = before;
+  rebuilt.replace(static_cast<size_t>(slot) * 3, 3, "000");
+  Engine().tableau[static_cast<size_t>(pile)] = rebuilt;
+}
+
+void SetWonState() { SetGameFlag(8, GetPlayUi().IsGameWon() ? 1 : 0); }
+
+// A miss or a broken run: the face-up grid cards turn back (one miss
+// counted when any was face up), and the view redraws them.
+void TurnGridBack() {
+  if (!TurnFaceUpTableauCardsDown().empty()) GetPlayUi().TableChanged();
+}
+
+}  // namespace
+
+void ExecuteMoveFolded(int card, std::string_view target) {
+  const int before = UndoStepCount();
+  ExecuteMove(card, target);
+  if (UndoStepCount() > before) UndoDeleteLastMoves(true, UndoStepCount() - before);
+}
+
+bool CaptureJumpedCard(int source, int destination) {
+  const int between = JumpedPileIndex(source, destination);
+  if (between < 0) return false;
+  const int card = PileBottom(TableauPile(between));
+  FlyToSecondWaste(card, between);
+  ExecuteMoveFolded(card, "Waste");
+  return true;
+}
+
+void CompactTableauRow(int pile) {
+  if (pile < 0 || pile > 20) return;
+  const int first = pile / 7 * 7, last = first + 6;
+  StringList& tableau = Engine().tableau;
+  bool moved = true;
+  while (moved) {
+    moved = false;
+    for (int gap = first; gap < last && !moved; ++gap) {
+      if (!TableauPile(gap).empty()) continue;
+      for (int next = gap + 1; next <= last; ++next) {
+        if (TableauPile(next).empty()) continue;
+        tableau[static_cast<size_t>(gap)] = TableauPile(next);
+        tableau[static_cast<size_t>(next)].clear();
+        GetPlayUi().PlaySound("Shuffle", play_setting::kSoundsShuffle);
+        moved = true;
+        break;
+      }
+    }
+  }
+  GetPlayUi().TableChanged();
+}
+
+void TurnMemoryCard(int card, int x, int y, std::string_view pile) {
+  if (!IsCardFaceDown(card)) return;
+  auto faceUpCards = [] {
+    std::vector<std::pair<int, int>> cards;  // pile, slot
+    for (int i = 0; i < TableauPilesInUse(); ++i) {
+      for (int k = 0; k < SlotCount(TableauPile(i)); ++k) {
+        const int c = SlotCard(TableauPile(i), k);
+        if (c > 0 && !IsCardFaceDown(c)) cards.emplace_back(i, k);
+      }
+    }
+    return cards;
+  };
+  if (faceUpCards().size() < 2) {
+    GetPlayUi().ApplyFaceUpRule(card, x, y, pile);
+    // The turn is a move of its own: what was undone before cannot come back.
+    if (!IsCardFaceDown(card)) ClearRedoSide();
+  }
+  const std::vector<std::pair<int, int>> up = faceUpCards();
+  if (up.size() != 2) return;
+  const int first = SlotCard(TableauPile(up[0].first), up[0].second);
+  const int second = SlotCard(TableauPile(up[1].first), up[1].second);
+  if (IsMemoryPair(first, second, R(51))) {
+    for (const auto& [p, slot] : up) RemoveLeavingSlot(p, slot);
+    GetPlayUi().PlaySound("Pairing", play_setting::kSoundsPairing);
+  } else {
+    TurnGridBack();
+  }
+}
+
+int CheckAceToKingSequence(std::string_view cards) {
+  std::string& held = Engine().reserves[0];
+  const std::string added = TrimRightBlanks(TrimLeftBlanks(std::string(cards)));
+  held += added;
+  const int count = PileCardCount(held);
+  int length = 0;
+  if (count == 1) {
+    length = CardRank(PileBottom(held)) == 1 ? 1 : 0;
+  } else if (count > 1) {
+    int k = 1;
+    while (k < count && CardRank(PileCardAt(held, k)) == CardRank(PileCardAt(held, k - 1)) + 1) ++k;
+    length = k == 1 ? 0 : k;
+  }
+  if (!added.empty() && length != count) {
+    held.clear();
+    TurnGridBack();
+  }
+  return length;
+}
+
+bool ApplyRowMatchMove(bool apply) {
+  int leftSlot = -1, rightSlot = -1;
+  if (!FindRowMatch(leftSlot, rightSlot)) return false;
+  if (!apply) return true;
+  PlayUi& ui = GetPlayUi();
+  const std::string row = TableauPile(0);
+  const int left = SlotCard(row, leftSlot), right = SlotCard(row, rightSlot);
+  ui.RedrawPileWithoutCard(right, true);
+  if (play_setting::IsNotOff(play_setting::kCardsAnimate)) {
+    ui.AnimateCardMove(right, ui.CardSlotX(rightSlot, 0), ui.CardTop("Fila01", 0, false), ui.CardSlotX(leftSlot, 0),
+                       ui.CardTop("Fila01", 0, false), true);
+  }
+  // The covered card goes to the second foundation through the executor, so
+  // the match is one undo step and a new move empties the redo side.
+  ExecuteMove(left, "Dest02");
+  std::string rebuilt = row;
+  const size_t rightAt = static_cast<size_t>(rightSlot) * 3;
+  const bool gapBefore = rightSlot > 0 && SlotCard(row, rightSlot - 1) == 0;
+  rebuilt.erase(gapBefore ? rightAt - 3 : rightAt, gapBefore ? 6 : 3);
+  rebuilt.replace(static_cast<size_t>(leftSlot) * 3, 3, IntToStrZero(right, 3));
+  Engine().tableau[0] = rebuilt;
+  Engine().foundations[0].clear();
+  ui.TableChanged();
+  ui.CheckSpecialGameState();
+  SetWonState();
+  return true;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The moves of the grid-row games and of the memory games (special codes
+// 36-39): the capture of a jumped card, the closing-up of rows of seven,
+// the turn of a memory card and its pair test, the ace-to-king sequence,
+// the row-match move of the single-row games. Every card that leaves the
+// table goes through ExecuteMove; the extra undo steps are folded into the
+// move that caused them.
+#include <string_view>
+
+// ExecuteMove, then the undo steps it pushed folded away (the move joins the
+// step before it).
+void ExecuteMoveFolded(int card, std::string_view target);
+
+// A card moved two places along a grid row from tableau pile `source`
+// (1-based) to pile `destination` (0-based) takes the card between to the
+// second waste. True when there was one.
+bool CaptureJumpedCard(int source, int destination);
+
+// Rows of seven (0-6, 7-13, 14-20): the piles of the row close up leftwards.
+void CompactTableauRow(int pile);
+
+// Codes 37 and 39: a face-down card turned; a second one decides the pair.
+void TurnMemoryCard(int card, int x, int y, std::string_view pile);
+// Code 36: the cards (a text of codes, blank to only measure) appended to
+// reserve 1; the length of its ascending run from an Ace. A run broken by
+// the new cards empties reserve 1 and turns the grid back.
+int CheckAceToKingSequence(std::string_view cards);
+
+// The single-row games' match of two selected cards (foundation 0): the
+// right card covers the left, which goes to foundation 1. apply false only
+// answers whether the match is legal.
+bool ApplyRowMatchMove(bool apply);

@@ -1,0 +1,257 @@
+#include "engine/row_grid_gap_clock_moves.h"
+
+#include <string>
+
+#include "engine/card_model.h"
+#include "engine/engine_ui.h"
+#include "engine/foundation_hooks.h"
+#include "engine/memory_row_moves.h"
+#include "engine/move_executor.h"
+#include "engine/pile_access.h"
+#include "engine/play_ui.h"
+#include "engine/row_grid_gap_rules.h"
+#include "engine/rule_checker.h"
+#include "engine/undo_redo.h"
+#include "foundation/game_state.h"
+#include "foundation/messages_delays.h"
+
+namespace {
+
+int R(int n) { return GameRules()[n]; }
+std::string& TableauLine(int i) { return Engine().tableau[static_cast<size_t>(i)]; }
+
+void FlyFromPile(int card, const std::string& from, const std::string& to) {
+  PlayUi& ui = GetPlayUi();
+  const int x = ui.CardLeft(from, 0, false), y = ui.CardTop(from, 0, false);
+  ui.RedrawPileWithoutCard(card, true);
+  if (play_setting::IsNotOff(play_setting::kCardsAnimate)) {
+    ui.AnimateCardMove(card, x, y, ui.CardLeft(to, 0, true), ui.CardTop(to, 0, true), true);
+  }
+}
+
+void SetWonState() { SetGameFlag(8, GetPlayUi().IsGameWon() ? 1 : 0); }
+
+// Code 32: a gap after the card one lower in suit, or a row's first slot for a two.
+bool FitsGap(int card, int pile, int slot) {
+  if (R(51) == 46) return IsGapSlotMoveLegal(card, pile, slot);
+  if (R(51) != 32) return false;
+  const std::string& row = TableauPile(pile);
+  if (slot < 0 || slot >= SlotCount(row) || SlotCard(row, slot) != 0) return false;
+  if (slot == 0) return CardRank(card) == 2;
+  const int before = SlotCard(row, slot - 1);
+  return before > 0 && CardSuit(before) == CardSuit(card) && CardRank(before) + 1 == CardRank(card);
+}
+
+// The rank the run of piles 0-9 starts with (a joker on pile 0 takes it from
+// the first real card among piles 1-4, stepped back); 0 when none tells.
+int RunStartRank() {
+  const int first = PileTop(TableauPile(0));
+  if (!IsJoker(first)) return CardRank(first);
+  for (int i = 1; i <= 4; ++i) {
+    const int card = PileTop(TableauPile(i));
+    if (IsJoker(card)) continue;
+    int rank = CardRank(card);
+    for (int step = 0; step < i; ++step) rank = PrevRankWrap(rank);
+    return rank;
+  }
+  return 1;  // five jokers: the run may start anywhere, say at the Ace
+}
+
+void TurnUpTop(int pile) {
+  const int top = PileTop(TableauPile(pile));
+  if (top > 0 && IsCardFaceDown(top)) SetCardFaceFlag(Engine().cardList, top, '1');
+}
+
+}  // namespace
+
+void RemoveFourOfAKindToWaste(int pile) {
+  const std::string& cards = TableauPile(pile);
+  const int count = PileCardCount(cards);
+  if (count < 4) return;
+  const int rank = CardRank(PileTop(cards));
+  for (int k = count - 4; k < count; ++k) {
+    if (CardRank(PileCardAt(cards, k)) != rank) return;
+  }
+  for (int n = 0; n < 4; ++n) {
+    const int card = PileTop(TableauPile(pile));
+    FlyFromPile(card, NumberedPile("Fila", pile), "Mazzo_Waste");
+    ExecuteMoveFolded(card, "Waste");
+  }
+}
+
+bool HasGapFillMove(int card) {
+  int pile = -1, slot = -1;
+  if (!FindGapForCard(card, pile, slot)) return false;
+  return MoveIntoGapSlot(card, pile, slot);
+}
+
+bool MoveIntoGapSlot(int card, int pile, int slot) {
+  const int from = GetCardLocation(card);
+  if (!IsTableauLocation(from) || !FitsGap(card, pile, slot)) return false;
+  PlayUi& ui = GetPlayUi();
+  std::string& source = TableauLine(from - 1);
+  int oldSlot = -1;
+  for (int k = 0; k < SlotCount(source); ++k) {
+    if (SlotCard(source, k) == card) oldSlot = k;
+  }
+  if (oldSlot < 0) return false;
+  ui.PlaySound("card_up", play_setting::kSoundsCardUp);
+  PushUndoStep();
+  const std::string fromName = NumberedPile("Fila", from - 1), toName = NumberedPile("Fila", pile);
+  if (play_setting::IsNotOff(play_setting::kCardsAnimate)) {
+    ui.AnimateCardMove(card, ui.CardSlotX(oldSlot, from - 1), ui.CardTop(fromName, 0, false), ui.CardSlotX(slot, pile),
+                       ui.CardTop(toName, 0, false), true);
+  }
+  source.replace(static_cast<size_t>(oldSlot) * 3, 3, "000");
+  TableauLine(pile).replace(static_cast<size_t>(slot) * 3, 3, IntToStrZero(card, 3));
+  ui.PlaySound("card_down", play_setting::kSoundsCardUp);
+  ClearRedoSide();
+  ui.TableChanged();
+  ui.CheckSpecialGameState();
+  SetWonState();
+  return true;
+}
+
+void CompactGappedRows() {
+  if (!StockPile().empty()) return;
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    std::string& row = TableauLine(i);
+    while (row.size() >= 3 && row.compare(row.size() - 3, 3, "000") == 0) row.resize(row.size() - 3);
+  }
+}
+
+void DealSingleCardPiles() {
+  for (int i = 0; i < 10; ++i) {
+    if (PileCardCount(TableauPile(i)) != 1) return;
+  }
+  GetPlayUi().AutoFillTableaus();
+  int rank = RunStartRank();
+  for (int i = 1; i < 10; ++i) {
+    rank = NextRankWrap(rank);
+    const int card = PileTop(TableauPile(i));
+    if (!IsJoker(card) && CardRank(card) != rank) return;
+  }
+  auto toWaste = [](const std::string& pileName, int card) {
+    FlyFromPile(card, pileName, "Mazzo_Waste");
+    ExecuteMoveFolded(card, "Waste");
+  };
+  for (int i = 0; i < 10; ++i) toWaste(NumberedPile("Fila", i), PileTop(TableauPile(i)));
+  int filled = 0;
+  for (int i = 10; i <= 24; ++i) filled += TableauPile(i).empty() ? 0 : 1;
+  if (filled >= 9) return;
+  for (int i = 10; i <= 24; ++i) {
+    while (!TableauPile(i).empty()) toWaste(NumberedPile("Fila", i), PileTop(TableauPile(i)));
+  }
+  for (int i = 0; i < ReservesInUse(); ++i) {
+    while (!ReservePile(i).empty()) toWaste(NumberedPile("Appogg", i), PileTop(ReservePile(i)));
+  }
+}
+
+void TurnUpClockPileCard(int pile) {
+  if (pile < 0 || pile > 12) return;
+  std::string& cards = TableauLine(pile);
+  if (cards.size() < 3) return;
+  const std::string top = cards.substr(cards.size() - 3);
+  cards.resize(cards.size() - 3);
+  cards.insert(0, top);
+  SetCardFaceFlag(Engine().cardList, StrToIntDef(top, 0), '1');
+  TurnUpTop(pile);
+  GetPlayUi().TableChanged();
+  ContinueClockChain(pile);
+}
+
+void ContinueClockChain(int pile) {
+  const std::string& cards = TableauPile(pile);
+  const int count = PileCardCount(cards);
+  if (pile >= 0 && pile < 12 && count > 0 && CardRank(PileTop(cards)) == pile + 1) {
+    if (count > 1 && IsCardFaceDown(PileCardAt(cards, count - 2))) {
+      TurnUpClockPileCard(pile);
+      return;
+    }
+    int next = -1;
+    for (int p = pile + 1; p <= 12 && next < 0; ++p) {
+      if (IsCardFaceDown(PileTop(TableauPile(p))) && !TableauPile(p).empty()) next = p;
+    }
+    for (int p = 0; p < pile && next < 0; ++p) {
+      if (IsCardFaceDown(PileTop(TableauPile(p))) && !TableauPile(p).empty()) next = p;
+    }
+    if (next >= 0) {
+      TurnUpTop(next);
+      GetPlayUi().TableChanged();
+    }
+  }
+  GetPlayUi().CheckSpecialGameState();
+  SetWonState();
+}
+
+bool CheckSpacesFilledBeforeDeal() {
+  if (AnyTableauPileEmpty(0, TableauPilesInUse() - 2)) {
+    ShowInfo("You must fill any space(s) on the foundations before dealing new cards to the reserve.");
+    return false;
+  }
+  return true;
+}
+
+bool CheckSecondRowFilled() {
+  if (UndoStepCount() < 9 || IsPileRangeFilled(0, 12)) return true;
+  const StringList& undoTableau = Engine().undoLists[2];
+  for (size_t first = 0; first + 40 <= undoTableau.size(); first += 40) {
+    bool filled = true;
+    for (size_t i = 0; i < 13 && filled; ++i) filled = !undoTableau[first + i].empty();
+    if (filled) {
+      ShowInfo("Fill all the vacancies in the 2nd row.");
+      return false;
+    }
+  }
+  return true;
+}
+
+bool PlayCardToFoundationAuto(int card) {
+  for (int i = 0; i < FoundationsInUse(); ++i) {
+    if (!CheckMoveAllowed(FoundationMoveQuery(i, PileTop(FoundationPile(i)), card))) continue;
+    const std::string target = NumberedPile("Dest", i);
+    FlyFromPile(card, "Mazzo", target);
+    ExecuteMove(card, target);
+    return true;
+  }
+  return false;
+}
+
+void DealKingsToFoundations() {
+  // The flights of this deal run at the view's own pace: the animation
+  // speed setting is never changed here, so it cannot drift between calls.
+  const int card = PileTop(StockPile());
+  if (card <= 0 || PlayCardToFoundationAuto(card)) return;
+  const std::string target = CardRank(card) == 13 ? std::string("Appogg01") : NumberedPile("Fila", CardRank(card) - 1);
+  FlyFromPile(card, "Mazzo", target);
+  ExecuteMove(card, target);
+}
+
+void AutoMoveToDestPile(int card) {
+  if (R(51) != 30) return;
+  const int location = GetCardLocation(card);
+  const int k = IsFoundationLocation(location) ? -location - 1 : -1;
+  const int partner = PartnerOfFoundationCard(card);
+  if (k < 4 || k > 7 || partner <= 0) return;
+  const int partnerLocation = GetCardLocation(partner);
+  if (partnerLocation == 0 || IsFoundationLocation(partnerLocation)) return;
+  const std::string target = NumberedPile("Dest", k - 4);
+  PlayUi& ui = GetPlayUi();
+  int left = 0, top = 0, bottom = 0, right = 0;
+  if (ui.FindCardPosition(partner, left, top, bottom, right)) {
+    ui.RedrawPileWithoutCard(partner, true);
+    if (play_setting::IsNotOff(play_setting::kCardsAnimate)) {
+      ui.AnimateCardMove(partner, left, top, ui.CardLeft(target, 0, true), ui.CardTop(target, 0, true), true);
+    }
+  }
+  ExecuteMoveFolded(partner, target);
+}
+
+void AfterTableauMove(int card, int sourceLocation, int pile) {
+  if (TableauWord(212, pile) == 71) CaptureJumpedCard(sourceLocation, pile);
+  const int code = R(51);
+  if (code == 29) RemoveFourOfAKindToWaste(pile);
+  if (R(212) == 69) DealSingleCardPiles();
+  if (code == 40) TurnUpClockPileCard(pile);
+  if (code == 9 || code == 59) GetEngineUi().ScorePokerSquares(card);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The labels some game kinds lay over the table (rules word 51): the waste's
+// group counter (code 23), the next-rank hints above foundations (codes 10
+// and 50), pile numbers (codes 40 and 56) and the completed-pile counters
+// (code 42). The engine says what each label holds and where it stands; the
+// view draws the white boxes on the window and the back buffer.
+#include <string>
+#include <vector>
+
+struct TableLabel {
+  int left = 0, top = 0;  // window coordinates
+  int width = 0;
+  std::string text;   // empty: the place is restored from the background
+  int textLeft = -1;  // offset of the text in the box; -1 centred
+  int clearWidth = 0; // width restored from the background before drawing
+};
+
+// Every label of the current game's kind, for a card of the given size.
+std::vector<TableLabel> SpecialTableLabels(int cardWidth, int cardHeight);

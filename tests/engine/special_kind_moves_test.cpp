@@ -1,0 +1,289 @@
+// The moves of the memory, row, gap, grid and clock games: what they leave
+// on the table and on the undo and redo sides.
+#include <gtest/gtest.h>
+
+#include "engine/memory_row_moves.h"
+#include "engine/move_executor.h"
+#include "engine/pile_access.h"
+#include "engine/row_grid_gap_clock_moves.h"
+#include "engine/table_snapshots.h"
+#include "engine/undo_redo.h"
+#include "foundation/cfg_record.h"
+#include "tests/engine/legality_test_support.h"
+#include "tests/support/test_support.h"
+
+namespace qbtest {
+namespace {
+
+constexpr int kGap = 0;  // an empty slot in a row
+
+
+class SpecialMovesTest : public LegalityTest {
+ protected:
+  void SetUp() override {
+    LegalityTest::SetUp();
+    SetWords(212, 40, 0);
+    SetGameFlag(2, 1);  // a game in progress: undo answers
+  }
+  MessageRecorder messages;
+  static void FaceDown(std::initializer_list<int> cards) {
+    for (int card : cards) SetCardFaceFlag(Engine().cardList, card, '0');
+  }
+};
+
+TEST_F(SpecialMovesTest, RowMatchIsOneUndoStepAndEmptiesTheRedoSide) {
+  Tableau(0) = PileOf({Hearts(2), kGap, Hearts(9), Clubs(4)});
+  Foundation(0) = PileOf({Hearts(2), Hearts(9)});
+  PushSnapshot(false, false);  // a step waiting on the redo side
+  ASSERT_EQ(RedoStepCount(), 1);
+  EXPECT_TRUE(ApplyRowMatchMove(false));
+  EXPECT_EQ(Tableau(0), PileOf({Hearts(2), kGap, Hearts(9), Clubs(4)}));  // only asked
+
+  EXPECT_TRUE(ApplyRowMatchMove(true));
+  // Hearts 9 covers Hearts 2; its own slot and the gap before it are gone.
+  EXPECT_EQ(Tableau(0), PileOf({Hearts(9), Clubs(4)}));
+  EXPECT_EQ(Foundation(1), PileOf({Hearts(2)}));
+  EXPECT_TRUE(Foundation(0).empty());
+  EXPECT_EQ(UndoStepCount(), 1);
+  EXPECT_EQ(RedoStepCount(), 0);
+  ASSERT_TRUE(UndoRedo(true));
+  EXPECT_EQ(Tableau(0), PileOf({Hearts(2), kGap, Hearts(9), Clubs(4)}));
+
+  Foundation(0) = PileOf({Hearts(2), Clubs(4)});  // two apart: refused, nothing moves
+  EXPECT_FALSE(ApplyRowMatchMove(true));
+  EXPECT_EQ(Tableau(0), PileOf({Hearts(2), kGap, Hearts(9), Clubs(4)}));
+}
+
+TEST_F(SpecialMovesTest, FourOfAKindLeaveForTheSecondWasteWithTheMove) {
+  SetWord(51, 29);
+  Tableau(2) = PileOf({Spades(1), Hearts(7), Clubs(7)});
+  Tableau(3) = PileOf({Diamonds(7)});
+  Tableau(4) = PileOf({Spades(7)});
+  ExecuteMove(Diamonds(7), "Fila03");
+  EXPECT_EQ(PileCardCount(Tableau(2)), 4);  // three Sevens stay
+  EXPECT_TRUE(SecondWaste().empty());
+  ExecuteMove(Spades(7), "Fila03");
+  EXPECT_EQ(Tableau(2), PileOf({Spades(1)}));
+  EXPECT_EQ(PileCardCount(SecondWaste()), 4);
+  EXPECT_EQ(UndoStepCount(), 2);  // one step for each move made
+  ASSERT_TRUE(UndoRedo(true));
+  EXPECT_EQ(Tableau(2), PileOf({Spades(1), Hearts(7), Clubs(7), Diamonds(7)}));
+  EXPECT_EQ(Tableau(4), PileOf({Spades(7)}));
+}
+
+TEST_F(SpecialMovesTest, AJumpAlongARowCapturesTheCardBetween) {
+  SetWord(28, 4);
+  SetWords(212, 8, 71);
+  Tableau(0) = PileOf({Hearts(5)});
+  Tableau(1) = PileOf({Clubs(9)});
+  Tableau(4) = PileOf({Spades(2)});
+  ExecuteMove(Hearts(5), "Fila03");
+  EXPECT_TRUE(Tableau(1).empty());
+  EXPECT_EQ(SecondWaste(), PileOf({Clubs(9)}));
+  EXPECT_EQ(UndoStepCount(), 1);
+  // Over an empty pile, and across a row edge, nothing is taken.
+  ExecuteMove(Hearts(5), "Fila01");
+  EXPECT_EQ(PileCardCount(SecondWaste()), 1);
+  Tableau(3) = PileOf({Diamonds(4)});
+  ExecuteMove(Spades(2), "Fila03");  // from pile 4 (row 1) to pile 2 (row 0)
+  EXPECT_EQ(Tableau(3), PileOf({Diamonds(4)}));
+}
+
+TEST_F(SpecialMovesTest, MemoryPairsLeaveSlotsAndMissesTurnBack) {
+  SetWord(51, 37);
+  SetWord(368, 3);
+  Tableau(0) = PileOf({Hearts(5), Clubs(5)});
+  Tableau(1) = PileOf({Hearts(5) + 52, Spades(8)});
+  Tableau(2) = PileOf({Clubs(5) + 52, Diamonds(8)});
+  FaceDown({Hearts(5), Clubs(5), Hearts(5) + 52, Spades(8), Clubs(5) + 52, Diamonds(8)});
+  TurnMemoryCard(Hearts(5), 0, 0, "Fila01");
+  EXPECT_FALSE(IsCardFaceDown(Hearts(5)));
+  TurnMemoryCard(Clubs(5), 0, 0, "Fila01");  // the same rank, another card: a miss
+  EXPECT_TRUE(IsCardFaceDown(Hearts(5)));
+  EXPECT_TRUE(IsCardFaceDown(Clubs(5)));
+  EXPECT_EQ(MainGame().Word(101), 1);
+
+  TurnMemoryCard(Hearts(5), 0, 0, "Fila01");
+  TurnMemoryCard(Hearts(5) + 52, 0, 0, "Fila02");  // its twin
+  EXPECT_EQ(Tableau(0), PileOf({kGap, Clubs(5)}));
+  EXPECT_EQ(Tableau(1), PileOf({kGap, Spades(8)}));
+  EXPECT_EQ(PileCardCount(SecondWaste()), 2);
+  EXPECT_EQ(MainGame().Word(101), 1);
+  TurnMemoryCard(Spades(8), 0, 0, "Fila02");
+  TurnMemoryCard(Spades(8), 0, 0, "Fila02");  // a face-up card changes nothing
+  EXPECT_FALSE(IsCardFaceDown(Spades(8)));
+  EXPECT_EQ(MainGame().Word(101), 1);
+}
+
+TEST_F(SpecialMovesTest, AceToKingSequenceInTheFirstReserve) {
+  SetWord(368, 1);
+  Tableau(0) = PileOf({Hearts(9)});
+  struct Step {
+    int card;
+    int length;
+    bool keeps;  // the reserve still holds the run
+  } steps[] = {
+      {Clubs(1), 1, true}, {Hearts(2), 2, true}, {Spades(3), 3, true}, {Spades(5), 3, false}, {Diamonds(1), 1, true},
+  };
+  for (const Step& s : steps) {
+    EXPECT_EQ(CheckAceToKingSequence(IntToStrZero(s.card, 3)), s.length) << s.card;
+    EXPECT_EQ(!Reserve(0).empty(), s.keeps) << s.card;
+  }
+  // The break turned the grid back, counting a miss.
+  EXPECT_TRUE(IsCardFaceDown(Hearts(9)));
+  EXPECT_EQ(MainGame().Word(101), 1);
+  EXPECT_EQ(CheckAceToKingSequence(""), 1);
+  EXPECT_EQ(CheckAceToKingSequence("   "), 1);
+  SetCardFaceFlag(Engine().cardList, Hearts(9), '1');
+  Reserve(0).clear();
+  EXPECT_EQ(CheckAceToKingSequence(IntToStrZero(Clubs(4), 3)), 0);  // no Ace first
+  EXPECT_TRUE(Reserve(0).empty());
+  EXPECT_EQ(MainGame().Word(101), 2);
+}
+
+TEST_F(SpecialMovesTest, RowsOfSevenCloseUp) {
+  SetWord(368, 21);
+  Tableau(7) = PileOf({Hearts(1)});
+  Tableau(9) = PileOf({Hearts(2), Hearts(3)});
+  Tableau(12) = PileOf({Hearts(4)});
+  Tableau(14) = PileOf({Hearts(5)});  // another row, left alone
+  CompactTableauRow(10);
+  EXPECT_EQ(Tableau(7), PileOf({Hearts(1)}));
+  EXPECT_EQ(Tableau(8), PileOf({Hearts(2), Hearts(3)}));
+  EXPECT_EQ(Tableau(9), PileOf({Hearts(4)}));
+  for (int i = 10; i <= 13; ++i) EXPECT_TRUE(Tableau(i).empty());
+  EXPECT_EQ(Tableau(14), PileOf({Hearts(5)}));
+  CompactTableauRow(14);  // gaps only after the last card: unchanged
+  EXPECT_EQ(Tableau(14), PileOf({Hearts(5)}));
+}
+
+TEST_F(SpecialMovesTest, GapFillsMoveWithinTheRowsAsOneStep) {
+  SetWord(51, 46);
+  SetWord(368, 2);
+  Tableau(0) = PileOf({Hearts(3), kGap, Clubs(9)});
+  Tableau(1) = PileOf({Hearts(4), Spades(6), Clubs(10)});
+  Stock() = PileOf({Diamonds(1)});
+  EXPECT_FALSE(MoveIntoGapSlot(Spades(6), 0, 1));  // after Hearts 3
+  EXPECT_FALSE(MoveIntoGapSlot(Hearts(4), 0, 2));  // not a gap
+  EXPECT_EQ(UndoStepCount(), 0);
+  EXPECT_TRUE(MoveIntoGapSlot(Hearts(4), 0, 1));
+  EXPECT_EQ(Tableau(0), PileOf({Hearts(3), Hearts(4), Clubs(9)}));
+  EXPECT_EQ(Tableau(1), PileOf({kGap, Spades(6), Clubs(10)}));
+  EXPECT_EQ(UndoStepCount(), 1);
+  // Row 1's first slot follows row 0's last card, Clubs 9.
+  EXPECT_TRUE(HasGapFillMove(Clubs(10)));
+  EXPECT_EQ(Tableau(1), PileOf({Clubs(10), Spades(6), kGap}));
+  EXPECT_FALSE(HasGapFillMove(Hearts(3)));
+  EXPECT_EQ(UndoStepCount(), 2);
+
+  CompactGappedRows();  // the stock still holds cards: the gaps stay
+  EXPECT_EQ(Tableau(1), PileOf({Clubs(10), Spades(6), kGap}));
+  Stock().clear();
+  CompactGappedRows();
+  EXPECT_EQ(Tableau(1), PileOf({Clubs(10), Spades(6)}));
+  ASSERT_TRUE(UndoRedo(true));
+  EXPECT_EQ(Tableau(1), PileOf({kGap, Spades(6), Clubs(10)}));
+}
+
+TEST_F(SpecialMovesTest, TheClockChainTurnsOnWhileCardsFindTheirOwnPile) {
+  SetWord(51, 40);
+  SetWord(368, 13);
+  for (int p = 0; p < 13; ++p) Tableau(p) = PileOf({Spades(p + 1)});
+  // Pile 2 (Threes): a Three under a Three, then a Five.
+  Tableau(2) = PileOf({Clubs(3), Diamonds(5), Hearts(3)});
+  FaceDown({Clubs(3), Diamonds(5), Hearts(3), Spades(4)});
+  Tableau(3) = PileOf({Spades(4)});
+  Tableau(12) = PileOf({Clubs(6) + 52, Hearts(3) + 52});  // the Kings' pile held a Three
+  ExecuteMove(Hearts(3) + 52, "Fila03");
+  // The Three goes under, Hearts 3 turns up and, being a Three, goes under too;
+  // the Five turns up and waits for its place.
+  EXPECT_EQ(Tableau(2), PileOf({Hearts(3), Hearts(3) + 52, Clubs(3), Diamonds(5)}));
+  EXPECT_FALSE(IsCardFaceDown(Diamonds(5)));
+  EXPECT_TRUE(IsCardFaceDown(Clubs(3)));
+  EXPECT_EQ(UndoStepCount(), 1);
+}
+
+TEST_F(SpecialMovesTest, KingsGoToTheReserveAndOtherCardsToTheirRank) {
+  SetWord(51, 56);
+  SetWord(368, 12);
+  SetWords(84, 4, 4);  // the foundations take nothing here
+  SetCfgField(74, 2, "05");
+  Stock() = PileOf({Hearts(5), Clubs(13)});
+  DealKingsToFoundations();
+  EXPECT_EQ(Reserve(0), PileOf({Clubs(13)}));
+  DealKingsToFoundations();
+  EXPECT_EQ(Tableau(4), PileOf({Hearts(5)}));
+  EXPECT_TRUE(Stock().empty());
+  EXPECT_EQ(GetCfgField(74, 2), "05");  // the speed setting is left alone
+  EXPECT_EQ(UndoStepCount(), 2);
+}
+
+TEST_F(SpecialMovesTest, CodeThirtyPartnerFollowsItsJack) {
+  SetWord(51, 30);
+  SetWord(367, 8);
+  Tableau(1) = PileOf({Spades(3), Hearts(1)});
+  Tableau(2) = PileOf({Hearts(11)});
+  ExecuteMove(Hearts(11), "Dest05");
+  EXPECT_EQ(Foundation(4), PileOf({Hearts(11)}));
+  EXPECT_EQ(Foundation(0), PileOf({Hearts(1)}));
+  EXPECT_EQ(Tableau(1), PileOf({Spades(3)}));
+  EXPECT_EQ(UndoStepCount(), 1);
+  ASSERT_TRUE(UndoRedo(true));
+  EXPECT_EQ(Tableau(1), PileOf({Spades(3), Hearts(1)}));
+  EXPECT_EQ(Tableau(2), PileOf({Hearts(11)}));
+}
+
+TEST_F(SpecialMovesTest, DealsWaitForFilledSpaces) {
+  SetWord(368, 4);
+  Tableau(0) = PileOf({Hearts(1)});
+  Tableau(1) = PileOf({Hearts(2)});
+  Tableau(2) = PileOf({Hearts(3)});
+  EXPECT_TRUE(CheckSpacesFilledBeforeDeal());  // the last pile may stay empty
+  Tableau(1).clear();
+  EXPECT_FALSE(CheckSpacesFilledBeforeDeal());
+  ASSERT_EQ(messages.Requests().size(), 1u);
+  EXPECT_NE(messages.Requests()[0].text.find("You must fill any space(s) on the foundations"), std::string::npos);
+}
+
+TEST_F(SpecialMovesTest, ARunOfTenSingleCardsLeavesTheTable) {
+  SetWord(368, 25);
+  SetWord(369, 2);
+  SetWord(212, 69);
+  const int ranks[9] = {5, 6, 7, 0, 9, 10, 11, 12, 13};  // 0: a joker stands for the Eight
+  for (int i = 0; i < 9; ++i) Tableau(i) = PileOf({ranks[i] ? Clubs(ranks[i]) : kJoker});
+  Tableau(10) = PileOf({Spades(2)});
+  Tableau(11) = PileOf({Spades(3)});
+  Reserve(0) = PileOf({Hearts(1)});
+  Reserve(1) = PileOf({Diamonds(4)});
+  ExecuteMove(Hearts(1), "Fila10");  // the King is followed by the Ace
+  for (int i = 0; i < 25; ++i) EXPECT_TRUE(Tableau(i).empty()) << i;
+  EXPECT_TRUE(Reserve(1).empty());
+  EXPECT_EQ(PileCardCount(SecondWaste()), 13);
+  EXPECT_EQ(UndoStepCount(), 1);
+
+  // A run that breaks stays.
+  SecondWaste().clear();
+  for (int i = 0; i < 9; ++i) Tableau(i) = PileOf({Clubs(i + 2)});
+  Reserve(0) = PileOf({Hearts(5)});
+  ExecuteMove(Hearts(5), "Fila10");
+  EXPECT_EQ(Tableau(9), PileOf({Hearts(5)}));
+  EXPECT_TRUE(SecondWaste().empty());
+}
+
+TEST_F(SpecialMovesTest, TheSecondRowMustStayFilledOnceItWas) {
+  SetWord(368, 26);
+  for (int i = 0; i < 13; ++i) Tableau(i) = PileOf({Clubs(i + 1)});
+  Tableau(4).clear();
+  for (int k = 0; k < 9; ++k) PushUndoStep();
+  EXPECT_TRUE(CheckSecondRowFilled());  // never full before
+  Tableau(4) = PileOf({Clubs(5)});
+  EXPECT_TRUE(CheckSecondRowFilled());  // full now
+  PushUndoStep();
+  Tableau(4).clear();
+  EXPECT_FALSE(CheckSecondRowFilled());
+  ASSERT_EQ(messages.Requests().size(), 1u);
+  EXPECT_EQ(messages.Requests()[0].text, "Fill all the vacancies in the 2nd row.");
+}
+
+}  // namespace
+}  // namespace qbtest
