@@ -36,6 +36,7 @@
 #include "view/back_buffer.h"
 #include "view/board_scroll_bar.h"
 #include "view/card_drawing.h"
+#include "view/special_game_texts.h"
 #include "view/widgets/table_widget.h"
 #include "view/table_background.h"
 #include "view/table_layout.h"
@@ -123,6 +124,8 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   }
   SetGameFlag(2, 1);
   SetGameFlag(8, 0);
+  if (!keepView && (GetCfgField(152, 1) == "Y" || GetCfgField(187, 1) == "Y" || GetCfgField(188, 1) == "Y"))
+    RandomizeAppearance();
   if (form) form->ShowScore(GetRunningScore());
   if (form) form->RefreshGameClock();
   if (!keepView) DrawDealtTable(animateDeal && GetCfgField(241, 1) != "N");
@@ -140,7 +143,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   if (form) {
     form->mnuPause->setEnabled(true);
     form->mnuQuitGame->setEnabled(true);
-    form->mnuSnapshotPosition->setEnabled(GameRules()[21] != 1);
+    form->EnableCommand(form->mnuSnapshotPosition, GameRules()[21] != 1);
   }
   if (GameRules()[51] == 44) {
     SetGameFlag(8, GetPlayUi().IsGameWon() ? 1 : 0);
