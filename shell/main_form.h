@@ -185,6 +185,8 @@ class TfrmMain : public C_TAdvancedMainForm {
   void CloseLater();
   // True once the close sequence ran (the engine's globals may then be freed).
   bool Closed() const { return closed_; }
+  // True from the moment the close sequence starts.
+  bool Closing() const { return closing_ || closed_; }
 
  protected:
   bool event(QEvent* e) override;
