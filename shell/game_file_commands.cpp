@@ -21,7 +21,9 @@
 #include "shell/game_file_dialogs.h"
 #include "shell/game_flow.h"
 #include "shell/held_games.h"
+#include "shell/hold_and_exit.h"
 #include "shell/main_form.h"
+#include "shell/newsletter.h"
 #include "shell/saved_game_state.h"
 #include "engine/scores.h"
 #include "view/back_buffer.h"
@@ -275,4 +277,27 @@ bool ResumeHeldGameAtStart() {
   if (!PutSavedGameOnTable(*found.game)) return false;
   DeleteFileByName(found.fileName);
   return true;
+}
+
+bool GameFileCommandAvailable(GameFileCommand) { return true; }
+
+void RunGameFileCommand(GameFileCommand command) {
+  switch (command) {
+    case GameFileCommand::Save: SaveGameCommand(); break;
+    case GameFileCommand::OpenSavedGame: OpenSavedGameCommand(); break;
+    case GameFileCommand::InsertBookmark: SetBookmarkCommand(); break;
+    case GameFileCommand::GoToBookmark: GoToBookmarkCommand(); break;
+    case GameFileCommand::HoldAndExit:
+      if (TfrmMain* form = frmMain()) {
+        SetGameFlag(0, 1);
+        form->close();
+      }
+      break;
+    case GameFileCommand::Newsletter: ShowNewsletterDialog(); break;
+  }
+}
+
+bool HoldGameOnClose() {
+  TfrmMain* form = frmMain();
+  return !form || HoldOrAskOnClose(*form);
 }

@@ -6,6 +6,28 @@
 // damaged file never costs the game on the table.
 #include <string>
 
+// What the main window's menus, toolbars, chooser and close sequence call.
+enum class GameFileCommand {
+  Save,            // File > Save..., the small toolbar's Save
+  OpenSavedGame,   // the chooser's "Open a saved game..."
+  InsertBookmark,  // Game > Insert bookmark
+  GoToBookmark,    // Game > Go to bookmark
+  HoldAndExit,     // File > Hold and exit...
+  Newsletter,      // Help > Free Newsletter...
+};
+
+// Whether the command's flow is built in this program.
+bool GameFileCommandAvailable(GameFileCommand command);
+// Runs the command (its menu item was clicked). HoldAndExit sets the hold
+// flag and closes the window, whose close sequence calls HoldGameOnClose.
+void RunGameFileCommand(GameFileCommand command);
+// First activation: the newsletter question at the fifth start and later.
+void OfferNewsletterAtStart();
+// Close sequence, when the close is allowed, a game is in progress and Hold
+// and exit is enabled: holds the game (flag 0, or the settings say so) or
+// asks; false when the window must stay open.
+bool HoldGameOnClose();
+
 // File > Save: the Save dialog in the saved-games folder ("Dir_Save", by
 // default the user's documents), with the question before replacing a file.
 // True when the game was written.

@@ -1,6 +1,7 @@
 #include "shell/game_flow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QLabel>
 #include <cstdio>
@@ -20,8 +21,14 @@
 #include "foundation/text_utils.h"
 #include "foundation/widgets/main_windows.h"
 #include "platform/message_box.h"
+#include "catalogue/widgets/open_game_form.h"
+#include "engine/pairing_selection.h"
+#include "engine/won_lost_tests.h"
 #include "records/finished_game_records.h"
 #include "shell/bookmark_file.h"
+#include "shell/game_end_hooks.h"
+#include "shell/game_won_window.h"
+#include "view/winning_animations.h"
 #include "shell/caption_macros.h"
 #include "shell/game_clock.h"
 #include "shell/main_form.h"
@@ -29,6 +36,7 @@
 #include "view/back_buffer.h"
 #include "view/board_scroll_bar.h"
 #include "view/card_drawing.h"
+#include "view/special_game_texts.h"
 #include "view/widgets/table_widget.h"
 #include "view/table_background.h"
 #include "view/table_layout.h"
@@ -116,6 +124,8 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   }
   SetGameFlag(2, 1);
   SetGameFlag(8, 0);
+  if (!keepView && (GetCfgField(152, 1) == "Y" || GetCfgField(187, 1) == "Y" || GetCfgField(188, 1) == "Y"))
+    RandomizeAppearance();
   if (form) form->ShowScore(GetRunningScore());
   if (form) form->RefreshGameClock();
   if (!keepView) DrawDealtTable(animateDeal && GetCfgField(241, 1) != "N");
@@ -133,7 +143,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   if (form) {
     form->mnuPause->setEnabled(true);
     form->mnuQuitGame->setEnabled(true);
-    form->mnuSnapshotPosition->setEnabled(GameRules()[21] != 1);
+    form->EnableCommand(form->mnuSnapshotPosition, GameRules()[21] != 1);
   }
   if (GameRules()[51] == 44) {
     SetGameFlag(8, GetPlayUi().IsGameWon() ? 1 : 0);
@@ -179,8 +189,15 @@ bool SelectCurrentGame(int game, const std::string& name, const std::string& pla
   return true;
 }
 
+bool MainWindowClosing() {
+  if (MainGame().Word(73) == 1) return true;
+  const TfrmMain* form = frmMain();
+  return form && form->Closing();
+}
+
 bool ConfirmAbandonGame(const std::string& question) {
   if (GetGameFlag(6)) return false;
+  if (MainGame().Word(111) > 0 && GetGameEndHooks().askLeaveSeriesGame) return ConfirmAbandonSeriesGame();
   if (GetCfgField(185, 1) == "N") return true;
   if (!GetGameFlag(2) || GetGameFlag(8)) return true;
   platform::MessageRequest request;
@@ -192,26 +209,88 @@ bool ConfirmAbandonGame(const std::string& question) {
   return ok;
 }
 
+bool ConfirmAbandonSeriesGame() {
+  if (!GetGameFlag(2) || GetGameFlag(8)) return true;
+  const GameEndHooks& hooks = GetGameEndHooks();
+  if (!hooks.askLeaveSeriesGame) return false;
+  const std::string name = hooks.seriesName ? TrimRightBlanks(hooks.seriesName()) : std::string();
+  const SeriesLeaveAnswer answer = hooks.askLeaveSeriesGame("Series in progress: " + name);
+  RepaintMainWindows();
+  switch (answer) {
+    case SeriesLeaveAnswer::NextGame:
+      if (hooks.seriesNextGame) hooks.seriesNextGame(true);
+      return false;
+    case SeriesLeaveAnswer::EndSeries:
+      if (hooks.endSeries) hooks.endSeries();
+      return true;
+    case SeriesLeaveAnswer::Cancel:
+      break;
+  }
+  return false;
+}
+
+namespace {
+
+void DisableRunningGameCommands(TfrmMain* form) {
+  if (!form) return;
+  form->mnuPause->setEnabled(false);
+  form->mnuQuitGame->setEnabled(false);
+  form->mnuSnapshotPosition->setEnabled(false);
+  form->mnuUndoToSnapshot->setEnabled(false);
+}
+
+void UpdateChooserIcons(int game) {
+  TfrmOpenGame* chooser = frmOpenGame();
+  if (chooser && chooser->chkWonLost->isChecked()) chooser->UpdateGameNodeIcons(game);
+}
+
+// Sound and winning animation. The whole celebration counts as the
+// animation: a close asked for meanwhile waits for its end (word 73).
+void CelebrateWin() {
+  DelayWithMessages(200);
+  if (MainWindowClosing()) return;
+  ScopedInputFilter swallow(InputFilter::SwallowInputAndStopAnimation);
+  SetGameFlag(6, 1);
+  PlaySoundByName("Won", GetCfgField(144, 1) == "Y");
+  if (GetGameFlag(6) && !MainWindowClosing()) PlayWinningAnimationInterruptible(std::string(), 0);
+  SetGameFlag(6, 0);
+}
+
+}  // namespace
+
 bool FinishGame() {
+  const GameEndHooks& hooks = GetGameEndHooks();
+  if (hooks.hideDemoWindow) {
+    hooks.hideDemoWindow();
+    RepaintMainWindows();
+  }
   if (!GetGameFlag(2)) return false;
   TfrmMain* form = frmMain();
+  const int game = StrToIntDef(GetCfgField(62, 4), -1);
   bool won = false;
+  long long elapsed = 0;
   {
     ScopedHourglass hourglass;
     if (form) form->pnlPilesSize->hide();
     const int target = GameRules()[50];
     if (target != 0) SetGameFlag(8, GetRunningScore() >= target ? 1 : 0);
     won = GetGameFlag(8);
-    StopGameClock();
     const QDateTime now = QDateTime::currentDateTime();
-    if (form) {
-      form->mnuPause->setEnabled(false);
-      form->mnuQuitGame->setEnabled(false);
-      form->mnuSnapshotPosition->setEnabled(false);
-      form->mnuUndoToSnapshot->setEnabled(false);
-    }
-    DeleteBookmarkFile();
-    RecordFinishedGame(FinishedGame{won, GetElapsedSeconds(), now.date(), now.time()});
+    StopGameClock();
+    elapsed = GetElapsedSeconds();
+    DisableRunningGameCommands(form);
+    if (!BookmarkFileName().empty()) DeleteBookmarkFile();
+    const int special = GameRules()[51];
+    if (special >= 36 && special <= 39 && hooks.memoryGameEnd) hooks.memoryGameEnd(won);
+    if (won) AnnounceSpecialWin();
+    // Each keeper writes or skips on its own and reports its own failure.
+    const std::string player = TrimLeftBlanks(GetCfgField(77, 30));
+    const std::string mode = GetCfgField(120, 2);
+    RecordFinishedGame(FinishedGame{won, elapsed, now.date(), now.time()}, [&] {
+      if (hooks.singleGameValues) hooks.singleGameValues(game, player, mode, won);
+    });
+    if (won) RemoveWonGameFromFastSearch(game);
+    UpdateChooserIcons(game);
     SetWord(96, 0);
     SetWord(97, 0);
     if (form) form->RefreshGameClock();
@@ -220,17 +299,30 @@ bool FinishGame() {
     SetGameFlag(9, 1);
     SetWord(73, 0);
   }
-  if (won) {
-    DelayWithMessages(200);
-    ScopedInputFilter swallow(InputFilter::SwallowInputAndStopAnimation);
-    PlaySoundByName("Won", GetCfgField(144, 1) == "Y");
-  }
-  // The window was closed while the game ended: it closes once the callers
-  // have unwound.
-  if (MainGame().Word(73) == 1 && form) {
-    form->CloseLater();
-    return won;
+  // At shutdown the game is only recorded: no sound, animation or dialog.
+  if (won && !MainWindowClosing()) CelebrateWin();
+  if (won && !GetGameFlag(2) && !MainWindowClosing() && MainGame().Word(111) <= 0) {
+    RestoreSavedInputHandler();
+    ShowGameWonWindow();
   }
   RestoreSavedInputHandler();
+  if (MainGame().Word(111) > 0) {
+    if (hooks.recordSeriesResult) hooks.recordSeriesResult(game, won, elapsed);
+    if (won && hooks.seriesNextGame && !MainWindowClosing()) hooks.seriesNextGame(false);
+  }
+  // The window was closed during the celebration: it closes once the callers
+  // have unwound, and nothing new has started.
+  if (MainGame().Word(73) == 1 && form) form->CloseLater();
   return won;
+}
+
+void ClearCurrentGame() {
+  FinishGame();
+  SetCfgField(62, 4, "-1");
+  SetCfgField(189, 50, "");
+  UpdateCaption();
+  EnableGameMenus(false);
+  if (MainWindowClosing()) return;
+  DrawTableBackground(Engine().backBuffer);
+  ShowBackBuffer();
 }

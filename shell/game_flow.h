@@ -37,7 +37,21 @@ void SaveCurrentGameChoice(platform::IniFile& cfg, int game, const std::string& 
 // as long as autoplay moves a card.
 void RunAutoplayRounds();
 
-// May the running game be left? Asks when "ConfirmQuitGame" is on.
+// May the running game be left? Asks when "ConfirmQuitGame" is on; while a
+// series runs, the series question decides (see ConfirmAbandonSeriesGame).
 bool ConfirmAbandonGame(const std::string& question = {});
-// Ends the game in progress and writes its records; true when it was won.
+// The series question for a game in progress and not won: cancel and next
+// game keep it (the next game starts), ending the series lets it go.
+bool ConfirmAbandonSeriesGame();
+// Ends the game in progress: its records in a fixed order (log, statistics,
+// single-game values, hi-scores with the overall score), the chooser's icons,
+// and after a win the sound, the winning animation and, outside a series, the
+// game-won dialog. True when it was won (the dialog or the series has then
+// taken over, so callers start nothing themselves). During or after a close
+// of the main window it records only.
 bool FinishGame();
+// Ends the game and leaves the table without a current game.
+void ClearCurrentGame();
+// The main window is closing (also when the close waits for the end of the
+// winning animation): nothing new may start.
+bool MainWindowClosing();

@@ -28,17 +28,22 @@
 #include "platform/ansi_text.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
+#include "platform/tick_count.h"
 #include "shell/caption_macros.h"
 #include "shell/game_clock.h"
-#include "shell/game_file_commands.h"
 #include "shell/game_flow.h"
-#include "shell/hold_and_exit.h"
-#include "shell/newsletter.h"
 #include "shell/main_startup.h"
 #include "shell/shell_hosts.h"
 #include "view/back_buffer.h"
 #include "view/board_scroll_bar.h"
+#include "view/pause_screen.h"
+#include "view/pile_count_tip.h"
+#include "view/special_game_texts.h"
 #include "view/widgets/table_widget.h"
+#include "catalogue/widgets/open_game_form.h"
+#include "catalogue/widgets/help_topics.h"
+#include "shell/game_file_commands.h"
+#include "foundation/widgets/help_window.h"
 
 namespace {
 
@@ -65,10 +70,14 @@ int ButtonOf(Qt::MouseButton button) {
   }
 }
 
-QAction* AddAction(QMenu* menu, const char* name, const char* caption) {
-  QAction* action = menu->addAction(QString::fromLatin1(caption));
-  action->setObjectName(QString::fromLatin1(name));
-  return action;
+
+// What the chooser reaches of the other windows; the flows not built yet
+// leave their hooks empty, which disables their buttons.
+OpenGameHooks ChooserHooks() {
+  OpenGameHooks hooks;
+  if (GameFileCommandAvailable(GameFileCommand::OpenSavedGame))
+    hooks.openSavedGame = [] { RunGameFileCommand(GameFileCommand::OpenSavedGame); };
+  return hooks;
 }
 
 }  // namespace
@@ -88,10 +97,6 @@ TfrmMain::TfrmMain() : C_TAdvancedMainForm(nullptr) {
   scrBarMain = new QScrollBar(Qt::Vertical, client_);
   scrBarMain->setObjectName(QStringLiteral("scrBarMain"));
   scrBarMain->hide();
-  pauseOverlay_ = new QLabel(client_);
-  pauseOverlay_->setObjectName(QStringLiteral("pnlPause"));
-  pauseOverlay_->setAlignment(Qt::AlignCenter);
-  pauseOverlay_->hide();
   BuildMenus();
   BuildToolbars();
   BuildPanels();
@@ -104,21 +109,28 @@ TfrmMain::TfrmMain() : C_TAdvancedMainForm(nullptr) {
   connect(imgSfondo, &TableWidget::tableMouseMove, this, &TfrmMain::imgSfondoMouseMove);
   connect(imgSfondo, &TableWidget::tableMouseUp, this, &TfrmMain::imgSfondoMouseUp);
   connect(imgSfondo, &TableWidget::tableDoubleClick, this, &TfrmMain::imgSfondoDblClick);
+  // A drag whose release will never come (a menu or another window took the
+  // mouse) puts its cards back.
+  connect(imgSfondo, &TableWidget::tableMouseLost, this, [] { CancelDrag(); });
   connect(scrBarMain, &QScrollBar::valueChanged, this, [] { ApplyScrollOffset(false, true); });
   hosts_ = std::make_unique<ShellHosts>(this);
   RegisterMainWindow(MainWindowRole::MainForm, this);
-  SetPauseResumeHandler([this] { DrawPauseScreen(false); });
   resize(800, 600);
 
   // FormCreate: the zero clock, then the main initialisation.
   lblTempo->setText(Q(ClockText(0)));
   EnableGameMenus(false, false);
   InitMainForm(*this);
+  InstallGameHelp();
+  // The chooser lives from here to the end, after the main window.
+  CreateGameChooser(this)->SetHooks(ChooserHooks());
   Timer1->start();
 }
 
 TfrmMain::~TfrmMain() {
   Timer1->stop();
+  FreeGameChooser();
+  ResetHelp();
   SetPauseResumeHandler({});
   RestoreSavedInputHandler();
   RegisterMainWindow(MainWindowRole::MainForm, nullptr);
@@ -128,118 +140,6 @@ TfrmMain::~TfrmMain() {
 
 // ---- Building the form ----------------------------------------------------
 
-void TfrmMain::BuildMenus() {
-  QMenuBar* bar = menuBar();
-  bar->setObjectName(QStringLiteral("MainMenu1"));
-  auto topMenu = [&](const char* name, const char* caption) {
-    QMenu* menu = bar->addMenu(QString::fromLatin1(caption));
-    menu->setObjectName(QString::fromLatin1(name));
-    return menu;
-  };
-  mnuPartita = topMenu("mnuPartita", "&File");
-  mnuNew = AddAction(mnuPartita, "mnuNew", "&New game");
-  mnuOpen = AddAction(mnuPartita, "mnuOpen", "&Open a game...");
-  mnuRestartGame = AddAction(mnuPartita, "mnuRestartGame", "&Restart game");
-  mnuPartita->addSeparator();
-  mnuSave = AddAction(mnuPartita, "mnuSave", "&Save...");
-  mnuHoldAndExit = AddAction(mnuPartita, "mnuHoldAndExit", "&Hold and exit...");
-  mnuPartita->addSeparator();
-  mnuEsci = AddAction(mnuPartita, "mnuEsci", "E&xit");
-
-  mnuGameMenu = topMenu("mnuGameMenu", "&Game");
-  mnuUndo = AddAction(mnuGameMenu, "mnuUndo", "&Undo");
-  mnuRedo = AddAction(mnuGameMenu, "mnuRedo", "&Redo");
-  mnuSnapshotPosition = AddAction(mnuGameMenu, "mnuSnapshotPosition", "Insert &bookmark");
-  mnuUndoToSnapshot = AddAction(mnuGameMenu, "mnuUndoToSnapshot", "Go &to bookmark");
-  mnuGameMenu->addSeparator();
-  mnuPause = AddAction(mnuGameMenu, "mnuPause", "P&ause");
-  mnuPause->setCheckable(true);
-  mnuQuitGame = AddAction(mnuGameMenu, "mnuQuitGame", "&Quit game");
-  mnuAutoPlay = AddAction(mnuGameMenu, "mnuAutoPlay", "Aut&oplay");
-  mnuAutoPlay->setCheckable(true);
-  mnuGameMenu->addSeparator();
-  mnuTutorSuggestMove = AddAction(mnuGameMenu, "mnuTutorSuggestMove", "Show a legal &move");
-  mnuTutorDemo = AddAction(mnuGameMenu, "mnuTutorDemo", "&Demo");
-
-  mnuSeries = topMenu("mnuSeries", "S&eries");
-  mnuSeriesNextGame = AddAction(mnuSeries, "mnuSeriesNextGame", "&Next game");
-  mnuSeriesDisplay = AddAction(mnuSeries, "mnuSeriesDisplay", "Series &Display");
-  mnuSeriesSituation = AddAction(mnuSeries, "mnuSeriesSituation", "S&ituation...");
-  mnuSeriesEnd = AddAction(mnuSeries, "mnuSeriesEnd", "&Quit Series");
-  mnuStatistics = topMenu("mnuStatistics", "&Statistics");
-  AddAction(mnuStatistics, "mnuGameStatistics", "&Game statistics...");
-  mnuListFavorites = topMenu("mnuListFavorites", "F&avorites");
-  mnuOpzioni = topMenu("mnuOpzioni", "&Tools");
-  mnuCustomize = AddAction(mnuOpzioni, "mnuCustomize", "C&ustomize...");
-  mnuAiuto = topMenu("mnuAiuto", "&Help");
-  mnuAbout = AddAction(mnuAiuto, "mnuAbout", "A&bout [Program]...");
-
-  popMain = new QMenu(this);
-  popMain->setObjectName(QStringLiteral("popMain"));
-  mnuPopPause = AddAction(popMain, "mnuPopPause", "Pause");
-  QAction* popQuit = AddAction(popMain, "mnuPopQuitGame", "Quit game");
-  popTB = new QMenu(this);
-  popTB->setObjectName(QStringLiteral("popTB"));
-  Largeicons1 = AddAction(popTB, "Largeicons1", "Large icons");
-  Smallicons1 = AddAction(popTB, "Smallicons1", "Small icons");
-  popTB->addSeparator();
-  Buttonflat1 = AddAction(popTB, "Buttonflat1", "Flat button");
-  Buttonnoflat1 = AddAction(popTB, "Buttonnoflat1", "No flat button");
-  popTB->addSeparator();
-  mnuShowTime = AddAction(popTB, "mnuShowTime", "Show time");
-  mnuShowScore = AddAction(popTB, "mnuShowScore", "Show score");
-  for (QAction* a : {Largeicons1, Smallicons1, Buttonflat1, Buttonnoflat1}) a->setCheckable(true);
-  popTime = new QMenu(this);
-  popTime->setObjectName(QStringLiteral("popTime"));
-  QAction* hideTime = AddAction(popTime, "mnuHideTime", "&Hide");
-  popScore = new QMenu(this);
-  popScore->setObjectName(QStringLiteral("popScore"));
-  QAction* hideScore = AddAction(popScore, "mnuHideScore", "Hide");
-
-  // Captions with the title macros.
-  for (QAction* a : {mnuAbout}) a->setText(Q(ExpandTextMacros(platform::ToAnsi(a->text()))));
-
-  connect(mnuNew, &QAction::triggered, this, &TfrmMain::mnuNewClick);
-  connect(mnuRestartGame, &QAction::triggered, this, &TfrmMain::mnuRestartGameClick);
-  connect(mnuPause, &QAction::triggered, this, &TfrmMain::mnuPauseClick);
-  connect(mnuPopPause, &QAction::triggered, this, [this] {
-    mnuPause->setChecked(!mnuPause->isChecked());
-    mnuPauseClick();
-  });
-  connect(mnuAutoPlay, &QAction::triggered, this, [this] {
-    // The check is inverted by the handler itself, as the toolbar's buttons do.
-    mnuAutoPlay->setChecked(!mnuAutoPlay->isChecked());
-    mnuAutoPlayClick();
-  });
-  connect(mnuEsci, &QAction::triggered, this, &TfrmMain::mnuEsciClick);
-  connect(mnuUndo, &QAction::triggered, this, [] { UndoRedo(true); });
-  connect(mnuRedo, &QAction::triggered, this, [] { UndoRedo(false); });
-  connect(mnuQuitGame, &QAction::triggered, this, &TfrmMain::mnuQuitGameClick);
-  connect(popQuit, &QAction::triggered, this, &TfrmMain::mnuQuitGameClick);
-  connect(mnuHoldAndExit, &QAction::triggered, this, [this] {
-    SetGameFlag(0, 1);
-    close();
-  });
-  // Saved games, bookmarks and the newsletter.
-  connect(mnuSave, &QAction::triggered, this, [] { SaveGameCommand(); });
-  connect(mnuSnapshotPosition, &QAction::triggered, this, [] { SetBookmarkCommand(); });
-  connect(mnuUndoToSnapshot, &QAction::triggered, this, [] { GoToBookmarkCommand(); });
-  connect(Largeicons1, &QAction::triggered, this, [this] { ApplyToolbarIconSize(true, true); });
-  connect(Smallicons1, &QAction::triggered, this, [this] { ApplyToolbarIconSize(false, true); });
-  connect(Buttonflat1, &QAction::triggered, this, [this] { ApplyToolbarFlat(true, true); });
-  connect(Buttonnoflat1, &QAction::triggered, this, [this] { ApplyToolbarFlat(false, true); });
-  connect(mnuShowTime, &QAction::triggered, this, [this] { ApplyShowTime(true, true); });
-  connect(mnuShowScore, &QAction::triggered, this, [this] { ApplyShowScore(true, true); });
-  connect(hideTime, &QAction::triggered, this, [this] { ApplyShowTime(false, true); });
-  connect(hideScore, &QAction::triggered, this, [this] { ApplyShowScore(false, true); });
-  mnuSnapshotPosition->setEnabled(false);
-  mnuUndoToSnapshot->setEnabled(false);
-  mnuPause->setEnabled(false);
-  mnuQuitGame->setEnabled(false);
-  // Series: none runs at start.
-  for (QAction* a : {mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation, mnuSeriesEnd}) a->setEnabled(false);
-}
-
 QToolButton* TfrmMain::MakeButton(QWidget* bar, const char* name, const char* hint, QAction* action,
                                   bool checkable) {
   auto* button = new QToolButton(bar);
@@ -248,7 +148,12 @@ QToolButton* TfrmMain::MakeButton(QWidget* bar, const char* name, const char* hi
   button->setText(QString::fromLatin1(hint));
   button->setCheckable(checkable);
   button->setFocusPolicy(Qt::NoFocus);
-  if (action) {
+  const QString reason = NotAvailableReason(action);
+  if (!action || !reason.isEmpty()) {
+    button->setProperty("qbNotAvailable", QStringLiteral("Not available yet"));
+    button->setToolTip(QString::fromLatin1(hint) + QStringLiteral(": Not available yet"));
+    button->setEnabled(false);
+  } else {
     connect(button, &QToolButton::clicked, this, [this, action] {
       RepaintMainWindows();
       action->trigger();
@@ -271,28 +176,25 @@ void TfrmMain::BuildToolbars() {
   }
   tbNew = MakeButton(pnlTB, "tbNew", "New", mnuNew);
   tbOpen = MakeButton(pnlTB, "tbOpen", "Open", mnuOpen);
-  tbFastSearch = MakeButton(pnlTB, "tbFastSearch", "Fast Search", nullptr);
+  tbFastSearch = MakeButton(pnlTB, "tbFastSearch", "Fast Search", mnuGamesFastSearch);
   tbRestart = MakeButton(pnlTB, "tbRestart", "Restart", mnuRestartGame);
   tbUndo = MakeButton(pnlTB, "tbUndo", "Undo", mnuUndo);
   tbRedo = MakeButton(pnlTB, "tbRedo", "Redo", mnuRedo);
   tbAutoPlay = MakeButton(pnlTB, "tbAutoPlay", "Autoplay", mnuAutoPlay, true);
-  tbStat = MakeButton(pnlTB, "tbStat", "Statistics", nullptr);
-  tbRules = MakeButton(pnlTB, "tbRules", "Rules", nullptr);
+  tbStat = MakeButton(pnlTB, "tbStat", "Statistics", mnuGameStatistics);
+  tbRules = MakeButton(pnlTB, "tbRules", "Rules", mnuRules);
   tbExit = MakeButton(pnlTB, "tbExit", "Exit", mnuEsci);
   tbNew1 = MakeButton(pnlTB1, "tbNew1", "New", mnuNew);
   tbOpen1 = MakeButton(pnlTB1, "tbOpen1", "Open", mnuOpen);
-  tbFastSearch1 = MakeButton(pnlTB1, "tbFastSearch1", "Fast Search", nullptr);
+  tbFastSearch1 = MakeButton(pnlTB1, "tbFastSearch1", "Fast Search", mnuGamesFastSearch);
   tbRestart1 = MakeButton(pnlTB1, "tbRestart1", "Restart", mnuRestartGame);
   tbSave1 = MakeButton(pnlTB1, "tbSave1", "Save", mnuSave);
   tbUndo1 = MakeButton(pnlTB1, "tbUndo1", "Undo", mnuUndo);
   tbRedo1 = MakeButton(pnlTB1, "tbRedo1", "Redo", mnuRedo);
   tbAutoPlay1 = MakeButton(pnlTB1, "tbAutoPlay1", "Autoplay", mnuAutoPlay, true);
-  tbStat1 = MakeButton(pnlTB1, "tbStat1", "Statistics", nullptr);
-  tbRules1 = MakeButton(pnlTB1, "tbRules1", "Rules", nullptr);
+  tbStat1 = MakeButton(pnlTB1, "tbStat1", "Statistics", mnuGameStatistics);
+  tbRules1 = MakeButton(pnlTB1, "tbRules1", "Rules", mnuRules);
   tbExit1 = MakeButton(pnlTB1, "tbExit1", "Exit", mnuEsci);
-  // The rules of the current game and the statistics are their own windows.
-  for (QToolButton* b : {tbOpen, tbOpen1, tbFastSearch, tbFastSearch1, tbStat, tbStat1, tbRules, tbRules1})
-    b->setEnabled(false);
   pnlTB1->hide();
 }
 
@@ -403,7 +305,9 @@ void TfrmMain::ApplyToolbarFlat(bool flat, bool save) {
   for (auto* list : {&largeButtons_, &smallButtons_})
     for (QToolButton* b : *list) {
       b->setAutoRaise(flat);
-      b->setToolTip(tips ? b->text() : QString());
+      const QString reason = NotAvailableReason(b);
+      b->setToolTip(!tips ? QString() : reason.isEmpty() ? b->text() : b->text() + QStringLiteral(": ") + reason);
+      b->setStatusTip(reason.isEmpty() ? QString() : b->text() + QStringLiteral(": ") + reason);
     }
   Buttonflat1->setChecked(flat);
   Buttonnoflat1->setChecked(!flat);
@@ -454,7 +358,6 @@ void TfrmMain::ArrangeTimeScorePanels() {
 
 void TfrmMain::ArrangeMainWindow() {
   imgSfondo->setGeometry(client_->rect());
-  pauseOverlay_->setGeometry(client_->rect());
   LayoutToolbarButtons();
   ArrangeTimeScorePanels();
   UpdateBoardScrollBar();
@@ -474,7 +377,6 @@ void TfrmMain::ArrangeMainWindow() {
     if (GetGameFlag(2)) RedrawTable();
     else GetEngineUi().ShowEmptyTable();
   }
-  UpdatePauseOverlay();
 }
 
 void TfrmMain::SetAutoplayButton(bool enabled) {
@@ -496,10 +398,10 @@ void TfrmMain::SetUndoRedoButtons(bool enabled) {
 }
 
 void TfrmMain::EnableGameMenus(bool enabled, bool tutorEnabled) {
-  for (QAction* a : {mnuNew, mnuRestartGame, mnuSave, mnuHoldAndExit}) a->setEnabled(enabled);
-  for (QToolButton* b : {tbNew, tbNew1, tbRestart, tbRestart1, tbSave1}) b->setEnabled(enabled);
-  mnuTutorSuggestMove->setEnabled(enabled && tutorEnabled);
-  mnuTutorDemo->setEnabled(enabled && tutorEnabled);
+  for (QAction* a : {mnuNew, mnuRestartGame, mnuSave, mnuHoldAndExit}) EnableCommand(a, enabled);
+  for (QToolButton* b : {tbNew, tbNew1, tbRestart, tbRestart1, tbSave1}) EnableCommand(b, enabled);
+  EnableCommand(mnuTutorSuggestMove, enabled && tutorEnabled);
+  EnableCommand(mnuTutorDemo, enabled && tutorEnabled);
   SetAutoplayButton(enabled && GameRules()[19] != 0);
   SetUndoRedoButtons(enabled);
 }
@@ -515,6 +417,13 @@ void TfrmMain::ShowMainPopupMenu(int x, int y) {
 void TfrmMain::Timer1Timer() {
   if (!GetGameFlag(3)) return;
   lblTempo->setText(Q(ClockText(GetElapsedSeconds())));
+  // The pile-count tip: once per rest of the pointer, 500 ms after it stopped.
+  const int32_t moved = GetSessionInt(1);
+  if (GetCfgField(245, 1) == "Y" && moved != -1 && pnlPilesSize->isHidden() &&
+      static_cast<int32_t>(platform::GetTickCount() - static_cast<uint32_t>(moved)) >= 500) {
+    SetSessionInt(1, -1);
+    ShowPileCountLabel();
+  }
   // A shown hint goes on the third tick after it was drawn.
   const int tutor = MainGame().Word(112);
   if (tutor == 1 || tutor == 2) {
@@ -597,7 +506,7 @@ void TfrmMain::mnuNewClick() {
 
 void TfrmMain::mnuRestartGameClick() { RestartGameCommand(); }
 
-void TfrmMain::mnuPauseClick() { DrawPauseScreen(mnuPause->isChecked()); }
+void TfrmMain::mnuPauseClick() { DrawPauseScreen(!mnuPause->isChecked()); }
 
 void TfrmMain::mnuAutoPlayClick() {
   const bool on = !mnuAutoPlay->isChecked();
@@ -612,54 +521,26 @@ void TfrmMain::mnuEsciClick() { close(); }
 
 void TfrmMain::mnuQuitGameClick() {
   if (!ConfirmAbandonGame()) return;
-  FinishGame();
-  // Until the game chooser exists the table stays as the game left it.
-  RepaintMainWindows();
+  QuitGame([] { return FinishGame(); }, [this] { mnuOpenClick(); });
 }
+
+void TfrmMain::mnuOpenClick() {
+  const GameChoice choice = ShowGameChooser();
+  // The keyboard comes back to the table, also where no window manager
+  // hands it back when the dialog goes.
+  activateWindow();
+  if (!choice.chosen) return;
+  // A current player missing from the players' list shows no entry in the
+  // chooser: the game is then started for that same player, not for none.
+  const std::string player = choice.player.empty() ? GetCfgField(77, 30) : choice.player;
+  SelectCurrentGame(choice.game, choice.name, player, 2, false);
+}
+
+void TfrmMain::mnuRulesClick() { ShowRulesDescription(-1); }
 
 // ---- Pause ---------------------------------------------------------------------
 
-void TfrmMain::UpdatePauseOverlay() {
-  if (!mnuPause->isChecked()) {
-    pauseOverlay_->hide();
-    return;
-  }
-  QImage tile, centre;
-  LoadResourceBitmap(tile, "BMP_PAUSE_1");
-  LoadResourceBitmap(centre, "BMP_PAUSE_2");
-  QPixmap screen(client_->size());
-  screen.fill(QColor(0, 0x40, 0));
-  QPainter painter(&screen);
-  if (!tile.isNull()) painter.drawTiledPixmap(screen.rect(), QPixmap::fromImage(tile));
-  if (!centre.isNull())
-    painter.drawImage((screen.width() - centre.width()) / 2, (screen.height() - centre.height()) / 2, centre);
-  painter.end();
-  pauseOverlay_->setPixmap(screen);
-  pauseOverlay_->setGeometry(client_->rect());
-  pauseOverlay_->show();
-  pauseOverlay_->raise();
-  for (QWidget* w : {static_cast<QWidget*>(pnlTB), pnlTB1, pnlTempo, pnlScore}) {
-    if (!w->isHidden()) w->raise();
-  }
-}
-
-void TfrmMain::DrawPauseScreen(bool on) {
-  mnuPause->setChecked(on);
-  RepaintMainWindows();
-  RefreshGameClock();
-  if (on) {
-    PauseGameClock();
-    InstallInputFilter(InputFilter::ResumeFromPauseOnInput);
-    UpdatePauseOverlay();
-    return;
-  }
-  ScopedHourglass hourglass;
-  UpdatePauseOverlay();
-  ShowBackBuffer();
-  ResumeGameClock();
-  RestoreSavedInputHandler();
-  RefreshGameClock();
-}
+void TfrmMain::DrawPauseScreen(bool on) { ::DrawPauseScreen(on); }
 
 // ---- Mouse road -----------------------------------------------------------------
 
@@ -697,7 +578,6 @@ bool TfrmMain::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && GetGameFlag(4) && isVisible()) {
     QMetaObject::invokeMethod(this, &TfrmMain::m_AppActivate, Qt::QueuedConnection);
   }
-  if (e->type() == QEvent::WindowDeactivate) CancelDrag();
   return C_TAdvancedMainForm::event(e);
 }
 
@@ -726,17 +606,12 @@ void TfrmMain::m_AppActivate() {
   SetGameFlag(4, 0);
   UpdateMainCaption();
   ArrangeMainWindow();
+  RepaintMainWindows();
   UpgradeStatScoreFile();
   OfferNewsletterAtStart();
-  if (!ResumeHeldGameAtStart()) DealFirstGame();
-}
-
-void TfrmMain::DealFirstGame() {
-  int game = StrToIntDef(GetCfgField(62, 4), -1);
-  if (game < 0 || MainGame().GetGameNameByNumber(game).empty() || FirstRunOfThisStart()) game = 0;
-  const std::string name = MainGame().GetGameNameByNumber(game);
-  if (name.empty()) return;
-  SelectCurrentGame(game, name, GetCfgField(77, 30), 2, true);
+  // No game is dealt before this point: a held game comes back, or the
+  // player picks one.
+  if (!ResumeHeldGameAtStart()) mnuOpenClick();
 }
 
 void TfrmMain::CloseLater() {
@@ -790,8 +665,7 @@ bool TfrmMain::FormCloseQuery() {
     canClose = platform::ShowMessageBox(request) == platform::kResultOk;
     if (!canClose) MainGame().SetWord(73, 0);
   }
-  if (canClose) canClose = HoldOrAskOnClose(*this);
-  // A refused close forgets a pending hold.
+  if (canClose && GetGameFlag(2) && mnuHoldAndExit->isEnabled()) canClose = HoldGameOnClose();
   if (!canClose) SetGameFlag(0, 0);
   return canClose;
 }

@@ -55,12 +55,53 @@ class TfrmMain : public C_TAdvancedMainForm {
   QAction* mnuSeriesEnd = nullptr;
   QAction* mnuCustomize = nullptr;
   QAction* mnuAbout = nullptr;
+  QAction* mnuGamesFastSearch = nullptr;
+  QAction* mnuSelect = nullptr;
+  QAction* mnuRandomFavorites = nullptr;
+  QAction* mnuRandomAll = nullptr;
+  QAction* mnuPlayers = nullptr;
+  QAction* mnuSeriesManager = nullptr;
+  QAction* mnuSeriesStatistics = nullptr;
+  QAction* mnuGameStatistics = nullptr;
+  QAction* mnuHiScores = nullptr;
+  QAction* mnuPlayersStatistics = nullptr;
+  QAction* mnuAllGamesStatistics = nullptr;
+  QAction* mnuLogStatistics = nullptr;
+  QAction* mnuGameInformation = nullptr;
+  QAction* mnuOverallScore = nullptr;
+  QAction* mnuSingleGame = nullptr;
+  QAction* mnuPublishOvrScore = nullptr;
+  QAction* mnuPublishingSingleGame = nullptr;
+  QAction* mnuAddFavorites = nullptr;
+  QAction* mnuOrganizeFavorite = nullptr;
+  QAction* mnuSepFavorites = nullptr;
+  QAction* mnuCustomizeRules = nullptr;
+  QAction* mnuCardCounter = nullptr;
+  QAction* mnuComments = nullptr;
+  QAction* mnuRules = nullptr;
+  QAction* mnuContents = nullptr;
+  QAction* mnuTips = nullptr;
+  QAction* mnuNewsletter = nullptr;
+  QAction* mnuProductNews = nullptr;
+  QAction* mnuUpdate = nullptr;
+  QAction* mnuSeeChampions = nullptr;
+  QAction* mnuCheckOutSingleGame = nullptr;
+  QAction* mnuQuillbayHomePage = nullptr;
   // Pop-up menus of the table, the toolbars and the two panels.
   QMenu* popMain = nullptr;
   QMenu* popTB = nullptr;
   QMenu* popTime = nullptr;
   QMenu* popScore = nullptr;
   QAction* mnuPopPause = nullptr;
+  QAction* mnuPopQuitGame = nullptr;
+  QAction* mnuPopGameInformation = nullptr;
+  QAction* mnuPopFavoriteGames = nullptr;
+  QAction* mnuPopChangeCardSet = nullptr;
+  QAction* mnuPopChangeDeck = nullptr;
+  QAction* mnuPopChangebackground = nullptr;
+  QAction* mnuPopCardCounter = nullptr;
+  QAction* mnuHideTime = nullptr;
+  QAction* mnuHideScore = nullptr;
   QAction* mnuShowTime = nullptr;
   QAction* mnuShowScore = nullptr;
   QAction* Largeicons1 = nullptr;
@@ -110,6 +151,13 @@ class TfrmMain : public C_TAdvancedMainForm {
   void SetAutoplayButton(bool enabled);
   void SetUndoRedoButtons(bool enabled);
   void EnableGameMenus(bool enabled, bool tutorEnabled);
+  // Enables a command unless it is not built yet (then it stays disabled
+  // with its reason in its tip).
+  void EnableCommand(QAction* action, bool enabled);
+  void EnableCommand(QToolButton* button, bool enabled);
+  // The reason a command is disabled for good in this build; empty for a
+  // built one.
+  static QString NotAvailableReason(const QObject* command);
   void ShowMainPopupMenu(int x, int y);
 
   // Autoplay choice (one for all games, or one per game).
@@ -123,6 +171,8 @@ class TfrmMain : public C_TAdvancedMainForm {
   void mnuAutoPlayClick();
   void mnuEsciClick();
   void mnuQuitGameClick();
+  void mnuOpenClick();
+  void mnuRulesClick();
 
   // The pause screen over the table, and its end.
   void DrawPauseScreen(bool on);
@@ -135,6 +185,8 @@ class TfrmMain : public C_TAdvancedMainForm {
   void CloseLater();
   // True once the close sequence ran (the engine's globals may then be freed).
   bool Closed() const { return closed_; }
+  // True from the moment the close sequence starts.
+  bool Closing() const { return closing_ || closed_; }
 
  protected:
   bool event(QEvent* e) override;
@@ -157,11 +209,11 @@ class TfrmMain : public C_TAdvancedMainForm {
   void imgSfondoMouseMove(int x, int y);
   void imgSfondoMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void imgSfondoDblClick();
-  void DealFirstGame();
-  void UpdatePauseOverlay();
+  void WireCommands();
+  void MarkNotAvailable(QAction* action);
+  void OpenWebPage(const char* address);
 
   QWidget* client_ = nullptr;
-  QLabel* pauseOverlay_ = nullptr;
   std::vector<QToolButton*> largeButtons_, smallButtons_;
   std::unique_ptr<ShellHosts> hosts_;
   bool closed_ = false;

@@ -28,6 +28,11 @@
 #include "view/table_background.h"
 #include "view/table_window.h"
 #include "view/widgets/table_widget.h"
+#include "view/card_animation.h"
+#include "view/pause_screen.h"
+#include "view/pile_count_tip.h"
+#include "shell/game_clock.h"
+#include <QApplication>
 #include "view/widgets/widget_table_host.h"
 
 namespace {
@@ -79,13 +84,13 @@ class MainFormHost : public DrawnTableHost<WidgetTableViewHost> {
     switch (command) {
       case MainCommand::Autoplay: form_->SetAutoplayButton(enabled); break;
       case MainCommand::UndoRedo: form_->SetUndoRedoButtons(enabled); break;
-      case MainCommand::TutorSuggestMove: form_->mnuTutorSuggestMove->setEnabled(enabled); break;
-      case MainCommand::TutorDemo: form_->mnuTutorDemo->setEnabled(enabled); break;
-      case MainCommand::Save: form_->mnuSave->setEnabled(enabled); break;
-      case MainCommand::SaveSmallToolbar: form_->tbSave1->setEnabled(enabled); break;
-      case MainCommand::SnapshotPosition: form_->mnuSnapshotPosition->setEnabled(enabled); break;
-      case MainCommand::HoldAndExit: form_->mnuHoldAndExit->setEnabled(enabled); break;
-      case MainCommand::Customize: form_->mnuCustomize->setEnabled(enabled); break;
+      case MainCommand::TutorSuggestMove: form_->EnableCommand(form_->mnuTutorSuggestMove, enabled); break;
+      case MainCommand::TutorDemo: form_->EnableCommand(form_->mnuTutorDemo, enabled); break;
+      case MainCommand::Save: form_->EnableCommand(form_->mnuSave, enabled); break;
+      case MainCommand::SaveSmallToolbar: form_->EnableCommand(form_->tbSave1, enabled); break;
+      case MainCommand::SnapshotPosition: form_->EnableCommand(form_->mnuSnapshotPosition, enabled); break;
+      case MainCommand::HoldAndExit: form_->EnableCommand(form_->mnuHoldAndExit, enabled); break;
+      case MainCommand::Customize: form_->EnableCommand(form_->mnuCustomize, enabled); break;
     }
   }
 
@@ -158,6 +163,44 @@ class MainFormPlayUi : public DrawnPlayUi {
   TfrmMain* form_;
 };
 
+// --- The pause: mnuPause's check, the clock label and the game clock ---
+class MainFormPauseHost : public PauseScreenHost {
+ public:
+  explicit MainFormPauseHost(TfrmMain* form) : form_(form) {}
+  void SetPauseChecked(bool checked) override { form_->mnuPause->setChecked(checked); }
+  bool PauseChecked() const override { return form_->mnuPause->isChecked(); }
+  void RefreshGameClock() override { form_->RefreshGameClock(); }
+  void StopGameClock() override { PauseGameClock(); }
+  void ResumeGameClock() override { ::ResumeGameClock(); }
+  void SetHourglass(bool on) override {
+    if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+  }
+
+ private:
+  TfrmMain* form_;
+};
+
+// --- The pile-count tip: pnlPilesSize over the table ---
+class MainFormPileCountHost : public PileCountHost {
+ public:
+  explicit MainFormPileCountHost(TfrmMain* form) : form_(form) {}
+  QSize PanelSize() override { return form_->pnlPilesSize->sizeHint(); }
+  QSize WindowSize() override { return form_->ClientArea()->size(); }
+  void HidePanel() override { form_->pnlPilesSize->hide(); }
+  void ShowPanel(const std::string& text, QPoint topLeft) override {
+    QLabel* panel = form_->pnlPilesSize;
+    panel->setText(QString::fromStdString(text));
+    panel->resize(panel->sizeHint());
+    panel->move(topLeft);
+    panel->show();
+    panel->raise();
+  }
+
+ private:
+  TfrmMain* form_;
+};
+
 // What the record keepers read of the game and its rules.
 RecordHooks MainFormRecordHooks() {
   RecordHooks hooks;
@@ -183,8 +226,13 @@ RecordHooks MainFormRecordHooks() {
 ShellHosts::ShellHosts(TfrmMain* form)
     : host_(std::make_unique<MainFormHost>(form)),
       engineUi_(std::make_unique<MainFormEngineUi>(form)),
-      playUi_(std::make_unique<MainFormPlayUi>(form)) {
+      playUi_(std::make_unique<MainFormPlayUi>(form)),
+      pauseHost_(std::make_unique<MainFormPauseHost>(form)),
+      pileCountHost_(std::make_unique<MainFormPileCountHost>(form)),
+      animatedDrawing_(std::make_unique<ScopedAnimatedTableDrawing>()) {
   previousHost_ = SetTableViewHost(host_.get());
+  previousPauseHost_ = SetPauseScreenHost(pauseHost_.get());
+  previousPileCountHost_ = SetPileCountHost(pileCountHost_.get());
   previousEngineUi_ = SetEngineUi(engineUi_.get());
   previousPlayUi_ = SetPlayUi(playUi_.get());
   SetRecordHooks(MainFormRecordHooks());
@@ -192,6 +240,9 @@ ShellHosts::ShellHosts(TfrmMain* form)
 
 ShellHosts::~ShellHosts() {
   ResetRecordHooks();
+  animatedDrawing_.reset();
+  SetPileCountHost(previousPileCountHost_);
+  SetPauseScreenHost(previousPauseHost_);
   SetPlayUi(previousPlayUi_);
   SetEngineUi(previousEngineUi_);
   SetTableViewHost(previousHost_);

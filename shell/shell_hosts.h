@@ -1,7 +1,8 @@
 #pragma once
 // The main window behind the interfaces through which the engine and the view
 // reach it: the view's host (form sizes, commands, drawing), the engine's
-// window and screen, and the play road's drawing, sounds and game flow. The
+// window and screen, the play road's drawing, sounds and game flow, the
+// pause screen, the pile-count tip and the animated drawing of the table. The
 // form installs them while it lives and puts the quiet stand-ins back after.
 #include <memory>
 
@@ -9,6 +10,9 @@ class TfrmMain;
 class EngineUi;
 class PlayUi;
 class TableViewHost;
+class PauseScreenHost;
+class PileCountHost;
+class ScopedAnimatedTableDrawing;
 
 class ShellHosts {
  public:
@@ -21,7 +25,12 @@ class ShellHosts {
   std::unique_ptr<TableViewHost> host_;
   std::unique_ptr<EngineUi> engineUi_;
   std::unique_ptr<PlayUi> playUi_;
+  std::unique_ptr<PauseScreenHost> pauseHost_;
+  std::unique_ptr<PileCountHost> pileCountHost_;
+  std::unique_ptr<ScopedAnimatedTableDrawing> animatedDrawing_;
   TableViewHost* previousHost_ = nullptr;
   EngineUi* previousEngineUi_ = nullptr;
   PlayUi* previousPlayUi_ = nullptr;
+  PauseScreenHost* previousPauseHost_ = nullptr;
+  PileCountHost* previousPileCountHost_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include "engine/main_game.h"
 #include "engine/play_ui.h"
@@ -25,68 +26,11 @@
 #include "shell/game_flow.h"
 #include "shell/main_form.h"
 #include "shell/main_startup.h"
+#include "tests/shell/program_fixture.h"
 #include "tests/support/test_support.h"
 #include "view/widgets/table_widget.h"
 
-namespace {
-
-class SilentPlayer : public SoundPlayer {
- public:
-  void Play(const std::string&, const QByteArray&, int) override {}
-  void Stop() override {}
-};
-
-// Deal 3 of Klondike (draw one): 4 of hearts on tableau pile 2 goes on the
-// 5 of clubs of pile 3; the ace of clubs tops pile 7.
-constexpr const char* kDeal = "0000000000003";
-constexpr int kFourOfHearts = 4, kFiveOfClubs = 31, kAceOfClubs = 27;
-
-class ProgramTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    platform::SetProgramFolder(QStringLiteral(QB_BIN_DIR));
-    previousPlayer_ = SetSoundPlayer(std::make_unique<SilentPlayer>());
-    ASSERT_TRUE(StartProgram(session_));
-    form_ = session_.form.get();
-    form_->setWindowState(Qt::WindowNoState);
-    form_->resize(1000, 740);
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
-    ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(2); }, 5000));
-  }
-  void TearDown() override {
-    if (form_ && !form_->Closed()) form_->close();
-    EndProgram(session_);
-    SetSoundPlayer(std::move(previousPlayer_));
-    platform::SetProgramFolder(QString());
-  }
-
-  // Deals kDeal: a new deal of the current game under that deal number.
-  void DealKnownGame() {
-    SetCfgField(153, 15, kDeal);
-    FinishGame();
-    StartNewGame(true, true, 1, false);
-    ASSERT_EQ(GetCfgField(153, 15), kDeal);
-  }
-
-  QPoint CardPoint(int card, int dx = 10, int dy = 10) {
-    int left = 0, top = 0, bottom = 0, right = 0;
-    EXPECT_TRUE(GetPlayUi().FindCardPosition(card, left, top, bottom, right)) << "card " << card;
-    return {left + dx, top + dy};
-  }
-  static bool PileEndsWith(const std::string& pile, int card) {
-    return pile.size() >= 3 && pile.substr(pile.size() - 3) == IntToStrZero(card, 3);
-  }
-  QString Score() const { return form_->lblScore->text(); }
-
-  qbtest::ScopedDataFolder data_;
-  qbtest::MessageRecorder messages_;
-  ProgramSession session_;
-  TfrmMain* form_ = nullptr;
-  std::unique_ptr<SoundPlayer> previousPlayer_;
-};
-
-}  // namespace
+using namespace qbtest;
 
 TEST_F(ProgramTest, FirstRunDealsKlondikeWithMenusToolbarsAndCaption) {
   EXPECT_EQ(GetCfgField(62, 4), "0");
@@ -215,15 +159,21 @@ TEST_F(ProgramTest, ClockCountsMonotonicSecondsAndStopsWhilePaused) {
   EXPECT_EQ(GetElapsedSeconds(), 3723);
   EXPECT_EQ(form_->lblTempo->text().toStdString(), ClockText(3723));
 
+  // The pause lasts inside the command: what happens meanwhile runs from a
+  // timer.
+  bool seenPaused = false;
+  QTimer::singleShot(50, [&] {
+    seenPaused = form_->mnuPause->isChecked();
+    EXPECT_EQ(CurrentInputFilter(), InputFilter::ResumeFromPauseOnInput);
+    clock.Advance(600 * 1000);
+    form_->Timer1Timer();
+    EXPECT_EQ(form_->lblTempo->text().toStdString(), ClockText(3723));
+    // A key ends the pause and is not otherwise acted on; the clock goes on
+    // from where it stopped.
+    QTest::keyClick(form_->imgSfondo, Qt::Key_N);
+  });
   form_->mnuPause->trigger();
-  ASSERT_TRUE(form_->mnuPause->isChecked());
-  EXPECT_EQ(CurrentInputFilter(), InputFilter::ResumeFromPauseOnInput);
-  clock.Advance(600 * 1000);
-  form_->Timer1Timer();
-  EXPECT_EQ(form_->lblTempo->text().toStdString(), ClockText(3723));
-  // A key ends the pause and is not otherwise acted on; the clock goes on
-  // from where it stopped.
-  QTest::keyClick(form_->imgSfondo, Qt::Key_N);
+  EXPECT_TRUE(seenPaused);
   EXPECT_FALSE(form_->mnuPause->isChecked());
   EXPECT_EQ(CurrentInputFilter(), InputFilter::None);
   EXPECT_EQ(GetCfgField(153, 15), kDeal);
@@ -311,8 +261,10 @@ TEST(ProgramRestart, ASecondStartDealsTheStoredGame) {
   {
     ProgramSession session;
     ASSERT_TRUE(StartProgram(session));
+    // The chooser opens on the stored game: OK deals it.
+    qbtest::ChooseInChooser(-1);
     session.form->show();
-    ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(2); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(2); }, 5000)) << (messages.Requests().empty() ? std::string("none") : messages.Requests().back().text);
     EXPECT_EQ(GetCfgField(62, 4), "3");
     EXPECT_TRUE(session.form->windowTitle().startsWith(QStringLiteral("Quillbay 2001 [Yukon]  [Ann]  [")));
     EXPECT_TRUE(session.form->pnlTB->isVisible());

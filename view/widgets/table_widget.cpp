@@ -59,3 +59,14 @@ void TableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   Q_UNUSED(event);
   emit tableDoubleClick();
 }
+
+bool TableWidget::event(QEvent* event) {
+  if (event->type() == QEvent::UngrabMouse || event->type() == QEvent::WindowDeactivate)
+    emit tableMouseLost();
+  return QWidget::event(event);
+}
+
+void TableWidget::hideEvent(QHideEvent* event) {
+  emit tableMouseLost();
+  QWidget::hideEvent(event);
+}

@@ -25,6 +25,9 @@ class TableWidget : public QWidget {
   void tableMouseMove(int x, int y);
   void tableMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void tableDoubleClick();
+  // The table lost the mouse in the middle of a press: it was hidden, its
+  // window went inactive or the mouse grab was taken away.
+  void tableMouseLost();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -33,6 +36,8 @@ class TableWidget : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void CanvasChanged(const QRect& rect);

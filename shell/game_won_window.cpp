@@ -1,0 +1,66 @@
+#include "shell/game_won_window.h"
+
+#include <QAction>
+
+#include "engine/main_game.h"
+#include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
+#include "foundation/messages_delays.h"
+#include "foundation/resource_module.h"
+#include "foundation/widgets/main_windows.h"
+#include "records/widgets/game_won_form.h"
+#include "shell/game_flow.h"
+#include "shell/main_form.h"
+#include "view/back_buffer.h"
+#include "view/table_background.h"
+
+namespace {
+
+// A command of the main window by its name; null when the window does not
+// offer it (yet).
+QAction* MainAction(const char* name) {
+  TfrmMain* form = frmMain();
+  return form ? form->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
+}
+
+std::function<void()> ActionRunner(const char* name) {
+  QAction* action = MainAction(name);
+  if (!action) return {};
+  return [name] {
+    if (QAction* a = MainAction(name); a && a->isEnabled() && !MainWindowClosing()) a->trigger();
+  };
+}
+
+GameWonActions MainWindowActions() {
+  GameWonActions actions;
+  actions.newGame = [] {
+    if (TfrmMain* form = frmMain(); form && !MainWindowClosing()) form->mnuNewClick();
+  };
+  actions.restartGame = [] {
+    if (MainWindowClosing()) return;
+    PlaySoundByName("Restart", GetCfgField(147, 1) == "Y");
+    // The same deal number deals the same table again.
+    StartNewGame(true, true, 1, false);
+  };
+  actions.openGame = ActionRunner("mnuOpen");
+  actions.selectGame = ActionRunner("mnuSelect");
+  actions.randomGame = ActionRunner(MainGame().Word(106) == 1 ? "mnuRandomFavorites" : "mnuRandomAll");
+  actions.showStatistics = ActionRunner("mnuGameStatistics");
+  actions.gameInProgress = [] { return GetGameFlag(2) != 0; };
+  actions.clearTable = [] {
+    if (MainWindowClosing()) return;
+    DrawTableBackground(Engine().backBuffer);
+    ShowBackBuffer();
+  };
+  actions.repaintMainWindows = [] { RepaintMainWindows(); };
+  return actions;
+}
+
+}  // namespace
+
+void ShowGameWonWindow() {
+  if (MainWindowClosing()) return;
+  TfrmGameWon* dialog = GameWonDialog(frmMain());
+  dialog->SetActions(MainWindowActions());
+  dialog->exec();
+}

@@ -1,0 +1,165 @@
+// The game-won dialog over a statistics file: its totals, pie and pages, and
+// what its buttons leave open or closed.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include "engine/main_game.h"
+#include "records/game_statistics.h"
+#include "records/widgets/game_won_form.h"
+#include "records/widgets/percent_graph.h"
+#include "tests/records/records_fixture.h"
+
+namespace {
+
+// Pixels of a colour in a label's picture.
+int CountColour(const QLabel* label, QColor colour) {
+  const QImage image = label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += QColor(image.pixel(x, y)) == colour;
+  return n;
+}
+
+const QColor kRed(255, 0, 0), kLime(0, 255, 0);
+
+class GameWonFormTest : public recordstest::RecordsTest {
+ protected:
+  void SetUp() override {
+    RecordsTest::SetUp();
+    MainGame().gameList = {"    012   Freecell"};
+    SetCfgField(189, 50, "Freecell   ");
+    actions_.gameInProgress = [this] { return inProgress_; };
+    actions_.clearTable = [this] { ++cleared_; };
+    actions_.repaintMainWindows = [] {};
+  }
+  void TearDown() override {
+    FreeGameWonDialog();
+    MainGame().SetWord(117, 0);
+    MainGame().gameList.clear();
+    RecordsTest::TearDown();
+  }
+  TfrmGameWon* Shown() {
+    TfrmGameWon* dialog = GameWonDialog();
+    dialog->SetActions(actions_);
+    dialog->show();
+    return dialog;
+  }
+
+  GameWonActions actions_;
+  bool inProgress_ = false;
+  int cleared_ = 0;
+};
+
+}  // namespace
+
+TEST_F(GameWonFormTest, ShowsThePlayersTotalsAndTheLostShareInRed) {
+  for (bool won : {true, false, true, true}) ASSERT_TRUE(UpdateGameStatistics(won));
+  TfrmGameWon* dialog = Shown();
+  EXPECT_EQ(dialog, GameWonDialog());  // created once, kept
+  EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Game won"));
+  EXPECT_EQ(dialog->Notebook1->currentIndex(), 0);
+  EXPECT_EQ(dialog->grbGame->title(), QStringLiteral("Total [Freecell]"));
+  EXPECT_EQ(dialog->grbGame2->title(), QStringLiteral("Total [Freecell]"));
+  EXPECT_EQ(dialog->lblTotVin->text(), QStringLiteral("Won:"));
+  EXPECT_EQ(dialog->lblTotPer->text(), QStringLiteral("Lost:"));
+  EXPECT_EQ(dialog->lblTotNumPar->text(), QStringLiteral("Total: "));
+  EXPECT_EQ(dialog->lblGraphTotWon->text(), QStringLiteral("3"));
+  EXPECT_EQ(dialog->lblGraphTotLost->text(), QStringLiteral("1"));
+  EXPECT_EQ(dialog->lblGraphTotTotal->text(), QStringLiteral("4"));
+  EXPECT_EQ(dialog->lblGraphTotPercWon->text(), QStringLiteral("(75%)"));
+  EXPECT_EQ(dialog->lblGraphTotPercLost->text(), QStringLiteral("(25%)"));
+  EXPECT_EQ(dialog->GraphPercent(), 25);
+  // The 75 % picture recoloured: the red slice is the smaller, lost share.
+  const int red = CountColour(dialog->imgGraphTot, kRed), lime = CountColour(dialog->imgGraphTot, kLime);
+  EXPECT_GT(red, 0);
+  EXPECT_GT(lime, 2 * red);
+  for (const char* name : {"btnNuova", "btnRipeti", "btnApriPartita", "btnSelPartita", "btnRandom", "btnStatistiche",
+                           "btnAnnulla", "btnAiuto"})
+    EXPECT_NE(dialog->findChild<QPushButton*>(QString::fromLatin1(name)), nullptr) << name;
+  EXPECT_TRUE(dialog->btnNuova->isDefault());
+}
+
+TEST_F(GameWonFormTest, NoRecordShowsZerosEmptyPercentagesAndTheNoValuesPie) {
+  TfrmGameWon* dialog = Shown();
+  EXPECT_EQ(dialog->lblGraphTotTotal->text(), QStringLiteral("0"));
+  EXPECT_EQ(dialog->lblGraphTotPercWon->text(), QString());
+  EXPECT_EQ(dialog->lblGraphTotPercLost->text(), QString());
+  EXPECT_EQ(dialog->GraphPercent(), -1);
+  EXPECT_EQ(CountColour(dialog->imgGraphTot, kRed), 0);
+}
+
+TEST_F(GameWonFormTest, StatisticsDisabledShowTheNoValuesPage) {
+  MainGame().SetWord(117, 1);
+  TfrmGameWon* dialog = Shown();
+  EXPECT_EQ(dialog->Notebook1->currentIndex(), 1);
+  EXPECT_FALSE(dialog->imgGraphTot2->pixmap().isNull());
+}
+
+TEST_F(GameWonFormTest, ButtonsWithoutTheirCommandAreDisabled) {
+  TfrmGameWon* dialog = Shown();
+  for (QPushButton* b : {dialog->btnNuova, dialog->btnRipeti, dialog->btnApriPartita, dialog->btnRandom})
+    EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+  EXPECT_TRUE(dialog->btnAnnulla->isEnabled());
+}
+
+TEST_F(GameWonFormTest, NewGameStepsAsideRunsTheCommandAndCloses) {
+  bool visibleDuringCommand = true;
+  actions_.newGame = [&] {
+    visibleDuringCommand = GameWonDialog()->isVisible();
+    inProgress_ = true;
+  };
+  TfrmGameWon* dialog = Shown();
+  dialog->btnNuova->click();
+  EXPECT_FALSE(visibleDuringCommand);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(cleared_, 0);  // a game was dealt: the table stays
+}
+
+TEST_F(GameWonFormTest, CancelledChooserBringsTheDialogBackAChosenGameClosesIt) {
+  int opened = 0;
+  actions_.openGame = [&] { ++opened; };
+  TfrmGameWon* dialog = Shown();
+  dialog->btnApriPartita->click();
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(dialog->isVisible());
+  actions_.openGame = [&] { inProgress_ = true; };
+  dialog->SetActions(actions_);
+  dialog->btnApriPartita->click();
+  EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(GameWonFormTest, CancelWithNoGameClearsTheWonTable) {
+  TfrmGameWon* dialog = Shown();
+  dialog->btnAnnulla->click();
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(cleared_, 1);
+}
+
+TEST_F(GameWonFormTest, StatisticsKeepTheDialogAndRefreshTheTotals) {
+  ASSERT_TRUE(UpdateGameStatistics(true));
+  actions_.showStatistics = [] { UpdateGameStatistics(false); };
+  TfrmGameWon* dialog = Shown();
+  EXPECT_EQ(dialog->lblGraphTotTotal->text(), QStringLiteral("1"));
+  dialog->btnStatistiche->click();
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialog->lblGraphTotTotal->text(), QStringLiteral("2"));
+  EXPECT_EQ(dialog->lblGraphTotPercWon->text(), QStringLiteral("(50%)"));
+}
+
+TEST(PercentGraphTest, PicturesOfTheStepsAndTheNoValuesPie) {
+  EXPECT_EQ(PercentGraphPicture(750).size(), QSize(89, 60));
+  EXPECT_EQ(PercentGraphPicture(-1).size(), QSize(92, 81));
+  // More red in a bigger step; below 50 % the red names the smaller share.
+  auto redOf = [](const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += QColor(image.pixel(x, y)) == kRed;
+    return n;
+  };
+  EXPECT_LT(redOf(PercentGraphImage(60, {120, 90})), redOf(PercentGraphImage(90, {120, 90})));
+  EXPECT_LT(redOf(PercentGraphImage(10, {120, 90})), redOf(PercentGraphImage(90, {120, 90})));
+}

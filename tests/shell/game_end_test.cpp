@@ -1,0 +1,292 @@
+// The end of a game through the main window: a Klondike table one card from
+// won, the winning double click, the records it writes and the game-won
+// dialog; a close during the winning animation; the plain end of a game.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "engine/card_model.h"
+#include "engine/main_game.h"
+#include "engine/play_ui.h"
+#include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
+#include "foundation/resource_module.h"
+#include "foundation/text_utils.h"
+#include "platform/file_io.h"
+#include "platform/ini_file.h"
+#include "platform/paths.h"
+#include "records/game_statistics.h"
+#include "records/hi_scores.h"
+#include "records/stat_log.h"
+#include "records/widgets/game_won_form.h"
+#include "shell/game_end_hooks.h"
+#include "shell/game_flow.h"
+#include "shell/main_form.h"
+#include "shell/main_startup.h"
+#include "tests/support/test_support.h"
+#include "view/back_buffer.h"
+#include "view/widgets/table_widget.h"
+
+namespace {
+
+class SilentPlayer : public SoundPlayer {
+ public:
+  void Play(const std::string& name, const QByteArray&, int) override { played.push_back(name); }
+  void Stop() override {}
+  std::vector<std::string> played;
+};
+
+constexpr int kSpades = 3;
+constexpr int kKingOfSpades = kSpades * 13 + 13;
+
+class GameEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetProgramFolder(QStringLiteral(QB_BIN_DIR));
+    auto player = std::make_unique<SilentPlayer>();
+    player_ = player.get();
+    previousPlayer_ = SetSoundPlayer(std::move(player));
+    ASSERT_TRUE(StartProgram(session_));
+    form_ = session_.form.get();
+    form_->setWindowState(Qt::WindowNoState);
+    form_->resize(1000, 740);
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
+    ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(2); }, 5000));
+    WinningAnimation("(None)", 0);
+  }
+  void TearDown() override {
+    ResetGameEndHooks();
+    if (form_ && !form_->Closed()) form_->close();
+    EndProgram(session_);
+    SetSoundPlayer(std::move(previousPlayer_));
+    platform::SetProgramFolder(QString());
+  }
+
+  static void WinningAnimation(const char* name, int seconds) {
+    platform::IniFile cfg("DATA\\Cfg.dat");
+    cfg.WriteString("Preference", "Winning_Animations", name);
+    cfg.WriteInteger("Preference", "Winning_Animations_Time", seconds);
+  }
+
+  // Every card on the foundations but the king of spades, alone on the
+  // third tableau pile.
+  static void StageNearWonTable() {
+    EngineGlobals& e = Engine();
+    for (StringList* list : {&e.stockGroup, &e.foundations, &e.tableau, &e.reserves})
+      for (std::string& pile : *list) pile.clear();
+    for (int suit = 0; suit < 4; ++suit)
+      for (int rank = 1; rank <= (suit == kSpades ? 12 : 13); ++rank)
+        AppendCardToPile(e.foundations, suit, suit * 13 + rank, '1');
+    AppendCardToPile(e.tableau, 2, kKingOfSpades, '1');
+    SetCfgField(122, 6, "208");
+    RedrawTable();
+  }
+
+  void DoubleClickTheKing() {
+    int left = 0, top = 0, bottom = 0, right = 0;
+    ASSERT_TRUE(GetPlayUi().FindCardPosition(kKingOfSpades, left, top, bottom, right));
+    const QPoint at(left + 10, top + 10);
+    QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(form_->imgSfondo, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(form_->imgSfondo, Qt::LeftButton, {}, at);
+  }
+
+  // Answers the game-won dialog once it is up: what it shows is kept, then
+  // `button` is clicked.
+  void AnswerGameWon(const char* button) {
+    QTimer::singleShot(0, [this, button] { PollForDialog(button, 0); });
+  }
+  void PollForDialog(const char* button, int tries) {
+    auto* dialog = qobject_cast<TfrmGameWon*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      if (tries < 500) QTimer::singleShot(10, [this, button, tries] { PollForDialog(button, tries + 1); });
+      return;
+    }
+    shown_ = {dialog->lblGraphTotWon->text(), dialog->lblGraphTotLost->text(), dialog->lblGraphTotTotal->text(),
+              dialog->lblGraphTotPercWon->text(), dialog->lblGraphTotPercLost->text(), dialog->grbGame->title()};
+    dialog->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+  }
+
+  std::string LastLogLine() const {
+    const StringList lines = platform::SplitLines(qbtest::ReadAll(data_.Path() + "/Stat_log.dat"));
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+      if (!it->empty()) return *it;
+    return {};
+  }
+
+  qbtest::ScopedDataFolder data_;
+  qbtest::MessageRecorder messages_;
+  ProgramSession session_;
+  TfrmMain* form_ = nullptr;
+  SilentPlayer* player_ = nullptr;
+  std::unique_ptr<SoundPlayer> previousPlayer_;
+  QStringList shown_;
+};
+
+}  // namespace
+
+TEST_F(GameEndTest, WinningMoveRecordsTheGameAndShowsTheGameWonDialog) {
+  const std::string deal = GetCfgField(153, 15);
+  StageNearWonTable();
+  AnswerGameWon("btnAnnulla");
+  DoubleClickTheKing();
+
+  ASSERT_EQ(shown_.size(), 6) << "the game-won dialog was not shown";
+  EXPECT_EQ(shown_[0], QStringLiteral("1"));
+  EXPECT_EQ(shown_[1], QStringLiteral("0"));
+  EXPECT_EQ(shown_[2], QStringLiteral("1"));
+  EXPECT_EQ(shown_[3], QStringLiteral("(100%)"));
+  EXPECT_EQ(shown_[4], QStringLiteral("(0%)"));
+  EXPECT_EQ(shown_[5], QStringLiteral("Total [Klondike (draw one)]"));
+  EXPECT_FALSE(GetGameFlag(2));
+  EXPECT_FALSE(GetGameFlag(8));
+
+  // The log line of the won game.
+  const std::string line = LastLogLine();
+  ASSERT_EQ(static_cast<int>(line.size()), kStatLogLineLength) << line;
+  EXPECT_NE(line.find("Klondike (draw one)"), std::string::npos);
+  EXPECT_NE(line.find("Won  "), std::string::npos);
+  EXPECT_NE(line.find(deal), std::string::npos);
+  // The statistics.
+  const GameStatistics stats = ReadGameStatistics(kOpenByName, 0, "Player 1");
+  EXPECT_EQ(stats.won, 1);
+  EXPECT_EQ(stats.lost, 0);
+  EXPECT_EQ(stats.currentWinning, 1);
+  EXPECT_EQ(stats.totalScore, 208);
+  // The hi-score: first place of the default list.
+  StringList list;
+  LoadHiScoreList(true, 0, GetCfgField(120, 2), list);
+  ASSERT_EQ(list.size(), 20u);
+  EXPECT_EQ(list[0].substr(0, 6), "000208");
+  EXPECT_EQ(TrimRightBlanks(list[0].substr(32, 30)), "Player 1");
+  EXPECT_EQ(list[0].substr(79, 4), "Won ");
+  // The sound of a win.
+  EXPECT_NE(std::find(player_->played.begin(), player_->played.end(), "Won"), player_->played.end());
+}
+
+TEST_F(GameEndTest, NewGameFromTheDialogDealsTheSameGameAgain) {
+  StageNearWonTable();
+  AnswerGameWon("btnNuova");
+  DoubleClickTheKing();
+  ASSERT_FALSE(shown_.isEmpty());
+  EXPECT_TRUE(GetGameFlag(2));
+  EXPECT_EQ(GetCfgField(62, 4), "0");
+  EXPECT_FALSE(form_->isHidden());
+}
+
+TEST_F(GameEndTest, CloseDuringTheWinningAnimationOpensNoDialogAndClosesAfterIt) {
+  WinningAnimation("Lines", 3);
+  StageNearWonTable();
+  bool dialogSeen = false;
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    if (qobject_cast<TfrmGameWon*>(QApplication::activeModalWidget())) {
+      dialogSeen = true;
+      QApplication::activeModalWidget()->close();
+    }
+  });
+  watcher.start(20);
+  bool animationWasRunning = false;
+  QTimer::singleShot(400, [&] {
+    animationWasRunning = GetGameFlag(6);
+    form_->close();
+  });
+  DoubleClickTheKing();
+  EXPECT_TRUE(animationWasRunning);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return form_->Closed(); }, 5000));
+  EXPECT_FALSE(dialogSeen);
+  EXPECT_EQ(frmGameWon(), nullptr);
+  EXPECT_FALSE(GetGameFlag(2)) << "no new game started";
+  // The won game is recorded all the same.
+  EXPECT_EQ(ReadGameStatistics(kOpenByName, 0, "Player 1").won, 1);
+}
+
+TEST_F(GameEndTest, ShutdownWithAWonTargetScoreRecordsOnlyWithoutCelebrating) {
+  StageNearWonTable();
+  SetGameFlag(8, 1);  // won, but not yet ended
+  form_->close();
+  EXPECT_TRUE(form_->Closed());
+  EXPECT_EQ(frmGameWon(), nullptr);
+  EXPECT_EQ(std::find(player_->played.begin(), player_->played.end(), "Won"), player_->played.end());
+  EXPECT_EQ(ReadGameStatistics(kOpenByName, 0, "Player 1").won, 1);
+}
+
+TEST_F(GameEndTest, LeavingAGameRecordsALossAndClearCurrentGameEmptiesTheChoice) {
+  ClearCurrentGame();
+  EXPECT_FALSE(GetGameFlag(2));
+  EXPECT_EQ(GetCfgField(62, 4), "-1");
+  EXPECT_EQ(TrimRightBlanks(GetCfgField(189, 50)), "");
+  EXPECT_FALSE(form_->mnuNew->isEnabled());
+  EXPECT_FALSE(form_->mnuRestartGame->isEnabled());
+  EXPECT_FALSE(form_->windowTitle().contains(QStringLiteral("Klondike"))) << form_->windowTitle().toStdString();
+  EXPECT_NE(LastLogLine().find("Lost "), std::string::npos);
+  EXPECT_EQ(ReadGameStatistics(kOpenByName, 0, "Player 1").lost, 1);
+  EXPECT_FALSE(FinishGame()) << "no game in progress: nothing more is recorded";
+  EXPECT_EQ(ReadGameStatistics(kOpenByName, 0, "Player 1").lost, 1);
+}
+
+TEST_F(GameEndTest, AFailingKeeperDoesNotStopTheOthers) {
+  // The statistics file is a folder: it cannot be written, the others can.
+  for (const QString& name : QDir(data_.Path()).entryList({QStringLiteral("stat.dat")}, QDir::Files))
+    QFile::remove(data_.Path() + "/" + name);
+  ASSERT_TRUE(QDir(data_.Path()).mkdir(QStringLiteral("Stat.dat")));
+  SetCfgField(122, 6, "500");  // a lost game high enough for the list
+  ASSERT_TRUE(ConfirmAbandonGame());
+  EXPECT_FALSE(FinishGame());
+  EXPECT_NE(LastLogLine().find("Lost "), std::string::npos);
+  EXPECT_FALSE(messages_.Requests().empty()) << "the statistics keeper reports its failure";
+  StringList list;
+  LoadHiScoreList(true, 0, GetCfgField(120, 2), list);
+  bool entered = false;
+  for (const std::string& entry : list) entered = entered || TrimRightBlanks(entry.substr(32, 30)) == "Player 1";
+  EXPECT_TRUE(entered);
+}
+
+TEST_F(GameEndTest, SeriesQuestionDecidesWhetherTheGameMayBeLeft) {
+  MainGame().SetWord(111, 1);
+  SeriesLeaveAnswer answer = SeriesLeaveAnswer::Cancel;
+  std::string caption;
+  int nextGames = 0, ends = 0;
+  GameEndHooks hooks;
+  hooks.seriesName = [] { return std::string("Classic   "); };
+  hooks.askLeaveSeriesGame = [&](const std::string& text) {
+    caption = text;
+    return answer;
+  };
+  hooks.seriesNextGame = [&](bool) { ++nextGames; };
+  hooks.endSeries = [&] { ++ends; };
+  SetGameEndHooks(hooks);
+  EXPECT_FALSE(ConfirmAbandonGame());
+  EXPECT_EQ(caption, "Series in progress: Classic");
+  answer = SeriesLeaveAnswer::NextGame;
+  EXPECT_FALSE(ConfirmAbandonGame());
+  EXPECT_EQ(nextGames, 1);
+  answer = SeriesLeaveAnswer::EndSeries;
+  EXPECT_TRUE(ConfirmAbandonGame());
+  EXPECT_EQ(ends, 1);
+  MainGame().SetWord(111, 0);
+}
+
+TEST_F(GameEndTest, WonGameInASeriesGoesToTheSeriesWithoutTheDialog) {
+  MainGame().SetWord(111, 1);
+  std::vector<std::string> calls;
+  GameEndHooks hooks;
+  hooks.recordSeriesResult = [&](int game, bool won, long long) {
+    calls.push_back("result " + IntToStr(game) + (won ? " won" : " lost"));
+  };
+  hooks.seriesNextGame = [&](bool afterLeave) { calls.push_back(afterLeave ? "next leave" : "next win"); };
+  SetGameEndHooks(hooks);
+  StageNearWonTable();
+  DoubleClickTheKing();
+  MainGame().SetWord(111, 0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"result 0 won", "next win"}));
+  EXPECT_EQ(frmGameWon(), nullptr);
+}

@@ -1,0 +1,321 @@
+// The main window's commands: the chooser at the first activation and
+// behind Open, every menu item and toolbar button either doing its work or
+// disabled with its reason, the keyboard shortcuts, the pile-count tip and a
+// drag that loses the mouse.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "engine/drag_drop.h"
+#include "engine/main_game.h"
+#include "foundation/widgets/help_window.h"
+#include "platform/ini_file.h"
+#include "platform/shell_open.h"
+#include "shell/game_file_commands.h"
+#include "tests/shell/program_fixture.h"
+#include "view/widgets/table_widget.h"
+
+using namespace qbtest;
+
+namespace {
+
+class CommandsTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    previousOpener_ = platform::SetExternalOpener([this](const QUrl& url) {
+      opened_.push_back(url.toString().toStdString());
+      return true;
+    });
+  }
+  void TearDown() override {
+    platform::SetExternalOpener(previousOpener_);
+    ProgramTest::TearDown();
+  }
+  QAction* Action(const char* name) { return form_->findChild<QAction*>(QString::fromLatin1(name)); }
+  std::string Deal() const { return GetCfgField(153, 15); }
+
+  std::vector<std::string> opened_;
+  std::function<bool(const QUrl&)> previousOpener_;
+};
+
+}  // namespace
+
+TEST_F(CommandsTest, OpenStartsTheGameAndPlayerChosenInTheChooser) {
+  platform::IniFile("DATA\\Cfg.dat").WriteString("Preference", "ConfirmQuitGame", "N");
+  ChooseInChooser(1, "Player 2");
+  form_->mnuOpen->trigger();
+  EXPECT_EQ(GetCfgField(62, 4), "1");
+  EXPECT_EQ(GetCfgField(189, 50), "Freecell");
+  EXPECT_EQ(GetCfgField(77, 30), "Player 2");
+  EXPECT_TRUE(GetGameFlag(2));
+  EXPECT_EQ(Engine().tableau.size() >= 8 ? Engine().tableau[0].size() / 3 : 0u, 7u);
+  // The chooser's own tree place is kept, not the plain one of a switch.
+  platform::IniFile cfg("DATA\\Cfg.dat");
+  EXPECT_EQ(cfg.ReadInteger("Preference", "Game", -1), 1);
+  EXPECT_EQ(cfg.ReadInteger("Preference", "Game_TreeNum", 0), chooser_codes::kAllGames);
+  EXPECT_EQ(cfg.ReadString("Preference", "UserDefault", ""), "Player 2");
+}
+
+TEST_F(CommandsTest, CancellingTheChooserKeepsGameAndPlayer) {
+  const std::string deal = Deal();
+  WhenChooserShows([](TfrmOpenGame& form) {
+    form.cboPlayers->setCurrentText(QStringLiteral("Player 3"));
+    form.reject();
+  });
+  form_->tbOpen1->click();
+  EXPECT_EQ(GetCfgField(77, 30), "Player 1");
+  EXPECT_EQ(GetCfgField(62, 4), "0");
+  EXPECT_EQ(Deal(), deal);
+  EXPECT_TRUE(GetGameFlag(2));
+}
+
+TEST_F(CommandsTest, QuitGameEndsTheGameAndOpensTheChooser) {
+  CancelChooser();
+  form_->mnuQuitGame->trigger();
+  EXPECT_FALSE(GetGameFlag(2));
+  EXPECT_FALSE(form_->mnuQuitGame->isEnabled());
+  // With no game the chooser is the way on: a new deal of Spider from it.
+  ChooseInChooser(2);
+  form_->mnuOpen->trigger();
+  EXPECT_TRUE(GetGameFlag(2));
+  EXPECT_EQ(GetCfgField(62, 4), "2");
+  EXPECT_EQ(Engine().tableau[0].size() / 3, 6u);
+}
+
+// Every item of every menu: an enabled one does something that can be seen,
+// a disabled one says why (or is off for a reason of the moment, listed here).
+TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
+  const std::string startDeal = Deal();
+  std::map<std::string, std::function<void(QAction*)>> checks = {
+      {"mnuNew", [&](QAction* a) { const auto d = Deal(); a->trigger(); EXPECT_NE(Deal(), d); }},
+      {"mnuRestartGame",
+       [&](QAction* a) {
+         const auto d = Deal();
+         form_->mnuAutoPlay->setChecked(false);
+         GetPlayUi().AutoPlayToFoundations();
+         a->trigger();
+         EXPECT_EQ(Deal(), d);
+         EXPECT_TRUE(GetGameFlag(2));
+       }},
+      {"mnuOpen",
+       [&](QAction* a) {
+         bool shown = false;
+         WhenChooserShows([&](TfrmOpenGame& form) { shown = true; form.reject(); });
+         a->trigger();
+         EXPECT_TRUE(shown);
+       }},
+      {"mnuUndo", [&](QAction* a) { a->trigger(); EXPECT_TRUE(GetGameFlag(2)); }},
+      {"mnuRedo", [&](QAction* a) { a->trigger(); EXPECT_TRUE(GetGameFlag(2)); }},
+      {"mnuPause",
+       [&](QAction* a) {
+         bool paused = false;
+         QTimer::singleShot(30, [&] { paused = form_->mnuPause->isChecked(); form_->mnuPause->trigger(); });
+         a->trigger();
+         EXPECT_TRUE(paused);
+         EXPECT_FALSE(form_->mnuPause->isChecked());
+       }},
+      {"mnuPopPause",
+       [&](QAction* a) {
+         bool paused = false;
+         QTimer::singleShot(30, [&] { paused = form_->mnuPause->isChecked(); QTest::keyClick(form_, Qt::Key_A); });
+         a->trigger();
+         EXPECT_TRUE(paused);
+         EXPECT_FALSE(form_->mnuPause->isChecked());
+       }},
+      {"mnuAutoPlay",
+       [&](QAction* a) {
+         const bool was = form_->mnuAutoPlay->isChecked();
+         a->trigger();
+         EXPECT_NE(form_->mnuAutoPlay->isChecked(), was);
+         EXPECT_EQ(form_->tbAutoPlay1->isChecked(), !was);
+       }},
+      {"mnuQuitGame",
+       [&](QAction* a) {
+         ChooseInChooser(0);
+         a->trigger();
+         EXPECT_TRUE(GetGameFlag(2));  // left, then dealt again from the chooser
+       }},
+      {"mnuPopQuitGame",
+       [&](QAction* a) {
+         CancelChooser();
+         a->trigger();
+         EXPECT_FALSE(GetGameFlag(2));
+         ChooseInChooser(0);
+         form_->mnuOpen->trigger();
+       }},
+      {"mnuRules",
+       [&](QAction* a) {
+         a->trigger();
+         THelpWindow* help = FindHelpWindow("rules");
+         ASSERT_NE(help, nullptr);
+         EXPECT_EQ(help->CurrentContext(), 3000 + std::stoi(GetCfgField(62, 4)));
+         help->close();
+       }},
+      {"mnuContents",
+       [&](QAction* a) {
+         a->trigger();
+         ASSERT_NE(FindHelpWindow("rules"), nullptr);
+         EXPECT_EQ(FindHelpWindow("rules")->CurrentContext(), kHelpContentsContext);
+         FindHelpWindow("rules")->close();
+       }},
+      {"Largeicons1", [&](QAction* a) { a->trigger(); EXPECT_TRUE(form_->pnlTB->isVisible()); }},
+      {"Smallicons1", [&](QAction* a) { a->trigger(); EXPECT_TRUE(form_->pnlTB1->isVisible()); }},
+      {"Buttonflat1", [&](QAction* a) { a->trigger(); EXPECT_TRUE(form_->tbNew->autoRaise()); }},
+      {"Buttonnoflat1", [&](QAction* a) { a->trigger(); EXPECT_FALSE(form_->tbNew->autoRaise()); }},
+      {"mnuHideTime", [&](QAction* a) { a->trigger(); EXPECT_TRUE(form_->mnuShowTime->isEnabled()); }},
+      {"mnuShowTime", [&](QAction* a) { a->trigger(); EXPECT_TRUE(form_->pnlTempo->isVisible()); }},
+      {"mnuHideScore", [&](QAction* a) { a->trigger(); EXPECT_TRUE(form_->mnuShowScore->isEnabled()); }},
+      {"mnuShowScore", [&](QAction* a) { a->trigger(); EXPECT_TRUE(form_->pnlScore->isVisible()); }},
+      {"mnuEsci", [&](QAction*) {}},  // closes the window: its own test
+  };
+  for (const char* page : {"mnuProductNews", "mnuUpdate", "mnuSeeChampions", "mnuCheckOutSingleGame",
+                           "mnuQuillbayHomePage"}) {
+    checks[page] = [&](QAction* a) {
+      const size_t before = opened_.size();
+      a->trigger();
+      ASSERT_EQ(opened_.size(), before + 1);
+      EXPECT_EQ(opened_.back().rfind("https://", 0), 0u);
+    };
+  }
+  // Off for the moment, not for good: the bookmark needs one set first, the
+  // panels' "show" items while they show.
+  const std::set<std::string> offForNow = {"mnuUndoToSnapshot", "mnuShowTime", "mnuShowScore"};
+
+  // The order matters where one item's check depends on another's: hide
+  // before show.
+  std::vector<QAction*> actions;
+  for (QMenu* menu : form_->findChildren<QMenu*>())
+    if (!frmOpenGame()->isAncestorOf(menu))
+      for (QAction* a : menu->actions())
+      if (!a->isSeparator() && !a->menu() && !a->objectName().isEmpty()) actions.push_back(a);
+  std::stable_partition(actions.begin(), actions.end(),
+                        [](QAction* a) { return !a->objectName().startsWith(QStringLiteral("mnuShow")); });
+  ASSERT_GT(actions.size(), 60u);
+  int acted = 0;
+  for (QAction* a : actions) {
+    const std::string name = a->objectName().toStdString();
+    SCOPED_TRACE(name);
+    const QString reason = TfrmMain::NotAvailableReason(a);
+    if (!reason.isEmpty()) {
+      EXPECT_FALSE(a->isEnabled());
+      EXPECT_TRUE(a->toolTip().contains(reason));
+      EXPECT_TRUE(a->statusTip().contains(reason));
+      continue;
+    }
+    if (!a->isEnabled()) {
+      EXPECT_TRUE(offForNow.count(name)) << "disabled without a reason";
+      continue;
+    }
+    const auto check = checks.find(name);
+    ASSERT_NE(check, checks.end()) << "an enabled item with no known effect";
+    check->second(a);
+    ++acted;
+  }
+  EXPECT_GT(acted, 20);
+  EXPECT_NE(Deal(), startDeal);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(CommandsTest, ToolbarButtonsRunTheirItemsOrSayWhyNot) {
+  for (QToolButton* b : form_->findChildren<QToolButton*>()) {
+    if (!b->objectName().startsWith(QStringLiteral("tb"))) continue;
+    SCOPED_TRACE(b->objectName().toStdString());
+    const QString reason = TfrmMain::NotAvailableReason(b);
+    EXPECT_EQ(b->isEnabled(), reason.isEmpty());
+    if (!reason.isEmpty()) {
+      EXPECT_TRUE(b->statusTip().contains(reason));
+    }
+  }
+  // Rules from the toolbar opens the current game's page.
+  form_->tbRules1->click();
+  ASSERT_NE(FindHelpWindow("rules"), nullptr);
+  EXPECT_EQ(FindHelpWindow("rules")->CurrentContext(), 3000);
+  const std::string deal = Deal();
+  form_->tbNew1->click();
+  EXPECT_NE(Deal(), deal);
+}
+
+TEST_F(CommandsTest, ShortcutsReachTheirCommands) {
+  // The offscreen platform leaves the closed chooser the active window.
+  form_->activateWindow();
+  QApplication::setActiveWindow(form_);
+  ASSERT_EQ(QApplication::activeWindow(), form_);
+  const std::string deal = Deal();
+  QTest::keyClick(form_, Qt::Key_F2);
+  EXPECT_NE(Deal(), deal);
+  EXPECT_EQ(form_->mnuNew->shortcut(), QKeySequence(Qt::Key_F2));
+  EXPECT_EQ(form_->mnuUndo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EXPECT_EQ(form_->mnuRedo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+  EXPECT_EQ(form_->mnuRestartGame->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F2));
+  EXPECT_EQ(form_->mnuPause->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+  EXPECT_EQ(form_->mnuQuitGame->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+TEST_F(CommandsTest, FirstActivationCancelledLeavesNoGameAndOpenStillWorks) {
+  // A second program on a data folder whose game is stored; the chooser
+  // is cancelled at start.
+  form_->close();
+  EndProgram(session_);
+  CancelChooser();
+  ASSERT_TRUE(StartProgram(session_));
+  form_ = session_.form.get();
+  form_->show();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !GetGameFlag(4) && !QApplication::activeModalWidget(); }, 5000));
+  QTest::qWait(50);
+  EXPECT_FALSE(GetGameFlag(2));
+  EXPECT_FALSE(form_->mnuNew->isEnabled());
+  EXPECT_TRUE(form_->mnuOpen->isEnabled());
+  ChooseInChooser(-1);
+  form_->mnuOpen->trigger();
+  EXPECT_TRUE(GetGameFlag(2));
+  EXPECT_EQ(GetCfgField(62, 4), "0");
+}
+
+TEST_F(CommandsTest, PileCountTipShowsAfterTheMouseRests) {
+  qbtest::ManualClock clock(100000);
+  SetCfgField(245, 1, "Y");
+  int left = 0, top = 0, bottom = 0, right = 0;
+  const std::string& pile = Engine().tableau[6];
+  const int card = std::stoi(pile.substr(pile.size() - 3));
+  ASSERT_TRUE(GetPlayUi().FindCardPosition(card, left, top, bottom, right));
+  QTest::mouseMove(form_->imgSfondo, QPoint(left + 5, top + 5));
+  form_->Timer1Timer();
+  EXPECT_TRUE(form_->pnlPilesSize->isHidden());
+  clock.Advance(600);
+  form_->Timer1Timer();
+  ASSERT_TRUE(form_->pnlPilesSize->isVisible());
+  EXPECT_EQ(form_->pnlPilesSize->text().toStdString(), IntToStr(static_cast<long long>(pile.size() / 3)) + " cards");
+  // Once per rest: hidden by a key, it stays hidden until the mouse moves.
+  QTest::keyClick(form_->imgSfondo, Qt::Key_A);
+  EXPECT_TRUE(form_->pnlPilesSize->isHidden());
+  clock.Advance(600);
+  form_->Timer1Timer();
+  EXPECT_TRUE(form_->pnlPilesSize->isHidden());
+}
+
+TEST_F(CommandsTest, ADragThatLosesTheMouseReturnsItsCards) {
+  form_->mnuAutoPlay->trigger();
+  DealKnownGame();
+  int left = 0, top = 0, bottom = 0, right = 0;
+  ASSERT_TRUE(GetPlayUi().FindCardPosition(kFourOfHearts, left, top, bottom, right));
+  const QPoint from(left + 10, top + 10);
+  QTest::mousePress(form_->imgSfondo, Qt::LeftButton, {}, from);
+  QTest::mouseMove(form_->imgSfondo, from + QPoint(60, 40));
+  ASSERT_TRUE(IsDragging());
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QApplication::sendEvent(form_->imgSfondo, &deactivate);
+  EXPECT_FALSE(IsDragging());
+  EXPECT_EQ(Engine().tableau[1].substr(Engine().tableau[1].size() - 3), IntToStrZero(kFourOfHearts, 3));
+}
