@@ -36,6 +36,7 @@
 #include "shell/main_form.h"
 #include "shell/main_startup.h"
 #include "shell/newsletter.h"
+#include "tests/shell/chooser_answer.h"
 #include "tests/support/test_support.h"
 #include "view/widgets/table_widget.h"
 
@@ -107,11 +108,13 @@ class GameFilesTest : public ::testing::Test {
     SetSoundPlayer(std::move(previousPlayer_));
     platform::SetProgramFolder(QString());
   }
-  void Start() {
+  // Without a held game to resume, the first activation opens the chooser.
+  void Start(bool chooser = true) {
     ASSERT_TRUE(StartProgram(session_));
     form_ = session_.form.get();
     form_->setWindowState(Qt::WindowNoState);
     form_->resize(1000, 740);
+    if (chooser) qbtest::ChooseInChooser(0);
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
     ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(2); }, 5000));
@@ -345,13 +348,13 @@ TEST_F(GameFilesTest, TwoHoldsMakeTwoFilesAndTheNextStartResumesTheFirst) {
   EXPECT_TRUE(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e02.dat")));
 
   Stop();
-  Start();
+  Start(false);
   EXPECT_EQ(GetCfgField(153, 15), kDeal);
   EXPECT_EQ(Now(), first);
   EXPECT_FALSE(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e01.dat")));
   EXPECT_TRUE(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e02.dat")));
   Stop();
-  Start();
+  Start(false);
   EXPECT_EQ(GetCfgField(153, 15), secondDeal);
   EXPECT_FALSE(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e02.dat")));
 }
