@@ -30,6 +30,7 @@
 #include "shell/game_flow.h"
 #include "shell/main_form.h"
 #include "shell/main_startup.h"
+#include "tests/shell/chooser_answer.h"
 #include "tests/support/test_support.h"
 #include "view/back_buffer.h"
 #include "view/widgets/table_widget.h"
@@ -57,6 +58,8 @@ class GameEndTest : public ::testing::Test {
     form_ = session_.form.get();
     form_->setWindowState(Qt::WindowNoState);
     form_->resize(1000, 740);
+    // The first activation opens the chooser: Klondike, game 0.
+    qbtest::ChooseInChooser(0);
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
     ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(2); }, 5000));
