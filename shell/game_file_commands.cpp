@@ -1,9 +1,303 @@
 #include "shell/game_file_commands.h"
 
-// Stand-ins until the saved-game, bookmark and held-game flows are built:
-// every command reports itself unavailable and the close holds nothing.
-bool GameFileCommandAvailable(GameFileCommand) { return false; }
-void RunGameFileCommand(GameFileCommand) {}
-bool ResumeHeldGameAtStart() { return false; }
-void OfferNewsletterAtStart() {}
-bool HoldGameOnClose() { return true; }
+#include <QDir>
+#include <QFileInfo>
+
+#include "engine/main_game.h"
+#include "engine/special_game_states.h"
+#include "engine/table_snapshots.h"
+#include "foundation/cfg_record.h"
+#include "foundation/files_shell.h"
+#include "foundation/game_state.h"
+#include "foundation/history_strings.h"
+#include "foundation/messages_delays.h"
+#include "foundation/resource_module.h"
+#include "foundation/widgets/main_windows.h"
+#include "platform/ansi_text.h"
+#include "platform/ini_file.h"
+#include "platform/message_box.h"
+#include "shell/bookmark_file.h"
+#include "shell/game_clock.h"
+#include "shell/game_file_dialogs.h"
+#include "shell/game_flow.h"
+#include "shell/held_games.h"
+#include "shell/hold_and_exit.h"
+#include "shell/main_form.h"
+#include "shell/newsletter.h"
+#include "shell/saved_game_state.h"
+#include "engine/scores.h"
+#include "view/back_buffer.h"
+#include "view/card_images.h"
+#include "view/table_layout.h"
+
+namespace {
+
+constexpr const char* kCfg = "DATA\\Cfg.dat";
+constexpr const char* kRunningSeriesFile = "DATA\\Series_e01.dat";
+
+bool AskOkCancel(const std::string& text, platform::MsgIcon icon) {
+  platform::MessageRequest request;
+  request.text = text;
+  request.icon = icon;
+  request.buttons = platform::MsgButtons::OkCancel;
+  return platform::ShowMessageBox(request) == platform::kResultOk;
+}
+
+void RememberSavedGamesFolder(const QString& file) {
+  platform::IniFile(kCfg).WriteString("Preference", "Dir_Save",
+                                      platform::ToAnsi(QDir::toNativeSeparators(QFileInfo(file).absolutePath())));
+}
+
+// The form's score and clock after the table changed under them.
+void ShowScoreAndClock() {
+  if (TfrmMain* form = frmMain()) {
+    form->ShowScore(GetRunningScore());
+    form->RefreshGameClock();
+    form->UpdateMainCaption();
+  }
+}
+
+// Modes 1 and 3 once the file is read and checked: the running game is left,
+// then the saved one takes the table.
+bool PutSavedGameOnTable(const SavedGame& game) {
+  if (!ConfirmAbandonGame()) {
+    RepaintMainWindows();
+    return false;
+  }
+  if (FinishGame()) return false;
+  const SavedGameApplied applied = ApplySavedGame(game);
+  if (!applied.loaded) {
+    platform::ShowErrorBox("The rules of game " + IntToStr(game.game) + " cannot be read.");
+    return false;
+  }
+  ApplyCardSize();
+  PrepareTable();
+  // Preparing the table read the game's rules again.
+  ApplySavedRuleValues(game);
+  if (TfrmMain* form = frmMain()) form->SyncAutoPlayMenu(game.game);
+  StartNewGame(false, false, 1, false);
+  RestoreUndoCounters();
+  ShowScoreAndClock();
+  return true;
+}
+
+// The first snapshot of the undo side: the position right after the deal.
+void LoadFirstUndoSnapshot() {
+  EngineGlobals& engine = Engine();
+  StringList* piles[4] = {&engine.stockGroup, &engine.foundations, &engine.tableau, &engine.reserves};
+  if (engine.undoLists[0].empty()) return;
+  for (size_t k = 0; k < 4; ++k) {
+    const StringList& stack = engine.undoLists[k];
+    for (int line = 0; line < kSnapshotLinesPerKind[k] && line < static_cast<int>(stack.size()); ++line)
+      LoadPileFromSnapshot(*piles[k], line, stack[static_cast<size_t>(line)]);
+  }
+}
+
+}  // namespace
+
+std::string SavedGamesFolder() {
+  const std::string stored = platform::IniFile(kCfg).ReadString("Preference", "Dir_Save", "");
+  if (!stored.empty() && QFileInfo(platform::FromAnsi(stored)).isDir()) return stored;
+  return GetPersonalFolder();
+}
+
+bool SaveGameCommand() {
+  if (!GetGameFlag(2)) {
+    platform::SystemBeep();
+    return false;
+  }
+  FileDialogRequest request;
+  request.save = true;
+  request.title = QStringLiteral("Save game");
+  request.folder = platform::FromAnsi(SavedGamesFolder());
+  request.filter = QStringLiteral("Game (*.gam)");
+  request.defaultSuffix = QStringLiteral("gam");
+  QString file;
+  for (;;) {
+    file = AskForFileName(request);
+    RepaintMainWindows();
+    if (file.isEmpty()) return false;
+    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".gam");
+    if (!QFileInfo::exists(file)) break;
+    platform::MessageRequest question;
+    question.text = "This file already exists.\nReplace existing file?\n" + platform::ToAnsi(file);
+    question.icon = platform::MsgIcon::Warning;
+    question.buttons = platform::MsgButtons::YesNoCancel;
+    question.defaultResult = platform::kResultNo;
+    const int answer = platform::ShowMessageBox(question);
+    if (answer == platform::kResultYes) break;
+    if (answer != platform::kResultNo) return false;
+    request.folder = QFileInfo(file).absolutePath();
+  }
+  std::string error;
+  if (!WriteSavedGameFile(platform::ToAnsi(file), CaptureSavedGame(GetElapsedSeconds()), &error)) {
+    platform::ShowErrorBox(error);
+    return false;
+  }
+  RememberSavedGamesFolder(file);
+  return true;
+}
+
+bool OpenSavedGameCommand() {
+  if (GetGameFlag(6)) return false;
+  FileDialogRequest request;
+  request.title = QStringLiteral("Open game");
+  request.folder = platform::FromAnsi(SavedGamesFolder());
+  request.filter = QStringLiteral("Game (*.gam *.GAM)");
+  const QString file = AskForFileName(request);
+  RepaintMainWindows();
+  if (file.isEmpty()) return false;
+  return OpenSavedGameFile(platform::ToAnsi(file));
+}
+
+bool OpenSavedGameFile(const std::string& name) {
+  if (GetGameFlag(6)) return false;
+  if (!FileExistsByName(name)) {
+    ShowInfo("File not found: " + name);
+    return false;
+  }
+  // The whole file is read and checked before the running game is touched.
+  const SavedGameDecodeResult read = ReadSavedGameFile(name);
+  if (!read.ok()) {
+    ShowInfo(read.error);
+    return false;
+  }
+  if (!MainGame().CanPlayOnThisScreen(read.game->game)) return false;
+  if (!PutSavedGameOnTable(*read.game)) return false;
+  RememberSavedGamesFolder(platform::FromAnsi(name));
+  return true;
+}
+
+bool RestartGameCommand() {
+  if (!GetGameFlag(2)) return false;
+  if (!GetGameFlag(8) &&
+      !AskOkCancel("Restart this game?\rGame number: " + GetCfgField(153, 15), platform::MsgIcon::Question)) {
+    RepaintMainWindows();
+    return false;
+  }
+  {
+    ScopedHourglass hourglass;
+    RepaintMainWindows();
+    if (FinishGame()) return false;
+    LoadFirstUndoSnapshot();
+    EngineGlobals& engine = Engine();
+    for (StringList& stack : engine.undoLists) stack.clear();
+    for (StringList& stack : engine.redoLists) stack.clear();
+    ClearHistory(kUndoHistory);
+    ClearHistory(kRedoHistory);
+    MainGame().SetWord(75, 1);
+    SetCfgField(122, 6, "0");
+    CheckSpecialGameState();
+    PlaySoundByName("Restart", GetCfgField(147, 1) == "Y");
+  }
+  if (TfrmMain* form = frmMain()) form->SyncAutoPlayMenu(StrToIntDef(GetCfgField(62, 4), -1));
+  // The restarted game's clock runs from zero.
+  SetGameClockSeconds(0, true);
+  StartNewGame(false, false, 1, false);
+  RestoreUndoCounters();
+  ShowScoreAndClock();
+  return true;
+}
+
+bool SetBookmarkCommand() {
+  if (!GetGameFlag(2)) {
+    platform::SystemBeep();
+    return false;
+  }
+  if (!AskOkCancel("Insert bookmark?", platform::MsgIcon::Information)) return false;
+  std::string error;
+  if (!WriteBookmark(CaptureSavedGame(GetElapsedSeconds()), &error)) {
+    platform::ShowErrorBox(error);
+    return false;
+  }
+  if (TfrmMain* form = frmMain()) form->mnuUndoToSnapshot->setEnabled(true);
+  return true;
+}
+
+bool GoToBookmarkCommand() {
+  if (!AskOkCancel("Go to bookmark?", platform::MsgIcon::Information)) return false;
+  if (!GetGameFlag(2)) {
+    platform::SystemBeep();
+    return false;
+  }
+  SavedGameDecodeResult read;
+  {
+    ScopedHourglass hourglass;
+    read = ReadBookmark();
+  }
+  if (!read.ok()) {
+    ShowInfo(read.error);
+    return false;
+  }
+  // A bookmark belongs to the game it was set in; another game's position
+  // would not fit this table.
+  if (read.game->game != StrToIntDef(GetCfgField(62, 4), -1) || read.game->dealNumber != GetCfgField(153, 15)) {
+    ShowInfo("The bookmark belongs to another game.");
+    return false;
+  }
+  {
+    ScopedHourglass hourglass;
+    ApplyBookmark(*read.game);
+    RedrawTable();
+    CheckSpecialGameState();
+  }
+  ShowScoreAndClock();
+  return true;
+}
+
+bool HoldAndExitSave() {
+  if (!GetGameFlag(2)) return true;
+  const HoldOutcome outcome = HoldGame(CaptureSavedGame(GetElapsedSeconds()));
+  if (outcome.result != HoldResult::kHeld) {
+    platform::ShowErrorBox(outcome.message);
+    return false;
+  }
+  // The held game neither counts as lost nor keeps its bookmark.
+  DeleteBookmarkFile();
+  StopGameClock();
+  SetGameFlag(2, 0);
+  FinishGame();
+  if (TfrmMain* form = frmMain()) form->mnuUndoToSnapshot->setEnabled(false);
+  return true;
+}
+
+bool ResumeHeldGameAtStart() {
+  if (!HeldGameFilesExist()) {
+    // A series cannot go on without the game it was holding.
+    if (FileExistsByName(kRunningSeriesFile)) DeleteFileByName(kRunningSeriesFile);
+    return false;
+  }
+  HeldGameToResume found = FindHeldGameToResume();
+  for (const std::string& message : found.messages) ShowInfo(message);
+  if (!found.game) return false;
+  if (!MainGame().CanPlayOnThisScreen(found.game->game)) {
+    ShowInfo(SetHeldGameAside(found.fileName, "The game needs a larger screen."));
+    return false;
+  }
+  if (!PutSavedGameOnTable(*found.game)) return false;
+  DeleteFileByName(found.fileName);
+  return true;
+}
+
+bool GameFileCommandAvailable(GameFileCommand) { return true; }
+
+void RunGameFileCommand(GameFileCommand command) {
+  switch (command) {
+    case GameFileCommand::Save: SaveGameCommand(); break;
+    case GameFileCommand::OpenSavedGame: OpenSavedGameCommand(); break;
+    case GameFileCommand::InsertBookmark: SetBookmarkCommand(); break;
+    case GameFileCommand::GoToBookmark: GoToBookmarkCommand(); break;
+    case GameFileCommand::HoldAndExit:
+      if (TfrmMain* form = frmMain()) {
+        SetGameFlag(0, 1);
+        form->close();
+      }
+      break;
+    case GameFileCommand::Newsletter: ShowNewsletterDialog(); break;
+  }
+}
+
+bool HoldGameOnClose() {
+  TfrmMain* form = frmMain();
+  return !form || HoldOrAskOnClose(*form);
+}

@@ -508,13 +508,7 @@ void TfrmMain::mnuNewClick() {
   StartNewGame(true, true, 2, false);
 }
 
-void TfrmMain::mnuRestartGameClick() {
-  if (!GetGameFlag(2)) return;
-  if (!ConfirmAbandonGame() || FinishGame()) return;
-  PlaySoundByName("Restart", GetCfgField(147, 1) == "Y");
-  // The same deal number deals the same table again.
-  StartNewGame(true, true, 1, false);
-}
+void TfrmMain::mnuRestartGameClick() { RestartGameCommand(); }
 
 void TfrmMain::mnuPauseClick() { DrawPauseScreen(!mnuPause->isChecked()); }
 

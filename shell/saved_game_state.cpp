@@ -8,10 +8,10 @@
 #include "foundation/game_state.h"
 #include "foundation/history_strings.h"
 #include "platform/ini_file.h"
+#include "shell/game_clock.h"
 
 namespace {
 
-constexpr double kSecondsPerDay = 86400.0;
 constexpr int kAnyCardBelowFoundationOne = 91;
 
 // The part a load and a bookmark share: numbers, rules and the table.
@@ -50,7 +50,7 @@ SavedGame CaptureSavedGame(long long elapsedSeconds) {
   return game;
 }
 
-SavedGameApplied ApplySavedGame(const SavedGame& game, double now) {
+SavedGameApplied ApplySavedGame(const SavedGame& game) {
   SavedGameApplied applied;
   // The rules come first: a game whose rules cannot be read changes nothing.
   const std::string previousGame = GetCfgField(62, 4);
@@ -71,8 +71,8 @@ SavedGameApplied ApplySavedGame(const SavedGame& game, double now) {
   SetCfgField(77, 30, game.player);
   SetCfgField(153, 15, game.dealNumber);
   ApplyPositionAndUndo(game);
-  SetGameFlag(3, 1);
-  SetSessionTime(0, SavedGameClockStart(now, game.elapsedSeconds));
+  // The clock counts on the tick count, so a game of a day or more keeps its time.
+  SetGameClockSeconds(game.elapsedSeconds, true);
   return applied;
 }
 
@@ -92,8 +92,3 @@ void RestoreUndoCounters() {
 }
 
 void ApplyBookmark(const SavedGame& game) { ApplyPositionAndUndo(game); }
-
-double SavedGameClockStart(double now, long long elapsedSeconds) {
-  if (elapsedSeconds < 0 || elapsedSeconds >= 24 * 3600) return now;
-  return now - static_cast<double>(elapsedSeconds) / kSecondsPerDay;
-}

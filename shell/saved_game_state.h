@@ -7,7 +7,7 @@
 // Loading a file (File > Open, a held game):
 //   1. ReadSavedGameFile (saved_game_file.h): nothing changes when it fails.
 //   2. The flow confirms leaving the running game and finishes it.
-//   3. ApplySavedGame(decoded, now).
+//   3. ApplySavedGame(decoded).
 //   4. The flow applies the card size and prepares the table (which reloads
 //      the rules), then calls ApplySavedRuleValues(decoded) again.
 //   5. StartNewGame without a new deal (it zeroes the counters), then
@@ -26,10 +26,10 @@ struct SavedGameApplied {
 // mode, score, stock passes, current game and its name, "Show_Time" from the
 // configuration file, player, deal number; the rules of the game with the
 // file's foundation base values; the position; the undo side and history (the
-// redo side emptied); the clock running from `now` (a time of day in days, as
-// SessionTimes keep it) less the saved time; the undo counters. A change of
-// game zeroes TMainGame word 76 and the run's won and lost counters.
-SavedGameApplied ApplySavedGame(const SavedGame& game, double now);
+// redo side emptied); the clock running on from the saved time; the undo
+// counters. A change of game zeroes TMainGame word 76 and the run's won and
+// lost counters.
+SavedGameApplied ApplySavedGame(const SavedGame& game);
 
 // Rules words 52-67 from the file (a value that is not a number is skipped),
 // then every tableau base rule (words 132-171) of 91 becomes the rank below
@@ -45,7 +45,3 @@ void RestoreUndoCounters();
 // (its steps led away from another position) and the undo counters follow.
 // Game, player, deal and clock stay as they are.
 void ApplyBookmark(const SavedGame& game);
-
-// The clock's start for a game that has run `elapsedSeconds`: now less that
-// time; a time of 24 hours or more cannot be shown, so the clock restarts.
-double SavedGameClockStart(double now, long long elapsedSeconds);

@@ -311,8 +311,7 @@ TEST_F(CommandsTest, PileCountTipShowsAfterTheMouseRests) {
 
 TEST_F(CommandsTest, ADragThatLosesTheMouseReturnsItsCards) {
   form_->mnuAutoPlay->trigger();
-  SetCfgField(153, 15, kDeal);
-  form_->mnuRestartGame->trigger();
+  DealKnownGame();
   int left = 0, top = 0, bottom = 0, right = 0;
   ASSERT_TRUE(GetPlayUi().FindCardPosition(kFourOfHearts, left, top, bottom, right));
   const QPoint from(left + 10, top + 10);

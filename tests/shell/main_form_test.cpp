@@ -256,7 +256,7 @@ TEST(ProgramRestart, ASecondStartDealsTheStoredGame) {
   platform::SetProgramFolder(QStringLiteral(QB_BIN_DIR));
   auto previousPlayer = SetSoundPlayer(std::make_unique<SilentPlayer>());
   data.Write(QStringLiteral("Cfg.dat"),
-             "[Preference]\r\nUserDefault=Ann\r\nGame=3\r\nGame_Name=Yukon\r\nToolBar_Large=Y\r\n"
+             "[Preference]\r\nUserDefault=Ann\r\nGame=3\r\nGame_Name=Yukon\r\nToolBar_Large=Y\r\nNews_Question=N\r\n"
              "[Parameters]\r\nRun_Exe=7\r\n");
   {
     ProgramSession session;

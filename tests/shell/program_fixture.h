@@ -12,6 +12,7 @@
 #include "foundation/resource_module.h"
 #include "foundation/text_utils.h"
 #include "platform/paths.h"
+#include "shell/game_flow.h"
 #include "shell/main_form.h"
 #include "shell/main_startup.h"
 #include "tests/shell/chooser_answer.h"
@@ -54,8 +55,10 @@ class ProgramTest : public ::testing::Test {
 
   // Deals kDeal again through the Restart command.
   void DealKnownGame() {
+    // A new deal under that number (a restart brings back the dealt position).
     SetCfgField(153, 15, kDeal);
-    form_->mnuRestartGame->trigger();
+    FinishGame();
+    StartNewGame(true, true, 1, false);
     ASSERT_EQ(GetCfgField(153, 15), kDeal);
   }
 

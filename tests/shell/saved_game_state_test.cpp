@@ -10,14 +10,13 @@
 #include "foundation/game_state.h"
 #include "foundation/history_strings.h"
 #include "platform/ini_file.h"
+#include "shell/game_clock.h"
 #include "shell/saved_game_state.h"
 #include "tests/shell/saved_game_test_support.h"
 
 namespace {
 
 using qbtest::SavedGameFixture;
-
-constexpr double kNow = 46000.5;  // a date-time in days
 
 SavedGame Decoded(const std::string& version) {
   SavedGameDecodeResult result = DecodeSavedGame(SavedGameFixture(version));
@@ -57,7 +56,7 @@ void ExpectFixtureTable() {
 TEST_F(SavedGameStateTest, EveryVersionLoadsToTheSameTable) {
   for (const char* version : {"0301", "0303", "0520", "0530"}) {
     SCOPED_TRACE(version);
-    const SavedGameApplied applied = ApplySavedGame(Decoded(version), kNow);
+    const SavedGameApplied applied = ApplySavedGame(Decoded(version));
     ASSERT_TRUE(applied.loaded);
     ExpectFixtureTable();
     const EngineGlobals& engine = Engine();
@@ -81,7 +80,8 @@ TEST_F(SavedGameStateTest, EveryVersionLoadsToTheSameTable) {
     EXPECT_EQ(GetCfgField(120, 2), "01");
     EXPECT_EQ(GetCfgField(122, 6), "15");
     EXPECT_TRUE(GetGameFlag(3));
-    EXPECT_DOUBLE_EQ(GetSessionTime(0), kNow - 125.0 / 86400.0);
+    EXPECT_EQ(GetElapsedSeconds(), 125);
+    EXPECT_TRUE(GetGameFlag(3));
     EXPECT_EQ(GameRules()[52], 1);
     EXPECT_EQ(GameRules()[56], 0);
     EXPECT_EQ(GameRules()[368], 7);  // Alpha's rules, not Beta's
@@ -92,10 +92,10 @@ TEST_F(SavedGameStateTest, ShowTimeIsReadFromItsOwnKey) {
   platform::IniFile cfg("DATA\\Cfg.dat");
   cfg.WriteString("Preference", "Time", "Y");
   cfg.WriteString("Preference", "Show_Time", "N");
-  ApplySavedGame(Decoded("0530"), kNow);
+  ApplySavedGame(Decoded("0530"));
   EXPECT_EQ(GetCfgField(66, 1), "N");
   cfg.DeleteKey("Preference", "Show_Time");
-  ApplySavedGame(Decoded("0530"), kNow);
+  ApplySavedGame(Decoded("0530"));
   EXPECT_EQ(GetCfgField(66, 1), "Y");
 }
 
@@ -103,14 +103,14 @@ TEST_F(SavedGameStateTest, ChangeOfGameIsToldAndResetsTheRunCounters) {
   MainGame().SetWord(76, 2);
   SetCfgField(112, 4, "0003");
   SetCfgField(116, 4, "0004");
-  EXPECT_TRUE(ApplySavedGame(Decoded("0530"), kNow).gameChanged);
+  EXPECT_TRUE(ApplySavedGame(Decoded("0530")).gameChanged);
   EXPECT_EQ(MainGame().Word(76), 0);
   EXPECT_EQ(GetCfgField(112, 4), "0000");
   EXPECT_EQ(GetCfgField(116, 4), "0000");
 
   MainGame().SetWord(76, 2);
   SetCfgField(112, 4, "0003");
-  EXPECT_FALSE(ApplySavedGame(Decoded("0530"), kNow).gameChanged);
+  EXPECT_FALSE(ApplySavedGame(Decoded("0530")).gameChanged);
   EXPECT_EQ(MainGame().Word(76), 2);
   EXPECT_EQ(GetCfgField(112, 4), "0003");
 }
@@ -132,11 +132,18 @@ TEST_F(SavedGameStateTest, RuleValuesSkipNonNumbersAndResolveTheBelowFoundationR
   EXPECT_EQ(GameRules()[140], 13);  // below the ace wraps to the king
 }
 
-TEST(SavedGameClockTest, ClockStartsFromTheSavedTimeUnlessADayOrMore) {
-  EXPECT_DOUBLE_EQ(SavedGameClockStart(kNow, 0), kNow);
-  EXPECT_DOUBLE_EQ(SavedGameClockStart(kNow, 3600), kNow - 1.0 / 24.0);
-  EXPECT_DOUBLE_EQ(SavedGameClockStart(kNow, 24 * 3600 - 1), kNow - (24.0 * 3600 - 1) / 86400.0);
-  EXPECT_DOUBLE_EQ(SavedGameClockStart(kNow, 24 * 3600), kNow);
+TEST_F(SavedGameStateTest, ClockRunsOnFromTheSavedTimeEvenAfterADay) {
+  qbtest::ManualClock clock;
+  for (const long long seconds : {0LL, 3600LL, 24LL * 3600, 999999LL}) {
+    SCOPED_TRACE(seconds);
+    SavedGame game = Decoded("0530");
+    game.elapsedSeconds = seconds;
+    ApplySavedGame(game);
+    EXPECT_TRUE(GetGameFlag(3));
+    EXPECT_EQ(GetElapsedSeconds(), seconds);
+    clock.Advance(2000);
+    EXPECT_EQ(GetElapsedSeconds(), seconds + 2);
+  }
 }
 
 TEST_F(SavedGameStateTest, GameWhoseRulesCannotBeReadChangesNothing) {
@@ -145,7 +152,7 @@ TEST_F(SavedGameStateTest, GameWhoseRulesCannotBeReadChangesNothing) {
   SaveTableSnapshot(before);
   const std::string history = GetHistory(kUndoHistory);
   ASSERT_TRUE(QFile::remove(table_.program.Path() + "/GAMES.DAT"));
-  EXPECT_FALSE(ApplySavedGame(game, kNow).loaded);
+  EXPECT_FALSE(ApplySavedGame(game).loaded);
   StringList after;
   SaveTableSnapshot(after);
   EXPECT_EQ(after, before);
@@ -172,7 +179,7 @@ TEST_F(SavedGameStateTest, SavedAndLoadedGameMatchesTheGameThatWasSaved) {
 
   const SavedGameDecodeResult decoded = DecodeSavedGame(bytes);
   ASSERT_TRUE(decoded.ok()) << decoded.error;
-  ASSERT_TRUE(ApplySavedGame(*decoded.game, kNow).gameChanged);
+  ASSERT_TRUE(ApplySavedGame(*decoded.game).gameChanged);
   StringList loaded;
   SaveTableSnapshot(loaded);
   EXPECT_EQ(loaded, table);
@@ -185,7 +192,7 @@ TEST_F(SavedGameStateTest, SavedAndLoadedGameMatchesTheGameThatWasSaved) {
   EXPECT_EQ(MainGame().Word(75), 3);
   EXPECT_EQ(MainGame().Word(93), 2);
   EXPECT_EQ(GetSessionInt(0), 1);
-  EXPECT_DOUBLE_EQ(GetSessionTime(0), kNow - 3723.0 / 86400.0);
+  EXPECT_EQ(GetElapsedSeconds(), 3723);
   EXPECT_EQ(EncodeSavedGame(CaptureSavedGame(3723)), bytes);
 }
 
@@ -194,13 +201,13 @@ TEST_F(SavedGameStateTest, EmptyUndoSideLeavesTheFillCounterAtZero) {
   for (StringList& list : game.undo) list.clear();
   game.undoHistory.clear();
   MainGame().SetWord(93, 5);
-  ApplySavedGame(game, kNow);
+  ApplySavedGame(game);
   EXPECT_EQ(MainGame().Word(93), 0);
   EXPECT_EQ(GetSessionInt(0), 0);
 }
 
 TEST_F(SavedGameStateTest, BookmarkReturnsPositionAndCountersButKeepsGameAndClock) {
-  ApplySavedGame(Decoded("0530"), kNow);
+  ApplySavedGame(Decoded("0530"));
   const SavedGame bookmark = CaptureSavedGame(125);
   // Further play: a move, an undo that filled the redo side, a new score.
   PushSnapshot(true, false);

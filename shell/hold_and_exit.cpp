@@ -1,0 +1,104 @@
+#include "shell/hold_and_exit.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "catalogue/widgets/help_topics.h"
+#include "foundation/game_state.h"
+#include "foundation/widgets/main_windows.h"
+#include "platform/ansi_text.h"
+#include "platform/ini_file.h"
+#include "shell/caption_macros.h"
+#include "shell/game_file_commands.h"
+#include "shell/main_form.h"
+
+namespace {
+
+constexpr int kHoldAndExitHelpContext = 1260;
+
+QLabel* Label(QWidget* parent, const char* name, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setWordWrap(true);
+  return label;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
+  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  return button;
+}
+
+}  // namespace
+
+TfrmHoldAndExit::TfrmHoldAndExit(QWidget* owner) : C_TAdvancedForm(owner) {
+  setObjectName(QStringLiteral("frmHoldAndExit"));
+  setWindowTitle(platform::FromAnsi(ExpandTextMacros("[Program]")));
+  setModal(true);
+  lblUnfinished = Label(this, "lblUnfinished", QStringLiteral("The current game is unfinished."));
+  lblQuestion = Label(this, "lblQuestion",
+                      QStringLiteral("Do you want to exit or \"hold\" this game to play later?"));
+  lblNote = Label(this, "lblNote", QStringLiteral("Note"));
+  QFont bold = lblNote->font();
+  bold.setBold(true);
+  lblNote->setFont(bold);
+  lblNoteText = Label(this, "lblNoteText",
+                      QStringLiteral("If you \"hold\" this game, you can exit without affecting statistics."));
+  btnSave = Button(this, "btnSave", " &Hold and exit");
+  btnOK = Button(this, "btnOK", "&Exit and post a loss");
+  btnCancel = Button(this, "btnCancel", "Cancel");
+  btnHelp = Button(this, "btnHelp", "&?");
+  btnSave->setDefault(true);
+
+  auto* layout = new QVBoxLayout(this);
+  for (QLabel* label : {lblUnfinished, lblQuestion, lblNote, lblNoteText}) layout->addWidget(label);
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* button : {btnSave, btnOK, btnCancel, btnHelp}) buttons->addWidget(button);
+  layout->addLayout(buttons);
+
+  connect(btnSave, &QPushButton::clicked, this, &TfrmHoldAndExit::btnSaveClick);
+  connect(btnOK, &QPushButton::clicked, this, &TfrmHoldAndExit::btnOKClick);
+  connect(btnCancel, &QPushButton::clicked, this, &TfrmHoldAndExit::btnCancelClick);
+  connect(btnHelp, &QPushButton::clicked, this, &TfrmHoldAndExit::btnHelpClick);
+}
+
+void TfrmHoldAndExit::btnSaveClick() {
+  hide();
+  RepaintMainWindows();
+  // A game that could not be held keeps the program open: nothing is lost.
+  if (!HoldAndExitSave()) cancelFlag_ = 1;
+  done(QDialog::Accepted);
+}
+
+void TfrmHoldAndExit::btnOKClick() { done(QDialog::Accepted); }
+
+void TfrmHoldAndExit::btnCancelClick() {
+  cancelFlag_ = 1;
+  done(QDialog::Rejected);
+}
+
+void TfrmHoldAndExit::btnHelpClick() { OpenHelp("proc", kHoldAndExitHelpContext); }
+
+// Escape and the window's close button stay, as Cancel does.
+void TfrmHoldAndExit::reject() {
+  cancelFlag_ = 1;
+  C_TAdvancedForm::reject();
+}
+
+bool HoldOrAskOnClose(TfrmMain& form) {
+  if (!GetGameFlag(2) || !form.mnuHoldAndExit->isEnabled()) return true;
+  const platform::IniFile cfg("DATA\\Cfg.dat");
+  const std::string confirm = cfg.ReadString("Preference", "ConfirmSaveAndExit", "N");
+  const int type = cfg.ReadInteger("Preference", "ConfirmSaveAndExitType", 0);
+  if (GetGameFlag(0)) return HoldAndExitSave();
+  if (confirm == "Y") {
+    TfrmHoldAndExit dialog(&form);
+    dialog.exec();
+    RepaintMainWindows();
+    return dialog.CancelFlag() == 0;
+  }
+  if (confirm == "N" && type == 1) return HoldAndExitSave();
+  return true;
+}

@@ -1,0 +1,422 @@
+// The program started in-process: a game saved, left and opened again, undo
+// and redo after the load, the bookmark, held games across two starts, the
+// hold-and-exit dialog and the newsletter's e-mail link.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrlQuery>
+
+#include "engine/main_game.h"
+#include "engine/play_ui.h"
+#include "engine/table_snapshots.h"
+#include "engine/undo_redo.h"
+#include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
+#include "foundation/history_strings.h"
+#include "foundation/resource_module.h"
+#include "foundation/text_utils.h"
+#include "platform/ansi_text.h"
+#include "platform/ini_file.h"
+#include "platform/paths.h"
+#include "platform/shell_open.h"
+#include "shell/bookmark_file.h"
+#include "shell/game_clock.h"
+#include "shell/game_file_commands.h"
+#include "shell/game_file_dialogs.h"
+#include "shell/game_flow.h"
+#include "shell/hold_and_exit.h"
+#include "shell/main_form.h"
+#include "shell/main_startup.h"
+#include "shell/newsletter.h"
+#include "tests/support/test_support.h"
+#include "view/widgets/table_widget.h"
+
+namespace {
+
+class SilentPlayer : public SoundPlayer {
+ public:
+  void Play(const std::string&, const QByteArray&, int) override {}
+  void Stop() override {}
+};
+
+// Deal 3 of Klondike (draw one): the 4 of hearts of pile 2 goes on the 5 of
+// clubs of pile 3; the ace of clubs tops pile 7.
+constexpr const char* kDeal = "0000000000003";
+constexpr int kFourOfHearts = 4, kFiveOfClubs = 31, kAceOfClubs = 27;
+
+// What a load must bring back.
+struct TableState {
+  StringList piles;
+  std::string score;
+  long long seconds = 0;
+  int undoSteps = 0;
+  int stockPasses = 0;
+  std::string history;
+  bool operator==(const TableState&) const = default;
+};
+
+TableState Now() {
+  TableState state;
+  SaveTableSnapshot(state.piles);
+  state.score = GetCfgField(122, 6);
+  state.seconds = GetElapsedSeconds();
+  state.undoSteps = UndoStepCount();
+  state.stockPasses = MainGame().Word(75);
+  state.history = GetHistory(kUndoHistory);
+  return state;
+}
+
+// Clicks a button of the next modal dialog once it is up (after `prepare`).
+void AnswerNextDialog(const char* button, std::function<void(QWidget*)> prepare = {}) {
+  QTimer::singleShot(0, [button, prepare] {
+    QWidget* dialog = nullptr;
+    for (int i = 0; i < 200 && !(dialog = QApplication::activeModalWidget()); ++i) QTest::qWait(10);
+    ASSERT_NE(dialog, nullptr);
+    if (prepare) prepare(dialog);
+    auto* b = dialog->findChild<QPushButton*>(QString::fromLatin1(button));
+    ASSERT_NE(b, nullptr) << button;
+    b->click();
+  });
+}
+
+class GameFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetProgramFolder(QStringLiteral(QB_BIN_DIR));
+    previousPlayer_ = SetSoundPlayer(std::make_unique<SilentPlayer>());
+    previousDialog_ = SetFileDialogHandler([this](const FileDialogRequest& request) {
+      requests_.push_back(request);
+      if (answers_.empty()) return QString();
+      const QString answer = answers_.front();
+      answers_.erase(answers_.begin());
+      return answer;
+    });
+    Start();
+  }
+  void TearDown() override {
+    Stop();
+    SetFileDialogHandler(std::move(previousDialog_));
+    SetSoundPlayer(std::move(previousPlayer_));
+    platform::SetProgramFolder(QString());
+  }
+  void Start() {
+    ASSERT_TRUE(StartProgram(session_));
+    form_ = session_.form.get();
+    form_->setWindowState(Qt::WindowNoState);
+    form_->resize(1000, 740);
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
+    ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(2); }, 5000));
+  }
+  void Stop() {
+    if (form_ && !form_->Closed()) form_->close();
+    EndProgram(session_);
+    form_ = nullptr;
+  }
+  void DealKnownGame() {
+    if (form_->mnuAutoPlay->isChecked()) form_->mnuAutoPlay->trigger();
+    SetCfgField(153, 15, kDeal);
+    FinishGame();
+    StartNewGame(true, false, 1, false);
+  }
+  QPoint CardPoint(int card, int dx = 10, int dy = 10) {
+    int left = 0, top = 0, bottom = 0, right = 0;
+    EXPECT_TRUE(GetPlayUi().FindCardPosition(card, left, top, bottom, right)) << "card " << card;
+    return {left + dx, top + dy};
+  }
+  void Drag(QPoint from, QPoint onto) {
+    QTest::mousePress(form_->imgSfondo, Qt::LeftButton, {}, from);
+    QTest::mouseMove(form_->imgSfondo, (from + onto) / 2);
+    QTest::mouseMove(form_->imgSfondo, onto);
+    QTest::mouseRelease(form_->imgSfondo, Qt::LeftButton, {}, onto);
+  }
+  // Three moves with the mouse: two drags and a card turned from the stock.
+  void PlayThreeMoves() {
+    Drag(CardPoint(kFourOfHearts), CardPoint(kFiveOfClubs, 12, 30));
+    ASSERT_EQ(UndoStepCount(), 1);
+    Drag(CardPoint(kAceOfClubs), QPoint(GetPlayUi().CardLeft("Dest01", 0, false) + 15,
+                                        GetPlayUi().CardTop("Dest01", 0, false) + 15));
+    ASSERT_EQ(UndoStepCount(), 2);
+    QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, {},
+                      QPoint(GetPlayUi().CardLeft("Mazzo", 0, false) + 20, GetPlayUi().CardTop("Mazzo", 0, false) + 20));
+    ASSERT_EQ(UndoStepCount(), 3);
+  }
+  QString SavedFile(const QString& name) const { return files_.path() + QLatin1Char('/') + name; }
+
+  qbtest::ScopedDataFolder data_;
+  qbtest::MessageRecorder messages_;
+  qbtest::ManualClock clock_{5000};
+  QTemporaryDir files_;
+  ProgramSession session_;
+  TfrmMain* form_ = nullptr;
+  std::vector<QString> answers_;
+  std::vector<FileDialogRequest> requests_;
+  std::unique_ptr<SoundPlayer> previousPlayer_;
+  FileDialogHandler previousDialog_;
+};
+
+TEST_F(GameFilesTest, SavedGameComesBackAfterANewDealWithClockScoreAndUndo) {
+  DealKnownGame();
+  PlayThreeMoves();
+  clock_.Advance(125'400);
+  const TableState saved = Now();
+  ASSERT_EQ(saved.seconds, 125);
+
+  answers_.push_back(SavedFile(QStringLiteral("three moves")));
+  ASSERT_TRUE(SaveGameCommand());
+  ASSERT_TRUE(QFileInfo::exists(SavedFile(QStringLiteral("three moves.gam"))));
+  ASSERT_EQ(requests_.size(), 1u);
+  EXPECT_TRUE(requests_[0].save);
+  EXPECT_EQ(requests_[0].title, QStringLiteral("Save game"));
+  // The next dialog opens where the game was saved.
+  EXPECT_EQ(QDir(platform::FromAnsi(SavedGamesFolder())), QDir(files_.path()));
+
+  form_->mnuNew->trigger();
+  clock_.Advance(30'000);
+  ASSERT_NE(Now().piles, saved.piles);
+
+  answers_.push_back(SavedFile(QStringLiteral("three moves.gam")));
+  ASSERT_TRUE(OpenSavedGameCommand());
+  EXPECT_EQ(requests_.back().folder, files_.path());
+  EXPECT_EQ(Now(), saved);
+  EXPECT_EQ(form_->lblScore->text(), QString::fromStdString(saved.score));
+  EXPECT_EQ(GetCfgField(153, 15), kDeal);
+  EXPECT_TRUE(GetGameFlag(2));
+  EXPECT_TRUE(GetGameFlag(3));
+  // The clock runs on from the saved time.
+  clock_.Advance(3000);
+  EXPECT_EQ(GetElapsedSeconds(), 128);
+
+  // Undo, then redo, returns exactly to the loaded position and counters.
+  const TableState loaded = Now();
+  form_->mnuUndo->trigger();
+  const TableState undone = Now();
+  EXPECT_NE(undone.piles, loaded.piles);
+  EXPECT_EQ(undone.undoSteps, 2);
+  form_->mnuRedo->trigger();
+  TableState redone = Now();
+  EXPECT_EQ(redone.piles, loaded.piles);
+  EXPECT_EQ(redone.stockPasses, loaded.stockPasses);
+  EXPECT_EQ(redone.undoSteps, 3);
+  EXPECT_EQ(redone.score, loaded.score);
+  // The saved file stays where the user put it.
+  EXPECT_TRUE(QFileInfo::exists(SavedFile(QStringLiteral("three moves.gam"))));
+}
+
+TEST_F(GameFilesTest, ReplacingAFileIsAskedAndNoOpensTheDialogAgain) {
+  DealKnownGame();
+  const QString file = SavedFile(QStringLiteral("kept.gam"));
+  qbtest::WriteAll(file, "not a game");
+  answers_ = {file, file};
+  messages_.Answer(platform::kResultNo);
+  messages_.Answer(platform::kResultCancel);
+  EXPECT_FALSE(SaveGameCommand());
+  EXPECT_EQ(requests_.size(), 2u);
+  EXPECT_EQ(requests_[1].folder, files_.path());
+  EXPECT_EQ(qbtest::ReadAll(file), "not a game");
+  ASSERT_EQ(messages_.Requests().size(), 2u);
+  EXPECT_EQ(messages_.Requests()[0].text, "This file already exists.\nReplace existing file?\n" + file.toStdString());
+  answers_ = {file};
+  messages_.Answer(platform::kResultYes);
+  EXPECT_TRUE(SaveGameCommand());
+  EXPECT_TRUE(DecodeSavedGame(qbtest::ReadAll(file)).ok());
+}
+
+TEST_F(GameFilesTest, DamagedOrMissingFilesLeaveTheRunningGameUntouched) {
+  DealKnownGame();
+  PlayThreeMoves();
+  SetCfgField(185, 1, "Y");  // leaving the game would be asked first
+  const TableState before = Now();
+  const std::string log = qbtest::ReadAll(data_.Path() + QStringLiteral("/Stat_log.dat"));
+  const QString damaged = SavedFile(QStringLiteral("damaged.gam"));
+  answers_.push_back(SavedFile(QStringLiteral("good.gam")));
+  ASSERT_TRUE(SaveGameCommand());
+  std::string bytes = qbtest::ReadAll(SavedFile(QStringLiteral("good.gam")));
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"truncated", bytes.substr(0, bytes.size() / 2)},
+      {"foreign", "[Preference]\r\nGame=0\r\n"},
+      {"unknown game", "[S-0530]9876" + bytes.substr(12)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    qbtest::WriteAll(damaged, c.text);
+    const size_t asked = messages_.Requests().size();
+    EXPECT_FALSE(OpenSavedGameFile(damaged.toStdString()));
+    ASSERT_EQ(messages_.Requests().size(), asked + 1);  // the refusal, no "Quit this game?"
+    EXPECT_NE(messages_.Requests().back().text.find("damaged.gam"), std::string::npos)
+        << messages_.Requests().back().text;
+    EXPECT_EQ(Now(), before);
+    EXPECT_TRUE(GetGameFlag(2));
+  }
+  EXPECT_FALSE(OpenSavedGameFile(SavedFile(QStringLiteral("gone.gam")).toStdString()));
+  EXPECT_EQ(messages_.Requests().back().text, "File not found: " + SavedFile(QStringLiteral("gone.gam")).toStdString());
+  EXPECT_EQ(Now(), before);
+  EXPECT_EQ(qbtest::ReadAll(data_.Path() + QStringLiteral("/Stat_log.dat")), log);
+}
+
+TEST_F(GameFilesTest, RestartBringsBackTheDealtPositionWithTheClockAtZero) {
+  DealKnownGame();
+  const StringList dealt = Now().piles;
+  PlayThreeMoves();
+  clock_.Advance(40'000);
+  messages_.Answer(platform::kResultOk);
+  form_->mnuRestartGame->trigger();
+  ASSERT_FALSE(messages_.Requests().empty());
+  EXPECT_EQ(messages_.Requests().back().text, std::string("Restart this game?\rGame number: ") + kDeal);
+  const TableState restarted = Now();
+  EXPECT_EQ(restarted.piles, dealt);
+  EXPECT_EQ(restarted.seconds, 0);
+  EXPECT_EQ(restarted.undoSteps, 0);
+  EXPECT_EQ(restarted.stockPasses, 1);
+  EXPECT_TRUE(GetGameFlag(2));
+  // Cancel keeps the game as it is.
+  PlayThreeMoves();
+  const TableState played = Now();
+  messages_.Answer(platform::kResultCancel);
+  form_->mnuRestartGame->trigger();
+  EXPECT_EQ(Now(), played);
+}
+
+TEST_F(GameFilesTest, BookmarkReturnsThePositionClearsRedoAndGoesWithTheGame) {
+  DealKnownGame();
+  messages_.Answer(platform::kResultOk);
+  form_->mnuSnapshotPosition->trigger();
+  const std::string first = BookmarkFileName();
+  ASSERT_FALSE(first.empty());
+  EXPECT_TRUE(form_->mnuUndoToSnapshot->isEnabled());
+  const TableState marked = Now();
+  // A second bookmark replaces the first on disk.
+  messages_.Answer(platform::kResultOk);
+  form_->mnuSnapshotPosition->trigger();
+  EXPECT_FALSE(QFileInfo::exists(platform::ResolvePath(first)));
+  const std::string second = BookmarkFileName();
+
+  PlayThreeMoves();
+  form_->mnuUndo->trigger();
+  ASSERT_EQ(RedoStepCount(), 1);
+  clock_.Advance(9000);
+  const long long seconds = GetElapsedSeconds();
+  messages_.Answer(platform::kResultOk);
+  form_->mnuUndoToSnapshot->trigger();
+  TableState back = Now();
+  EXPECT_EQ(back.piles, marked.piles);
+  EXPECT_EQ(back.score, marked.score);
+  EXPECT_EQ(back.undoSteps, marked.undoSteps);
+  EXPECT_EQ(back.stockPasses, marked.stockPasses);
+  EXPECT_EQ(back.seconds, seconds);  // the clock keeps its time
+  EXPECT_EQ(RedoStepCount(), 0);
+  const int beeps = messages_.Beeps();
+  form_->mnuRedo->trigger();
+  EXPECT_EQ(messages_.Beeps(), beeps + 1);
+
+  // The end of the game takes the bookmark with it.
+  form_->mnuNew->trigger();
+  EXPECT_FALSE(QFileInfo::exists(platform::ResolvePath(second)));
+  EXPECT_TRUE(BookmarkFileName().empty());
+  EXPECT_FALSE(form_->mnuUndoToSnapshot->isEnabled());
+}
+
+TEST_F(GameFilesTest, TwoHoldsMakeTwoFilesAndTheNextStartResumesTheFirst) {
+  DealKnownGame();
+  PlayThreeMoves();
+  clock_.Advance(61'000);
+  const TableState first = Now();
+  const std::string log = qbtest::ReadAll(data_.Path() + QStringLiteral("/Stat_log.dat"));
+  ASSERT_TRUE(HoldAndExitSave());
+  EXPECT_FALSE(GetGameFlag(2));
+  EXPECT_EQ(qbtest::ReadAll(data_.Path() + QStringLiteral("/Stat_log.dat")), log);  // not counted as lost
+
+  form_->mnuNew->trigger();
+  const std::string secondDeal = GetCfgField(153, 15);
+  form_->mnuHoldAndExit->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return form_->Closed(); }, 2000));
+  EXPECT_TRUE(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e01.dat")));
+  EXPECT_TRUE(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e02.dat")));
+
+  Stop();
+  Start();
+  EXPECT_EQ(GetCfgField(153, 15), kDeal);
+  EXPECT_EQ(Now(), first);
+  EXPECT_FALSE(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e01.dat")));
+  EXPECT_TRUE(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e02.dat")));
+  Stop();
+  Start();
+  EXPECT_EQ(GetCfgField(153, 15), secondDeal);
+  EXPECT_FALSE(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e02.dat")));
+}
+
+TEST_F(GameFilesTest, UnloadableHeldGameIsSetAsideAndANewGameDealt) {
+  Stop();
+  data_.Write(QStringLiteral("Stat_e01.dat"), "[S-0530]garbage\r\n");
+  Start();
+  EXPECT_FALSE(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e01.dat")));
+  EXPECT_TRUE(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e01.unloadable")));
+  ASSERT_FALSE(messages_.Requests().empty());
+  EXPECT_NE(messages_.Requests().back().text.find("could not be loaded"), std::string::npos);
+  EXPECT_TRUE(GetGameFlag(2));
+}
+
+TEST_F(GameFilesTest, HoldAndExitDialogCancelStaysAndHoldKeepsStatistics) {
+  DealKnownGame();
+  platform::IniFile("DATA\\Cfg.dat").WriteString("Preference", "ConfirmSaveAndExit", "Y");
+  const TableState before = Now();
+  const std::string log = qbtest::ReadAll(data_.Path() + QStringLiteral("/Stat_log.dat"));
+  AnswerNextDialog("btnCancel");
+  form_->close();
+  EXPECT_FALSE(form_->Closed());
+  EXPECT_TRUE(GetGameFlag(2));
+  EXPECT_EQ(Now(), before);
+
+  AnswerNextDialog("btnSave");
+  form_->close();
+  EXPECT_TRUE(form_->Closed());
+  EXPECT_TRUE(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e01.dat")));
+  EXPECT_EQ(qbtest::ReadAll(data_.Path() + QStringLiteral("/Stat_log.dat")), log);
+}
+
+TEST_F(GameFilesTest, HoldWithEveryNameTakenKeepsTheWindowOpen) {
+  DealKnownGame();
+  for (int n = 1; n <= 99; ++n) data_.Write(QStringLiteral("Stat_e%1.dat").arg(n, 2, 10, QLatin1Char('0')), "x");
+  form_->mnuHoldAndExit->trigger();
+  EXPECT_FALSE(form_->Closed());
+  EXPECT_TRUE(GetGameFlag(2));
+  ASSERT_FALSE(messages_.Requests().empty());
+  EXPECT_NE(messages_.Requests().back().text.find("99 held games"), std::string::npos);
+  EXPECT_FALSE(GetGameFlag(0));  // the refused close forgets the hold
+  EXPECT_EQ(qbtest::ReadAll(data_.Path() + QStringLiteral("/Stat_e05.dat")), "x");
+}
+
+TEST_F(GameFilesTest, NewsletterMailCarriesTheDownloadPlaceInItsSubject) {
+  std::vector<QUrl> opened;
+  auto previous = platform::SetExternalOpener([&](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  });
+  TfrmNews2 dialog(form_);
+  dialog.show();
+  dialog.edtWhere->setText(QStringLiteral("ab"));
+  dialog.btnOK->click();
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(messages_.Requests().back().text, "Please enter at least 3 characters.");
+  dialog.edtWhere->setText(QStringLiteral("a&b #1  "));
+  dialog.btnOK->click();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].scheme(), QStringLiteral("mailto"));
+  EXPECT_EQ(opened[0].path(), QString::fromLatin1(kNewsletterEmail));
+  EXPECT_EQ(QUrlQuery(opened[0]).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+            QStringLiteral("News (a&b #1)"));
+  platform::SetExternalOpener(std::move(previous));
+}
+
+}  // namespace
