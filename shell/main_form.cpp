@@ -337,7 +337,11 @@ void TfrmMain::ApplyShowScore(bool show, bool save) {
 }
 
 void TfrmMain::ArrangeTimeScorePanels() {
-  const int w = client_->width();
+  // A window maximised before its first activation may not have its full
+  // width yet: the panels go where the screen's width puts them.
+  int w = client_->width();
+  if (GetGameFlag(4) && isMaximized() && QGuiApplication::primaryScreen())
+    w = QGuiApplication::primaryScreen()->availableGeometry().width();
   pnlTempo->move(w - pnlTempo->width() - 15, pnlTempo->y());
   const int scoreLeft = GetCfgField(66, 1) == "Y" ? pnlTempo->x() - pnlScore->width() - 5 : w - pnlScore->width() - 15;
   pnlScore->move(scoreLeft, pnlScore->y());

@@ -58,7 +58,8 @@ class GameEndTest : public ::testing::Test {
     form_ = session_.form.get();
     form_->setWindowState(Qt::WindowNoState);
     form_->resize(1000, 740);
-    qbtest::ChooseInChooser(0);  // the first activation opens the chooser
+    // The first activation opens the chooser: Klondike, game 0.
+    qbtest::ChooseInChooser(0);
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
     ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(2); }, 5000));

@@ -60,7 +60,11 @@ TEST_F(CommandsTest, OpenStartsTheGameAndPlayerChosenInTheChooser) {
   EXPECT_EQ(GetCfgField(189, 50), "Freecell");
   EXPECT_EQ(GetCfgField(77, 30), "Player 2");
   EXPECT_TRUE(GetGameFlag(2));
-  EXPECT_EQ(Engine().tableau.size() >= 8 ? Engine().tableau[0].size() / 3 : 0u, 7u);
+  size_t cards = 0;
+  for (const std::string& pile : Engine().tableau) cards += pile.size() / 3;
+  for (const std::string& pile : Engine().foundations) cards += pile.size() / 3;
+  EXPECT_EQ(cards, 52u);  // all dealt to the eight piles; autoplay may have sent aces on
+  EXPECT_TRUE(Engine().stockGroup.empty() || Engine().stockGroup[0].empty());
   // The chooser's own tree place is kept, not the plain one of a switch.
   platform::IniFile cfg("DATA\\Cfg.dat");
   EXPECT_EQ(cfg.ReadInteger("Preference", "Game", -1), 1);
