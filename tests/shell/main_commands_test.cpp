@@ -22,7 +22,9 @@
 #include "foundation/widgets/help_window.h"
 #include "platform/ini_file.h"
 #include "platform/shell_open.h"
+#include "shell/bookmark_file.h"
 #include "shell/game_file_commands.h"
+#include "shell/game_file_dialogs.h"
 #include "tests/shell/program_fixture.h"
 #include "view/widgets/table_widget.h"
 
@@ -103,6 +105,55 @@ TEST_F(CommandsTest, QuitGameEndsTheGameAndOpensTheChooser) {
 TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
   const std::string startDeal = Deal();
   std::map<std::string, std::function<void(QAction*)>> checks = {
+      {"mnuSave",
+       [&](QAction* a) {
+         int asked = 0;
+         auto previous = SetFileDialogHandler([&](const FileDialogRequest& r) {
+           asked += r.save ? 1 : 0;
+           return QString();
+         });
+         a->trigger();
+         SetFileDialogHandler(std::move(previous));
+         EXPECT_EQ(asked, 1);
+       }},
+      {"mnuSnapshotPosition",
+       [&](QAction* a) {
+         messages_.Answer(platform::kResultOk);
+         a->trigger();
+         EXPECT_FALSE(BookmarkFileName().empty());
+         EXPECT_TRUE(form_->mnuUndoToSnapshot->isEnabled());
+       }},
+      {"mnuUndoToSnapshot",
+       [&](QAction* a) {
+         const size_t asked = messages_.Requests().size();
+         messages_.Answer(platform::kResultCancel);
+         a->trigger();
+         ASSERT_EQ(messages_.Requests().size(), asked + 1);
+         EXPECT_EQ(messages_.Requests().back().text, "Go to bookmark?");
+       }},
+      {"mnuHoldAndExit",
+       [&](QAction* a) {
+         // The close is asked first; Cancel keeps the window and forgets the hold.
+         platform::IniFile("DATA\\Cfg.dat").WriteString("Preference", "ConfirmQuit", "Y");
+         messages_.Answer(platform::kResultCancel);
+         a->trigger();
+         platform::IniFile("DATA\\Cfg.dat").WriteString("Preference", "ConfirmQuit", "N");
+         EXPECT_FALSE(form_->Closed());
+         EXPECT_FALSE(GetGameFlag(0));
+         EXPECT_EQ(messages_.Requests().back().text, "Exit Quillbay 2001?");
+       }},
+      {"mnuNewsletter",
+       [&](QAction* a) {
+         QString shown;
+         QTimer::singleShot(0, [&] {
+           QWidget* dialog = QApplication::activeModalWidget();
+           if (!dialog) return;
+           shown = dialog->objectName();
+           dialog->close();
+         });
+         a->trigger();
+         EXPECT_EQ(shown, QStringLiteral("frmNews"));
+       }},
       {"mnuNew", [&](QAction* a) { const auto d = Deal(); a->trigger(); EXPECT_NE(Deal(), d); }},
       {"mnuRestartGame",
        [&](QAction* a) {
