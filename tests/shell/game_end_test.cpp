@@ -30,14 +30,14 @@
 #include "shell/game_flow.h"
 #include "shell/main_form.h"
 #include "shell/main_startup.h"
-#include "tests/shell/chooser_answer.h"
+#include "tests/shell/program_fixture.h"
 #include "tests/support/test_support.h"
 #include "view/back_buffer.h"
 #include "view/widgets/table_widget.h"
 
 namespace {
 
-class SilentPlayer : public SoundPlayer {
+class RecordingPlayer : public SoundPlayer {
  public:
   void Play(const std::string& name, const QByteArray&, int) override { played.push_back(name); }
   void Stop() override {}
@@ -47,30 +47,21 @@ class SilentPlayer : public SoundPlayer {
 constexpr int kSpades = 3;
 constexpr int kKingOfSpades = kSpades * 13 + 13;
 
-class GameEndTest : public ::testing::Test {
+class GameEndTest : public qbtest::ProgramTest {
  protected:
   void SetUp() override {
-    platform::SetProgramFolder(QStringLiteral(QB_BIN_DIR));
-    auto player = std::make_unique<SilentPlayer>();
+    ProgramTest::SetUp();
+    if (HasFatalFailure()) return;
+    auto player = std::make_unique<RecordingPlayer>();
     player_ = player.get();
-    previousPlayer_ = SetSoundPlayer(std::move(player));
-    ASSERT_TRUE(StartProgram(session_));
-    form_ = session_.form.get();
-    form_->setWindowState(Qt::WindowNoState);
-    form_->resize(1000, 740);
-    // The first activation opens the chooser: Klondike, game 0.
-    qbtest::ChooseInChooser(0);
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
-    ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(2); }, 5000));
+    silent_ = SetSoundPlayer(std::move(player));
     WinningAnimation("(None)", 0);
   }
   void TearDown() override {
     ResetGameEndHooks();
     if (form_ && !form_->Closed()) form_->close();
-    EndProgram(session_);
-    SetSoundPlayer(std::move(previousPlayer_));
-    platform::SetProgramFolder(QString());
+    if (silent_) SetSoundPlayer(std::move(silent_));
+    ProgramTest::TearDown();
   }
 
   static void WinningAnimation(const char* name, int seconds) {
@@ -125,12 +116,8 @@ class GameEndTest : public ::testing::Test {
     return {};
   }
 
-  qbtest::ScopedDataFolder data_;
-  qbtest::MessageRecorder messages_;
-  ProgramSession session_;
-  TfrmMain* form_ = nullptr;
-  SilentPlayer* player_ = nullptr;
-  std::unique_ptr<SoundPlayer> previousPlayer_;
+  RecordingPlayer* player_ = nullptr;
+  std::unique_ptr<SoundPlayer> silent_;
   QStringList shown_;
 };
 
