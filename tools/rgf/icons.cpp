@@ -483,6 +483,26 @@ void AddSmallPictures(RgfBuilder& rgf) {
     p.end();
     rgf.AddBitmap("BMP_PAUSE_2", image);
   }
+  {
+    // The newsletter dialogs' picture: a letter with a card peeping out.
+    QImage image = NewTransparentImage(64, 64);
+    QPainter p;
+    BeginSmooth(p, image);
+    MiniCard(p, QRectF(24, 6, 22, 30));
+    DrawSuit(p, 0, QPointF(35, 18), 10, QColor(210, 40, 40));
+    const QRectF envelope(6, 22, 52, 34);
+    p.setPen(QPen(QColor(90, 80, 60), 1.5));
+    p.setBrush(QColor(245, 235, 205));
+    p.drawRect(envelope);
+    QPolygonF flap;
+    flap << envelope.topLeft() << QPointF(envelope.center().x(), envelope.top() + 18) << envelope.topRight();
+    p.setBrush(QColor(232, 218, 180));
+    p.drawPolygon(flap);
+    p.drawLine(envelope.bottomLeft(), QPointF(envelope.center().x() - 4, envelope.top() + 16));
+    p.drawLine(envelope.bottomRight(), QPointF(envelope.center().x() + 4, envelope.top() + 16));
+    p.end();
+    rgf.AddBitmap("BMP_NEWSLETTER", image);
+  }
 }
 
 void AddOptionSamples(RgfBuilder& rgf) {
