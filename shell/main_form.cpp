@@ -31,8 +31,10 @@
 #include "platform/tick_count.h"
 #include "shell/caption_macros.h"
 #include "shell/game_clock.h"
+#include "shell/game_end_hooks.h"
 #include "shell/game_flow.h"
 #include "shell/main_startup.h"
+#include "shell/memory_end.h"
 #include "shell/shell_hosts.h"
 #include "view/back_buffer.h"
 #include "view/board_scroll_bar.h"
@@ -122,6 +124,13 @@ TfrmMain::TfrmMain() : C_TAdvancedMainForm(nullptr) {
   EnableGameMenus(false, false);
   InitMainForm(*this);
   InstallGameHelp();
+  {
+    // The memory games end with their own summary; the rest of the end hooks
+    // belong to windows not built here.
+    GameEndHooks endHooks = GetGameEndHooks();
+    if (!endHooks.memoryGameEnd) endHooks.memoryGameEnd = ShowMemoryGameEnd;
+    SetGameEndHooks(std::move(endHooks));
+  }
   // The chooser lives from here to the end, after the main window.
   CreateGameChooser(this)->SetHooks(ChooserHooks());
   Timer1->start();
