@@ -19,6 +19,7 @@
 #include "view/table_view_host.h"
 #include "view/whole_table_styles_piles.h"
 #include "tools/qbtool/command_registry.h"
+#include "tools/qbtool/tool_options.h"
 
 namespace {
 
@@ -52,13 +53,6 @@ struct LayoutOptions {
   std::string style;  // a whole-table style laid out with its own pile counts
 };
 
-bool ParseWindow(const std::string& text, int& width, int& height) {
-  const size_t x = text.find('x');
-  if (x == std::string::npos) return false;
-  return gamesdat::ParseDecimal(text.substr(0, x), width) && gamesdat::ParseDecimal(text.substr(x + 1), height) &&
-         width >= 200 && height >= 200 && width <= 8000 && height <= 8000;
-}
-
 // 0 when the arguments are good, else the exit code after a message.
 int ParseOptions(const std::vector<std::string>& args, LayoutOptions& options) {
   for (size_t k = 0; k < args.size(); ++k) {
@@ -66,8 +60,7 @@ int ParseOptions(const std::vector<std::string>& args, LayoutOptions& options) {
     const bool hasValue = k + 1 < args.size();
     if (arg == "--size" && hasValue) {
       options.size = args[++k];
-      CardDimensions unused;
-      if (options.size.size() != 1 || !CardDimensionsOf(options.size[0], unused)) {
+      if (!IsCardSizeLetter(options.size)) {
         std::fprintf(stderr, "qbtool: card size \"%s\" is not one of S, B, M, L\n", options.size.c_str());
         return 2;
       }

@@ -13,6 +13,7 @@
 #include "foundation/resource_module.h"
 #include "platform/paths.h"
 #include "tools/qbtool/command_registry.h"
+#include "tools/qbtool/tool_options.h"
 #include "view/back_buffer.h"
 #include "view/board_scroll_bar.h"
 #include "view/card_drawing.h"
@@ -54,23 +55,15 @@ struct RenderOptions {
 
 bool ThreeDigits(const std::string& text) { return text.size() == 3 && IsDigitsOnly(text); }
 
-bool ParseWindow(const std::string& text, int& width, int& height) {
-  const size_t x = text.find('x');
-  if (x == std::string::npos) return false;
-  return gamesdat::ParseDecimal(text.substr(0, x), width) && gamesdat::ParseDecimal(text.substr(x + 1), height) &&
-         width >= 200 && height >= 200 && width <= 8000 && height <= 8000;
-}
-
 // 0 when the arguments are good, else the exit code after a message.
 int ParseOptions(const std::vector<std::string>& args, RenderOptions& options) {
   std::vector<std::string> positional;
   for (size_t k = 0; k < args.size(); ++k) {
     const std::string& arg = args[k];
     const bool hasValue = k + 1 < args.size();
-    CardDimensions unused;
     if (arg == "--size" && hasValue) {
       options.size = args[++k];
-      if (options.size.size() != 1 || !CardDimensionsOf(options.size[0], unused)) {
+      if (!IsCardSizeLetter(options.size)) {
         std::fprintf(stderr, "qbtool: card size \"%s\" is not one of S, B, M, L\n", options.size.c_str());
         return 2;
       }

@@ -1,0 +1,8 @@
+#pragma once
+// Option values that several qbtool commands share.
+#include <string>
+
+// "WIDTHxHEIGHT", each 200-8000 pixels.
+bool ParseWindow(const std::string& text, int& width, int& height);
+// One of the card size letters S, B, M, L.
+bool IsCardSizeLetter(const std::string& text);
