@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include "bench/bench_support.h"
 #include "engine/card_model.h"
 #include "engine/deal_new_game.h"
 #include "engine/engine_ui.h"
@@ -115,12 +116,5 @@ BENCHMARK(BM_WholeFlightPerFrame)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  // GAMES.DAT and QBY.RGF are built into bin/, beside the bench/ folder of this program.
-  const QString bin = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() + QStringLiteral("/../bin");
-  platform::SetProgramFolder(QFileInfo(bin).canonicalFilePath());
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarksBesideProgram(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "bench/bench_support.h"
 #include "engine/card_model.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
@@ -62,12 +63,5 @@ BENCHMARK(BM_LayoutPilesSpider);
 }  // namespace
 
 int main(int argc, char** argv) {
-  // GAMES.DAT is built into bin/, beside the bench/ folder of this program.
-  const QString bin = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() + QStringLiteral("/../bin");
-  platform::SetProgramFolder(QFileInfo(bin).canonicalFilePath());
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarksBesideProgram(argc, argv);
 }

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "bench/bench_support.h"
 #include "foundation/game_state.h"
 #include "foundation/resource_module.h"
 #include "platform/paths.h"
@@ -80,12 +81,5 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   SetSoundPlayer(std::make_unique<SilentPlayer>());
-  // GAMES.DAT and QBY.RGF are built into bin/, beside the bench/ folder of this program.
-  const QString bin = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() + QStringLiteral("/../bin");
-  platform::SetProgramFolder(QFileInfo(bin).canonicalFilePath());
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarksBesideProgram(argc, argv);
 }

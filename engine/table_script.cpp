@@ -10,6 +10,7 @@
 #include "engine/play_ui.h"
 #include "engine/table_press.h"
 #include "engine/undo_redo.h"
+#include "foundation/cfg_record.h"
 
 namespace {
 
@@ -150,4 +151,17 @@ bool PlayScriptAction(const ScriptAction& action, std::string& error) {
     }
     default: return true;
   }
+}
+
+void SetNewPlayerSwitches() {
+  SetCfgField(128, 1, "B");
+  SetCfgField(24, 3, "001");
+  SetCfgField(179, 1, "N");
+  SetCfgField(137, 1, "0");
+  SetCfgField(247, 1, "Y");
+  SetCfgField(248, 1, "Y");
+  SetCfgField(249, 1, "Y");
+  SetCfgField(251, 1, "N");
+  SetCfgField(239, 1, "Y");
+  MainGame().SetWord(124, 4);
 }

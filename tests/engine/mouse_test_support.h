@@ -94,16 +94,7 @@ class MouseTable {
     engine.Restart();
     ResetGameState();
     ResetMouseDrag();
-    SetCfgField(128, 1, "B");
-    SetCfgField(24, 3, "001");
-    SetCfgField(179, 1, "N");
-    SetCfgField(137, 1, "0");
-    SetCfgField(247, 1, "Y");
-    SetCfgField(248, 1, "Y");
-    SetCfgField(249, 1, "Y");
-    SetCfgField(251, 1, "N");
-    SetCfgField(239, 1, "Y");
-    MainGame().SetWord(124, 4);
+    SetNewPlayerSwitches();
     if (!LoadRulesAndDeal(game, std::to_string(deal))) return false;
     PrepareTable();
     SetGameFlag(2, 1);

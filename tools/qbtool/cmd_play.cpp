@@ -31,20 +31,6 @@ class PlayWindow : public TableViewHost {
   MainFormMetrics FormMetrics() const override { return MainFormOfSize(1024, 768); }
 };
 
-// The switches a new player starts with, so that right and double clicks act.
-void SetPlayerDefaults() {
-  SetCfgField(128, 1, "B");
-  SetCfgField(24, 3, "001");
-  SetCfgField(179, 1, "N");
-  SetCfgField(137, 1, "0");
-  SetCfgField(247, 1, "Y");
-  SetCfgField(248, 1, "Y");
-  SetCfgField(249, 1, "Y");
-  SetCfgField(251, 1, "N");
-  SetCfgField(239, 1, "Y");
-  MainGame().SetWord(124, 4);
-}
-
 int RunPlay(const std::vector<std::string>& args) {
   if (args.size() != 3) {
     std::fprintf(stderr, "usage: qbtool play GAME DEAL SCRIPT\n");
@@ -75,7 +61,7 @@ int RunPlay(const std::vector<std::string>& args) {
     std::fprintf(stderr, "qbtool: no game \"%s\"\n", args[0].c_str());
     return 1;
   }
-  SetPlayerDefaults();
+  SetNewPlayerSwitches();
   PlayScreen screen;
   PlayWindow window;
   ViewPlayUi play;
