@@ -6,8 +6,10 @@
 #include "engine/completed_sequence.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/memory_row_moves.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
+#include "engine/row_grid_gap_rules.h"
 #include "engine/play_ui.h"
 #include "engine/undo_redo.h"
 #include "foundation/card_codes.h"
@@ -389,10 +391,13 @@ void DiscardSelection(MoveRun& run) {
   PushStep(run);
   std::string& selection = engine.foundations[0];
   std::vector<int> kept;  // fan mode 8: taken out of pile 1 afterwards
+  const bool rowsOfSeven = R(51) == 47;
+  int lastPile = -1;  // rows of seven: the tableau pile the last card left
   while (!selection.empty()) {
     const int card = PileBottom(selection);
     selection.erase(0, 3);
     const int location = GetCardLocation(card);
+    if (rowsOfSeven && IsTableauLocation(location)) lastPile = location - 1;
     if (R(3) == 4) {
       if (location == kLocationStock || location == kLocationWaste) {
         RemoveCardFromTable(card);
@@ -409,9 +414,20 @@ void DiscardSelection(MoveRun& run) {
     SetCardFaceFlag(engine.cardList, card, '1');
     TellCounter(card, kKindTableau, kKindSecondWaste);
     ui.RefreshGameClock();
+    // A row left with a single pile gives up that pile's top card too.
+    if (rowsOfSeven && selection.empty() && lastPile >= 0 && IsLastPileInRow(lastPile)) {
+      const int first = lastPile / 7 * 7;
+      for (int i = first; i < first + 7; ++i) {
+        if (!TableauPile(i).empty()) selection = IntToStrZero(PileTop(TableauPile(i)), 3);
+      }
+    }
   }
   for (int card : kept) {
     if (!FindCardInPile(engine.tableau, 0, card, kFindRemoveWithHolder) && R(51) == 41) RemoveCardFromTable(card);
+  }
+  if (rowsOfSeven && lastPile >= 0) {
+    CompactTableauRow(lastPile);
+    ui.CheckSpecialGameState();
   }
   if (R(51) == 25 || R(51) == 26) run.fromTableau = true;
   if (R(51) == 33) ui.AutoFillTableaus();
@@ -434,7 +450,8 @@ void FillEmptyFromStock() {
   }
 }
 
-void CloseUpAndRefill(MoveRun& run) {
+// False when there is nothing to close up or refill: the press is no move.
+bool CloseUpAndRefill(MoveRun& run) {
   EngineGlobals& engine = Engine();
   const int count = TableauPilesInUse();
   bool gapBeforeCards = false;
@@ -443,6 +460,8 @@ void CloseUpAndRefill(MoveRun& run) {
     for (int m = n + 1; m < count; ++m) gapBeforeCards = gapBeforeCards || !TableauPile(m).empty();
   }
   if (EmptyTableauPileCount() > 0 && (!StockPile().empty() || gapBeforeCards)) {
+    // The close-up is a move of its own: undo takes it back alone.
+    PushStep(run);
     engine.foundations[0].clear();
     for (int n = 0; n < count; ++n) {
       if (!TableauPile(n).empty()) continue;
@@ -457,8 +476,9 @@ void CloseUpAndRefill(MoveRun& run) {
     }
     FillEmptyFromStock();
     GetPlayUi().TableChanged();
+    run.moved = true;
   }
-  run.moved = true;
+  return run.moved;
 }
 
 // --- Closing steps ------------------------------------------------------
@@ -550,7 +570,7 @@ void ExecuteMove(int card, std::string_view target, MoveSize size) {
     ui.TableChanged();
     run.moved = true;
   } else if (t == "Stock_To_Pile_Monte_Carlo") {
-    CloseUpAndRefill(run);
+    if (!CloseUpAndRefill(run)) return;
   }
   if (run.moved) ui.TableChanged();
   CloseMove(run);

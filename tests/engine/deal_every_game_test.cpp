@@ -38,15 +38,21 @@ TEST(DealEveryGame, EveryGameDealsEveryCardExactlyOnce) {
     const int game = StrToIntDef(Copy(line, 5, 3), -1);
     SetCfgField(62, 4, IntToStrZero(game, 4));
     ASSERT_TRUE(LoadCurrentGameRules()) << game;
-    const int cards = GameRules()[371] + (GameRules()[44] == 1 ? GameRules()[374] : 0);
+    int cards = GameRules()[371] + (GameRules()[44] == 1 ? GameRules()[374] : 0);
+    // Deal styles 8 and 15 leave a gap slot ("000") for each Ace or King.
+    const bool gaps = GameRules()[34] == 8 || GameRules()[34] == 15;
+    if (gaps) cards -= GameRules()[371] / 13;
     for (int deal = 1; deal <= 1000; ++deal) {
       const StringList snapshot = DealSnapshot(deal);
       ASSERT_EQ(snapshot.size(), 69u);
       std::set<int> seen;
-      for (const std::string& pileLine : snapshot) {
+      for (size_t line = 0; line < snapshot.size(); ++line) {
+        const std::string& pileLine = snapshot[line];
+        const bool tableauLine = line >= 19 && line < 59;
         ASSERT_EQ(pileLine.size() % 4, 0u) << game << " deal " << deal;
         for (size_t pos = 0; pos < pileLine.size(); pos += 4) {
           const int code = StrToIntDef(pileLine.substr(pos, 3), 0);
+          if (gaps && tableauLine && code == 0) continue;
           ASSERT_TRUE(code >= 1 && code <= 108) << game << " deal " << deal << ": " << pileLine;
           ASSERT_TRUE(pileLine[pos + 3] == '0' || pileLine[pos + 3] == '1');
           ASSERT_TRUE(seen.insert(code).second) << game << " deal " << deal << ": twice " << code;

@@ -100,7 +100,8 @@ TEST(GameCatalogue, EveryGameDealsItsWholeDeck) {
       {0, {5, "Klondike (draw one)"}}, {1, {4, "Freecell"}},         {2, {8, "Spider (one suit)"}},
       {3, {19, "Yukon"}},              {4, {3, "Forty Thieves"}},    {6, {7, "Golf"}},
       {7, {12, "Baker's Dozen"}},      {176, {5, "Klondike (draw three)"}}, {300, {14, "Poker Squares"}},
-      {301, {7, "Clock"}},             {302, {16, "Concentration"}}};
+      {301, {7, "Clock"}},             {201, {16, "Concentration"}},    {113, {6, "Monte Carlo"}},
+      {237, {14, "Montana"}},          {700, {13, "Accordion"}},        {701, {20, "Calculation"}}};
   ASSERT_EQ(result.games.size(), expected.size());
   for (const gamesdat::GameDefinition& game : result.games) {
     ASSERT_TRUE(expected.count(game.number)) << game.number;
@@ -108,6 +109,11 @@ TEST(GameCatalogue, EveryGameDealsItsWholeDeck) {
     EXPECT_EQ(game.name, expected[game.number].second);
     const std::vector<int>& r = game.rules;
     int dealt = r[372] + r[373] + r[455];
+    // Start cards laid on the foundations before the deal.
+    for (int f = 0; f < r[367]; ++f) {
+      const int start = r[100 + f];
+      dealt += start != 0 && start != 92 && start != 96 && start != 97 ? 1 : 0;
+    }
     for (int k = 0; k < r[368]; ++k) dealt += r[375 + k];
     for (int k = 0; k < r[369]; ++k) dealt += r[456 + k];
     EXPECT_EQ(dealt, r[371]) << game.name;
@@ -136,7 +142,8 @@ TEST(GameCatalogue, QbtoolListsTheGamesAndTheirRules) {
   EXPECT_EQ(games.exitCode(), 0);
   EXPECT_TRUE(list.contains("001    4  Freecell")) << list.toStdString();
   EXPECT_TRUE(list.contains("176    5  Klondike (draw three)"));
-  EXPECT_EQ(list.count('\n'), 11);
+  EXPECT_EQ(static_cast<size_t>(list.count('\n')),
+            gamesdat::BuildGamesDatFromFolder(qbtest::ProjectDefinitions()).games.size());
 
   QProcess rules;
   rules.start(QStringLiteral(QB_BIN_DIR "/qbtool"), {"rules", "klondike (DRAW three)", "22", "368"});

@@ -8,6 +8,7 @@
 #include "engine/poker_squares.h"
 #include "engine/scores.h"
 #include "engine/table_press.h"
+#include "tests/engine/legality_test_support.h"
 #include "tests/engine/mouse_test_support.h"
 
 namespace qbtest {
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int kPokerSquares = 300;
 constexpr int kClock = 301;
-constexpr int kConcentration = 302;
+constexpr int kConcentration = 201;
 
 std::string Fila(int index) { return "Fila" + std::to_string(index + 1); }
 
@@ -159,6 +160,50 @@ TEST(SpecialGamesPlay, ConcentrationClearsItsRowsRememberingWhatItSaw) {
     EXPECT_EQ(PileCardCount(SecondWastePile()), 52);
     EXPECT_EQ(GetGameFlag(8), GetRunningScore() >= 0) << GetRunningScore();
   }
+}
+
+}  // namespace
+}  // namespace qbtest
+
+namespace qbtest {
+namespace {
+
+// Row and slot (1-based) of a card in the memory grid.
+std::pair<std::string, int> GridPlace(int card) {
+  for (int row = 0; row < TableauPilesInUse(); ++row) {
+    for (int slot = 0; slot < PileCardCount(TableauPile(row)); ++slot) {
+      if (PileCardAt(TableauPile(row), slot) == card) return {Fila(row), slot + 1};
+    }
+  }
+  return {"", 0};
+}
+
+// The ace-to-king kind: each turned card joins the run in the first reserve
+// or breaks it, which turns the grid back and counts a miss.
+TEST(SpecialGamesPlay, AceToKingPressesBuildTheRunInTheFirstReserve) {
+  MouseTable table;
+  ASSERT_TRUE(table.Deal(kConcentration, 7));
+  GameRules().Set(51, 36);
+  auto press = [](int card) {
+    const auto [pile, n] = GridPlace(card);
+    ASSERT_FALSE(pile.empty()) << card;
+    PressCard(pile, n);
+  };
+  press(Hearts(1));
+  EXPECT_EQ(Engine().reserves[0], PileOf({Hearts(1)}));
+  EXPECT_FALSE(IsCardFaceDown(Hearts(1)));
+  press(Clubs(2));
+  EXPECT_EQ(Engine().reserves[0], PileOf({Hearts(1), Clubs(2)}));
+  press(Spades(7));  // not a three: the run breaks
+  EXPECT_TRUE(Engine().reserves[0].empty());
+  EXPECT_TRUE(IsCardFaceDown(Hearts(1)));
+  EXPECT_TRUE(IsCardFaceDown(Clubs(2)));
+  EXPECT_TRUE(IsCardFaceDown(Spades(7)));
+  EXPECT_EQ(MainGame().Word(101), 1);
+  press(Diamonds(5));  // a first card that is no Ace breaks at once
+  EXPECT_TRUE(Engine().reserves[0].empty());
+  EXPECT_TRUE(IsCardFaceDown(Diamonds(5)));
+  EXPECT_EQ(MainGame().Word(101), 2);
 }
 
 }  // namespace

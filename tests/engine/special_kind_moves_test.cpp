@@ -157,6 +157,45 @@ TEST_F(SpecialMovesTest, RowsOfSevenCloseUp) {
   EXPECT_EQ(Tableau(14), PileOf({Hearts(5)}));
 }
 
+// Rows of seven (code 47): the removed pair's row closes up; a row left
+// with a single pile gives up that pile's top card as well.
+TEST_F(SpecialMovesTest, RowsOfSevenCloseUpAfterAPairLeaves) {
+  SetWord(51, 47);
+  SetWord(368, 21);
+  struct Case {
+    const char* what;
+    std::vector<std::string> row;  // piles 7-13 before
+    std::vector<std::string> after;
+    std::string secondWaste;
+  };
+  const Case cases[] = {
+      {"two piles stay: they close up leftwards",
+       {PileOf({Hearts(5)}), "", PileOf({Clubs(5)}), "", PileOf({Spades(9)}), PileOf({Diamonds(2)}), ""},
+       {PileOf({Spades(9)}), PileOf({Diamonds(2)}), "", "", "", "", ""},
+       PileOf({Hearts(5), Clubs(5)})},
+      {"one pile stays: its cards follow the pair one by one",
+       {PileOf({Hearts(5)}), "", PileOf({Clubs(5)}), "", PileOf({Spades(8), Spades(9)}), "", ""},
+       {"", "", "", "", "", "", ""},
+       PileOf({Hearts(5), Clubs(5), Spades(9), Spades(8)})},
+      {"the emptied pile is the row's last: nothing moves",
+       {PileOf({Spades(1), Hearts(5)}), PileOf({Diamonds(3)}), PileOf({Clubs(5)}), "", "", "", ""},
+       {PileOf({Spades(1)}), PileOf({Diamonds(3)}), "", "", "", "", ""},
+       PileOf({Hearts(5), Clubs(5)})},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < 21; ++i) Tableau(i).clear();
+    SecondWaste().clear();
+    Tableau(0) = PileOf({Hearts(13)});  // the first row is left alone
+    for (int k = 0; k < 7; ++k) Tableau(7 + k) = c.row[static_cast<size_t>(k)];
+    Foundation(0) = PileOf({Hearts(5), Clubs(5)});
+    ExecuteMove(0, "Selezionate_Dest");
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(Tableau(7 + k), c.after[static_cast<size_t>(k)]) << c.what << ", pile " << 8 + k;
+    EXPECT_EQ(SecondWaste(), c.secondWaste) << c.what;
+    EXPECT_EQ(Tableau(0), PileOf({Hearts(13)})) << c.what;
+    EXPECT_TRUE(Foundation(0).empty()) << c.what;
+  }
+}
+
 TEST_F(SpecialMovesTest, GapFillsMoveWithinTheRowsAsOneStep) {
   SetWord(51, 46);
   SetWord(368, 2);
