@@ -166,7 +166,8 @@ void DealToWaste(MoveRun& run, bool hintShown) {
   ui.TableChanged();
 }
 
-// Special code 60 may refuse the click altogether (false: nothing at all).
+// Special code 60 may refuse the click altogether, and the first press on an
+// empty stock only arms it (false: nothing at all).
 bool StockClick(MoveRun& run) {
   PlayUi& ui = GetPlayUi();
   if (R(51) == 60 && !ui.CheckSecondRowFilled()) return false;
@@ -174,17 +175,22 @@ bool StockClick(MoveRun& run) {
   const bool stockEmpty = StockPile().empty();
   if (R(16) > 0 && PassesLeft() && (stockEmpty || R(16) == 6)) {
     if (TutorStockHint(hintShown)) return true;
-    if (StockClickArmed()) {
+    const bool armed = StockClickArmed();
+    // An empty stock only pressed: the release acts; till then nothing is a move.
+    if (!armed && stockEmpty) return false;
+    if (armed) {
       SetWord(114, 1);
       PushStep(run);
       SetWord(75, Word(75) + 1);
       ui.RedealTableau();
       ui.TableChanged();
       redealt = true;
+      run.moved = true;  // a move like any other: what was undone cannot come back
     }
   } else if (run.target == "Mazzo_Vis" && stockEmpty && PileCardCount(WastePile()) > 1 && PassesLeft()) {
     if (TutorStockHint(hintShown)) return true;
-    if (StockClickArmed()) TurnWasteBack(run);
+    if (!StockClickArmed()) return false;
+    TurnWasteBack(run);
   }
   SetWord(114, 0);
   if (!redealt) DealToWaste(run, hintShown);
@@ -549,6 +555,10 @@ void ExecuteMove(int card, std::string_view target, MoveSize size) {
   const std::string& t = run.target;
   const int index = TargetPileIndex(t);
   const bool isCard = card >= 1 && card <= 108 && FindCardOnTable(card, kFindOnly) != -1;
+  // A card for a pile that is not on the table, or no card at all, is no
+  // move: it counts nothing (the opening moves among them).
+  const bool pileTarget = StartsWith(t, "Dest") || StartsWith(t, "Fila") || StartsWith(t, "Appogg");
+  if ((pileTarget && (index < 0 || !isCard)) || ((t == "Waste" || t == "Stock02") && !isCard)) return;
   if (StartsWith(t, "Mazzo")) {
     if (!StockClick(run)) return;
   } else if (StartsWith(t, "Dest")) {

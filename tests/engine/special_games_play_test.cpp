@@ -2,7 +2,9 @@
 // road: Poker Squares fills its grid, Clock runs its chain to the last card
 // or the fourth King, Concentration clears its rows; Monte Carlo, Montana,
 // Accordion and Calculation win by their proof scripts and play to an end.
+#include <cstdio>
 #include <map>
+#include <set>
 #include <random>
 
 #include "engine/drag_drop.h"
@@ -227,24 +229,31 @@ std::vector<std::string> ProofScript(int game) {
   return lines;
 }
 
-// Each game's proof line names deal 1 and a script that wins it.
+// The special kinds' proof lines name a deal and a script that wins it.
 TEST(SpecialGamesPlay, TheProofScriptsWinTheirDeals) {
   const std::string wins = ReadAll(QStringLiteral(QB_FIXTURES_DIR "/catalogue_wins.txt"));
   MouseTable table;
-  for (int game : {kMonteCarlo, kMontana, kAccordion, kCalculation}) {
-    EXPECT_NE(wins.find(std::to_string(game) + " script 1\n"), std::string::npos) << game;
-    ASSERT_TRUE(table.Deal(game, 1)) << game;
+  const std::set<int> kinds = {kMonteCarlo, kMontana, kAccordion, kCalculation, kConcentration, kPokerSquares, kClock};
+  std::set<int> proven;
+  for (const std::string& proof : platform::SplitLines(wins)) {
+    int game = -1, deal = -1;
+    char word[16] = {};
+    if (std::sscanf(proof.c_str(), "%d %15s %d", &game, word, &deal) != 3 || !kinds.count(game)) continue;
+    ASSERT_STREQ(word, "script") << proof;
+    proven.insert(game);
+    ASSERT_TRUE(table.Deal(game, deal)) << proof;
     table.play.finished = 0;
     const std::vector<std::string> script = ProofScript(game);
-    ASSERT_GT(script.size(), 10u) << game;
+    ASSERT_GT(script.size(), 10u) << proof;
     for (const std::string& line : script) {
-      ASSERT_TRUE(GetGameFlag(2)) << game << ": the game ended before " << line;
+      ASSERT_TRUE(GetGameFlag(2)) << proof << ": the game ended before " << line;
       table.Play(line);
     }
-    EXPECT_TRUE(IsGameWon()) << game;
-    EXPECT_EQ(table.play.finished, 1) << game << ": the won game ends";
-    EXPECT_FALSE(GetGameFlag(2)) << game;
+    EXPECT_EQ(table.play.finished, 1) << proof << ": the game ends";
+    EXPECT_FALSE(GetGameFlag(2)) << proof;
+    EXPECT_TRUE(IsGameWon()) << proof;
   }
+  EXPECT_EQ(proven, kinds);
 }
 
 int TopRank(int pile) { return CardRank(PileTop(TableauPile(pile))); }
