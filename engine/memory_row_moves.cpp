@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/card_model.h"
+#include "engine/engine_ui.h"
 #include "engine/memory_matches.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
@@ -133,6 +134,23 @@ int CheckAceToKingSequence(std::string_view cards) {
     TurnGridBack();
   }
   return length;
+}
+
+void RevealTwinMatchesOnTable() {
+  if (!AreTwinRowsFilled()) return;
+  EngineGlobals& engine = Engine();
+  for (const std::string& pile : engine.foundations) {
+    for (int k = 0; k < PileCardCount(pile); ++k) {
+      const int card = PileCardAt(pile, k);
+      if (card > 0) SetCardFaceFlag(engine.cardList, card, '1');
+    }
+  }
+  PlayUi& ui = GetPlayUi();
+  ui.TableChanged();
+  GetEngineUi().CountTwinMatches(true);
+  ui.CheckSpecialGameState();
+  SetWonState();
+  if (!ui.FinishGame()) GetEngineUi().ShowEmptyTable();
 }
 
 bool ApplyRowMatchMove(bool apply) {

@@ -26,6 +26,11 @@ void TurnMemoryCard(int card, int x, int y, std::string_view pile);
 // the new cards empties reserve 1 and turns the grid back.
 int CheckAceToKingSequence(std::string_view cards);
 
+// Code 38: once tableau piles 1-10 hold cards, the foundation cards turn up,
+// the twin matches are counted (the view shows them), the state is checked
+// and the game ends; a game that does not end leaves the bare table.
+void RevealTwinMatchesOnTable();
+
 // The single-row games' match of two selected cards (foundation 0): the
 // right card covers the left, which goes to foundation 1. apply false only
 // answers whether the match is legal.

@@ -5,7 +5,9 @@
 #include "engine/memory_row_moves.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
+#include "engine/play_ui.h"
 #include "engine/row_grid_gap_clock_moves.h"
+#include "engine/scores.h"
 #include "engine/table_snapshots.h"
 #include "engine/undo_redo.h"
 #include "foundation/cfg_record.h"
@@ -113,6 +115,35 @@ TEST_F(SpecialMovesTest, MemoryPairsLeaveSlotsAndMissesTurnBack) {
   TurnMemoryCard(Spades(8), 0, 0, "Fila02");  // a face-up card changes nothing
   EXPECT_FALSE(IsCardFaceDown(Spades(8)));
   EXPECT_EQ(MainGame().Word(101), 1);
+}
+
+// Code 38: the move that fills the tenth pile turns the foundation cards up,
+// scores the twins laid under them and ends the game.
+TEST_F(SpecialMovesTest, TheTenthTwinRevealsTheFoundations) {
+  struct EndRecorder : PlayUi {
+    bool FinishGame() override { return ++finished, false; }
+    int finished = 0;
+  } play;
+  PlayUi* previous = SetPlayUi(&play);
+  SetWord(51, 38);
+  SetWord(367, 10);
+  SetWord(368, 20);
+  SetWord(371, 104);
+  for (int i = 0; i < 10; ++i) {
+    Foundation(i) = PileOf({Hearts(i + 1)});
+    FaceDown({Hearts(i + 1)});
+  }
+  for (int i = 0; i < 9; ++i) Tableau(i) = PileOf({i < 3 ? Hearts(i + 1) + 52 : Clubs(i + 1) + 52});
+  Tableau(12) = PileOf({Hearts(10) + 52});
+  ExecuteMove(Hearts(10) + 52, "Fila14");  // the tenth pile still empty: nothing yet
+  EXPECT_EQ(play.finished, 0);
+  EXPECT_TRUE(IsCardFaceDown(Hearts(1)));
+  ExecuteMove(Hearts(10) + 52, "Fila10");
+  EXPECT_EQ(play.finished, 1);
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(IsCardFaceDown(Hearts(i + 1))) << i;
+  // Piles 1-3 and 10 hold the twins of their foundation cards: 4 matches.
+  EXPECT_EQ(GetRunningScore(), -104 + 10 * 4);
+  SetPlayUi(previous);
 }
 
 TEST_F(SpecialMovesTest, AceToKingSequenceInTheFirstReserve) {
