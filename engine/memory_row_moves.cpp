@@ -11,6 +11,7 @@
 #include "engine/row_grid_gap_rules.h"
 #include "engine/undo_redo.h"
 #include "foundation/game_state.h"
+#include "foundation/messages_delays.h"
 
 namespace {
 
@@ -54,6 +55,17 @@ void ExecuteMoveFolded(int card, std::string_view target) {
   const int before = UndoStepCount();
   ExecuteMove(card, target);
   if (UndoStepCount() > before) UndoDeleteLastMoves(true, UndoStepCount() - before);
+}
+
+void SwapCardsAnimated(int card, int pile, int x, int y) {
+  (void)pile;  // the view draws the card where it lands, whatever its pile
+  if (!play_setting::IsNotOff(play_setting::kCardsAnimate)) return;
+  PlayUi& ui = GetPlayUi();
+  ui.AnimateCardMove(card, x, y, x - 30, y - 30, true);
+  DelayTicks(10);
+  ui.AnimateCardMove(card, x - 30, y - 30, x, y, true);
+  ui.TableChanged();
+  DelayTicks(50);
 }
 
 bool CaptureJumpedCard(int source, int destination) {

@@ -237,6 +237,9 @@ void ExchangeJoker(int foundation) {
   const std::string jokerCode = pile.substr(static_cast<size_t>(joker) * 3, 3);
   const std::string between = pile.substr(static_cast<size_t>(joker + 1) * 3, static_cast<size_t>(count - joker - 2) * 3);
   pile = below + IntToStrZero(top, 3) + between + jokerCode;
+  PlayUi& ui = GetPlayUi();
+  const std::string name = NumberedPile("Dest", foundation);
+  SwapCardsAnimated(PileTop(pile), foundation, ui.CardLeft(name, 0, false), ui.CardTop(name, 0, false));
 }
 
 void ToFoundation(MoveRun& run, int i, bool autoplay) {

@@ -2,6 +2,9 @@
 // on the table and on the undo and redo sides.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "engine/memory_row_moves.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
@@ -143,6 +146,33 @@ TEST_F(SpecialMovesTest, TheTenthTwinRevealsTheFoundations) {
   for (int i = 0; i < 10; ++i) EXPECT_FALSE(IsCardFaceDown(Hearts(i + 1))) << i;
   // Piles 1-3 and 10 hold the twins of their foundation cards: 4 matches.
   EXPECT_EQ(GetRunningScore(), -104 + 10 * 4);
+  SetPlayUi(previous);
+}
+
+// Two cards changing places: the joker that gives way to the card it stood
+// for hops up and to the left and back, where it now lies.
+TEST_F(SpecialMovesTest, AJokerGivingWayHopsAtItsFoundation) {
+  struct FlightRecorder : PlayUi {
+    int CardLeft(std::string_view, int, bool) override { return 100; }
+    int CardTop(std::string_view, int, bool) override { return 200; }
+    void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool) override {
+      flights.push_back({card, fromX, fromY, toX, toY});
+    }
+    std::vector<std::array<int, 5>> flights;
+  } play;
+  PlayUi* previous = SetPlayUi(&play);
+  SetCfgField(play_setting::kCardsAnimate, 1, "Y");
+  SetWord(84, 72);
+  Foundation(0) = PileOf({Hearts(1), kJoker});
+  Tableau(0) = PileOf({Hearts(2)});
+  ExecuteMove(Hearts(2), "Dest01");
+  EXPECT_EQ(Foundation(0), PileOf({Hearts(1), Hearts(2), kJoker}));
+  const std::vector<std::array<int, 5>> hop = {{kJoker, 100, 200, 70, 170}, {kJoker, 70, 170, 100, 200}};
+  EXPECT_EQ(play.flights, hop);
+  play.flights.clear();
+  SetCfgField(play_setting::kCardsAnimate, 1, "N");  // no animations: no hop
+  SwapCardsAnimated(kJoker, 0, 100, 200);
+  EXPECT_TRUE(play.flights.empty());
   SetPlayUi(previous);
 }
 
