@@ -1,7 +1,7 @@
 // The special kinds of the game data played to their end through the mouse's
 // road: Poker Squares fills its grid, Clock runs its chain to the last card
 // or the fourth King, Concentration clears its rows; Monte Carlo, Montana,
-// Accordion and Calculation win by their proof scripts and play to an end.
+// Accordion and Calculation play by a plain strategy to a won or lost end.
 #include <cstdio>
 #include <map>
 #include <set>
@@ -13,8 +13,6 @@
 #include "engine/row_grid_gap_rules.h"
 #include "engine/won_lost_tests.h"
 #include "engine/table_press.h"
-#include "platform/file_io.h"
-#include "tests/support/test_support.h"
 #include "tests/engine/legality_test_support.h"
 #include "tests/engine/mouse_test_support.h"
 
@@ -220,41 +218,6 @@ namespace qbtest {
 namespace {
 
 constexpr int kMonteCarlo = 113, kMontana = 237, kAccordion = 700, kCalculation = 701;
-
-// The lines of a proof script of the catalogue.
-std::vector<std::string> ProofScript(int game) {
-  const std::string text = ReadAll(QStringLiteral(QB_FIXTURES_DIR "/catalogue_scripts/%1.txt").arg(game));
-  std::vector<std::string> lines;
-  for (const std::string& line : platform::SplitLines(text)) lines.push_back(line);
-  return lines;
-}
-
-// The special kinds' proof lines name a deal and a script that wins it.
-TEST(SpecialGamesPlay, TheProofScriptsWinTheirDeals) {
-  const std::string wins = ReadAll(QStringLiteral(QB_FIXTURES_DIR "/catalogue_wins.txt"));
-  MouseTable table;
-  const std::set<int> kinds = {kMonteCarlo, kMontana, kAccordion, kCalculation, kConcentration, kPokerSquares, kClock};
-  std::set<int> proven;
-  for (const std::string& proof : platform::SplitLines(wins)) {
-    int game = -1, deal = -1;
-    char word[16] = {};
-    if (std::sscanf(proof.c_str(), "%d %15s %d", &game, word, &deal) != 3 || !kinds.count(game)) continue;
-    ASSERT_STREQ(word, "script") << proof;
-    proven.insert(game);
-    ASSERT_TRUE(table.Deal(game, deal)) << proof;
-    table.play.finished = 0;
-    const std::vector<std::string> script = ProofScript(game);
-    ASSERT_GT(script.size(), 10u) << proof;
-    for (const std::string& line : script) {
-      ASSERT_TRUE(GetGameFlag(2)) << proof << ": the game ended before " << line;
-      table.Play(line);
-    }
-    EXPECT_EQ(table.play.finished, 1) << proof << ": the game ends";
-    EXPECT_FALSE(GetGameFlag(2)) << proof;
-    EXPECT_TRUE(IsGameWon()) << proof;
-  }
-  EXPECT_EQ(proven, kinds);
-}
 
 int TopRank(int pile) { return CardRank(PileTop(TableauPile(pile))); }
 

@@ -31,6 +31,15 @@ class SolveWindow : public TableViewHost {
   MainFormMetrics FormMetrics() const override { return MainFormOfSize(1024, 768); }
 };
 
+// The end of a game as the program ends it: no more moves on that table.
+class SolvePlayUi : public ViewPlayUi {
+ public:
+  bool FinishGame() override {
+    SetGameFlag(2, 0);
+    return GetGameFlag(8);
+  }
+};
+
 struct SolveOptions {
   std::string game;
   int first = 1, last = 200, nodes = kDefaultSearchNodes;
@@ -82,7 +91,7 @@ int RunSolve(const std::vector<std::string>& args) {
   }
   SolveScreen screen;
   SolveWindow window;
-  ViewPlayUi play;
+  SolvePlayUi play;
   EngineUi* previousUi = SetEngineUi(&screen);
   TableViewHost* previousHost = SetTableViewHost(&window);
   PlayUi* previousPlay = SetPlayUi(&play);
