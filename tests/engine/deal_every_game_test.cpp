@@ -51,10 +51,9 @@ int CardsOnTheTable() {
   }
 }
 
-class DealEachGame : public ::testing::TestWithParam<int> {};
+class DealEachGame : public ::testing::TestWithParam<std::vector<int>> {};
 
-TEST_P(DealEachGame, DealsEveryCardExactlyOnce) {
-  const int game = GetParam();
+void CheckDealsEveryCardExactlyOnce(int game) {
   qbtest::EngineTable table(qbtest::ProjectDefinitions());
   ASSERT_FALSE(MainGame().GetGameNameByNumber(game).empty()) << game << " is not in GAMES.DAT";
   SetCfgField(62, 4, IntToStrZero(game, 4));
@@ -81,8 +80,7 @@ TEST_P(DealEachGame, DealsEveryCardExactlyOnce) {
 
 // Dealt on a 1024 x 768 window, the game keeps cards of size B and its
 // cards lie inside the play area.
-TEST_P(DealEachGame, TableFitsA1024By768WindowWithCardsOfSizeB) {
-  const int game = GetParam();
+void CheckTableFitsA1024By768Window(int game) {
   qbtest::MouseTable table;
   for (int deal = 1; deal <= 5; ++deal) {
     ASSERT_TRUE(table.Deal(game, deal * 4243)) << game;
@@ -99,8 +97,14 @@ TEST_P(DealEachGame, TableFitsA1024By768WindowWithCardsOfSizeB) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, DealEachGame, ::testing::ValuesIn(qbtest::CatalogueGameNumbers()),
-                         qbtest::GameCaseName);
+TEST_P(DealEachGame, DealsEveryCardExactlyOnce) { qbtest::ForEachGame(GetParam(), CheckDealsEveryCardExactlyOnce); }
+
+TEST_P(DealEachGame, TableFitsA1024By768WindowWithCardsOfSizeB) {
+  qbtest::ForEachGame(GetParam(), CheckTableFitsA1024By768Window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, DealEachGame, ::testing::ValuesIn(qbtest::CatalogueGameGroups()),
+                         qbtest::GameGroupName);
 
 TEST(DealEveryGame, ADealIsTheSameTableEveryTime) {
   qbtest::EngineTable table(qbtest::ProjectDefinitions());
