@@ -56,7 +56,10 @@ function(qb_test_suite target)
     target_precompile_headers(${target} PRIVATE ${QB_PCH_WIDGET_HEADERS})
   endif()
   target_compile_options(${target} PRIVATE -O1)
+  # Listed when ctest starts: the catalogue's tests follow the games of data/
+  # without a new build of the test program.
   gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -60,13 +60,21 @@ TEST(ChooserFolders, AttributeFamilyAndNewGameFolders) {
   EXPECT_NE(std::find(easy.begin(), easy.end(), "Klondike (draw one)"), easy.end());
   EXPECT_NE(std::find(easy.begin(), easy.end(), "Spider (one suit)"), easy.end());
   EXPECT_EQ(std::find(easy.begin(), easy.end(), "Freecell"), easy.end());
-  // Chance "Very low" (486 = 4): Accordion and Forty Thieves.
-  EXPECT_EQ(Names(ReadAttributeGroupGames(-206010, rows)), (std::vector<std::string>{"Accordion", "Forty Thieves"}));
-  // Klondike family folder.
+  // Chance "Very low" (486 = 4) holds Forty Thieves and not Klondike (the
+  // catalogue adds games of its own to every folder).
+  const std::vector<std::string> veryLow = Names(ReadAttributeGroupGames(-206010, rows));
+  EXPECT_NE(std::find(veryLow.begin(), veryLow.end(), "Forty Thieves"), veryLow.end());
+  EXPECT_EQ(std::find(veryLow.begin(), veryLow.end(), "Klondike (draw one)"), veryLow.end());
+  // Klondike family folder: both Klondikes, in name order, and no Freecell.
   const GameFamilyRow* klondike = FindFamilyRowByFolder(-202030);
   ASSERT_NE(klondike, nullptr);
-  EXPECT_EQ(Names(FamilyGames(klondike->family, rows)),
-            (std::vector<std::string>{"Klondike (draw one)", "Klondike (draw three)"}));
+  const std::vector<std::string> family = Names(FamilyGames(klondike->family, rows));
+  const auto drawOne = std::find(family.begin(), family.end(), "Klondike (draw one)");
+  const auto drawThree = std::find(family.begin(), family.end(), "Klondike (draw three)");
+  ASSERT_NE(drawOne, family.end());
+  ASSERT_NE(drawThree, family.end());
+  EXPECT_LT(drawOne, drawThree);
+  EXPECT_EQ(std::find(family.begin(), family.end(), "Freecell"), family.end());
   EXPECT_EQ(AllGames(rows, false).size(), rows.size());
 }
 

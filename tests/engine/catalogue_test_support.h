@@ -12,13 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/table_script.h"
 #include "foundation/game_state.h"
 #include "tests/engine/engine_test_support.h"
 #include "view/hit_testing.h"
 
 namespace qbtest {
 
-inline std::vector<int> CatalogueGameNumbers() {
+inline std::vector<int> ReadCatalogueGameNumbers() {
   std::vector<int> numbers;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(ProjectDefinitions(), error)) {
@@ -47,8 +48,50 @@ class ProgramPlayUi : public ViewPlayUi {
   int finished = 0;
 };
 
-inline std::string GameCaseName(const ::testing::TestParamInfo<int>& info) {
-  return "Game" + IntToStrZero(info.param, 3);
+inline const std::vector<int>& CatalogueGameNumbers() {
+  static const std::vector<int> numbers = ReadCatalogueGameNumbers();
+  return numbers;
+}
+
+// The catalogue in groups of games, each group one test case: ctest runs the
+// groups side by side, and a group's games share one start of the test
+// program (which costs more than most games' checks).
+inline constexpr size_t kGamesPerCase = 20;
+inline std::vector<std::vector<int>> CatalogueGameGroups() {
+  std::vector<std::vector<int>> groups;
+  const std::vector<int>& numbers = CatalogueGameNumbers();
+  for (size_t k = 0; k < numbers.size(); k += kGamesPerCase) {
+    groups.emplace_back(numbers.begin() + static_cast<std::ptrdiff_t>(k),
+                        numbers.begin() + static_cast<std::ptrdiff_t>(std::min(numbers.size(), k + kGamesPerCase)));
+  }
+  return groups;
+}
+
+inline std::string GameGroupName(const ::testing::TestParamInfo<std::vector<int>>& info) {
+  return "Games" + IntToStrZero(info.param.front(), 3) + "to" + IntToStrZero(info.param.back(), 3);
+}
+
+// Plays one script line through the mouse's road; false (and a failure) on a
+// line that is not an action or names a pile that is not on the table.
+inline bool PlayLine(const std::string& line) {
+  ScriptAction action;
+  bool empty = false;
+  std::string error;
+  if (!ParseScriptLine(line, action, empty, error) || (!empty && !PlayScriptAction(action, error))) {
+    ADD_FAILURE() << line << ": " << error;
+    return false;
+  }
+  return true;
+}
+
+// Runs the check for every game of the group; a failed assertion ends that
+// game's check only.
+template <typename Check>
+void ForEachGame(const std::vector<int>& games, Check check) {
+  for (int game : games) {
+    SCOPED_TRACE("game " + IntToStrZero(game, 3));
+    check(game);
+  }
 }
 
 }  // namespace qbtest

@@ -94,16 +94,14 @@ TEST(CatalogueWins, EveryGameHasExactlyOneLineAndEveryLineAGame) {
 void ExpectReplayWins(MouseTable& table, int game, int deal, const std::vector<std::string>& script) {
   ASSERT_TRUE(table.Deal(game, deal));
   for (const std::string& line : script) {
-    table.Play(line);
-    if (::testing::Test::HasFatalFailure()) return;
+    if (!PlayLine(line)) return;
   }
   EXPECT_TRUE(GetPlayUi().IsGameWon()) << "game " << game << " deal " << deal << ": the replayed script does not win";
 }
 
-class CatalogueWin : public ::testing::TestWithParam<int> {};
+class CatalogueWin : public ::testing::TestWithParam<std::vector<int>> {};
 
-TEST_P(CatalogueWin, IsProvenByItsLine) {
-  const int game = GetParam();
+void CheckWinLine(int game) {
   std::vector<std::string> errors;
   const std::vector<WinLine> lines = ReadWinLines(errors);
   const auto line = std::find_if(lines.begin(), lines.end(), [&](const WinLine& l) { return l.game == game; });
@@ -137,7 +135,9 @@ TEST_P(CatalogueWin, IsProvenByItsLine) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueWin, ::testing::ValuesIn(CatalogueGameNumbers()), GameCaseName);
+TEST_P(CatalogueWin, IsProvenByItsLine) { ForEachGame(GetParam(), CheckWinLine); }
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueWin, ::testing::ValuesIn(CatalogueGameGroups()), GameGroupName);
 
 }  // namespace
 }  // namespace qbtest

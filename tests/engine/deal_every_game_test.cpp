@@ -8,6 +8,7 @@
 #include "engine/table_snapshots.h"
 #include "foundation/cfg_record.h"
 #include "tests/engine/catalogue_test_support.h"
+#include "tools/gamesdat/definition_checks.h"
 #include "tests/engine/mouse_test_support.h"
 #include "view/pile_footprints.h"
 
@@ -33,28 +34,29 @@ std::string RunQbtool(const QStringList& args) {
   return process.readAllStandardOutput().toStdString();
 }
 
-// The cards a fresh table holds: the deck (with its jokers when they play),
-// less what the deal style leaves out; -1 where it depends on the deal.
+// The cards a fresh table holds: what the deal places of the deck (with its
+// jokers when they play; a stripped deck is the part of it that is dealt),
+// less what the deal style leaves out; -1 where that depends on the deal.
 int CardsOnTheTable() {
   const GameRulesRecord& r = GameRules();
-  const int deck = r[371] + (r[44] == 1 ? r[374] : 0);
+  std::vector<int> words(GameRulesRecord::kWordCount);
+  for (int n = 0; n < GameRulesRecord::kWordCount; ++n) words[static_cast<size_t>(n)] = r[n];
+  const gamesdat::DealBalance balance = gamesdat::ComputeDealBalance(words);
+  const bool wholeDeck = balance.dealsTheRest || balance.dealt >= balance.deck;
+  const int placed = wholeDeck ? balance.deck : balance.dealt;
   const int perRank = r[371] / 13;
   switch (r[34]) {
-    case 8: case 15: return deck - perRank;   // the Aces (Kings) leave gaps
-    case 16: return deck - 2 * perRank;       // no Queens or Kings
-    case 11: return std::min<int>(r[368], 13);
-    case 14: return 9;
+    case 8: case 15: return wholeDeck ? placed - perRank : -1;  // the Aces (Kings) leave gaps
     case 18: return 16;
     case 19: return 10;
-    case 9: case 12: return -1;
-    default: return deck;
+    case 9: case 10: case 12: return -1;
+    default: return placed;
   }
 }
 
-class DealEachGame : public ::testing::TestWithParam<int> {};
+class DealEachGame : public ::testing::TestWithParam<std::vector<int>> {};
 
-TEST_P(DealEachGame, DealsEveryCardExactlyOnce) {
-  const int game = GetParam();
+void CheckDealsEveryCardExactlyOnce(int game) {
   qbtest::EngineTable table(qbtest::ProjectDefinitions());
   ASSERT_FALSE(MainGame().GetGameNameByNumber(game).empty()) << game << " is not in GAMES.DAT";
   SetCfgField(62, 4, IntToStrZero(game, 4));
@@ -81,8 +83,7 @@ TEST_P(DealEachGame, DealsEveryCardExactlyOnce) {
 
 // Dealt on a 1024 x 768 window, the game keeps cards of size B and its
 // cards lie inside the play area.
-TEST_P(DealEachGame, TableFitsA1024By768WindowWithCardsOfSizeB) {
-  const int game = GetParam();
+void CheckTableFitsA1024By768Window(int game) {
   qbtest::MouseTable table;
   for (int deal = 1; deal <= 5; ++deal) {
     ASSERT_TRUE(table.Deal(game, deal * 4243)) << game;
@@ -99,8 +100,14 @@ TEST_P(DealEachGame, TableFitsA1024By768WindowWithCardsOfSizeB) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, DealEachGame, ::testing::ValuesIn(qbtest::CatalogueGameNumbers()),
-                         qbtest::GameCaseName);
+TEST_P(DealEachGame, DealsEveryCardExactlyOnce) { qbtest::ForEachGame(GetParam(), CheckDealsEveryCardExactlyOnce); }
+
+TEST_P(DealEachGame, TableFitsA1024By768WindowWithCardsOfSizeB) {
+  qbtest::ForEachGame(GetParam(), CheckTableFitsA1024By768Window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, DealEachGame, ::testing::ValuesIn(qbtest::CatalogueGameGroups()),
+                         qbtest::GameGroupName);
 
 TEST(DealEveryGame, ADealIsTheSameTableEveryTime) {
   qbtest::EngineTable table(qbtest::ProjectDefinitions());

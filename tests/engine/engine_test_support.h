@@ -2,7 +2,9 @@
 // A clean engine for a test: its own program folder (with a GAMES.DAT built
 // from a definitions folder), its own data folder, answered message boxes,
 // fresh engine globals and the pile lists' fixed lines.
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/card_model.h"
 #include "engine/main_game.h"
@@ -20,8 +22,7 @@ class EngineTable {
   // Builds GAMES.DAT from the folder (empty: no GAMES.DAT at all).
   explicit EngineTable(const std::string& definitions = FixtureDefinitions()) {
     if (!definitions.empty()) {
-      const gamesdat::BuildResult built = gamesdat::BuildGamesDatFromFolder(definitions);
-      lines = built.lines;
+      lines = BuiltLines(definitions);
       WriteGamesDat(lines);
     }
     Restart();
@@ -32,6 +33,14 @@ class EngineTable {
     BuildCardList(Engine().cardList);
     PreparePileLists();
     LoadGameList();
+  }
+  // The definitions folders of the tests do not change while they run: each
+  // is built once a process (the catalogue's hundreds of games take a while).
+  static const std::vector<std::string>& BuiltLines(const std::string& definitions) {
+    static std::map<std::string, std::vector<std::string>> built;
+    auto at = built.find(definitions);
+    if (at == built.end()) at = built.emplace(definitions, gamesdat::BuildGamesDatFromFolder(definitions).lines).first;
+    return at->second;
   }
   void WriteGamesDat(const std::vector<std::string>& fileLines) const {
     program.Write("GAMES.DAT", platform::JoinLinesCrLf(fileLines));

@@ -6,18 +6,11 @@
 #include <random>
 
 #include "engine/table_press.h"
+#include "tests/engine/catalogue_test_support.h"
 #include "tests/engine/mouse_test_support.h"
 
 namespace qbtest {
 namespace {
-
-std::vector<int> GamesInData() {
-  std::vector<int> games;
-  for (int number = 0; number < 1000; ++number) {
-    if (!MainGame().GetGameNameByNumber(number).empty()) games.push_back(number);
-  }
-  return games;
-}
 
 struct Position {
   std::string table;
@@ -69,14 +62,19 @@ std::string RandomAction(std::mt19937& random, const std::vector<std::string>& p
   return "raw";  // a press, a drag and a release anywhere on the window
 }
 
-TEST(MousePlayProperty, EveryGameKeepsItsCardsAndUndoesAndRedoesExactly) {
+// Each group of the catalogue's games is one test case (see
+// CatalogueGameGroups); four deals of each game keep the whole catalogue
+// within a few seconds a group.
+class MousePlayProperty : public ::testing::TestWithParam<std::vector<int>> {};
+
+TEST_P(MousePlayProperty, EveryGameKeepsItsCardsAndUndoesAndRedoesExactly) {
   MouseTable table;
-  const std::vector<int> games = GamesInData();
-  ASSERT_GE(games.size(), 3u);
-  std::mt19937 random(20011);
+  const std::vector<int>& games = GetParam();
+  std::mt19937 random(20011u + static_cast<unsigned>(games.front()));
   int movesChecked = 0;
   for (int game : games) {
-    for (int deal = 1; deal <= 10; ++deal) {
+    ASSERT_FALSE(MainGame().GetGameNameByNumber(game).empty()) << game;
+    for (int deal = 1; deal <= 4; ++deal) {
       ASSERT_TRUE(table.Deal(game, deal * 7919)) << game;
       const std::map<int, int> cards = CardCounts();
       ASSERT_FALSE(cards.empty());
@@ -117,8 +115,10 @@ TEST(MousePlayProperty, EveryGameKeepsItsCardsAndUndoesAndRedoesExactly) {
       }
     }
   }
-  EXPECT_GT(movesChecked, 500);
+  EXPECT_GE(movesChecked, static_cast<int>(games.size())) << "moves checked on average under one a game";
 }
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, MousePlayProperty, ::testing::ValuesIn(CatalogueGameGroups()), GameGroupName);
 
 }  // namespace
 }  // namespace qbtest

@@ -17,13 +17,12 @@ constexpr int kDeals = 3;
 constexpr int kSteps = 200;
 
 // Plays one randomly chosen move that changes the table; false when none does.
-bool PlayRandomMove(MouseTable& table, std::mt19937& random, std::string& played) {
+bool PlayRandomMove(std::mt19937& random, std::string& played) {
   std::vector<std::string> moves = TableSearchCandidates();
   std::shuffle(moves.begin(), moves.end(), random);
   const std::string before = TableText();
   for (const std::string& move : moves) {
-    table.Play(move);
-    if (::testing::Test::HasFatalFailure()) return false;
+    if (!PlayLine(move)) return false;
     if (TableText() != before || GetGameFlag(8) || !GetGameFlag(2)) {
       played = move;
       return true;
@@ -32,10 +31,9 @@ bool PlayRandomMove(MouseTable& table, std::mt19937& random, std::string& played
   return false;
 }
 
-class RandomLegalPlay : public ::testing::TestWithParam<int> {};
+class RandomLegalPlay : public ::testing::TestWithParam<std::vector<int>> {};
 
-TEST_P(RandomLegalPlay, KeepsEveryCardAndEnds) {
-  const int game = GetParam();
+void CheckRandomLegalPlay(int game) {
   MouseTable table;
   ProgramPlayUi play;
   SetPlayUi(&play);
@@ -46,10 +44,9 @@ TEST_P(RandomLegalPlay, KeepsEveryCardAndEnds) {
     ASSERT_FALSE(cards.empty());
     for (int step = 0; step < kSteps && GetGameFlag(2) && !GetGameFlag(8); ++step) {
       std::string move;
-      if (!PlayRandomMove(table, random, move)) break;
+      if (!PlayRandomMove(random, move)) break;
       ASSERT_EQ(CardCounts(), cards) << "game " << game << " deal " << deal * 1009 << " after " << move;
     }
-    ASSERT_FALSE(HasFatalFailure());
     if (GetGameFlag(8)) {
       EXPECT_TRUE(GetPlayUi().IsGameWon()) << "game " << game << " deal " << deal * 1009 << " reported won";
       EXPECT_EQ(play.finished, 1) << "a won game ends once";
@@ -58,7 +55,9 @@ TEST_P(RandomLegalPlay, KeepsEveryCardAndEnds) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, RandomLegalPlay, ::testing::ValuesIn(CatalogueGameNumbers()), GameCaseName);
+TEST_P(RandomLegalPlay, KeepsEveryCardAndEnds) { ForEachGame(GetParam(), CheckRandomLegalPlay); }
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, RandomLegalPlay, ::testing::ValuesIn(CatalogueGameGroups()), GameGroupName);
 
 }  // namespace
 }  // namespace qbtest
