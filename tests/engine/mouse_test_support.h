@@ -95,8 +95,7 @@ class MouseTable {
     ResetGameState();
     ResetMouseDrag();
     SetNewPlayerSwitches();
-    if (!LoadRulesAndDeal(game, std::to_string(deal))) return false;
-    PrepareTable();
+    if (!PrepareTableAndDeal(game, std::to_string(deal))) return false;
     SetGameFlag(2, 1);
     return true;
   }

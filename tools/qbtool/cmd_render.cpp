@@ -145,11 +145,10 @@ int RunRender(const std::vector<std::string>& args) {
   ResizeTableBitmaps(options.width + 30, options.height + 30);
 
   int status = 0;
-  if (!LoadRulesAndDeal(game, options.deal)) {
+  if (!PrepareTableAndDeal(game, options.deal)) {
     std::fprintf(stderr, "qbtool: game %d cannot be dealt with deal number %s\n", game, options.deal.c_str());
     status = 1;
   } else {
-    PrepareTable();
     SetGameFlag(2, 1);
     DrawTableBackground(Engine().backBuffer);
     HideBoardScrollBar();
