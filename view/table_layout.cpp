@@ -169,7 +169,10 @@ void SetPileOffsetsForCardSize() {
   const GameRulesRecord& rules = GameRules();
   const int tableauMode = rules[3];
   const int reserveMode = rules[5];
-  for (int word : {66, 67, 68, 69}) game.SetWord(word, 0);
+  // The mode 6 step is cleared with the others: a game of another fan mode
+  // must not inherit the step of the game played before it (a whole-table
+  // style reads it).
+  for (int word : {66, 67, 68, 69, 85, 86}) game.SetWord(word, 0);
   game.SetWord(77, 3);
   game.SetWord(74, 6);
   FanSteps steps{};

@@ -162,12 +162,12 @@ TEST(TableLayoutDriver, FanStepsFollowTheCardSizeAndTheFanModes) {
     int w66, w68, w67, w69, w85, w103, w104;
   };
   const Case cases[] = {
-      {"S", 1, 0, 0, 18, 4, 0, 0, -1, 12, 8},  {"M", 1, 0, 0, 14, 4, 0, 0, -1, 8, 6},
-      {"L", 1, 0, 0, 3, 3, 0, 0, -1, 4, 3},    {"B", 2, 0, 0, 0, 0, 12, 4, -1, 12, 8},
-      {"M", 0, 2, 0, 0, 0, 10, 4, -1, 8, 6},   {"B", 0, 0, 1, 0, 0, 12, 4, -1, 12, 8},
-      {"M", 6, 0, 0, 0, 0, 0, 0, 5, 8, 6},     {"B", 12, 0, 0, 45, 10, 0, 0, -1, 12, 8},
-      {"M", 12, 0, 0, 35, 10, 0, 0, -1, 8, 6}, {"L", 12, 0, 0, 7, 7, 0, 0, -1, 4, 3},
-      {"B", 0, 1, 0, 18, 4, 0, 0, -1, 12, 8},
+      {"S", 1, 0, 0, 18, 4, 0, 0, 0, 12, 8},  {"M", 1, 0, 0, 14, 4, 0, 0, 0, 8, 6},
+      {"L", 1, 0, 0, 3, 3, 0, 0, 0, 4, 3},    {"B", 2, 0, 0, 0, 0, 12, 4, 0, 12, 8},
+      {"M", 0, 2, 0, 0, 0, 10, 4, 0, 8, 6},   {"B", 0, 0, 1, 0, 0, 12, 4, 0, 12, 8},
+      {"M", 6, 0, 0, 0, 0, 0, 0, 5, 8, 6},    {"B", 12, 0, 0, 45, 10, 0, 0, 0, 12, 8},
+      {"M", 12, 0, 0, 35, 10, 0, 0, 0, 8, 6}, {"L", 12, 0, 0, 7, 7, 0, 0, 0, 4, 3},
+      {"B", 0, 1, 0, 18, 4, 0, 0, 0, 12, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.size) + " mode " + std::to_string(c.tableauMode));
@@ -192,10 +192,12 @@ TEST(TableLayoutDriver, FanStepsFollowTheCardSizeAndTheFanModes) {
   }
   // Another letter leaves the reset steps at 0 and the others as they were.
   SetCfgField(128, 1, "X");
-  GameRules().Set(3, 1);
+  GameRules().Set(3, 6);
+  MainGame().SetWord(85, 7);
   MainGame().SetWord(103, 99);
   SetPileOffsetsForCardSize();
   EXPECT_EQ(MainGame().Word(66), 0);
+  EXPECT_EQ(MainGame().Word(85), 0);
   EXPECT_EQ(MainGame().Word(103), 99);
 }
 
@@ -224,6 +226,30 @@ TEST(TableLayoutDriver, PrepareMarksPilesAbsentThatTheGameDoesNotUse) {
   EXPECT_EQ(MainGame().GetFoundationLeft(4), kAbsentFoundation);
   EXPECT_EQ(GetTableauLeft(7), kAbsentTableau);
   EXPECT_EQ(MainGame().GetReserveTop(0), kAbsentReserve);
+}
+
+// A game laid out after another gets the table it gets when laid out first:
+// no step of the earlier game's fan modes stays behind.
+TEST(TableLayoutDriver, AGameAfterAnotherGetsTheSameTable) {
+  constexpr int kFreeFan = 468;  // fan mode 6
+  auto layoutWords = [] {
+    std::vector<int> words;
+    for (int word = 2; word <= 104; ++word) words.push_back(MainGame().Word(word));
+    for (int i = 0; i < 40; ++i) {
+      words.push_back(GetTableauLeft(i));
+      words.push_back(GetTableauTop(i));
+    }
+    return words;
+  };
+  for (int other : {kFreeFan, kBakersDozen, kSpider}) {
+    SCOPED_TRACE(other);
+    LayoutTable table(1024, 768);
+    table.Prepare(kKlondike, "B");
+    const std::vector<int> alone = layoutWords();
+    table.Prepare(other, "B");
+    table.Prepare(kKlondike, "B");
+    EXPECT_EQ(layoutWords(), alone);
+  }
 }
 
 }  // namespace
