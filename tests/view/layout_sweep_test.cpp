@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "engine/card_model.h"
 #include "tests/view/layout_test_support.h"
@@ -37,6 +38,25 @@ const std::vector<AllowedOverlap> kAllowedOverlaps = {};
 bool Allowed(int game, const std::string& a, const std::string& b) {
   for (const AllowedOverlap& o : kAllowedOverlaps) {
     if (o.game == game && ((a == o.pileA && b == o.pileB) || (a == o.pileB && b == o.pileA))) return true;
+  }
+  return false;
+}
+
+// Piles a whole-table arrangement (rules word 359) keeps off the table on
+// purpose, with the reason; any other pile a game counts must be placed.
+struct HiddenPile {
+  int tableauStyle;
+  const char* pile;
+  const char* why;
+};
+const HiddenPile kHiddenPiles[] = {
+    {96, "Dest01", "the row games' first foundation only holds the selection"},
+    {144, "Mazzo_Waste", "the memory games' found pairs leave the table"},
+};
+
+bool KeptOffTable(const std::string& pile) {
+  for (const HiddenPile& h : kHiddenPiles) {
+    if (h.tableauStyle == GameRules()[359] && pile == h.pile) return true;
   }
   return false;
 }
@@ -96,7 +116,8 @@ void Prepare(LayoutTable& table, const Combination& c) {
 }
 
 void CheckTable(int game, const PlayArea& area) {
-  const std::vector<PileFootprint> piles = PilesInUse();
+  std::vector<PileFootprint> piles = PilesInUse();
+  std::erase_if(piles, [](const PileFootprint& p) { return !p.present && KeptOffTable(p.name); });
   ASSERT_FALSE(piles.empty());
   for (const PileFootprint& pile : piles) {
     ASSERT_TRUE(pile.present) << pile.name << " is not on the table";
