@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "catalogue/chooser_catalogue.h"
 #include "catalogue/favorites_file.h"
 #include "engine/games_dat.h"
@@ -79,6 +82,41 @@ TEST(ChooserFolders, AttributeCellOutsideTheTableIsInNoFolder) {
   table.WriteGamesDat(lines);
   const std::vector<ChooserGameRow> rows = BuildChooserGameRows();
   for (int folder : {-203010, -203020, -203030}) EXPECT_TRUE(ReadAttributeGroupGames(folder, rows).empty());
+}
+
+// Every game of the project's GAMES.DAT (as the builder defined it) stands in
+// the folder of its family, and in exactly one folder of each attribute.
+TEST(ChooserFolders, EveryGameOfTheCatalogueIsInItsFamilyAndAttributeFolders) {
+  EngineTable table(qbtest::ProjectDefinitions());
+  ASSERT_FALSE(table.lines.empty());
+  const gamesdat::BuildResult built = gamesdat::BuildGamesDatFromFolder(qbtest::ProjectDefinitions());
+  ASSERT_TRUE(built.ok());
+  const std::vector<ChooserGameRow> rows = BuildChooserGameRows();
+  EXPECT_EQ(rows.size(), built.games.size());
+  std::map<int, std::vector<ChooserEntry>> families;
+  std::map<int, std::vector<ChooserEntry>> attributeFolders;
+  for (const AttributeFolder& folder : AttributeFolders()) {
+    attributeFolders[folder.folderCode] = ReadAttributeGroupGames(folder.folderCode, rows);
+  }
+  for (const gamesdat::GameDefinition& game : built.games) {
+    const ChooserEntry entry{game.name, game.number};
+    const GameFamilyRow* family = FindFamilyRowByFamily(game.family);
+    ASSERT_NE(family, nullptr) << game.file << ": family " << game.family << " has no folder";
+    EXPECT_NE(family->folderCode, 0) << game.file;
+    if (!families.count(game.family)) families[game.family] = FamilyGames(game.family, rows);
+    const std::vector<ChooserEntry>& shown = families[game.family];
+    EXPECT_NE(std::find(shown.begin(), shown.end(), entry), shown.end())
+        << game.file << " is not in the folder \"" << family->caption << "\"";
+    for (int rule = 483; rule <= 486; ++rule) {
+      int folders = 0;
+      for (const AttributeFolder& folder : AttributeFolders()) {
+        if (folder.rule != rule) continue;
+        const std::vector<ChooserEntry>& games = attributeFolders[folder.folderCode];
+        folders += static_cast<int>(std::count(games.begin(), games.end(), entry));
+      }
+      EXPECT_EQ(folders, 1) << game.file << ": in " << folders << " folders of rule " << rule;
+    }
+  }
 }
 
 TEST(ChooserDescription, RedealWordsAndChance) {

@@ -7,7 +7,9 @@
 #include "engine/game_rules.h"
 #include "engine/table_snapshots.h"
 #include "foundation/cfg_record.h"
-#include "tests/engine/engine_test_support.h"
+#include "tests/engine/catalogue_test_support.h"
+#include "tests/engine/mouse_test_support.h"
+#include "view/pile_footprints.h"
 
 namespace {
 
@@ -31,32 +33,74 @@ std::string RunQbtool(const QStringList& args) {
   return process.readAllStandardOutput().toStdString();
 }
 
-TEST(DealEveryGame, EveryGameDealsEveryCardExactlyOnce) {
+// The cards a fresh table holds: the deck (with its jokers when they play),
+// less what the deal style leaves out; -1 where it depends on the deal.
+int CardsOnTheTable() {
+  const GameRulesRecord& r = GameRules();
+  const int deck = r[371] + (r[44] == 1 ? r[374] : 0);
+  const int perRank = r[371] / 13;
+  switch (r[34]) {
+    case 8: case 15: return deck - perRank;   // the Aces (Kings) leave gaps
+    case 16: return deck - 2 * perRank;       // no Queens or Kings
+    case 11: return std::min<int>(r[368], 13);
+    case 14: return 9;
+    case 18: return 16;
+    case 19: return 10;
+    case 9: case 12: return -1;
+    default: return deck;
+  }
+}
+
+class DealEachGame : public ::testing::TestWithParam<int> {};
+
+TEST_P(DealEachGame, DealsEveryCardExactlyOnce) {
+  const int game = GetParam();
   qbtest::EngineTable table(qbtest::ProjectDefinitions());
-  ASSERT_FALSE(MainGame().gameList.empty());
-  for (const std::string& line : MainGame().gameList) {
-    const int game = StrToIntDef(Copy(line, 5, 3), -1);
-    SetCfgField(62, 4, IntToStrZero(game, 4));
-    ASSERT_TRUE(LoadCurrentGameRules()) << game;
-    const int cards = GameRules()[371] + (GameRules()[44] == 1 ? GameRules()[374] : 0);
-    for (int deal = 1; deal <= 1000; ++deal) {
-      const StringList snapshot = DealSnapshot(deal);
-      ASSERT_EQ(snapshot.size(), 69u);
-      std::set<int> seen;
-      for (const std::string& pileLine : snapshot) {
-        ASSERT_EQ(pileLine.size() % 4, 0u) << game << " deal " << deal;
-        for (size_t pos = 0; pos < pileLine.size(); pos += 4) {
-          const int code = StrToIntDef(pileLine.substr(pos, 3), 0);
-          ASSERT_TRUE(code >= 1 && code <= 108) << game << " deal " << deal << ": " << pileLine;
-          ASSERT_TRUE(pileLine[pos + 3] == '0' || pileLine[pos + 3] == '1');
-          ASSERT_TRUE(seen.insert(code).second) << game << " deal " << deal << ": twice " << code;
-        }
+  ASSERT_FALSE(MainGame().GetGameNameByNumber(game).empty()) << game << " is not in GAMES.DAT";
+  SetCfgField(62, 4, IntToStrZero(game, 4));
+  ASSERT_TRUE(LoadCurrentGameRules()) << game;
+  const int cards = CardsOnTheTable();
+  for (int deal = 1; deal <= 1000; ++deal) {
+    const StringList snapshot = DealSnapshot(deal);
+    ASSERT_EQ(snapshot.size(), 69u);
+    std::set<int> seen;
+    for (const std::string& pileLine : snapshot) {
+      ASSERT_EQ(pileLine.size() % 4, 0u) << game << " deal " << deal;
+      for (size_t pos = 0; pos < pileLine.size(); pos += 4) {
+        const int code = StrToIntDef(pileLine.substr(pos, 3), 0);
+        if (code == 0) continue;  // an empty slot of a grid or a row
+        ASSERT_TRUE(code >= 1 && code <= 108) << game << " deal " << deal << ": " << pileLine;
+        ASSERT_TRUE(pileLine[pos + 3] == '0' || pileLine[pos + 3] == '1');
+        ASSERT_TRUE(seen.insert(code).second) << game << " deal " << deal << ": twice " << code;
       }
-      ASSERT_EQ(static_cast<int>(seen.size()), cards) << game << " deal " << deal;
     }
+    if (cards >= 0) ASSERT_EQ(static_cast<int>(seen.size()), cards) << game << " deal " << deal;
   }
   EXPECT_TRUE(table.messages.Requests().empty());
 }
+
+// Dealt on a 1024 x 768 window, the game keeps cards of size B and its
+// cards lie inside the play area.
+TEST_P(DealEachGame, TableFitsA1024By768WindowWithCardsOfSizeB) {
+  const int game = GetParam();
+  qbtest::MouseTable table;
+  for (int deal = 1; deal <= 5; ++deal) {
+    ASSERT_TRUE(table.Deal(game, deal * 4243)) << game;
+    EXPECT_EQ(GetCfgField(128, 1), "B") << "game " << game << " needs smaller cards";
+    const PlayArea area = CurrentPlayArea();
+    for (const PileFootprint& pile : PilesInUse()) {
+      ASSERT_TRUE(pile.present) << "game " << game << ": " << pile.name << " is not on the table";
+      const TRect& r = pile.cards;
+      EXPECT_GE(r.Left, area.left) << "game " << game << " deal " << deal * 4243 << ": " << pile.name;
+      EXPECT_LE(r.Right, area.width) << "game " << game << " deal " << deal * 4243 << ": " << pile.name;
+      EXPECT_GE(r.Top, area.top) << "game " << game << " deal " << deal * 4243 << ": " << pile.name;
+      EXPECT_LE(r.Bottom, area.bottom + 1) << "game " << game << " deal " << deal * 4243 << ": " << pile.name;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, DealEachGame, ::testing::ValuesIn(qbtest::CatalogueGameNumbers()),
+                         qbtest::GameCaseName);
 
 TEST(DealEveryGame, ADealIsTheSameTableEveryTime) {
   qbtest::EngineTable table(qbtest::ProjectDefinitions());

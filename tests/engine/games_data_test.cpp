@@ -6,7 +6,7 @@
 
 #include "engine/games_dat.h"
 #include "engine/rule_features.h"
-#include "tests/engine/engine_test_support.h"
+#include "tests/engine/catalogue_test_support.h"
 #include "foundation/scramble.h"
 #include "tools/gamesdat/game_definitions.h"
 
@@ -62,6 +62,56 @@ TEST(GamesDatBuilder, RefusesBrokenDefinitionsWithClearMessages) {
   }
 }
 
+// What the engine cannot play is refused with the file and the line that
+// sets the word (the fixture's base deals nothing, to 7 tableau piles).
+TEST(GamesDatBuilder, RefusesDefinitionsTheEngineCannotPlay) {
+  const struct {
+    const char* what;
+    gamesdat::BuildResult result;
+    const char* message;
+  } cases[] = {
+      {"more cards than the deck", BuildWith(Game("001", "One", "375..381 = 1 2 3 4 5 6 7\n372 = 30\n")),
+       "g.game:6: the deal asks for 58 cards, but the deck holds 52"},
+      {"foundation start cards count", BuildWith(Game("001", "One", "372 = 50\n100..103 = 1\n")),
+       "the deal asks for 54 cards, but the deck holds 52"},
+      {"a pile not in use", BuildWith(Game("001", "One", "382 = 2\n")),
+       "g.game:6: rule 382 deals 2 cards to tableau pile 8, but the game has 7 tableau piles (rule 368)"},
+      {"a reserve not in use", BuildWith(Game("001", "One", "369 = 1\n457 = 3\n")),
+       "g.game:6: rule 457 deals 3 cards to reserve 2, but the game has 1 reserves (rule 369)"},
+      {"too many piles", BuildWith(Game("001", "One", "368 = 41\n")), "g.game:6: rule 368 = 41: tableau piles run from 0 to 40"},
+      {"too many foundations", BuildWith(Game("001", "One", "367 = 17\n")), "foundations run from 0 to 16"},
+      {"deck size", BuildWith(Game("001", "One", "371 = 60\n")), "the deck holds 52 or 104 cards, not 60"},
+      {"negative count", BuildWith(Game("001", "One", "372 = -1\n")), "rule 372: a card count is not negative"},
+      {"skill", BuildWith(Game("001", "One", "485 = 5\n")), "g.game:6: rule 485 (skill) runs from 0 to 4, not 5"},
+      {"game time", BuildWith(Game("001", "One", "483 = 3\n")), "rule 483 (game time) runs from 0 to 2, not 3"},
+      {"about a in b", BuildWith(Game("001", "One", "487 = 3\n488 = 2\n")), "g.game:6: rules 487 and 488"},
+      {"a without b", BuildWith(Game("001", "One", "487 = 1\n")), "both 0, or 1 <= a <= b; not 1 in 0"},
+      {"hook 62 without its game", BuildWith(Game("001", "One", "85 = 62\n")),
+       "g.game:6: rule 85 = 62 pairs Jacks and Kings with their partners, which only special code 30"},
+      {"hook 71 without a grid", BuildWith(Game("001", "One", "212..218 = 71\n")),
+       "rule 212 = 71 captures a card jumped over in a grid row, but rule 28 (piles per row) is 0"},
+      {"hook 113 without its grid", BuildWith(Game("001", "One", "213 = 113\n")),
+       "rule 213 = 113 places cards on a grid of 5 x 5, but the game has 7 tableau piles"},
+      {"hook 69 on too few piles", BuildWith(Game("001", "One", "212 = 69\n")),
+       "rule 212 = 69 on the first tableau pile also lays out runs of ten single-card piles"},
+      // A child that takes piles away from what its parent deals: the line is the child's.
+      {"inherited deal", BuildWith(Game("001", "One", "375..381 = 1\n"), "",
+                                   "number: 002\nfamily: 5\nname: Two\nbased-on: 001\n368 = 5\n"),
+       "h.game:5: rule 380 deals 1 cards to tableau pile 6, but the game has 5 tableau piles (rule 368)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(c.result.ok()) << c.what;
+    EXPECT_TRUE(c.result.lines.empty()) << c.what;
+    std::string all;
+    for (const std::string& e : c.result.errors) all += e + "\n";
+    EXPECT_NE(all.find(c.message), std::string::npos) << c.what << ":\n" << all;
+  }
+  // The limits themselves pass.
+  const gamesdat::BuildResult fits = BuildWith(Game(
+      "001", "One", "368 = 40\n369 = 10\n367 = 16\n371 = 104\n375..414 = 2\n456..465 = 2\n487 = 1\n488 = 1\n"));
+  EXPECT_TRUE(fits.ok()) << (fits.errors.empty() ? "" : fits.errors[0]);
+}
+
 TEST(GamesDatBuilder, BaseMustGiveEveryRuleWord) {
   const gamesdat::BuildResult result =
       BuildGamesDat({"base.rules", "1..486 = 0\n"}, {{"g.game", Game("001", "One")}});
@@ -101,9 +151,13 @@ TEST(GameCatalogue, EveryGameDealsItsWholeDeck) {
       {3, {19, "Yukon"}},              {4, {3, "Forty Thieves"}},    {6, {7, "Golf"}},
       {7, {12, "Baker's Dozen"}},      {176, {5, "Klondike (draw three)"}}, {300, {14, "Poker Squares"}},
       {301, {7, "Clock"}},             {302, {16, "Concentration"}}};
-  ASSERT_EQ(result.games.size(), expected.size());
+  // The games written first, as worked examples of the definitions; the
+  // catalogue's other games are proven by the builder's checks and the
+  // catalogue tests.
+  size_t found = 0;
   for (const gamesdat::GameDefinition& game : result.games) {
-    ASSERT_TRUE(expected.count(game.number)) << game.number;
+    if (!expected.count(game.number)) continue;
+    ++found;
     EXPECT_EQ(game.family, expected[game.number].first);
     EXPECT_EQ(game.name, expected[game.number].second);
     const std::vector<int>& r = game.rules;
@@ -126,6 +180,7 @@ TEST(GameCatalogue, EveryGameDealsItsWholeDeck) {
       EXPECT_LE(r[word], word == 483 || word == 484 ? 2 : 4) << game.name;
     }
   }
+  EXPECT_EQ(found, expected.size());
 }
 
 TEST(GameCatalogue, QbtoolListsTheGamesAndTheirRules) {
@@ -136,7 +191,7 @@ TEST(GameCatalogue, QbtoolListsTheGamesAndTheirRules) {
   EXPECT_EQ(games.exitCode(), 0);
   EXPECT_TRUE(list.contains("001    4  Freecell")) << list.toStdString();
   EXPECT_TRUE(list.contains("176    5  Klondike (draw three)"));
-  EXPECT_EQ(list.count('\n'), 11);
+  EXPECT_EQ(list.count('\n'), static_cast<int>(qbtest::CatalogueGameNumbers().size()));
 
   QProcess rules;
   rules.start(QStringLiteral(QB_BIN_DIR "/qbtool"), {"rules", "klondike (DRAW three)", "22", "368"});

@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "tests/engine/table_search.h"
+#include "engine/table_search.h"
+#include "tests/engine/mouse_test_support.h"
 #include "tests/support/qbtool_run.h"
 
 namespace qbtest {

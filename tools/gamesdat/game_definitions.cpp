@@ -1,5 +1,7 @@
 #include "tools/gamesdat/game_definitions.h"
 
+#include "tools/gamesdat/definition_checks.h"
+
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -212,6 +214,7 @@ GameDefinition ParseGame(const SourceFile& source, Reporter& report) {
   for (const char* key : {"number", "family", "name", "based-on"}) {
     if (!keys.count(key)) report.At(source.name, 0, std::string("\"") + key + ":\" is missing");
   }
+  game.ruleLines = definedAt;
   return game;
 }
 
@@ -299,6 +302,10 @@ BuildResult BuildGamesDat(const SourceFile& base, const std::vector<SourceFile>&
   CheckUnique(result.games, report);
   if (!result.ok()) return result;
   ResolveRules(result.games, baseRules, report);
+  if (!result.ok()) return result;
+  for (const GameDefinition& game : result.games) {
+    for (const DefinitionProblem& problem : CheckResolvedGame(game)) report.At(game.file, problem.line, problem.message);
+  }
   if (!result.ok()) return result;
   std::sort(result.games.begin(), result.games.end(),
             [](const GameDefinition& a, const GameDefinition& b) { return a.number < b.number; });

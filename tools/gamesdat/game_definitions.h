@@ -39,6 +39,7 @@ struct GameDefinition {
   bool isNew = false;
   bool selected = false, original = false, children = false;
   std::map<int, int> ownRules;  // the words this file sets
+  std::map<int, int> ruleLines;  // the line of each word this file sets
   std::vector<int> rules;       // resolved words 1..488 (index 0 unused)
 };
 

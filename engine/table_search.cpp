@@ -1,0 +1,259 @@
+#include "engine/table_search.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "engine/card_model.h"
+#include "engine/main_game.h"
+#include "engine/move_legality.h"
+#include "engine/pile_access.h"
+#include "engine/play_ui.h"
+#include "engine/scores.h"
+#include "engine/table_script.h"
+#include "engine/table_snapshots.h"
+#include "engine/undo_redo.h"
+#include "foundation/game_state.h"
+
+namespace {
+
+// Deeper than any winning script: a path this long goes round in circles.
+constexpr int kMaxDepth = 1500;
+
+struct Candidate {
+  int priority;  // lower first
+  std::string line;
+};
+
+int R(int word) { return GameRules()[word]; }
+int Kind() { return R(51); }
+
+std::string Numbered(const char* stem, int index) { return stem + std::to_string(index + 1); }
+std::string Fila(int i) { return Numbered("Fila", i); }
+std::string Dest(int i) { return Numbered("Dest", i); }
+std::string Appogg(int i) { return Numbered("Appogg", i); }
+
+bool OnTable(const std::string& pile) {
+  int x = 0, y = 0;
+  std::string error;
+  return ScriptCardPoint(pile, 0, x, y, error);
+}
+
+bool IsMemoryKind() { return Kind() >= 36 && Kind() <= 39; }
+
+// Games whose cards move by a press instead of a drag: one-click play, the
+// select-and-remove and pairing games, the golf-like games and the memory games.
+bool PressesCards() {
+  if (R(37) == 1 || R(39) != 0) return true;
+  switch (Kind()) {
+    case 2: case 3: case 4: case 12: case 15: case 33: return true;
+    default: return IsMemoryKind();
+  }
+}
+// Only the top card of a tableau pile is pressed in these kinds.
+bool PressesTopsOnly() { return Kind() == 2 || Kind() == 3 || Kind() == 12 || Kind() == 15; }
+// The gap games move a card into a gap with the right button.
+bool FillsGapsByRightPress() { return Kind() == 32 || Kind() == 46; }
+
+// Everything a move may change that decides what comes next: the piles, the
+// table's counters, the game flags, the state words and the running score.
+struct Position {
+  StringList table;
+  TableCounters counters;
+  std::array<bool, kGameFlagCount> flags{};
+  std::array<int, TMainGame::kWordCount> words{};
+  int score = 0;
+
+  void Save() {
+    SaveTableSnapshot(table);
+    counters = CurrentTableCounters();
+    for (int i = 0; i < kGameFlagCount; ++i) flags[static_cast<size_t>(i)] = GetGameFlag(i);
+    for (int i = 0; i < TMainGame::kWordCount; ++i) words[static_cast<size_t>(i)] = MainGame().Word(i);
+    score = GetRunningScore();
+  }
+  void Restore() const {
+    LoadTableSnapshot(table);
+    RestoreTableCounters(counters);
+    for (int i = 0; i < kGameFlagCount; ++i) SetGameFlag(i, flags[static_cast<size_t>(i)] ? 1 : 0);
+    for (int i = 0; i < TMainGame::kWordCount; ++i) MainGame().SetWord(i, words[static_cast<size_t>(i)]);
+    if (GetRunningScore() != score) StoreRunningScore(score);
+  }
+};
+
+std::string PositionKey() {
+  StringList lines;
+  SaveTableSnapshot(lines);
+  std::string key;
+  for (const std::string& line : lines) key += line + "\n";
+  // The same cards with fewer passes of the stock left is another position
+  // (with unlimited passes it is the same one).
+  if (GameRules()[15] >= 0) key += std::to_string(CurrentTableCounters().stockPasses);
+  return key;
+}
+
+class CandidateList {
+ public:
+  std::vector<Candidate> Build() {
+    AddDrags();
+    AddPresses();
+    if (OnTable("Mazzo")) out_.push_back({8, "click Mazzo"});
+    std::stable_sort(out_.begin(), out_.end(), [](const Candidate& a, const Candidate& b) { return a.priority < b.priority; });
+    return std::move(out_);
+  }
+
+ private:
+  // Drops of the card (with the cards above it when not single) from `source`
+  // (its place `place` from 1, 0 the top card) on every pile that takes it.
+  // ownPile: the tableau pile it comes from, -1 from elsewhere; bonus: how
+  // much the move is worth trying early.
+  void AddDrops(const std::string& source, int place, int card, bool single, int bonus, int ownPile, bool fromReserve) {
+    const std::string from = place > 0 ? source + " " + std::to_string(place) : source;
+    for (int f = 0; f < FoundationsInUse() && single; ++f) {
+      if (CanDropOnPile(card, Dest(f), true)) {
+        out_.push_back({0, "drag " + from + " -> " + Dest(f)});
+        break;
+      }
+    }
+    bool toEmpty = false;
+    for (int t = 0; t < TableauPilesInUse(); ++t) {
+      if (t == ownPile) continue;
+      const bool empty = TableauPile(t).empty();
+      // A whole pile moved to an empty pile changes nothing that matters.
+      if (empty && place == 1 && ownPile >= 0) continue;
+      if (empty && toEmpty) continue;
+      if (!CanDropOnPile(card, Fila(t), single)) continue;
+      toEmpty = toEmpty || empty;
+      out_.push_back({(empty ? 6 : 3) - bonus, "drag " + from + " -> " + Fila(t)});
+    }
+    if (!single) return;
+    bool toEmptyReserve = false;
+    for (int r = 0; r < ReservesInUse(); ++r) {
+      const bool empty = ReservePile(r).empty();
+      if (empty && (toEmptyReserve || fromReserve)) continue;
+      if (!CanDropOnPile(card, Appogg(r), true)) continue;
+      toEmptyReserve = toEmptyReserve || empty;
+      out_.push_back({(empty ? 7 : 4) - bonus, "drag " + from + " -> " + Appogg(r)});
+    }
+  }
+
+  void AddDrags() {
+    for (int p = 0; p < TableauPilesInUse(); ++p) {
+      const std::string& pile = TableauPile(p);
+      const int count = PileCardCount(pile);
+      for (int k = 0; k < count; ++k) {
+        const int card = PileCardAt(pile, k);
+        if (card <= 0 || IsCardFaceDown(card)) continue;
+        const bool top = k == count - 1;
+        if (!top && !(IsRunValid(card, p) && CanPickUpCard(card, false))) continue;
+        if (top && !CanPickUpCard(card, false)) continue;
+        // Uncovering a face-down card or emptying a pile is worth trying first.
+        const int below = k == 0 ? 0 : PileCardAt(pile, k - 1);
+        const int bonus = k == 0 ? 1 : (below > 0 && IsCardFaceDown(below) ? 2 : 0);
+        AddDrops(Fila(p), k + 1, card, top, bonus, p, false);
+      }
+    }
+    for (const char* stock : {"Mazzo_Vis", "Mazzo_Waste"}) {
+      const std::string& pile = stock[6] == 'V' ? WastePile() : SecondWastePile();
+      const int top = PileTop(pile);
+      if (top > 0 && !IsCardFaceDown(top) && OnTable(stock)) AddDrops(stock, 0, top, true, 1, -1, false);
+    }
+    // A stock that lies face up (the deck beside a grid) is dealt by hand.
+    const int stockTop = PileTop(StockPile());
+    if (stockTop > 0 && !IsCardFaceDown(stockTop) && OnTable("Mazzo")) AddDrops("Mazzo", 0, stockTop, true, 1, -1, false);
+    for (int r = 0; r < ReservesInUse(); ++r) {
+      const int top = PileTop(ReservePile(r));
+      if (top > 0 && !IsCardFaceDown(top)) AddDrops(Appogg(r), 0, top, true, 1, -1, true);
+    }
+  }
+
+  void AddPress(const char* verb, const std::string& pile, int place, int priority) {
+    out_.push_back({priority, std::string(verb) + " " + pile + (place > 0 ? " " + std::to_string(place) : "")});
+  }
+
+  void AddPresses() {
+    const bool presses = PressesCards();
+    const bool memory = IsMemoryKind();
+    const bool gaps = FillsGapsByRightPress();
+    for (int p = 0; p < TableauPilesInUse(); ++p) {
+      const std::string& pile = TableauPile(p);
+      const int count = PileCardCount(pile);
+      for (int k = 0; k < count; ++k) {
+        const int card = PileCardAt(pile, k);
+        if (card <= 0) continue;
+        const bool top = k == count - 1;
+        const bool down = IsCardFaceDown(card);
+        // A face-down top card is turned up by a press.
+        if (down && top && !memory) AddPress("click", Fila(p), 0, 0);
+        if (presses && (!down || memory) && (top || !PressesTopsOnly())) AddPress("click", Fila(p), k + 1, 5);
+        if (gaps && !down) AddPress("right", Fila(p), k + 1, 5);
+      }
+    }
+    if (!presses) return;
+    for (int r = 0; r < ReservesInUse(); ++r) {
+      const int top = PileTop(ReservePile(r));
+      if (top > 0) AddPress("click", Appogg(r), 0, 5);
+    }
+    if (PileTop(WastePile()) > 0 && OnTable("Mazzo_Vis")) AddPress("click", "Mazzo_Vis", 0, 5);
+    // The select-and-remove games may take a foundation's card into the selection.
+    if (R(39) != 0) {
+      for (int f = 0; f < FoundationsInUse(); ++f) {
+        if (PileTop(FoundationPile(f)) > 0 && OnTable(Dest(f))) AddPress("click", Dest(f), 0, 6);
+      }
+    }
+  }
+
+  std::vector<Candidate> out_;
+};
+
+bool IsWon() { return GetGameFlag(8) || GetPlayUi().IsGameWon(); }
+
+}  // namespace
+
+std::vector<std::string> TableSearchCandidates() {
+  std::vector<std::string> lines;
+  for (const Candidate& c : CandidateList().Build()) lines.push_back(c.line);
+  return lines;
+}
+
+bool TableSearch::Run() {
+  nodes_ = 0;
+  seen_.clear();
+  path_.clear();
+  return Search();
+}
+
+bool TableSearch::Search() {
+  if (IsWon()) return true;
+  if (++nodes_ > limit_) return false;
+  if (static_cast<int>(path_.size()) >= kMaxDepth) return false;
+  // A finished game (lost) takes no more moves.
+  if (!GetGameFlag(2)) return false;
+  const std::string key = PositionKey();
+  if (!seen_.insert(key).second) return false;
+  const auto here = std::make_unique<Position>();
+  here->Save();
+  for (const Candidate& c : CandidateList().Build()) {
+    ScriptAction action;
+    bool empty = false;
+    std::string error;
+    if (!ParseScriptLine(c.line, action, empty, error) || empty) continue;
+    const int undoSteps = UndoStepCount();
+    if (!PlayScriptAction(action, error)) continue;
+    const bool changed = PositionKey() != key;
+    if (changed) {
+      path_.push_back(c.line);
+      if (IsWon() || Search()) return true;
+      path_.pop_back();
+    }
+    // Back to this position: by undo where the move left steps, then from the
+    // saved position for whatever undo does not keep (selections, misses,
+    // the score, a lost game's flags).
+    if (!GetGameFlag(2)) SetGameFlag(2, 1);
+    while (UndoStepCount() > undoSteps) {
+      if (!UndoRedo(true)) break;
+    }
+    if (PositionKey() != key || GetRunningScore() != here->score || GetGameFlag(8)) here->Restore();
+    if (nodes_ > limit_) return false;
+  }
+  return false;
+}

@@ -1,0 +1,64 @@
+// Random legal play over every game of the catalogue: at each step one of the
+// moves the table search would try, chosen at random among those the engine
+// accepts, is played through the mouse's road. Every card of the deal stays
+// on the table once, a game reported won has a won table, and each game ends
+// (won, lost, or with no move left) or reaches the bound of steps without
+// the engine hanging.
+#include <random>
+
+#include "engine/table_search.h"
+#include "tests/engine/catalogue_test_support.h"
+#include "tests/engine/mouse_test_support.h"
+
+namespace qbtest {
+namespace {
+
+constexpr int kDeals = 3;
+constexpr int kSteps = 200;
+
+// Plays one randomly chosen move that changes the table; false when none does.
+bool PlayRandomMove(MouseTable& table, std::mt19937& random, std::string& played) {
+  std::vector<std::string> moves = TableSearchCandidates();
+  std::shuffle(moves.begin(), moves.end(), random);
+  const std::string before = TableText();
+  for (const std::string& move : moves) {
+    table.Play(move);
+    if (::testing::Test::HasFatalFailure()) return false;
+    if (TableText() != before || GetGameFlag(8) || !GetGameFlag(2)) {
+      played = move;
+      return true;
+    }
+  }
+  return false;
+}
+
+class RandomLegalPlay : public ::testing::TestWithParam<int> {};
+
+TEST_P(RandomLegalPlay, KeepsEveryCardAndEnds) {
+  const int game = GetParam();
+  MouseTable table;
+  ProgramPlayUi play;
+  SetPlayUi(&play);
+  std::mt19937 random(static_cast<unsigned>(game) * 7919u + 1u);
+  for (int deal = 1; deal <= kDeals; ++deal) {
+    ASSERT_TRUE(table.Deal(game, deal * 1009)) << "game " << game;
+    const std::map<int, int> cards = CardCounts();
+    ASSERT_FALSE(cards.empty());
+    for (int step = 0; step < kSteps && GetGameFlag(2) && !GetGameFlag(8); ++step) {
+      std::string move;
+      if (!PlayRandomMove(table, random, move)) break;
+      ASSERT_EQ(CardCounts(), cards) << "game " << game << " deal " << deal * 1009 << " after " << move;
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    if (GetGameFlag(8)) {
+      EXPECT_TRUE(GetPlayUi().IsGameWon()) << "game " << game << " deal " << deal * 1009 << " reported won";
+      EXPECT_EQ(play.finished, 1) << "a won game ends once";
+    }
+    play.finished = 0;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, RandomLegalPlay, ::testing::ValuesIn(CatalogueGameNumbers()), GameCaseName);
+
+}  // namespace
+}  // namespace qbtest

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "tests/support/qbtool_run.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+struct SolveCase {
+  const char* game;
+  const char* range;  // FIRST LAST
+};
+
+// A found script, written to a file, replayed by "qbtool play" to a won table.
+void ExpectScriptWins(const QString& game, const QString& solveOutput) {
+  QStringList lines = solveOutput.split('\n');
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  ASSERT_FALSE(lines.isEmpty());
+  const QRegularExpressionMatch head = QRegularExpression("^won deal (\\d+) nodes (\\d+)$").match(lines[0]);
+  ASSERT_TRUE(head.hasMatch()) << lines[0].toStdString();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("win.txt");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write((lines.mid(1).join('\n') + "\n").toUtf8());
+  file.close();
+  const qbtest::ToolRun play = qbtest::RunQbtool({"play", game, head.captured(1), path});
+  ASSERT_EQ(play.exitCode, 0) << play.out.toStdString();
+  EXPECT_TRUE(play.out.endsWith("won yes\n")) << game.toStdString() << "\n" << solveOutput.toStdString();
+}
+
+// One game of each way of moving: drags and stock clicks (Klondike, Freecell),
+// presses to the waste (Golf), memory flips (Concentration), grid placements
+// (Poker Squares), the clock's chain.
+TEST(QbtoolSolve, TheFoundScriptWinsInQbtoolPlay) {
+  qbtest::ScopedDataFolder data;
+  const SolveCase cases[] = {{"0", "1 10"}, {"Freecell", "3 5"}, {"6", "20 30 --nodes 3000"},
+                             {"302", "1 2"}, {"300", "1 1"},     {"301", "30 60"}};
+  for (const SolveCase& c : cases) {
+    QStringList args = {"solve", c.game};
+    args += QString(c.range).split(' ');
+    const qbtest::ToolRun run = qbtest::RunQbtool(args);
+    ASSERT_EQ(run.exitCode, 0) << c.game << ": " << run.out.toStdString();
+    ExpectScriptWins(c.game, run.out);
+  }
+}
+
+TEST(QbtoolSolve, NoWinWithinTheBoundSaysSoWithExitCodeOne) {
+  qbtest::ScopedDataFolder data;
+  const qbtest::ToolRun run = qbtest::RunQbtool({"solve", "0", "3", "5", "--nodes", "2"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "no win in deals 3-5\n");
+  const qbtest::ToolRun one = qbtest::RunQbtool({"solve", "0", "7", "--nodes", "2"});
+  EXPECT_EQ(one.exitCode, 1);
+  EXPECT_EQ(one.out, "no win in deal 7\n");
+}
+
+TEST(QbtoolSolve, BadArgumentsGiveExitCodeTwo) {
+  qbtest::ScopedDataFolder data;
+  const QStringList cases[] = {{"solve"},
+                               {"solve", "0", "5", "4"},
+                               {"solve", "0", "0"},
+                               {"solve", "0", "x"},
+                               {"solve", "0", "1", "2", "3"},
+                               {"solve", "0", "--nodes"},
+                               {"solve", "0", "--nodes", "0"},
+                               {"solve", "no such game"}};
+  for (const QStringList& args : cases) {
+    EXPECT_EQ(qbtest::RunQbtool(args).exitCode, 2) << args.join(' ').toStdString();
+  }
+}
+
+TEST(QbtoolSolve, HelpListsIt) {
+  EXPECT_TRUE(qbtest::RunQbtool({"help"}).out.contains("solve"));
+  EXPECT_TRUE(qbtest::RunQbtool({"help", "solve"}).out.contains("--nodes N"));
+}
+
+}  // namespace

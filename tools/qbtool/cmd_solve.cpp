@@ -1,0 +1,145 @@
+// "qbtool solve": the bounded table search over a range of deals of a game;
+// prints the first deal it wins and the winning script that "qbtool play"
+// replays.
+#include <cstdio>
+
+#include "engine/card_model.h"
+#include "engine/deal_new_game.h"
+#include "engine/drag_drop.h"
+#include "engine/engine_ui.h"
+#include "engine/games_dat.h"
+#include "engine/main_game.h"
+#include "engine/table_script.h"
+#include "engine/table_search.h"
+#include "foundation/game_state.h"
+#include "platform/message_box.h"
+#include "tools/qbtool/command_registry.h"
+#include "view/hit_testing.h"
+#include "view/table_layout.h"
+#include "view/table_view_host.h"
+
+namespace {
+
+class SolveScreen : public EngineUi {
+ public:
+  int ScreenWidth() const override { return 1024; }
+  int ScreenHeight() const override { return 768; }
+};
+
+class SolveWindow : public TableViewHost {
+ public:
+  MainFormMetrics FormMetrics() const override { return MainFormOfSize(1024, 768); }
+};
+
+// The end of a game as the program ends it: no more moves on that table.
+class SolvePlayUi : public ViewPlayUi {
+ public:
+  bool FinishGame() override {
+    SetGameFlag(2, 0);
+    return GetGameFlag(8);
+  }
+};
+
+struct SolveOptions {
+  std::string game;
+  int first = 1, last = 200, nodes = kDefaultSearchNodes;
+};
+
+bool ParseSolveOptions(const std::vector<std::string>& args, SolveOptions& options) {
+  std::vector<std::string> positional;
+  for (size_t k = 0; k < args.size(); ++k) {
+    if (args[k] == "--nodes") {
+      if (k + 1 >= args.size() || !gamesdat::ParseDecimal(args[k + 1], options.nodes) || options.nodes < 1) return false;
+      ++k;
+    } else {
+      positional.push_back(args[k]);
+    }
+  }
+  if (positional.empty() || positional.size() > 3) return false;
+  options.game = positional[0];
+  if (positional.size() >= 2) {
+    if (!gamesdat::ParseDecimal(positional[1], options.first) || options.first < 1) return false;
+    options.last = positional.size() == 3 ? 0 : options.first;
+  }
+  if (positional.size() == 3 && !gamesdat::ParseDecimal(positional[2], options.last)) return false;
+  return options.last >= options.first;
+}
+
+// Fresh engine globals and game list, as a new run of the program has them.
+bool StartAfresh() {
+  InitEngineGlobals();
+  BuildCardList(Engine().cardList);
+  PreparePileLists();
+  return LoadGameList();
+}
+
+int RunSolve(const std::vector<std::string>& args) {
+  SolveOptions options;
+  if (!ParseSolveOptions(args, options)) {
+    std::fprintf(stderr, "usage: qbtool solve GAME [FIRST [LAST]] [--nodes N]\n");
+    return 2;
+  }
+  if (!StartAfresh()) {
+    std::fprintf(stderr, "qbtool: cannot read %s\n", gamesdat::ProgramPath().c_str());
+    return 1;
+  }
+  int game = -1;
+  if (!gamesdat::ParseDecimal(options.game, game)) game = MainGame().GetGameNumberByName(options.game);
+  if (game < 0 || MainGame().GetGameNameByNumber(game).empty()) {
+    std::fprintf(stderr, "qbtool: no game \"%s\"\n", options.game.c_str());
+    return 2;
+  }
+  SolveScreen screen;
+  SolveWindow window;
+  SolvePlayUi play;
+  EngineUi* previousUi = SetEngineUi(&screen);
+  TableViewHost* previousHost = SetTableViewHost(&window);
+  PlayUi* previousPlay = SetPlayUi(&play);
+  // A lost game's notice is one of many positions searched: no one reads it.
+  platform::MessageHandler previousMessages =
+      platform::SetMessageHandler([](const platform::MessageRequest& request) { return request.defaultResult; });
+  int status = 1;
+  for (int deal = options.first; deal <= options.last && status == 1; ++deal) {
+    if (deal > options.first) StartAfresh();
+    ResetGameState();
+    ResetMouseDrag();
+    SetNewPlayerSwitches();
+    if (!LoadRulesAndDeal(game, std::to_string(deal))) {
+      std::fprintf(stderr, "qbtool: cannot deal game %d deal %d\n", game, deal);
+      break;
+    }
+    PrepareTable();
+    SetGameFlag(2, 1);
+    TableSearch search(options.nodes);
+    if (search.Run()) {
+      std::printf("won deal %d nodes %d\n", deal, search.Nodes());
+      for (const std::string& line : search.Path()) std::printf("%s\n", line.c_str());
+      status = 0;
+    }
+  }
+  if (status == 1) {
+    if (options.first == options.last) {
+      std::printf("no win in deal %d\n", options.first);
+    } else {
+      std::printf("no win in deals %d-%d\n", options.first, options.last);
+    }
+  }
+  platform::SetMessageHandler(previousMessages);
+  SetPlayUi(previousPlay);
+  SetTableViewHost(previousHost);
+  SetEngineUi(previousUi);
+  return status;
+}
+
+const QbtoolCommand kSolve(
+    {"solve", "search deals of a game for a win and print its script",
+     "qbtool solve GAME [FIRST [LAST]] [--nodes N]\n"
+     "Deals the game (a number or a name) with the deal numbers FIRST to LAST (default 1 to\n"
+     "200; FIRST alone: that deal only) on a 1024 x 768 window with cards of size B, and\n"
+     "searches each deal depth first through the mouse's own handlers, visiting at most N\n"
+     "positions a deal (default 10000). The first win prints \"won deal D nodes N\" and the\n"
+     "winning script, one action a line, as \"qbtool play GAME D SCRIPT\" reads it; no win\n"
+     "prints \"no win in deals FIRST-LAST\". Exit code 0 won, 1 no win, 2 bad arguments.",
+     RunSolve});
+
+}  // namespace
