@@ -62,8 +62,7 @@ bool TableReady() {
     const MainFormMetrics form = window.FormMetrics();
     ResizeWindowCanvas(form.clientWidth, form.clientHeight);
     ResizeTableBitmaps(kWidth + 30, kHeight + 30);
-    if (!LoadRulesAndDeal(2, "1234567890123")) return false;
-    PrepareTable();
+    if (!PrepareTableAndDeal(2, "1234567890123")) return false;
     SetGameFlag(2, 1);
     RedrawTable();
     return true;

@@ -67,8 +67,7 @@ bool DealSpider() {
   const MainFormMetrics form = window.FormMetrics();
   ResizeWindowCanvas(form.clientWidth, form.clientHeight);
   ResizeTableBitmaps(kWidth + 30, kHeight + 30);
-  if (!LoadRulesAndDeal(kSpider, "1234567890123")) return false;
-  PrepareTable();
+  if (!PrepareTableAndDeal(kSpider, "1234567890123")) return false;
   SetGameFlag(2, 1);
   dealt = true;
   return true;

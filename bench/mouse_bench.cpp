@@ -54,8 +54,7 @@ bool DealGame(int game) {
   SetCfgField(24, 3, "001");
   SetCfgField(179, 1, "N");
   MainGame().SetWord(124, 4);
-  if (!LoadRulesAndDeal(game, "31337")) return false;
-  PrepareTable();
+  if (!PrepareTableAndDeal(game, "31337")) return false;
   SetGameFlag(2, 1);
   return true;
 }

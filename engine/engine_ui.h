@@ -90,14 +90,12 @@ class EngineUi {
   virtual int ComputeRowSequenceScore();
   // Length of the ascending sequence held in the first reserve.
   virtual int AceToKingSequenceLength();
-  // Tableau cards matched by their twin on the foundations.
-  virtual int CountTwinMatches(bool highlight) { return 0; }
+  // Tableau cards matched by their twin on the foundations (the engine
+  // counts them; the program's view also highlights them when asked).
+  virtual int CountTwinMatches(bool highlight);
   // The chain games: the selection (foundation 1) is a valid chain so far;
-  // complete when it crosses the grid.
-  virtual bool IsSelectedChainValid(bool& complete) {
-    complete = false;
-    return false;
-  }
+  // complete when it crosses the grid. By default the engine's own.
+  virtual bool IsSelectedChainValid(bool& complete);
   // The fast-search window's tree loses the first node of this text.
   virtual void RemoveFastSearchNode(const std::string& text) {}
   // The next-rank labels above the foundations; the jokers' face texts.

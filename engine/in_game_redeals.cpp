@@ -7,6 +7,7 @@
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/move_executor.h"
+#include "engine/memory_row_moves.h"
 #include "engine/pile_access.h"
 #include "engine/play_ui.h"
 #include "foundation/card_codes.h"
@@ -295,6 +296,9 @@ void RotateTableauPiles() {
     const int bottom = PileBottom(pile);
     pile = pile.substr(3) + IntToStrZero(bottom, 3);
     SetFace(bottom, '1');
+    PlayUi& ui = GetPlayUi();
+    const std::string name = "Fila" + IntToStrZero(i + 1, 2);
+    SwapCardsAnimated(bottom, i, ui.CardLeft(name, 0, false), ui.CardTop(name, 0, false));
     PlayShuffle();
   }
   GetPlayUi().TableChanged();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/card_model.h"
+#include "engine/engine_ui.h"
 #include "engine/memory_matches.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
@@ -10,6 +11,7 @@
 #include "engine/row_grid_gap_rules.h"
 #include "engine/undo_redo.h"
 #include "foundation/game_state.h"
+#include "foundation/messages_delays.h"
 
 namespace {
 
@@ -53,6 +55,17 @@ void ExecuteMoveFolded(int card, std::string_view target) {
   const int before = UndoStepCount();
   ExecuteMove(card, target);
   if (UndoStepCount() > before) UndoDeleteLastMoves(true, UndoStepCount() - before);
+}
+
+void SwapCardsAnimated(int card, int pile, int x, int y) {
+  (void)pile;  // the view draws the card where it lands, whatever its pile
+  if (!play_setting::IsNotOff(play_setting::kCardsAnimate)) return;
+  PlayUi& ui = GetPlayUi();
+  ui.AnimateCardMove(card, x, y, x - 30, y - 30, true);
+  DelayTicks(10);
+  ui.AnimateCardMove(card, x - 30, y - 30, x, y, true);
+  ui.TableChanged();
+  DelayTicks(50);
 }
 
 bool CaptureJumpedCard(int source, int destination) {
@@ -133,6 +146,23 @@ int CheckAceToKingSequence(std::string_view cards) {
     TurnGridBack();
   }
   return length;
+}
+
+void RevealTwinMatchesOnTable() {
+  if (!AreTwinRowsFilled()) return;
+  EngineGlobals& engine = Engine();
+  for (const std::string& pile : engine.foundations) {
+    for (int k = 0; k < PileCardCount(pile); ++k) {
+      const int card = PileCardAt(pile, k);
+      if (card > 0) SetCardFaceFlag(engine.cardList, card, '1');
+    }
+  }
+  PlayUi& ui = GetPlayUi();
+  ui.TableChanged();
+  GetEngineUi().CountTwinMatches(true);
+  ui.CheckSpecialGameState();
+  SetWonState();
+  if (!ui.FinishGame()) GetEngineUi().ShowEmptyTable();
 }
 
 bool ApplyRowMatchMove(bool apply) {

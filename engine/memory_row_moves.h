@@ -11,6 +11,10 @@
 // step before it).
 void ExecuteMoveFolded(int card, std::string_view target);
 
+// The card at window place (x, y) hops 30 pixels up and to the left and
+// back: two cards changing places. Pile: the tableau pile it is drawn with.
+void SwapCardsAnimated(int card, int pile, int x, int y);
+
 // A card moved two places along a grid row from tableau pile `source`
 // (1-based) to pile `destination` (0-based) takes the card between to the
 // second waste. True when there was one.
@@ -25,6 +29,11 @@ void TurnMemoryCard(int card, int x, int y, std::string_view pile);
 // reserve 1; the length of its ascending run from an Ace. A run broken by
 // the new cards empties reserve 1 and turns the grid back.
 int CheckAceToKingSequence(std::string_view cards);
+
+// Code 38: once tableau piles 1-10 hold cards, the foundation cards turn up,
+// the twin matches are counted (the view shows them), the state is checked
+// and the game ends; a game that does not end leaves the bare table.
+void RevealTwinMatchesOnTable();
 
 // The single-row games' match of two selected cards (foundation 0): the
 // right card covers the left, which goes to foundation 1. apply false only

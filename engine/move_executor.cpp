@@ -6,8 +6,10 @@
 #include "engine/completed_sequence.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/memory_row_moves.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
+#include "engine/row_grid_gap_rules.h"
 #include "engine/play_ui.h"
 #include "engine/undo_redo.h"
 #include "foundation/card_codes.h"
@@ -164,7 +166,8 @@ void DealToWaste(MoveRun& run, bool hintShown) {
   ui.TableChanged();
 }
 
-// Special code 60 may refuse the click altogether (false: nothing at all).
+// Special code 60 may refuse the click altogether, and the first press on an
+// empty stock only arms it (false: nothing at all).
 bool StockClick(MoveRun& run) {
   PlayUi& ui = GetPlayUi();
   if (R(51) == 60 && !ui.CheckSecondRowFilled()) return false;
@@ -172,17 +175,22 @@ bool StockClick(MoveRun& run) {
   const bool stockEmpty = StockPile().empty();
   if (R(16) > 0 && PassesLeft() && (stockEmpty || R(16) == 6)) {
     if (TutorStockHint(hintShown)) return true;
-    if (StockClickArmed()) {
+    const bool armed = StockClickArmed();
+    // An empty stock only pressed: the release acts; till then nothing is a move.
+    if (!armed && stockEmpty) return false;
+    if (armed) {
       SetWord(114, 1);
       PushStep(run);
       SetWord(75, Word(75) + 1);
       ui.RedealTableau();
       ui.TableChanged();
       redealt = true;
+      run.moved = true;  // a move like any other: what was undone cannot come back
     }
   } else if (run.target == "Mazzo_Vis" && stockEmpty && PileCardCount(WastePile()) > 1 && PassesLeft()) {
     if (TutorStockHint(hintShown)) return true;
-    if (StockClickArmed()) TurnWasteBack(run);
+    if (!StockClickArmed()) return false;
+    TurnWasteBack(run);
   }
   SetWord(114, 0);
   if (!redealt) DealToWaste(run, hintShown);
@@ -229,6 +237,9 @@ void ExchangeJoker(int foundation) {
   const std::string jokerCode = pile.substr(static_cast<size_t>(joker) * 3, 3);
   const std::string between = pile.substr(static_cast<size_t>(joker + 1) * 3, static_cast<size_t>(count - joker - 2) * 3);
   pile = below + IntToStrZero(top, 3) + between + jokerCode;
+  PlayUi& ui = GetPlayUi();
+  const std::string name = NumberedPile("Dest", foundation);
+  SwapCardsAnimated(PileTop(pile), foundation, ui.CardLeft(name, 0, false), ui.CardTop(name, 0, false));
 }
 
 void ToFoundation(MoveRun& run, int i, bool autoplay) {
@@ -389,10 +400,13 @@ void DiscardSelection(MoveRun& run) {
   PushStep(run);
   std::string& selection = engine.foundations[0];
   std::vector<int> kept;  // fan mode 8: taken out of pile 1 afterwards
+  const bool rowsOfSeven = R(51) == 47;
+  int lastPile = -1;  // rows of seven: the tableau pile the last card left
   while (!selection.empty()) {
     const int card = PileBottom(selection);
     selection.erase(0, 3);
     const int location = GetCardLocation(card);
+    if (rowsOfSeven && IsTableauLocation(location)) lastPile = location - 1;
     if (R(3) == 4) {
       if (location == kLocationStock || location == kLocationWaste) {
         RemoveCardFromTable(card);
@@ -409,9 +423,20 @@ void DiscardSelection(MoveRun& run) {
     SetCardFaceFlag(engine.cardList, card, '1');
     TellCounter(card, kKindTableau, kKindSecondWaste);
     ui.RefreshGameClock();
+    // A row left with a single pile gives up that pile's top card too.
+    if (rowsOfSeven && selection.empty() && lastPile >= 0 && IsLastPileInRow(lastPile)) {
+      const int first = lastPile / 7 * 7;
+      for (int i = first; i < first + 7; ++i) {
+        if (!TableauPile(i).empty()) selection = IntToStrZero(PileTop(TableauPile(i)), 3);
+      }
+    }
   }
   for (int card : kept) {
     if (!FindCardInPile(engine.tableau, 0, card, kFindRemoveWithHolder) && R(51) == 41) RemoveCardFromTable(card);
+  }
+  if (rowsOfSeven && lastPile >= 0) {
+    CompactTableauRow(lastPile);
+    ui.CheckSpecialGameState();
   }
   if (R(51) == 25 || R(51) == 26) run.fromTableau = true;
   if (R(51) == 33) ui.AutoFillTableaus();
@@ -434,7 +459,8 @@ void FillEmptyFromStock() {
   }
 }
 
-void CloseUpAndRefill(MoveRun& run) {
+// False when there is nothing to close up or refill: the press is no move.
+bool CloseUpAndRefill(MoveRun& run) {
   EngineGlobals& engine = Engine();
   const int count = TableauPilesInUse();
   bool gapBeforeCards = false;
@@ -443,6 +469,8 @@ void CloseUpAndRefill(MoveRun& run) {
     for (int m = n + 1; m < count; ++m) gapBeforeCards = gapBeforeCards || !TableauPile(m).empty();
   }
   if (EmptyTableauPileCount() > 0 && (!StockPile().empty() || gapBeforeCards)) {
+    // The close-up is a move of its own: undo takes it back alone.
+    PushStep(run);
     engine.foundations[0].clear();
     for (int n = 0; n < count; ++n) {
       if (!TableauPile(n).empty()) continue;
@@ -457,8 +485,9 @@ void CloseUpAndRefill(MoveRun& run) {
     }
     FillEmptyFromStock();
     GetPlayUi().TableChanged();
+    run.moved = true;
   }
-  run.moved = true;
+  return run.moved;
 }
 
 // --- Closing steps ------------------------------------------------------
@@ -529,6 +558,10 @@ void ExecuteMove(int card, std::string_view target, MoveSize size) {
   const std::string& t = run.target;
   const int index = TargetPileIndex(t);
   const bool isCard = card >= 1 && card <= 108 && FindCardOnTable(card, kFindOnly) != -1;
+  // A card for a pile that is not on the table, or no card at all, is no
+  // move: it counts nothing (the opening moves among them).
+  const bool pileTarget = StartsWith(t, "Dest") || StartsWith(t, "Fila") || StartsWith(t, "Appogg");
+  if ((pileTarget && (index < 0 || !isCard)) || ((t == "Waste" || t == "Stock02") && !isCard)) return;
   if (StartsWith(t, "Mazzo")) {
     if (!StockClick(run)) return;
   } else if (StartsWith(t, "Dest")) {
@@ -550,7 +583,7 @@ void ExecuteMove(int card, std::string_view target, MoveSize size) {
     ui.TableChanged();
     run.moved = true;
   } else if (t == "Stock_To_Pile_Monte_Carlo") {
-    CloseUpAndRefill(run);
+    if (!CloseUpAndRefill(run)) return;
   }
   if (run.moved) ui.TableChanged();
   CloseMove(run);

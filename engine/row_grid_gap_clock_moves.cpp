@@ -252,6 +252,7 @@ void AfterTableauMove(int card, int sourceLocation, int pile) {
   const int code = R(51);
   if (code == 29) RemoveFourOfAKindToWaste(pile);
   if (R(212) == 69) DealSingleCardPiles();
+  if (code == 38) RevealTwinMatchesOnTable();
   if (code == 40) TurnUpClockPileCard(pile);
   if (code == 9 || code == 59) GetEngineUi().ScorePokerSquares(card);
 }

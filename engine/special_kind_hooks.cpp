@@ -2,6 +2,7 @@
 // tests unless the program or a test installs others.
 #include "engine/engine_ui.h"
 #include "engine/foundation_hooks.h"
+#include "engine/memory_matches.h"
 #include "engine/memory_row_moves.h"
 #include "engine/poker_squares.h"
 #include "engine/scores.h"
@@ -35,3 +36,5 @@ void EngineUi::ScorePokerSquares(int lastCard) {
 bool EngineUi::IsTopRankSum91() { return ::IsTopRankSum91(); }
 int EngineUi::ComputeRowSequenceScore() { return ::ComputeRowSequenceScore(); }
 int EngineUi::AceToKingSequenceLength() { return CheckAceToKingSequence(""); }
+int EngineUi::CountTwinMatches(bool highlight) { return CountTwinMatchesOnTable(); }
+bool EngineUi::IsSelectedChainValid(bool& complete) { return ::IsSelectedChainValid(complete); }

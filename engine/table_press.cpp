@@ -9,6 +9,7 @@
 #include "engine/engine_ui.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/memory_row_moves.h"
 #include "engine/move_executor.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
@@ -130,6 +131,8 @@ Settled PressTableau(int button, int shift, const TableHit& hit, int pile, Pick&
   if ((kind == 36 || kind == 37 || kind == 39) && IsCardFaceDown(hit.card)) {
     if (kind == 36) {
       ui.ApplyFaceUpRule(hit.card, hit.left, hit.top, hit.pile);
+      // The turned card joins the run from the Ace or breaks it.
+      if (!IsCardFaceDown(hit.card)) CheckAceToKingSequence(IntToStrZero(hit.card, 3));
     } else {
       ui.TurnMemoryCard(hit.card, hit);
     }

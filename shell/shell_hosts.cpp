@@ -31,6 +31,9 @@
 #include "view/card_animation.h"
 #include "view/pause_screen.h"
 #include "view/pile_count_tip.h"
+#include "view/poker_panel.h"
+#include "view/special_card_animations.h"
+#include "view/special_game_texts.h"
 #include "shell/game_clock.h"
 #include <QApplication>
 #include "view/widgets/widget_table_host.h"
@@ -114,6 +117,12 @@ class MainFormEngineUi : public EngineUi {
   }
   void ShowRunningScore(int total) override { form_->ShowScore(total); }
   void RepaintMainWindows() override { ::RepaintMainWindows(); }
+  // The engine counts; the table shows each match highlighted.
+  int CountTwinMatches(bool highlight) override { return ::CountTwinMatches(highlight); }
+  void ShowPokerHands(const PokerGridScore& score) override {
+    ::ShowPokerHands(score, [this](int total) { form_->ShowScore(total); });
+  }
+  void DrawFoundationHints() override { DrawSpecialTableLabels(); }
 
  private:
   TfrmMain* form_;

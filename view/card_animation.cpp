@@ -13,6 +13,7 @@
 #include "view/card_images.h"
 #include "view/card_size.h"
 #include "view/drag_image.h"
+#include "view/poker_panel.h"
 #include "view/special_game_texts.h"
 #include "view/table_window.h"
 
@@ -158,6 +159,8 @@ void AnimatedTableDrawing::AnimateCardMove(int card, int fromX, int fromY, int t
 void AnimatedTableDrawing::DrawSpecialOverlays(QImage& canvas, int specialCode) {
   if (specialCode == 58) DrawTargetSumText();
   else if (specialCode == 57) DrawRowSums();
+  else if (specialCode == 9 || specialCode == 59) DrawPokerPanel();
+  DrawSpecialTableLabels();
   if (GameRules()[84] == 72) DrawCardFaceText();
   DrawOtherOverlays(canvas, specialCode);
 }

@@ -116,11 +116,24 @@ int GridColumns() {
   return computed > 0 ? computed : 1;
 }
 
+// Fan mode 8: the place in the grid of the slot at position `pos` of the
+// row is the number of empty slots in front of it (each dealt card brings
+// its own), so that a card keeps its place when another closes up.
+int RowGridPlace(int pos) {
+  const std::string* row = LineOf(Engine().tableau, 0);
+  int gaps = 0;
+  for (int k = 0; k < pos && k * 3 + 3 <= static_cast<int>(row->size()); ++k) {
+    gaps += row->compare(static_cast<size_t>(k) * 3, 3, "000") == 0 ? 1 : 0;
+  }
+  return gaps;
+}
+
 // Window position of slot `slot` of a fan mode 8 or 9 column.
 void SlotPosition(int slot, int column, int mode, int& x, int& y) {
   if (mode == 8) {
     // One line of slots in column 1, folded into a grid whose rows run
     // alternately rightward and leftward.
+    slot = RowGridPlace(slot);
     const int columns = GridColumns();
     const int row = slot / columns;
     int col = slot % columns;

@@ -281,8 +281,10 @@ class GenericLayout {
         y0 = CentredFourRow(d - 1 + line);
       } else {
         // One line: the first row of the centred three-row set. Several lines:
-        // line k (from 0) at standard row k + 1, the first line included.
-        y0 = lines == 1 ? m_.c3[0] : StandardRow(line + 1);
+        // line k (from 0) at standard row k + 1, the first line included;
+        // a stock in the first row pushes the lines one row down.
+        const int below = in_.stockCount > 0 && RowDigitOf(in_.stockCode) == '1' ? 1 : 0;
+        y0 = lines == 1 ? m_.c3[0] : StandardRow(line + 1 + below);
       }
       out_.tableau[static_cast<size_t>(i)] = {firstX_ + (i % perLine) * (CW + g_), y0};
     }

@@ -7,6 +7,7 @@
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/move_legality.h"
+#include "engine/table_labels.h"
 #include "foundation/card_codes.h"
 #include "foundation/cfg_record.h"
 #include "foundation/resource_module.h"
@@ -82,6 +83,27 @@ void ClearTableArea(const QRect& box) {
     const QRect r = box.translated(0, CanvasShift(*target));
     BlitImage(*target, r.x(), r.y(), background, box.translated(0, ScrollPosition()));
     CanvasChanged(*target, r);
+  }
+}
+
+void DrawSpecialTableLabels() {
+  const int height = GetDpiFontSize();
+  for (const TableLabel& label : SpecialTableLabels(CardWidth(), CardHeight())) {
+    if (label.clearWidth > 0) ClearTableArea(QRect(label.left, label.top, label.clearWidth, height));
+    const QRect box(label.left, label.top, label.width, height);
+    if (label.text.empty()) {
+      ClearTableArea(box);
+    } else if (label.textLeft < 0) {
+      DrawTableText(box, label.text);
+    } else {
+      DrawLabelBox(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+      OnBothTargets(box, [&](QPainter& p, const QRect& r) {
+        p.setFont(TableTextFont());
+        p.setPen(Qt::black);
+        p.drawText(r.adjusted(label.textLeft, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   ToQ(label.text));
+      });
+    }
   }
 }
 

@@ -21,6 +21,10 @@ void DrawCardFaceText();
 // suit's picture; a rank outside 1-13 clears the label.
 void DrawJokerValueLabel(int foundation, int y, int suit, int key, int rank);
 
+// The labels of the game kind over the table (engine/table_labels.h): the
+// waste's group counter, next-rank hints, pile numbers, completed counters.
+void DrawSpecialTableLabels();
+
 // A text centred in a white box (window coordinates), on both targets.
 void DrawTableText(const QRect& box, const std::string& text);
 // The box's area painted with the background again, on both targets.

@@ -1,5 +1,6 @@
 #include "view/table_layout.h"
 
+#include "engine/deal_new_game.h"
 #include "engine/engine_ui.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
@@ -149,6 +150,12 @@ bool PrepareTable() {
   SetPileOffsetsForCardSize();
   ComputeTableLayout();
   return true;
+}
+
+bool PrepareTableAndDeal(int game, std::string_view dealNumber) {
+  SetCfgField(62, 4, IntToStrZero(game, 4));
+  PrepareTable();
+  return LoadRulesAndDeal(game, dealNumber);
 }
 
 void ForceCardSize(const std::string& letter) {

@@ -6,6 +6,7 @@
 // size, and lays the table out. ComputeTableLayout alone runs again on every
 // resize and full redraw.
 #include <string>
+#include <string_view>
 
 // The play area handed to the layout engine.
 struct PlayArea {
@@ -15,6 +16,11 @@ struct PlayArea {
 
 // Always true.
 bool PrepareTable();
+// Makes the game current, lays its table out and deals it, in the program's
+// own order: the layout reloads the rules, so it must come before the deal
+// writes the words that depend on the cards (foundation base ranks, the ranks
+// that fill spaces). False when the game cannot be loaded or dealt.
+bool PrepareTableAndDeal(int game, std::string_view dealNumber);
 // Stores the size letter (settings position 128) and the card set that goes
 // with it (position 24): "003" for "M" or a display of 256 colours or fewer,
 // else "001".

@@ -60,8 +60,8 @@ TEST(ChooserFolders, AttributeFamilyAndNewGameFolders) {
   EXPECT_NE(std::find(easy.begin(), easy.end(), "Klondike (draw one)"), easy.end());
   EXPECT_NE(std::find(easy.begin(), easy.end(), "Spider (one suit)"), easy.end());
   EXPECT_EQ(std::find(easy.begin(), easy.end(), "Freecell"), easy.end());
-  // Chance "Very low" (486 = 4) holds Forty Thieves only.
-  EXPECT_EQ(Names(ReadAttributeGroupGames(-206010, rows)), std::vector<std::string>{"Forty Thieves"});
+  // Chance "Very low" (486 = 4): Accordion and Forty Thieves.
+  EXPECT_EQ(Names(ReadAttributeGroupGames(-206010, rows)), (std::vector<std::string>{"Accordion", "Forty Thieves"}));
   // Klondike family folder.
   const GameFamilyRow* klondike = FindFamilyRowByFolder(-202030);
   ASSERT_NE(klondike, nullptr);

@@ -150,7 +150,8 @@ TEST(GameCatalogue, EveryGameDealsItsWholeDeck) {
       {0, {5, "Klondike (draw one)"}}, {1, {4, "Freecell"}},         {2, {8, "Spider (one suit)"}},
       {3, {19, "Yukon"}},              {4, {3, "Forty Thieves"}},    {6, {7, "Golf"}},
       {7, {12, "Baker's Dozen"}},      {176, {5, "Klondike (draw three)"}}, {300, {14, "Poker Squares"}},
-      {301, {7, "Clock"}},             {302, {16, "Concentration"}}};
+      {301, {7, "Clock"}},             {201, {16, "Concentration"}},    {113, {6, "Monte Carlo"}},
+      {237, {14, "Montana"}},          {700, {13, "Accordion"}},        {701, {20, "Calculation"}}};
   // The games written first, as worked examples of the definitions; the
   // catalogue's other games are proven by the builder's checks and the
   // catalogue tests.
@@ -162,6 +163,11 @@ TEST(GameCatalogue, EveryGameDealsItsWholeDeck) {
     EXPECT_EQ(game.name, expected[game.number].second);
     const std::vector<int>& r = game.rules;
     int dealt = r[372] + r[373] + r[455];
+    // Start cards laid on the foundations before the deal.
+    for (int f = 0; f < r[367]; ++f) {
+      const int start = r[100 + f];
+      dealt += start != 0 && start != 92 && start != 96 && start != 97 ? 1 : 0;
+    }
     for (int k = 0; k < r[368]; ++k) dealt += r[375 + k];
     for (int k = 0; k < r[369]; ++k) dealt += r[456 + k];
     EXPECT_EQ(dealt, r[371]) << game.name;

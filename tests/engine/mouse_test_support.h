@@ -95,8 +95,7 @@ class MouseTable {
     ResetGameState();
     ResetMouseDrag();
     SetNewPlayerSwitches();
-    if (!LoadRulesAndDeal(game, std::to_string(deal))) return false;
-    PrepareTable();
+    if (!PrepareTableAndDeal(game, std::to_string(deal))) return false;
     SetGameFlag(2, 1);
     return true;
   }
@@ -121,20 +120,27 @@ class MouseTable {
   PlayUi* previousPlay = nullptr;
 };
 
+// The table as text; the selection of the select-and-remove games (the
+// first foundation's line) is left out: picking a card is not a move.
 inline std::string TableText() {
   StringList lines;
   SaveTableSnapshot(lines);
+  if (GameRules()[39] != 0 && lines.size() > 3) lines[3].clear();
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
   return text;
 }
 
-// How often each card code lies on the table (empty slots left out).
+// How often each card code lies on the table (empty slots left out). The
+// selection of the select-and-remove games (the first foundation's line)
+// only names cards that lie elsewhere: it is not counted.
 inline std::map<int, int> CardCounts() {
   std::map<int, int> counts;
   const EngineGlobals& e = Engine();
+  const bool selecting = GameRules()[39] != 0;
   for (const StringList* list : {&e.stockGroup, &e.foundations, &e.tableau, &e.reserves}) {
     for (const std::string& pile : *list) {
+      if (selecting && &pile == &e.foundations[0]) continue;
       for (int k = 0; k < PileCardCount(pile); ++k) {
         const int code = PileCardAt(pile, k);
         if (code > 0) ++counts[code];

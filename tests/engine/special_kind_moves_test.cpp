@@ -2,10 +2,15 @@
 // on the table and on the undo and redo sides.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "engine/memory_row_moves.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
+#include "engine/play_ui.h"
 #include "engine/row_grid_gap_clock_moves.h"
+#include "engine/scores.h"
 #include "engine/table_snapshots.h"
 #include "engine/undo_redo.h"
 #include "foundation/cfg_record.h"
@@ -115,6 +120,62 @@ TEST_F(SpecialMovesTest, MemoryPairsLeaveSlotsAndMissesTurnBack) {
   EXPECT_EQ(MainGame().Word(101), 1);
 }
 
+// Code 38: the move that fills the tenth pile turns the foundation cards up,
+// scores the twins laid under them and ends the game.
+TEST_F(SpecialMovesTest, TheTenthTwinRevealsTheFoundations) {
+  struct EndRecorder : PlayUi {
+    bool FinishGame() override { return ++finished, false; }
+    int finished = 0;
+  } play;
+  PlayUi* previous = SetPlayUi(&play);
+  SetWord(51, 38);
+  SetWord(367, 10);
+  SetWord(368, 20);
+  SetWord(371, 104);
+  for (int i = 0; i < 10; ++i) {
+    Foundation(i) = PileOf({Hearts(i + 1)});
+    FaceDown({Hearts(i + 1)});
+  }
+  for (int i = 0; i < 9; ++i) Tableau(i) = PileOf({i < 3 ? Hearts(i + 1) + 52 : Clubs(i + 1) + 52});
+  Tableau(12) = PileOf({Hearts(10) + 52});
+  ExecuteMove(Hearts(10) + 52, "Fila14");  // the tenth pile still empty: nothing yet
+  EXPECT_EQ(play.finished, 0);
+  EXPECT_TRUE(IsCardFaceDown(Hearts(1)));
+  ExecuteMove(Hearts(10) + 52, "Fila10");
+  EXPECT_EQ(play.finished, 1);
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(IsCardFaceDown(Hearts(i + 1))) << i;
+  // Piles 1-3 and 10 hold the twins of their foundation cards: 4 matches.
+  EXPECT_EQ(GetRunningScore(), -104 + 10 * 4);
+  SetPlayUi(previous);
+}
+
+// Two cards changing places: the joker that gives way to the card it stood
+// for hops up and to the left and back, where it now lies.
+TEST_F(SpecialMovesTest, AJokerGivingWayHopsAtItsFoundation) {
+  struct FlightRecorder : PlayUi {
+    int CardLeft(std::string_view, int, bool) override { return 100; }
+    int CardTop(std::string_view, int, bool) override { return 200; }
+    void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool) override {
+      flights.push_back({card, fromX, fromY, toX, toY});
+    }
+    std::vector<std::array<int, 5>> flights;
+  } play;
+  PlayUi* previous = SetPlayUi(&play);
+  SetCfgField(play_setting::kCardsAnimate, 1, "Y");
+  SetWord(84, 72);
+  Foundation(0) = PileOf({Hearts(1), kJoker});
+  Tableau(0) = PileOf({Hearts(2)});
+  ExecuteMove(Hearts(2), "Dest01");
+  EXPECT_EQ(Foundation(0), PileOf({Hearts(1), Hearts(2), kJoker}));
+  const std::vector<std::array<int, 5>> hop = {{kJoker, 100, 200, 70, 170}, {kJoker, 70, 170, 100, 200}};
+  EXPECT_EQ(play.flights, hop);
+  play.flights.clear();
+  SetCfgField(play_setting::kCardsAnimate, 1, "N");  // no animations: no hop
+  SwapCardsAnimated(kJoker, 0, 100, 200);
+  EXPECT_TRUE(play.flights.empty());
+  SetPlayUi(previous);
+}
+
 TEST_F(SpecialMovesTest, AceToKingSequenceInTheFirstReserve) {
   SetWord(368, 1);
   Tableau(0) = PileOf({Hearts(9)});
@@ -155,6 +216,45 @@ TEST_F(SpecialMovesTest, RowsOfSevenCloseUp) {
   EXPECT_EQ(Tableau(14), PileOf({Hearts(5)}));
   CompactTableauRow(14);  // gaps only after the last card: unchanged
   EXPECT_EQ(Tableau(14), PileOf({Hearts(5)}));
+}
+
+// Rows of seven (code 47): the removed pair's row closes up; a row left
+// with a single pile gives up that pile's top card as well.
+TEST_F(SpecialMovesTest, RowsOfSevenCloseUpAfterAPairLeaves) {
+  SetWord(51, 47);
+  SetWord(368, 21);
+  struct Case {
+    const char* what;
+    std::vector<std::string> row;  // piles 7-13 before
+    std::vector<std::string> after;
+    std::string secondWaste;
+  };
+  const Case cases[] = {
+      {"two piles stay: they close up leftwards",
+       {PileOf({Hearts(5)}), "", PileOf({Clubs(5)}), "", PileOf({Spades(9)}), PileOf({Diamonds(2)}), ""},
+       {PileOf({Spades(9)}), PileOf({Diamonds(2)}), "", "", "", "", ""},
+       PileOf({Hearts(5), Clubs(5)})},
+      {"one pile stays: its cards follow the pair one by one",
+       {PileOf({Hearts(5)}), "", PileOf({Clubs(5)}), "", PileOf({Spades(8), Spades(9)}), "", ""},
+       {"", "", "", "", "", "", ""},
+       PileOf({Hearts(5), Clubs(5), Spades(9), Spades(8)})},
+      {"the emptied pile is the row's last: nothing moves",
+       {PileOf({Spades(1), Hearts(5)}), PileOf({Diamonds(3)}), PileOf({Clubs(5)}), "", "", "", ""},
+       {PileOf({Spades(1)}), PileOf({Diamonds(3)}), "", "", "", "", ""},
+       PileOf({Hearts(5), Clubs(5)})},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < 21; ++i) Tableau(i).clear();
+    SecondWaste().clear();
+    Tableau(0) = PileOf({Hearts(13)});  // the first row is left alone
+    for (int k = 0; k < 7; ++k) Tableau(7 + k) = c.row[static_cast<size_t>(k)];
+    Foundation(0) = PileOf({Hearts(5), Clubs(5)});
+    ExecuteMove(0, "Selezionate_Dest");
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(Tableau(7 + k), c.after[static_cast<size_t>(k)]) << c.what << ", pile " << 8 + k;
+    EXPECT_EQ(SecondWaste(), c.secondWaste) << c.what;
+    EXPECT_EQ(Tableau(0), PileOf({Hearts(13)})) << c.what;
+    EXPECT_TRUE(Foundation(0).empty()) << c.what;
+  }
 }
 
 TEST_F(SpecialMovesTest, GapFillsMoveWithinTheRowsAsOneStep) {

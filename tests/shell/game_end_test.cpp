@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -30,6 +31,7 @@
 #include "shell/game_flow.h"
 #include "shell/main_form.h"
 #include "shell/main_startup.h"
+#include "shell/memory_end.h"
 #include "tests/shell/program_fixture.h"
 #include "tests/support/test_support.h"
 #include "view/back_buffer.h"
@@ -279,4 +281,31 @@ TEST_F(GameEndTest, WonGameInASeriesGoesToTheSeriesWithoutTheDialog) {
   MainGame().SetWord(111, 0);
   EXPECT_EQ(calls, (std::vector<std::string>{"result 0 won", "next win"}));
   EXPECT_EQ(frmGameWon(), nullptr);
+}
+
+// The program ends a memory game with its summary: the main window wires
+// the dialog into the end of a game, which shows the page of the game's
+// kind before the records are written.
+TEST_F(GameEndTest, AMemoryGameEndsWithItsSummaryPage) {
+  ASSERT_TRUE(GetGameEndHooks().memoryGameEnd) << "the main window did not wire the memory games' end";
+  ASSERT_TRUE(SelectCurrentGame(201, "Concentration", "Player 1", 2, true));
+  ASSERT_TRUE(GetGameFlag(2));
+  QString caption;
+  int page = -1;
+  std::function<void(int)> poll = [&](int tries) {
+    auto* dialog = dynamic_cast<TfrmMemoryEnd*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      if (tries < 500) QTimer::singleShot(10, [&, tries] { poll(tries + 1); });
+      return;
+    }
+    caption = dialog->windowTitle();
+    page = dialog->findChild<QStackedWidget*>(QStringLiteral("Notebook1"))->currentIndex();
+    dialog->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+  };
+  QTimer::singleShot(0, [&] { poll(0); });
+  FinishGame();  // the player leaves the game: a lost one
+  EXPECT_EQ(caption, QStringLiteral("Game Lost"));
+  EXPECT_EQ(page, 3) << "Concentration's page";
+  EXPECT_FALSE(GetGameFlag(2));
+  EXPECT_EQ(ReadGameStatistics(kOpenByName, 201, "Player 1").lost, 1);
 }

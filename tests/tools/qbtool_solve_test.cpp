@@ -38,7 +38,7 @@ void ExpectScriptWins(const QString& game, const QString& solveOutput) {
 TEST(QbtoolSolve, TheFoundScriptWinsInQbtoolPlay) {
   qbtest::ScopedDataFolder data;
   const SolveCase cases[] = {{"0", "1 10"}, {"Freecell", "3 5"}, {"6", "20 30 --nodes 3000"},
-                             {"302", "1 2"}, {"300", "1 1"},     {"301", "30 60"}};
+                             {"201", "1 2"}, {"300", "1 1"},     {"301", "30 60"}};
   for (const SolveCase& c : cases) {
     QStringList args = {"solve", c.game};
     args += QString(c.range).split(' ');

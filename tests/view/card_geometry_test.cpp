@@ -194,14 +194,21 @@ TEST_F(CardGeometry, GridOfFanMode8FoldsItsRowsBackAndForth) {
   GameRules().Set(43, 3);
   MainGame().SetWord(103, 12);
   MainGame().SetWord(104, 8);
-  Deal(Engine().tableau, 0, {21, 22, 23, 24, 25});
+  // Each dealt card brings an empty slot before it; a card's place is the
+  // number of empty slots in front of it.
+  Deal(Engine().tableau, 0, {0, 21, 0, 22, 0, 23, 0, 24, 0, 25});
   int x = 0, y = 0;
-  ASSERT_TRUE(SpecialFanCardPos(0, 22, x, y));
+  ASSERT_TRUE(SpecialFanCardPos(0, 21, x, y));  // place 1
   EXPECT_EQ(x, 100 + 83);
   EXPECT_EQ(y, 200);
-  ASSERT_TRUE(SpecialFanCardPos(0, 24, x, y));  // slot 3: second row, counted from the right
+  ASSERT_TRUE(SpecialFanCardPos(0, 23, x, y));  // place 3: second row, counted from the right
   EXPECT_EQ(x, 100 + 2 * 83);
   EXPECT_EQ(y, 200 + 104);
+  // A card that covered its neighbour took its place: the row closed up.
+  Engine().tableau[0] = "000021000023";
+  ASSERT_TRUE(SpecialFanCardPos(0, 23, x, y));
+  EXPECT_EQ(x, 100 + 2 * 83);
+  EXPECT_EQ(y, 200);
   EXPECT_FALSE(SpecialFanCardPos(0, 30, x, y));
 }
 

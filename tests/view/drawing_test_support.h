@@ -111,9 +111,8 @@ class DrawnTable {
   bool Deal(int game, const std::string& deal, const std::string& size) {
     SetCfgField(128, 1, size);
     SetCfgField(189, 50, MainGame().GetGameNameByNumber(game));
-    if (!LoadRulesAndDeal(game, deal)) return false;
     MainGame().SetWord(76, 0);
-    PrepareTable();
+    if (!PrepareTableAndDeal(game, deal)) return false;
     SetGameFlag(2, 1);
     return true;
   }

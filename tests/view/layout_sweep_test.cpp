@@ -79,6 +79,8 @@ std::vector<Combination> AllCombinations(const LayoutTable& table) {
     for (const Screen& screen : kScreens) {
       // The program does not start these games on screens under 650 pixels.
       if (screen.width < 650 && table.NeedsLargeScreen(game)) continue;
+      // A game of rows thirteen cards wide (rules word 38 = 2) needs 1024 pixels.
+      if (screen.width < 1000 && table.NeedsScreenOf1024(game)) continue;
       for (const char* size : kSizes) all.push_back({game, screen, size});
     }
   }

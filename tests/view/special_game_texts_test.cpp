@@ -7,7 +7,10 @@
 #include "tests/view/drawing_test_support.h"
 #include "view/canvas_ops.h"
 #include "view/card_animation.h"
+#include "view/poker_panel.h"
 #include "view/special_game_texts.h"
+#include "foundation/cfg_record.h"
+#include "view/back_buffer.h"
 
 namespace {
 
@@ -191,6 +194,67 @@ TEST(RandomAppearance, FixedColoursJoinWithTheFadeAndOnSmallDisplays) {
   }
   EXPECT_EQ(ranges, std::vector<int>{5 + 6});
   EXPECT_LE(StrToIntDef(GetCfgField(43, 4), -1), 101);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kPokerSquares = 300, kClock = 301, kCalculation = 701;
+
+// The labels of a game kind stand over the table after a full redraw: the
+// next rank above each foundation of Calculation, the hour above each pile
+// of Clock; each a white box, the same on the window and the back buffer.
+TEST(SpecialTableLabels, DrawnWithTheTableAboveTheirPiles) {
+  struct Case {
+    int game;
+    int kind;
+    int piles;
+    int halfWidth;  // the box's left is the pile's centre less this
+    int above;
+  };
+  for (const Case& c : {Case{kCalculation, kKindFoundation, 4, 10, 19}, Case{kClock, kKindTableau, 13, 9, 18}}) {
+    DrawnTable table;
+    ScopedAnimatedTableDrawing drawing;
+    ASSERT_TRUE(table.Deal(c.game, "1", "B")) << c.game;
+    table.DrawFull();
+    for (int i = 0; i < c.piles; ++i) {
+      const QPoint at = PileOrigin({c.kind, i});
+      const QRect box(at.x() + CardWidth() / 2 - c.halfWidth, at.y() - c.above, 2 * c.halfWidth, GetDpiFontSize());
+      int white = 0;
+      for (int x = box.left(); x < box.right(); ++x) white += IsWhite(WindowCanvas().pixel(x, box.top() + 1));
+      EXPECT_GT(white, c.halfWidth) << c.game << " pile " << i << ": the label's box";
+      EXPECT_EQ(WindowCanvas().copy(box), Engine().backBuffer.copy(box.translated(0, ScrollPosition())))
+          << c.game << " pile " << i;
+    }
+  }
+}
+
+// The poker panel beside the grid: each hand through the card just placed
+// in turn, the score climbing to the grand total, the hand's cards flashed
+// and given back as they were.
+TEST(PokerPanel, ShowsEachScoredHandAndTheClimbingTotal) {
+  DrawnTable table;
+  ScopedAnimatedTableDrawing drawing;
+  ASSERT_TRUE(table.Deal(kPokerSquares, "1", "B"));
+  SetCfgField(175, 1, "N");  // no pairing sound
+  table.DrawFull();
+  const QRect panel = PokerPanelRect();
+  ASSERT_TRUE(WindowCanvas().rect().contains(panel));
+  EXPECT_TRUE(IsWhite(WindowCanvas().pixel(panel.left() + 3, panel.top() + 10))) << "the panel is drawn";
+  const QImage before = WindowCanvas().copy();
+  HighlightPokerHand({0, 1, 2, 3, 4});
+  EXPECT_NE(WindowCanvas().copy(), before);
+  HighlightPokerHand({0, 1, 2, 3, 4});
+  EXPECT_EQ(WindowCanvas().copy(), before) << "a second flash gives the cards back";
+
+  PokerGridScore score;
+  score.total = 30;
+  score.handsWithLastCard = {{"Three of a Kind", 10, {0, 1, 2, 3, 4}}, {"One Pair", 2, {0, 5, 10, 15, 20}}};
+  std::vector<int> shown;
+  ShowPokerHands(score, [&](int total) { shown.push_back(total); });
+  EXPECT_EQ(shown, (std::vector<int>{28, 30, 30}));
+  EXPECT_EQ(WindowCanvas().copy(panel), Engine().backBuffer.copy(panel.translated(0, ScrollPosition())));
 }
 
 }  // namespace

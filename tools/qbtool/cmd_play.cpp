@@ -69,10 +69,9 @@ int RunPlay(const std::vector<std::string>& args) {
   TableViewHost* previousHost = SetTableViewHost(&window);
   PlayUi* previousPlay = SetPlayUi(&play);
   int status = 0;
-  if (!LoadRulesAndDeal(game, args[1])) {
+  if (!PrepareTableAndDeal(game, args[1])) {
     status = 1;
   } else {
-    PrepareTable();
     SetGameFlag(2, 1);
     ResetMouseDrag();
     const StringList lines = platform::SplitLines(script);

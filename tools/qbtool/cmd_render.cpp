@@ -5,20 +5,27 @@
 
 #include "engine/card_model.h"
 #include "engine/deal_new_game.h"
+#include "engine/drag_drop.h"
+#include "engine/poker_squares.h"
+#include "engine/table_script.h"
 #include "engine/engine_ui.h"
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "foundation/resource_module.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "tools/qbtool/command_registry.h"
 #include "tools/qbtool/tool_options.h"
 #include "view/back_buffer.h"
 #include "view/board_scroll_bar.h"
+#include "view/card_animation.h"
 #include "view/card_drawing.h"
 #include "view/card_size.h"
 #include "view/drawn_table_host.h"
+#include "view/hit_testing.h"
+#include "view/poker_panel.h"
 #include "view/table_background.h"
 #include "view/table_layout.h"
 #include "view/table_window.h"
@@ -27,7 +34,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: qbtool render GAME DEAL [--size S|B|M|L] [--window WxH] [--set NNN] [--back NNN] [--background NNN] "
-    "-o FILE.png\n";
+    "[--play SCRIPT] -o FILE.png\n";
 
 class ScreenOfSize : public EngineUi {
  public:
@@ -39,6 +46,44 @@ class ScreenOfSize : public EngineUi {
   int width_, height_;
 };
 
+// The table's overlays (labels, panels, texts) drawn as the program draws
+// them, but no card flies and the deal does not pause: a still picture.
+class StillTableDrawing : public AnimatedTableDrawing {
+ public:
+  void AnimateCardMove(int, int, int, int, int, bool, bool, bool, bool) override {}
+  void DealPause(int) override {}
+};
+
+// The poker hands shown on the panel at once, without the pauses.
+class StillScreen : public ScreenOfSize {
+ public:
+  using ScreenOfSize::ScreenOfSize;
+  void ShowPokerHands(const PokerGridScore& score) override {
+    const std::vector<PokerPanelText> steps = PokerPanelSteps(score);
+    if (!steps.empty()) DrawPokerPanelText(steps.back());
+  }
+};
+
+// Plays the script's lines on the dealt table; false after a message.
+bool PlayScript(const std::string& file) {
+  std::string script;
+  if (!platform::ReadFileBytes(QString::fromStdString(file), script)) {
+    std::fprintf(stderr, "qbtool: cannot read script %s\n", file.c_str());
+    return false;
+  }
+  const StringList lines = platform::SplitLines(script);
+  for (size_t k = 0; k < lines.size(); ++k) {
+    ScriptAction action;
+    bool empty = false;
+    std::string error;
+    if (!ParseScriptLine(lines[k], action, empty, error) || (!empty && !PlayScriptAction(action, error))) {
+      std::fprintf(stderr, "qbtool: script line %zu: %s\n", k + 1, error.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
 class WindowOfSize : public DrawnTableHost<TableViewHost> {
  public:
   WindowOfSize(int width, int height) : form_(MainFormOfSize(width, height)) {}
@@ -49,7 +94,7 @@ class WindowOfSize : public DrawnTableHost<TableViewHost> {
 };
 
 struct RenderOptions {
-  std::string game, deal, size = "B", set = "001", back = "011", background, output;
+  std::string game, deal, size = "B", set = "001", back = "011", background, output, script;
   int width = 1024, height = 768;
 };
 
@@ -79,6 +124,8 @@ int ParseOptions(const std::vector<std::string>& args, RenderOptions& options) {
         std::fprintf(stderr, "qbtool: %s needs three digits, as 004\n", arg.c_str());
         return 2;
       }
+    } else if (arg == "--play" && hasValue) {
+      options.script = args[++k];
     } else if (arg == "-o" && hasValue) {
       options.output = args[++k];
     } else if (arg.rfind("-", 0) != 0) {
@@ -136,7 +183,16 @@ int RunRender(const std::vector<std::string>& args) {
   MainGame().SetWord(76, 2);
   MainGame().SetWord(124, 4);
 
-  ScreenOfSize screen(options.width, options.height);
+  if (!options.script.empty()) {
+    SetNewPlayerSwitches();
+    SetCfgField(128, 1, options.size);
+    SetCfgField(24, 3, options.set);
+  }
+  StillScreen screen(options.width, options.height);
+  StillTableDrawing drawing;
+  TableDrawingHooks* previousDrawing = SetTableDrawingHooks(&drawing);
+  ViewPlayUi play;
+  PlayUi* previousPlay = SetPlayUi(&play);
   WindowOfSize window(options.width, options.height);
   EngineUi* previousUi = SetEngineUi(&screen);
   TableViewHost* previousHost = SetTableViewHost(&window);
@@ -145,17 +201,21 @@ int RunRender(const std::vector<std::string>& args) {
   ResizeTableBitmaps(options.width + 30, options.height + 30);
 
   int status = 0;
-  if (!LoadRulesAndDeal(game, options.deal)) {
+  if (!PrepareTableAndDeal(game, options.deal)) {
     std::fprintf(stderr, "qbtool: game %d cannot be dealt with deal number %s\n", game, options.deal.c_str());
     status = 1;
   } else {
-    PrepareTable();
     SetGameFlag(2, 1);
+    if (!options.script.empty()) {
+      ResetMouseDrag();
+      if (!PlayScript(options.script)) status = 2;
+    }
     DrawTableBackground(Engine().backBuffer);
     HideBoardScrollBar();
     DrawTable(Engine().backBuffer, false);
     ShowBackBuffer();
-    if (!WindowCanvas().save(QString::fromLocal8Bit(options.output.c_str()), "PNG")) {
+    if (status != 0) {
+    } else if (!WindowCanvas().save(QString::fromLocal8Bit(options.output.c_str()), "PNG")) {
       std::fprintf(stderr, "qbtool: cannot write %s\n", options.output.c_str());
       status = 1;
     } else {
@@ -164,6 +224,8 @@ int RunRender(const std::vector<std::string>& args) {
                   CardWidth(), CardHeight(), WindowCanvas().width(), WindowCanvas().height());
     }
   }
+  SetPlayUi(previousPlay);
+  SetTableDrawingHooks(previousDrawing);
   SetTableViewHost(previousHost);
   SetEngineUi(previousUi);
   SetResourceModule(nullptr);
@@ -174,11 +236,12 @@ int RunRender(const std::vector<std::string>& args) {
 const QbtoolCommand kRender(
     {"render", "deal a game and draw its table as the main window shows it, to a PNG",
      "qbtool render GAME DEAL [--size S|B|M|L] [--window WxH] [--set NNN] [--back NNN] [--background NNN]\n"
-     "       -o FILE.png\n"
+     "       [--play SCRIPT] -o FILE.png\n"
      "  GAME is a number or a name, DEAL a deal number; size B, card set 001, back 011, the default\n"
      "  green (or a built-in background picture) and a maximised window on a 1024x768 screen\n"
      "  unless given. The picture is the window's table area: the back buffer at the scroll\n"
-     "  position, as the window paints it.",
+     "  position, as the window paints it. With --play the script's actions (see qbtool help\n"
+     "  play) are played on the dealt table first, as a new player would play them.",
      RunRender});
 
 }  // namespace

@@ -104,11 +104,10 @@ int RunSolve(const std::vector<std::string>& args) {
     ResetGameState();
     ResetMouseDrag();
     SetNewPlayerSwitches();
-    if (!LoadRulesAndDeal(game, std::to_string(deal))) {
+    if (!PrepareTableAndDeal(game, std::to_string(deal))) {
       std::fprintf(stderr, "qbtool: cannot deal game %d deal %d\n", game, deal);
       break;
     }
-    PrepareTable();
     SetGameFlag(2, 1);
     TableSearch search(options.nodes);
     if (search.Run()) {

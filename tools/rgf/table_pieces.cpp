@@ -190,9 +190,25 @@ QImage EdgePiece(const CardSize& size, bool right) {
   return image;
 }
 
+// The poker squares' score panel: white, framed, with a dark edge at its
+// bottom and right like the table's labels.
+QImage PokerPanel() {
+  QImage image = NewImage(140, 62, QColor(255, 255, 255));
+  QPainter p(&image);
+  p.setPen(QColor(160, 160, 160));
+  p.drawRect(0, 0, image.width() - 1, image.height() - 1);
+  p.setPen(QColor(64, 64, 64));
+  p.drawLine(1, image.height() - 1, image.width() - 1, image.height() - 1);
+  p.drawLine(image.width() - 1, 1, image.width() - 1, image.height() - 1);
+  p.setPen(QColor(200, 200, 200));
+  p.drawLine(4, 38, image.width() - 8, 38);  // the total stands apart
+  return image;
+}
+
 }  // namespace
 
 void AddTablePieces(RgfBuilder& rgf) {
+  rgf.AddBitmap("Panel_pk", PokerPanel());
   static const char* const kRanks[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
   for (const CardSize& size : CardSizes()) {
     const QString w = "W" + size.letter;
