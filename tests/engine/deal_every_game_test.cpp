@@ -10,6 +10,7 @@
 #include "tests/engine/catalogue_test_support.h"
 #include "tests/engine/mouse_test_support.h"
 #include "view/pile_footprints.h"
+#include "view/whole_table_styles_piles.h"
 
 namespace {
 
@@ -33,12 +34,15 @@ std::string RunQbtool(const QStringList& args) {
   return process.readAllStandardOutput().toStdString();
 }
 
-// The cards a fresh table holds: the deck (with its jokers when they play),
-// less what the deal style leaves out; -1 where it depends on the deal.
+// The cards a fresh table holds: the deck (with its jokers when they play,
+// without the ranks its variant strips), less what the deal style leaves
+// out; -1 where it depends on the deal.
 int CardsOnTheTable() {
   const GameRulesRecord& r = GameRules();
-  const int deck = r[371] + (r[44] == 1 ? r[374] : 0);
   const int perRank = r[371] / 13;
+  // Variant 1 plays without the twos to sixes, variant 2 without the kings too.
+  const int stripped = r[47] == 1 ? 5 * perRank : (r[47] == 2 ? 6 * perRank : 0);
+  const int deck = r[371] - stripped + (r[44] == 1 ? r[374] : 0);
   switch (r[34]) {
     case 8: case 15: return deck - perRank;   // the Aces (Kings) leave gaps
     case 16: return deck - 2 * perRank;       // no Queens or Kings
@@ -79,6 +83,22 @@ TEST_P(DealEachGame, DealsEveryCardExactlyOnce) {
   EXPECT_TRUE(table.messages.Requests().empty());
 }
 
+// A pile that only keeps cards out of play may lie off the table where the
+// game's whole-table style has no place for it: its cards fly off the table
+// and nothing is ever played from it. Such piles are the selection of the
+// select-and-remove games (the first foundation; the selected cards show
+// highlighted where they lie) and the second waste that takes their
+// thrown-out cards or the found pairs of a memory game.
+bool KeptOffTheTable(const PileFootprint& pile) {
+  const GameRulesRecord& r = GameRules();
+  const WholeTableStylePiles* style = FindWholeTableStylePiles(IntToStrZero(r[359], 3));
+  if (style == nullptr) return false;
+  const bool removal = r[39] != 0, memory = r[51] >= 36 && r[51] <= 39;
+  if (pile.kind == kKindFoundation) return removal && pile.index == 0 && style->foundations == 0;
+  if (pile.kind == kKindSecondWaste) return (removal || memory) && style->stock.find('W') == std::string_view::npos;
+  return false;
+}
+
 // Dealt on a 1024 x 768 window, the game keeps cards of size B and its
 // cards lie inside the play area.
 TEST_P(DealEachGame, TableFitsA1024By768WindowWithCardsOfSizeB) {
@@ -89,6 +109,7 @@ TEST_P(DealEachGame, TableFitsA1024By768WindowWithCardsOfSizeB) {
     EXPECT_EQ(GetCfgField(128, 1), "B") << "game " << game << " needs smaller cards";
     const PlayArea area = CurrentPlayArea();
     for (const PileFootprint& pile : PilesInUse()) {
+      if (!pile.present && KeptOffTheTable(pile)) continue;
       ASSERT_TRUE(pile.present) << "game " << game << ": " << pile.name << " is not on the table";
       const TRect& r = pile.cards;
       EXPECT_GE(r.Left, area.left) << "game " << game << " deal " << deal * 4243 << ": " << pile.name;
