@@ -128,12 +128,16 @@ inline std::string TableText() {
   return text;
 }
 
-// How often each card code lies on the table (empty slots left out).
+// How often each card code lies on the table (empty slots left out). The
+// first foundation of a select-and-remove game is left out too: it holds the
+// selection, the codes of cards that still lie where they were pressed.
 inline std::map<int, int> CardCounts() {
   std::map<int, int> counts;
   const EngineGlobals& e = Engine();
+  const bool selection = GameRules()[39] != 0;
   for (const StringList* list : {&e.stockGroup, &e.foundations, &e.tableau, &e.reserves}) {
     for (const std::string& pile : *list) {
+      if (selection && list == &e.foundations && &pile == e.foundations.data()) continue;
       for (int k = 0; k < PileCardCount(pile); ++k) {
         const int code = PileCardAt(pile, k);
         if (code > 0) ++counts[code];
