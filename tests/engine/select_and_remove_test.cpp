@@ -136,5 +136,26 @@ TEST(RowGames, ARowRefilledFromTheStockKeepsItsCardsPressable) {
   EXPECT_EQ(FoundationPile(0), IntToStrZero(next, 3)) << "the refilled card is selected";
 }
 
+// A thrown-out card lies in the second waste, out of play: pressing it
+// changes nothing, even where it would complete the group in the selection.
+TEST(RowGames, AThrownOutCardJoinsNoSelection) {
+  MouseTable table;
+  ASSERT_TRUE(table.Deal(654, 1));  // Decade: a queen and a jack make twenty
+  EngineGlobals& e = Engine();
+  const int queen = Code(12, 0), jack = Code(11, 3);
+  FindCardInPile(e.stockGroup, 0, queen, kFindRemove);
+  FindCardInPile(e.stockGroup, 0, jack, kFindRemove);
+  e.tableau[0].clear();
+  AppendCardToPile(e.tableau, 0, 0);
+  AppendCardToPile(e.tableau, 0, queen, '1');
+  AppendCardToPile(e.stockGroup, 2, jack, '1');
+  const std::map<int, int> cards = CardCounts();
+  table.Play("click Fila1 2");
+  table.Play("click Mazzo_Waste");
+  EXPECT_EQ(FoundationPile(0), IntToStrZero(queen, 3));
+  EXPECT_EQ(SecondWastePile(), IntToStrZero(jack, 3));
+  EXPECT_EQ(CardCounts(), cards);
+}
+
 }  // namespace
 }  // namespace qbtest
