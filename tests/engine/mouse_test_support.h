@@ -128,6 +128,18 @@ inline std::string TableText() {
   return text;
 }
 
+// The table as an undo step keeps it. The first foundation of a
+// select-and-remove game holds the passing selection, which no step keeps:
+// a press that only selects is no move, and undo leaves nothing selected.
+inline std::string UndoableTableText() {
+  StringList lines;
+  SaveTableSnapshot(lines);
+  if (GameRules()[39] != 0) lines[3].clear();
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
 // How often each card code lies on the table (empty slots left out). The
 // first foundation of a select-and-remove game is left out too: it holds the
 // selection, the codes of cards that still lie where they were pressed.
