@@ -179,6 +179,9 @@ bool StockClick(MoveRun& run) {
       ui.RedealTableau();
       ui.TableChanged();
       redealt = true;
+      // A redeal is a move: it empties the redo side like any other, or a
+      // redo would bring back a table from before it.
+      run.moved = true;
     }
   } else if (run.target == "Mazzo_Vis" && stockEmpty && PileCardCount(WastePile()) > 1 && PassesLeft()) {
     if (TutorStockHint(hintShown)) return true;
