@@ -185,7 +185,9 @@ bool StockClick(MoveRun& run) {
       ui.RedealTableau();
       ui.TableChanged();
       redealt = true;
-      run.moved = true;  // a move like any other: what was undone cannot come back
+      // A redeal is a move: it empties the redo side like any other, or a
+      // redo would bring back a table from before it.
+      run.moved = true;
     }
   } else if (run.target == "Mazzo_Vis" && stockEmpty && PileCardCount(WastePile()) > 1 && PassesLeft()) {
     if (TutorStockHint(hintShown)) return true;
@@ -445,13 +447,17 @@ void DiscardSelection(MoveRun& run) {
   run.moved = true;
 }
 
-// Every empty tableau pile in order takes the stock's top card.
+// Every empty tableau pile in order takes the stock's top card. A row of
+// fan mode 8 keeps an empty slot in front of each card, as the stock deal
+// lays it: the hit test looks for cards behind their slots, so a refilled
+// row's first card could not be pressed without it.
 void FillEmptyFromStock() {
   PlayUi& ui = GetPlayUi();
   for (int n = 0; n < TableauPilesInUse() && !StockPile().empty(); ++n) {
     if (!TableauPile(n).empty()) continue;
     const int card = TopOf(StockPile());
     RemoveTopCard(StockLine(0));
+    if (R(3) == 8) AppendCardToPile(Engine().tableau, 0, 0);
     AppendCardToPile(Engine().tableau, n, card, '1');
     TellCounter(card, kKindStock, kKindTableau);
     ui.PlaySound("Shuffle", play_setting::kSoundsShuffle);

@@ -257,6 +257,9 @@ bool PressSelectAndRemove(int button, const TableHit& hit) {
                      StartsWith(hit.pile, "Dest") || kind == 41;
   if (!taken) return false;
   if (PressesStock(kind, hit)) return true;
+  // The second waste holds the thrown-out cards: they are out of play, and one
+  // taken into a selection would be thrown out a second time.
+  if (hit.pile == "Mazzo_Waste") return false;
   if ((kind == 25 || kind == 26) && left && StartsWith(hit.pile, "Fila") && hit.card >= 1 && IsCardFaceDown(hit.card) &&
       PileTop(TableauPile(TargetPileIndex(hit.pile))) == hit.card) {
     ui.ApplyFaceUpRule(hit.card, hit.left, hit.top, hit.pile);

@@ -109,7 +109,8 @@ class CandidateList {
   void AddDrops(const std::string& source, int place, int card, bool single, int bonus, int ownPile, bool fromReserve) {
     const std::string from = place > 0 ? source + " " + std::to_string(place) : source;
     for (int f = 0; f < FoundationsInUse() && single; ++f) {
-      if (CanDropOnPile(card, Dest(f), true)) {
+      // A foundation off the table (the selection of a row game) takes no drop.
+      if (CanDropOnPile(card, Dest(f), true) && OnTable(Dest(f))) {
         out_.push_back({0, "drag " + from + " -> " + Dest(f)});
         break;
       }

@@ -62,7 +62,7 @@ TEST(AutoplayPlayProperty, EveryGameKeepsItsCardsUndoesItsStepsAndWinsOnlyOnAWon
       for (int step = 0; step < 150 && GetGameFlag(2); ++step) {
         const std::string action = RandomMove(random, piles);
         SCOPED_TRACE("game " + std::to_string(number) + " deal " + std::to_string(deal) + ": " + action);
-        const std::string before = TableText();
+        const std::string before = UndoableTableText();
         const int undoSteps = UndoStepCount();
         const int onFoundationsBefore = CardsOnFoundations();
         table.Play(action);
@@ -72,14 +72,14 @@ TEST(AutoplayPlayProperty, EveryGameKeepsItsCardsUndoesItsStepsAndWinsOnlyOnAWon
           EXPECT_EQ(ui.finished, 1);
         }
         if (action == "undo" || action == "redo" || !GetGameFlag(2)) continue;
-        const std::string after = TableText();
+        const std::string after = UndoableTableText();
         const int steps = UndoStepCount() - undoSteps;
         if (after == before || steps < 1) continue;
         if (steps > 1 && CardsOnFoundations() > onFoundationsBefore) ++autoplayed;
         for (int k = 0; k < steps; ++k) ASSERT_TRUE(UndoRedo(true));
-        ASSERT_EQ(TableText(), before);
+        ASSERT_EQ(UndoableTableText(), before);
         for (int k = 0; k < steps; ++k) ASSERT_TRUE(UndoRedo(false));
-        ASSERT_EQ(TableText(), after);
+        ASSERT_EQ(UndoableTableText(), after);
         ++movesChecked;
       }
     }

@@ -11,6 +11,7 @@
 #include "tools/gamesdat/definition_checks.h"
 #include "tests/engine/mouse_test_support.h"
 #include "view/pile_footprints.h"
+#include "view/whole_table_styles_piles.h"
 
 namespace {
 
@@ -81,6 +82,22 @@ void CheckDealsEveryCardExactlyOnce(int game) {
   EXPECT_TRUE(table.messages.Requests().empty());
 }
 
+// A pile that only keeps cards out of play may lie off the table where the
+// game's whole-table style has no place for it: its cards fly off the table
+// and nothing is ever played from it. Such piles are the selection of the
+// select-and-remove games (the first foundation; the selected cards show
+// highlighted where they lie) and the second waste that takes their
+// thrown-out cards or the found pairs of a memory game.
+bool KeptOffTheTable(const PileFootprint& pile) {
+  const GameRulesRecord& r = GameRules();
+  const WholeTableStylePiles* style = FindWholeTableStylePiles(IntToStrZero(r[359], 3));
+  if (style == nullptr) return false;
+  const bool removal = r[39] != 0, memory = r[51] >= 36 && r[51] <= 39;
+  if (pile.kind == kKindFoundation) return removal && pile.index == 0 && style->foundations == 0;
+  if (pile.kind == kKindSecondWaste) return (removal || memory) && style->stock.find('W') == std::string_view::npos;
+  return false;
+}
+
 // Dealt on a 1024 x 768 window, the game keeps cards of size B and its
 // cards lie inside the play area.
 void CheckTableFitsA1024By768Window(int game) {
@@ -90,6 +107,7 @@ void CheckTableFitsA1024By768Window(int game) {
     EXPECT_EQ(GetCfgField(128, 1), "B") << "game " << game << " needs smaller cards";
     const PlayArea area = CurrentPlayArea();
     for (const PileFootprint& pile : PilesInUse()) {
+      if (!pile.present && KeptOffTheTable(pile)) continue;
       ASSERT_TRUE(pile.present) << "game " << game << ": " << pile.name << " is not on the table";
       const TRect& r = pile.cards;
       EXPECT_GE(r.Left, area.left) << "game " << game << " deal " << deal * 4243 << ": " << pile.name;

@@ -72,6 +72,8 @@ TEST(GamesDatBuilder, RefusesDefinitionsTheEngineCannotPlay) {
   } cases[] = {
       {"more cards than the deck", BuildWith(Game("001", "One", "375..381 = 1 2 3 4 5 6 7\n372 = 30\n")),
        "g.game:6: the deal asks for 58 cards, but the deck holds 52"},
+      {"a stripped deck", BuildWith(Game("001", "One", "47 = 2\n372 = 29\n")),
+       "g.game:6: the deal asks for 29 cards, but the deck holds 28"},
       {"foundation start cards count", BuildWith(Game("001", "One", "372 = 50\n100..103 = 1\n")),
        "the deal asks for 54 cards, but the deck holds 52"},
       {"a pile not in use", BuildWith(Game("001", "One", "382 = 2\n")),

@@ -437,5 +437,16 @@ TEST_F(MouseMoves, GolfPlaysAPressedCardStraightToTheWaste) {
   EXPECT_FALSE(IsDragging());
 }
 
+TEST_F(MouseMoves, ARedealOfTheTableauEmptiesTheRedoSide) {
+  ASSERT_TRUE(table.Deal(74, 1));  // La Belle Lucie: a stock press gathers and deals the fans again
+  table.Play("click Mazzo");
+  const std::string redealt = TableText();
+  table.Play("undo");
+  ASSERT_EQ(RedoStepCount(), 1);
+  table.Play("click Mazzo");
+  EXPECT_EQ(RedoStepCount(), 0) << "the redeal is a new move";
+  EXPECT_EQ(TableText(), redealt);
+}
+
 }  // namespace
 }  // namespace qbtest

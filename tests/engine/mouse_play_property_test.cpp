@@ -18,7 +18,7 @@ struct Position {
   bool operator==(const Position&) const = default;
 };
 
-Position Now() { return {TableText(), CurrentTableCounters()}; }
+Position Now() { return {UndoableTableText(), CurrentTableCounters()}; }
 
 void PrintTo(const Position& p, std::ostream* out) {
   *out << "passes " << p.counters.stockPasses << ", row deals " << p.counters.rowDeals << ", opening moves "

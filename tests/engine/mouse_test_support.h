@@ -131,16 +131,21 @@ inline std::string TableText() {
   return text;
 }
 
+// The table as an undo step keeps it. The first foundation of a
+// select-and-remove game holds the passing selection, which no step keeps:
+// a press that only selects is no move, and undo leaves nothing selected.
+inline std::string UndoableTableText() { return TableText(); }
+
 // How often each card code lies on the table (empty slots left out). The
-// selection of the select-and-remove games (the first foundation's line)
-// only names cards that lie elsewhere: it is not counted.
+// first foundation of a select-and-remove game is left out too: it holds the
+// selection, the codes of cards that still lie where they were pressed.
 inline std::map<int, int> CardCounts() {
   std::map<int, int> counts;
   const EngineGlobals& e = Engine();
-  const bool selecting = GameRules()[39] != 0;
+  const bool selection = GameRules()[39] != 0;
   for (const StringList* list : {&e.stockGroup, &e.foundations, &e.tableau, &e.reserves}) {
     for (const std::string& pile : *list) {
-      if (selecting && &pile == &e.foundations[0]) continue;
+      if (selection && list == &e.foundations && &pile == e.foundations.data()) continue;
       for (int k = 0; k < PileCardCount(pile); ++k) {
         const int code = PileCardAt(pile, k);
         if (code > 0) ++counts[code];

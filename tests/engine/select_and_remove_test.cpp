@@ -108,5 +108,54 @@ TEST_F(SelectAndRemove, ThreeCourtsOrTwoNumbersOfEleven) {
   EXPECT_TRUE(TableauPile(4).empty());
 }
 
+// Decade's row keeps an empty slot in front of every card. A throw-out that
+// empties the row refills it from the stock, and that card must be pressable
+// like every other: without its slot the row's first card lay outside the
+// places the press looks at, and the game could not go on.
+TEST(RowGames, ARowRefilledFromTheStockKeepsItsCardsPressable) {
+  MouseTable table;
+  ASSERT_TRUE(table.Deal(654, 1));  // Decade: groups of 10, 20 or 30
+  EngineGlobals& e = Engine();
+  const int four = Code(4, 0), six = Code(6, 1);
+  FindCardInPile(e.stockGroup, 0, four, kFindRemove);
+  FindCardInPile(e.stockGroup, 0, six, kFindRemove);
+  e.tableau[0].clear();
+  for (int card : {four, six}) {
+    AppendCardToPile(e.tableau, 0, 0);
+    AppendCardToPile(e.tableau, 0, card, '1');
+  }
+  const std::map<int, int> cards = CardCounts();
+  const int next = PileTop(StockPile());
+  ASSERT_GT(next, 0);
+  table.Play("click Fila1 2");
+  table.Play("click Fila1 4");
+  EXPECT_EQ(PileCardCount(SecondWastePile()), 2) << "four and six make ten";
+  EXPECT_EQ(TableauPile(0), "000" + IntToStrZero(next, 3)) << "the refilled card keeps its slot";
+  EXPECT_EQ(CardCounts(), cards);
+  table.Play("click Fila1 2");
+  EXPECT_EQ(FoundationPile(0), IntToStrZero(next, 3)) << "the refilled card is selected";
+}
+
+// A thrown-out card lies in the second waste, out of play: pressing it
+// changes nothing, even where it would complete the group in the selection.
+TEST(RowGames, AThrownOutCardJoinsNoSelection) {
+  MouseTable table;
+  ASSERT_TRUE(table.Deal(654, 1));  // Decade: a queen and a jack make twenty
+  EngineGlobals& e = Engine();
+  const int queen = Code(12, 0), jack = Code(11, 3);
+  FindCardInPile(e.stockGroup, 0, queen, kFindRemove);
+  FindCardInPile(e.stockGroup, 0, jack, kFindRemove);
+  e.tableau[0].clear();
+  AppendCardToPile(e.tableau, 0, 0);
+  AppendCardToPile(e.tableau, 0, queen, '1');
+  AppendCardToPile(e.stockGroup, 2, jack, '1');
+  const std::map<int, int> cards = CardCounts();
+  table.Play("click Fila1 2");
+  table.Play("click Mazzo_Waste");
+  EXPECT_EQ(FoundationPile(0), IntToStrZero(queen, 3));
+  EXPECT_EQ(SecondWastePile(), IntToStrZero(jack, 3));
+  EXPECT_EQ(CardCounts(), cards);
+}
+
 }  // namespace
 }  // namespace qbtest

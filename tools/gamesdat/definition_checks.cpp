@@ -69,7 +69,7 @@ class Checker {
 
   void CheckDeal() {
     const DealBalance balance = ComputeDealBalance(game_.rules);
-    std::initializer_list<int> words = {372, 373, 375, 455, 456, 1, 100, 12, 34, 371, 368};
+    std::initializer_list<int> words = {372, 373, 375, 455, 456, 1, 100, 12, 34, 371, 47, 368};
     if (balance.dealt > balance.deck) {
       Report(words, "the deal asks for " + std::to_string(balance.dealt) + " cards, but the deck holds " +
                         std::to_string(balance.deck));
@@ -165,7 +165,10 @@ DealBalance ComputeDealBalance(const std::vector<int>& rules) {
     return word >= 1 && word < static_cast<int>(rules.size()) ? rules[static_cast<size_t>(word)] : 0;
   };
   DealBalance balance;
-  const int fullDeck = R(371) + (R(44) == 1 ? R(374) : 0);
+  // Deck variant 1 plays without the twos to sixes, variant 2 without the kings too.
+  const int perRank = R(371) / 13;
+  const int stripped = R(47) == 1 ? 5 * perRank : (R(47) == 2 ? 6 * perRank : 0);
+  const int fullDeck = R(371) - stripped + (R(44) == 1 ? R(374) : 0);
   balance.deck = TrimmedDeck(rules, fullDeck);
   const int foundations = std::clamp(R(367), 0, kMaxFoundations);
   // Start cards of the foundations.

@@ -88,14 +88,19 @@ TEST_F(ChooserTest, SelectingAFolderFillsItAndShowsTheFolderSide) {
   QTreeWidgetItem* spider = form.FindNodeByCode(-202050);
   ASSERT_NE(spider, nullptr);
   form.trvGames->setCurrentItem(spider);
-  EXPECT_EQ(ChildCodes(spider), std::vector<int>{2});
-  EXPECT_EQ(spider->child(0)->text(0), "Spider (one suit)");
+  // The folder holds the family's games by name; find the one-suit Spider.
+  const std::vector<int> children = ChildCodes(spider);
+  const auto at = std::find(children.begin(), children.end(), 2);
+  ASSERT_NE(at, children.end());
+  QTreeWidgetItem* oneSuit = spider->child(static_cast<int>(at - children.begin()));
+  EXPECT_EQ(oneSuit->text(0), "Spider (one suit)");
+  for (int code : children) EXPECT_EQ(MainGame().GetGameFamilyByNumber(code), 8) << code;
   EXPECT_FALSE(form.pnlDescGame->isVisible());
   EXPECT_TRUE(form.pnlDesc1->isVisible());
   EXPECT_FALSE(form.btnOK->isEnabled());
   EXPECT_FALSE(form.btnRules->isEnabled());
 
-  form.trvGames->setCurrentItem(spider->child(0));
+  form.trvGames->setCurrentItem(oneSuit);
   EXPECT_TRUE(form.pnlDescGame->isVisible());
   EXPECT_EQ(form.lblGameName->text(), "Spider (one suit)");
   EXPECT_EQ(form.lblDecks->text(), "2");
