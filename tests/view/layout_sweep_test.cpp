@@ -40,7 +40,7 @@ const std::vector<AllowedOverlap> kAllowedOverlaps = {
     {215, "Fila04", "Dest04", "the cross puts its corners beside the arms, as the table is known"},
     {572, "Fila02", "Dest03", "Czarina plays on Four Seasons' cross"},
     {572, "Fila04", "Dest04", "Czarina plays on Four Seasons' cross"},
-    {620, "Fila04", "Dest10", "with the smallest cards the ring comes within the fourth pile.s reach"},
+    {620, "Fila04", "Dest10", "with the smallest cards the ring comes within the fourth pile's reach"},
 };
 
 bool Allowed(int game, const std::string& a, const std::string& b) {
