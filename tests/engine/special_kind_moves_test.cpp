@@ -98,6 +98,19 @@ TEST_F(SpecialMovesTest, FourOfAKindMadeByAStockDealLeaveInTheDealsStep) {
   EXPECT_TRUE(SecondWaste().empty());
 }
 
+TEST_F(SpecialMovesTest, TurningACardUpIsAMoveThatEmptiesTheRedoSide) {
+  Tableau(0) = PileOf({Hearts(4), Clubs(9)});
+  FaceDown({Clubs(9)});
+  PushSnapshot(false, false);  // a step waiting on the redo side
+  ASSERT_EQ(RedoStepCount(), 1);
+  GetPlayUi().ApplyFaceUpRule(Clubs(9), 0, 0, "Fila01");
+  EXPECT_FALSE(IsCardFaceDown(Clubs(9)));
+  EXPECT_EQ(UndoStepCount(), 1);
+  EXPECT_EQ(RedoStepCount(), 0);
+  ASSERT_TRUE(UndoRedo(true));
+  EXPECT_TRUE(IsCardFaceDown(Clubs(9)));
+}
+
 TEST_F(SpecialMovesTest, AJumpAlongARowCapturesTheCardBetween) {
   SetWord(28, 4);
   SetWords(212, 8, 71);
