@@ -8,6 +8,7 @@
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
 #include "engine/play_ui.h"
+#include "engine/undo_redo.h"
 #include "foundation/card_codes.h"
 #include "foundation/game_state.h"
 #include "foundation/history_strings.h"
@@ -202,6 +203,10 @@ void TableMouseUp() {
   g_drag.peekLeft = g_drag.peekTop = 0;
   // Once the game has ended nothing more may move on its table.
   if (!GetGameFlag(2) || GetGameFlag(8)) return;
+  // Steps still on the redo side: nothing has moved since an undo. A fill
+  // now would fold into an older step (its undo could no longer give this
+  // table back) and would throw the redo side away.
+  if (RedoStepCount() > 0) return;
   ui.AutoFillTableaus();
   if (!ui.IsAutoplayOn()) return;
   while (GetGameFlag(2) && !GetGameFlag(8) && ui.AutoPlayToFoundations()) ui.AutoFillTableaus();

@@ -9,6 +9,7 @@
 #include "engine/memory_row_moves.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
+#include "engine/row_grid_gap_clock_moves.h"
 #include "engine/row_grid_gap_rules.h"
 #include "engine/play_ui.h"
 #include "engine/undo_redo.h"
@@ -379,7 +380,12 @@ void DealFromStock(MoveRun& run) {
     if (!toReserves) RemoveCompletedSequence(n);
     run.landingBottom = IntMax(run.landingBottom, ui.CardTop(pile, 0, false) + ui.CardHeight());
   }
-  if (R(51) != 29 && R(342) == 5 && StockPile().empty()) {
+  if (R(51) == 29) {
+    // A dealt card can complete four of a kind as surely as a moved one.
+    if (!toReserves) {
+      for (int n = first; n <= last; ++n) RemoveFourOfAKindToWaste(n);
+    }
+  } else if (R(342) == 5 && StockPile().empty()) {
     for (int r = 0; r < ReservesInUse(); ++r) SetPileFaceFlags(ReservePile(r), PileCardCount(ReservePile(r)), '1');
   }
   SetWord(114, 0);

@@ -26,6 +26,7 @@ PlayUi* g_ui = nullptr;
 // Pushes the table, turns the card up and tells the view and the counter.
 void TurnCardUp(PlayUi& ui, int card) {
   PushUndoStep();
+  ClearRedoSide();  // turning a card is a move of its own
   SetCardFaceFlag(Engine().cardList, card, '1');
   ui.PlaySound("Face_up", play_setting::kSoundsFaceUp);
   ui.TableChanged();

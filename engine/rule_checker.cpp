@@ -205,10 +205,12 @@ std::optional<bool> OwnRuleTest(const MoveQuery& q, const MoveFacts& f) {
       return IsDown(f) || KingOnAce(f);
     case 37: {
       if (f.empty) return std::nullopt;
+      // Doubling never reaches a king, so kings wait for the other 48 cards
+      // and then go on any pile.
+      if (f.cardRank == 13) return CountOf(FoundationPile(0)) >= 48;
       if (f.targetRank < 1 || f.targetRank > 13) return false;
       const int doubled = (2 * f.targetRank) % 13;
-      if (f.cardRank != (doubled == 0 ? 13 : doubled)) return false;
-      return f.cardRank != 13 || CountOf(FoundationPile(0)) >= 48;
+      return f.cardRank == (doubled == 0 ? 13 : doubled);
     }
     case 38:
       if (!WastePile().empty()) return hooks.IsRowSlotPlacementLegal(f.card, pile, 13);

@@ -2,6 +2,7 @@
 // choice among overlapping drop piles, runs and single cards, clicks to a
 // destination, and the faults the road must not have (lost releases, deals
 // past the last pile, automatic moves after the end).
+#include "engine/auto_fill.h"
 #include "engine/click_to_destination.h"
 #include "engine/move_executor.h"
 #include "engine/table_press.h"
@@ -421,6 +422,52 @@ TEST_F(MouseMoves, AJokerOnAFoundationChangesPlacesWithTheCardItStandsFor) {
   ExecuteMove(Code(2, kHearts), "Dest01");
   EXPECT_EQ(FoundationPile(0), IntToStrZero(Code(1, kHearts), 3) + IntToStrZero(Code(2, kHearts), 3) +
                                    IntToStrZero(kJoker, 3));
+}
+
+// Storehouse fills a space from the reserve at every mouse-up. A table that
+// undo gave back with a space open must stay as it is until a real move.
+TEST_F(MouseMoves, AClickThatMovesNothingAfterAnUndoKeepsTheTableAndTheRedoSide) {
+  struct FillingUi : RecordingPlayUi {
+    bool AutoFillTableaus() override { return ::AutoFillTableaus(); }
+  } ui;
+  PlayUi* previous = SetPlayUi(&ui);
+  constexpr int kStorehouse = 32;
+  ASSERT_TRUE(table.Deal(kStorehouse, 1));
+  ASSERT_EQ(GameRules()[23], 1);
+  EmptyTable();
+  EngineGlobals& e = Engine();
+  SetPile(e.tableau, 0, {Code(9, kHearts)});
+  SetPile(e.tableau, 1, {Code(5, kClubs)});
+  SetPile(e.tableau, 2, {Code(7, kSpades)});
+  SetPile(e.tableau, 3, {Code(8, kSpades)});
+  SetPile(e.reserves, 0, {Code(4, kDiamonds), Code(11, kDiamonds)});
+  SetPile(e.foundations, 0, {Code(2, kHearts)});
+  SetPile(e.foundations, 1, {Code(2, kClubs)});
+  const int steps = UndoStepCount();
+  ExecuteMove(Code(9, kHearts), "Dest01");  // leaves the first pile empty
+  ExecuteMove(Code(5, kClubs), "Dest02");
+  ASSERT_EQ(UndoStepCount(), steps + 2);
+  table.Play("undo");
+  const std::string undone = TableText();
+  ASSERT_TRUE(TableauPile(0).empty());
+  ASSERT_EQ(RedoStepCount(), 1);
+
+  table.Play("click Fila3");  // picked up and put back: no move
+  EXPECT_EQ(TableText(), undone);
+  EXPECT_EQ(RedoStepCount(), 1);
+  table.Play("redo");
+  EXPECT_TRUE(TableauPile(1).empty());
+
+  // The next real move fills the space, and its undo opens it again.
+  table.Play("undo");
+  const std::string before = TableText();
+  table.Play("drag Fila3 -> Fila4");
+  EXPECT_EQ(RedoStepCount(), 0);
+  EXPECT_EQ(PileTop(TableauPile(3)), Code(7, kSpades));
+  EXPECT_EQ(PileTop(TableauPile(0)), Code(11, kDiamonds));
+  table.Play("undo");
+  EXPECT_EQ(TableText(), before);
+  SetPlayUi(previous);
 }
 
 TEST_F(MouseMoves, GolfPlaysAPressedCardStraightToTheWaste) {

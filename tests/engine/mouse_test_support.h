@@ -120,12 +120,18 @@ class MouseTable {
   PlayUi* previousPlay = nullptr;
 };
 
-// The table as text; the selection of the select-and-remove games (the
-// first foundation's line) is left out: picking a card is not a move.
+// The select-and-remove games and the pairing games (kinds 3, 4 and 33)
+// keep the cards picked so far on the first foundation's line.
+inline bool KeepsASelection() {
+  const int kind = GameRules()[51];
+  return GameRules()[39] != 0 || kind == 3 || kind == 4 || kind == 33;
+}
+
+// The table as text; the selection is left out: picking a card is not a move.
 inline std::string TableText() {
   StringList lines;
   SaveTableSnapshot(lines);
-  if (GameRules()[39] != 0 && lines.size() > 3) lines[3].clear();
+  if (KeepsASelection() && lines.size() > 3) lines[3].clear();
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
   return text;
@@ -142,7 +148,7 @@ inline std::string UndoableTableText() { return TableText(); }
 inline std::map<int, int> CardCounts() {
   std::map<int, int> counts;
   const EngineGlobals& e = Engine();
-  const bool selection = GameRules()[39] != 0;
+  const bool selection = KeepsASelection();
   for (const StringList* list : {&e.stockGroup, &e.foundations, &e.tableau, &e.reserves}) {
     for (const std::string& pile : *list) {
       if (selection && list == &e.foundations && &pile == e.foundations.data()) continue;

@@ -155,6 +155,10 @@ TEST_F(RuleCodes, CodesThatReadTheTable) {
       {"37: a King waits for 48 cards", OnFoundation(37, Hearts(13), Clubs(13)), false,
        [] { Foundation(0) = FillerPile(47); }},
       {"37: a King after 48 cards", OnFoundation(37, Hearts(13), Clubs(13)), true, [] { Foundation(0) = FillerPile(48); }},
+      // Doubling never gives a King, so it goes on whatever lies on top.
+      {"37: a King after 48 cards on any card", OnFoundation(37, Hearts(7), Clubs(13)), true,
+       [] { Foundation(0) = FillerPile(48); }},
+      {"37: not a King's double", OnFoundation(37, Hearts(13), Clubs(1)), false, [] { Foundation(0) = FillerPile(48); }},
       {"40: the rank of the session count", OnFoundation(40, Hearts(2), Clubs(9)), true, [] { SetSessionInt(0, 22); }},
       {"40: a King for a multiple of 13", OnFoundation(40, Hearts(2), Clubs(13)), true, [] { SetSessionInt(0, 26); }},
       {"40: any card with one card left in the stock", OnFoundation(40, Hearts(2), Clubs(5)), true,

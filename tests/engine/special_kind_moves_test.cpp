@@ -76,6 +76,41 @@ TEST_F(SpecialMovesTest, FourOfAKindLeaveForTheSecondWasteWithTheMove) {
   EXPECT_EQ(Tableau(4), PileOf({Spades(7)}));
 }
 
+TEST_F(SpecialMovesTest, FourOfAKindMadeByAStockDealLeaveInTheDealsStep) {
+  SetWord(51, 29);
+  SetWord(368, 4);
+  SetWords(292, 4, 1);  // a stock press deals one card to each pile
+  Tableau(0) = PileOf({Hearts(7), Clubs(7), Diamonds(7)});
+  Tableau(1) = PileOf({Spades(2)});
+  Stock() = PileOf({Hearts(4), Hearts(3), Spades(9), Spades(7)});  // the top card goes to pile 1
+  const std::string before = Tableau(0) + Tableau(1) + Stock();
+  ExecuteMove(1, "Add_Tableaus");
+  EXPECT_TRUE(Tableau(0).empty());
+  EXPECT_EQ(PileCardCount(SecondWaste()), 4);
+  EXPECT_EQ(Tableau(1), PileOf({Spades(2), Spades(9)}));
+  EXPECT_TRUE(Stock().empty());
+  int cards = PileCardCount(SecondWaste()) + PileCardCount(Stock());
+  for (int i = 0; i < 4; ++i) cards += PileCardCount(Tableau(i));
+  EXPECT_EQ(cards, 8);  // nothing lost, nothing doubled
+  EXPECT_EQ(UndoStepCount(), 1);  // the throw-out belongs to the deal
+  ASSERT_TRUE(UndoRedo(true));
+  EXPECT_EQ(Tableau(0) + Tableau(1) + Stock(), before);
+  EXPECT_TRUE(SecondWaste().empty());
+}
+
+TEST_F(SpecialMovesTest, TurningACardUpIsAMoveThatEmptiesTheRedoSide) {
+  Tableau(0) = PileOf({Hearts(4), Clubs(9)});
+  FaceDown({Clubs(9)});
+  PushSnapshot(false, false);  // a step waiting on the redo side
+  ASSERT_EQ(RedoStepCount(), 1);
+  GetPlayUi().ApplyFaceUpRule(Clubs(9), 0, 0, "Fila01");
+  EXPECT_FALSE(IsCardFaceDown(Clubs(9)));
+  EXPECT_EQ(UndoStepCount(), 1);
+  EXPECT_EQ(RedoStepCount(), 0);
+  ASSERT_TRUE(UndoRedo(true));
+  EXPECT_TRUE(IsCardFaceDown(Clubs(9)));
+}
+
 TEST_F(SpecialMovesTest, AJumpAlongARowCapturesTheCardBetween) {
   SetWord(28, 4);
   SetWords(212, 8, 71);
