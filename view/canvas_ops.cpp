@@ -106,3 +106,17 @@ void InvertCanvasRect(QImage& canvas, const QRect& rect) {
 void CanvasChanged(const QImage& canvas, const QRect& rect) {
   if (IsWindowCanvas(canvas)) WindowCanvasChanged(rect);
 }
+
+void PaintOnWindowAndBuffer(const QRect& windowRect, const std::function<void(QPainter&, const QRect&)>& paint,
+                            int margin) {
+  for (QImage* target : {&WindowCanvas(), &Engine().backBuffer}) {
+    if (target->isNull()) continue;
+    const QRect r = windowRect.translated(0, CanvasShift(*target));
+    {
+      QPainter painter(target);
+      painter.setClipRect(DrawableRect(*target));
+      paint(painter, r);
+    }
+    CanvasChanged(*target, r.adjusted(-margin, -margin, margin, margin));
+  }
+}

@@ -6,6 +6,9 @@
 // position to every y it was given in window coordinates.
 #include <QImage>
 #include <QRect>
+#include <functional>
+
+class QPainter;
 
 bool IsBackBuffer(const QImage& canvas);
 bool IsBackground(const QImage& canvas);
@@ -47,3 +50,9 @@ void FillCanvasRect(QImage& canvas, const QRect& rect, QRgb value);
 void InvertCanvasRect(QImage& canvas, const QRect& rect);
 // A rectangle of the canvas changed: the window is shown it at once.
 void CanvasChanged(const QImage& canvas, const QRect& rect);
+// Paints on the window's image and on the back buffer, each in its own frame:
+// `paint` gets a painter clipped to what may be drawn and the rectangle moved
+// into that canvas's coordinates. The changed rectangle, grown by `margin`,
+// is shown at once.
+void PaintOnWindowAndBuffer(const QRect& windowRect, const std::function<void(QPainter&, const QRect&)>& paint,
+                            int margin = 0);

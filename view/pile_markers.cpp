@@ -81,21 +81,6 @@ QImage& SpecialStockPicture() {
   return picture;
 }
 
-// Applies `paint` to the window and the back buffer, each in its own frame.
-template <typename Paint>
-void OnWindowAndBuffer(const QRect& windowRect, Paint paint) {
-  for (QImage* target : {&WindowCanvas(), &Engine().backBuffer}) {
-    if (target->isNull()) continue;
-    const QRect r = windowRect.translated(0, CanvasShift(*target));
-    {
-      QPainter painter(target);
-      painter.setClipRect(DrawableRect(*target));
-      paint(painter, r);
-    }
-    CanvasChanged(*target, r.adjusted(-2, -2, 2, 2));
-  }
-}
-
 bool SelectsIntoFoundationOne() {
   const int special = GameRules()[51];
   return special == 3 || special == 4 || special == 33 || GameRules()[39] != 0;
@@ -301,19 +286,19 @@ void ClearFoundationOneCards() {
 }
 
 void DrawLabelBox(int left, int top, int right, int bottom, TColor lineColour) {
-  OnWindowAndBuffer(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), [&](QPainter& p, const QRect& r) {
+  PaintOnWindowAndBuffer(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), [&](QPainter& p, const QRect& r) {
     p.fillRect(r, Qt::white);
     p.setPen(QPen(ToQColor(lineColour), 1));
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.bottomRight(), r.topRight());
-  });
+  }, 2);  // the lines reach past the rectangle
 }
 
 void DrawFoundationHighlight(int left, int top, int right, int bottom) {
-  OnWindowAndBuffer(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), [&](QPainter& p, const QRect& r) {
+  PaintOnWindowAndBuffer(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), [&](QPainter& p, const QRect& r) {
     p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(r.topLeft(), r.topRight());
     p.drawLine(r.topLeft(), r.bottomLeft());
     p.drawLine(r.topRight(), r.bottomRight());
-  });
+  }, 2);  // the lines reach past the rectangle
 }

@@ -9,6 +9,7 @@
 #include "foundation/messages_delays.h"
 #include "foundation/resource_module.h"
 #include "foundation/text_utils.h"
+#include "platform/ansi_text.h"
 #include "view/canvas_ops.h"
 #include "view/card_size.h"
 #include "view/pile_markers.h"
@@ -37,27 +38,11 @@ QImage PanelPicture() {
   return picture;
 }
 
-QString ToQ(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<int>(text.size())); }
-
 QFont PanelFont(bool bold) {
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPointSize(8);
   font.setBold(bold);
   return font;
-}
-
-template <typename Paint>
-void OnBothTargets(const QRect& windowRect, Paint paint) {
-  for (QImage* target : {&WindowCanvas(), &Engine().backBuffer}) {
-    if (target->isNull()) continue;
-    const QRect r = windowRect.translated(0, CanvasShift(*target));
-    {
-      QPainter painter(target);
-      painter.setClipRect(DrawableRect(*target));
-      paint(painter, r);
-    }
-    CanvasChanged(*target, r);
-  }
 }
 
 // The text the panel keeps when nothing was shown yet: the stored total.
@@ -87,14 +72,14 @@ void DrawPokerPanel() {
   if (gridEmpty) ResetPokerPanel();  // a new deal
   const QRect at = PokerPanelRect();
   const QImage picture = PanelPicture();
-  OnBothTargets(at, [&](QPainter& p, const QRect& r) { p.drawImage(r.topLeft(), picture); });
+  PaintOnWindowAndBuffer(at, [&](QPainter& p, const QRect& r) { p.drawImage(r.topLeft(), picture); });
   DrawPokerPanelText(Panel().shown ? Panel().text : StoredTotalText());
 }
 
 void DrawPokerPanelText(const PokerPanelText& text) {
   const QRect panel = PokerPanelRect();
   const int left = panel.left() + 7, right = panel.left() + panel.width() - 10;
-  OnBothTargets(panel, [&](QPainter& p, const QRect& r) {
+  PaintOnWindowAndBuffer(panel, [&](QPainter& p, const QRect& r) {
     const int shift = r.top() - panel.top();
     auto line = [&](int dy, const std::vector<std::pair<std::string, bool>>& parts) {
       const int top = panel.top() + dy + shift;
@@ -104,8 +89,8 @@ void DrawPokerPanelText(const PokerPanelText& text) {
         p.setFont(PanelFont(bold));
         p.setPen(Qt::black);
         const QRect box(x, top, right - x, 16);
-        p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, ToQ(part));
-        x += QFontMetrics(PanelFont(bold)).horizontalAdvance(ToQ(part));
+        p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, platform::FromAnsi(part));
+        x += QFontMetrics(PanelFont(bold)).horizontalAdvance(platform::FromAnsi(part));
       }
     };
     line(5, {{text.handName, true}});

@@ -14,6 +14,7 @@
 #include "foundation/shared_random.h"
 #include "foundation/text_utils.h"
 #include "view/back_buffer.h"
+#include "platform/ansi_text.h"
 #include "view/canvas_ops.h"
 #include "view/card_images.h"
 #include "view/card_size.h"
@@ -31,23 +32,7 @@ QFont TableTextFont() {
   return font;
 }
 
-QString ToQ(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<int>(text.size())); }
-
-int TextWidth(const std::string& text) { return QFontMetrics(TableTextFont()).horizontalAdvance(ToQ(text)); }
-
-template <typename Paint>
-void OnBothTargets(const QRect& windowRect, Paint paint) {
-  for (QImage* target : {&WindowCanvas(), &Engine().backBuffer}) {
-    if (target->isNull()) continue;
-    const QRect r = windowRect.translated(0, CanvasShift(*target));
-    {
-      QPainter painter(target);
-      painter.setClipRect(DrawableRect(*target));
-      paint(painter, r);
-    }
-    CanvasChanged(*target, r);
-  }
-}
+int TextWidth(const std::string& text) { return QFontMetrics(TableTextFont()).horizontalAdvance(platform::FromAnsi(text)); }
 
 QPoint FoundationAt(int i) { return PileOrigin({kKindFoundation, i}); }
 QPoint TableauAt(int i) { return PileOrigin({kKindTableau, i}); }
@@ -69,10 +54,10 @@ bool At96PixelsPerInch() { return GetDpiFontSize() == 16; }
 
 void DrawTableText(const QRect& box, const std::string& text) {
   DrawLabelBox(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
-  OnBothTargets(box, [&](QPainter& p, const QRect& r) {
+  PaintOnWindowAndBuffer(box, [&](QPainter& p, const QRect& r) {
     p.setFont(TableTextFont());
     p.setPen(Qt::black);
-    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, ToQ(text));
+    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, platform::FromAnsi(text));
   });
 }
 
@@ -97,11 +82,11 @@ void DrawSpecialTableLabels() {
       DrawTableText(box, label.text);
     } else {
       DrawLabelBox(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
-      OnBothTargets(box, [&](QPainter& p, const QRect& r) {
+      PaintOnWindowAndBuffer(box, [&](QPainter& p, const QRect& r) {
         p.setFont(TableTextFont());
         p.setPen(Qt::black);
         p.drawText(r.adjusted(label.textLeft, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   ToQ(label.text));
+                   platform::FromAnsi(label.text));
       });
     }
   }
@@ -149,13 +134,13 @@ void DrawJokerValueLabel(int foundation, int y, int suit, int key, int rank) {
   // The text ends where the suit's picture begins; a wide face is made to fit.
   QFont font = TableTextFont();
   const int room = 48 - 4;
-  while (font.pointSize() > 5 && QFontMetrics(font).horizontalAdvance(ToQ(text)) > room)
+  while (font.pointSize() > 5 && QFontMetrics(font).horizontalAdvance(platform::FromAnsi(text)) > room)
     font.setPointSize(font.pointSize() - 1);
-  OnBothTargets(box, [&](QPainter& p, const QRect& r) {
+  PaintOnWindowAndBuffer(box, [&](QPainter& p, const QRect& r) {
     p.setFont(font);
     p.setPen(Qt::black);
     p.drawText(QRect(r.left() + 2, r.top(), room, r.height()), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-               ToQ(text));
+               platform::FromAnsi(text));
   });
   QImage suitPicture;
   if (const char* name = SuitPictureName(suit); name && LoadResourceBitmap(suitPicture, name)) {
