@@ -19,31 +19,10 @@
 #include "view/table_view_host.h"
 #include "view/whole_table_styles_piles.h"
 #include "tools/qbtool/command_registry.h"
+#include "tools/qbtool/tool_hosts.h"
 #include "tools/qbtool/tool_options.h"
 
 namespace {
-
-class ScreenOfSize : public EngineUi {
- public:
-  ScreenOfSize(int width, int height) : width_(width), height_(height) {}
-  int ScreenWidth() const override { return width_; }
-  int ScreenHeight() const override { return height_; }
-
- private:
-  int width_, height_;
-};
-
-class WindowOfSize : public TableViewHost {
- public:
-  WindowOfSize(int width, int height) : form_(MainFormOfSize(width, height)) {}
-  MainFormMetrics FormMetrics() const override { return form_; }
-  void ShowAdvice(const std::string& text, const std::string& key, int page) override { advice = key; }
-
-  std::string advice;
-
- private:
-  MainFormMetrics form_;
-};
 
 struct LayoutOptions {
   std::string game;

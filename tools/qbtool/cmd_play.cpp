@@ -14,22 +14,12 @@
 #include "foundation/game_state.h"
 #include "platform/file_io.h"
 #include "tools/qbtool/command_registry.h"
+#include "tools/qbtool/tool_hosts.h"
 #include "view/hit_testing.h"
 #include "view/table_layout.h"
 #include "view/table_view_host.h"
 
 namespace {
-
-class PlayScreen : public EngineUi {
- public:
-  int ScreenWidth() const override { return 1024; }
-  int ScreenHeight() const override { return 768; }
-};
-
-class PlayWindow : public TableViewHost {
- public:
-  MainFormMetrics FormMetrics() const override { return MainFormOfSize(1024, 768); }
-};
 
 int RunPlay(const std::vector<std::string>& args) {
   if (args.size() != 3) {
@@ -62,8 +52,8 @@ int RunPlay(const std::vector<std::string>& args) {
     return 1;
   }
   SetNewPlayerSwitches();
-  PlayScreen screen;
-  PlayWindow window;
+  ScreenOfSize screen;
+  WindowOfSize window;
   ViewPlayUi play;
   EngineUi* previousUi = SetEngineUi(&screen);
   TableViewHost* previousHost = SetTableViewHost(&window);

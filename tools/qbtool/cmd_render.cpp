@@ -17,6 +17,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "tools/qbtool/command_registry.h"
+#include "tools/qbtool/tool_hosts.h"
 #include "tools/qbtool/tool_options.h"
 #include "view/back_buffer.h"
 #include "view/board_scroll_bar.h"
@@ -35,16 +36,6 @@ namespace {
 constexpr const char* kUsage =
     "usage: qbtool render GAME DEAL [--size S|B|M|L] [--window WxH] [--set NNN] [--back NNN] [--background NNN] "
     "[--play SCRIPT] -o FILE.png\n";
-
-class ScreenOfSize : public EngineUi {
- public:
-  ScreenOfSize(int width, int height) : width_(width), height_(height) {}
-  int ScreenWidth() const override { return width_; }
-  int ScreenHeight() const override { return height_; }
-
- private:
-  int width_, height_;
-};
 
 // The table's overlays (labels, panels, texts) drawn as the program draws
 // them, but no card flies and the deal does not pause: a still picture.
@@ -84,9 +75,9 @@ bool PlayScript(const std::string& file) {
   return true;
 }
 
-class WindowOfSize : public DrawnTableHost<TableViewHost> {
+class DrawnWindowOfSize : public DrawnTableHost<TableViewHost> {
  public:
-  WindowOfSize(int width, int height) : form_(MainFormOfSize(width, height)) {}
+  DrawnWindowOfSize(int width, int height) : form_(MainFormOfSize(width, height)) {}
   MainFormMetrics FormMetrics() const override { return form_; }
 
  private:
@@ -193,7 +184,7 @@ int RunRender(const std::vector<std::string>& args) {
   TableDrawingHooks* previousDrawing = SetTableDrawingHooks(&drawing);
   ViewPlayUi play;
   PlayUi* previousPlay = SetPlayUi(&play);
-  WindowOfSize window(options.width, options.height);
+  DrawnWindowOfSize window(options.width, options.height);
   EngineUi* previousUi = SetEngineUi(&screen);
   TableViewHost* previousHost = SetTableViewHost(&window);
   const MainFormMetrics form = window.FormMetrics();

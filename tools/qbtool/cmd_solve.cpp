@@ -14,22 +14,12 @@
 #include "foundation/game_state.h"
 #include "platform/message_box.h"
 #include "tools/qbtool/command_registry.h"
+#include "tools/qbtool/tool_hosts.h"
 #include "view/hit_testing.h"
 #include "view/table_layout.h"
 #include "view/table_view_host.h"
 
 namespace {
-
-class SolveScreen : public EngineUi {
- public:
-  int ScreenWidth() const override { return 1024; }
-  int ScreenHeight() const override { return 768; }
-};
-
-class SolveWindow : public TableViewHost {
- public:
-  MainFormMetrics FormMetrics() const override { return MainFormOfSize(1024, 768); }
-};
 
 // The end of a game as the program ends it: no more moves on that table.
 class SolvePlayUi : public ViewPlayUi {
@@ -89,8 +79,8 @@ int RunSolve(const std::vector<std::string>& args) {
     std::fprintf(stderr, "qbtool: no game \"%s\"\n", options.game.c_str());
     return 2;
   }
-  SolveScreen screen;
-  SolveWindow window;
+  ScreenOfSize screen;
+  WindowOfSize window;
   SolvePlayUi play;
   EngineUi* previousUi = SetEngineUi(&screen);
   TableViewHost* previousHost = SetTableViewHost(&window);
