@@ -13,6 +13,7 @@
 #include "platform/ansi_text.h"
 #include "platform/shell_open.h"
 #include "shell/caption_macros.h"
+#include "shell/customize_command.h"
 #include "shell/game_file_commands.h"
 #include "shell/main_form.h"
 
@@ -203,9 +204,9 @@ void TfrmMain::BuildMenus() {
         mnuTutorDemo, mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
         mnuSeriesStatistics, mnuSeriesEnd, mnuGameStatistics, mnuHiScores, mnuPlayersStatistics,
         mnuAllGamesStatistics, mnuLogStatistics, mnuGameInformation, mnuOverallScore, mnuSingleGame,
-        mnuPublishOvrScore, mnuPublishingSingleGame, mnuAddFavorites, mnuOrganizeFavorite, mnuCustomize,
+        mnuPublishOvrScore, mnuPublishingSingleGame, mnuAddFavorites, mnuOrganizeFavorite,
         mnuCustomizeRules, mnuCardCounter, mnuComments, mnuTips, mnuAbout, mnuPopGameInformation,
-        mnuPopFavoriteGames, mnuPopChangeCardSet, mnuPopChangeDeck, mnuPopChangebackground, mnuPopCardCounter})
+        mnuPopFavoriteGames, mnuPopCardCounter})
     MarkNotAvailable(a);
   const std::pair<QAction*, GameFileCommand> fileCommands[] = {
       {mnuSave, GameFileCommand::Save},
@@ -265,6 +266,7 @@ void TfrmMain::WireCommands() {
   connect(mnuShowScore, &QAction::triggered, this, [this] { ApplyShowScore(true, true); });
   connect(mnuHideTime, &QAction::triggered, this, [this] { ApplyShowTime(false, true); });
   connect(mnuHideScore, &QAction::triggered, this, [this] { ApplyShowScore(false, true); });
+  WireCustomizeCommands(*this);
   // No game at start: the game's own commands wait for the first deal.
   for (QAction* a : {mnuSnapshotPosition, mnuUndoToSnapshot, mnuPause, mnuQuitGame}) a->setEnabled(false);
 }

@@ -1,0 +1,339 @@
+// The Cards, Decks and Backgrounds pages: their trees of built-in and the
+// player's own items, the samples, and the choice they hold for "Appl&y" and
+// "OK".
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "customisation/widgets/customize_controls.h"
+#include "customisation/widgets/customize_form.h"
+#include "foundation/cfg_record.h"
+#include "foundation/resource_module.h"
+#include "foundation/text_utils.h"
+#include "foundation/win_types.h"
+#include "platform/ansi_text.h"
+#include "platform/ini_file.h"
+#include "platform/paths.h"
+#include "view/card_images.h"
+#include "view/table_background.h"
+#include "view/table_view_host.h"
+
+using namespace customize;
+using namespace customize_controls;
+
+namespace {
+
+constexpr int kCfgFadeBackground = 135;  // settings field, "Y"/"N"
+constexpr QSize kSampleSize(240, 214);
+constexpr const char* kPlaceholder = "(Double click to customize)";
+constexpr const char* kCustomized = "Customized";
+
+QString Ansi(const std::string& text) { return platform::FromAnsi(text); }
+
+QLabel* MakeImage(QWidget* parent, const char* name) {
+  auto* image = new QLabel(parent);
+  image->setObjectName(QString::fromLatin1(name));
+  image->setFixedSize(kSampleSize);
+  image->setAlignment(Qt::AlignCenter);
+  return image;
+}
+
+// A page of a tree with its prompt above it and, on the right, the sample
+// (with its caption, when given) and the rows of controls under it.
+void LayOutTreePage(QWidget* page, const char* prompt, QTreeWidget* tree, QLabel* sample, QLabel* caption,
+                    std::initializer_list<std::pair<QWidget*, QWidget*>> rows) {
+  auto* grid = new QGridLayout(page);
+  grid->addWidget(new QLabel(QString::fromLatin1(prompt), page), 0, 0);
+  grid->addWidget(tree, 1, 0, static_cast<int>(rows.size()) + 1, 1);
+  QGroupBox* group = MakeGroup(page, "Sample ");
+  auto* sampleLayout = new QVBoxLayout(group);
+  sampleLayout->addWidget(sample);
+  if (caption) sampleLayout->addWidget(caption);
+  grid->addWidget(group, 1, 1, 1, 2);
+  int row = 2;
+  for (const auto& [left, right] : rows) {
+    grid->addWidget(left, row, 1, 1, right ? 1 : 2);
+    if (right) grid->addWidget(right, row, 2);
+    ++row;
+  }
+}
+
+QLabel* MakeCaption(QWidget* parent, const char* name) {
+  auto* caption = new QLabel(parent);
+  caption->setObjectName(QString::fromLatin1(name));
+  caption->setAlignment(Qt::AlignCenter);
+  return caption;
+}
+
+// The "Customized" folder, first in its tree, with the player's items or
+// the placeholder.
+void FillCustomizedFolder(QTreeWidget* tree, const QStringList& items) {
+  QTreeWidgetItem* folder = FindEntry(tree, kCustomizedFolderCode);
+  if (!folder) {
+    folder = new QTreeWidgetItem(QStringList(QString::fromLatin1(kCustomized)));
+    folder->setData(0, kCodeRole, kCustomizedFolderCode);
+    tree->insertTopLevelItem(0, folder);
+  }
+  qDeleteAll(folder->takeChildren());
+  for (const QString& item : items) AddEntry(folder, item, kCustomItemCode);
+  if (items.isEmpty()) AddEntry(folder, QString::fromLatin1(kPlaceholder), kPlaceholderCode);
+}
+
+// The player's files of one kind in the folder of `sample` (a path of such a
+// file), named without their extension.
+QStringList CustomFiles(const std::string& samplePath, const QString& extension) {
+  const QDir folder = QFileInfo(platform::ResolvePath(samplePath)).dir();
+  QStringList names;
+  for (const QFileInfo& file : folder.entryInfoList(QDir::Files, QDir::Name))
+    if (file.fileName().right(4).toLower() == extension) {
+      QString name = file.fileName().left(file.fileName().size() - 4);
+      while (name.endsWith(QLatin1Char(' '))) name.chop(1);
+      names << name;
+    }
+  return names;
+}
+
+QStringList CustomBackgrounds() {
+  const platform::IniFile cfg(GetCfgField(501, 200) + GetCfgField(1, 20));
+  QStringList names;
+  for (int i = 0;; ++i) {
+    const std::string value = TrimRightBlanks(cfg.ReadString("Customized backgrounds", "Background" + IntToStrZero(i, 3), ""));
+    if (value.empty()) break;
+    names << Ansi(value);
+  }
+  return names;
+}
+
+TreeChoice ChoiceOf(const QTreeWidget* tree) {
+  const QTreeWidgetItem* item = tree->currentItem();
+  if (!item) return {};
+  return {true, CodeOf(item), platform::ToAnsi(item->text(0))};
+}
+
+void SelectChoice(QTreeWidget* tree, const TreeChoice& choice) {
+  if (!choice.selected) return SelectEntry(tree, nullptr);
+  const QString text = Ansi(choice.text);
+  const bool byText = choice.code == kCustomItemCode || !choice.text.empty();
+  SelectEntry(tree, FindEntry(tree, choice.code, byText ? &text : nullptr));
+}
+
+QImage SampleCanvas() {
+  QImage canvas(kSampleSize, QImage::Format_RGB32);
+  canvas.fill(Qt::white);
+  return canvas;
+}
+
+}  // namespace
+
+QWidget* TfrmCustomize::BuildCardsPage() {
+  auto* page = new QWidget;
+  trvCards = MakeTree(page, "trvCards");
+  imgCardsBackground = MakeImage(page, "imgCardsBackground");
+  chkRandomCard = MakeCheck(page, "chkRandomCard", "&Random cards");
+  btnCustomizedCardsSet = MakeButton(page, "btnCustomizedCardsSet", "A&dd a Card Set...");
+  LayOutTreePage(page, "Select a card type:", trvCards, imgCardsBackground, nullptr,
+                 {{chkRandomCard, nullptr}, {btnCustomizedCardsSet, nullptr}});
+  connect(trvCards, &QTreeWidget::currentItemChanged, this, &TfrmCustomize::trvCardsChange);
+  return page;
+}
+
+QWidget* TfrmCustomize::BuildDecksPage() {
+  auto* page = new QWidget;
+  trvDecks = MakeTree(page, "trvDecks");
+  imgDecksBackground = MakeImage(page, "imgDecksBackground");
+  imgDeck = new QLabel(imgDecksBackground);
+  imgDeck->setObjectName(QStringLiteral("imgDeck"));
+  lblDecks = MakeCaption(page, "lblDecks");
+  chkRandomDeck = MakeCheck(page, "chkRandomDeck", "Random &decks");
+  btnCustomizedDecks = MakeButton(page, "btnCustomizedDecks", "A&dd a deck...");
+  LayOutTreePage(page, "Select a card back:", trvDecks, imgDecksBackground, lblDecks,
+                 {{chkRandomDeck, nullptr}, {btnCustomizedDecks, nullptr}});
+  connect(trvDecks, &QTreeWidget::currentItemChanged, this, &TfrmCustomize::trvDecksChange);
+  return page;
+}
+
+QWidget* TfrmCustomize::BuildBackgroundsPage() {
+  auto* page = new QWidget;
+  trvBackGround = MakeTree(page, "trvBackGround");
+  imgBackground = MakeImage(page, "imgBackground");
+  lblBackGround = MakeCaption(page, "lblBackGround");
+  chkFadeBackground = MakeCheck(page, "chkFadeBackground", "&Fade background");
+  btnColore = MakeButton(page, "btnColore", "C&olors...");
+  chkRandomBackground = MakeCheck(page, "chkRandomBackground", "&Random backgrounds");
+  btnCustomizedBackgounds = MakeButton(page, "btnCustomizedBackgounds", "A&dd a background...");
+  LayOutTreePage(page, "Select a background:", trvBackGround, imgBackground, lblBackGround,
+                 {{chkFadeBackground, btnColore}, {chkRandomBackground, btnCustomizedBackgounds}});
+  connect(trvBackGround, &QTreeWidget::currentItemChanged, this, &TfrmCustomize::trvBackGroundChange);
+  connect(chkFadeBackground, &QCheckBox::clicked, this, &TfrmCustomize::PreviewBackground);
+  connect(btnColore, &QPushButton::clicked, this, &TfrmCustomize::btnColoreClick);
+  // Adding and deleting the player's own items come with their editors.
+  for (QPushButton* add : {btnCustomizedCardsSet, btnCustomizedDecks, btnCustomizedBackgounds}) {
+    add->setEnabled(false);
+    add->setToolTip(QStringLiteral("Add a customized background: Not available yet"));
+  }
+  return page;
+}
+
+void TfrmCustomize::FillAppearanceTrees() {
+  for (const CardSetEntry& e : BuiltInCardSets())
+    AddEntry(FolderAt(trvCards, QString::fromLatin1(e.folder)), QString::fromLatin1(e.caption), e.code);
+  for (const TreeEntry& e : BuiltInCardBacks())
+    AddEntry(FolderAt(trvDecks, QString::fromLatin1(e.folder)), QString::fromLatin1(e.caption), e.code);
+  for (const TreeEntry& e : BuiltInBackgrounds())
+    AddEntry(FolderAt(trvBackGround, QString::fromLatin1(e.folder)), QString::fromLatin1(e.caption), e.code);
+  FillCustomizedFolder(trvCards, CustomFiles(CustomCardSetPath("x"), QStringLiteral(".crs")));
+  FillCustomizedFolder(trvDecks, CustomFiles(CustomCardBackPath("x"), QStringLiteral(".bmp")));
+  FillCustomizedFolder(trvBackGround, CustomBackgrounds());
+  for (QTreeWidget* tree : {trvCards, trvDecks, trvBackGround}) tree->expandAll();
+}
+
+void TfrmCustomize::LoadAppearanceControls(const CustomizeValues& v) {
+  highColour_ = GetTableViewHost().DisplayColorCount() > 256;
+  chkFadeBackground->setChecked(v.fadeBackground);
+  chkRandomCard->setChecked(v.randomCard);
+  chkRandomDeck->setChecked(v.randomDeck);
+  chkRandomBackground->setChecked(v.randomBackground);
+  // Selecting an entry would change the held card-set choice: the stored one
+  // stands until the player picks another set.
+  const QSignalBlocker blockCards(trvCards);
+  SelectChoice(trvCards, v.cardSet);
+  SelectChoice(trvDecks, v.cardBack);
+  SelectChoice(trvBackGround, v.background);
+  DrawCardSetPreview();
+  PreviewDeck();
+  PreviewBackground();
+  UpdateBackgroundButtons();
+}
+
+void TfrmCustomize::ReadAppearanceControls(CustomizeValues& v) const {
+  v.cardSet = ChoiceOf(trvCards);
+  v.cardBack = ChoiceOf(trvDecks);
+  v.background = ChoiceOf(trvBackGround);
+  v.fadeBackground = chkFadeBackground->isChecked();
+  v.randomCard = chkRandomCard->isChecked();
+  v.randomDeck = chkRandomDeck->isChecked();
+  v.randomBackground = chkRandomBackground->isChecked();
+}
+
+void TfrmCustomize::trvCardsChange() {
+  const int code = CodeOf(trvCards->currentItem());
+  if (code > 0) {
+    held_.cardSetChoice = CardSetOfCode(code);
+  } else if (code == kCustomItemCode) {
+    std::string letter;
+    const std::string path = CustomCardSetPath(platform::ToAnsi(trvCards->currentItem()->text(0)));
+    if (ApplyCustomCardSet(path, letter) && !letter.empty()) held_.cardSetChoice = "000" + letter.substr(0, 1);
+  }
+  DrawCardSetPreview();
+}
+
+// Six hearts of the chosen built-in set, 8 to King, in two rows.
+void TfrmCustomize::DrawCardSetPreview() {
+  QImage canvas = SampleCanvas();
+  const QPixmap behind = imgBackground->pixmap();
+  if (!behind.isNull()) QPainter(&canvas).drawPixmap(0, 0, behind);
+  const std::string set = held_.cardSetChoice;
+  QImage hearts;
+  if (set.size() == 4 && set.substr(0, 3) != "000" &&
+      LoadResourceBitmap(hearts, "C" + set.substr(3, 1) + set.substr(0, 3) + "H")) {
+    int width = 0, height = 0;
+    CardSetSize(set[3], width, height);
+    QPainter p(&canvas);
+    for (int i = 0; i < 6; ++i) {
+      const int rank = 8 + i;  // a strip of five cards a row, ace first
+      const QImage card = hearts.copy(((rank - 1) % 5) * width, ((rank - 1) / 5) * height, width, height);
+      p.drawImage(4 + (i % 3) * (width + 2), 10 + (i / 3) * (height + 2), card);
+    }
+  }
+  imgCardsBackground->setPixmap(QPixmap::fromImage(canvas));
+}
+
+void TfrmCustomize::trvDecksChange() { PreviewDeck(); }
+
+void TfrmCustomize::PreviewDeck() {
+  const QTreeWidgetItem* item = trvDecks->currentItem();
+  const int code = CodeOf(item);
+  QImage back;
+  if (code > 0) {
+    LoadResourceBitmap(back, "DB" + IntToStrZero(code, 3));
+  } else if (code == kCustomItemCode) {
+    back.load(platform::ResolvePath(CustomCardBackPath(platform::ToAnsi(item->text(0)))));
+  } else {
+    return;
+  }
+  QImage canvas = SampleCanvas();
+  const QPixmap behind = imgBackground->pixmap();
+  if (!behind.isNull()) QPainter(&canvas).drawPixmap(0, 0, behind);
+  imgDecksBackground->setPixmap(QPixmap::fromImage(canvas));
+  imgDeck->setPixmap(QPixmap::fromImage(back));
+  imgDeck->resize(back.size());
+  imgDeck->move((kSampleSize.width() - back.width()) / 2, (kSampleSize.height() - back.height()) / 2);
+  lblDecks->setText(item->text(0));
+}
+
+void TfrmCustomize::trvBackGroundChange() {
+  const int code = CodeOf(trvBackGround->currentItem());
+  UpdateBackgroundButtons();
+  if (code < kCustomColourCode && code != kCustomItemCode) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  PreviewBackground();
+  lblBackGround->setText(trvBackGround->currentItem()->text(0));
+  QApplication::restoreOverrideCursor();
+}
+
+void TfrmCustomize::PreviewBackground() {
+  const QTreeWidgetItem* item = trvBackGround->currentItem();
+  const int code = CodeOf(item);
+  QImage canvas = SampleCanvas();
+  // The sample shows the fade box as it is ticked, not as it is stored.
+  const std::string storedFade = GetCfgField(kCfgFadeBackground, 1);
+  SetCfgField(kCfgFadeBackground, 1, chkFadeBackground->isChecked() ? "Y" : "N");
+  if (code == kCustomColourCode)
+    BuildBackgroundBitmap(canvas, kBackgroundColour, WorkingColourRgb(), true, "", 0);
+  else if (IsFixedColourCode(code))
+    BuildBackgroundBitmap(canvas, kBackgroundColour, 0, true, "", static_cast<TColor>(code));
+  else if (IsPictureCode(code))
+    BuildBackgroundBitmap(canvas, code, 0, true, "", 0);
+  else if (code == kCustomItemCode)
+    BuildBackgroundBitmap(canvas, kBackgroundUserPicture, 0, true,
+                          ParseBackgroundName(platform::ToAnsi(item->text(0))), 0);
+  else
+    BuildBackgroundBitmap(canvas, kBackgroundDefault, 0, true, "", 0);
+  SetCfgField(kCfgFadeBackground, 1, storedFade);
+  imgBackground->setPixmap(QPixmap::fromImage(canvas));
+}
+
+// The system button-face colour shows as this style's button colour; the held
+// value stays the system colour.
+TColor TfrmCustomize::WorkingColourRgb() const {
+  if (IsSystemColour(held_.workingColour)) return FromQColor(palette().color(QPalette::Button));
+  return static_cast<TColor>(held_.workingColour);
+}
+
+void TfrmCustomize::UpdateBackgroundButtons() {
+  const int code = CodeOf(trvBackGround->currentItem());
+  const bool colour = code == kCustomColourCode || IsFixedColourCode(code);
+  btnColore->setEnabled(code == kCustomColourCode);
+  chkFadeBackground->setEnabled(colour && highColour_);
+}
+
+void TfrmCustomize::SetWorkingColour(long long colour) {
+  held_.workingColour = colour;
+  if (CodeOf(trvBackGround->currentItem()) == kCustomColourCode) PreviewBackground();
+}
+
+void TfrmCustomize::btnColoreClick() {
+  const QColor chosen = QColorDialog::getColor(ToQColor(WorkingColourRgb()), this);
+  if (chosen.isValid()) SetWorkingColour(FromQColor(chosen));
+}
+
+void TfrmCustomize::TabbedNotebook1Change(int page) {
+  if (page == kCardsPage || page == kDecksPage || page == kBackgroundsPage) PreviewBackground();
+  if (page == kDecksPage) PreviewDeck();
+  if (page == kCardsPage) DrawCardSetPreview();
+}

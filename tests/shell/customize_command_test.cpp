@@ -1,0 +1,75 @@
+// The customise dialog over the running program: its preview changes the
+// live table, "Cancel" puts it back, "OK" makes the main window follow.
+#include <QCheckBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "customisation/widgets/customize_form.h"
+#include "engine/main_game.h"
+#include "platform/file_io.h"
+#include "shell/customize_command.h"
+#include "tests/shell/program_fixture.h"
+
+namespace {
+
+class CustomizeCommandTest : public qbtest::ProgramTest {
+ protected:
+  // Runs `act` on the dialog once it shows, then opens it on `page`.
+  void WithDialog(int page, const std::function<void(TfrmCustomize&)>& act) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<TfrmCustomize*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      shown = true;
+      act(*dialog);
+    });
+    ShowCustomizeDialog(page);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+  static QRgb TableBackground() { return Engine().background.pixel(2, 2); }
+  std::string CfgBytes() const {
+    std::string bytes;
+    platform::ReadFileBytes(data_.Path() + "/Cfg.dat", bytes);
+    return bytes;
+  }
+  static void Select(QTreeWidget* tree, const char* caption) {
+    tree->setCurrentItem(tree->findItems(QString::fromLatin1(caption), Qt::MatchRecursive | Qt::MatchExactly).first());
+  }
+};
+
+TEST_F(CustomizeCommandTest, ApplyShowsTheBackgroundAndCancelPutsItBack) {
+  const QRgb before = TableBackground();
+  const std::string file = CfgBytes();
+  QRgb previewed = before;
+  WithDialog(TfrmCustomize::kBackgroundsPage, [&](TfrmCustomize& dialog) {
+    EXPECT_EQ(dialog.TabbedNotebook1->currentIndex(), TfrmCustomize::kBackgroundsPage);
+    Select(dialog.trvBackGround, "Navy");
+    dialog.btnApply->click();
+    previewed = TableBackground();
+    dialog.btnCancel->click();
+  });
+  EXPECT_NE(previewed, before);
+  EXPECT_EQ(TableBackground(), before);
+  EXPECT_EQ(CfgBytes(), file);
+}
+
+TEST_F(CustomizeCommandTest, OkMakesTheMainWindowFollow) {
+  ASSERT_TRUE(form_->pnlTempo->isVisible());
+  WithDialog(TfrmCustomize::kGeneralPage, [&](TfrmCustomize& dialog) {
+    dialog.chkShowTime->setChecked(false);
+    dialog.chkTBLargeIcons->setChecked(!form_->pnlTB->isVisible());
+    Select(dialog.trvBackGround, "Navy");
+    dialog.btnOK->click();
+  });
+  EXPECT_FALSE(form_->pnlTempo->isVisible());
+  EXPECT_EQ(GetCfgField(66, 1), "N");
+  EXPECT_EQ(GetCfgField(47, 15), "8388608");
+  const platform::IniFile cfg("DATA\\Cfg.dat");
+  EXPECT_EQ(cfg.ReadString("Preference", "Show_Time", ""), "N");
+  EXPECT_EQ(cfg.ReadString("Preference", "Background_Fixed_Col", ""), "8388608");
+  EXPECT_EQ(ToQColor(8388608).rgb() & 0xFFFFFF, TableBackground() & 0xFFFFFF);
+}
+
+}  // namespace
