@@ -29,7 +29,7 @@ using namespace customize_controls;
 namespace {
 
 constexpr int kCfgFadeBackground = 135;  // settings field, "Y"/"N"
-constexpr QSize kSampleSize(240, 214);
+constexpr QSize kSampleSize(268, 240);  // room for six cards of the large set
 constexpr const char* kPlaceholder = "(Double click to customize)";
 constexpr const char* kCustomized = "Customized";
 
@@ -49,7 +49,9 @@ void LayOutTreePage(QWidget* page, const char* prompt, QTreeWidget* tree, QLabel
                     std::initializer_list<std::pair<QWidget*, QWidget*>> rows) {
   auto* grid = new QGridLayout(page);
   grid->addWidget(new QLabel(QString::fromLatin1(prompt), page), 0, 0);
-  grid->addWidget(tree, 1, 0, static_cast<int>(rows.size()) + 1, 1);
+  tree->setMinimumWidth(200);
+  grid->addWidget(tree, 1, 0, static_cast<int>(rows.size()) + 2, 1);
+  grid->setRowStretch(static_cast<int>(rows.size()) + 2, 1);
   QGroupBox* group = MakeGroup(page, "Sample ");
   auto* sampleLayout = new QVBoxLayout(group);
   sampleLayout->addWidget(sample);
@@ -77,6 +79,7 @@ void FillCustomizedFolder(QTreeWidget* tree, const QStringList& items) {
   if (!folder) {
     folder = new QTreeWidgetItem(QStringList(QString::fromLatin1(kCustomized)));
     folder->setData(0, kCodeRole, kCustomizedFolderCode);
+    folder->setIcon(0, TreeIcon("TREE1"));
     tree->insertTopLevelItem(0, folder);
   }
   qDeleteAll(folder->takeChildren());
@@ -204,9 +207,10 @@ void TfrmCustomize::LoadAppearanceControls(const CustomizeValues& v) {
   SelectChoice(trvCards, v.cardSet);
   SelectChoice(trvDecks, v.cardBack);
   SelectChoice(trvBackGround, v.background);
+  // The background sample lies behind the card and back samples.
+  PreviewBackground();
   DrawCardSetPreview();
   PreviewDeck();
-  PreviewBackground();
   UpdateBackgroundButtons();
 }
 
@@ -243,11 +247,13 @@ void TfrmCustomize::DrawCardSetPreview() {
       LoadResourceBitmap(hearts, "C" + set.substr(3, 1) + set.substr(0, 3) + "H")) {
     int width = 0, height = 0;
     CardSetSize(set[3], width, height);
+    // The large cards start higher and the small ones lower, to fill the sample.
+    const int top = set[3] == 'S' ? 5 : set[3] == 'M' ? 25 : 10;
     QPainter p(&canvas);
     for (int i = 0; i < 6; ++i) {
       const int rank = 8 + i;  // a strip of five cards a row, ace first
       const QImage card = hearts.copy(((rank - 1) % 5) * width, ((rank - 1) / 5) * height, width, height);
-      p.drawImage(4 + (i % 3) * (width + 2), 10 + (i / 3) * (height + 2), card);
+      p.drawImage(4 + (i % 3) * (width + 2), top + (i / 3) * (height + 2), card);
     }
   }
   imgCardsBackground->setPixmap(QPixmap::fromImage(canvas));

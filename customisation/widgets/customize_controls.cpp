@@ -1,7 +1,10 @@
 #include "customisation/widgets/customize_controls.h"
 
+#include <QBitmap>
 #include <QVBoxLayout>
 #include <functional>
+
+#include "foundation/resource_module.h"
 
 namespace customize_controls {
 
@@ -35,6 +38,14 @@ QTreeWidget* MakeTree(QWidget* parent, const char* name) {
   return tree;
 }
 
+QIcon TreeIcon(std::string_view name) {
+  QImage bitmap;
+  if (!LoadResourceBitmap(bitmap, name)) return {};
+  QPixmap pixmap = QPixmap::fromImage(bitmap);
+  pixmap.setMask(QBitmap::fromImage(bitmap.createMaskFromColor(qRgb(128, 0, 0), Qt::MaskInColor)));
+  return QIcon(pixmap);
+}
+
 int CodeOf(const QTreeWidgetItem* item) { return item ? item->data(0, kCodeRole).toInt() : 0; }
 
 QTreeWidgetItem* AddEntry(QTreeWidgetItem* parent, const QString& caption, int code) {
@@ -51,7 +62,11 @@ QTreeWidgetItem* FolderAt(QTreeWidget* tree, const QString& path) {
     for (int i = 0; i < at->childCount() && !found; ++i)
       if (at->child(i)->text(0) == part && CodeOf(at->child(i)) == 0)
         found = at->child(i);
-    at = found ? found : AddEntry(at, part, 0);
+    if (!found) {
+      found = AddEntry(at, part, 0);
+      found->setIcon(0, TreeIcon("TREE1"));
+    }
+    at = found;
   }
   return at;
 }

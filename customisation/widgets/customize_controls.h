@@ -2,6 +2,8 @@
 // Small builders the customise dialog's pages share: named controls and the
 // trees whose entries carry a code.
 #include <QCheckBox>
+#include <QIcon>
+#include <string_view>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -17,6 +19,10 @@ QGroupBox* MakeGroup(QWidget* parent, const char* caption);
 // A group of controls one under the other.
 QGroupBox* MakeColumnGroup(QWidget* parent, const char* caption, std::initializer_list<QWidget*> rows);
 QTreeWidget* MakeTree(QWidget* parent, const char* name);
+
+// A bitmap of the resource library drawn on the tree's transparent colour
+// (maroon, 0x80) as an icon; empty when the library lacks it.
+QIcon TreeIcon(std::string_view name);
 
 int CodeOf(const QTreeWidgetItem* item);
 // The folder at a path "a/b" (made when missing, code 0), or the root.

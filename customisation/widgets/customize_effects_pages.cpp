@@ -142,14 +142,12 @@ QWidget* TfrmCustomize::BuildAnimationsPage() {
 
 QWidget* TfrmCustomize::BuildSoundsPage() {
   auto* page = new QWidget;
-  LoadResourceBitmap(soundOnMark_, "SOUND_ENABLED");
+  soundOnMark_ = TreeIcon("SOUND_ENABLED");
   chkSoundsEnabled = MakeCheck(page, "chkSoundsEnabled", "&Disable all sounds");
   trvSounds = MakeTree(page, "trvSounds");
   trvSounds->setRootIsDecorated(false);
   trvSounds->setItemsExpandable(false);
   trvSounds->setIndentation(16);
-  QImage folderIcon;
-  LoadResourceBitmap(folderIcon, "N_TREE5");
   for (const SoundEntry& s : SoundEntries()) {
     const QString folderName = QString::fromLatin1(s.folder);
     QTreeWidgetItem* folder = nullptr;
@@ -157,7 +155,7 @@ QWidget* TfrmCustomize::BuildSoundsPage() {
       if (trvSounds->topLevelItem(i)->text(0) == folderName) folder = trvSounds->topLevelItem(i);
     if (!folder) {
       folder = AddEntry(trvSounds->invisibleRootItem(), folderName, kSoundFolderCode);
-      folder->setIcon(0, QIcon(QPixmap::fromImage(folderIcon)));
+      folder->setIcon(0, TreeIcon("TREE1"));
     }
     AddEntry(folder, QString::fromLatin1(s.caption), s.code);
   }
@@ -274,7 +272,13 @@ void TfrmCustomize::edtWinningTimeChange() {
 void TfrmCustomize::SetSoundMark(QTreeWidgetItem* item, bool on) {
   if (!item) return;
   item->setData(0, Qt::UserRole, on);
-  item->setIcon(0, on ? QIcon(QPixmap::fromImage(soundOnMark_)) : QIcon());
+  // An entry marked off keeps the room of the mark, so the names stay in line.
+  static const QIcon noMark = [] {
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+  }();
+  item->setIcon(0, on ? soundOnMark_ : noMark);
 }
 
 // Switching all sounds off greys the list; each event keeps its own choice,

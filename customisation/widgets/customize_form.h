@@ -3,6 +3,7 @@
 // a preview of the card set, back and background on the live table
 // ("Appl&y"), and "OK", which writes every setting. The values themselves and
 // what is stored live in customize::CustomizeSession; this form shows them.
+#include <QIcon>
 #include <functional>
 #include <memory>
 
@@ -143,7 +144,7 @@ class TfrmCustomize : public C_TAdvancedForm {
   bool firstShow_ = true;
   bool previewRequested_ = false;
   bool highColour_ = true;
-  QImage soundOnMark_;
+  QIcon soundOnMark_;
 };
 
 // The up-down arrows beside a read-only number box: a value from min to max
