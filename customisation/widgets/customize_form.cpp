@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "customisation/widgets/customize_controls.h"
+#include "engine/engine_ui.h"
+#include "foundation/cfg_record.h"
 #include "platform/ansi_text.h"
 #include "platform/message_box.h"
 
@@ -32,7 +35,6 @@ std::function<bool(QWidget*, int&)>& TfrmCustomize::PointerChooser() {
 TfrmCustomize::TfrmCustomize(CustomizeHost& host, QWidget* owner) : C_TAdvancedForm(owner) {
   setObjectName(QStringLiteral("frmCustomize"));
   setWindowTitle(QStringLiteral("Customize"));
-  setProperty("helpContext", kHelpContext);
   setWindowFlag(Qt::WindowContextHelpButtonHint, true);
   session_ = std::make_unique<CustomizeSession>(host);
 
@@ -66,6 +68,14 @@ TfrmCustomize::TfrmCustomize(CustomizeHost& host, QWidget* owner) : C_TAdvancedF
 }
 
 TfrmCustomize::~TfrmCustomize() = default;
+
+void TfrmCustomize::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_F1) {
+    GetEngineUi().ShowHelpContext(GetCfgField(501, 200) + "quillbay.hlp", "proc", kHelpContext);
+    return;
+  }
+  C_TAdvancedForm::keyPressEvent(e);
+}
 
 void TfrmCustomize::showEvent(QShowEvent* e) {
   C_TAdvancedForm::showEvent(e);

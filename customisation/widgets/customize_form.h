@@ -108,6 +108,8 @@ class TfrmCustomize : public C_TAdvancedForm {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  // F1: the dialog's help topic.
+  void keyPressEvent(QKeyEvent* e) override;
   void done(int result) override;
 
  private:

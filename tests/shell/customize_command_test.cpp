@@ -1,6 +1,8 @@
 // The customise dialog over the running program: its preview changes the
 // live table, "Cancel" puts it back, "OK" makes the main window follow.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -70,6 +72,43 @@ TEST_F(CustomizeCommandTest, OkMakesTheMainWindowFollow) {
   EXPECT_EQ(cfg.ReadString("Preference", "Show_Time", ""), "N");
   EXPECT_EQ(cfg.ReadString("Preference", "Background_Fixed_Col", ""), "8388608");
   EXPECT_EQ(ToQColor(8388608).rgb() & 0xFFFFFF, TableBackground() & 0xFFFFFF);
+}
+
+TEST_F(CustomizeCommandTest, PreviewPlaysBetweenTwoShowingsAndKeepsTheChoices) {
+  const std::string storedSpeed = GetCfgField(74, 2);
+  int stage = 0;
+  bool choiceKept = false, pageKept = false;
+  std::string speedOnReturn;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<TfrmCustomize*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    if (stage == 0) {
+      stage = 1;
+      dialog->chkDealAnimation->setChecked(false);
+      dialog->trbSpeed->setValue(1);
+      dialog->cboWinningAnim->setCurrentText(QStringLiteral("Lines"));
+      dialog->spnWinningTime->StepBy(-2);  // 10 seconds, cut short by a key
+      QTimer::singleShot(300, [&] { QTest::keyClick(form_, Qt::Key_Space); });
+      dialog->btnWinningPreview->click();
+    } else if (stage == 1) {
+      stage = 2;
+      choiceKept = !dialog->chkDealAnimation->isChecked() && dialog->trbSpeed->value() == 1;
+      pageKept = dialog->TabbedNotebook1->currentIndex() == TfrmCustomize::kAnimationsPage;
+      speedOnReturn = GetCfgField(74, 2);
+      dialog->btnCancel->click();
+    }
+  });
+  poll.start();
+  ShowCustomizeDialog(TfrmCustomize::kAnimationsPage);
+  poll.stop();
+  EXPECT_EQ(stage, 2);
+  EXPECT_TRUE(choiceKept);
+  EXPECT_TRUE(pageKept);
+  EXPECT_EQ(speedOnReturn, storedSpeed);
+  EXPECT_EQ(GetCfgField(241, 1), "Y");
+  EXPECT_FALSE(GetGameFlag(6));
 }
 
 }  // namespace

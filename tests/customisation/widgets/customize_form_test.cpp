@@ -8,7 +8,10 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <QTest>
+
 #include "customisation/widgets/customize_controls.h"
+#include "engine/engine_ui.h"
 #include "customisation/widgets/customize_form.h"
 #include "foundation/resource_module.h"
 #include "foundation/widgets/bitmap_animated.h"
@@ -295,6 +298,17 @@ TEST_F(CustomizeFormTest, PreviewClosesAndReopensWithTheChoicesKept) {
   form.btnOKClick();
   EXPECT_EQ(Key("Deal_Animation"), "N");
   EXPECT_EQ(Key("Winning_Animations"), "Circles");
+}
+
+TEST_F(CustomizeFormTest, F1OpensTheDialogsHelpTopic) {
+  std::vector<std::pair<std::string, int>> asked;
+  HelpContextHandler previous = SetHelpContextHandler(
+      [&](const std::string&, const std::string& window, int context) { asked.emplace_back(window, context); });
+  TfrmCustomize& form = Open();
+  QTest::keyClick(&form, Qt::Key_F1);
+  SetHelpContextHandler(std::move(previous));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].second, 1019);
 }
 
 }  // namespace
