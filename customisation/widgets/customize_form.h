@@ -36,8 +36,9 @@ class TfrmCustomize : public C_TAdvancedForm {
   ~TfrmCustomize() override;
 
   // The sub-dialogs of the General page, installed by the program: each
-  // edits the held values and returns whether it was confirmed. Without one
-  // its button stays disabled.
+  // edits the held values and returns whether it was confirmed (the advanced
+  // options list their games from customize::BuildAutoplayChoices). Without
+  // one its button stays disabled.
   static std::function<bool(QWidget* owner, customize::CustomizeValues& values)>& AdvancedOptionsEditor();
   static std::function<bool(QWidget* owner, int& cursorCode)>& PointerChooser();
 
