@@ -30,8 +30,6 @@ namespace {
 
 constexpr int kCfgFadeBackground = 135;  // settings field, "Y"/"N"
 constexpr QSize kSampleSize(268, 240);  // room for six cards of the large set
-constexpr const char* kPlaceholder = "(Double click to customize)";
-constexpr const char* kCustomized = "Customized";
 
 QString Ansi(const std::string& text) { return platform::FromAnsi(text); }
 
@@ -70,46 +68,6 @@ QLabel* MakeCaption(QWidget* parent, const char* name) {
   caption->setObjectName(QString::fromLatin1(name));
   caption->setAlignment(Qt::AlignCenter);
   return caption;
-}
-
-// The "Customized" folder, first in its tree, with the player's items or
-// the placeholder.
-void FillCustomizedFolder(QTreeWidget* tree, const QStringList& items) {
-  QTreeWidgetItem* folder = FindEntry(tree, kCustomizedFolderCode);
-  if (!folder) {
-    folder = new QTreeWidgetItem(QStringList(QString::fromLatin1(kCustomized)));
-    folder->setData(0, kCodeRole, kCustomizedFolderCode);
-    folder->setIcon(0, TreeIcon("TREE1"));
-    tree->insertTopLevelItem(0, folder);
-  }
-  qDeleteAll(folder->takeChildren());
-  for (const QString& item : items) AddEntry(folder, item, kCustomItemCode);
-  if (items.isEmpty()) AddEntry(folder, QString::fromLatin1(kPlaceholder), kPlaceholderCode);
-}
-
-// The player's files of one kind in the folder of `sample` (a path of such a
-// file), named without their extension.
-QStringList CustomFiles(const std::string& samplePath, const QString& extension) {
-  const QDir folder = QFileInfo(platform::ResolvePath(samplePath)).dir();
-  QStringList names;
-  for (const QFileInfo& file : folder.entryInfoList(QDir::Files, QDir::Name))
-    if (file.fileName().right(4).toLower() == extension) {
-      QString name = file.fileName().left(file.fileName().size() - 4);
-      while (name.endsWith(QLatin1Char(' '))) name.chop(1);
-      names << name;
-    }
-  return names;
-}
-
-QStringList CustomBackgrounds() {
-  const platform::IniFile cfg(GetCfgField(501, 200) + GetCfgField(1, 20));
-  QStringList names;
-  for (int i = 0;; ++i) {
-    const std::string value = TrimRightBlanks(cfg.ReadString("Customized backgrounds", "Background" + IntToStrZero(i, 3), ""));
-    if (value.empty()) break;
-    names << Ansi(value);
-  }
-  return names;
 }
 
 TreeChoice ChoiceOf(const QTreeWidget* tree) {
@@ -174,11 +132,6 @@ QWidget* TfrmCustomize::BuildBackgroundsPage() {
   connect(trvBackGround, &QTreeWidget::currentItemChanged, this, &TfrmCustomize::trvBackGroundChange);
   connect(chkFadeBackground, &QCheckBox::clicked, this, &TfrmCustomize::PreviewBackground);
   connect(btnColore, &QPushButton::clicked, this, &TfrmCustomize::btnColoreClick);
-  // Adding and deleting the player's own items come with their editors.
-  for (QPushButton* add : {btnCustomizedCardsSet, btnCustomizedDecks, btnCustomizedBackgounds}) {
-    add->setEnabled(false);
-    add->setToolTip(QStringLiteral("Add a customized background: Not available yet"));
-  }
   return page;
 }
 
@@ -189,10 +142,9 @@ void TfrmCustomize::FillAppearanceTrees() {
     AddEntry(FolderAt(trvDecks, QString::fromLatin1(e.folder)), QString::fromLatin1(e.caption), e.code);
   for (const TreeEntry& e : BuiltInBackgrounds())
     AddEntry(FolderAt(trvBackGround, QString::fromLatin1(e.folder)), QString::fromLatin1(e.caption), e.code);
-  FillCustomizedFolder(trvCards, CustomFiles(CustomCardSetPath("x"), QStringLiteral(".crs")));
-  FillCustomizedFolder(trvDecks, CustomFiles(CustomCardBackPath("x"), QStringLiteral(".bmp")));
-  FillCustomizedFolder(trvBackGround, CustomBackgrounds());
+  for (QTreeWidget* tree : {trvCards, trvDecks, trvBackGround}) RefillCustomizedFolder(tree);
   for (QTreeWidget* tree : {trvCards, trvDecks, trvBackGround}) tree->expandAll();
+  BuildCustomItemMenus();
 }
 
 void TfrmCustomize::LoadAppearanceControls(const CustomizeValues& v) {
@@ -231,7 +183,7 @@ void TfrmCustomize::trvCardsChange() {
   } else if (code == kCustomItemCode) {
     std::string letter;
     const std::string path = CustomCardSetPath(platform::ToAnsi(trvCards->currentItem()->text(0)));
-    if (ApplyCustomCardSet(path, letter) && !letter.empty()) held_.cardSetChoice = "000" + letter.substr(0, 1);
+    if (ApplyCustomCardSet(path, letter) && !letter.empty()) held_.cardSetChoice = std::string("000").append(1, letter[0]);
   }
   DrawCardSetPreview();
 }
@@ -244,7 +196,7 @@ void TfrmCustomize::DrawCardSetPreview() {
   const std::string set = held_.cardSetChoice;
   QImage hearts;
   if (set.size() == 4 && set.substr(0, 3) != "000" &&
-      LoadResourceBitmap(hearts, "C" + set.substr(3, 1) + set.substr(0, 3) + "H")) {
+      LoadResourceBitmap(hearts, std::string("C").append(1, set[3]).append(set, 0, 3).append("H"))) {
     int width = 0, height = 0;
     CardSetSize(set[3], width, height);
     // The large cards start higher and the small ones lower, to fill the sample.

@@ -16,6 +16,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QSlider;
 class QStackedWidget;
@@ -41,6 +42,13 @@ class TfrmCustomize : public C_TAdvancedForm {
   // one its button stays disabled.
   static std::function<bool(QWidget* owner, customize::CustomizeValues& values)>& AdvancedOptionsEditor();
   static std::function<bool(QWidget* owner, int& cursorCode)>& PointerChooser();
+
+  // The picture dialog of "Add a customized background", the card-set
+  // information dialog and the card-back editor (which gives the name it
+  // saved under). Without the last two their add commands stay disabled.
+  static std::function<QString(QWidget* owner, const QString& folder)>& PictureChooser();
+  static std::function<bool(QWidget* owner)>& CardSetAdder();
+  static std::function<bool(QWidget* owner, std::string& savedName)>& DeckEditor();
 
   void SetRequestedPage(int page) { requestedPage_ = page; }
   // "Pre&view" of the winning animations closed the dialog.
@@ -70,6 +78,7 @@ class TfrmCustomize : public C_TAdvancedForm {
   QLabel *imgBackground = nullptr, *lblBackGround = nullptr;
   QCheckBox *chkRandomCard = nullptr, *chkRandomDeck = nullptr, *chkRandomBackground = nullptr;
   QCheckBox* chkFadeBackground = nullptr;
+  QMenu *mnuCardsSet = nullptr, *mnuDeck = nullptr, *mnuBackground = nullptr;
   QPushButton *btnColore = nullptr, *btnCustomizedCardsSet = nullptr, *btnCustomizedDecks = nullptr,
               *btnCustomizedBackgounds = nullptr;
   // Animations.
@@ -104,6 +113,9 @@ class TfrmCustomize : public C_TAdvancedForm {
   void btnSounds_Stop1Click();
   void UpdateSoundButtons();
   void ShowCardEffectPreview(int page);
+  // The player's own items of a Cards, Decks or Backgrounds tree.
+  void AddCustomItem(QTreeWidget* tree);
+  void DeleteCustomItem(QTreeWidget* tree);
   // Held colour of "(Custom color)"; the colour dialog is skipped by tests.
   void SetWorkingColour(long long colour);
 
@@ -111,6 +123,8 @@ class TfrmCustomize : public C_TAdvancedForm {
   void showEvent(QShowEvent* e) override;
   // F1: the dialog's help topic.
   void keyPressEvent(QKeyEvent* e) override;
+  // The Delete key on the Cards, Decks and Backgrounds trees.
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void done(int result) override;
 
  private:
@@ -121,6 +135,8 @@ class TfrmCustomize : public C_TAdvancedForm {
   QWidget* BuildAnimationsPage();
   QWidget* BuildSoundsPage();
   void FillAppearanceTrees();
+  void BuildCustomItemMenus();
+  void RefillCustomizedFolder(QTreeWidget* tree);
   void LoadCustomizeControls();
   void LoadAppearanceControls(const customize::CustomizeValues& v);
   void LoadEffectControls(const customize::CustomizeValues& v);
@@ -148,6 +164,7 @@ class TfrmCustomize : public C_TAdvancedForm {
   bool previewRequested_ = false;
   bool highColour_ = true;
   QIcon soundOnMark_;
+  QString lastPictureFolder_;
 };
 
 // The up-down arrows beside a read-only number box: a value from min to max

@@ -11,6 +11,7 @@
 #include "engine/main_game.h"
 #include "platform/file_io.h"
 #include "shell/customize_command.h"
+#include "view/widgets/table_widget.h"
 #include "tests/shell/program_fixture.h"
 
 namespace {
@@ -59,13 +60,22 @@ TEST_F(CustomizeCommandTest, ApplyShowsTheBackgroundAndCancelPutsItBack) {
 
 TEST_F(CustomizeCommandTest, OkMakesTheMainWindowFollow) {
   ASSERT_TRUE(form_->pnlTempo->isVisible());
+  form_->imgSfondo->setCursor(Qt::CrossCursor);
+  TfrmCustomize::PointerChooser() = [](QWidget*, int& code) {
+    code = 10;
+    return true;
+  };
   WithDialog(TfrmCustomize::kGeneralPage, [&](TfrmCustomize& dialog) {
+    dialog.btnPointers->click();
     dialog.chkShowTime->setChecked(false);
     dialog.chkTBLargeIcons->setChecked(!form_->pnlTB->isVisible());
     Select(dialog.trvBackGround, "Navy");
     dialog.btnOK->click();
   });
+  TfrmCustomize::PointerChooser() = nullptr;
   EXPECT_FALSE(form_->pnlTempo->isVisible());
+  // Pointer 10 is the default cursor.
+  EXPECT_FALSE(form_->imgSfondo->testAttribute(Qt::WA_SetCursor));
   EXPECT_EQ(GetCfgField(66, 1), "N");
   EXPECT_EQ(GetCfgField(47, 15), "8388608");
   const platform::IniFile cfg("DATA\\Cfg.dat");

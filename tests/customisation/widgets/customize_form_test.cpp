@@ -16,6 +16,10 @@
 #include "foundation/resource_module.h"
 #include "foundation/widgets/bitmap_animated.h"
 #include "platform/paths.h"
+#include "view/card_images.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include "tests/customisation/customize_fixture.h"
 
 namespace {
@@ -298,6 +302,94 @@ TEST_F(CustomizeFormTest, PreviewClosesAndReopensWithTheChoicesKept) {
   form.btnOKClick();
   EXPECT_EQ(Key("Deal_Animation"), "N");
   EXPECT_EQ(Key("Winning_Animations"), "Circles");
+}
+
+// The player's own items, in a program folder of the test's own.
+class CustomItemsTest : public CustomizeFormTest {
+ protected:
+  void SetUp() override {
+    CustomizeFormTest::SetUp();
+    SetCfgField(501, 200, CfgProgramFolderPrefix());
+    SetCfgField(246, 1, "N");
+  }
+  void TearDown() override {
+    TfrmCustomize::PictureChooser() = previousChooser_;
+    CustomizeFormTest::TearDown();
+  }
+  void ChoosePicture(const QString& path) {
+    TfrmCustomize::PictureChooser() = [this, path](QWidget*, const QString& folder) {
+      offeredFolders_ << folder;
+      return path;
+    };
+  }
+  QStringList Captions(QTreeWidget* tree) {
+    QStringList captions;
+    QTreeWidgetItem* folder = tree->topLevelItem(0);
+    for (int i = 0; i < folder->childCount(); ++i) captions << folder->child(i)->text(0);
+    return captions;
+  }
+  qbtest::ScopedProgramFolder program_;
+  std::function<QString(QWidget*, const QString&)> previousChooser_ = TfrmCustomize::PictureChooser();
+  QStringList offeredFolders_;
+};
+
+TEST_F(CustomItemsTest, BackgroundAddedFromThePlaceholderIsStoredByOk) {
+  TfrmCustomize& form = Open(TfrmCustomize::kBackgroundsPage);
+  EXPECT_EQ(Captions(form.trvBackGround), QStringList{"(Double click to customize)"});
+  ChoosePicture(QStringLiteral("/pictures/my sea (2).jpg"));
+  QTreeWidgetItem* placeholder = form.trvBackGround->topLevelItem(0)->child(0);
+  emit form.trvBackGround->itemDoubleClicked(placeholder, 0);
+  EXPECT_EQ(offeredFolders_, QStringList{platform::ProgramFolder()});
+  EXPECT_EQ(Captions(form.trvBackGround), QStringList{"my sea (2).jpg (/pictures/)"});
+  EXPECT_EQ(form.trvBackGround->currentItem()->text(0), "my sea (2).jpg (/pictures/)");
+  EXPECT_EQ(Key("Background000", "Customized backgrounds"), "my sea (2).jpg (/pictures/)");
+  form.btnOKClick();
+  EXPECT_EQ(Key("Customized_Background"), "/pictures/my sea (2).jpg");
+  EXPECT_EQ(GetCfgField(246, 1), "Y");
+  // The next picture dialog opens where the last picture was.
+  Open(TfrmCustomize::kBackgroundsPage);
+  ChoosePicture(QStringLiteral("/other/b.bmp"));
+  form_->btnCustomizedBackgounds->click();
+  EXPECT_EQ(Captions(form_->trvBackGround), (QStringList{"my sea (2).jpg (/pictures/)", "b.bmp (/other/)"}));
+}
+
+TEST_F(CustomItemsTest, DeletingABackgroundAsksFirst) {
+  data_.Write("Cfg.dat", std::string(qbtest::kStartFile) +
+                             "[Customized backgrounds]\r\nBackground000=a.jpg (/p/)\r\n"
+                             "Background001=b.jpg (/p/)\r\nBackground002=c.jpg (/p/)\r\n");
+  TfrmCustomize& form = Open(TfrmCustomize::kBackgroundsPage);
+  form.trvBackGround->setCurrentItem(form.trvBackGround->topLevelItem(0)->child(1));
+  messages_.Answer(platform::kResultNo);
+  QTest::keyClick(form.trvBackGround, Qt::Key_Delete);
+  EXPECT_EQ(Captions(form.trvBackGround).size(), 3);
+  messages_.Answer(platform::kResultYes);
+  QTest::keyClick(form.trvBackGround, Qt::Key_Delete);
+  EXPECT_EQ(Captions(form.trvBackGround), (QStringList{"a.jpg (/p/)", "c.jpg (/p/)"}));
+  EXPECT_EQ(form.trvBackGround->currentItem()->text(0), "a.jpg (/p/)");
+  EXPECT_EQ(Key("Background001", "Customized backgrounds"), "c.jpg (/p/)");
+  // A built-in entry is not deleted.
+  form.trvBackGround->setCurrentItem(form.trvBackGround->findItems("Teal", Qt::MatchRecursive).first());
+  QTest::keyClick(form.trvBackGround, Qt::Key_Delete);
+  const auto& requests = messages_.Requests();
+  EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                          [](const auto& r) { return r.text == "Are you sure you want to delete this background?"; }),
+            2);
+}
+
+TEST_F(CustomItemsTest, DeletingADeckRemovesItsFile) {
+  const QString file = platform::ResolvePath(CustomCardBackPath("Mine"));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.close();
+  TfrmCustomize& form = Open(TfrmCustomize::kDecksPage);
+  ASSERT_EQ(Captions(form.trvDecks), QStringList{"Mine"});
+  form.trvDecks->setCurrentItem(form.trvDecks->topLevelItem(0)->child(0));
+  messages_.Answer(platform::kResultYes);
+  form.DeleteCustomItem(form.trvDecks);
+  EXPECT_FALSE(QFile::exists(file));
+  EXPECT_EQ(Captions(form.trvDecks), QStringList{"(Double click to customize)"});
+  EXPECT_EQ(messages_.Requests().back().text, "Are you sure you want to delete this deck?");
 }
 
 TEST_F(CustomizeFormTest, F1OpensTheDialogsHelpTopic) {
