@@ -194,6 +194,8 @@ void TfrmCustomize::DrawCardSetPreview() {
   const QPixmap behind = imgBackground->pixmap();
   if (!behind.isNull()) QPainter(&canvas).drawPixmap(0, 0, behind);
   const std::string set = held_.cardSetChoice;
+  // Random card sets are drawn among the sets of the normal size only.
+  chkRandomCard->setEnabled(set.size() == 4 && set[3] == 'B');
   QImage hearts;
   if (set.size() == 4 && set.substr(0, 3) != "000" &&
       LoadResourceBitmap(hearts, std::string("C").append(1, set[3]).append(set, 0, 3).append("H"))) {
@@ -220,7 +222,10 @@ void TfrmCustomize::PreviewDeck() {
   if (code > 0) {
     LoadResourceBitmap(back, "DB" + IntToStrZero(code, 3));
   } else if (code == kCustomItemCode) {
+    // A back drawn for the small or large cards keeps their size.
     back.load(platform::ResolvePath(CustomCardBackPath(platform::ToAnsi(item->text(0)))));
+    const QSize size = back.width() == 59 ? QSize(59, 80) : back.width() == 85 ? QSize(85, 115) : QSize(71, 96);
+    back = back.isNull() ? back : back.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   } else {
     return;
   }

@@ -93,6 +93,18 @@ TEST_F(CustomizeFormTest, ShowsTheStoredSettingsOnTheRequestedPage) {
   }
 }
 
+TEST_F(CustomizeFormTest, RandomCardsOnlyForNormalSizeSets) {
+  TfrmCustomize& form = Open(TfrmCustomize::kCardsPage);
+  const std::pair<const char*, bool> cases[] = {
+      {"Classic 2", true}, {"Classic small 1", false}, {"Classic large 1", false}, {"Default", true}};
+  for (const auto& [caption, enabled] : cases) {
+    form.trvCards->setCurrentItem(form.trvCards->findItems(caption, Qt::MatchRecursive).first());
+    EXPECT_EQ(form.chkRandomCard->isEnabled(), enabled) << caption;
+  }
+  form.btnOKClick();
+  EXPECT_EQ(Key("Card"), "1");
+}
+
 TEST_F(CustomizeFormTest, StoredSelectionsFindTheirTreeEntries) {
   SetCfgField(24, 3, "003");
   SetCfgField(128, 1, "M");
@@ -374,6 +386,24 @@ TEST_F(CustomItemsTest, DeletingABackgroundAsksFirst) {
   EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
                           [](const auto& r) { return r.text == "Are you sure you want to delete this background?"; }),
             2);
+}
+
+TEST_F(CustomItemsTest, PlayersBackIsSampledAtTheSizeOfItsWidth) {
+  struct Case {
+    int width;
+    QSize shown;
+  };
+  const Case cases[] = {{59, {59, 80}}, {85, {85, 115}}, {100, {71, 96}}, {71, {71, 96}}};
+  const QString file = platform::ResolvePath(CustomCardBackPath("Sized"));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+  for (const Case& c : cases) {
+    QImage picture(c.width, 120, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(file, "BMP"));
+    TfrmCustomize& form = Open(TfrmCustomize::kDecksPage);
+    form.trvDecks->setCurrentItem(form.trvDecks->findItems("Sized", Qt::MatchRecursive).first());
+    EXPECT_EQ(form.imgDeck->pixmap().size(), c.shown) << c.width;
+  }
 }
 
 TEST_F(CustomItemsTest, DeletingADeckRemovesItsFile) {
