@@ -83,6 +83,12 @@ void SelectChoice(QTreeWidget* tree, const TreeChoice& choice) {
   SelectEntry(tree, FindEntry(tree, choice.code, byText ? &text : nullptr));
 }
 
+// The resource picture of a built-in set's hearts: "C", the size letter, the
+// set number and "H".
+std::string HeartsPictureName(const std::string& set) {
+  return std::string("C").append(1, set[3]).append(set, 0, 3).append("H");
+}
+
 QImage SampleCanvas() {
   QImage canvas(kSampleSize, QImage::Format_RGB32);
   canvas.fill(Qt::white);
@@ -198,7 +204,7 @@ void TfrmCustomize::DrawCardSetPreview() {
   chkRandomCard->setEnabled(set.size() == 4 && set[3] == 'B');
   QImage hearts;
   if (set.size() == 4 && set.substr(0, 3) != "000" &&
-      LoadResourceBitmap(hearts, std::string("C").append(1, set[3]).append(set, 0, 3).append("H"))) {
+      LoadResourceBitmap(hearts, HeartsPictureName(set))) {
     int width = 0, height = 0;
     CardSetSize(set[3], width, height);
     // The large cards start higher and the small ones lower, to fill the sample.

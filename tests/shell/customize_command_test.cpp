@@ -84,6 +84,26 @@ TEST_F(CustomizeCommandTest, OkMakesTheMainWindowFollow) {
   EXPECT_EQ(ToQColor(8388608).rgb() & 0xFFFFFF, TableBackground() & 0xFFFFFF);
 }
 
+TEST_F(CustomizeCommandTest, WorksBeforeAnyGameIsDealt) {
+  // A second program whose chooser is cancelled at start: no game.
+  form_->close();
+  EndProgram(session_);
+  qbtest::CancelChooser();
+  ASSERT_TRUE(StartProgram(session_));
+  form_ = session_.form.get();
+  form_->show();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !GetGameFlag(4) && !QApplication::activeModalWidget(); }, 5000));
+  ASSERT_FALSE(GetGameFlag(2));
+  ASSERT_TRUE(form_->mnuCustomize->isEnabled());
+  WithDialog(TfrmCustomize::kDecksPage, [&](TfrmCustomize& dialog) {
+    Select(dialog.trvDecks, "Stars");
+    dialog.btnApply->click();
+    dialog.btnOK->click();
+  });
+  EXPECT_EQ(GetCfgField(21, 3), "017");
+  EXPECT_EQ(platform::IniFile("DATA\\Cfg.dat").ReadString("Preference", "Back_Card", ""), "17");
+}
+
 TEST_F(CustomizeCommandTest, PreviewPlaysBetweenTwoShowingsAndKeepsTheChoices) {
   const std::string storedSpeed = GetCfgField(74, 2);
   int stage = 0;
