@@ -5,6 +5,7 @@
 #include "engine/custom_games.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/rule_words.h"
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
 #include "platform/ini_file.h"
@@ -13,7 +14,6 @@ namespace customize {
 
 namespace {
 
-constexpr int kAutoplayRule = 19;  // the game's autoplay rule: 0 allows none
 constexpr int kRuleValueWidth = 10;
 constexpr int kNameColumn = 11, kNameWidth = 50;  // of a game-list line
 constexpr size_t kCustomGroup = 5;                 // 4-digit number and "Y"/"N"
@@ -42,7 +42,7 @@ bool StoredCustomChoice(int number) {
 std::vector<AutoplayChoice> BuildAutoplayChoices(const std::string& games, const std::string& customGames) {
   const TMainGame& game = MainGame();
   StringList rules;
-  ReadRulePairForAllGames(kAutoplayRule, kAutoplayRule, rules);
+  ReadRulePairForAllGames(rule::kAutoplayAllowed, rule::kAutoplayAllowed, rules);
   std::vector<AutoplayChoice> choices;
   for (size_t i = 0; i < game.gameList.size() && i < rules.size(); ++i) {
     if (!AutoplayAllowed(rules[i])) continue;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/main_game.h"
+#include "engine/state_words.h"
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
 
@@ -56,10 +57,6 @@ constexpr int kCfgPartialHiddenCard = 255;
 constexpr int kCfgCustomDeck = 256;
 constexpr int kCfgCustomCardSet = 257;
 
-// Engine words the dialog sets.
-constexpr int kWordHighlightMark = 105;
-constexpr int kWordAutoplayMode = 107;
-constexpr int kWordStatisticsDisabled = 117;
 
 constexpr int kColourWidth = 15;
 constexpr int kFirstCustomGame = 8000;
@@ -219,7 +216,7 @@ CustomizeValues LoadCustomizeValues(const platform::IniFile& cfg) {
   v.saveAndExitMessage = read("ConfirmSaveAndExit", "N") != "N";
   v.saveAndExitType = cfg.ReadInteger(kPreference, "ConfirmSaveAndExitType", 0);
   v.statisticsDisabled = read("Disable_Statistics", "N") == "Y";
-  v.autoplayMode = MainGame().Word(kWordAutoplayMode);
+  v.autoplayMode = MainGame().Word(state::kAutoplayAllGames);
   v.autoplayGames = cfg.ReadString(kAutoplaySection, "Games", "");
   v.showToolTips = FlagIsY(kCfgShowToolTips);
 
@@ -236,7 +233,7 @@ CustomizeValues LoadCustomizeValues(const platform::IniFile& cfg) {
   v.pilesSize = FlagIsY(kCfgShowPilesSize);
   v.mainPopupMenu = FlagIsY(kCfgMainPopupMenu);
   v.partialHiddenCard = FlagIsY(kCfgPartialHiddenCard);
-  v.highlightMark = MainGame().Word(kWordHighlightMark);
+  v.highlightMark = MainGame().Word(state::kHighlightFoundations);
   v.highlightColour = cfg.ReadInteger(kPreference, "HighLights_Foundations_Color", 0);
   v.cursorCode = StrToIntDef(GetCfgField(kCfgCursor, 2), 10);
 
@@ -369,11 +366,11 @@ bool CommitCustomizeValues(const CustomizeValues& v, platform::IniFile& cfg, Cus
   writeFlag("ConfirmSaveAndExit", v.saveAndExitMessage);
   write("ConfirmSaveAndExitType", IntToStr(v.saveAndExitType));
   writeFlag("Disable_Statistics", v.statisticsDisabled);
-  MainGame().SetWord(kWordStatisticsDisabled, v.statisticsDisabled ? 1 : 0);
+  MainGame().SetWord(state::kStatisticsDisabled, v.statisticsDisabled ? 1 : 0);
   SetFlag(kCfgConfirmQuitGame, v.confirmQuitGame);
   SetFlag(kCfgConfirmHiScores, v.confirmEnterHiScores);
   SetCfgField(kCfgUndoLevel, 1, IntToStr(v.undoLevel));
-  MainGame().SetWord(kWordAutoplayMode, v.autoplayMode);
+  MainGame().SetWord(state::kAutoplayAllGames, v.autoplayMode);
   write("AutoPlay_All_Games", IntToStr(v.autoplayMode));
   ok &= cfg.WriteString(kAutoplaySection, "Games", v.autoplayGames);
   for (size_t i = 0; i + kCustomAutoplayGroup <= v.autoplayCustom.size(); i += kCustomAutoplayGroup) {
@@ -412,7 +409,7 @@ bool CommitCustomizeValues(const CustomizeValues& v, platform::IniFile& cfg, Cus
   storeFlags(kMouseFlags);
 
   // The card shadow follows "Cards_Shadowed" in the store.
-  MainGame().SetWord(kWordHighlightMark, v.highlightMark);
+  MainGame().SetWord(state::kHighlightFoundations, v.highlightMark);
   host.ApplyMainWindowOptions(v.toolbarLarge, v.toolbarFlat, v.showTime, v.showScore);
   host.SetMainCursor(v.cursorCode);
   return ok;

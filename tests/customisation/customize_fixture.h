@@ -6,6 +6,7 @@
 
 #include "customisation/customize_values.h"
 #include "engine/main_game.h"
+#include "engine/state_words.h"
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
 #include "platform/file_io.h"
@@ -66,7 +67,7 @@ class CustomizeFixture : public ::testing::Test {
         {66, "Y"},   {136, "Y"},  {244, "Y"}, {243, "Y"}, {67, "Y"}, {178, "Y"}};
     for (const auto& [pos, value] : fields) SetCfgField(pos, static_cast<int>(std::string(value).size()), value);
     for (const SoundEntry& s : SoundEntries()) SetCfgField(s.field, 1, "Y");
-    MainGame().SetWord(107, 1);
+    MainGame().SetWord(state::kAutoplayAllGames, 1);
   }
   std::string FileBytes() const {
     std::string bytes;

@@ -266,9 +266,9 @@ TEST_F(CustomizeValuesTest, OkWritesEveryKeyInTheDialogsOrder) {
   std::string golden;
   ASSERT_TRUE(platform::ReadFileBytes(QStringLiteral(QB_FIXTURES_DIR "/customisation/cfg_after_ok.dat"), golden));
   EXPECT_EQ(FileBytes(), golden);
-  EXPECT_EQ(MainGame().Word(107), 2);
-  EXPECT_EQ(MainGame().Word(117), 1);
-  EXPECT_EQ(MainGame().Word(105), 3);
+  EXPECT_EQ(MainGame().Word(state::kAutoplayAllGames), 2);
+  EXPECT_EQ(MainGame().Word(state::kStatisticsDisabled), 1);
+  EXPECT_EQ(MainGame().Word(state::kHighlightFoundations), 3);
   EXPECT_EQ(GetCfgField(74, 2), "00");
   EXPECT_EQ(GetCfgField(172, 2), "12");
   EXPECT_EQ(host_.cursor, 12);

@@ -92,8 +92,9 @@ TEST_F(CustomizeCommandTest, WorksBeforeAnyGameIsDealt) {
   ASSERT_TRUE(StartProgram(session_));
   form_ = session_.form.get();
   form_->show();
-  ASSERT_TRUE(QTest::qWaitFor([] { return !GetGameFlag(4) && !QApplication::activeModalWidget(); }, 5000));
-  ASSERT_FALSE(GetGameFlag(2));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [] { return !GetGameFlag(game_flag::kBeforeFirstActivation) && !QApplication::activeModalWidget(); }, 5000));
+  ASSERT_FALSE(GetGameFlag(game_flag::kGameInProgress));
   ASSERT_TRUE(form_->mnuCustomize->isEnabled());
   WithDialog(TfrmCustomize::kDecksPage, [&](TfrmCustomize& dialog) {
     Select(dialog.trvDecks, "Stars");
@@ -138,7 +139,7 @@ TEST_F(CustomizeCommandTest, PreviewPlaysBetweenTwoShowingsAndKeepsTheChoices) {
   EXPECT_TRUE(pageKept);
   EXPECT_EQ(speedOnReturn, storedSpeed);
   EXPECT_EQ(GetCfgField(241, 1), "Y");
-  EXPECT_FALSE(GetGameFlag(6));
+  EXPECT_FALSE(GetGameFlag(game_flag::kWinningAnimationOn));
 }
 
 }  // namespace
