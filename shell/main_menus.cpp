@@ -13,6 +13,7 @@
 #include "platform/ansi_text.h"
 #include "platform/shell_open.h"
 #include "shell/caption_macros.h"
+#include "shell/companion_commands.h"
 #include "shell/game_file_commands.h"
 #include "shell/main_form.h"
 
@@ -204,8 +205,8 @@ void TfrmMain::BuildMenus() {
         mnuSeriesStatistics, mnuSeriesEnd, mnuGameStatistics, mnuHiScores, mnuPlayersStatistics,
         mnuAllGamesStatistics, mnuLogStatistics, mnuGameInformation, mnuOverallScore, mnuSingleGame,
         mnuPublishOvrScore, mnuPublishingSingleGame, mnuAddFavorites, mnuOrganizeFavorite, mnuCustomize,
-        mnuCustomizeRules, mnuCardCounter, mnuComments, mnuTips, mnuAbout, mnuPopGameInformation,
-        mnuPopFavoriteGames, mnuPopChangeCardSet, mnuPopChangeDeck, mnuPopChangebackground, mnuPopCardCounter})
+        mnuCustomizeRules, mnuPopGameInformation, mnuPopFavoriteGames, mnuPopChangeCardSet, mnuPopChangeDeck,
+        mnuPopChangebackground})
     MarkNotAvailable(a);
   const std::pair<QAction*, GameFileCommand> fileCommands[] = {
       {mnuSave, GameFileCommand::Save},
@@ -265,6 +266,7 @@ void TfrmMain::WireCommands() {
   connect(mnuShowScore, &QAction::triggered, this, [this] { ApplyShowScore(true, true); });
   connect(mnuHideTime, &QAction::triggered, this, [this] { ApplyShowTime(false, true); });
   connect(mnuHideScore, &QAction::triggered, this, [this] { ApplyShowScore(false, true); });
+  WireCompanionCommands(*this);
   // No game at start: the game's own commands wait for the first deal.
   for (QAction* a : {mnuSnapshotPosition, mnuUndoToSnapshot, mnuPause, mnuQuitGame}) a->setEnabled(false);
 }
