@@ -37,21 +37,15 @@ std::string YesNo(bool on) { return on ? "Y" : "N"; }
 // The grid: the suit glyph of each row at x 0 and one glyph per card.
 class CardCounterGrid : public QWidget {
  public:
-  CardCounterGrid(const CardCounterModel& model, QWidget* parent) : QWidget(parent), model_(model) {
-    static const char* suits[] = {"card_hearts", "card_diamonds", "card_clubs", "card_spades"};
-    for (int s = 0; s < 4; ++s) LoadResourceBitmap(suits_[s], suits[s]);
-    for (int rank = 1; rank <= 13; ++rank) {
-      LoadResourceBitmap(up_[rank - 1], "Card_" + std::to_string(rank) + "_Up");
-      LoadResourceBitmap(down_[rank - 1], "Card_" + std::to_string(rank) + "_Down");
-    }
-    LoadResourceBitmap(none_, "Card_None");
-  }
-  QSize SuitGlyphSize() const {
+  CardCounterGrid(const CardCounterModel& model, QWidget* parent) : QWidget(parent), model_(model) {}
+  QSize SuitGlyphSize() {
+    LoadGlyphs();
     return suits_[0].isNull() ? QSize(kDefaultGlyphWidth, kDefaultGlyphHeight) : suits_[0].size();
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    LoadGlyphs();
     QPainter p(this);
     p.fillRect(rect(), palette().window());
     for (int row = 0; row < model_.Rows(); ++row) p.drawImage(0, CardCounterModel::RowY(row), suits_[row % 4]);
@@ -69,7 +63,22 @@ class CardCounterGrid : public QWidget {
   }
 
  private:
+  // The window is made before the resource library is loaded: the glyphs
+  // come on first use.
+  void LoadGlyphs() {
+    if (loaded_ || !GetResourceModule()) return;
+    loaded_ = true;
+    static const char* suits[] = {"card_hearts", "card_diamonds", "card_clubs", "card_spades"};
+    for (int s = 0; s < 4; ++s) LoadResourceBitmap(suits_[s], suits[s]);
+    for (int rank = 1; rank <= 13; ++rank) {
+      LoadResourceBitmap(up_[rank - 1], "Card_" + std::to_string(rank) + "_Up");
+      LoadResourceBitmap(down_[rank - 1], "Card_" + std::to_string(rank) + "_Down");
+    }
+    LoadResourceBitmap(none_, "Card_None");
+  }
+
   const CardCounterModel& model_;
+  bool loaded_ = false;
   std::array<QImage, 4> suits_;
   std::array<QImage, 13> up_, down_;
   QImage none_;

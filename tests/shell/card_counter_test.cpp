@@ -76,6 +76,19 @@ TEST_F(CardCounterTest, TableauOnlyFollowsAScriptedGameAndUndo) {
   ShowCounter();
   ExpectTableauShown(false, "dealt");
   ExpectStockCards(CounterGlyph::None, "dealt");
+  {
+    // The painting follows the cells: an up, a down and an absent card look apart.
+    const QImage shot = counter_->findChild<QWidget*>(QStringLiteral("imgBack"))->grab().toImage();
+    const auto middle = [&](int card) {
+      return shot.pixel(CardCounterModel::GlyphX(card) + 3, CardCounterModel::GlyphY(card) + 3);
+    };
+    const int up = PileTop(TableauPile(1)), down = PileBottom(TableauPile(1)), absent = PileTop(StockPile());
+    EXPECT_NE(middle(up), middle(down));
+    EXPECT_NE(middle(up), middle(absent));
+    EXPECT_NE(middle(down), middle(absent));
+    EXPECT_NE(shot.pixel(7, CardCounterModel::RowY(0) + 8), shot.pixel(7, CardCounterModel::RowY(0) - 2))
+        << "the hearts glyph heads its row";
+  }
 
   ExecuteMove(qbtest::kFourOfHearts, "Fila03");
   ASSERT_TRUE(PileEndsWith(Engine().tableau[2], qbtest::kFourOfHearts));
