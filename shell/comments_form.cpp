@@ -237,7 +237,12 @@ bool TfrmComments::SaveGameComments() {
 
 void TfrmComments::cboGamesChange() {
   if (cboGames->currentIndex() == shownIndex_) return;
-  SaveGameComments();
+  if (!SaveGameComments()) {
+    // The unsaved notes stay in the editor, under their game.
+    const QSignalBlocker block(cboGames);
+    cboGames->setCurrentIndex(shownIndex_);
+    return;
+  }
   LoadGameComments();
 }
 

@@ -1,6 +1,7 @@
 // The comments window, the tip of the day and the about box in the running
 // program.
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTextCursor>
@@ -95,6 +96,31 @@ TEST_F(CommentsTest, ClearingAllNotesDeletesTheFileAndItsSign) {
   window.btnClose->click();
   EXPECT_FALSE(CommentsExist("Klondike (draw one)"));
   EXPECT_FALSE(window.ShowsCommentSign(klondike));
+}
+
+TEST_F(CommentsTest, NotesThatCannotBeSavedStayInTheWindow) {
+  // A folder where the notes' file should go: it cannot be replaced.
+  ASSERT_TRUE(QDir(data_.Path()).mkdir(QStringLiteral("Comments_Klondike (draw one).rtf")));
+  TfrmComments window(form_);
+  window.show();
+  const size_t messagesBefore = messages_.Requests().size();
+  Type(window.rchEdit, QStringLiteral("precious"));
+  const int klondike = window.cboGames->currentIndex();
+  window.cboGames->setCurrentIndex(IndexOf(window, "Freecell"));
+  EXPECT_EQ(window.cboGames->currentIndex(), klondike);
+  EXPECT_EQ(window.ShownGame(), "Klondike (draw one)");
+  EXPECT_EQ(window.rchEdit->toPlainText(), QStringLiteral("precious"));
+  window.btnClose->click();
+  EXPECT_TRUE(window.isVisible()) << "closing would lose the notes";
+  ASSERT_EQ(messages_.Requests().size(), messagesBefore + 2) << "one message for each refused save";
+  EXPECT_EQ(messages_.Requests().back().text.rfind("The comments for the game Klondike (draw one) could not be saved.", 0), 0u);
+  // Once the way is free the notes are saved and the window closes.
+  ASSERT_TRUE(QDir(data_.Path()).rmdir(QStringLiteral("Comments_Klondike (draw one).rtf")));
+  window.btnClose->click();
+  EXPECT_FALSE(window.isVisible());
+  RtfDocument saved;
+  ASSERT_TRUE(LoadComments("Klondike (draw one)", saved));
+  EXPECT_EQ(saved.PlainText(), QStringLiteral("precious"));
 }
 
 TEST_F(CommentsTest, InsertsTheDealNumberFieldAsItIs) {
