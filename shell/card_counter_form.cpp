@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* kCfg = "DATA\\Cfg.dat";
 constexpr const char* kSection = "Preference";
-constexpr int kGameInProgressFlag = 2;
 constexpr int kOptionsButtonHeight = 22;
 // The glyphs' size when the resource library has none (13 x 16 cells, 14 x 16 suits).
 constexpr int kDefaultGlyphWidth = 14;
@@ -256,7 +255,7 @@ TfrmCardCounter* CreateCardCounter(QWidget* owner) {
 bool IsCardCounterShown() { return g_counter && g_counter->isVisible(); }
 
 void RefreshCardCounter() {
-  if (g_counter && GetGameFlag(kGameInProgressFlag)) g_counter->RedrawCardCounter();
+  if (g_counter && GetGameFlag(game_flag::kGameInProgress)) g_counter->RedrawCardCounter();
 }
 
 void LayoutCardCounter() {

@@ -6,10 +6,6 @@
 
 namespace {
 
-// Rules words read here.
-constexpr int kRuleVisibleStockAllUp = 9;   // 1: every card of the visible stock face up
-constexpr int kRuleVisibleStockShown = 10;  // 1: the visible stock is shown
-constexpr int kRuleDeckSize = 371;
 constexpr int kTwoDecks = 104;
 
 // Draw modes of the engine's calls.
@@ -27,7 +23,7 @@ int CardCounterModel::GlyphX(int card) { return CardRank(card) * kColumnWidth + 
 int CardCounterModel::GlyphY(int card) { return RowY((card - 1) / kCardsPerRow); }
 
 void CardCounterModel::Layout() {
-  deckSize_ = GameRules()[kRuleDeckSize];
+  deckSize_ = GameRules()[rule::kDeckSize];
   rows_ = RowsForDeck(deckSize_);
   cells_.fill(CounterGlyph::Blank);
   // Every place of the grid starts empty, also where a short deck has no card.
@@ -54,10 +50,10 @@ void CardCounterModel::Redraw() {
   if (!options.tableauOnly) {
     drawPile(StockPile(), false, false);
     const std::string& visible = WastePile();
-    const int allUp = GameRules()[kRuleVisibleStockAllUp], shown = GameRules()[kRuleVisibleStockShown];
-    if (allUp == 1 && shown == 1) {
+    const int stockShown = GameRules()[rule::kStockShown], shown = GameRules()[rule::kVisibleStockShown];
+    if (stockShown == 1 && shown == 1) {
       drawPile(visible, false, true);
-    } else if (allUp == 0 && shown == 1 && !visible.empty()) {
+    } else if (stockShown == 0 && shown == 1 && !visible.empty()) {
       drawPile(visible.substr(0, visible.size() - 3), false, false);
       DrawGlyph(PileTop(visible), true, kModeDraw);
     }
@@ -85,7 +81,7 @@ bool CardCounterModel::Update(int card, int pileKind, bool faceUp, int mode) {
 bool CardCounterModel::MarkWasteTop(int pileKind) {
   if (options.tableauOnly) return false;
   const std::string& visible = WastePile();
-  if (pileKind != kKindWaste || GameRules()[kRuleVisibleStockAllUp] != 0 || GameRules()[kRuleVisibleStockShown] != 1 ||
+  if (pileKind != kKindWaste || GameRules()[rule::kStockShown] != 0 || GameRules()[rule::kVisibleStockShown] != 1 ||
       visible.empty())
     return false;
   return DrawGlyph(PileTop(visible), true, kModeDraw);

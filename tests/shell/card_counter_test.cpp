@@ -203,3 +203,28 @@ TEST_F(CardCounterTest, ClosingTheWindowUnticksItsMenuItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run after one that closed with the counter showing, watching the stock.
+class CardCounterRestoredTest : public qbtest::ProgramTest {
+ protected:
+  void SetUp() override {
+    data_.Write(QStringLiteral("Cfg.dat"),
+                "[Preference]\r\nCardCounter_Visible=Y\r\nCardCounter_Stock=Y\r\nCardCounter_Tableau=Y\r\n"
+                "CardCounter_Left=150\r\nCardCounter_Top=90\r\n");
+    ProgramTest::SetUp();
+  }
+};
+
+TEST_F(CardCounterRestoredTest, FirstActivationShowsTheCounterAsItWasLeft) {
+  ASSERT_TRUE(QTest::qWaitFor([] { return frmCardCounter()->isVisible(); }, 3000));
+  EXPECT_TRUE(form_->mnuCardCounter->isChecked());
+  EXPECT_TRUE(frmCardCounter()->mnuStock->isChecked());
+  EXPECT_FALSE(frmCardCounter()->mnuTableau->isChecked()) << "stock only wins over tableau only";
+  EXPECT_EQ(frmCardCounter()->pos(), QPoint(150, 90));
+  for (int k = 0; k < PileCardCount(StockPile()); ++k)
+    EXPECT_EQ(frmCardCounter()->Model().Cell(PileCardAt(StockPile(), k)), CounterGlyph::Down);
+}
+
+}  // namespace
