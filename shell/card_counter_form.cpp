@@ -1,6 +1,7 @@
 #include "shell/card_counter_form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
@@ -212,7 +213,8 @@ void TfrmCardCounter::LoadSettings() {
   model_.options.inverted = cfg.ReadString(kSection, "CardCounter_Inverse", "N") == "Y";
   const int left = cfg.ReadInteger(kSection, "CardCounter_Left", -1);
   const int top = cfg.ReadInteger(kSection, "CardCounter_Top", -1);
-  if (left > 0 && top > 0) move(left, top);
+  // A place saved on a screen that is gone would hide the window for good.
+  if (left > 0 && top > 0 && QGuiApplication::screenAt(QPoint(left, top))) move(left, top);
   SyncOptionChecks();
 }
 

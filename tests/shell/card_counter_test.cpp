@@ -188,6 +188,10 @@ TEST_F(CardCounterTest, PlaceAndVisibilityAreSavedOnCloseAndRestored) {
   EXPECT_TRUE(counter_->mnuStock->isChecked());
   EXPECT_FALSE(counter_->mnuTableau->isChecked());
   EXPECT_EQ(counter_->pos(), QPoint(222, 111));
+  // A place off every screen is not taken.
+  cfg.WriteInteger("Preference", "CardCounter_Left", 60000);
+  LoadCardCounterSettings();
+  EXPECT_EQ(counter_->pos(), QPoint(222, 111));
 }
 
 TEST_F(CardCounterTest, ClosingTheWindowUnticksItsMenuItem) {
