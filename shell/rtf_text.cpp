@@ -9,6 +9,9 @@
 
 namespace {
 
+// A line break within a paragraph, as the editor keeps it.
+constexpr char16_t kLineBreak = 0x2028;
+
 // The document's opening: Windows-1252 text, one sans-serif font of 8 points
 // (\fs counts half points), one fallback character after each \u.
 constexpr std::string_view kRtfHeader =
@@ -38,6 +41,8 @@ void AppendEscaped(std::string& out, const QString& text) {
       out += static_cast<char>(u);
     } else if (u == '\t') {
       out += "\\tab ";
+    } else if (u == kLineBreak) {
+      out += "\\line ";
     } else if (u >= 0x20 && u < 0x7F) {
       out += static_cast<char>(u);
     } else if (u < 0x20 || u == 0x7F) {
@@ -187,7 +192,8 @@ class RtfReader {
     else if (word == "ul") state_.underline = on;
     else if (word == "ulnone") state_.underline = false;
     else if (word == "plain") state_.bold = state_.italic = state_.underline = false;
-    else if (word == "par" || word == "line") EndParagraph();
+    else if (word == "par") EndParagraph();
+    else if (word == "line") Append(QChar(kLineBreak));
     else if (word == "tab") Append(QLatin1Char('\t'));
     else if (word == "uc" && hasParam) state_.unicodeSkip = std::max(0, param);
     else if (word == "u" && hasParam) {

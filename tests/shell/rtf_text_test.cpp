@@ -35,6 +35,7 @@ TEST(RtfText, WrittenNotesReadBackUnchanged) {
     const std::string bytes = RtfWrite(c.document);
     for (unsigned char byte : bytes) ASSERT_LT(byte, 0x80) << c.what << ": the file is plain ASCII";
     EXPECT_EQ(RtfRead(bytes), c.document) << c.what << "\n" << bytes;
+    EXPECT_EQ(bytes.find("\\u8232"), std::string::npos) << c.what << ": a line break is written as \\line";
   }
 }
 
@@ -50,11 +51,11 @@ TEST(RtfText, WordProcessorFileReadsAsItsTextAndStyles) {
       "{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
       "{\\*\\generator Some Editor 5.1;}{\\info{\\author Someone}}\\viewkind4\\uc1\\pard\\cf1\\lang1040\\f0\\fs20 "
       "Partita {\\b vinta} in 3\\'b4\\u8364?\\par\r\n"
-      "\\pard\\i corsivo\\i0  e \\ul sottolineato\\ulnone\\tab fine\\par\r\n"
+      "\\pard\\i corsivo\\i0  e \\ul sottolineato\\ulnone\\tab fine\\line next\\par\r\n"
       "{\\pict\\wmetafile8 0102030405}\\uc2\\u20013 ??x{\\*\\unknown hidden}\\plain\\~\\emdash\\par\r\n}";
   const RtfDocument expected{{{Text(u"Partita "), Text(u"vinta", true), Text(u" in 3\u00b4\u20ac")},
                               {Text(u"corsivo", false, true), Text(u" e "), Text(u"sottolineato", false, false, true),
-                               Text(u"\tfine")},
+                               Text(u"\tfine\u2028next")},
                               {Text(u"\u4e2dx\u00a0\u2014")}}};
   EXPECT_EQ(RtfRead(file), expected);
 }
