@@ -10,6 +10,7 @@
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
 #include "foundation/files_shell.h"
+#include "foundation/maker_addresses.h"
 #include "foundation/resource_module.h"
 #include "foundation/widgets/main_windows.h"
 #include "platform/ansi_text.h"
@@ -65,9 +66,9 @@ TfrmAbout::TfrmAbout(QWidget* owner) : C_TAdvancedForm(owner) {
 
   auto* links = new QGridLayout;
   links->setHorizontalSpacing(12);
-  lblWeb = new LinkLabel("lblWeb", "HTTP", kMakerWebPage, this);
-  lblMail = new LinkLabel("lblMail", "EMAIL", kMakerInfoMail, this);
-  lblMailMark = new LinkLabel("lblMailMark", "EMAIL", kMakerSalesMail, this);
+  lblWeb = new LinkLabel("lblWeb", "HTTP", kMakerHomePage, this);
+  lblMail = new LinkLabel("lblMail", "EMAIL", kMakerInfoEmail, this);
+  lblMailMark = new LinkLabel("lblMailMark", "EMAIL", kMakerSalesEmail, this);
   lblSupport = new LinkLabel("lblSupport", "HTTP", kMakerSupportPage, this);
   const std::pair<const char*, QLabel*> rows[] = {{"Web site:", lblWeb},
                                                   {"General information:", lblMail},

@@ -8,12 +8,6 @@
 class QLabel;
 class QPushButton;
 
-// The maker's addresses.
-inline constexpr const char* kMakerWebPage = "https://www.quillbay.com/";
-inline constexpr const char* kMakerInfoMail = "info@quillbay.com";
-inline constexpr const char* kMakerSalesMail = "sales@quillbay.com";
-inline constexpr const char* kMakerSupportPage = "https://www.quillbay.com/support.html";
-
 class TfrmAbout : public C_TAdvancedForm {
   Q_OBJECT
 

@@ -161,6 +161,17 @@ class MainFormPlayUi : public DrawnPlayUi {
     if (!dragging) form_->imgSfondo->unsetCursor();
   }
   void HidePileCountLabel() override { form_->pnlPilesSize->hide(); }
+  // A drag near the top or bottom of a table taller than the window scrolls
+  // it a page at a time, so a card can be carried to any pile.
+  bool AutoScroll(int, int y) override {
+    QScrollBar* bar = form_->scrBarMain;
+    const int position = bar->value();
+    if (position > 0 && y - 5 < form_->pnlLineaNera->y())
+      bar->setValue(position - bar->pageStep());
+    else if (!bar->isHidden() && y + 5 > form_->ClientArea()->height() && position < bar->maximum())
+      bar->setValue(position + bar->pageStep());
+    return bar->value() != position;
+  }
 
   bool FinishGame() override { return ::FinishGame(); }
   void ShowMainPopupMenu(int x, int y) override { form_->ShowMainPopupMenu(x, y); }

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include "foundation/maker_addresses.h"
 #include "platform/ini_file.h"
 #include "platform/shell_open.h"
 #include "shell/about_form.h"
@@ -224,9 +225,9 @@ TEST_F(AboutTest, LinksOpenThePagesAndMailsAndTheSoundFollowsItsSetting) {
   SetSoundPlayer(std::move(silent));
   EXPECT_EQ(played, std::vector<std::string>{"About"});
   ASSERT_EQ(opened.size(), 8u);
-  EXPECT_EQ(opened[0].toString(), QString::fromLatin1(kMakerWebPage));
-  EXPECT_EQ(opened[1].toString(), QStringLiteral("mailto:") + QString::fromLatin1(kMakerInfoMail));
-  EXPECT_EQ(opened[2].toString(), QStringLiteral("mailto:") + QString::fromLatin1(kMakerSalesMail));
+  EXPECT_EQ(opened[0].toString(), QString::fromLatin1(kMakerHomePage));
+  EXPECT_EQ(opened[1].toString(), QStringLiteral("mailto:") + QString::fromLatin1(kMakerInfoEmail));
+  EXPECT_EQ(opened[2].toString(), QStringLiteral("mailto:") + QString::fromLatin1(kMakerSalesEmail));
   EXPECT_EQ(opened[3].toString(), QString::fromLatin1(kMakerSupportPage));
 }
 

@@ -237,13 +237,32 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
       {"mnuShowScore", [&](QAction* a) { a->trigger(); EXPECT_TRUE(form_->pnlScore->isVisible()); }},
       {"mnuEsci", [&](QAction*) {}},  // closes the window: its own test
   };
+  for (const char* information : {"mnuGameInformation", "mnuPopGameInformation"}) {
+    checks[information] = [&](QAction* a) {
+      QString shown, caption;
+      QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) return;
+        shown = dialog->objectName();
+        caption = dialog->windowTitle();
+        dialog->close();
+      });
+      a->trigger();
+      EXPECT_EQ(shown, QStringLiteral("frmAboutGame"));
+      EXPECT_EQ(caption, QString::fromStdString(TrimRightBlanks(GetCfgField(189, 50))));
+    };
+  }
   for (const char* page : {"mnuProductNews", "mnuUpdate", "mnuSeeChampions", "mnuCheckOutSingleGame",
                            "mnuQuillbayHomePage"}) {
     checks[page] = [&](QAction* a) {
       const size_t before = opened_.size();
       a->trigger();
       ASSERT_EQ(opened_.size(), before + 1);
-      EXPECT_EQ(opened_.back().rfind("https://", 0), 0u);
+      // Only the reserved example domain: no item may send a player to a
+      // site nobody here controls.
+      const QUrl url(QString::fromStdString(opened_.back()));
+      EXPECT_EQ(url.scheme(), QStringLiteral("https"));
+      EXPECT_TRUE(url.host().endsWith(QStringLiteral(".quillbay.example"))) << opened_.back();
     };
   }
   // The companion windows: the counter shows and hides, its options switch,
