@@ -240,3 +240,33 @@ TEST_F(AboutTest, HelpAndToolsCommandsAreLive) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run with the tips switched on at start-up.
+class TipsAtStartupTest : public qbtest::ProgramTest {
+ protected:
+  void SetUp() override {
+    data_.Write(QStringLiteral("Cfg.dat"), "[Preference]\r\nTips_StartUp=Y\r\nTips_Num=4\r\n");
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [this, timer] {
+      auto* tips = qobject_cast<TfrmTips*>(QApplication::activeModalWidget());
+      if (!tips) return;
+      shownPage_ = tips->Notebook1->currentIndex();
+      tips->close();
+      timer->deleteLater();
+    });
+    timer->start();
+    ProgramTest::SetUp();
+  }
+  int shownPage_ = -1;
+};
+
+TEST_F(TipsAtStartupTest, FirstActivationShowsTheNextTipBeforeTheGame) {
+  EXPECT_EQ(shownPage_, 5);
+  EXPECT_EQ(platform::IniFile("DATA\\Cfg.dat").ReadInteger("Preference", "Tips_Num", -1), 5);
+  EXPECT_TRUE(GetGameFlag(2)) << "the chooser followed and a game was dealt";
+}
+
+}  // namespace
