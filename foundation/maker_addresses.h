@@ -17,10 +17,14 @@ inline constexpr const char* kMakerSingleGameChampionsPage = "https://www.quillb
 inline constexpr const char* kMakerNewsletterPage = "https://www.quillbay.example/newsletter";
 inline constexpr const char* kMakerNewsletterEmail = "newsletter@quillbay.example";
 inline constexpr const char* kMakerSupportEmail = "support@quillbay.example";
+inline constexpr const char* kMakerSupportPage = "https://www.quillbay.example/support.html";
+inline constexpr const char* kMakerInfoEmail = "info@quillbay.example";
+inline constexpr const char* kMakerSalesEmail = "sales@quillbay.example";
 
 // For the test that holds every address to the reserved domain.
-inline constexpr std::array<std::string_view, 8> kAllMakerAddresses = {
+inline constexpr std::array<std::string_view, 11> kAllMakerAddresses = {
     kMakerHomePage,           kMakerProductNewsPage,        kMakerDownloadPage,
     kMakerOverallChampionsPage, kMakerSingleGameChampionsPage, kMakerNewsletterPage,
-    kMakerNewsletterEmail,    kMakerSupportEmail,
+    kMakerNewsletterEmail,    kMakerSupportEmail,           kMakerSupportPage,
+    kMakerInfoEmail,          kMakerSalesEmail,
 };

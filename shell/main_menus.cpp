@@ -14,6 +14,7 @@
 #include "platform/ansi_text.h"
 #include "platform/shell_open.h"
 #include "shell/caption_macros.h"
+#include "shell/companion_commands.h"
 #include "shell/customize_command.h"
 #include "shell/game_file_commands.h"
 #include "shell/game_information_window.h"
@@ -200,7 +201,7 @@ void TfrmMain::BuildMenus() {
         mnuSeriesStatistics, mnuSeriesEnd, mnuGameStatistics, mnuHiScores, mnuPlayersStatistics,
         mnuAllGamesStatistics, mnuLogStatistics, mnuOverallScore, mnuSingleGame,
         mnuPublishOvrScore, mnuPublishingSingleGame, mnuAddFavorites, mnuOrganizeFavorite,
-        mnuCustomizeRules, mnuCardCounter, mnuComments, mnuTips, mnuAbout, mnuPopFavoriteGames, mnuPopCardCounter})
+        mnuCustomizeRules, mnuPopFavoriteGames})
     MarkNotAvailable(a);
   const std::pair<QAction*, GameFileCommand> fileCommands[] = {
       {mnuSave, GameFileCommand::Save},
@@ -263,6 +264,7 @@ void TfrmMain::WireCommands() {
   connect(mnuHideTime, &QAction::triggered, this, [this] { ApplyShowTime(false, true); });
   connect(mnuHideScore, &QAction::triggered, this, [this] { ApplyShowScore(false, true); });
   WireCustomizeCommands(*this);
+  WireCompanionCommands(*this);
   // No game at start: the game's own commands wait for the first deal.
   for (QAction* a : {mnuSnapshotPosition, mnuUndoToSnapshot, mnuPause, mnuQuitGame}) a->setEnabled(false);
 }

@@ -14,6 +14,7 @@
 #include "foundation/cfg_record.h"
 #include "foundation/widgets/main_windows.h"
 #include "records/record_context.h"
+#include "shell/card_counter_form.h"
 #include "shell/game_flow.h"
 #include "shell/main_form.h"
 #include "view/back_buffer.h"
@@ -178,6 +179,12 @@ class MainFormPlayUi : public DrawnPlayUi {
   bool IsAutoplayOn() override { return form_->mnuAutoPlay->isChecked() && form_->mnuAutoPlay->isEnabled(); }
   void SetUndoRedoButtons(bool enabled) override { form_->SetUndoRedoButtons(enabled); }
   bool IsCursorOverTable() override { return form_->imgSfondo->underMouse(); }
+  bool IsCardCounterVisible() override { return IsCardCounterShown(); }
+  void UpdateCardCounter(int card, int kind, bool shown, int mode) override {
+    ::UpdateCardCounter(card, kind, shown, mode);
+  }
+  void MarkCardCounterWasteTop(int kind) override { ::MarkCardCounterWasteTop(kind); }
+  void RedrawCardCounter() override { ::RedrawCardCounter(); }
 
  private:
   TfrmMain* form_;

@@ -10,9 +10,14 @@
 
 #include "foundation/resource_module.h"
 #include "platform/paths.h"
+#include "shell/about_form.h"
+#include "shell/card_counter_form.h"
+#include "shell/comments_form.h"
 #include "shell/hold_and_exit.h"
 #include "shell/memory_end.h"
 #include "shell/newsletter.h"
+#include "shell/splash_form.h"
+#include "shell/tips_form.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -54,6 +59,15 @@ TEST(DialogSizesTest, NewsletterAndShellDialogsFitTheirContent) {
       [] { return std::make_unique<TfrmNews2>(); },
       [] { return std::make_unique<TfrmHoldAndExit>(); },
       [] { return std::make_unique<TfrmMemoryEnd>(); },
+      [] { return std::make_unique<TfrmTips>(); },
+      [] { return std::make_unique<TfrmAbout>(); },
+      [] { return std::make_unique<TfrmComments>(); },
+      [] { return std::make_unique<TfrmSplashForm>(); },
+      [] {
+        auto counter = std::make_unique<TfrmCardCounter>();
+        counter->LayoutCardCounter();
+        return counter;
+      },
   };
   for (const auto& make : makers) {
     std::unique_ptr<QDialog> dialog = make();

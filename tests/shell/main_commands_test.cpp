@@ -23,6 +23,7 @@
 #include "foundation/widgets/help_window.h"
 #include "platform/ini_file.h"
 #include "platform/shell_open.h"
+#include "shell/card_counter_form.h"
 #include "shell/bookmark_file.h"
 #include "shell/game_file_commands.h"
 #include "shell/game_file_dialogs.h"
@@ -122,6 +123,18 @@ TEST_F(CommandsTest, QuitGameEndsTheGameAndOpensTheChooser) {
 // a disabled one says why (or is off for a reason of the moment, listed here).
 TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
   const std::string startDeal = Deal();
+  // Triggers the item and closes the modal window it opens: that window's name.
+  const auto closedModal = [](QAction* a) {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (!dialog) return;
+      shown = dialog->objectName();
+      dialog->close();
+    });
+    a->trigger();
+    return shown;
+  };
   std::map<std::string, std::function<void(QAction*)>> checks = {
       {"mnuSave",
        [&](QAction* a) {
@@ -160,18 +173,7 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
          EXPECT_FALSE(GetGameFlag(0));
          EXPECT_EQ(messages_.Requests().back().text, "Exit Quillbay 2001?");
        }},
-      {"mnuNewsletter",
-       [&](QAction* a) {
-         QString shown;
-         QTimer::singleShot(0, [&] {
-           QWidget* dialog = QApplication::activeModalWidget();
-           if (!dialog) return;
-           shown = dialog->objectName();
-           dialog->close();
-         });
-         a->trigger();
-         EXPECT_EQ(shown, QStringLiteral("frmNews"));
-       }},
+      {"mnuNewsletter", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmNews")); }},
       {"mnuCustomize", [&](QAction* a) { ExpectCustomizePage(a, 0); }},
       {"mnuPopChangeCardSet", [&](QAction* a) { ExpectCustomizePage(a, 1); }},
       {"mnuPopChangeDeck", [&](QAction* a) { ExpectCustomizePage(a, 2); }},
@@ -284,6 +286,27 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
       EXPECT_EQ(url.scheme(), QStringLiteral("https"));
       EXPECT_TRUE(url.host().endsWith(QStringLiteral(".quillbay.example"))) << opened_.back();
     };
+  }
+  // The companion windows: the counter shows and hides, its options switch,
+  // the dialogs open modally.
+  for (const char* toggle : {"mnuCardCounter", "mnuPopCardCounter"}) {
+    checks[toggle] = [&](QAction* a) {
+      const bool was = frmCardCounter()->isVisible();
+      a->trigger();
+      EXPECT_NE(frmCardCounter()->isVisible(), was);
+      EXPECT_EQ(form_->mnuCardCounter->isChecked(), !was);
+    };
+  }
+  for (const char* option : {"mnuTableau", "mnuStock", "mnuInverted"}) {
+    checks[option] = [&](QAction* a) {
+      const bool was = a->isChecked();
+      a->trigger();
+      EXPECT_NE(a->isChecked(), was);
+    };
+  }
+  for (const auto& [item, window] : {std::pair{"mnuComments", "frmComments"}, std::pair{"mnuTips", "frmTips"},
+                                      std::pair{"mnuAbout", "frmAbout"}}) {
+    checks[item] = [&, window = window](QAction* a) { EXPECT_EQ(closedModal(a), QString::fromLatin1(window)); };
   }
   // Off for the moment, not for good: the bookmark needs one set first, the
   // panels' "show" items while they show.
