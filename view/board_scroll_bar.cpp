@@ -4,17 +4,21 @@
 
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/rule_words.h"
 #include "foundation/cfg_record.h"
 #include "view/card_size.h"
 #include "view/table_view_host.h"
 
 namespace {
 
-bool ScrollingAllowed() {
-  if (GetCfgField(243, 1) != "Y") return false;
-  const int fanMode = GameRules()[3];
-  return fanMode == 1 || fanMode == 8 || fanMode == 12 || GameRules()[51] == 53;
-}
+// Tableau fan modes whose columns may grow past the window's bottom.
+constexpr int kFanDown = 1;
+constexpr int kFanGrid = 8;
+constexpr int kFanDownSlots = 12;
+constexpr int kSpecialScrollingTable = 53;  // special game code of a table that scrolls whatever its fan mode
+constexpr int kCfgVertScrollBar = 243;      // settings field, 1 char: "Y" lets the bar appear
+
+bool ScrollingAllowed() { return GetCfgField(kCfgVertScrollBar, 1) == "Y" && GameMayScroll(); }
 
 // The picture made taller by `amount` rows, its content kept at the top.
 void GrowImage(QImage& image, int amount) {
@@ -28,6 +32,12 @@ void GrowImage(QImage& image, int amount) {
 }
 
 }  // namespace
+
+bool GameMayScroll() {
+  const int fanMode = GameRules()[rule::kTableauFanMode];
+  return fanMode == kFanDown || fanMode == kFanGrid || fanMode == kFanDownSlots ||
+         GameRules()[rule::kSpecialGameCode] == kSpecialScrollingTable;
+}
 
 void ApplyScrollOffset(bool mode, bool redraw) {
   TableViewHost& host = GetTableViewHost();

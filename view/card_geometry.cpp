@@ -264,7 +264,7 @@ int GetPileBottom(std::string_view pileName) {
   return y + CardHeight();
 }
 
-int CardSlotX(int n, int column) { return GetTableauLeft(column) + n * CardWidth() + 2 * n; }
+int CardSlotX(int n, int column) { return GetTableauLeft(column) + n * (CardWidth() + kCardSlotGap); }
 
 bool FindCardSlotX(int& x, int cardCode, int column) {
   const std::string* pile = LineOf(Engine().tableau, column);

@@ -20,6 +20,8 @@ int GetCardLeft(std::string_view pileName, int column, int skip, bool countAll);
 // The y just below the pile's top card (an empty pile: its top + card height).
 int GetPileBottom(std::string_view pileName);
 
+// Pixels between two slots of a column laid out side by side (fan mode 9).
+inline constexpr int kCardSlotGap = 2;
 // x of slot n of a tableau column laid out side by side (fan mode 9).
 int CardSlotX(int n, int column);
 // The slot x of a card of a column; false with x = -1 when it is not there.

@@ -8,6 +8,8 @@
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
 #include "foundation/rect_overlap.h"
+#include "engine/rule_words.h"
+#include "view/card_geometry.h"
 #include "view/card_size.h"
 #include "view/table_view_host.h"
 #include "view/whole_table_styles.h"
@@ -33,6 +35,9 @@ int LayoutMetrics::Row(char digit) const {
 namespace {
 
 constexpr int kGenericGapMin = 4;
+constexpr int kFanSlotsSideBySide = 9;  // tableau fan mode: a column's cards in slots side by side
+constexpr int kMostSlotsInARow = 104;   // a larger dealt count is a special code, not a row of slots
+constexpr int kNarrowestLeftMargin = 3; // the left margin of the narrowest screens
 constexpr int kGenericGapMax = 20;
 
 bool IsOneOf(std::string_view style, std::initializer_list<std::string_view> styles) {
@@ -480,7 +485,62 @@ void SetFanColumnPitch(const PileLayoutInput& in, TableLayout& layout) {
   layout.fanColumnPitch = t1.Y == t2.Y ? t2.X - t1.X : layout.foundations[0].X - t1.X;
 }
 
+// The styles place a row of slots (fan mode 9) as if it were one card: only
+// its deal tells how long it is. A table of such rows that runs past the
+// area's right edge while its left margin has room to spare moves left until
+// it is centred, or as far as the narrowest margin.
+void PullSlotRowsInsideRightEdge(TableLayout& layout, const PileLayoutInput& in) {
+  const bool slotRows = std::any_of(in.slotRowLengths.begin(), in.slotRowLengths.end(), [](int n) { return n > 1; });
+  if (!slotRows) return;
+  const int right = TableRightEdge(layout, in);
+  if (right <= UsableWidth(in)) return;
+  int left = UsableWidth(in);
+  auto leftmost = [&left](const auto& piles) {
+    for (const TPoint& p : piles) {
+      if (IsPresent(p)) left = std::min(left, p.X);
+    }
+  };
+  leftmost(layout.stock);
+  leftmost(layout.foundations);
+  leftmost(layout.tableau);
+  leftmost(layout.reserves);
+  const int centredLeft = std::max(kNarrowestLeftMargin, Div(UsableWidth(in) - (right - left), 2.0));
+  const int shift = left - centredLeft;
+  if (shift <= 0) return;
+  auto move = [shift](auto& piles) {
+    for (TPoint& p : piles) {
+      if (IsPresent(p)) p.X -= shift;
+    }
+  };
+  move(layout.stock);
+  move(layout.foundations);
+  move(layout.tableau);
+  move(layout.reserves);
+}
+
 }  // namespace
+
+int UsableWidth(const PileLayoutInput& input) { return FixedMetrics(input).W; }
+
+int TableRightEdge(const TableLayout& layout, const PileLayoutInput& in) {
+  int right = 0;
+  auto reach = [&right, &in](const auto& piles) {
+    for (const TPoint& p : piles) {
+      if (IsPresent(p)) right = std::max(right, p.X + in.cardWidth);
+    }
+  };
+  reach(layout.stock);
+  reach(layout.foundations);
+  reach(layout.reserves);
+  for (size_t i = 0; i < layout.tableau.size(); ++i) {
+    const TPoint& p = layout.tableau[i];
+    if (!IsPresent(p)) continue;
+    int inRow = in.slotRowLengths[i];
+    if (inRow < 1 || inRow > kMostSlotsInARow) inRow = 1;
+    right = std::max(right, p.X + inRow * in.cardWidth + (inRow - 1) * kCardSlotGap);
+  }
+  return right;
+}
 
 TableLayout LayoutPiles(const PileLayoutInput& input) {
   const LayoutMetrics fixed = FixedMetrics(input);
@@ -491,6 +551,7 @@ TableLayout LayoutPiles(const PileLayoutInput& input) {
   TableauRoom(shared, whole);
   if (LayoutWholeTableStyle(StyleOf(input.tableauCode), shared, whole)) {
     whole.wholeTableStyle = true;
+    PullSlotRowsInsideRightEdge(whole, input);
     SetFanColumnPitch(input, whole);
     return whole;
   }
@@ -508,6 +569,7 @@ TableLayout LayoutPiles(const PileLayoutInput& input) {
     layout = GenericLayout(fixed, offset).Run();
   }
   CompleteRows(layout);
+  PullSlotRowsInsideRightEdge(layout, input);
   SetFanColumnPitch(input, layout);
   return layout;
 }
@@ -550,10 +612,12 @@ void CommitTableLayout(const TableLayout& layout) {
   game.SetWord(92, position);
 }
 
-void ComputePileLayout(const std::string& stockCode, int stockCount, const std::string& foundationCode,
-                       int foundationCount, const std::string& tableauCode, int tableauCount,
-                       const std::string& reserveCode, int reserveCount, const std::string& wasteCode,
-                       int wasteCount, int areaWidth, int areaHeight, int areaBottom, int areaLeft, int areaTop) {
+PileLayoutInput CurrentPileLayoutInput(const std::string& stockCode, int stockCount,
+                                       const std::string& foundationCode, int foundationCount,
+                                       const std::string& tableauCode, int tableauCount,
+                                       const std::string& reserveCode, int reserveCount,
+                                       const std::string& wasteCode, int wasteCount, int areaWidth, int areaHeight,
+                                       int areaBottom, int areaLeft, int areaTop) {
   PileLayoutInput in;
   in.stockCode = stockCode;
   in.foundationCode = foundationCode;
@@ -575,11 +639,12 @@ void ComputePileLayout(const std::string& stockCode, int stockCount, const std::
   in.stockAllowance = StockAllowance();
   in.screenWidth = GetEngineUi().ScreenWidth();
   in.screenHeight = GetEngineUi().ScreenHeight();
-  in.tableauFanMode = GameRules()[3];
-  in.stockShown = GameRules()[9];
-  in.visibleStockShown = GameRules()[10];
-  in.tableauLines = GameRules()[361];
-  in.rulesWord371 = GameRules()[371];
+  const GameRulesRecord& rules = GameRules();
+  in.tableauFanMode = rules[rule::kTableauFanMode];
+  in.stockShown = rules[rule::kStockShown];
+  in.visibleStockShown = rules[rule::kVisibleStockShown];
+  in.tableauLines = rules[rule::kTableauLines];
+  in.rulesWord371 = rules[rule::kDeckSize];
   in.faceUpHorizontalStep = MainGame().Word(67);
   in.sideBySideSpacing = MainGame().Word(74);
   in.fanMode6Step = MainGame().Word(85);
@@ -587,6 +652,26 @@ void ComputePileLayout(const std::string& stockCode, int stockCount, const std::
   in.fanMode8StepY = MainGame().Word(104);
   const std::string untidy = GetCfgField(179, 1);
   in.untidyPiles = untidy.empty() ? ' ' : untidy[0];
+  if (in.tableauFanMode == kFanSlotsSideBySide) {
+    for (int i = 0; i < std::clamp(tableauCount, 0, 40); ++i) {
+      in.slotRowLengths[static_cast<size_t>(i)] = rules[rule::kTableauDealt + i];
+    }
+  }
+  return in;
+}
+
+void ComputePileLayout(const std::string& stockCode, int stockCount, const std::string& foundationCode,
+                       int foundationCount, const std::string& tableauCode, int tableauCount,
+                       const std::string& reserveCode, int reserveCount, const std::string& wasteCode,
+                       int wasteCount, int areaWidth, int areaHeight, int areaBottom, int areaLeft, int areaTop) {
+  const PileLayoutInput in =
+      CurrentPileLayoutInput(stockCode, stockCount, foundationCode, foundationCount, tableauCode, tableauCount,
+                             reserveCode, reserveCount, wasteCode, wasteCount, areaWidth, areaHeight, areaBottom,
+                             areaLeft, areaTop);
+  ComputePileLayout(in);
+}
+
+void ComputePileLayout(const PileLayoutInput& in) {
   // Every y getter reads the stored y while the layout runs.
   MainGame().SetWord(92, 0);
   CommitTableLayout(LayoutPiles(in));

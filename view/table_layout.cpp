@@ -6,6 +6,7 @@
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
+#include "view/card_size.h"
 #include "view/pile_layout.h"
 #include "view/table_view_host.h"
 
@@ -51,6 +52,28 @@ void ShowCardAdvice(CardAdvice advice) {
   host.RepaintMainWindows();
 }
 
+// The input of the current table's layout, as ComputeTableLayout hands it on.
+PileLayoutInput CurrentLayoutInput() {
+  const GameRulesRecord& r = GameRules();
+  const PlayArea area = CurrentPlayArea();
+  return CurrentPileLayoutInput(MakePileLayoutCode(r[355], r[356]), r[366], MakePileLayoutCode(r[357], r[358]), r[367],
+                                MakePileLayoutCode(r[359], r[360]), r[368], MakePileLayoutCode(r[362], r[363]),
+                                r[369], MakePileLayoutCode(r[364], r[365]), r[370], area.width, area.height,
+                                area.bottom, area.left, area.top);
+}
+
+// Whether the current game's table, laid out with cards of this size, stays
+// left of the area's right edge. Rows of thirteen cards side by side do not
+// with medium cards on an 800-pixel screen.
+bool TableFitsWidthWith(char letter) {
+  PileLayoutInput in = CurrentLayoutInput();
+  CardDimensions size;
+  if (!CardDimensionsOf(letter, size)) return true;
+  in.cardWidth = size.width;
+  in.cardHeight = size.height;
+  return TableRightEdge(LayoutPiles(in), in) <= UsableWidth(in);
+}
+
 void SetCommandIfChanged(MainCommand command, bool enabled) {
   TableViewHost& host = GetTableViewHost();
   if (host.CommandEnabled(command) != enabled) host.SetCommandEnabled(command, enabled);
@@ -67,6 +90,9 @@ void FitCardSizeToScreen() {
   const bool largeCards = letter == "S" || saved == "S";
   const bool check = (W < 650 && needs == 1) || (W < 810 && needs == 2) || (W < 1100 && needs == 2) ||
                      (W < 650 && largeCards) || (W < 810 && needs == 1 && largeCards);
+  // A 1024-pixel game is played with medium cards on smaller screens; one
+  // whose table is wider than the window even then gets the small cards.
+  const std::string smaller = needs == 2 && W < 810 && !TableFitsWidthWith('M') ? "L" : "M";
   if (!check) {
     if (!TrimRightBlanks(GetCfgField(129, 3)).empty()) {
       SetCfgField(128, 1, GetCfgField(240, 1));
@@ -77,7 +103,7 @@ void FitCardSizeToScreen() {
     SetCommandIfChanged(MainCommand::Customize, true);
     return;
   }
-  if ((letter == "B" || letter == "S") && saved.empty()) {
+  if ((letter == "B" || letter == "S" || (letter == "M" && smaller == "L")) && saved.empty()) {
     SetCfgField(240, 1, letter);
     SetCfgField(129, 3, GetCfgField(24, 3));
   } else {
@@ -89,7 +115,7 @@ void FitCardSizeToScreen() {
   if (needs == 1 && W < 650) {
     if (letter != "M") forced = "M", advice = CardAdvice::Medium640;
   } else if (needs == 2 && W < 810) {
-    if (letter != "M") forced = "M", advice = CardAdvice::Medium800;
+    if (letter != smaller) forced = smaller, advice = CardAdvice::Medium800;
   } else if (needs == 2 && W < 1100) {
     if (letter == "S") forced = "B", advice = CardAdvice::Large;
   } else if (W < 650 || (W < 810 && needs == 1)) {
@@ -222,14 +248,7 @@ PlayArea CurrentPlayArea() {
   return area;
 }
 
-void ComputeTableLayout() {
-  const GameRulesRecord& r = GameRules();
-  const PlayArea area = CurrentPlayArea();
-  ComputePileLayout(MakePileLayoutCode(r[355], r[356]), r[366], MakePileLayoutCode(r[357], r[358]), r[367],
-                    MakePileLayoutCode(r[359], r[360]), r[368], MakePileLayoutCode(r[362], r[363]), r[369],
-                    MakePileLayoutCode(r[364], r[365]), r[370], area.width, area.height, area.bottom, area.left,
-                    area.top);
-}
+void ComputeTableLayout() { ComputePileLayout(CurrentLayoutInput()); }
 
 void WriteAbsentPileSentinels() {
   TMainGame& game = MainGame();

@@ -13,6 +13,9 @@ using qbtest::LayoutTable;
 constexpr int kKlondike = 0;
 constexpr int kSpider = 2;        // needs 800-pixel screens (rules word 38 = 1)
 constexpr int kBakersDozen = 7;   // needs 1024-pixel screens (rules word 38 = 2)
+constexpr int kMontana = 237;     // 1024 pixels: four rows of thirteen cards side by side
+constexpr int kExpertMemory = 664;  // 1024 pixels: four rows of thirteen
+constexpr int kMemory64 = 663;    // 1024 pixels: rows of eleven
 
 TEST(TableLayoutDriver, LargeCardsGiveWayOnAScreenTooNarrowAndComeBackAfter) {
   LayoutTable table(1024, 768);
@@ -250,6 +253,47 @@ TEST(TableLayoutDriver, AGameAfterAnotherGetsTheSameTable) {
     table.Prepare(kKlondike, "B");
     EXPECT_EQ(layoutWords(), alone);
   }
+}
+
+TEST(TableLayoutDriver, On800PixelsA1024PixelGameGetsMediumCardsOrSmallOnesWhereMediumRowsRunPastTheEdge) {
+  struct Case {
+    int game;
+    const char* letter;
+  };
+  const Case cases[] = {{kBakersDozen, "M"}, {kMemory64, "M"}, {kMontana, "L"}, {kExpertMemory, "L"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.game);
+    LayoutTable table(800, 600);
+    table.Prepare(c.game, "B");
+    EXPECT_EQ(GetCfgField(128, 1), c.letter);
+    EXPECT_EQ(GetCfgField(240, 1), "B");
+    EXPECT_EQ(table.host.adviceKeys, std::vector<std::string>{"Msg_Cards_Medium_800x600"});
+  }
+}
+
+TEST(TableLayoutDriver, SmallCardsForcedOverTheUsersMediumOnesGiveThemBackAfter) {
+  LayoutTable table(800, 600);
+  SetCfgField(24, 3, "003");
+  table.Prepare(kMontana, "M");
+  EXPECT_EQ(GetCfgField(128, 1), "L");
+  EXPECT_EQ(GetCfgField(24, 3), "001");
+  EXPECT_EQ(CardWidth(), 25);
+  // The user's medium cards wait to come back, as larger ones would.
+  EXPECT_EQ(GetCfgField(240, 1), "M");
+  EXPECT_EQ(GetCfgField(129, 3), "003");
+
+  // Dealt again: the small cards stay, and the size waiting is still the user's.
+  const int applied = table.host.cardSizeApplied;
+  table.Prepare(kMontana, "L");
+  EXPECT_EQ(GetCfgField(128, 1), "L");
+  EXPECT_EQ(GetCfgField(240, 1), "M");
+  EXPECT_EQ(table.host.cardSizeApplied, applied);
+
+  table.Prepare(kKlondike, "L");
+  EXPECT_EQ(GetCfgField(128, 1), "M");
+  EXPECT_EQ(GetCfgField(24, 3), "003");
+  EXPECT_EQ(GetCfgField(240, 1), "");
+  EXPECT_EQ(CardWidth(), 59);
 }
 
 }  // namespace
