@@ -107,9 +107,11 @@ const PublishedDeal kPublishedDeals[] = {
     {457, Piles(13, {4, 4}), {}, 0, {}},
     // Waning Moon: two decks, thirteen face-up piles of four, the rest in the stock.
     {512, Piles(13, {4, 4}), {}, 52, {}},
+    // Gypsy: two decks, eight piles of two face-down cards under a face-up one.
+    {532, Piles(8, {3, 1}), {}, 80, {}},
     // Blondes and Brunettes: ten terrace cards, nine piles, a dealt base card.
     {564, Piles(9, {1, 1}), {{10, 10}}, 84, {}, true},
-    // Falling Star: the same with eleven terrace cards.
+    // Falling Star: Blondes and Brunettes with eleven terrace cards.
     {565, Piles(9, {1, 1}), {{11, 11}}, 83, {}, true},
 };
 
