@@ -107,6 +107,8 @@ const PublishedDeal kPublishedDeals[] = {
     {457, Piles(13, {4, 4}), {}, 0, {}},
     // Waning Moon: two decks, thirteen face-up piles of four, the rest in the stock.
     {512, Piles(13, {4, 4}), {}, 52, {}},
+    // Midshipman: two decks, nine piles of two face-down cards under two face-up ones.
+    {518, Piles(9, {4, 2}), {}, 68, {}},
     // Gypsy: two decks, eight piles of two face-down cards under a face-up one.
     {532, Piles(8, {3, 1}), {}, 80, {}},
     // Blondes and Brunettes: ten terrace cards, nine piles, a dealt base card.
@@ -132,24 +134,42 @@ TEST(PublishedDeals, EachGameDealsItsPublishedOpeningTable) {
   }
 }
 
-// Spanish Patience builds its foundations up in alternating colours, in any
-// suits: on the ace of hearts a black two, never a red one.
-TEST(PublishedDeals, SpanishPatienceFoundationsAlternateColours) {
+// Building rules that the corrected games changed, asked of a pile holding
+// one card: Spanish Patience's foundations go up in alternating colours in
+// any suits; Midshipman's piles go down on any suit but the card's own.
+TEST(PublishedDeals, CorrectedGamesBuildByTheirPublishedRules) {
   qbtest::EngineTable table(qbtest::ProjectDefinitions());
-  ASSERT_TRUE(LoadRulesAndDeal(457, "1"));
   auto code = [](int suit, int rank) { return 13 * suit + rank; };
-  EXPECT_TRUE(CanDropOnFoundation(0, code(kSpades, kAce), true)) << "any ace starts a foundation";
-  EXPECT_FALSE(CanDropOnFoundation(0, code(kHearts, 2), true));
-  Engine().foundations[0].clear();
-  AppendCardToPile(Engine().foundations, 0, code(kHearts, kAce), '1');
   struct Case {
+    int game;
+    bool foundation;  // else tableau pile 0
+    int under;
     int card;
     bool takes;
   };
-  for (const Case& c : {Case{code(kClubs, 2), true}, Case{code(kSpades, 2), true}, Case{code(kHearts, 2), false},
-                        Case{code(kDiamonds, 2), false}, Case{code(kClubs, 3), false}}) {
-    EXPECT_EQ(CanDropOnFoundation(0, c.card, true), c.takes) << "card " << c.card << " on the ace of hearts";
+  const Case cases[] = {
+      {457, true, code(kHearts, kAce), code(kClubs, 2), true},
+      {457, true, code(kHearts, kAce), code(kSpades, 2), true},
+      {457, true, code(kHearts, kAce), code(kHearts, 2), false},
+      {457, true, code(kHearts, kAce), code(kDiamonds, 2), false},
+      {457, true, code(kHearts, kAce), code(kClubs, 3), false},
+      {518, false, code(kHearts, 9), code(kDiamonds, 8), true},
+      {518, false, code(kHearts, 9), code(kSpades, 8), true},
+      {518, false, code(kHearts, 9), code(kHearts, 8), false},
+      {518, false, code(kHearts, 9), code(kDiamonds, 7), false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(LoadRulesAndDeal(c.game, "1"));
+    StringList& piles = c.foundation ? Engine().foundations : Engine().tableau;
+    piles[0].clear();
+    AppendCardToPile(piles, 0, c.under, '1');
+    const bool takes = c.foundation ? CanDropOnFoundation(0, c.card, true) : CanDropOnTableau(0, c.card, true);
+    EXPECT_EQ(takes, c.takes) << "game " << c.game << ": card " << c.card << " on card " << c.under;
   }
+  // An empty Spanish Patience foundation takes an ace of any suit, nothing else.
+  ASSERT_TRUE(LoadRulesAndDeal(457, "1"));
+  EXPECT_TRUE(CanDropOnFoundation(0, code(kSpades, kAce), true));
+  EXPECT_FALSE(CanDropOnFoundation(0, code(kHearts, 2), true));
 }
 
 }  // namespace
