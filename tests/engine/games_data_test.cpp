@@ -145,10 +145,10 @@ TEST(GamesDatBuilder, LaysOutTheSectionsInListOrder) {
 }
 
 // A variant note goes through the file to its own game only, brackets and
-// all; an empty one is refused.
+// all, a tab read as a blank; an empty one is refused.
 TEST(GamesDatBuilder, CarriesEachGamesVariantNote) {
   const gamesdat::BuildResult result =
-      BuildWith(Game("010", "Noted", "variant: The version with [two] redeals & more.\n"), {},
+      BuildWith(Game("010", "Noted", "variant: The version with\t[two] redeals & more.\n"), {},
                 Game("011", "Plain"));
   ASSERT_TRUE(result.ok()) << (result.errors.empty() ? "" : result.errors[0]);
   EXPECT_EQ(gamesdat::FindVariantNote(result.lines, 10), "The version with [two] redeals & more.");

@@ -155,7 +155,8 @@ void ParseHeader(const std::string& key, const std::string& value, GameDefinitio
       else report.At(file, lineNo, "unknown list \"" + list + "\" (selected, original, children)");
     }
   } else if (key == "variant") {
-    game.variant = value;
+    // A tab would not survive the file's character shift.
+    game.variant = ReplaceCharText('\t', " ", value);
     if (value.empty()) report.At(file, lineNo, "the variant note is empty");
   } else {
     report.At(file, lineNo, "unknown key \"" + key + "\"");
