@@ -6,9 +6,9 @@
 #include "engine/engine_ui.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/rule_words.h"
 #include "foundation/cfg_record.h"
 #include "foundation/rect_overlap.h"
-#include "engine/rule_words.h"
 #include "view/card_geometry.h"
 #include "view/card_size.h"
 #include "view/table_view_host.h"
@@ -35,10 +35,10 @@ int LayoutMetrics::Row(char digit) const {
 namespace {
 
 constexpr int kGenericGapMin = 4;
-constexpr int kFanSlotsSideBySide = 9;  // tableau fan mode: a column's cards in slots side by side
-constexpr int kMostSlotsInARow = 104;   // a larger dealt count is a special code, not a row of slots
-constexpr int kNarrowestLeftMargin = 3; // the left margin of the narrowest screens
 constexpr int kGenericGapMax = 20;
+constexpr int kFanSlotsSideBySide = 9;   // tableau fan mode: a column's cards in slots side by side
+constexpr int kMostSlotsInARow = 104;    // a larger dealt count is a special code, not a row of slots
+constexpr int kNarrowestLeftMargin = 3;  // the left margin of the narrowest screens
 
 bool IsOneOf(std::string_view style, std::initializer_list<std::string_view> styles) {
   return std::find(styles.begin(), styles.end(), style) != styles.end();
