@@ -19,6 +19,7 @@ TableLayout::TableLayout() {
   foundations.fill({kAbsentFoundation, kAbsentFoundation});
   tableau.fill({kAbsentTableau, kAbsentTableau});
   reserves.fill({kAbsentReserve, kAbsentReserve});
+  slotGap = kCardSlotGap;
 }
 
 int Div(double a, double b) { return b == 0 ? 0 : static_cast<int>(a / b); }
@@ -488,13 +489,16 @@ void SetFanColumnPitch(const PileLayoutInput& in, TableLayout& layout) {
 // The styles place a row of slots (fan mode 9) as if it were one card: only
 // its deal tells how long it is. A table of such rows that runs past the
 // area's right edge while its left margin has room to spare moves left until
-// it is centred, or as far as the narrowest margin.
-void PullSlotRowsInsideRightEdge(TableLayout& layout, const PileLayoutInput& in) {
-  const bool slotRows = std::any_of(in.slotRowLengths.begin(), in.slotRowLengths.end(), [](int n) { return n > 1; });
-  if (!slotRows) return;
+// it is centred, or as far as the narrowest margin; a row still too long
+// closes up its slots, down to cards that touch, rather than leave cards
+// where no one can reach them.
+void FitSlotRowsInsideRightEdge(TableLayout& layout, const PileLayoutInput& in) {
+  const int longest = *std::max_element(in.slotRowLengths.begin(), in.slotRowLengths.end());
+  if (longest < 2 || longest > kMostSlotsInARow) return;
+  const int W = UsableWidth(in);
   const int right = TableRightEdge(layout, in);
-  if (right <= UsableWidth(in)) return;
-  int left = UsableWidth(in);
+  if (right <= W) return;
+  int left = W;
   auto leftmost = [&left](const auto& piles) {
     for (const TPoint& p : piles) {
       if (IsPresent(p)) left = std::min(left, p.X);
@@ -504,9 +508,8 @@ void PullSlotRowsInsideRightEdge(TableLayout& layout, const PileLayoutInput& in)
   leftmost(layout.foundations);
   leftmost(layout.tableau);
   leftmost(layout.reserves);
-  const int centredLeft = std::max(kNarrowestLeftMargin, Div(UsableWidth(in) - (right - left), 2.0));
-  const int shift = left - centredLeft;
-  if (shift <= 0) return;
+  const int centredLeft = std::max(kNarrowestLeftMargin, Div(W - (right - left), 2.0));
+  const int shift = std::max(left - centredLeft, 0);
   auto move = [shift](auto& piles) {
     for (TPoint& p : piles) {
       if (IsPresent(p)) p.X -= shift;
@@ -516,6 +519,8 @@ void PullSlotRowsInsideRightEdge(TableLayout& layout, const PileLayoutInput& in)
   move(layout.foundations);
   move(layout.tableau);
   move(layout.reserves);
+  const int excess = right - shift - W;
+  if (excess > 0) layout.slotGap = std::max(layout.slotGap - (excess + longest - 2) / (longest - 1), 0);
 }
 
 }  // namespace
@@ -537,7 +542,7 @@ int TableRightEdge(const TableLayout& layout, const PileLayoutInput& in) {
     if (!IsPresent(p)) continue;
     int inRow = in.slotRowLengths[i];
     if (inRow < 1 || inRow > kMostSlotsInARow) inRow = 1;
-    right = std::max(right, p.X + inRow * in.cardWidth + (inRow - 1) * kCardSlotGap);
+    right = std::max(right, p.X + inRow * in.cardWidth + (inRow - 1) * layout.slotGap);
   }
   return right;
 }
@@ -551,7 +556,7 @@ TableLayout LayoutPiles(const PileLayoutInput& input) {
   TableauRoom(shared, whole);
   if (LayoutWholeTableStyle(StyleOf(input.tableauCode), shared, whole)) {
     whole.wholeTableStyle = true;
-    PullSlotRowsInsideRightEdge(whole, input);
+    FitSlotRowsInsideRightEdge(whole, input);
     SetFanColumnPitch(input, whole);
     return whole;
   }
@@ -569,7 +574,7 @@ TableLayout LayoutPiles(const PileLayoutInput& input) {
     layout = GenericLayout(fixed, offset).Run();
   }
   CompleteRows(layout);
-  PullSlotRowsInsideRightEdge(layout, input);
+  FitSlotRowsInsideRightEdge(layout, input);
   SetFanColumnPitch(input, layout);
   return layout;
 }
@@ -594,6 +599,7 @@ void CommitTableLayout(const TableLayout& layout) {
   }
   game.SetWord(70, layout.tableauRoom);
   game.SetWord(71, layout.fanColumnPitch);
+  SetCardSlotGap(layout.slotGap);
   // The backups of the stock group and the foundations: where the layout put
   // them, before any drawn pile edge moves them.
   const int position = GetTableViewHost().ScrollBar().Position();

@@ -55,6 +55,7 @@ struct TableLayout {
   std::array<TPoint, 10> reserves;
   int tableauRoom = 0;     // TMainGame word 70: the height one column may fill
   int fanColumnPitch = 0;  // TMainGame word 71
+  int slotGap = 0;         // between the slots of a fan mode 9 row: kCardSlotGap unless closed up to fit
   bool wholeTableStyle = false;
   // Every pile at its kind's sentinel.
   TableLayout();
@@ -93,7 +94,7 @@ TableLayout LayoutPiles(const PileLayoutInput& input);
 // The width the layout may fill: the area's, narrowed as the layout narrows it.
 int UsableWidth(const PileLayoutInput& input);
 // The rightmost pixel the table's cards reach: every pile's card place, and a
-// row of slots at the length its deal gives it.
+// row of slots at the length its deal gives it, with the layout's slot gap.
 int TableRightEdge(const TableLayout& layout, const PileLayoutInput& input);
 
 // The input for the current rules, settings, card size and screen.

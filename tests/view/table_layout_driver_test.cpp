@@ -255,24 +255,21 @@ TEST(TableLayoutDriver, AGameAfterAnotherGetsTheSameTable) {
   }
 }
 
-TEST(TableLayoutDriver, On800PixelsA1024PixelGameGetsMediumCardsOrSmallOnesWhereMediumRowsRunPastTheEdge) {
-  struct Case {
-    int game;
-    const char* letter;
-  };
-  const Case cases[] = {{kBakersDozen, "M"}, {kMemory64, "M"}, {kMontana, "L"}, {kExpertMemory, "L"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.game);
+TEST(TableLayoutDriver, On800PixelsEvery1024PixelGameGetsMediumCardsEvenWithRowsOfThirteen) {
+  for (int game : {kBakersDozen, kMemory64, kMontana, kExpertMemory}) {
+    SCOPED_TRACE(game);
     LayoutTable table(800, 600);
-    table.Prepare(c.game, "B");
-    EXPECT_EQ(GetCfgField(128, 1), c.letter);
+    table.Prepare(game, "B");
+    EXPECT_EQ(GetCfgField(128, 1), "M");
     EXPECT_EQ(GetCfgField(240, 1), "B");
     EXPECT_EQ(table.host.adviceKeys, std::vector<std::string>{"Msg_Cards_Medium_800x600"});
   }
 }
 
 TEST(TableLayoutDriver, SmallCardsForcedOverTheUsersMediumOnesGiveThemBackAfter) {
-  LayoutTable table(800, 600);
+  // On a screen 720 pixels wide thirteen medium cards in a row do not fit
+  // even touching (767 pixels in 702): the small cards are forced.
+  LayoutTable table(720, 540);
   SetCfgField(24, 3, "003");
   table.Prepare(kMontana, "M");
   EXPECT_EQ(GetCfgField(128, 1), "L");
@@ -281,6 +278,7 @@ TEST(TableLayoutDriver, SmallCardsForcedOverTheUsersMediumOnesGiveThemBackAfter)
   // The user's medium cards wait to come back, as larger ones would.
   EXPECT_EQ(GetCfgField(240, 1), "M");
   EXPECT_EQ(GetCfgField(129, 3), "003");
+  EXPECT_EQ(table.host.adviceKeys, std::vector<std::string>{"Msg_Cards_Medium_800x600"});
 
   // Dealt again: the small cards stay, and the size waiting is still the user's.
   const int applied = table.host.cardSizeApplied;
@@ -289,7 +287,11 @@ TEST(TableLayoutDriver, SmallCardsForcedOverTheUsersMediumOnesGiveThemBackAfter)
   EXPECT_EQ(GetCfgField(240, 1), "M");
   EXPECT_EQ(table.host.cardSizeApplied, applied);
 
-  table.Prepare(kKlondike, "L");
+  // Memory 64's rows of eleven fit with medium cards there.
+  table.Prepare(kMemory64, "L");
+  EXPECT_EQ(GetCfgField(128, 1), "M");
+
+  table.Prepare(kKlondike, "M");
   EXPECT_EQ(GetCfgField(128, 1), "M");
   EXPECT_EQ(GetCfgField(24, 3), "003");
   EXPECT_EQ(GetCfgField(240, 1), "");
