@@ -201,6 +201,11 @@ TEST(LayoutSweep, EveryGameFitsEveryScreenInEveryCardSize) {
     SCOPED_TRACE(c.Label());
     Prepare(table, c);
     first[c.Label()] = LayoutSnapshot();
+    // Small cards are the last resort of a table too wide for medium ones;
+    // on 800 pixels every game's layout must fit with medium cards.
+    if (c.screen.width == 800 && table.NeedsScreenOf1024(c.game)) {
+      EXPECT_EQ(GetCfgField(128, 1), "M") << "the layout needs smaller cards than medium";
+    }
     DealSampleCards();
     CheckTable(table, c.game, CurrentPlayArea());
   }

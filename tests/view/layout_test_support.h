@@ -101,6 +101,10 @@ class LayoutTable {
     for (const std::string& line : MainGame().gameList) numbers.push_back(StrToIntDef(Copy(line, 5, 3), -1));
     return numbers;
   }
+  bool NeedsScreenOf1024(int game) const {
+    const std::vector<int> words = ReadGameRuleValues(game, {38});
+    return words.size() == 1 && words[0] == 2;
+  }
   bool NeedsLargeScreen(int game) const {
     const int index = MainGame().GetGameIndexByNumber(game);
     return index >= 0 && Copy(MainGame().gameList[static_cast<size_t>(index)], 9, 1) == "1";
