@@ -4,6 +4,7 @@
 #include "engine/engine_ui.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/rule_words.h"
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
 #include "view/card_size.h"
@@ -52,6 +53,33 @@ void ShowCardAdvice(CardAdvice advice) {
   host.RepaintMainWindows();
 }
 
+struct FanSteps {
+  int vUp, vDown, hUp, hDown, mode6, mode8x, mode8y;
+};
+
+bool FanStepsOf(const std::string& letter, FanSteps& steps) {
+  if (letter == "S" || letter == "B") {
+    steps = {18, 4, 12, 4, 7, 12, 8};
+  } else if (letter == "M") {
+    steps = {14, 4, 10, 4, 5, 8, 6};
+  } else if (letter == "L") {
+    // Face-up cards step 10 pixels, not 3: the small faces carry their rank
+    // and suit in the top and left 10 pixels, and a thinner strip left every
+    // covered card of a fanned column blank.
+    steps = {10, 3, 10, 3, 3, 4, 3};
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Whether the current game fans cards rightward anywhere (the horizontal
+// steps are set for it).
+bool FansRightward() {
+  const GameRulesRecord& rules = GameRules();
+  return rules[rule::kTableauFanMode] == 2 || rules[rule::kColumnFanModes] != 0 || rules[rule::kReserveFanMode] == 2;
+}
+
 // The input of the current table's layout, as ComputeTableLayout hands it on.
 PileLayoutInput CurrentLayoutInput() {
   const GameRulesRecord& r = GameRules();
@@ -71,6 +99,13 @@ bool TableFitsWidthWith(char letter) {
   if (!CardDimensionsOf(letter, size)) return true;
   in.cardWidth = size.width;
   in.cardHeight = size.height;
+  // The steps a few whole-table styles read, as that size would set them.
+  FanSteps steps{};
+  FanStepsOf(std::string(1, letter), steps);
+  in.faceUpHorizontalStep = FansRightward() ? steps.hUp : 0;
+  in.fanMode6Step = GameRules()[rule::kTableauFanMode] == 6 ? steps.mode6 : 0;
+  in.fanMode8StepX = steps.mode8x;
+  in.fanMode8StepY = steps.mode8y;
   return TableRightEdge(LayoutPiles(in), in) <= UsableWidth(in);
 }
 
@@ -142,26 +177,6 @@ void SetRuleCommands() {
   }
 }
 
-struct FanSteps {
-  int vUp, vDown, hUp, hDown, mode6, mode8x, mode8y;
-};
-
-bool FanStepsOf(const std::string& letter, FanSteps& steps) {
-  if (letter == "S" || letter == "B") {
-    steps = {18, 4, 12, 4, 7, 12, 8};
-  } else if (letter == "M") {
-    steps = {14, 4, 10, 4, 5, 8, 6};
-  } else if (letter == "L") {
-    // Face-up cards step 10 pixels, not 3: the small faces carry their rank
-    // and suit in the top and left 10 pixels, and a thinner strip left every
-    // covered card of a fanned column blank.
-    steps = {10, 3, 10, 3, 3, 4, 3};
-  } else {
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 bool PrepareTable() {
@@ -210,7 +225,7 @@ void SetPileOffsetsForCardSize() {
       game.SetWord(66, steps.vUp);
       game.SetWord(68, steps.vDown);
     }
-    if (tableauMode == 2 || rules[6] != 0 || reserveMode == 2) {
+    if (FansRightward()) {
       game.SetWord(67, steps.hUp);
       game.SetWord(69, steps.hDown);
     }
