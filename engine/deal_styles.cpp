@@ -8,6 +8,7 @@
 #include "engine/main_game.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
+#include "engine/rule_words.h"
 #include "foundation/card_codes.h"
 #include "foundation/shared_random.h"
 
@@ -203,8 +204,8 @@ void DealSumDigitCards(StringList& deck) {
 }  // namespace
 
 void TrimDeckForDealStyle(StringList& deck) {
-  const int piles = GameRules()[368];
-  switch (GameRules()[34]) {
+  const int piles = GameRules()[rule::kTableauCount];
+  switch (GameRules()[rule::kDealStyle]) {
     case 9:
       RemoveDeckCards(deck, [piles](int code) {
         if (piles <= 13) return code < 1 || code > piles;
@@ -231,7 +232,7 @@ void TrimDeckForDealStyle(StringList& deck) {
 void ApplyDealStyle(StringList& deck) {
   EngineGlobals& engine = Engine();
   const int piles = TableauPilesInUse();
-  switch (GameRules()[34]) {
+  switch (GameRules()[rule::kDealStyle]) {
     case 1:
       ReplaceBottomKingsFromStock(engine.tableau);
       ReplaceBottomKingsFromStock(engine.foundations);
@@ -260,7 +261,7 @@ void ApplyDealStyle(StringList& deck) {
       BlankTableauCards([](int code) { return CardRank(code) == 1; });
       break;
     case 9: {
-      const int words = GameRules()[368];
+      const int words = GameRules()[rule::kTableauCount];
       const int highest = words <= 13 ? words : words + 13;
       for (int k = 0; k < piles; ++k) {
         if (PileBottom(TableauPile(k)) == highest) {

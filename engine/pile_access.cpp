@@ -1,6 +1,7 @@
 #include "engine/pile_access.h"
 
 #include "engine/card_model.h"
+#include "engine/rule_words.h"
 #include "foundation/text_utils.h"
 
 namespace {
@@ -27,9 +28,9 @@ int PileCardAt(const std::string& pile, int k) {
 
 int PileRulesWord(int first, int count, int pile) { return pile >= 0 && pile < count ? GameRules()[first + pile] : 0; }
 
-int FoundationsInUse() { return InUse(367, Engine().foundations); }
-int TableauPilesInUse() { return InUse(368, Engine().tableau); }
-int ReservesInUse() { return InUse(369, Engine().reserves); }
+int FoundationsInUse() { return InUse(rule::kFoundationCount, Engine().foundations); }
+int TableauPilesInUse() { return InUse(rule::kTableauCount, Engine().tableau); }
+int ReservesInUse() { return InUse(rule::kReserveCount, Engine().reserves); }
 int EmptyTableauPileCount() { return CountEmpty(Engine().tableau, TableauPilesInUse()); }
 int EmptyReserveCount() { return CountEmpty(Engine().reserves, ReservesInUse()); }
 

@@ -60,6 +60,7 @@ inline constexpr int kTutorMode = 112;            // 0 off, 1-2 hints, 3 demo
 inline constexpr int kTutorHintCount = 113;       // hints given in a row
 inline constexpr int kDealingFromStock = 114;     // 1 while an action deals from the stock or redeals
 inline constexpr int kRepeatCheck = 115;          // 1: a move that repeats the last one is refused; cleared by a move
+inline constexpr int kClearedWithNewGame = 116;   // cleared when a game starts; nothing reads it
 inline constexpr int kStatisticsDisabled = 117;   // 1: statistics, log and hi-scores are not recorded
 inline constexpr int kStatisticsState = 118;      // 1 once a move counts the game; -1 not yet dealt
 inline constexpr int kNewDealNumberMade = 119;    // 1: the new game got a fresh deal number

@@ -42,9 +42,9 @@ int32_t GetSessionInt(int index) { return Holds(state.ints, index) ? state.ints[
 
 void InitialiseGameState() {
   for (int flag : {0, 2, 3, 5, 6, 8}) SetGameFlag(flag, 0);
-  SetGameFlag(4, 1);
-  SetGameFlag(7, 1);
-  SetSessionInt(1, -1);
+  SetGameFlag(game_flag::kBeforeFirstActivation, 1);
+  SetGameFlag(game_flag::kStartedUp, 1);
+  SetSessionInt(session_int::kLastPointerMoveTick, -1);
 }
 
 void ResetGameState() {

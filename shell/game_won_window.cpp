@@ -44,9 +44,10 @@ GameWonActions MainWindowActions() {
   };
   actions.openGame = ActionRunner("mnuOpen");
   actions.selectGame = ActionRunner("mnuSelect");
-  actions.randomGame = ActionRunner(MainGame().Word(106) == 1 ? "mnuRandomFavorites" : "mnuRandomAll");
+  actions.randomGame =
+      ActionRunner(MainGame().Word(state::kRandomGameType) == 1 ? "mnuRandomFavorites" : "mnuRandomAll");
   actions.showStatistics = ActionRunner("mnuGameStatistics");
-  actions.gameInProgress = [] { return GetGameFlag(2) != 0; };
+  actions.gameInProgress = [] { return GetGameFlag(game_flag::kGameInProgress) != 0; };
   actions.clearTable = [] {
     if (MainWindowClosing()) return;
     DrawTableBackground(Engine().backBuffer);

@@ -134,14 +134,16 @@ void Resume(PauseScreenHost& host) {
 }  // namespace
 
 void PauseScreenHost::StopGameClock() {
-  SetGameFlag(3, 0);
-  SetSessionTime(2, static_cast<double>(platform::GetTickCount()));
+  SetGameFlag(game_flag::kNotPaused, 0);
+  SetSessionTime(session_time::kPauseStart, static_cast<double>(platform::GetTickCount()));
 }
 
 void PauseScreenHost::ResumeGameClock() {
   const uint32_t now = platform::GetTickCount();
-  SetSessionTime(0, static_cast<double>(static_cast<uint32_t>(TickAt(0) + (now - TickAt(2)))));
-  SetGameFlag(3, 1);
+  SetSessionTime(session_time::kGameStart,
+                 static_cast<double>(static_cast<uint32_t>(TickAt(session_time::kGameStart) +
+                                                           (now - TickAt(session_time::kPauseStart)))));
+  SetGameFlag(game_flag::kNotPaused, 1);
 }
 
 PauseScreenHost& GetPauseScreenHost() {

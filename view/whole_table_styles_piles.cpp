@@ -155,12 +155,12 @@ void SelectWholeTableStyle(const WholeTableStylePiles& piles, GameRulesRecord& r
     rules.Set(word, value);
     rules.Set(word + 1, row);
   }
-  rules.Set(366, (stock ? 1 : 0) + (visible ? 1 : 0));
-  rules.Set(367, piles.foundations);
-  rules.Set(368, piles.tableau);
-  rules.Set(369, piles.reserves);
-  rules.Set(370, has('W') ? 1 : 0);
-  rules.Set(9, stock ? 1 : 0);
-  rules.Set(10, visible ? 1 : 0);
-  rules.Set(361, piles.tableauLines);
+  rules.Set(rule::kStockPileCount, (stock ? 1 : 0) + (visible ? 1 : 0));
+  rules.Set(rule::kFoundationCount, piles.foundations);
+  rules.Set(rule::kTableauCount, piles.tableau);
+  rules.Set(rule::kReserveCount, piles.reserves);
+  rules.Set(rule::kWastePileCount, has('W') ? 1 : 0);
+  rules.Set(rule::kStockShown, stock ? 1 : 0);
+  rules.Set(rule::kVisibleStockShown, visible ? 1 : 0);
+  rules.Set(rule::kTableauLines, piles.tableauLines);
 }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/card_model.h"
+#include "engine/rule_words.h"
+#include "engine/state_words.h"
 #include "tests/view/layout_test_support.h"
 #include "view/pile_footprints.h"
 #include "view/pile_layout.h"
@@ -64,7 +66,7 @@ const HiddenPile kHiddenPiles[] = {
 
 bool KeptOffTable(const std::string& pile) {
   for (const HiddenPile& h : kHiddenPiles) {
-    if (h.tableauStyle == GameRules()[359] && pile == h.pile) return true;
+    if (h.tableauStyle == GameRules()[rule::kTableauPlacement] && pile == h.pile) return true;
   }
   return false;
 }
@@ -139,8 +141,8 @@ void CheckTable(int game, const PlayArea& area) {
   }
   // A column fanned downward may grow over its whole room: no other kind of
   // pile may lie there.
-  if (GameRules()[3] == 1) {
-    const int room = MainGame().Word(70);
+  if (GameRules()[rule::kTableauFanMode] == 1) {
+    const int room = MainGame().Word(state::kTableauRoom);
     for (const PileFootprint& column : piles) {
       if (column.kind != kKindTableau) continue;
       const TRect reach = MakeRect(column.origin.X, column.origin.Y, column.origin.X + CardWidth(),
