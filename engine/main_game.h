@@ -23,7 +23,7 @@ class TMainGame {
   void SetWord(int n, int value);
 
   // Pile positions. Left getters return the stored x; top getters subtract
-  // the scroll offset (word 92), so callers get window coordinates.
+  // the scroll offset (state::kScrollOffset), so callers get window coordinates.
   int GetStockPileLeft(int i) const { return Word(state::kStockGroupLeft + i); }
   int GetStockPileTop(int i) const { return Word(state::kStockGroupTop + i) - Word(state::kScrollOffset); }
   void SetStockPileLeft(int i, int x) { SetWordIn(state::kStockGroupLeft, 3, i, x); }

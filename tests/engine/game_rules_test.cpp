@@ -135,14 +135,14 @@ TEST(RulesRecord, BackupArraysRestoreTheStartWords) {
 
 TEST(RulesRecord, ReadersOfOtherGames) {
   EngineTable table;
-  const int rules[rule::kStockShown] = {22, 368, -1, -1, -1, -1, -1, -1, -1};
+  const int wanted[9] = {rule::kCardsPerStockClick, rule::kTableauCount, -1, -1, -1, -1, -1, -1, -1};
   int out[9];
-  ReadGameRules(5, rules, out);
+  ReadGameRules(5, wanted, out);
   EXPECT_EQ(out[0], 3);
   EXPECT_EQ(out[1], 8);
   for (int k = 2; k < 9; ++k) EXPECT_EQ(out[k], -99);
   StringList pairs;
-  ReadRulePairForAllGames(15, 22, pairs);
+  ReadRulePairForAllGames(rule::kRedealLimit, rule::kCardsPerStockClick, pairs);
   EXPECT_EQ(pairs, (StringList{"-0000000010000000001", "00000000030000000003"}));
 }
 
