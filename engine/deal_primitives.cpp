@@ -49,7 +49,7 @@ bool PlaceOnFoundation(int card, int f) {
   return true;
 }
 
-// Tries the card at place `place` of tableau pile `pile` by the rules word 100
+// Tries the card at place `place` of tableau pile `pile` by the rule::kFoundationStartCard
 // choice; false when there is no card there or no foundation takes it.
 bool TryBaseCard(int pile, int place, int group) {
   const int card = PileCardAt(TableauPile(pile), place);

@@ -1,4 +1,4 @@
-// The deck trimming and the rearrangements of the deal styles (rules word 34).
+// The deck trimming and the rearrangements of the deal styles (rule::kDealStyle).
 #include <algorithm>
 #include <array>
 

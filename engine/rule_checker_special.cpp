@@ -61,7 +61,7 @@ bool TwoColourFoundation(const MoveQuery& q, const MoveFacts& f) {
   return GetEngineUi().IsFoundationStartAllowed(q.pile, f.card);
 }
 
-// Code 70: into an empty grid neighbour (rows of word 28 piles).
+// Code 70: into an empty grid neighbour (rows of rule::kGridRowLength piles).
 bool GridNeighbourMove(const MoveQuery& q, const MoveFacts& f) {
   const int width = Rule(rule::kGridRowLength);
   if (width <= 0 || !TableauPile(q.pile).empty() || !IsTableauLocation(f.from)) return false;

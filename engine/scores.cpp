@@ -36,7 +36,7 @@ int ComputeCardScore() {
   if (!ScoresCards()) return 0;
   int score = DeckStartValue() + 5 * Rule(rule::kScoreBase);
   // Word 374 counts the jokers of the deck list even when the game leaves
-  // them out (word 44 = 0): only jokers in play cost points.
+  // them out (rule::kJokersInPlay = 0): only jokers in play cost points.
   if (Rule(rule::kJokersInPlay) != 0) score -= 5 * Rule(rule::kJokerCount);
   score += 5 * PileCardCount(SecondWastePile());
   for (int f = 0; f < FoundationsInUse(); ++f) score += 5 * PileCardCount(FoundationPile(f));

@@ -247,7 +247,7 @@ void UpdateChooserIcons(int game) {
 }
 
 // Sound and winning animation. The whole celebration counts as the
-// animation: a close asked for meanwhile waits for its end (word 73).
+// animation: a close asked for meanwhile waits for its end (state::kMainWindowClosing).
 void CelebrateWin() {
   DelayWithMessages(200);
   if (MainWindowClosing()) return;

@@ -260,7 +260,7 @@ class GenericLayout {
     }
   }
 
-  // "010" and "018": the columns in word 361 lines.
+  // "010" and "018": the columns in rule::kTableauLines lines.
   void PlaceLines(bool centredSet) {
     const int lines = std::max(in_.tableauLines, 1);
     const int perLine = std::max(Div(n_, lines), 1);
@@ -579,7 +579,7 @@ void ComputePileLayout(const std::string& stockCode, int stockCount, const std::
   in.stockShown = GameRules()[rule::kStockShown];
   in.visibleStockShown = GameRules()[rule::kVisibleStockShown];
   in.tableauLines = GameRules()[rule::kTableauLines];
-  in.rulesWord371 = GameRules()[rule::kDeckSize];
+  in.deckSize = GameRules()[rule::kDeckSize];
   in.faceUpHorizontalStep = MainGame().Word(state::kFaceUpStepX);
   in.sideBySideSpacing = MainGame().Word(state::kFanMode4Gap);
   in.fanMode6Step = MainGame().Word(state::kFanMode6StepX);

@@ -197,7 +197,7 @@ class FirstSet : public Arrangement {
     OnYOf(tab, 5, 8, fx + CW + 30, tab, 1);
   }
 
-  // The foundations in a line under the stock; word 368 tableau piles below.
+  // The foundations in a line under the stock; rule::kTableauCount tableau piles below.
   void Style083() {
     int x1 = std::max(Div(W - 9 * CW - 80, 2.0), 10);
     const int stockY = T + 25;
@@ -211,7 +211,7 @@ class FirstSet : public Arrangement {
     if (n > 0) Line(tab, 1, n, x1, y1, CW + 10);
   }
 
-  // Word 368 tableau piles in word 361 lines.
+  // rule::kTableauCount tableau piles in rule::kTableauLines lines.
   void Style053() {
     std::array<int, 4> r{};
     r[0] = T + Div(B - T - 4 * CH - 45, 2.0);
@@ -517,13 +517,13 @@ class FirstSet : public Arrangement {
     Waste() = {Tk(1).X, m.c4[3]};
   }
 
-  // Up to 18 tableau piles (word 368) under the stock and foundations.
+  // Up to 18 tableau piles (rule::kTableauCount) under the stock and foundations.
   void Style078() {
     const int d = Times(CW, 2.2);
     const int g = Screen(1, 3);
     const int e = Screen(2, 5);
     int y0 = Centre(T, B - T - 5 * CH - 4 * g, T + 5);
-    if (in.rulesWord371 == 104) y0 = std::max(y0, T + 12);
+    if (in.deckSize == 104) y0 = std::max(y0, T + 12);
     if (in.stockCount > 0) Stock() = {10, y0};
     Line(fnd, 1, 4, 10 + d, y0, d);
     Tk(1) = {10, y0 + CH + g};

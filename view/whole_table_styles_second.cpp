@@ -623,7 +623,7 @@ class SecondSet : public Arrangement {
     AtXOf(fnd, 5, 8, tab, 3, Fk(1).Y + CH + w);
   }
 
-  // Four lines of seven; more than 28 piles (word 368) go on a fifth line.
+  // Four lines of seven; more than 28 piles (rule::kTableauCount) go on a fifth line.
   void Style162() {
     const int d = in.screenHeight < 700 ? Times(CW, 1.9) : 2 * CW;
     Line(fnd, 1, 8, std::max(Div(W - 8 * CW - 42, 2.0), 6), T + 6, CW + 6);
