@@ -70,6 +70,8 @@ class TMainGame {
   }
   std::array<int16_t, kWordCount> words_{};
 };
+// The saved foundation tops are the last 16 state words.
+static_assert(state::kFoundationSavedTop + 16 == TMainGame::kWordCount);
 
 // Create and free the game object's two lists (they start and end empty).
 void CreateGameLists();

@@ -125,4 +125,22 @@ inline constexpr int kFoundationSlots = 16;
 inline constexpr int kTableauSlots = 40;
 inline constexpr int kReserveSlots = 10;
 
+// The groups follow one another without a gap: a mistyped first word shows here.
+static_assert(kFoundationDirection == kFoundationBase + kFoundationSlots);
+static_assert(kFoundationMethod == kFoundationDirection + kFoundationSlots);
+static_assert(kFoundationStartCard == kFoundationMethod + kFoundationSlots);
+static_assert(kFoundationCompleteAt == kFoundationStartCard + kFoundationSlots);
+static_assert(kTableauEmptyFiller == kFoundationCompleteAt + kFoundationSlots);
+static_assert(kTableauDirection == kTableauEmptyFiller + kTableauSlots);
+static_assert(kTableauMethod == kTableauDirection + kTableauSlots);
+static_assert(kTableauWrap == kTableauMethod + kTableauSlots);
+static_assert(kTableauDealMode == kTableauWrap + kTableauSlots);
+static_assert(kReserveRule == kTableauDealMode + kTableauSlots);
+static_assert(kReserveDealMode == kReserveRule + kReserveSlots);
+static_assert(kWasteStartCard == kReserveDealMode + kReserveSlots);
+static_assert(kTableauFaceUp == kTableauDealt + kTableauSlots);
+static_assert(kWasteDealt == kTableauFaceUp + kTableauSlots);
+static_assert(kReserveFaceUp == kReserveDealt + kReserveSlots);
+static_assert(kShowCardsDealt == kReserveFaceUp + kReserveSlots);
+
 }  // namespace rule
