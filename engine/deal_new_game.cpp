@@ -57,7 +57,7 @@ int StartCardOf(int c, int f, const StringList& deck) {
   }
   if (c >= 51 && c <= 63) return FirstDeckCard(deck, [&](int card) { return CardRank(card) == c - 50; });
   if (c == 91) {
-    const int cards = GameRules()[rule::kDeckSize];
+    const int cards = Rule(rule::kDeckSize);
     if (first == kNoCard || cards < 1) return kNoCard;
     int x = first + 13 * (f + 1);
     while (x > cards) x -= cards;
@@ -72,8 +72,8 @@ int StartCardOf(int c, int f, const StringList& deck) {
 // The start cards of the foundations by words 100 + f.
 void PlaceFoundationStartCards(StringList& deck) {
   for (int f = 0; f < FoundationsInUse(); ++f) {
-    const int c = GameRules()[rule::kFoundationStartCard + f];
-    if (c == 92) GameRules().Set(rule::kFoundationBase + f, GameRules()[rule::kFoundationBase]);
+    const int c = Rule(rule::kFoundationStartCard + f);
+    if (c == 92) GameRules().Set(rule::kFoundationBase + f, Rule(rule::kFoundationBase));
     const int x = StartCardOf(c, f, deck);
     // A rule value that names no card is refused: nothing outside 1-108 is
     // ever written into a pile.
@@ -97,10 +97,10 @@ void PlaceTwosToNines(StringList& deck) {
 
 // Special code 50: the upper half of the foundations doubles the base of the lower half.
 void DoubleUpperFoundationBases() {
-  const int foundations = GameRules()[rule::kFoundationCount];
+  const int foundations = Rule(rule::kFoundationCount);
   const int half = foundations / 2;
   for (int f = half; f < IntMin(foundations, 16); ++f) {
-    int value = 2 * GameRules()[rule::kFoundationBase + f - half];
+    int value = 2 * Rule(rule::kFoundationBase + f - half);
     if (value > 13) value -= 13;
     if (value == 0) value = 13;
     GameRules().Set(rule::kFoundationBase + f, value);
@@ -146,7 +146,7 @@ int RankAfter(int rank) { return rank + 1 == 14 ? 1 : rank + 1; }
 
 // Foundation start styles 1, 2, 3, 4 and 6 (after the piles are dealt).
 void StartFoundationsByStyle(StringList& deck) {
-  const int style = GameRules()[rule::kFoundationStartStyle];
+  const int style = Rule(rule::kFoundationStartStyle);
   const int foundations = FoundationsInUse();
   if (style == 1) {
     const int card = OneCardToFirstFoundation(deck);
@@ -173,8 +173,8 @@ void StartFoundationsByStyle(StringList& deck) {
     const int card = OneCardToFirstFoundation(deck);
     if (card == 0) return;
     GameRules().Set(rule::kFoundationBase, CardRank(card));
-    for (int f = 1; f < IntMin(GameRules()[rule::kFoundationCount], 16); ++f) {
-      const int value = GameRules()[rule::kFoundationBase + f - 1] - 1;
+    for (int f = 1; f < IntMin(Rule(rule::kFoundationCount), 16); ++f) {
+      const int value = Rule(rule::kFoundationBase + f - 1) - 1;
       GameRules().Set(rule::kFoundationBase + f, value < 1 ? 13 : value);
     }
   }
@@ -182,7 +182,7 @@ void StartFoundationsByStyle(StringList& deck) {
 
 // A card for "Mazzo_Waste" before the piles are dealt.
 void PlaceSecondWasteCard(StringList& deck) {
-  int x = GameRules()[rule::kWasteStartCard];
+  int x = Rule(rule::kWasteStartCard);
   if (x == 0) return;
   if (x > 100) x -= 100;
   if (!IsCardCode(x)) return;
@@ -191,8 +191,8 @@ void PlaceSecondWasteCard(StringList& deck) {
 }
 
 void DealTableauPile(StringList& deck, int k) {
-  DealCardsToPile(GameRules()[rule::kTableauDealt + k], deck, Engine().tableau, k);
-  SetPileFaceFlags(TableauPile(k), GameRules()[rule::kTableauFaceUp + k], '1');
+  DealCardsToPile(Rule(rule::kTableauDealt + k), deck, Engine().tableau, k);
+  SetPileFaceFlags(TableauPile(k), Rule(rule::kTableauFaceUp + k), '1');
 }
 
 // The piles by the counts of the rules: tableau piles with a chosen card or
@@ -201,32 +201,32 @@ void DealTableauPile(StringList& deck, int k) {
 void DealPilesByCounts(StringList& deck) {
   EngineGlobals& engine = Engine();
   for (int k = 0; k < 40; ++k) {
-    if (GameRules()[rule::kTableauDealt + k] > 1000) DealTableauPile(deck, k);
+    if (Rule(rule::kTableauDealt + k) > 1000) DealTableauPile(deck, k);
   }
-  DealCardsToPile(GameRules()[rule::kStockDealt], deck, engine.stockGroup, 0);
-  if (GameRules()[rule::kStockFaceDown] == 0) SetPileFaceFlags(StockPile(), GameRules()[rule::kStockDealt], '1');
-  if (GameRules()[rule::kVisibleStockDealt] > 0) {
-    DealCardsToPile(GameRules()[rule::kVisibleStockDealt], deck, engine.stockGroup, 1);
-    SetPileFaceFlags(WastePile(), GameRules()[rule::kVisibleStockDealt], '1');
+  DealCardsToPile(Rule(rule::kStockDealt), deck, engine.stockGroup, 0);
+  if (Rule(rule::kStockFaceDown) == 0) SetPileFaceFlags(StockPile(), Rule(rule::kStockDealt), '1');
+  if (Rule(rule::kVisibleStockDealt) > 0) {
+    DealCardsToPile(Rule(rule::kVisibleStockDealt), deck, engine.stockGroup, 1);
+    SetPileFaceFlags(WastePile(), Rule(rule::kVisibleStockDealt), '1');
   }
   for (int k = 0; k < 40; ++k) {
-    const int count = GameRules()[rule::kTableauDealt + k];
+    const int count = Rule(rule::kTableauDealt + k);
     if (count >= 1 && count <= 1000) DealTableauPile(deck, k);
   }
-  DealCardsToPile(GameRules()[rule::kWasteDealt], deck, engine.stockGroup, 2);
-  SetPileFaceFlags(SecondWastePile(), GameRules()[rule::kWasteDealt], '1');
+  DealCardsToPile(Rule(rule::kWasteDealt), deck, engine.stockGroup, 2);
+  SetPileFaceFlags(SecondWastePile(), Rule(rule::kWasteDealt), '1');
   for (int r = 0; r < 10; ++r) {
-    if (GameRules()[rule::kReserveDealt + r] <= 0) continue;
-    DealCardsToPile(GameRules()[rule::kReserveDealt + r], deck, engine.reserves, r);
-    SetPileFaceFlags(ReservePile(r), GameRules()[rule::kReserveFaceUp + r], '1');
+    if (Rule(rule::kReserveDealt + r) <= 0) continue;
+    DealCardsToPile(Rule(rule::kReserveDealt + r), deck, engine.reserves, r);
+    SetPileFaceFlags(ReservePile(r), Rule(rule::kReserveFaceUp + r), '1');
   }
 }
 
 // Spaces that take "the rank below the first foundation's base".
 void ResolveTableauStartRanks() {
   for (int k = 0; k < 40; ++k) {
-    if (GameRules()[rule::kTableauEmptyFiller + k] == 91)
-      GameRules().Set(rule::kTableauEmptyFiller + k, PrevRankWrap(GameRules()[rule::kFoundationBase]));
+    if (Rule(rule::kTableauEmptyFiller + k) == 91)
+      GameRules().Set(rule::kTableauEmptyFiller + k, PrevRankWrap(Rule(rule::kFoundationBase)));
   }
 }
 
@@ -311,23 +311,23 @@ void DealFromDeck(StringList deck) {
 
   TrimDeckForDealStyle(deck);
   PlaceFoundationStartCards(deck);
-  if (GameRules()[rule::kFoundationStartCard] == 97) PlaceTwosToNines(deck);
-  if (GameRules()[rule::kSpecialGameCode] == 50) DoubleUpperFoundationBases();
-  if (GameRules()[rule::kFoundationStartStyle] == 5) StartFoundationsByFirstRank(deck);
+  if (Rule(rule::kFoundationStartCard) == 97) PlaceTwosToNines(deck);
+  if (Rule(rule::kSpecialGameCode) == 50) DoubleUpperFoundationBases();
+  if (Rule(rule::kFoundationStartStyle) == 5) StartFoundationsByFirstRank(deck);
   PlaceSecondWasteCard(deck);
   DealPilesByCounts(deck);
   StartFoundationsByStyle(deck);
   ResolveTableauStartRanks();
-  if (GameRules()[rule::kDealToSecondFoundation] == 1 && !deck.empty()) {
+  if (Rule(rule::kDealToSecondFoundation) == 1 && !deck.empty()) {
     DealCardsToPile(1, deck, Engine().foundations, 0);
     SetPileFaceFlags(FoundationPile(0), 1, '1');
   }
-  if (GameRules()[rule::kSpecialGameCode] == 11) PlaceAcesOfReserveAndWaste();
-  const int start = GameRules()[rule::kFoundationStartCard];
+  if (Rule(rule::kSpecialGameCode) == 11) PlaceAcesOfReserveAndWaste();
+  const int start = Rule(rule::kFoundationStartCard);
   if (start == 93 || start == 94 || start == 95) MoveBaseCardsToFoundations();
   if (start == 96) MoveAcesUpReplacingFromStock();
-  if (GameRules()[rule::kKingsToBottom] == 1) MoveKingsToBottom();
-  if (GameRules()[rule::kSpecialGameCode] == 22) PlaceHeartsQueenAndKing();
+  if (Rule(rule::kKingsToBottom) == 1) MoveKingsToBottom();
+  if (Rule(rule::kSpecialGameCode) == 22) PlaceHeartsQueenAndKing();
   ApplyDealStyle(deck);
   GetEngineUi().CheckSpecialGameState();
 }

@@ -54,7 +54,7 @@ bool PlaceOnFoundation(int card, int f) {
 bool TryBaseCard(int pile, int place, int group) {
   const int card = PileCardAt(TableauPile(pile), place);
   if (card < 1) return false;
-  const int start = GameRules()[rule::kFoundationStartCard];
+  const int start = Rule(rule::kFoundationStartCard);
   const bool placed = start == 95 ? TryPlaceOnFoundationGroup(card, group)
                                   : TryPlaceOnFoundation(card, start == 94 ? pile : -1);
   // A card that went elsewhere than this place must not be tried for ever.
@@ -85,7 +85,7 @@ void DealCardsToPile(int count, StringList& deck, StringList& pileList, int line
 
 bool TryPlaceOnFoundation(int card, int foundation) {
   if (foundation >= 0) return foundation < 16 && PlaceOnFoundation(card, foundation);
-  for (int f = 0; f < IntMin(GameRules()[rule::kFoundationCount], 16); ++f) {
+  for (int f = 0; f < IntMin(Rule(rule::kFoundationCount), 16); ++f) {
     if (PlaceOnFoundation(card, f)) return true;
   }
   return false;
@@ -156,7 +156,7 @@ void MoveKingsToBottom() {
 void MoveBaseCardsToFoundations() {
   const int longest = GetLongestTableau();
   const int piles = TableauPilesInUse();
-  if (GameRules()[rule::kBaseCardsPileByPile] != 0) {
+  if (Rule(rule::kBaseCardsPileByPile) != 0) {
     for (int t = 0; t < piles; ++t) {
       for (int p = 0; p <= longest;) {
         if (!TryBaseCard(t, p, p)) ++p;  // after a success the cards above have moved down

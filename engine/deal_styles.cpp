@@ -204,8 +204,8 @@ void DealSumDigitCards(StringList& deck) {
 }  // namespace
 
 void TrimDeckForDealStyle(StringList& deck) {
-  const int piles = GameRules()[rule::kTableauCount];
-  switch (GameRules()[rule::kDealStyle]) {
+  const int piles = Rule(rule::kTableauCount);
+  switch (Rule(rule::kDealStyle)) {
     case 9:
       RemoveDeckCards(deck, [piles](int code) {
         if (piles <= 13) return code < 1 || code > piles;
@@ -232,7 +232,7 @@ void TrimDeckForDealStyle(StringList& deck) {
 void ApplyDealStyle(StringList& deck) {
   EngineGlobals& engine = Engine();
   const int piles = TableauPilesInUse();
-  switch (GameRules()[rule::kDealStyle]) {
+  switch (Rule(rule::kDealStyle)) {
     case 1:
       ReplaceBottomKingsFromStock(engine.tableau);
       ReplaceBottomKingsFromStock(engine.foundations);
@@ -261,7 +261,7 @@ void ApplyDealStyle(StringList& deck) {
       BlankTableauCards([](int code) { return CardRank(code) == 1; });
       break;
     case 9: {
-      const int words = GameRules()[rule::kTableauCount];
+      const int words = Rule(rule::kTableauCount);
       const int highest = words <= 13 ? words : words + 13;
       for (int k = 0; k < piles; ++k) {
         if (PileBottom(TableauPile(k)) == highest) {

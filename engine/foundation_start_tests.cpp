@@ -33,14 +33,14 @@ bool CanStartFoundationInGroup(int base, int card) {
   if (RankOrNone(card) != startRank || suit < 0 || suit > 3) return false;
   const bool suitsCount = base != 81;
   int groupSize = 0;
-  for (int i = 0; i < FoundationsInUse(); ++i) groupSize += GameRules()[rule::kFoundationBase + i] == base ? 1 : 0;
+  for (int i = 0; i < FoundationsInUse(); ++i) groupSize += Rule(rule::kFoundationBase + i) == base ? 1 : 0;
   const int half = groupSize / 2;
   int red = IsRedCard(card) ? 1 : 0;
   int black = 1 - red;
   std::array<int, 4> suitCount{};
   suitCount[static_cast<size_t>(suit)] = 1;
   for (int i = 0; i < FoundationsInUse(); ++i) {
-    if (GameRules()[rule::kFoundationBase + i] != base) continue;
+    if (Rule(rule::kFoundationBase + i) != base) continue;
     const int bottom = PileBottom(FoundationPile(i));
     if (bottom < 1) continue;
     (IsRedCard(bottom) ? red : black) += 1;

@@ -234,4 +234,4 @@ void ShowRulesDescription(int game, std::string name) {
   GetEngineUi().ShowCustomGameHelp(help);
 }
 
-void EnableGameMenus(bool enabled) { GetEngineUi().EnableGameMenus(enabled, GameRules()[rule::kTutorAvailable] == 1); }
+void EnableGameMenus(bool enabled) { GetEngineUi().EnableGameMenus(enabled, Rule(rule::kTutorAvailable) == 1); }

@@ -69,7 +69,7 @@ int TMainGame::GetTopCardOfPile(std::string_view pileName) const {
 
 bool TMainGame::IsTopOfTableauPile(int code) const {
   const StringList& tableau = Engine().tableau;
-  const int count = std::min<int>(GameRules()[rule::kTableauCount], static_cast<int>(tableau.size()));
+  const int count = std::min<int>(Rule(rule::kTableauCount), static_cast<int>(tableau.size()));
   for (int i = 0; i < count; ++i) {
     const std::string& pile = tableau[static_cast<size_t>(i)];
     if (!pile.empty() && TopCardOf(pile) == code) return true;

@@ -32,7 +32,7 @@ MemoryGameEnd ComputeMemoryGameEnd(bool won) {
   MemoryGameEnd end;
   end.won = won;
   end.caption = won ? "Game Won" : "Game Lost";
-  const int code = GameRules()[rule::kSpecialGameCode];
+  const int code = Rule(rule::kSpecialGameCode);
   const PageValues* values = nullptr;
   for (const PageValues& p : kPages) {
     if (p.code == code) values = &p;
@@ -55,7 +55,7 @@ MemoryGameEnd ComputeMemoryGameEnd(bool won) {
   end.matchTotal = IntToStr(matches * values->eachMatch);
   end.missTotal = IntToStr(misses * values->eachMiss);
   end.total = TrimLeftBlanks(TrimRightBlanks(GetCfgField(122, 6)));
-  end.scoreToWin = IntToStr(GameRules()[rule::kScoreToWin]) + ")";
-  if (code == 37) end.gridCaption = GridCaption(GameRules()[rule::kTableauCount]);
+  end.scoreToWin = IntToStr(Rule(rule::kScoreToWin)) + ")";
+  if (code == 37) end.gridCaption = GridCaption(Rule(rule::kTableauCount));
   return end;
 }

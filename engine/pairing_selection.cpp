@@ -48,7 +48,7 @@ void RemoveSelection() {
 
 bool SelectCardForPairing(int card, std::string_view pileName, int x, int y) {
   if (card < 1 || Engine().foundations.empty()) return false;
-  const int code = GameRules()[rule::kSpecialGameCode];
+  const int code = Rule(rule::kSpecialGameCode);
   bool chainComplete = false;
   const int place = SelectedAt(card);
   if (code != 33) {

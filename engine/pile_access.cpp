@@ -6,7 +6,7 @@
 
 namespace {
 
-int InUse(int word, const StringList& list) { return IntMax(0, IntMin(GameRules()[word], static_cast<int>(list.size()))); }
+int InUse(int word, const StringList& list) { return IntMax(0, IntMin(Rule(word), static_cast<int>(list.size()))); }
 
 int CountEmpty(const StringList& list, int count) {
   int empty = 0;
@@ -26,7 +26,7 @@ int PileCardAt(const std::string& pile, int k) {
   return StrToIntDef(std::string_view(pile).substr(static_cast<size_t>(k) * 3, 3), -1);
 }
 
-int PileRulesWord(int first, int count, int pile) { return pile >= 0 && pile < count ? GameRules()[first + pile] : 0; }
+int PileRulesWord(int first, int count, int pile) { return pile >= 0 && pile < count ? Rule(first + pile) : 0; }
 
 int FoundationsInUse() { return InUse(rule::kFoundationCount, Engine().foundations); }
 int TableauPilesInUse() { return InUse(rule::kTableauCount, Engine().tableau); }

@@ -87,7 +87,7 @@ std::string PositionKey() {
   for (const std::string& line : lines) key += line + "\n";
   // The same cards with fewer passes of the stock left is another position
   // (with unlimited passes it is the same one).
-  if (GameRules()[rule::kRedealLimit] >= 0) key += std::to_string(CurrentTableCounters().stockPasses);
+  if (Rule(rule::kRedealLimit) >= 0) key += std::to_string(CurrentTableCounters().stockPasses);
   return key;
 }
 

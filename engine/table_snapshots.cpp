@@ -38,8 +38,8 @@ std::string SnapshotLine(const std::string& pile) {
 
 // Games whose first foundation holds a passing selection keep it out of undo.
 bool KeepsFirstFoundationOutOfUndo() {
-  const int special = GameRules()[rule::kSpecialGameCode];
-  return GameRules()[rule::kSelectAndRemove] != 0 || special == 3 || special == 4;
+  const int special = Rule(rule::kSpecialGameCode);
+  return Rule(rule::kSelectAndRemove) != 0 || special == 3 || special == 4;
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   SetCfgField(139, 1, "0");
   MainGame().SetWord(state::kNewDealNumberMade, 0);
   if (prepare) {
-    if (GameRules()[rule::kDeckSize] == 0)
+    if (Rule(rule::kDeckSize) == 0)
       PrepareTable();
     else BackupRuleArrays(true);
     SetGameFlag(game_flag::kNotPaused, 0);
@@ -144,9 +144,9 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   if (form) {
     form->mnuPause->setEnabled(true);
     form->mnuQuitGame->setEnabled(true);
-    form->EnableCommand(form->mnuSnapshotPosition, GameRules()[rule::kNoBookmarks] != 1);
+    form->EnableCommand(form->mnuSnapshotPosition, Rule(rule::kNoBookmarks) != 1);
   }
-  if (GameRules()[rule::kSpecialGameCode] == 44) {
+  if (Rule(rule::kSpecialGameCode) == 44) {
     SetGameFlag(game_flag::kWonByLastMove, GetPlayUi().IsGameWon() ? 1 : 0);
     if (GetGameFlag(game_flag::kWonByLastMove)) FinishGame();
   }
@@ -275,7 +275,7 @@ bool FinishGame() {
   {
     ScopedHourglass hourglass;
     if (form) form->pnlPilesSize->hide();
-    const int target = GameRules()[rule::kScoreToWin];
+    const int target = Rule(rule::kScoreToWin);
     if (target != 0) SetGameFlag(game_flag::kWonByLastMove, GetRunningScore() >= target ? 1 : 0);
     won = GetGameFlag(game_flag::kWonByLastMove);
     const QDateTime now = QDateTime::currentDateTime();
@@ -283,7 +283,7 @@ bool FinishGame() {
     elapsed = GetElapsedSeconds();
     DisableRunningGameCommands(form);
     if (!BookmarkFileName().empty()) DeleteBookmarkFile();
-    const int special = GameRules()[rule::kSpecialGameCode];
+    const int special = Rule(rule::kSpecialGameCode);
     if (special >= 36 && special <= 39 && hooks.memoryGameEnd) hooks.memoryGameEnd(won);
     if (won) AnnounceSpecialWin();
     // Each keeper writes or skips on its own and reports its own failure.

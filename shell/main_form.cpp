@@ -416,7 +416,7 @@ void TfrmMain::EnableGameMenus(bool enabled, bool tutorEnabled) {
   for (QToolButton* b : {tbNew, tbNew1, tbRestart, tbRestart1, tbSave1}) EnableCommand(b, enabled);
   EnableCommand(mnuTutorSuggestMove, enabled && tutorEnabled);
   EnableCommand(mnuTutorDemo, enabled && tutorEnabled);
-  SetAutoplayButton(enabled && GameRules()[rule::kAutoplayAllowed] != 0);
+  SetAutoplayButton(enabled && Rule(rule::kAutoplayAllowed) != 0);
   SetUndoRedoButtons(enabled);
 }
 

@@ -43,7 +43,7 @@ SavedGame CaptureSavedGame(long long elapsedSeconds) {
   game.stockPasses = MainGame().Word(state::kStockPassCount);
   game.player = GetCfgField(77, 30);
   game.dealNumber = GetCfgField(153, 15);
-  for (int i = 0; i < 16; ++i) game.foundationBases += IntToStrZero(GameRules()[rule::kFoundationBase + i], 2);
+  for (int i = 0; i < 16; ++i) game.foundationBases += IntToStrZero(Rule(rule::kFoundationBase + i), 2);
   SaveTableSnapshot(game.position);
   game.undo = Engine().undoLists;
   game.undoHistory = GetHistory(kUndoHistory);

@@ -161,7 +161,7 @@ void RemoveCardAndRedrawPile(int cardCode, bool single) {
   const PileRef pile = PileOfLocation(GetCardLocation(cardCode));
   if (pile.kind == 0) return;
   const std::string oldPile = PileStringOf(pile);
-  const int fanMode = GameRules()[rule::kTableauFanMode];
+  const int fanMode = Rule(rule::kTableauFanMode);
   const bool run = pile.kind == kKindTableau || pile.kind == kKindReserve;
   if (!single && run) {
     RemoveRunFromCard(cardCode);

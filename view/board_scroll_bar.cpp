@@ -12,8 +12,8 @@ namespace {
 
 bool ScrollingAllowed() {
   if (GetCfgField(243, 1) != "Y") return false;
-  const int fanMode = GameRules()[rule::kTableauFanMode];
-  return fanMode == 1 || fanMode == 8 || fanMode == 12 || GameRules()[rule::kSpecialGameCode] == 53;
+  const int fanMode = Rule(rule::kTableauFanMode);
+  return fanMode == 1 || fanMode == 8 || fanMode == 12 || Rule(rule::kSpecialGameCode) == 53;
 }
 
 // The picture made taller by `amount` rows, its content kept at the top.

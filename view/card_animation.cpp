@@ -161,7 +161,7 @@ void AnimatedTableDrawing::DrawSpecialOverlays(QImage& canvas, int specialCode) 
   else if (specialCode == 57) DrawRowSums();
   else if (specialCode == 9 || specialCode == 59) DrawPokerPanel();
   DrawSpecialTableLabels();
-  if (GameRules()[rule::kFoundationMethod] == 72) DrawCardFaceText();
+  if (Rule(rule::kFoundationMethod) == 72) DrawCardFaceText();
   DrawOtherOverlays(canvas, specialCode);
 }
 

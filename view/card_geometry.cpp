@@ -108,7 +108,7 @@ int GroupsToWalk(int k, bool countAll) {
 }
 
 int GridColumns() {
-  const int columns = GameRules()[rule::kGridScreenColumns];
+  const int columns = Rule(rule::kGridScreenColumns);
   if (columns != -1) return columns > 0 ? columns : 1;
   const int computed = Div(GetEngineUi().ScreenWidth(), CardWidth() + MainGame().Word(state::kFanMode8StepX));
   return computed > 0 ? computed : 1;
@@ -186,7 +186,7 @@ std::string NumberedName(const char* prefix, int index) { return prefix + IntToS
 }  // namespace
 
 int TableauFanMode(int column) {
-  const int mode = GameRules()[rule::kTableauFanMode];
+  const int mode = Rule(rule::kTableauFanMode);
   return mode == 11 ? GetColumnFanMode(column) : mode;
 }
 
@@ -212,8 +212,8 @@ int GetCardTop(std::string_view pileName, int column, int skip, bool countAll) {
     SlotPosition(SlotOf(k, countAll), p.index, p.mode, x, y);
   }
   // A lone card off its base in the special game 49 keeps to its pile's top.
-  if (GameRules()[rule::kSpecialGameCode] == 49 && countAll && p.kind == kKindTableau && p.Count() == 1 &&
-      CardRank(p.CodeAt(0)) != GameRules()[rule::kTableauEmptyFiller + p.index]) {
+  if (Rule(rule::kSpecialGameCode) == 49 && countAll && p.kind == kKindTableau && p.Count() == 1 &&
+      CardRank(p.CodeAt(0)) != Rule(rule::kTableauEmptyFiller + p.index)) {
     y = p.y;
   }
   return y;

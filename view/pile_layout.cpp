@@ -575,11 +575,11 @@ void ComputePileLayout(const std::string& stockCode, int stockCount, const std::
   in.stockAllowance = StockAllowance();
   in.screenWidth = GetEngineUi().ScreenWidth();
   in.screenHeight = GetEngineUi().ScreenHeight();
-  in.tableauFanMode = GameRules()[rule::kTableauFanMode];
-  in.stockShown = GameRules()[rule::kStockShown];
-  in.visibleStockShown = GameRules()[rule::kVisibleStockShown];
-  in.tableauLines = GameRules()[rule::kTableauLines];
-  in.deckSize = GameRules()[rule::kDeckSize];
+  in.tableauFanMode = Rule(rule::kTableauFanMode);
+  in.stockShown = Rule(rule::kStockShown);
+  in.visibleStockShown = Rule(rule::kVisibleStockShown);
+  in.tableauLines = Rule(rule::kTableauLines);
+  in.deckSize = Rule(rule::kDeckSize);
   in.faceUpHorizontalStep = MainGame().Word(state::kFaceUpStepX);
   in.sideBySideSpacing = MainGame().Word(state::kFanMode4Gap);
   in.fanMode6Step = MainGame().Word(state::kFanMode6StepX);

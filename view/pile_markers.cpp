@@ -82,8 +82,8 @@ QImage& SpecialStockPicture() {
 }
 
 bool SelectsIntoFoundationOne() {
-  const int special = GameRules()[rule::kSpecialGameCode];
-  return special == 3 || special == 4 || special == 33 || GameRules()[rule::kSelectAndRemove] != 0;
+  const int special = Rule(rule::kSpecialGameCode);
+  return special == 3 || special == 4 || special == 33 || Rule(rule::kSelectAndRemove) != 0;
 }
 
 // The markers are drawn for the default green: a darker slot with a pale

@@ -60,7 +60,7 @@ void SetCommandIfChanged(MainCommand command, bool enabled) {
 // one while games that need it are played; the user's own comes back after.
 void FitCardSizeToScreen() {
   const int W = GetEngineUi().ScreenWidth();
-  const int needs = GameRules()[rule::kScreenNeeded];  // 1: 800-pixel screens, 2: 1024
+  const int needs = Rule(rule::kScreenNeeded);  // 1: 800-pixel screens, 2: 1024
   TMainGame& game = MainGame();
   const std::string letter = GetCfgField(128, 1);
   const std::string saved = GetCfgField(240, 1);
@@ -141,10 +141,9 @@ bool PrepareTable() {
   const std::string remembered = GetCfgField(128, 1);
   FitCardSizeToScreen();
   TMainGame& game = MainGame();
-  if (GetCfgField(128, 1) != remembered ||
-      GameRules()[rule::kSpadePictures] != game.Word(state::kAppliedSpadePictures)) {
+  if (GetCfgField(128, 1) != remembered || Rule(rule::kSpadePictures) != game.Word(state::kAppliedSpadePictures)) {
     GetTableViewHost().ApplyCardSize();
-    game.SetWord(state::kAppliedSpadePictures, GameRules()[rule::kSpadePictures]);
+    game.SetWord(state::kAppliedSpadePictures, Rule(rule::kSpadePictures));
   }
   WriteAbsentPileSentinels();
   SetRuleCommands();

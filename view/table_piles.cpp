@@ -78,11 +78,11 @@ bool PilePresent(const PileRef& pile) {
       return i >= 0 && i < 16 && !Absent(game.Word(state::kFoundationLeft + i)) &&
              !Absent(game.Word(state::kFoundationTop + i));
     case kKindReserve:
-      return i >= 0 && i < 10 && i < GameRules()[rule::kReserveCount] && !Absent(game.Word(state::kReserveLeft + i)) &&
+      return i >= 0 && i < 10 && i < Rule(rule::kReserveCount) && !Absent(game.Word(state::kReserveLeft + i)) &&
              !Absent(game.Word(state::kReserveTop + i));
     case kKindTableau:
-      return i >= 0 && i < 40 && i < GameRules()[rule::kTableauCount] &&
-             !Absent(Engine().tableauX[static_cast<size_t>(i)]) && !Absent(Engine().tableauY[static_cast<size_t>(i)]);
+      return i >= 0 && i < 40 && i < Rule(rule::kTableauCount) && !Absent(Engine().tableauX[static_cast<size_t>(i)]) &&
+             !Absent(Engine().tableauY[static_cast<size_t>(i)]);
     default: return false;
   }
 }
@@ -104,9 +104,9 @@ int PileFanMode(const PileRef& pile) {
   switch (pile.kind) {
     case kKindTableau: return TableauFanMode(pile.index);
     case kKindFoundation:
-      return GameRules()[rule::kFoundationFanMode];
+      return Rule(rule::kFoundationFanMode);
     case kKindReserve:
-      return GameRules()[rule::kReserveFanMode];
+      return Rule(rule::kReserveFanMode);
     default: return 0;
   }
 }
@@ -124,7 +124,7 @@ std::vector<PileRef> PilesInDrawingOrder() {
   std::vector<PileRef> piles;
   for (int i = 0; i < 3; ++i) piles.push_back(StockPile(i));
   for (int i = 0; i < 16; ++i) piles.push_back({kKindFoundation, i});
-  for (int i = 0; i < std::min<int>(10, GameRules()[rule::kReserveCount]); ++i) piles.push_back({kKindReserve, i});
-  for (int i = 0; i < std::min<int>(40, GameRules()[rule::kTableauCount]); ++i) piles.push_back({kKindTableau, i});
+  for (int i = 0; i < std::min<int>(10, Rule(rule::kReserveCount)); ++i) piles.push_back({kKindReserve, i});
+  for (int i = 0; i < std::min<int>(40, Rule(rule::kTableauCount)); ++i) piles.push_back({kKindTableau, i});
   return piles;
 }

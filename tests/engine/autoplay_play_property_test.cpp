@@ -40,7 +40,7 @@ int CardsOnFoundations() {
 
 // What a won table looks like for the special code of the game in play.
 void ExpectWonTable(int game) {
-  const int code = GameRules()[rule::kSpecialGameCode];
+  const int code = Rule(rule::kSpecialGameCode);
   EXPECT_TRUE(IsGameWon()) << "game " << game;
   if (code < 1) {
     EXPECT_TRUE(IsTableCleared()) << "game " << game;
@@ -57,7 +57,7 @@ TEST(AutoplayPlayProperty, EveryGameKeepsItsCardsUndoesItsStepsAndWinsOnlyOnAWon
     if (MainGame().GetGameNameByNumber(number).empty()) continue;
     for (int deal = 1; deal <= 6; ++deal) {
       ASSERT_TRUE(table.Deal(number, deal * 104729)) << number;
-      ui.autoplayOn = GameRules()[rule::kAutoplayAllowed] != 0;
+      ui.autoplayOn = Rule(rule::kAutoplayAllowed) != 0;
       ui.finished = 0;
       const std::map<int, int> cards = CardCounts();
       const std::vector<std::string> piles = PileNames();

@@ -21,7 +21,7 @@ class DealNewGameTest : public DealTest {
  protected:
   static std::vector<int> Words(int first, int count) {
     std::vector<int> words;
-    for (int k = 0; k < count; ++k) words.push_back(GameRules()[first + k]);
+    for (int k = 0; k < count; ++k) words.push_back(Rule(first + k));
     return words;
   }
   DealRecorder ui;
@@ -124,7 +124,7 @@ TEST_F(DealNewGameTest, FoundationStartCodes) {
     DealFromDeck(c.deck);
     for (size_t f = 0; f < c.expected.size(); ++f) {
       EXPECT_EQ(Foundation(static_cast<int>(f)), c.expected[f]) << c.what << " " << f;
-      EXPECT_EQ(GameRules()[rule::kFoundationBase + static_cast<int>(f)], c.bases[f]) << c.what << " " << f;
+      EXPECT_EQ(Rule(rule::kFoundationBase + static_cast<int>(f)), c.bases[f]) << c.what << " " << f;
       if (!c.expected[f].empty()) {
         EXPECT_EQ(Faces(Foundation(static_cast<int>(f))), "u") << c.what;
       }

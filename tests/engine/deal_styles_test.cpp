@@ -20,7 +20,7 @@ class DealStyles : public DealTest {
  protected:
   static void Deal(int style, std::vector<int> counts, const StringList& deck) {
     SetRule(rule::kDealStyle, style);
-    SetRule(rule::kTableauCount, IntMax(GameRules()[rule::kTableauCount], static_cast<int>(counts.size())));
+    SetRule(rule::kTableauCount, IntMax(Rule(rule::kTableauCount), static_cast<int>(counts.size())));
     for (size_t k = 0; k < counts.size(); ++k) {
       SetRule(rule::kTableauDealt + static_cast<int>(k), counts[k]);
       SetRule(rule::kTableauFaceUp + static_cast<int>(k), 1);

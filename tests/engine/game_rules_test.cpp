@@ -100,8 +100,8 @@ TEST(RulesRecord, DamagedColumnIsReportedAndNothingChanges) {
   lines[rule300].replace(gamesdat::CellPos(0) - 1, 10, ShiftChars("12x       "));
   table.WriteGamesDat(lines);
   EXPECT_FALSE(LoadGame(0));
-  EXPECT_EQ(GameRules()[rule::kCardsPerStockClick], 3);  // still game 005's rules, no mix
-  EXPECT_EQ(GameRules()[rule::kTableauCount], 8);
+  EXPECT_EQ(Rule(rule::kCardsPerStockClick), 3);  // still game 005's rules, no mix
+  EXPECT_EQ(Rule(rule::kTableauCount), 8);
   ASSERT_EQ(table.messages.Requests().size(), 1u);
   EXPECT_NE(table.messages.Requests()[0].text.find("GAMES.DAT is damaged"), std::string::npos);
   EXPECT_TRUE(LoadGame(5));  // the other column is sound
@@ -115,7 +115,7 @@ TEST(RulesRecord, MissingGamesLeaveTheRecordAlone) {
   EXPECT_FALSE(LoadGame(7));
   EXPECT_FALSE(LoadGame(8044));  // no customised-games record
   EXPECT_EQ(table.messages.Requests().size(), 2u);
-  EXPECT_EQ(GameRules()[rule::kCardsPerStockClick], 3);
+  EXPECT_EQ(Rule(rule::kCardsPerStockClick), 3);
 }
 
 TEST(RulesRecord, BackupArraysRestoreTheStartWords) {
@@ -124,13 +124,13 @@ TEST(RulesRecord, BackupArraysRestoreTheStartWords) {
   GameRules().Set(rule::kTableauEmptyFiller, 6);
   GameRules().Set(rule::kFoundationBase, 7);
   BackupRuleArrays(true);
-  EXPECT_EQ(GameRules()[rule::kTableauEmptyFiller], 13);
-  EXPECT_EQ(GameRules()[rule::kFoundationBase], 0);
+  EXPECT_EQ(Rule(rule::kTableauEmptyFiller), 13);
+  EXPECT_EQ(Rule(rule::kFoundationBase), 0);
   GameRules().Set(rule::kTableauEmptyFiller + 39, 2);
   BackupRuleArrays(false);
   GameRules().Set(rule::kTableauEmptyFiller + 39, 9);
   BackupRuleArrays(true);
-  EXPECT_EQ(GameRules()[rule::kTableauEmptyFiller + 39], 2);
+  EXPECT_EQ(Rule(rule::kTableauEmptyFiller + 39), 2);
 }
 
 TEST(RulesRecord, ReadersOfOtherGames) {

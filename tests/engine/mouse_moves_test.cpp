@@ -84,7 +84,7 @@ TEST_F(MouseMoves, DrawThreeRecycleIsOneUndoStepAndKeepsToThePassLimit) {
 
 TEST_F(MouseMoves, UnlimitedPassesAreNotANumberToCompareWith) {
   ASSERT_TRUE(table.Deal(kKlondike, 5));
-  ASSERT_EQ(GameRules()[rule::kRedealLimit], -1);
+  ASSERT_EQ(Rule(rule::kRedealLimit), -1);
   for (int pass = 1; pass <= 3; ++pass) {
     while (!StockPile().empty()) table.Play("click Mazzo");
     table.Play("click Mazzo");
@@ -436,7 +436,7 @@ TEST_F(MouseMoves, AClickThatMovesNothingAfterAnUndoKeepsTheTableAndTheRedoSide)
   PlayUi* previous = SetPlayUi(&ui);
   constexpr int kStorehouse = 32;
   ASSERT_TRUE(table.Deal(kStorehouse, 1));
-  ASSERT_EQ(GameRules()[rule::kAutoFillRule], 1);
+  ASSERT_EQ(Rule(rule::kAutoFillRule), 1);
   EmptyTable();
   EngineGlobals& e = Engine();
   SetPile(e.tableau, 0, {Code(9, kHearts)});

@@ -123,8 +123,8 @@ class MouseTable {
 // The select-and-remove games and the pairing games (kinds 3, 4 and 33)
 // keep the cards picked so far on the first foundation's line.
 inline bool KeepsASelection() {
-  const int kind = GameRules()[rule::kSpecialGameCode];
-  return GameRules()[rule::kSelectAndRemove] != 0 || kind == 3 || kind == 4 || kind == 33;
+  const int kind = Rule(rule::kSpecialGameCode);
+  return Rule(rule::kSelectAndRemove) != 0 || kind == 3 || kind == 4 || kind == 33;
 }
 
 // The table as text; the selection is left out: picking a card is not a move.

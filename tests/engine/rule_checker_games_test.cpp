@@ -351,9 +351,9 @@ TEST_P(GamesAgainstTheTextbook, EveryCardAndTargetOnPlayedPositions) {
   qbtest::EngineTable table(qbtest::ProjectDefinitions());
   SetCfgField(62, 4, IntToStrZero(game.number, 4));
   ASSERT_TRUE(LoadCurrentGameRules()) << game.name;
-  ASSERT_EQ(GameRules()[rule::kFoundationCount], game.foundations) << game.name;
-  ASSERT_EQ(GameRules()[rule::kTableauCount], game.tableau) << game.name;
-  ASSERT_EQ(GameRules()[rule::kReserveCount], game.reserves) << game.name;
+  ASSERT_EQ(Rule(rule::kFoundationCount), game.foundations) << game.name;
+  ASSERT_EQ(Rule(rule::kTableauCount), game.tableau) << game.name;
+  ASSERT_EQ(Rule(rule::kReserveCount), game.reserves) << game.name;
 
   std::vector<std::string> differences;
   int compared = 0, legal = 0;

@@ -83,9 +83,9 @@ TEST_F(SavedGameStateTest, EveryVersionLoadsToTheSameTable) {
     EXPECT_TRUE(GetGameFlag(game_flag::kNotPaused));
     EXPECT_EQ(GetElapsedSeconds(), 125);
     EXPECT_TRUE(GetGameFlag(game_flag::kNotPaused));
-    EXPECT_EQ(GameRules()[rule::kFoundationBase], 1);
-    EXPECT_EQ(GameRules()[rule::kFoundationBase + 4], 0);
-    EXPECT_EQ(GameRules()[rule::kTableauCount], 7);  // Alpha's rules, not Beta's
+    EXPECT_EQ(Rule(rule::kFoundationBase), 1);
+    EXPECT_EQ(Rule(rule::kFoundationBase + 4), 0);
+    EXPECT_EQ(Rule(rule::kTableauCount), 7);  // Alpha's rules, not Beta's
   }
 }
 
@@ -123,14 +123,14 @@ TEST_F(SavedGameStateTest, RuleValuesSkipNonNumbersAndResolveTheBelowFoundationR
   GameRules().Set(rule::kTableauEmptyFiller + 8, 91);
   GameRules().Set(rule::kTableauEmptyFiller + 9, 13);
   ApplySavedRuleValues(game);
-  EXPECT_EQ(GameRules()[rule::kFoundationBase], 5);
-  EXPECT_EQ(GameRules()[rule::kFoundationBase + 1], 9);
-  EXPECT_EQ(GameRules()[rule::kTableauEmptyFiller + 8], 4);
-  EXPECT_EQ(GameRules()[rule::kTableauEmptyFiller + 9], 13);
+  EXPECT_EQ(Rule(rule::kFoundationBase), 5);
+  EXPECT_EQ(Rule(rule::kFoundationBase + 1), 9);
+  EXPECT_EQ(Rule(rule::kTableauEmptyFiller + 8), 4);
+  EXPECT_EQ(Rule(rule::kTableauEmptyFiller + 9), 13);
   game.foundationBases = "01" + std::string(30, '0');
   GameRules().Set(rule::kTableauEmptyFiller + 8, 91);
   ApplySavedRuleValues(game);
-  EXPECT_EQ(GameRules()[rule::kTableauEmptyFiller + 8], 13);  // below the ace wraps to the king
+  EXPECT_EQ(Rule(rule::kTableauEmptyFiller + 8), 13);  // below the ace wraps to the king
 }
 
 TEST_F(SavedGameStateTest, ClockRunsOnFromTheSavedTimeEvenAfterADay) {

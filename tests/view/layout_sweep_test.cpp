@@ -66,7 +66,7 @@ const HiddenPile kHiddenPiles[] = {
 
 bool KeptOffTable(const std::string& pile) {
   for (const HiddenPile& h : kHiddenPiles) {
-    if (h.tableauStyle == GameRules()[rule::kTableauPlacement] && pile == h.pile) return true;
+    if (h.tableauStyle == Rule(rule::kTableauPlacement) && pile == h.pile) return true;
   }
   return false;
 }
@@ -141,7 +141,7 @@ void CheckTable(int game, const PlayArea& area) {
   }
   // A column fanned downward may grow over its whole room: no other kind of
   // pile may lie there.
-  if (GameRules()[rule::kTableauFanMode] == 1) {
+  if (Rule(rule::kTableauFanMode) == 1) {
     const int room = MainGame().Word(state::kTableauRoom);
     for (const PileFootprint& column : piles) {
       if (column.kind != kKindTableau) continue;

@@ -33,7 +33,7 @@ constexpr int kKlondike = 0, kFreecell = 1, kSpider = 2;
 // What a pile shows at one of its cards: the card's picture or the back.
 int ExpectedSignature(const PileRef& pile, int code) {
   if (IsStockGroup(pile)) {
-    const bool back = (pile.kind == kKindStock && GameRules()[rule::kStockFaceDown] != 0) || (pile.kind == kKindWaste && GameRules()[rule::kVisibleStockFaceDown] != 0);
+    const bool back = (pile.kind == kKindStock && Rule(rule::kStockFaceDown) != 0) || (pile.kind == kKindWaste && Rule(rule::kVisibleStockFaceDown) != 0);
     return back ? -2 : CardImageIndex(code);
   }
   return IsCardFaceDown(code) ? -2 : CardImageIndex(code);
@@ -75,7 +75,7 @@ void ExpectCornersShowTheBackground(const std::string& what) {
   const QImage& window = WindowCanvas();
   const QImage& background = Engine().background;
   const int scroll = ScrollPosition();
-  for (int i = 0; i < GameRules()[rule::kTableauCount]; ++i) {
+  for (int i = 0; i < Rule(rule::kTableauCount); ++i) {
     const PileRef pile{kKindTableau, i};
     const int count = CardCountOf(pile);
     if (!PilePresent(pile) || count == 0) continue;
@@ -150,7 +150,7 @@ TEST_P(IncrementalRedraw, AfterMovesEqualsAFullRedraw) {
   ASSERT_TRUE(table.Deal(GetParam().game, "9876543210987", GetParam().size));
   table.DrawFull();
   std::mt19937 random(7);
-  const int piles = GameRules()[rule::kTableauCount];
+  const int piles = Rule(rule::kTableauCount);
   for (int move = 0; move < 25; ++move) {
     // Part of the moves run scrolled: every y then passes through the offset.
     const int scroll = move % 3 == 0 ? 37 : 0;
@@ -227,7 +227,7 @@ TEST(CardDrawing, ScrollExtentFollowsTheLowestCard) {
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
   table.DrawFull();
   int lowest = 0;
-  for (int i = 0; i < GameRules()[rule::kTableauCount]; ++i) lowest = std::max(lowest, GetPileBottom(PileNameOf({kKindTableau, i})));
+  for (int i = 0; i < Rule(rule::kTableauCount); ++i) lowest = std::max(lowest, GetPileBottom(PileNameOf({kKindTableau, i})));
   EXPECT_EQ(MainGame().Word(state::kTableExtent), lowest);
 }
 
