@@ -182,10 +182,10 @@ std::string GameIconName(int family, bool showWonLost, int wonLostStatus) {
 
 std::string GameAttributeWord(int rule, int value) {
   switch (rule) {
-    case 483: return Pick(kTimeWords, value);
-    case 484: return Pick(kDifficultyWords, value);
-    case 485: return Pick(kSkillWords, value);
-    case 486: return Pick(kChanceWords, value);
+    case rule::kGameTime: return Pick(kTimeWords, value);
+    case rule::kDifficulty: return Pick(kDifficultyWords, value);
+    case rule::kSkill: return Pick(kSkillWords, value);
+    case rule::kChanceOfWinning: return Pick(kChanceWords, value);
     default: return "";
   }
 }

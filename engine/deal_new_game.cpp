@@ -167,8 +167,9 @@ void StartFoundationsByStyle(StringList& deck) {
   } else if (style == 4) {
     const int card = OneCardToFirstFoundation(deck);
     if (card == 0) return;
-    for (int w = 53; w <= 55; ++w) GameRules().Set(w, CardRank(card));
-    for (int w = 56; w <= 59; ++w) GameRules().Set(w, RankAfter(CardRank(card)));
+    // Foundations 2-4 start at the card's rank, foundations 5-8 one above it.
+    for (int f = 1; f <= 3; ++f) GameRules().Set(rule::kFoundationBase + f, CardRank(card));
+    for (int f = 4; f <= 7; ++f) GameRules().Set(rule::kFoundationBase + f, RankAfter(CardRank(card)));
   } else if (style == 6) {
     const int card = OneCardToFirstFoundation(deck);
     if (card == 0) return;

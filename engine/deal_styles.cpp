@@ -162,7 +162,7 @@ void CountOut(StringList& deck) {
 // are reordered onto tableau piles 0-15.
 void DealSumGrid(StringList& deck) {
   TMainGame& game = MainGame();
-  for (int w = 120; w <= 123; ++w) game.SetWord(w, 0);
+  for (int row = 0; row < 4; ++row) game.SetWord(state::kGridRowSum + row, 0);
   for (size_t i = 0; i <= 20 && i < deck.size();) {
     const int rank = CardRank(DeckCard(deck, i));
     if (rank >= 11 && rank <= 13) {
@@ -172,7 +172,7 @@ void DealSumGrid(StringList& deck) {
     }
   }
   for (size_t i = 0; i < 16 && i < deck.size(); ++i) {
-    const int word = 120 + static_cast<int>(i / 4);
+    const int word = state::kGridRowSum + static_cast<int>(i / 4);
     game.SetWord(word, game.Word(word) + CardRank(DeckCard(deck, i)));
   }
   if (deck.size() > 16) deck.resize(16);

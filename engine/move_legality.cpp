@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kRunTopWord = 97;  // TMainGame word: top card of the run last picked up
-
 // The 1-based pile number of a name, read from the given character on
 // ("Fila3" and "Fila03" alike); -1 when there is none.
 int PileNumberOf(std::string_view name, int from) { return StrToIntDef(Copy(name, from, 3), -1); }
@@ -190,7 +188,7 @@ std::vector<int> RunFromCard(int card) {
 
 bool CanPickUpCard(int card, bool toEmptyPile) {
   const std::vector<int> run = RunFromCard(card);
-  MainGame().SetWord(kRunTopWord, run.back());
+  MainGame().SetWord(state::kExaminedRunTop, run.back());
   const int length = static_cast<int>(run.size());
   switch (Rule(rule::kPickUpRule)) {
     case -1: return true;

@@ -41,7 +41,10 @@ void SetSessionInt(int index, int32_t value) {
 int32_t GetSessionInt(int index) { return Holds(state.ints, index) ? state.ints[index] : 0; }
 
 void InitialiseGameState() {
-  for (int flag : {0, 2, 3, 5, 6, 8}) SetGameFlag(flag, 0);
+  for (int flag : {game_flag::kMainWindowActive, game_flag::kGameInProgress, game_flag::kNotPaused,
+                   game_flag::kDoubleClickActed, game_flag::kWinningAnimationOn, game_flag::kWonByLastMove}) {
+    SetGameFlag(flag, 0);
+  }
   SetGameFlag(game_flag::kBeforeFirstActivation, 1);
   SetGameFlag(game_flag::kStartedUp, 1);
   SetSessionInt(session_int::kLastPointerMoveTick, -1);

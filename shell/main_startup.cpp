@@ -131,7 +131,7 @@ void InitMainForm(TfrmMain& form) {
   RandomizeSharedRandom();
   WriteVersionMarker();
   DeleteOldInstallationFiles();
-  for (int word : {state::kSizeAdviceShown, state::kScreenAdviceShown, state::kStockClickPending})
+  for (int word : {state::kSmallScreenAdviceShown, state::kCardSetAdviceShown, state::kStockClickPending})
     MainGame().SetWord(word, 0);
   MainGame().SetWord(state::kCardFaceTextKey, -1);
 }

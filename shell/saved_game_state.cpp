@@ -78,10 +78,10 @@ SavedGameApplied ApplySavedGame(const SavedGame& game) {
 
 void ApplySavedRuleValues(const SavedGame& game) {
   GameRulesRecord& rules = GameRules();
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < rule::kFoundationSlots; ++i) {
     if (const std::optional<int> value = SavedFoundationBase(game, i)) rules.Set(rule::kFoundationBase + i, *value);
   }
-  for (int n = 132; n <= 171; ++n) {
+  for (int n = rule::kTableauEmptyFiller; n < rule::kTableauEmptyFiller + rule::kTableauSlots; ++n) {
     if (rules[n] == kAnyCardBelowFoundationOne) rules.Set(n, PrevRankWrap(rules[rule::kFoundationBase]));
   }
 }

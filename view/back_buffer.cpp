@@ -50,8 +50,8 @@ QRect CardsArea(const PileRef& pile, int fromPlace) {
 QRect EdgedPlace(const PileRef& pile) {
   const TMainGame& game = MainGame();
   const bool stockGroup = IsStockGroup(pile);
-  const int x = game.Word(stockGroup ? 125 + pile.index : 137 + pile.index);
-  const int y = game.Word(stockGroup ? 133 + pile.index : 171 + pile.index);
+  const int x = game.Word((stockGroup ? state::kStockGroupSavedLeft : state::kFoundationSavedLeft) + pile.index);
+  const int y = game.Word((stockGroup ? state::kStockGroupSavedTop : state::kFoundationSavedTop) + pile.index);
   const int deepest = stockGroup ? 15 : 2;
   return QRect(x - deepest, y - deepest, CardWidth() + deepest, CardHeight() + deepest);
 }

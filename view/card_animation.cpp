@@ -105,7 +105,8 @@ void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leav
     Drag().dragHeight = CardHeight();
     SetDragRects(fromX, fromY, fromX + CardWidth(), fromY + CardHeight());
     BuildCardDragImage(card);
-    for (int w : {96, 97, 108, 109}) game.SetWord(w, 0);
+    for (int w : {state::kDraggedCard, state::kExaminedRunTop, state::kDragImageX, state::kDragImageY})
+      game.SetWord(w, 0);
   }
 
   const std::string shadowed = GetCfgField(kShadowField, 1);

@@ -353,8 +353,8 @@ int DrawPileThickness(QImage& canvas, int kind, int index, int pileStringLength)
   if (index < 0 || index >= (stockGroup ? 3 : 16)) return 0;
   TMainGame& game = MainGame();
   // The layout's own position of the pile, kept beside the moved one.
-  const int baseX = game.Word(stockGroup ? 125 + index : 137 + index);
-  const int baseY = game.Word(stockGroup ? 133 + index : 171 + index);
+  const int baseX = game.Word((stockGroup ? state::kStockGroupSavedLeft : state::kFoundationSavedLeft) + index);
+  const int baseY = game.Word((stockGroup ? state::kStockGroupSavedTop : state::kFoundationSavedTop) + index);
   if (Absent(baseX, baseY)) return 0;
   const int cards = pileStringLength / 3;
   int depth = 0;

@@ -17,7 +17,7 @@ struct AdviceText {
   const char* key;
   const char* first;
   const char* last;
-  int shownFlagWord;  // TMainGame word: shown once per run
+  int shownFlagWord;  // state word: shown once per run
 };
 
 AdviceText TextOf(CardAdvice advice) {
@@ -26,15 +26,15 @@ AdviceText TextOf(CardAdvice advice) {
       return {"Msg_Cards_Medium_640x480",
               "Your video card's display is 640x480 pixels. For the best graphics display the screen resolution "
               "should be set to 800x600 pixels or higher. However, it's possible to play ",
-              "using a predefined cards set.", 84};
+              "using a predefined cards set.", state::kSmallScreenAdviceShown};
     case CardAdvice::Medium800:
       return {"Msg_Cards_Medium_800x600",
               "Your video card's display is 800x600 pixels. For the best graphics display of this game the screen "
               "resolution should be set to 1024x768 pixels or higher. However, it's possible to play ",
-              "using a predefined cards set.", 100};
+              "using a predefined cards set.", state::kCardSetAdviceShown};
     default:
       return {"Msg_Cards_Large", "You have selected the Large size Card Set. It's possible to play ",
-              "using the Normal size Card Set.", 100};
+              "using the Normal size Card Set.", state::kCardSetAdviceShown};
   }
 }
 

@@ -114,8 +114,8 @@ TEST(TableLayoutDriver, AdviceFlagsAreSharedByThe800AndLargeCardAdvice) {
   table.Prepare(kSpider, "S");  // large-card advice: its flag is already set
   EXPECT_EQ(GetCfgField(128, 1), "B");
   EXPECT_EQ(table.host.adviceKeys, std::vector<std::string>{"Msg_Cards_Medium_800x600"});
-  EXPECT_EQ(MainGame().Word(state::kScreenAdviceShown), 1);
-  EXPECT_EQ(MainGame().Word(state::kSizeAdviceShown), 0);
+  EXPECT_EQ(MainGame().Word(state::kCardSetAdviceShown), 1);
+  EXPECT_EQ(MainGame().Word(state::kSmallScreenAdviceShown), 0);
 }
 
 TEST(TableLayoutDriver, AStaleSavedSizeIsRestoredOnAWideScreen) {
