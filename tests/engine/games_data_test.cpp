@@ -184,9 +184,9 @@ TEST(GameCatalogue, EveryGameDealsItsWholeDeck) {
     if (r[rule::kFoundationCount] > 0) {
       EXPECT_EQ(r[rule::kFoundationCapacity], 13) << game.name;
     }
-    for (int word = 483; word <= 486; ++word) {
+    for (int word : {rule::kGameTime, rule::kDifficulty, rule::kSkill, rule::kChanceOfWinning}) {
       EXPECT_GE(r[word], 0) << game.name;
-      EXPECT_LE(r[word], word == 483 || word == 484 ? 2 : 4) << game.name;
+      EXPECT_LE(r[word], word == rule::kGameTime || word == rule::kDifficulty ? 2 : 4) << game.name;
     }
   }
   EXPECT_EQ(found, expected.size());

@@ -84,9 +84,13 @@ std::string LayoutSnapshot() {
   std::ostringstream out;
   const TMainGame& game = MainGame();
   std::vector<int> words;
-  for (int word = 2; word <= 71; ++word) words.push_back(word);  // positions, fan steps, room, pitch
-  for (int word : {74, 77, 85, 86, 92, 103, 104}) words.push_back(word);
-  for (int word = 125; word <= 186; ++word) words.push_back(word);  // backups
+  // Positions, fan steps, room and pitch; the other layout words; the backups.
+  for (int word = state::kFoundationLeft; word <= state::kFanColumnPitch; ++word) words.push_back(word);
+  for (int word : {state::kFanMode4Gap, state::kFanMode5Step, state::kFanMode6StepX, state::kFanMode6StepY,
+                   state::kScrollOffset, state::kFanMode8StepX, state::kFanMode8StepY}) {
+    words.push_back(word);
+  }
+  for (int word = state::kStockGroupSavedLeft; word < TMainGame::kWordCount; ++word) words.push_back(word);
   for (int word : words) out << game.Word(word) << ' ';
   for (int i = 0; i < 40; ++i) out << GetTableauLeft(i) << ',' << GetTableauTop(i) << ' ';
   return out.str();
