@@ -38,7 +38,7 @@ inline constexpr int kPauseStart = 2;
 
 // The session integers by name.
 namespace session_int {
-inline constexpr int kStockDeals = 0;            // deals from the stock so far (follows the undo history's "002" entries)
+inline constexpr int kStockDeals = 0;  // deals from the stock so far (follows the undo history's "002" entries)
 inline constexpr int kLastPointerMoveTick = 1;   // tick of the last mouse movement for the pile-count tip; -1 none
 }  // namespace session_int
 
