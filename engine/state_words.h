@@ -64,7 +64,8 @@ inline constexpr int kClearedWithNewGame = 116;   // cleared when a game starts;
 inline constexpr int kStatisticsDisabled = 117;   // 1: statistics, log and hi-scores are not recorded
 inline constexpr int kStatisticsState = 118;      // 1 once a move counts the game; -1 not yet dealt
 inline constexpr int kNewDealNumberMade = 119;    // 1: the new game got a fresh deal number
-inline constexpr int kGridRowSum = 120;           // 4 words: the sum each grid row needs (the first: also the placed pile)
+// 4 words: the sum each grid row needs; the first also holds the pile the grid placement chose.
+inline constexpr int kGridRowSum = 120;
 inline constexpr int kAppliedSpadePictures = 124;  // the spade-pictures rule at the last card-size change; 4 none
 
 // --- Saved base positions of the layout engine -------------------------------
