@@ -34,6 +34,10 @@ void SetSessionTime(int index, double value) {
 
 double GetSessionTime(int index) { return Holds(state.times, index) ? state.times[index] : 0.0; }
 
+uint32_t GetSessionTick(int index) { return static_cast<uint32_t>(static_cast<long long>(GetSessionTime(index))); }
+
+void SetSessionTick(int index, uint32_t tick) { SetSessionTime(index, static_cast<double>(tick)); }
+
 void SetSessionInt(int index, int32_t value) {
   if (Holds(state.ints, index)) state.ints[index] = value;
 }

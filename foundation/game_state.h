@@ -48,6 +48,9 @@ void SetSessionTime(int index, double value);
 double GetSessionTime(int index);
 void SetSessionInt(int index, int32_t value);
 int32_t GetSessionInt(int index);
+// A session time as the tick count the game clock and the pause keep in it.
+uint32_t GetSessionTick(int index);
+void SetSessionTick(int index, uint32_t tick);
 
 // The values the main initialisation starts a run with: flags 4 and 7 set,
 // the other flags clear, session integer 1 at -1.

@@ -27,8 +27,6 @@ constexpr QRgb kCloth = 0xFF008000u;  // 0x8000 as the screen shows it
 constexpr int kStep = 3;
 constexpr int kStepPause = 80;
 
-uint32_t TickAt(int index) { return static_cast<uint32_t>(static_cast<long long>(GetSessionTime(index))); }
-
 // The picture with its cloth-coloured pixels made transparent.
 QImage Masked(const QImage& picture) {
   QImage image = picture.convertToFormat(QImage::Format_ARGB32);
@@ -135,14 +133,13 @@ void Resume(PauseScreenHost& host) {
 
 void PauseScreenHost::StopGameClock() {
   SetGameFlag(game_flag::kNotPaused, 0);
-  SetSessionTime(session_time::kPauseStart, static_cast<double>(platform::GetTickCount()));
+  SetSessionTick(session_time::kPauseStart, platform::GetTickCount());
 }
 
 void PauseScreenHost::ResumeGameClock() {
   const uint32_t now = platform::GetTickCount();
-  SetSessionTime(session_time::kGameStart,
-                 static_cast<double>(static_cast<uint32_t>(TickAt(session_time::kGameStart) +
-                                                           (now - TickAt(session_time::kPauseStart)))));
+  SetSessionTick(session_time::kGameStart,
+                 GetSessionTick(session_time::kGameStart) + (now - GetSessionTick(session_time::kPauseStart)));
   SetGameFlag(game_flag::kNotPaused, 1);
 }
 

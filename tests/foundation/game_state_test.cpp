@@ -24,6 +24,10 @@ TEST_F(GameStateTest, FlagsTimesAndIntegersByIndex) {
   SetSessionTime(session_time::kPauseStart, 45000.25);
   EXPECT_DOUBLE_EQ(GetSessionTime(session_time::kPauseStart), 45000.25);
   EXPECT_DOUBLE_EQ(GetSessionTime(kSessionTimeCount), 0.0);
+  // Tick counts keep all 32 bits, up to the wrap of the clock.
+  SetSessionTick(session_time::kGameStart, 0xFFFFFFF0u);
+  EXPECT_EQ(GetSessionTick(session_time::kGameStart), 0xFFFFFFF0u);
+  EXPECT_DOUBLE_EQ(GetSessionTime(session_time::kGameStart), 4294967280.0);
   SetSessionInt(session_int::kStockDeals, -7);
   SetSessionInt(kSessionIntCount, 9);
   EXPECT_EQ(GetSessionInt(session_int::kStockDeals), -7);
@@ -33,7 +37,7 @@ TEST_F(GameStateTest, FlagsTimesAndIntegersByIndex) {
 TEST_F(GameStateTest, MainInitialisationAndReset) {
   SetGameFlag(game_flag::kGameInProgress, 1);
   InitialiseGameState();
-  for (int i = 0; i < kGameFlagCount; ++i) EXPECT_EQ(GetGameFlag(i), i == 4 || i == 7) << i;
+  for (int i = 0; i < kGameFlagCount; ++i) EXPECT_EQ(GetGameFlag(i), i == game_flag::kBeforeFirstActivation || i == game_flag::kStartedUp) << i;
   EXPECT_EQ(GetSessionInt(session_int::kLastPointerMoveTick), -1);
 
   AppendHistoryText(kUndoHistory, "001");
