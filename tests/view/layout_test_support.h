@@ -102,7 +102,7 @@ class LayoutTable {
     return numbers;
   }
   bool NeedsScreenOf1024(int game) const {
-    const std::vector<int> words = ReadGameRuleValues(game, {38});
+    const std::vector<int> words = ReadGameRuleValues(game, {rule::kScreenNeeded});
     return words.size() == 1 && words[0] == 2;
   }
   bool NeedsLargeScreen(int game) const {
