@@ -59,7 +59,8 @@ void CardCounterModel::Redraw() {
     }
   }
   if (options.stockOnly) return;
-  // Piles in use by the rules (words 368, 367, 369), face by each card's flag.
+  // Piles in use by the rules (their counts of tableau piles, foundations and
+  // reserves), face by each card's flag.
   for (int i = 0; i < TableauPilesInUse(); ++i) drawPile(TableauPile(i), true, true);
   for (int i = 0; i < FoundationsInUse(); ++i) drawPile(FoundationPile(i), true, true);
   for (int i = 0; i < ReservesInUse(); ++i) drawPile(ReservePile(i), true, true);
