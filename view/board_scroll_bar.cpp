@@ -34,9 +34,9 @@ void GrowImage(QImage& image, int amount) {
 }  // namespace
 
 bool GameMayScroll() {
-  const int fanMode = GameRules()[rule::kTableauFanMode];
+  const int fanMode = Rule(rule::kTableauFanMode);
   return fanMode == kFanDown || fanMode == kFanGrid || fanMode == kFanDownSlots ||
-         GameRules()[rule::kSpecialGameCode] == kSpecialScrollingTable;
+         Rule(rule::kSpecialGameCode) == kSpecialScrollingTable;
 }
 
 void ApplyScrollOffset(bool mode, bool redraw) {
@@ -44,17 +44,19 @@ void ApplyScrollOffset(bool mode, bool redraw) {
   if (redraw) host.ShowBackBuffer(mode);
   TMainGame& game = MainGame();
   const int position = host.ScrollBar().Position();
-  game.SetWord(92, position);
-  for (int i = 0; i < 3; ++i) game.SetWord(129 + i, game.Word(133 + i) - position);
-  for (int i = 0; i < 16; ++i) game.SetWord(154 + i, game.Word(171 + i) - position);
-  game.SetWord(82, game.Word(94) - position);
+  game.SetWord(state::kScrollOffset, position);
+  for (int i = 0; i < 3; ++i)
+    game.SetWord(state::kStockGroupScrolledTop + i, game.Word(state::kStockGroupSavedTop + i) - position);
+  for (int i = 0; i < 16; ++i)
+    game.SetWord(state::kFoundationScrolledTop + i, game.Word(state::kFoundationSavedTop + i) - position);
+  game.SetWord(state::kPokerPanelTop, game.Word(state::kPokerPanelTableTop) - position);
 }
 
 void UpdateBoardScrollBar() {
   TableViewHost& host = GetTableViewHost();
   BoardScrollBar& bar = host.ScrollBar();
   const bool allowed = ScrollingAllowed();
-  const int extent = MainGame().Word(95);
+  const int extent = MainGame().Word(state::kTableExtent);
   const int clientHeight = host.FormMetrics().clientHeight;
   const int grow = 2 * CardHeight();
   EngineGlobals& engine = Engine();
