@@ -141,7 +141,7 @@ void CheckScrollReaches(LayoutTable& table, int lowest) {
   HideBoardScrollBar();
   bar.SetMaximum(100);
   SetCfgField(243, 1, "Y");
-  MainGame().SetWord(95, lowest);
+  MainGame().SetWord(state::kTableExtent, lowest);
   UpdateBoardScrollBar();
   EXPECT_TRUE(bar.Visible());
   EXPECT_GE(bar.Maximum() + table.host.form.clientHeight, lowest);
