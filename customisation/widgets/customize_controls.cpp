@@ -20,6 +20,17 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) 
   return button;
 }
 
+QHBoxLayout* MakeOkCancelRow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel, const char* cancelName) {
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  ok = MakeButton(parent, "btnOK", "OK");
+  cancel = MakeButton(parent, cancelName, "Cancel");
+  ok->setDefault(true);
+  row->addWidget(ok);
+  row->addWidget(cancel);
+  return row;
+}
+
 QGroupBox* MakeGroup(QWidget* parent, const char* caption) { return new QGroupBox(QString::fromLatin1(caption), parent); }
 
 QGroupBox* MakeColumnGroup(QWidget* parent, const char* caption, std::initializer_list<QWidget*> rows) {
