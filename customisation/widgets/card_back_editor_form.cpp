@@ -227,6 +227,7 @@ void TfrmCustomizeCardSingle::cboSizeChange() {
   imgPointer->resize(card);
   imgCard->resize(card);
   imgCard->move((grpPreview->width() - card.width()) / 2, (grpPreview->height() - card.height()) / 2);
+  if (!work_.isNull()) chkTile->setEnabled(CanTile(work_.size(), card) || chkTile->isChecked());
   MoveDeckFrame(imgPointer->pos());
   chkNoBorderClick();
 }

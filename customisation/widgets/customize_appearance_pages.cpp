@@ -253,7 +253,7 @@ void TfrmCustomize::DrawCardSetPreview() {
     code = CardSetCodeFor(set.substr(0, 3), set.substr(3, 1));
   }
   const CardSetSampleLayout layout = CardSetSampleLayoutOf(code, letter);
-  chkRandomCard->setEnabled(!custom && set.size() == 4 && set[3] == 'B');
+  chkRandomCard->setEnabled(layout.randomAllowed);
   QPainter painter(&canvas);
   for (size_t i = 0; i < faces.size(); ++i) {
     QImage card = faces[i].size() == layout.card

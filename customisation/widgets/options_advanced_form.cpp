@@ -96,7 +96,7 @@ TfrmOptionsAdvanced::TfrmOptionsAdvanced(QWidget* owner) : C_TAdvancedForm(owner
   connect(btnHelp, &QPushButton::clicked, this, &TfrmOptionsAdvanced::btnHelpClick);
   rbAutoPlayAll->setChecked(true);
   rbAutoPlayAllClick();
-  resize(470, 400);
+  resize(580, 400);
 }
 
 QWidget* TfrmOptionsAdvanced::BuildUndoPage() {
@@ -146,7 +146,7 @@ QWidget* TfrmOptionsAdvanced::BuildHighlightsPage() {
   imgPreviewFoundation = Named(new QLabel(previewGroup), "imgPreviewFoundation");
   imgPreviewFoundation->setFixedSize(kPreviewSize);
   previewLayout->addWidget(imgPreviewFoundation, 0, Qt::AlignCenter);
-  grid->addWidget(previewGroup, 1, 2, 3, 1);
+  grid->addWidget(previewGroup, 1, 2, 3, 1, Qt::AlignTop);
   grid->setRowStretch(3, 1);
   grid->setColumnStretch(1, 1);
   connect(cboMarkFoundation, &QComboBox::currentIndexChanged, this, &TfrmOptionsAdvanced::cboMarkFoundationChange);
@@ -182,7 +182,7 @@ QWidget* TfrmOptionsAdvanced::BuildStatisticsPage() {
   auto* page = new QWidget;
   chkDisableStatistics = MakeCheck(this, "chkDisableStatistics", "&Disable all statistics");
   btnClearValues = MakeButton(this, "btnClearValues", "Clear &values...");
-  ColumnPage("Statistics on/off", "Statistics ", {chkDisableStatistics}, page);
+  ColumnPage(nullptr, "Statistics on/off ", {chkDisableStatistics}, page);
   auto* clear = new QGroupBox(QStringLiteral("Clear statistics values "), page);
   auto* clearLayout = new QHBoxLayout(clear);
   btnClearValues->setParent(clear);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -31,7 +32,11 @@ QIcon PointerIcon(const char* name) {
   QImage image;
   QPoint hotSpot;
   if (!LoadResourceCursorImage(image, hotSpot, name)) return {};
-  return QIcon(QPixmap::fromImage(image));
+  // A margin all round, so the tip of an arrow is not lost at the edge.
+  QPixmap padded(image.size() + QSize(8, 8));
+  padded.fill(Qt::transparent);
+  QPainter(&padded).drawImage(4, 4, image);
+  return QIcon(padded);
 }
 
 }  // namespace
@@ -44,11 +49,12 @@ TfrmPointers::TfrmPointers(QWidget* owner) : C_TAdvancedForm(owner) {
   lvCursors = new QListWidget(this);
   lvCursors->setObjectName(QStringLiteral("lvCursors"));
   lvCursors->setViewMode(QListView::IconMode);
-  lvCursors->setIconSize(QSize(32, 32));
-  lvCursors->setGridSize(QSize(92, 64));
+  lvCursors->setIconSize(QSize(40, 40));
+  lvCursors->setGridSize(QSize(96, 72));
+  lvCursors->setSpacing(6);
   lvCursors->setMovement(QListView::Static);
   lvCursors->setResizeMode(QListView::Adjust);
-  lvCursors->setMinimumSize(300, 150);
+  lvCursors->setMinimumSize(330, 175);
   for (size_t i = 0; i < kPointerCaptions.size(); ++i)
     new QListWidgetItem(PointerIcon(kPointerPictures[i]), QString::fromLatin1(kPointerCaptions[i]), lvCursors);
   layout->addWidget(lvCursors);
@@ -101,7 +107,10 @@ TfrmCustomizeAddCardSet::TfrmCustomizeAddCardSet(QWidget* owner) : QDialog(owner
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
   QImage picture;
-  if (LoadResourceBitmap(picture, "DB011")) Image1->setPixmap(QPixmap::fromImage(picture));
+  if (LoadResourceBitmap(picture, "DB011")) {
+    Image1->setPixmap(QPixmap::fromImage(picture));
+    Image1->setFixedSize(picture.size());
+  }
   grid->addWidget(Image1, 0, 0, 3, 1, Qt::AlignTop);
   auto* prompt =
       new QLabel(QStringLiteral("To add a Customized Card Set, download the customized Card Set images from:"), this);

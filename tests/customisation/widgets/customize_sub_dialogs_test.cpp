@@ -279,6 +279,35 @@ TEST_F(SubDialogsTest, EditorZoomsTilesAndFramesThePicture) {
   EXPECT_EQ(editor.WorkPicture(), picture);
 }
 
+TEST_F(SubDialogsTest, DraggingTheFrameKeepsItOnThePicture) {
+  QImage picture(150, 130, QImage::Format_RGB32);
+  for (int y = 0; y < 130; ++y)
+    for (int x = 0; x < 150; ++x) picture.setPixel(x, y, qRgb(x, y, 7));
+  TfrmCustomizeCardSingle editor;
+  editor.show();
+  ASSERT_TRUE(editor.LoadDeckPicture(WritePicture("drag.bmp", picture)));
+  auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, QPointF(at), editor.imgPointer->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(editor.imgPointer, &event);
+  };
+  struct Step {
+    QPoint to;        // pointer, in the frame's coordinates at the press
+    QPoint expected;  // the frame's top-left in the picture
+  };
+  const Step steps[] = {{{25, 35}, {20, 30}}, {{500, 500}, {150 - 71, 130 - 96}}, {{-400, -400}, {0, 0}}};
+  for (const Step& s : steps) {
+    send(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+    send(QEvent::MouseMove, s.to, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, s.to, Qt::NoButton);
+    EXPECT_EQ(editor.imgPointer->pos(), s.expected) << s.to.x();
+    EXPECT_EQ(editor.CardPreview().pixel(4, 4), picture.pixel(s.expected + QPoint(4, 4))) << s.to.x();
+  }
+  // After the release a move does not drag.
+  send(QEvent::MouseMove, {30, 30}, Qt::NoButton);
+  EXPECT_EQ(editor.imgPointer->pos(), QPoint(0, 0));
+}
+
 TEST_F(SubDialogsTest, UntickingTileAfterAPasteRestoresThePastedPicture) {
   const QImage pasted = Filled({30, 40}, Qt::darkCyan);
   TfrmCustomizeCardSingle editor;
@@ -359,7 +388,7 @@ TEST_F(SubDialogsTest, PlayersCardSetIsPreviewedWithoutTouchingTheTable) {
   const QImage sample = form.imgCardsBackground->pixmap().toImage();
   EXPECT_EQ(sample.pixel(4 + 30, 10 + 40), qRgb(200, 0, 0)) << "the 8 of hearts is the first sample card";
   EXPECT_EQ(sample.pixel(4 + 73 + 30, 10 + 40), QColor(Qt::gray).rgb());
-  EXPECT_FALSE(form.chkRandomCard->isEnabled());
+  EXPECT_TRUE(form.chkRandomCard->isEnabled()) << "a normal-size set of the player's";
 }
 
 TEST_F(SubDialogsTest, BackgroundAddedThroughThePictureDialogReachesTheTableOnOk) {
