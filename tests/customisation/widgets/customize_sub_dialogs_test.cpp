@@ -391,6 +391,23 @@ TEST_F(SubDialogsTest, PlayersCardSetIsPreviewedWithoutTouchingTheTable) {
   EXPECT_TRUE(form.chkRandomCard->isEnabled()) << "a normal-size set of the player's";
 }
 
+TEST_F(SubDialogsTest, AddingACardSetMakesItsFolderAndTellsWhereSetsAre) {
+  const QString folder = QFileInfo(platform::ResolvePath(CustomCardSetPath("x"))).absolutePath();
+  ASSERT_FALSE(QFileInfo::exists(folder));
+  TfrmCustomize& form = Open(TfrmCustomize::kCardsPage);
+  ASSERT_TRUE(form.btnCustomizedCardsSet->isEnabled());
+  bool shown = false;
+  OnNextDialog<TfrmCustomizeAddCardSet>([&shown](TfrmCustomizeAddCardSet& box) {
+    shown = true;
+    box.btnOK->click();
+  });
+  QTreeWidgetItem* placeholder = form.trvCards->topLevelItem(0)->child(0);
+  ASSERT_EQ(CodeOf(placeholder), kPlaceholderCode);
+  emit form.trvCards->itemDoubleClicked(placeholder, 0);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
 TEST_F(SubDialogsTest, BackgroundAddedThroughThePictureDialogReachesTheTableOnOk) {
   ChoosePicture(WritePicture("sea (1).bmp", Filled({40, 40}, Qt::blue)));
   TfrmCustomize& form = Open(TfrmCustomize::kBackgroundsPage);
