@@ -4,9 +4,21 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "engine/engine_ui.h"
+#include "foundation/cfg_record.h"
 #include "foundation/resource_module.h"
 
 namespace customize_controls {
+
+namespace {
+constexpr int kCfgProgramFolder = 501;  // settings field: the program folder, 200 characters
+constexpr int kCfgProgramFolderWidth = 200;
+}  // namespace
+
+void ShowDialogHelp(int context) {
+  GetEngineUi().ShowHelpContext(GetCfgField(kCfgProgramFolder, kCfgProgramFolderWidth) + "quillbay.hlp", "proc",
+                                context);
+}
 
 QCheckBox* MakeCheck(QWidget* parent, const char* name, const char* caption) {
   auto* box = new QCheckBox(QString::fromLatin1(caption), parent);

@@ -34,6 +34,9 @@ QTreeWidget* MakeTree(QWidget* parent, const char* name);
 // (maroon, 0x80) as an icon; empty when the library lacks it.
 QIcon TreeIcon(std::string_view name);
 
+// The help file's topic of a dialog.
+void ShowDialogHelp(int context);
+
 int CodeOf(const QTreeWidgetItem* item);
 // The folder at a path "a/b" (made when missing, code 0), or the root.
 QTreeWidgetItem* FolderAt(QTreeWidget* tree, const QString& path);

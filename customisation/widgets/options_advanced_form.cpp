@@ -16,7 +16,6 @@
 
 #include "customisation/advanced_options.h"
 #include "customisation/widgets/customize_controls.h"
-#include "engine/engine_ui.h"
 #include "foundation/cfg_record.h"
 #include "foundation/widgets/main_windows.h"
 #include "platform/ansi_text.h"
@@ -280,7 +279,7 @@ void TfrmOptionsAdvanced::rbSaveAndExitSignalClick() { cboSaveAndExitNone->setEn
 void TfrmOptionsAdvanced::rbSaveAndExitNoneClick() { cboSaveAndExitNone->setEnabled(true); }
 
 void TfrmOptionsAdvanced::btnHelpClick() {
-  GetEngineUi().ShowHelpContext(GetCfgField(501, 200) + "quillbay.hlp", "proc", kHelpContext);
+  ShowDialogHelp(kHelpContext);
 }
 
 void TfrmOptionsAdvanced::showEvent(QShowEvent* e) {

@@ -12,7 +12,6 @@
 
 #include "customisation/advanced_options.h"
 #include "customisation/widgets/customize_controls.h"
-#include "engine/engine_ui.h"
 #include "foundation/cfg_record.h"
 #include "foundation/files_shell.h"
 #include "foundation/maker_addresses.h"
@@ -84,7 +83,7 @@ void TfrmPointers::btnOKClick() {
 
 void TfrmPointers::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_F1) {
-    GetEngineUi().ShowHelpContext(GetCfgField(501, 200) + "quillbay.hlp", "proc", kPointersHelpContext);
+    ShowDialogHelp(kPointersHelpContext);
     return;
   }
   C_TAdvancedForm::keyPressEvent(e);

@@ -23,6 +23,7 @@
 #include "customisation/widgets/customize_sub_dialogs.h"
 #include "customisation/widgets/options_advanced_form.h"
 #include "customisation/widgets/pointer_and_card_set_forms.h"
+#include "engine/engine_ui.h"
 #include "engine/main_game.h"
 #include "foundation/maker_addresses.h"
 #include "foundation/resource_module.h"
@@ -222,6 +223,24 @@ TEST_F(SubDialogsTest, PointerDialogSelectsTheCodeAndKeepsItWithNothingChosen) {
   });
   EXPECT_TRUE(ChoosePointer(nullptr, code));
   EXPECT_EQ(code, 14);
+}
+
+TEST_F(SubDialogsTest, HelpOpensEachDialogsOwnTopic) {
+  std::vector<std::string> files;
+  std::vector<int> contexts;
+  HelpContextHandler previous = SetHelpContextHandler([&](const std::string& file, const std::string&, int context) {
+    files.push_back(file);
+    contexts.push_back(context);
+  });
+  TfrmOptionsAdvanced advanced;
+  advanced.btnHelp->click();
+  TfrmPointers pointers;
+  pointers.show();
+  QTest::keyClick(&pointers, Qt::Key_F1);
+  SetHelpContextHandler(std::move(previous));
+  ASSERT_EQ(contexts.size(), 2u);
+  EXPECT_NE(contexts[0], contexts[1]);
+  for (const std::string& file : files) EXPECT_EQ(file, GetCfgField(501, 200) + "quillbay.hlp");
 }
 
 TEST_F(SubDialogsTest, CardSetInformationOpensOnlyTheMakersPage) {
