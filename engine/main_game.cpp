@@ -109,6 +109,13 @@ int TMainGame::GetGameNumberByName(std::string_view name) const {
   return GetCustomGameNumberByName(name);
 }
 
+std::vector<int> TMainGame::ListedGameNumbers() const {
+  std::vector<int> numbers;
+  for (const std::string& line : gameList)
+    if (const int number = LineNumber(line); number >= 0) numbers.push_back(number);
+  return numbers;
+}
+
 void TMainGame::GetSortedGameNames(StringList& list) const {
   list.clear();
   for (const std::string& line : gameList) list.push_back(LineName(line));

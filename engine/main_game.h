@@ -51,6 +51,8 @@ class TMainGame {
   std::string GetGameNameByNumber(int number) const;
   int GetGameFamilyByNumber(int number) const;
   int GetGameNumberByName(std::string_view name) const;
+  // The numbers of the listed games, in list order.
+  std::vector<int> ListedGameNumbers() const;
   // Names of every built-in and customised game, sorted ignoring case.
   void GetSortedGameNames(StringList& list) const;
   // What a game combo or list box shows: the sorted names, and the index of

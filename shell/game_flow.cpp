@@ -25,6 +25,7 @@
 #include "engine/pairing_selection.h"
 #include "engine/won_lost_tests.h"
 #include "records/finished_game_records.h"
+#include "shell/catalogue_commands.h"
 #include "shell/bookmark_file.h"
 #include "shell/game_end_hooks.h"
 #include "shell/game_won_window.h"
@@ -122,6 +123,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
     }
     DealNewGame();
   }
+  RecordDealInRecentLists();
   SetGameFlag(2, 1);
   SetGameFlag(8, 0);
   if (!keepView && (GetCfgField(152, 1) == "Y" || GetCfgField(187, 1) == "Y" || GetCfgField(188, 1) == "Y"))

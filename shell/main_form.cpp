@@ -30,6 +30,7 @@
 #include "platform/message_box.h"
 #include "platform/tick_count.h"
 #include "shell/caption_macros.h"
+#include "shell/catalogue_commands.h"
 #include "shell/game_clock.h"
 #include "shell/game_end_hooks.h"
 #include "shell/game_flow.h"
@@ -79,6 +80,7 @@ OpenGameHooks ChooserHooks() {
   OpenGameHooks hooks;
   if (GameFileCommandAvailable(GameFileCommand::OpenSavedGame))
     hooks.openSavedGame = [] { RunGameFileCommand(GameFileCommand::OpenSavedGame); };
+  AddCatalogueChooserHooks(hooks);
   return hooks;
 }
 
@@ -558,6 +560,7 @@ void TfrmMain::DrawPauseScreen(bool on) { ::DrawPauseScreen(on); }
 // ---- Mouse road -----------------------------------------------------------------
 
 void TfrmMain::imgSfondoMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+  HideUnpinnedFastSearch();
   if (MainGame().Word(112) != 0) MainGame().SetWord(112, 0);
   TableMouseDown(ButtonOf(button), ShiftByte(shift), x, y);
 }
@@ -617,6 +620,7 @@ void TfrmMain::resizeEvent(QResizeEvent* e) {
 void TfrmMain::m_AppActivate() {
   if (!GetGameFlag(4) || closed_) return;
   SetGameFlag(4, 0);
+  CreateCatalogueWindows(*this);
   UpdateMainCaption();
   ArrangeMainWindow();
   RepaintMainWindows();
@@ -687,6 +691,7 @@ void TfrmMain::FormClose() {
   Timer1->stop();
   if (mnuPause->isChecked()) DrawPauseScreen(false);
   FinishGame();
+  HideUnpinnedFastSearch(true);
   hide();
   StopSounds();
   platform::IniFile cfg(kCfg);

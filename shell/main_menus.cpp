@@ -13,6 +13,7 @@
 #include "platform/ansi_text.h"
 #include "platform/shell_open.h"
 #include "shell/caption_macros.h"
+#include "shell/catalogue_commands.h"
 #include "shell/game_file_commands.h"
 #include "shell/main_form.h"
 
@@ -199,13 +200,13 @@ void TfrmMain::BuildMenus() {
 
   // The windows of these commands are not part of this build.
   for (QAction* a :
-       {mnuGamesFastSearch, mnuSelect, mnuRandomFavorites, mnuRandomAll, mnuPlayers, mnuTutorSuggestMove,
+       {mnuSelect, mnuPlayers, mnuTutorSuggestMove,
         mnuTutorDemo, mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
         mnuSeriesStatistics, mnuSeriesEnd, mnuGameStatistics, mnuHiScores, mnuPlayersStatistics,
         mnuAllGamesStatistics, mnuLogStatistics, mnuGameInformation, mnuOverallScore, mnuSingleGame,
-        mnuPublishOvrScore, mnuPublishingSingleGame, mnuAddFavorites, mnuOrganizeFavorite, mnuCustomize,
+        mnuPublishOvrScore, mnuPublishingSingleGame, mnuCustomize,
         mnuCustomizeRules, mnuCardCounter, mnuComments, mnuTips, mnuAbout, mnuPopGameInformation,
-        mnuPopFavoriteGames, mnuPopChangeCardSet, mnuPopChangeDeck, mnuPopChangebackground, mnuPopCardCounter})
+        mnuPopChangeCardSet, mnuPopChangeDeck, mnuPopChangebackground, mnuPopCardCounter})
     MarkNotAvailable(a);
   const std::pair<QAction*, GameFileCommand> fileCommands[] = {
       {mnuSave, GameFileCommand::Save},
@@ -226,6 +227,7 @@ void TfrmMain::BuildMenus() {
 }
 
 void TfrmMain::WireCommands() {
+  WireCatalogueCommands(*this);
   connect(mnuNew, &QAction::triggered, this, &TfrmMain::mnuNewClick);
   connect(mnuOpen, &QAction::triggered, this, &TfrmMain::mnuOpenClick);
   connect(mnuRestartGame, &QAction::triggered, this, &TfrmMain::mnuRestartGameClick);

@@ -9,6 +9,7 @@
 
 #include "engine/card_model.h"
 #include "engine/main_game.h"
+#include "catalogue/favorites_file.h"
 #include "foundation/cfg_record.h"
 #include "foundation/files_shell.h"
 #include "foundation/game_state.h"
@@ -123,6 +124,7 @@ void InitMainForm(TfrmMain& form) {
   PreparePileLists();
   FileMustExist(GetCfgField(501, 200) + "GAMES.DAT");
   LoadGameList();
+  if (!cfg.ReadString(kOldFavouritesSection, "Game000", "").empty()) MigrateFavouritesSection(cfg);
   const int game = StrToIntDef(GetCfgField(62, 4), -1);
   if (game >= 0 && MainGame().GetGameNameByNumber(game).empty()) {
     SetCfgField(62, 4, IntToStrZero(-1, 4));

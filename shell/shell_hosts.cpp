@@ -14,6 +14,7 @@
 #include "foundation/cfg_record.h"
 #include "foundation/widgets/main_windows.h"
 #include "records/record_context.h"
+#include "shell/catalogue_commands.h"
 #include "shell/game_flow.h"
 #include "shell/main_form.h"
 #include "view/back_buffer.h"
@@ -117,6 +118,7 @@ class MainFormEngineUi : public EngineUi {
   }
   void ShowRunningScore(int total) override { form_->ShowScore(total); }
   void RepaintMainWindows() override { ::RepaintMainWindows(); }
+  void RemoveFastSearchNode(const std::string& text) override { ::RemoveFastSearchNode(text); }
   // The engine counts; the table shows each match highlighted.
   int CountTwinMatches(bool highlight) override { return ::CountTwinMatches(highlight); }
   void ShowPokerHands(const PokerGridScore& score) override {

@@ -22,6 +22,9 @@
 #include "foundation/widgets/help_window.h"
 #include "platform/ini_file.h"
 #include "platform/shell_open.h"
+#include "catalogue/favorites_file.h"
+#include "catalogue/widgets/fast_search_form.h"
+#include "catalogue/widgets/favorite_dialogs.h"
 #include "shell/bookmark_file.h"
 #include "shell/game_file_commands.h"
 #include "shell/game_file_dialogs.h"
@@ -102,6 +105,13 @@ TEST_F(CommandsTest, QuitGameEndsTheGameAndOpensTheChooser) {
 
 // Every item of every menu: an enabled one does something that can be seen,
 // a disabled one says why (or is off for a reason of the moment, listed here).
+// A pop-up menu is a window of its own: its owner is found along its parents.
+bool OwnedBy(const QObject* owner, const QObject* object) {
+  for (; owner && object; object = object->parent())
+    if (object == owner) return true;
+  return false;
+}
+
 TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
   const std::string startDeal = Deal();
   std::map<std::string, std::function<void(QAction*)>> checks = {
@@ -155,6 +165,53 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
          EXPECT_EQ(shown, QStringLiteral("frmNews"));
        }},
       {"mnuNew", [&](QAction* a) { const auto d = Deal(); a->trigger(); EXPECT_NE(Deal(), d); }},
+      {"mnuGamesFastSearch",
+       [&](QAction* a) {
+         a->trigger();
+         ASSERT_NE(frmFastSearch(), nullptr);
+         EXPECT_TRUE(frmFastSearch()->isVisible());
+         frmFastSearch()->hide();
+       }},
+      {"mnuRandomFavorites",
+       [&](QAction* a) {
+         // No favourites yet: the offer to pick some, declined.
+         messages_.Answer(platform::kResultNo);
+         a->trigger();
+         EXPECT_EQ(messages_.Requests().back().text.rfind("You haven't selected any favorite game.", 0), 0u);
+       }},
+      {"mnuRandomAll",
+       [&](QAction* a) {
+         platform::IniFile("DATA\\Cfg.dat").WriteString("Preference", "ConfirmQuitGame", "N");
+         const auto d = Deal();
+         a->trigger();
+         EXPECT_NE(Deal(), d);
+         EXPECT_TRUE(GetGameFlag(2));
+         EXPECT_EQ(MainGame().Word(106), 2);
+       }},
+      {"mnuAddFavorites",
+       [&](QAction* a) {
+         QTimer::singleShot(0, [] {
+           if (auto* dialog = qobject_cast<TfrmFavoriteAdd*>(QApplication::activeModalWidget())) dialog->btnOK->click();
+         });
+         a->trigger();
+         ASSERT_FALSE(ReadFavoriteEntries().empty());
+         EXPECT_EQ(ReadFavoriteEntries().back().code, std::stoi(GetCfgField(62, 4)));
+       }},
+  };
+  for (const char* organiser : {"mnuOrganizeFavorite", "mnuPopFavoriteGames"}) {
+    checks[organiser] = [&](QAction* a) {
+      QString shown;
+      QTimer::singleShot(0, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+          shown = dialog->objectName();
+          dialog->close();
+        }
+      });
+      a->trigger();
+      EXPECT_EQ(shown, QStringLiteral("frmFavorite"));
+    };
+  }
+  checks.insert({
       {"mnuRestartGame",
        [&](QAction* a) {
          const auto d = Deal();
@@ -234,7 +291,7 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
       {"mnuHideScore", [&](QAction* a) { a->trigger(); EXPECT_TRUE(form_->mnuShowScore->isEnabled()); }},
       {"mnuShowScore", [&](QAction* a) { a->trigger(); EXPECT_TRUE(form_->pnlScore->isVisible()); }},
       {"mnuEsci", [&](QAction*) {}},  // closes the window: its own test
-  };
+  });
   for (const char* page : {"mnuProductNews", "mnuUpdate", "mnuSeeChampions", "mnuCheckOutSingleGame",
                            "mnuQuillbayHomePage"}) {
     checks[page] = [&](QAction* a) {
@@ -252,7 +309,8 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
   // before show.
   std::vector<QAction*> actions;
   for (QMenu* menu : form_->findChildren<QMenu*>())
-    if (!frmOpenGame()->isAncestorOf(menu))
+    // The chooser's and the fast-search window's own menus have tests of their own.
+    if (!frmOpenGame()->isAncestorOf(menu) && !OwnedBy(frmFastSearch(), menu))
       for (QAction* a : menu->actions())
       if (!a->isSeparator() && !a->menu() && !a->objectName().isEmpty()) actions.push_back(a);
   std::stable_partition(actions.begin(), actions.end(),

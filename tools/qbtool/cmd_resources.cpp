@@ -16,8 +16,8 @@
 namespace {
 
 // Pictures in rows, each with its name below, on a mid-grey ground that shows
-// both light and dark pictures; the game pictures are one picture under many
-// names, so the sheet shows the first few of them.
+// both light and dark pictures; of the hundreds of game pictures the sheet
+// shows the first few.
 QImage ContactSheet(const std::vector<std::string>& names, const std::vector<std::string>& cursors, int zoom) {
   constexpr int kWidth = 1800, kGap = 8, kLabel = 12;
   struct Item {
