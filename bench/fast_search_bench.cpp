@@ -40,8 +40,11 @@ class CatalogueData {
     const std::vector<int> games = MainGame().ListedGameNumbers();
     std::string stat = "[Version]\r\nVersion=0300\r\n";
     for (size_t k = 0; k < games.size(); ++k)
-      stat += "\r\n[" + IntToStrZero(games[k], 4) + "]\r\nPlayer 1=" + (k % 3 ? "000001" : "000000") +
-              " 000002 000001 000001 000000 000001 000000000300 000000000000\r\n";
+      // Two games in three won once, the third only lost.
+      stat += "\r\n[" + IntToStrZero(games[k], 4) + "]\r\nPlayer 1=" +
+              (k % 3 ? "000001 000002 000001 000001 000000 000001 000000000300"
+                     : "000000 000002 000000 000002 000000 000002 000000000000") +
+              " 000000000000\r\n";
     std::string cfg = "[Favorite Games]\r\n";
     for (int k = 0; k < 20; ++k) {
       const int game = games[static_cast<size_t>(k) * 7 % games.size()];

@@ -208,6 +208,7 @@ TfrmFavorite::TfrmFavorite(QWidget* owner) : QDialog(owner) {
   StringList names;
   MainGame().GetSortedGameNames(names);
   for (const std::string& name : names) lbAll->addItem(platform::FromAnsi(name));
+  lbAll->setCurrentItem(nullptr);  // nothing chosen until the user picks
   FillFavoritesTree(trvSelected, nullptr, -1);
   if (trvSelected->topLevelItemCount() > 0) trvSelected->setCurrentItem(trvSelected->topLevelItem(0));
   trvSelected->expandAll();
