@@ -8,6 +8,7 @@
 #include "catalogue/widgets/favorites_tree.h"
 #include "catalogue/widgets/open_game_form.h"
 #include "engine/main_game.h"
+#include "engine/state_words.h"
 #include "foundation/cfg_record.h"
 #include "foundation/messages_delays.h"
 #include "foundation/widgets/main_windows.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int kRandomGameWord = 106;  // TMainGame word: the last kind of random game
+constexpr int kRandomGameWord = state::kRandomGameType;
 constexpr int kNewRandomDeal = 2;     // deal mode of SelectCurrentGame
 constexpr int kFixedFavoritesTag = 1;
 constexpr const char* kFixedProperty = "qbFixedFavoritesItem";

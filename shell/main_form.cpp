@@ -47,6 +47,7 @@
 #include "catalogue/widgets/help_topics.h"
 #include "shell/game_file_commands.h"
 #include "foundation/widgets/help_window.h"
+#include "shell/companion_commands.h"
 
 namespace {
 
@@ -626,9 +627,11 @@ void TfrmMain::m_AppActivate() {
   RepaintMainWindows();
   UpgradeStatScoreFile();
   OfferNewsletterAtStart();
+  ShowTipsAtStartup(*this);
   // No game is dealt before this point: a held game comes back, or the
   // player picks one.
   if (!ResumeHeldGameAtStart()) mnuOpenClick();
+  ApplyCardCounterSettingsAtStart(*this);
 }
 
 void TfrmMain::CloseLater() {
@@ -692,6 +695,7 @@ void TfrmMain::FormClose() {
   if (mnuPause->isChecked()) DrawPauseScreen(false);
   FinishGame();
   HideUnpinnedFastSearch(true);
+  CloseCardCounter();
   hide();
   StopSounds();
   platform::IniFile cfg(kCfg);

@@ -13,6 +13,7 @@
 #include "catalogue/widgets/favorites_tree.h"
 #include "catalogue/widgets/wait_cursor.h"
 #include "engine/main_game.h"
+#include "engine/state_words.h"
 #include "foundation/messages_delays.h"
 #include "foundation/widgets/main_windows.h"
 #include "platform/ansi_text.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kFilterWord = 110;  // TMainGame word: the fast-search filter
+constexpr int kFilterWord = state::kFastSearchType;
 constexpr int kCreatedWidth = 187, kCreatedHeight = 241;
 constexpr int kSmallestSide = 60;  // a stored size below this is not a usable window
 constexpr int kScreenEdge = 10;  // a window this near the screen's far edges is off it
