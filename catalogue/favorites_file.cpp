@@ -20,11 +20,12 @@ std::vector<FavoriteEntry> ReadEntries(const platform::IniFile& cfg) {
   return entries;
 }
 
-bool WriteEntries(platform::IniFile& cfg, const std::vector<FavoriteEntry>& entries) {
-  bool ok = true;
-  for (size_t k = 0; k < entries.size(); ++k)
-    ok = cfg.WriteString(kFavoritesSection, FavoriteKey(static_cast<int>(k)), FavoriteEntryValue(entries[k])) && ok;
-  return ok;
+// Entries from index `first` on, under their keys, in one write.
+bool WriteEntries(platform::IniFile& cfg, const std::vector<FavoriteEntry>& entries, size_t first = 0) {
+  std::vector<std::pair<std::string, std::string>> values;
+  for (size_t k = first; k < entries.size(); ++k)
+    values.emplace_back(FavoriteKey(static_cast<int>(k)), FavoriteEntryValue(entries[k]));
+  return values.empty() || cfg.WriteStrings(kFavoritesSection, values);
 }
 
 }  // namespace
@@ -67,11 +68,8 @@ void MigrateFavouritesSection(platform::IniFile& cfg) {
     if (game < 0) continue;
     entries.push_back({kFavoriteTopLevel, game, name});
   }
-  bool ok = true;
-  for (size_t k = first; k < entries.size(); ++k)
-    ok = cfg.WriteString(kFavoritesSection, FavoriteKey(static_cast<int>(k)), FavoriteEntryValue(entries[k])) && ok;
   // The old list goes only once every entry is safely in the new one.
-  if (ok) cfg.EraseSection(kOldFavouritesSection);
+  if (WriteEntries(cfg, entries, first)) cfg.EraseSection(kOldFavouritesSection);
 }
 
 int PickRandomFavoriteGame() {

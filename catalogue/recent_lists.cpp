@@ -13,9 +13,10 @@ constexpr const char* kCfgPath = "DATA\\Cfg.dat";
 std::string PositionKey(int position) { return "Game" + IntToStrZero(position, 3); }
 
 void WriteRecentList(const std::string& section, const StringList& list) {
-  platform::IniFile cfg(kCfgPath);
+  std::vector<std::pair<std::string, std::string>> values;
   for (int k = 0; k < kRecentListLength; ++k)
-    cfg.WriteString(section, PositionKey(k + 1), k < static_cast<int>(list.size()) ? list[static_cast<size_t>(k)] : "");
+    values.emplace_back(PositionKey(k + 1), k < static_cast<int>(list.size()) ? list[static_cast<size_t>(k)] : "");
+  platform::IniFile(kCfgPath).WriteStrings(section, values);
 }
 
 }  // namespace

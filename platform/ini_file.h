@@ -9,6 +9,7 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -32,6 +33,9 @@ class IniFile {
   // False when the value cannot be stored (a key or value that would break the
   // file's lines) or the file cannot be written; the file is then unchanged.
   bool WriteString(std::string_view section, std::string_view key, std::string_view value);
+  // Several keys of one section in one rewrite of the file (a list of
+  // twenty entries is one write, not twenty). All or nothing.
+  bool WriteStrings(std::string_view section, const std::vector<std::pair<std::string, std::string>>& values);
   bool WriteInteger(std::string_view section, std::string_view key, int value);
   bool WriteBool(std::string_view section, std::string_view key, bool value);
 

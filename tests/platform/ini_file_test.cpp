@@ -128,3 +128,21 @@ TEST(IniFile, FailedWriteLeavesTheFileAsItWas) {
   EXPECT_EQ(ini.ReadString("A", "x", ""), "1");
   EXPECT_EQ(qbtest::FilesIn(data.Path()), std::vector<QString>{"Cfg.dat"});
 }
+
+TEST(IniFile, SeveralKeysGoInOneWriteOrNotAtAll) {
+  qbtest::ScopedDataFolder data;
+  data.Write("Cfg.dat", "[List]\r\nGame002=old\r\n\r\n[Other]\r\nX=1\r\n");
+  IniFile ini("DATA\\Cfg.dat");
+  ASSERT_TRUE(ini.WriteStrings("list", {{"Game001", "a"}, {"game002", "b"}, {"Game003", ""}}));
+  // Existing keys keep their place and spelling, new ones follow the section's last line.
+  EXPECT_EQ(qbtest::ReadAll(ini.FileName()),
+            "[List]\r\nGame002=b\r\nGame001=a\r\nGame003=\r\n\r\n[Other]\r\nX=1\r\n");
+  // One key that cannot be stored: nothing of the batch is written.
+  const std::string before = qbtest::ReadAll(ini.FileName());
+  EXPECT_FALSE(ini.WriteStrings("List", {{"Game001", "c"}, {"Bad=Key", "d"}}));
+  EXPECT_FALSE(ini.WriteStrings("List", {{"Game001", "c"}, {"Game002", "two\r\nlines"}}));
+  EXPECT_EQ(qbtest::ReadAll(ini.FileName()), before);
+  // A new section gets every key.
+  ASSERT_TRUE(ini.WriteStrings("New", {{"A", "1"}, {"B", "2"}}));
+  EXPECT_EQ(ini.ReadSection("New"), (std::vector<std::string>{"A", "B"}));
+}

@@ -59,11 +59,12 @@ TEST_F(CatalogueCommandsTest, EveryDealFeedsTheRecentLists) {
   // The fixture's first deal was Klondike.
   EXPECT_EQ(ReadRecentList(kLastPlayedGamesSection)[0], "0000");
   EXPECT_EQ(ReadRecentList(kRecentDealNumbersSection)[0], GetCfgField(153, 15));
+  // Spider, the third listed game, comes up.
+  ScopedRandomSource third([](int range) { return 2 % range; });
   PlayRandomGame(kRandomFromAllGames);
-  const std::string game = IntToStrZero(std::stoi(GetCfgField(62, 4)), 4);
-  const StringList games = ReadRecentList(kLastPlayedGamesSection);
-  EXPECT_EQ(games[0], game);
-  if (game != "0000") EXPECT_EQ(games[1], "0000");
+  EXPECT_EQ(GetCfgField(62, 4), "2");
+  EXPECT_EQ(ReadRecentList(kLastPlayedGamesSection), (StringList{"0002", "0000", "", "", "", "", "", "", "", "", "",
+                                                                 "", "", "", "", "", "", "", "", ""}));
   EXPECT_EQ(ReadRecentList(kRecentDealNumbersSection)[0], GetCfgField(153, 15));
 }
 

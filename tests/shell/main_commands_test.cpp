@@ -20,6 +20,7 @@
 
 #include "engine/drag_drop.h"
 #include "engine/main_game.h"
+#include "foundation/shared_random.h"
 #include "foundation/widgets/help_window.h"
 #include "platform/ini_file.h"
 #include "platform/shell_open.h"
@@ -206,8 +207,11 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
       {"mnuRandomAll",
        [&](QAction* a) {
          platform::IniFile("DATA\\Cfg.dat").WriteString("Preference", "ConfirmQuitGame", "N");
+         // Freecell, the second listed game: the checks after this one know its table.
+         ScopedRandomSource second([](int range) { return 1 % range; });
          const auto d = Deal();
          a->trigger();
+         EXPECT_EQ(GetCfgField(62, 4), "1");
          EXPECT_NE(Deal(), d);
          EXPECT_TRUE(GetGameFlag(2));
          EXPECT_EQ(MainGame().Word(106), 2);
