@@ -52,8 +52,19 @@ std::vector<FavoriteEntry> ReadFavoriteEntries() { return ReadEntries(platform::
 
 bool WriteFavoriteEntries(const std::vector<FavoriteEntry>& entries) {
   platform::IniFile cfg(kCfgPath);
-  if (!cfg.EraseSection(kFavoritesSection) && cfg.SectionExists(kFavoritesSection)) return false;
-  return WriteEntries(cfg, entries);
+  // The new list and an empty key after it (where reading stops) in one
+  // write: a failure leaves the old list whole, never half of each.
+  std::vector<std::pair<std::string, std::string>> values;
+  for (size_t k = 0; k < entries.size(); ++k)
+    values.emplace_back(FavoriteKey(static_cast<int>(k)), FavoriteEntryValue(entries[k]));
+  values.emplace_back(FavoriteKey(static_cast<int>(entries.size())), "");
+  if (!cfg.WriteStrings(kFavoritesSection, values)) return false;
+  // Then the keys of a longer old list go; left behind they would not be read.
+  int k = static_cast<int>(entries.size());
+  do {
+    cfg.DeleteKey(kFavoritesSection, FavoriteKey(k));
+  } while (cfg.ValueExists(kFavoritesSection, FavoriteKey(++k)));
+  return true;
 }
 
 void MigrateFavouritesSection(platform::IniFile& cfg) {
