@@ -21,14 +21,18 @@
 namespace {
 
 constexpr int kRandomGameWord = state::kRandomGameType;
+// Settings fields (position, width).
+constexpr int kCfgCurrentGame = 62, kCfgCurrentGameWidth = 4;
+constexpr int kCfgCurrentPlayer = 77, kCfgCurrentPlayerWidth = 30;
+constexpr int kCfgDealNumber = 153, kCfgDealNumberWidth = 15;
 constexpr int kNewRandomDeal = 2;     // deal mode of SelectCurrentGame
 constexpr int kFixedFavoritesTag = 1;
 constexpr const char* kFixedProperty = "qbFixedFavoritesItem";
 constexpr const char* kNoFavorites =
     "You haven't selected any favorite game.\rDo you want to select now your favorite games?";
 
-std::string CurrentPlayer() { return TrimRightBlanks(GetCfgField(77, 30)); }
-int CurrentGame() { return StrToIntDef(GetCfgField(62, 4), -1); }
+std::string CurrentPlayer() { return TrimRightBlanks(GetCfgField(kCfgCurrentPlayer, kCfgCurrentPlayerWidth)); }
+int CurrentGame() { return StrToIntDef(GetCfgField(kCfgCurrentGame, kCfgCurrentGameWidth), -1); }
 
 void ShowOrganizer() {
   TfrmFavorite dialog(MainForm());
@@ -167,7 +171,7 @@ void PlayRandomGame(int kind) {
 }
 
 void RecordDealInRecentLists() {
-  AddGameNumberToHistory(GetCfgField(153, 15));
+  AddGameNumberToHistory(GetCfgField(kCfgDealNumber, kCfgDealNumberWidth));
   StringList list;
   AddLastPlayedGame(CurrentGame(), &list);
   if (FastSearchShows(kFastSearchLastPlayed)) frmFastSearch()->FillLastPlayedTree(&list);

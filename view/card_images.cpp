@@ -224,7 +224,7 @@ void LoadTableBitmaps(bool cardsOnly) {
 void LoadSuitImages(char suitLetter) {
   EnsureBitmapSlots();
   const int first = FirstFaceOfSuit(suitLetter);
-  const char pictureSuit = GameRules()[48] == 1 ? 'S' : suitLetter;
+  const char pictureSuit = Rule(rule::kSpadePictures) == 1 ? 'S' : suitLetter;
   int width = 0, height = 0;
   CardSetSize(SizeLetter(), width, height);
   const QImage picture =
@@ -250,7 +250,7 @@ void LoadCustomCardSet(const std::string& path, bool resetOnError) {
   }
   int width = 0, height = 0;
   CardSetSize(CustomSetLetter(picture)[0], width, height);
-  const bool spadesOnly = GameRules()[48] == 1;
+  const bool spadesOnly = Rule(rule::kSpadePictures) == 1;
   for (int block = 0; block < 4; ++block) {
     const int source = spadesOnly ? 3 : block;
     CutSuitBlock(picture, source * 3 * height, width, height, block * 13);

@@ -7,6 +7,7 @@
 #include "catalogue/favorites_file.h"
 #include "catalogue/recent_lists.h"
 #include "engine/main_game.h"
+#include "engine/state_words.h"
 #include "foundation/shared_random.h"
 #include "platform/ini_file.h"
 #include "shell/catalogue_commands.h"
@@ -73,8 +74,8 @@ TEST_F(CatalogueCommandsTest, RandomFavouriteStartsOneOfTheFavourites) {
   ScopedRandomSource first([](int) { return 0; });
   PlayRandomGame(kRandomFromFavorites);
   EXPECT_EQ(GetCfgField(62, 4), "3");
-  EXPECT_EQ(MainGame().Word(106), kRandomFromFavorites);
-  EXPECT_TRUE(GetGameFlag(2));
+  EXPECT_EQ(MainGame().Word(state::kRandomGameType), kRandomFromFavorites);
+  EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
 }
 
 }  // namespace

@@ -108,13 +108,13 @@ TEST(CardImages, BackElevenUsesThePictureOfItsOwnSize) {
 TEST(CardImages, OneSuitGamesShowSpadesInEverySuit) {
   DrawnTable table;
   SetCfgField(128, 1, "B");
-  GameRules().Set(48, 1);
+  GameRules().Set(rule::kSpadePictures, 1);
   ApplyCardSize();
   for (int rank = 0; rank < 13; ++rank) {
     EXPECT_EQ(Engine().cardFaces[static_cast<size_t>(rank)], Engine().cardFaces[static_cast<size_t>(39 + rank)]);
     EXPECT_EQ(Engine().cardFaces[static_cast<size_t>(13 + rank)], Engine().cardFaces[static_cast<size_t>(39 + rank)]);
   }
-  GameRules().Set(48, 0);
+  GameRules().Set(rule::kSpadePictures, 0);
   ApplyCardSize();
   EXPECT_NE(Engine().cardFaces[0], Engine().cardFaces[39]);
 }
@@ -147,7 +147,7 @@ TEST(CustomCardSets, ASetIsKnownByItsContentAndSetsTheCardSize) {
     EXPECT_TRUE(table.engine.messages.Requests().empty());
   }
   // One-suit games take every suit from the fourth block.
-  GameRules().Set(48, 1);
+  GameRules().Set(rule::kSpadePictures, 1);
   LoadCustomCardSet("", true);
   EXPECT_EQ(Engine().cardFaces[0].pixelColor(40, 50), CellColour(9, 0));
 }

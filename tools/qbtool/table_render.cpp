@@ -10,6 +10,7 @@
 #include "engine/engine_ui.h"
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
+#include "engine/state_words.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "foundation/resource_module.h"
@@ -100,8 +101,8 @@ bool RenderTable(const TableRenderRequest& options, QImage& picture, std::string
   SetCfgField(43, 4, "0" + options.background);
   SetCfgField(179, 1, "N");
   SetCfgField(243, 1, "Y");
-  MainGame().SetWord(76, 2);
-  MainGame().SetWord(124, 4);
+  MainGame().SetWord(state::kCardSizeTested, 2);
+  MainGame().SetWord(state::kAppliedSpadePictures, 4);
 
   if (!options.script.empty()) {
     SetNewPlayerSwitches();
@@ -125,7 +126,7 @@ bool RenderTable(const TableRenderRequest& options, QImage& picture, std::string
     error = "game " + std::to_string(game) + " cannot be dealt with deal number " + options.deal;
     status = 1;
   } else {
-    SetGameFlag(2, 1);
+    SetGameFlag(game_flag::kGameInProgress, 1);
     if (!options.script.empty()) {
       ResetMouseDrag();
       if (!PlayScript(options.script)) status = 2;
