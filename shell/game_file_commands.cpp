@@ -17,6 +17,7 @@
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "shell/bookmark_file.h"
+#include "shell/tutor.h"
 #include "shell/game_clock.h"
 #include "shell/game_file_dialogs.h"
 #include "shell/game_flow.h"
@@ -282,6 +283,8 @@ bool ResumeHeldGameAtStart() {
 bool GameFileCommandAvailable(GameFileCommand) { return true; }
 
 void RunGameFileCommand(GameFileCommand command) {
+  // Nothing is saved or loaded in the middle of a move the demo is making.
+  if (IsEngineBusy()) return;
   switch (command) {
     case GameFileCommand::Save: SaveGameCommand(); break;
     case GameFileCommand::OpenSavedGame: OpenSavedGameCommand(); break;

@@ -15,6 +15,8 @@
 #include "shell/caption_macros.h"
 #include "shell/game_file_commands.h"
 #include "shell/main_form.h"
+#include "shell/tutor.h"
+#include "shell/tutor_commands.h"
 
 namespace {
 
@@ -199,8 +201,7 @@ void TfrmMain::BuildMenus() {
 
   // The windows of these commands are not part of this build.
   for (QAction* a :
-       {mnuGamesFastSearch, mnuSelect, mnuRandomFavorites, mnuRandomAll, mnuPlayers, mnuTutorSuggestMove,
-        mnuTutorDemo, mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
+       {mnuGamesFastSearch, mnuSelect, mnuRandomFavorites, mnuRandomAll, mnuPlayers, mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
         mnuSeriesStatistics, mnuSeriesEnd, mnuGameStatistics, mnuHiScores, mnuPlayersStatistics,
         mnuAllGamesStatistics, mnuLogStatistics, mnuGameInformation, mnuOverallScore, mnuSingleGame,
         mnuPublishOvrScore, mnuPublishingSingleGame, mnuAddFavorites, mnuOrganizeFavorite, mnuCustomize,
@@ -235,8 +236,13 @@ void TfrmMain::WireCommands() {
     SetGameFlag(0, 1);
     close();
   });
-  connect(mnuUndo, &QAction::triggered, this, [] { UndoRedo(true); });
-  connect(mnuRedo, &QAction::triggered, this, [] { UndoRedo(false); });
+  // No undo in the middle of a move the demo is making.
+  connect(mnuUndo, &QAction::triggered, this, [] {
+    if (!IsEngineBusy()) UndoRedo(true);
+  });
+  connect(mnuRedo, &QAction::triggered, this, [] {
+    if (!IsEngineBusy()) UndoRedo(false);
+  });
   // The checkable items are switched by their handlers, as the toolbar's
   // buttons and the pop-up's items switch them.
   connect(mnuPause, &QAction::triggered, this, [this] {
@@ -251,6 +257,7 @@ void TfrmMain::WireCommands() {
   connect(mnuQuitGame, &QAction::triggered, this, &TfrmMain::mnuQuitGameClick);
   connect(mnuPopQuitGame, &QAction::triggered, this, &TfrmMain::mnuQuitGameClick);
   connect(mnuRules, &QAction::triggered, this, &TfrmMain::mnuRulesClick);
+  WireTutorCommands(*this);
   connect(mnuContents, &QAction::triggered, this, [] { OpenHelp("rules", kHelpContentsContext); });
   connect(mnuProductNews, &QAction::triggered, this, [this] { OpenWebPage(kProductNewsPage); });
   connect(mnuUpdate, &QAction::triggered, this, [this] { OpenWebPage(kDownloadPage); });

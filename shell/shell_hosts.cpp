@@ -16,6 +16,7 @@
 #include "records/record_context.h"
 #include "shell/game_flow.h"
 #include "shell/main_form.h"
+#include "shell/tutor.h"
 #include "view/back_buffer.h"
 #include "view/canvas_ops.h"
 #include "view/card_drawing.h"
@@ -123,6 +124,10 @@ class MainFormEngineUi : public EngineUi {
     ::ShowPokerHands(score, [this](int total) { form_->ShowScore(total); });
   }
   void DrawFoundationHints() override { DrawSpecialTableLabels(); }
+  void ClearTutorTriedMoves() override {
+    ClearTriedMoves(true);
+    GetTutorHost().ClearHintArrow();
+  }
 
  private:
   TfrmMain* form_;
@@ -167,6 +172,21 @@ class MainFormPlayUi : public DrawnPlayUi {
   bool IsAutoplayOn() override { return form_->mnuAutoPlay->isChecked() && form_->mnuAutoPlay->isEnabled(); }
   void SetUndoRedoButtons(bool enabled) override { form_->SetUndoRedoButtons(enabled); }
   bool IsCursorOverTable() override { return form_->imgSfondo->underMouse(); }
+
+  bool ShowSuggestedMove(int card, int targetKind, int targetIndex, const TableRect& target,
+                         const TableRect& source) override {
+    return ::ShowSuggestedMove(card, targetKind, targetIndex, target, source);
+  }
+  void ShowStockHint(int pile) override { ::ShowStockHint(pile); }
+  void ShowTurnUpCardHint(int card, int x, int y) override { ::ShowTurnUpCardHint(card, x, y); }
+  void ClearTriedMoves(bool all) override {
+    ::ClearTriedMoves(all);
+    // Undo and redo change the table under a hint.
+    if (all) GetTutorHost().ClearHintArrow();
+  }
+  bool IsMoveNotRepeated(int card, int targetKind, int targetIndex) override {
+    return ::IsMoveNotRepeated(card, targetKind, targetIndex);
+  }
 
  private:
   TfrmMain* form_;

@@ -1,0 +1,286 @@
+// The tutor on the running program: a hint's arrow over the table, the
+// next hint a different move, the arrow gone on the third tick; which moves
+// are worth suggesting on hand-built Klondike tables; and the demo player
+// playing Klondike and Freecell deals with every card kept and undo exact,
+// stopped by a press on the table without that press moving a card.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QToolButton>
+#include <set>
+
+#include "engine/card_model.h"
+#include "engine/main_game.h"
+#include "engine/pile_access.h"
+#include "engine/table_snapshots.h"
+#include "engine/undo_redo.h"
+#include "platform/ini_file.h"
+#include "shell/demo_form.h"
+#include "shell/tutor.h"
+#include "shell/tutor_commands.h"
+#include "tests/engine/legality_test_support.h"
+#include "tests/shell/program_fixture.h"
+#include "view/widgets/table_widget.h"
+
+using namespace qbtest;
+
+namespace {
+
+// The demo's waits return at once; on the first wait from the chosen one on
+// that lies inside a move, an action runs once.
+int g_waits = 0;
+int g_actAt = -1;
+bool g_busyWhenActing = false;
+std::function<void()> g_action;
+
+void InstantWait(int) {
+  ++g_waits;
+  QCoreApplication::processEvents();
+  if (g_action && g_waits >= g_actAt && IsEngineBusy()) {
+    g_busyWhenActing = true;
+    const std::function<void()> action = std::move(g_action);
+    g_action = nullptr;
+    action();
+  }
+}
+
+class TutorTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    g_waits = 0;
+    g_actAt = -1;
+    g_action = nullptr;
+    previousWait_ = SetTutorWaitHandler(InstantWait);
+    platform::IniFile("DATA\\Cfg.dat").WriteString("Preference", "ConfirmQuitGame", "N");
+    // Cards jump to their places: the demo's moves need no flight.
+    SetCfgField(play_setting::kCardsAnimate, 1, "N");
+  }
+  void TearDown() override {
+    SetTutorWaitHandler(previousWait_);
+    g_action = nullptr;
+    ProgramTest::TearDown();
+  }
+
+  static StringList Snapshot() {
+    StringList table;
+    SaveTableSnapshot(table);
+    return table;
+  }
+  std::vector<OverlayLine> Arrow() const { return form_->imgSfondo->OverlayLines(); }
+  void AskForHint() {
+    form_->mnuTutorSuggestMove->trigger();
+    form_->Timer1->stop();  // only the test's ticks count
+  }
+
+  // Each card of the deck lies in exactly one pile.
+  static void ExpectEveryCardOnce(int deckSize) {
+    std::multiset<int> seen;
+    for (const StringList* list : {&Engine().stockGroup, &Engine().foundations, &Engine().tableau, &Engine().reserves})
+      for (const std::string& pile : *list)
+        for (int k = 0; k < PileCardCount(pile); ++k) seen.insert(PileCardAt(pile, k));
+    EXPECT_EQ(seen.size(), static_cast<size_t>(deckSize));
+    for (int card = 1; card <= deckSize; ++card) EXPECT_EQ(seen.count(card), 1u) << "card " << card;
+  }
+  // Foundations built up in suit from the ace.
+  static void ExpectFoundationsInSuit() {
+    for (const std::string& pile : Engine().foundations)
+      for (int k = 0; k < PileCardCount(pile); ++k) {
+        EXPECT_EQ(CardRank(PileCardAt(pile, k)), k + 1) << pile;
+        EXPECT_EQ(CardSuit(PileCardAt(pile, k)), CardSuit(PileCardAt(pile, 0))) << pile;
+      }
+  }
+
+  // Plays the demo until the wait `stopAt`, where `stop` ends it.
+  void PlayDemoUntil(int stopAt, std::function<void()> stop) {
+    g_busyWhenActing = false;
+    g_actAt = stopAt;
+    g_action = std::move(stop);
+    form_->mnuTutorDemo->trigger();
+    g_action = nullptr;
+  }
+  static void PressPause() { frmDemo()->btnPause->click(); }
+
+  // The demo on the current deal: many moves, each card kept, the
+  // foundations in suit, and every move taken back to the dealt table.
+  void PlayDemoAndUndoAll(int deckSize) {
+    const StringList dealt = Snapshot();
+    const int stepsBefore = UndoStepCount();
+    PlayDemoUntil(120, PressPause);
+    EXPECT_EQ(TutorMode(), kTutorOff);
+    const int moves = MainGame().Word(kWordDemoMoveCount);
+    EXPECT_GE(moves, 20) << "the demo stopped early: " << frmDemo()->lblDescription->text().toStdString();
+    EXPECT_EQ(frmDemo()->lblMove->text().toInt(), moves);
+    EXPECT_TRUE(messages_.Requests().empty());
+    ExpectEveryCardOnce(deckSize);
+    ExpectFoundationsInSuit();
+    while (UndoStepCount() > stepsBefore) {
+      const int left = UndoStepCount();
+      UndoRedo(true);
+      ASSERT_LT(UndoStepCount(), left);
+    }
+    EXPECT_EQ(Snapshot(), dealt);
+  }
+
+  TutorWaitHandler previousWait_ = nullptr;
+};
+
+// The hand-built Klondike tables of the usefulness cases.
+class UsefulMoveTest : public TutorTest {
+ protected:
+  void SetTable(const std::vector<std::string>& tableau, std::initializer_list<int> faceDown = {}) {
+    for (StringList* list : {&Engine().stockGroup, &Engine().foundations, &Engine().tableau, &Engine().reserves})
+      for (std::string& pile : *list) pile.clear();
+    for (size_t i = 0; i < tableau.size(); ++i) Engine().tableau[i] = tableau[i];
+    for (int card = 1; card <= 52; ++card) SetCardFaceFlag(Engine().cardList, card, '1');
+    for (int card : faceDown) SetCardFaceFlag(Engine().cardList, card, '0');
+    ClearTriedMoves(true);
+  }
+};
+
+}  // namespace
+
+TEST_F(TutorTest, AHintShowsAnArrowThatStaysUntilTheThirdTick) {
+  DealKnownGame();
+  const StringList dealt = Snapshot();
+  AskForHint();
+  const std::vector<OverlayLine> first = Arrow();
+  ASSERT_EQ(first.size(), 6u);  // shadow and arrow: shaft and two barbs each
+  EXPECT_EQ(first[0].style, Qt::DotLine);
+  EXPECT_EQ(first[3].color, QColor(255, 240, 0));
+  EXPECT_EQ(TutorMode(), kTutorHint);
+  EXPECT_EQ(Snapshot(), dealt);  // a hint moves nothing
+
+  // A repaint of the table keeps it; the widget shows it in yellow.
+  form_->imgSfondo->repaint();
+  EXPECT_EQ(Arrow(), first);
+  const QPoint middle = (first[3].from + first[3].to) / 2;
+  EXPECT_EQ(form_->imgSfondo->grab().toImage().pixelColor(middle), QColor(255, 240, 0));
+
+  AskForHint();
+  const std::vector<OverlayLine> second = Arrow();
+  ASSERT_EQ(second.size(), 6u);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(TriedMoves().size(), 26u);
+  form_->Timer1Timer();
+  form_->Timer1Timer();
+  EXPECT_EQ(Arrow(), second);
+  form_->Timer1Timer();
+  EXPECT_TRUE(Arrow().empty());
+  EXPECT_EQ(TutorMode(), kTutorOff);
+  EXPECT_EQ(Snapshot(), dealt);
+}
+
+TEST_F(TutorTest, HintsGoRoundEveryMoveOnceThenSayNoOtherMovesAndStartOver) {
+  DealKnownGame();
+  std::set<std::string> shown;
+  int hints = 0;
+  for (; hints < 40 && messages_.Requests().empty(); ++hints) {
+    const size_t before = TriedMoves().size();
+    AskForHint();
+    if (!messages_.Requests().empty()) break;
+    ASSERT_FALSE(Arrow().empty());
+    // Each hint is a record not seen in this round.
+    if (TriedMoves().size() > before) EXPECT_TRUE(shown.insert(TriedMoves().substr(TriedMoves().size() - 13)).second);
+  }
+  ASSERT_EQ(messages_.Requests().size(), 1u) << "after " << hints << " hints";
+  EXPECT_EQ(messages_.Requests()[0].text, "No other moves.");
+  EXPECT_GE(hints, 2);
+  EXPECT_TRUE(TriedMoves().empty());
+  AskForHint();
+  EXPECT_EQ(messages_.Requests().size(), 1u);
+  EXPECT_FALSE(Arrow().empty());
+  EXPECT_EQ(TriedMoves().size(), 13u);
+}
+
+TEST_F(TutorTest, APressOnTheTableTakesTheHintAway) {
+  DealKnownGame();
+  AskForHint();
+  ASSERT_FALSE(Arrow().empty());
+  QTest::mousePress(form_->imgSfondo, Qt::LeftButton, {}, QPoint(5, form_->imgSfondo->height() - 5));
+  QTest::mouseRelease(form_->imgSfondo, Qt::LeftButton, {}, QPoint(5, form_->imgSfondo->height() - 5));
+  EXPECT_TRUE(Arrow().empty());
+  EXPECT_EQ(TutorMode(), kTutorOff);
+}
+
+TEST_F(UsefulMoveTest, UsefulnessRules) {
+  using namespace qbtest;
+  struct Case {
+    const char* name;
+    std::vector<std::string> tableau;
+    int card, targetPile;
+    bool useful;
+    std::string triedBefore = {};
+  };
+  const Case cases[] = {
+      {"a lone king onto an empty pile", {PileOf({Spades(13)}), ""}, Spades(13), 1, false},
+      {"a whole pile onto an empty pile",
+       {PileOf({Spades(13), Hearts(12)}), ""}, Spades(13), 1, false},
+      {"a king off a face-down card onto an empty pile",
+       {PileOf({Clubs(2), Spades(13)}), ""}, Spades(13), 1, true},
+      {"a run in sequence while the tops are sorted",
+       {PileOf({Clubs(8), Hearts(7)}), PileOf({Spades(8)})}, Hearts(7), 1, true},
+      {"a run in sequence while another top is out of sequence",
+       {PileOf({Clubs(8), Hearts(7)}), PileOf({Spades(8)}), PileOf({Hearts(2), Diamonds(9)})}, Hearts(7), 1, false},
+      {"a card out of sequence while another top is out of sequence",
+       {PileOf({Clubs(3), Hearts(7)}), PileOf({Spades(8)}), PileOf({Hearts(2), Diamonds(9)})}, Hearts(7), 1, true},
+      {"the same move suggested before",
+       {PileOf({Clubs(3), Hearts(7)}), PileOf({Spades(8)})}, Hearts(7), 1, false,
+       TriedMoveRecord(Hearts(7), 4, 0, 4, 1)},
+      {"the reverse of a move suggested before",
+       {PileOf({Clubs(3), Hearts(7)}), PileOf({Spades(8)})}, Hearts(7), 1, false,
+       TriedMoveRecord(Hearts(7), 4, 1, 4, 0)},
+  };
+  for (const Case& c : cases) {
+    SetTable(c.tableau, {Clubs(2)});
+    if (!c.triedBefore.empty()) RecordTriedMove(c.triedBefore);
+    EXPECT_EQ(IsUsefulMove(c.card, 4, c.targetPile), c.useful) << c.name;
+  }
+}
+
+TEST_F(TutorTest, TheDemoPlaysAKlondikeDealWithEveryMoveUndoable) {
+  DealKnownGame();
+  PlayDemoAndUndoAll(52);
+}
+
+TEST_F(TutorTest, TheDemoPlaysAFreecellDealWithEveryMoveUndoable) {
+  ChooseInChooser(1);
+  form_->mnuOpen->trigger();
+  ASSERT_EQ(GetCfgField(189, 50), "Freecell");
+  // A deal on which the demo goes on for a while before it is stuck.
+  SetCfgField(153, 15, "0000000000001");
+  FinishGame();
+  StartNewGame(true, true, 1, false);
+  PlayDemoAndUndoAll(52);
+}
+
+TEST_F(TutorTest, APressDuringADemoMoveOnlyStopsTheDemo) {
+  // The run stopped by Pause at wait 10 (inside a move) ...
+  DealKnownGame();
+  PlayDemoUntil(10, PressPause);
+  ASSERT_TRUE(g_busyWhenActing);
+  const StringList paused = Snapshot();
+  const int pausedSteps = UndoStepCount();
+  const int pausedMoves = MainGame().Word(kWordDemoMoveCount);
+  frmDemo()->close();
+
+  // ... ends on the same table as the run where, at that wait, the player
+  // presses the stock and asks for Undo and a new game.
+  DealKnownGame();
+  g_waits = 0;
+  const std::string deal = GetCfgField(153, 15);
+  const QPoint stock(MainGame().GetStockPileLeft(0) + 10, MainGame().GetStockPileTop(0) + 10);
+  PlayDemoUntil(10, [this, stock] {
+    QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, {}, stock);
+    form_->mnuUndo->trigger();
+    form_->mnuNew->trigger();
+  });
+  EXPECT_TRUE(g_busyWhenActing);
+  EXPECT_EQ(TutorMode(), kTutorOff);
+  EXPECT_FALSE(frmDemo()->isVisible());
+  EXPECT_EQ(GetCfgField(153, 15), deal);
+  EXPECT_EQ(MainGame().Word(kWordDemoMoveCount), pausedMoves);
+  EXPECT_EQ(Snapshot(), paused);
+  EXPECT_EQ(UndoStepCount(), pausedSteps);
+}
