@@ -66,6 +66,8 @@ void RunDemo(DemoWindow& window) {
   if (!GetGameFlag(kFlagGameInProgress)) return;
   // A hint still shown goes first: stopping it hides the demo window.
   if (TutorMode() != kTutorOff) StopTutor(true);
+  // The moves hinted so far are no reason for the demo to pass them by.
+  ClearTriedMoves(true);
   window.ShowWindow();
   window.SetPlayDown(true);
   window.Repaint();

@@ -239,6 +239,15 @@ TEST_F(UsefulMoveTest, UsefulnessRules) {
   }
 }
 
+TEST_F(TutorTest, TheDemoMakesTheMoveThatWasHintedBefore) {
+  DealKnownGame();
+  AskForHint();  // the 4 of hearts onto the 5 of clubs
+  ASSERT_EQ(TriedMoves().substr(0, 3), "004");
+  PlayDemoUntil(1, PressPause);  // the first move ends the demo
+  EXPECT_EQ(MainGame().Word(kWordDemoMoveCount), 0);
+  EXPECT_TRUE(PileEndsWith(Engine().tableau[2], kFourOfHearts));
+}
+
 TEST_F(TutorTest, TheDemoPlaysAKlondikeDealWithEveryMoveUndoable) {
   DealKnownGame();
   PlayDemoAndUndoAll(52);
