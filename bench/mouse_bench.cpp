@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "bench/bench_support.h"
+#include "bench/bench_table.h"
 #include "engine/card_model.h"
 #include "engine/deal_new_game.h"
 #include "engine/drag_drop.h"
@@ -28,36 +29,11 @@ namespace {
 constexpr int kSpider = 2;
 constexpr int kFreecell = 1;
 
-class Screen : public EngineUi {
- public:
-  int ScreenWidth() const override { return 1024; }
-  int ScreenHeight() const override { return 768; }
-};
-class Window : public TableViewHost {
- public:
-  MainFormMetrics FormMetrics() const override { return MainFormOfSize(1024, 768); }
-};
-
-Screen g_screen;
-Window g_window;
+BenchScreen g_screen(1024, 768);
+BenchWindow g_window(1024, 768);
 ViewPlayUi g_play;
 
-bool DealGame(int game) {
-  InitEngineGlobals();
-  BuildCardList(Engine().cardList);
-  PreparePileLists();
-  if (!LoadGameList() || MainGame().GetGameNameByNumber(game).empty()) return false;
-  SetEngineUi(&g_screen);
-  SetTableViewHost(&g_window);
-  SetPlayUi(&g_play);
-  SetCfgField(128, 1, "B");
-  SetCfgField(24, 3, "001");
-  SetCfgField(179, 1, "N");
-  MainGame().SetWord(124, 4);
-  if (!PrepareTableAndDeal(game, "31337")) return false;
-  SetGameFlag(2, 1);
-  return true;
-}
+bool DealGame(int game) { return DealBenchTable(game, g_screen, g_window, g_play); }
 
 void BM_CardAtPointFullSpiderTable(benchmark::State& state) {
   if (!DealGame(kSpider)) {

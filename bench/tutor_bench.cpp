@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
+#include "bench/bench_table.h"
 #include "engine/card_model.h"
 #include "engine/deal_new_game.h"
 #include "engine/engine_ui.h"
@@ -23,16 +24,6 @@ namespace {
 constexpr int kSpider = 2;
 constexpr int kDoubleKlondike = 404;
 
-class Screen : public EngineUi {
- public:
-  int ScreenWidth() const override { return 1280; }
-  int ScreenHeight() const override { return 1024; }
-};
-class Window : public TableViewHost {
- public:
-  MainFormMetrics FormMetrics() const override { return MainFormOfSize(1280, 1024); }
-};
-
 // The play road answered by the view, the tutor's calls by the tutor.
 class TutorPlayUi : public ViewPlayUi {
  public:
@@ -47,25 +38,13 @@ class TutorPlayUi : public ViewPlayUi {
   }
 };
 
-Screen g_screen;
-Window g_window;
+BenchScreen g_screen(1280, 1024);
+BenchWindow g_window(1280, 1024);
 TutorPlayUi g_play;
 
 bool DealGame(int game) {
-  InitEngineGlobals();
-  BuildCardList(Engine().cardList);
-  PreparePileLists();
-  if (!LoadGameList() || MainGame().GetGameNameByNumber(game).empty()) return false;
-  SetEngineUi(&g_screen);
-  SetTableViewHost(&g_window);
-  SetPlayUi(&g_play);
-  SetCfgField(128, 1, "B");
-  SetCfgField(24, 3, "001");
-  SetCfgField(179, 1, "N");
+  if (!DealBenchTable(game, g_screen, g_window, g_play)) return false;
   SetCfgField(play_setting::kCardsAnimate, 1, "N");
-  MainGame().SetWord(124, 4);
-  if (!PrepareTableAndDeal(game, "31337")) return false;
-  SetGameFlag(2, 1);
   // "No other moves." is answered at once.
   platform::SetMessageHandler([](const platform::MessageRequest&) { return platform::kResultOk; });
   return true;
