@@ -6,6 +6,7 @@
 #include "engine/deal_new_game.h"
 #include "engine/engine_ui.h"
 #include "engine/main_game.h"
+#include "engine/pile_access.h"
 #include "engine/play_ui.h"
 #include "engine/table_script.h"
 #include "foundation/cfg_record.h"
@@ -48,4 +49,14 @@ inline bool DealBenchTable(int game, BenchScreen& screen, BenchWindow& window, P
   if (!PrepareTableAndDeal(game, "31337")) return false;
   SetGameFlag(2, 1);
   return true;
+}
+
+// The rest of the stock dealt face up onto the first `columns` tableau piles
+// in turn, so that every card of the deck lies in a column.
+inline void DealStockIntoColumns(int columns) {
+  for (int i = 0; !StockPile().empty(); i = (i + 1) % columns) {
+    const int card = PileTop(StockPile());
+    Engine().stockGroup[0].resize(StockPile().size() - 3);
+    AppendCardToPile(Engine().tableau, i, card, '1');
+  }
 }

@@ -41,11 +41,7 @@ void BM_CardAtPointFullSpiderTable(benchmark::State& state) {
     return;
   }
   // The stock dealt out too: every one of the 104 cards lies in a column.
-  for (int i = 0; !StockPile().empty(); i = (i + 1) % 10) {
-    const int card = PileTop(StockPile());
-    Engine().stockGroup[0].resize(StockPile().size() - 3);
-    AppendCardToPile(Engine().tableau, i, card, '1');
-  }
+  DealStockIntoColumns(10);
   int x = 0, y = 0;
   for (auto _ : state) {
     const TableHit hit = CardAtPoint(x, y);

@@ -68,11 +68,7 @@ void BM_HintOnFullSpiderTable(benchmark::State& state) {
     state.SkipWithError("GAMES.DAT with Spider not found beside the program");
     return;
   }
-  for (int i = 0; !StockPile().empty(); i = (i + 1) % 10) {
-    const int card = PileTop(StockPile());
-    Engine().stockGroup[0].resize(StockPile().size() - 3);
-    AppendCardToPile(Engine().tableau, i, card, '1');
-  }
+  DealStockIntoColumns(10);
   RunHints(state);
 }
 BENCHMARK(BM_HintOnFullSpiderTable)->Unit(benchmark::kMillisecond);
