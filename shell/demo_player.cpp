@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kFlagGameInProgress = 2;
 constexpr int kStartWaitMs = 200;
 constexpr int kBetweenMovesWaitMs = 500;
 constexpr int kMovesTakenBack = 3;
@@ -45,7 +44,7 @@ void PlayMoves(DemoWindow& window) {
     }
     if (!moved) break;
     host.Wait(kBetweenMovesWaitMs);
-    if (TutorMode() != kTutorDemo || !GetGameFlag(kFlagGameInProgress)) break;
+    if (TutorMode() != kTutorDemo || !GetGameFlag(game_flag::kGameInProgress)) break;
     SetMoveCount(MoveCount() + 1);
     window.ShowMoveCount(MoveCount());
     SetTutorMode(kTutorDemo);
@@ -62,8 +61,8 @@ bool IsDemoRunning() { return g_running; }
 
 void RunDemo(DemoWindow& window) {
   if (window.IsShown() || g_running) return;
-  if (!GetGameFlag(kFlagGameInProgress)) StartNewGame(true, true, kDealModeNewNumber, false);
-  if (!GetGameFlag(kFlagGameInProgress)) return;
+  if (!GetGameFlag(game_flag::kGameInProgress)) StartNewGame(true, true, kDealModeNewNumber, false);
+  if (!GetGameFlag(game_flag::kGameInProgress)) return;
   // A hint still shown goes first: stopping it hides the demo window.
   if (TutorMode() != kTutorOff) StopTutor(true);
   // The moves hinted so far are no reason for the demo to pass them by.
@@ -80,7 +79,7 @@ void ResumeDemo(DemoWindow& window) {
     RunDemo(window);
     return;
   }
-  if (!GetGameFlag(kFlagGameInProgress)) return;
+  if (!GetGameFlag(game_flag::kGameInProgress)) return;
   window.SetPlayDown(true);
   PlayMoves(window);
 }

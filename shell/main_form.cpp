@@ -47,6 +47,7 @@
 #include "catalogue/widgets/help_topics.h"
 #include "shell/game_file_commands.h"
 #include "foundation/widgets/help_window.h"
+#include "shell/companion_commands.h"
 
 namespace {
 
@@ -631,9 +632,11 @@ void TfrmMain::m_AppActivate() {
   RepaintMainWindows();
   UpgradeStatScoreFile();
   OfferNewsletterAtStart();
+  ShowTipsAtStartup(*this);
   // No game is dealt before this point: a held game comes back, or the
   // player picks one.
   if (!ResumeHeldGameAtStart()) mnuOpenClick();
+  ApplyCardCounterSettingsAtStart(*this);
 }
 
 void TfrmMain::CloseLater() {
@@ -696,6 +699,7 @@ void TfrmMain::FormClose() {
   Timer1->stop();
   if (mnuPause->isChecked()) DrawPauseScreen(false);
   FinishGame();
+  CloseCardCounter();
   hide();
   StopSounds();
   platform::IniFile cfg(kCfg);

@@ -7,19 +7,13 @@
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
 #include "engine/play_ui.h"
+#include "engine/rule_words.h"
 #include "engine/table_press.h"
 #include "foundation/game_state.h"
 #include "foundation/messages_delays.h"
 
 namespace {
 
-// Game flag of a game in progress.
-constexpr int kFlagGameInProgress = 2;
-// Rules words the search reads.
-constexpr int kRuleTableauFanMode = 3;
-constexpr int kRuleReserveLayout = 5;
-constexpr int kRuleStockFaceDown = 8;
-constexpr int kRuleSpecialCode = 51;
 // Fan mode and reserve layout in which only the top card is reachable, and
 // those that fan the pile in visible strips.
 constexpr int kOnlyTopCardLayout = 3;
@@ -54,7 +48,7 @@ TMainGame& Game() { return MainGame(); }
 
 bool IsPressPlayedGame() {
   for (int code : kPressPlayedCodes)
-    if (R(kRuleSpecialCode) == code) return true;
+    if (R(rule::kSpecialGameCode) == code) return true;
   return false;
 }
 
@@ -103,13 +97,13 @@ bool OfferPileCards(const std::string& cards, bool onlyTop, Offer offer) {
 
 bool TryVisibleStock() {
   const int top = PileTop(WastePile());
-  if (top < 1 || IsCardFaceDown(top) || R(kRuleStockFaceDown) != 0) return false;
+  if (top < 1 || IsCardFaceDown(top) || R(rule::kVisibleStockFaceDown) != 0) return false;
   RightClick(CardFound("Mazzo_Vis", top), true);
   return true;
 }
 
 void TryReserveMoves() {
-  const bool onlyTop = R(kRuleReserveLayout) == kOnlyTopCardLayout;
+  const bool onlyTop = R(rule::kReserveFanMode) == kOnlyTopCardLayout;
   for (int r = 0; r < ReservesInUse(); ++r) {
     const std::string name = NumberedPileName("Appogg", r);
     const std::string& cards = ReservePile(r);
@@ -118,7 +112,7 @@ void TryReserveMoves() {
 }
 
 void TryTableauMoves(bool foundPlaces) {
-  const bool onlyTop = R(kRuleTableauFanMode) == kOnlyTopCardLayout;
+  const bool onlyTop = R(rule::kTableauFanMode) == kOnlyTopCardLayout;
   for (int i = 0; i < TableauPilesInUse(); ++i) {
     const std::string name = NumberedPileName("Fila", i);
     const std::string& cards = TableauPile(i);
@@ -175,10 +169,10 @@ TableRect SourceRect(int card, const TableRect& source) {
   const int location = GetCardLocation(card);
   std::string name;
   const std::string* cards = nullptr;
-  if (IsTableauLocation(location) && R(kRuleTableauFanMode) == kStripLayout) {
+  if (IsTableauLocation(location) && R(rule::kTableauFanMode) == kStripLayout) {
     name = NumberedPileName("Fila", location - 1);
     cards = &TableauPile(location - 1);
-  } else if (IsReserveLocation(location) && R(kRuleReserveLayout) == kStripLayout) {
+  } else if (IsReserveLocation(location) && R(rule::kReserveFanMode) == kStripLayout) {
     name = NumberedPileName("Appogg", ReserveIndexOf(location));
     cards = &ReservePile(ReserveIndexOf(location));
   }
@@ -188,8 +182,7 @@ TableRect SourceRect(int card, const TableRect& source) {
   PlayUi& ui = GetPlayUi();
   const int skip = PileCardCount(*cards) - 1 - k;
   const int left = ui.CardLeft(name, skip, false), top = ui.CardTop(name, skip, false);
-  constexpr int kWordFaceUpStep = 66;
-  return {left, top, left + ui.CardWidth(), top + Game().Word(kWordFaceUpStep)};
+  return {left, top, left + ui.CardWidth(), top + Game().Word(state::kFaceUpStepY)};
 }
 
 void DescribeDemoMove(const std::string& text) {
@@ -240,7 +233,7 @@ void PauseDemo() {
 }
 
 bool DemoStep(bool demo) {
-  if (!GetGameFlag(kFlagGameInProgress)) return false;
+  if (!GetGameFlag(game_flag::kGameInProgress)) return false;
   if (TutorMode() != kTutorOff) StopTutor(false);
   if (!demo) SetTutorMode(kTutorHint);
   Game().SetWord(kWordHintTicks, 0);

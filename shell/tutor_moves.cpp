@@ -5,13 +5,13 @@
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
 #include "engine/rule_checker.h"
+#include "engine/rule_words.h"
 #include "foundation/text_utils.h"
 
 namespace {
 
-// The build rule word of tableau pile i (its block starts here); the codes
-// of the games that deal the stock's cards one to each pile in turn.
-constexpr int kTableauBuildRuleWord = 212;
+// The building methods of the tableau piles that take the stock's cards
+// one to each pile in turn.
 constexpr int kDealToPileRules[] = {17, 18, 19};
 
 std::string g_triedMoves;
@@ -139,7 +139,7 @@ bool IsUsefulMove(int card, int targetKind, int targetIndex) {
       useful = false;  // a whole pile onto an empty one changes nothing
     }
   } else if (targetKind == kKindTableau && (location == kLocationStock || location == kLocationWaste) &&
-             IsDealToPileRule(TableauWord(kTableauBuildRuleWord, targetIndex))) {
+             IsDealToPileRule(TableauWord(rule::kTableauMethod, targetIndex))) {
     useful = targetIndex == PreferredPileForStockCard(card);
   } else if (targetKind == kKindReserve && IsTableauLocation(location)) {
     const int pile = location - 1;

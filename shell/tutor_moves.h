@@ -7,13 +7,14 @@
 // list keeps the last 30 records.
 #include <string>
 
+#include "engine/state_words.h"
+
 // TMainGame words the tutor owns.
-inline constexpr int kWordTutorMode = 112;
-inline constexpr int kWordHintTicks = 113;
-inline constexpr int kWordHintFound = 115;
-inline constexpr int kWordDemoMoveCount = 116;
-// TMainGame word of the card being dragged.
-inline constexpr int kWordDraggedCard = 96;
+inline constexpr int kWordTutorMode = state::kTutorMode;
+inline constexpr int kWordHintTicks = state::kTutorHintCount;    // timer ticks since the hint showed
+inline constexpr int kWordHintFound = state::kRepeatCheck;       // 1: the last search found a move
+inline constexpr int kWordDemoMoveCount = 116;                   // moves the demo has played
+inline constexpr int kWordDraggedCard = state::kDraggedCard;
 
 // Values of the tutor mode.
 inline constexpr int kTutorOff = 0;
