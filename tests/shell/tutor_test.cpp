@@ -194,14 +194,20 @@ TEST_F(TutorTest, HintsGoRoundEveryMoveOnceThenSayNoOtherMovesAndStartOver) {
   EXPECT_EQ(TriedMoves().size(), 13u);
 }
 
-TEST_F(TutorTest, APressOnTheTableTakesTheHintAway) {
+TEST_F(TutorTest, APressOnTheTableOrAKeyTakesTheHintAway) {
   DealKnownGame();
-  AskForHint();
-  ASSERT_FALSE(Arrow().empty());
-  QTest::mousePress(form_->imgSfondo, Qt::LeftButton, {}, QPoint(5, form_->imgSfondo->height() - 5));
-  QTest::mouseRelease(form_->imgSfondo, Qt::LeftButton, {}, QPoint(5, form_->imgSfondo->height() - 5));
-  EXPECT_TRUE(Arrow().empty());
-  EXPECT_EQ(TutorMode(), kTutorOff);
+  const QPoint empty(5, form_->imgSfondo->height() - 5);
+  const std::pair<const char*, std::function<void()>> inputs[] = {
+      {"press", [&] { QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, {}, empty); }},
+      {"key", [&] { QTest::keyClick(form_, Qt::Key_A); }},
+  };
+  for (const auto& [name, input] : inputs) {
+    AskForHint();
+    ASSERT_FALSE(Arrow().empty()) << name;
+    input();
+    EXPECT_TRUE(Arrow().empty()) << name;
+    EXPECT_EQ(TutorMode(), kTutorOff) << name;
+  }
 }
 
 TEST_F(UsefulMoveTest, UsefulnessRules) {
@@ -292,4 +298,42 @@ TEST_F(TutorTest, APressDuringADemoMoveOnlyStopsTheDemo) {
   EXPECT_EQ(MainGame().Word(kWordDemoMoveCount), pausedMoves);
   EXPECT_EQ(Snapshot(), paused);
   EXPECT_EQ(UndoStepCount(), pausedSteps);
+}
+
+TEST_F(TutorTest, TheDemoWindowFirstShowsAboveTheMainWindowsBottomLeftAndKeepsItsPlace) {
+  DealKnownGame();
+  PlayDemoUntil(1, PressPause);
+  TfrmDemo* demo = frmDemo();
+  ASSERT_TRUE(demo->isVisible());
+  EXPECT_EQ(demo->x(), 10);
+  EXPECT_EQ(demo->y(), form_->height() - demo->height() - 15);
+  demo->move(123, 45);
+  demo->btnClose->click();
+  EXPECT_FALSE(demo->isVisible());
+  platform::IniFile cfg("DATA\\Cfg.dat");
+  EXPECT_EQ(cfg.ReadInteger("Settings", "Tutor_Demo_Form_Left", 0), 123);
+  EXPECT_EQ(cfg.ReadInteger("Settings", "Tutor_Demo_Form_Top", 0), 45);
+}
+
+TEST_F(TutorTest, PreviousTakesBackThreeMovesAndTheCounterStopsAtZero) {
+  DealKnownGame();
+  // Pressed while the demo runs: it stops after the move, then takes back.
+  PlayDemoUntil(12, [] { frmDemo()->btnPrevious->click(); });
+  const int counted = MainGame().Word(kWordDemoMoveCount);
+  ASSERT_GE(counted, 3);
+  EXPECT_FALSE(frmDemo()->PreviousDown());
+  EXPECT_EQ(TutorMode(), kTutorOff);
+  EXPECT_TRUE(frmDemo()->isVisible());
+
+  // While paused it takes back at once, the counter never below 0.
+  const int steps = UndoStepCount();
+  ASSERT_GE(steps, 3);
+  frmDemo()->btnPrevious->click();
+  EXPECT_EQ(UndoStepCount(), steps - 3);
+  EXPECT_EQ(MainGame().Word(kWordDemoMoveCount), std::max(0, counted - 3));
+  EXPECT_FALSE(frmDemo()->PreviousDown());
+  frmDemo()->btnPrevious->click();
+  frmDemo()->btnPrevious->click();
+  EXPECT_EQ(MainGame().Word(kWordDemoMoveCount), 0);
+  EXPECT_EQ(frmDemo()->lblMove->text(), QStringLiteral("0"));
 }
