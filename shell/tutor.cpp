@@ -1,5 +1,7 @@
 #include "shell/tutor.h"
 
+#include <algorithm>
+
 #include "engine/card_model.h"
 #include "engine/click_to_destination.h"
 #include "engine/drag_drop.h"
@@ -86,8 +88,7 @@ void RightClick(const TableHit& hit, bool handOn) {
 template <typename Offer>
 bool OfferPileCards(const std::string& cards, bool onlyTop, Offer offer) {
   const int count = PileCardCount(cards);
-  for (int k = onlyTop ? count - 1 : 0; k < count; ++k) {
-    if (k < 0) continue;
+  for (int k = onlyTop ? std::max(0, count - 1) : 0; k < count; ++k) {
     const int before = g_accepted;
     offer(k);
     if (g_accepted > before) return true;
@@ -95,11 +96,10 @@ bool OfferPileCards(const std::string& cards, bool onlyTop, Offer offer) {
   return false;
 }
 
-bool TryVisibleStock() {
+void TryVisibleStock() {
   const int top = PileTop(WastePile());
-  if (top < 1 || IsCardFaceDown(top) || R(rule::kVisibleStockFaceDown) != 0) return false;
+  if (top < 1 || IsCardFaceDown(top) || R(rule::kVisibleStockFaceDown) != 0) return;
   RightClick(CardFound("Mazzo_Vis", top), true);
-  return true;
 }
 
 void TryReserveMoves() {

@@ -55,9 +55,14 @@ class MainFormTutorHost : public TutorHost, public QObject {
   void HideDemoWindow() override {
     if (TfrmDemo* demo = frmDemo()) demo->hide();
   }
+  // The timer comes back only when it ran before (not once the window closes).
   void SetMainTimerEnabled(bool enabled) override {
-    if (enabled) form_.Timer1->start();
-    else form_.Timer1->stop();
+    if (!enabled) {
+      timerWasActive_ = form_.Timer1->isActive();
+      form_.Timer1->stop();
+    } else if (timerWasActive_) {
+      form_.Timer1->start();
+    }
   }
   void ShowBackBuffer() override { ::ShowBackBuffer(); }
   void RedrawTable() override {
@@ -73,6 +78,7 @@ class MainFormTutorHost : public TutorHost, public QObject {
   TfrmMain& form_;
   QPointer<TableWidget> table_;
   TutorHost* previous_ = nullptr;
+  bool timerWasActive_ = false;
 };
 
 }  // namespace
