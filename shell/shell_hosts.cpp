@@ -16,6 +16,7 @@
 #include "records/record_context.h"
 #include "shell/card_counter_form.h"
 #include "shell/game_flow.h"
+#include "shell/demo_form.h"
 #include "shell/main_form.h"
 #include "shell/tutor.h"
 #include "view/back_buffer.h"
@@ -219,6 +220,10 @@ class MainFormPauseHost : public PauseScreenHost {
   void RefreshGameClock() override { form_->RefreshGameClock(); }
   void StopGameClock() override { PauseGameClock(); }
   void ResumeGameClock() override { ::ResumeGameClock(); }
+  // The game paused in the middle of a demo goes on with it.
+  void PressDemoPlayButton() override {
+    if (TfrmDemo* demo = frmDemo(); demo && IsDemoRunning()) demo->SetPlayDown(true);
+  }
   void SetHourglass(bool on) override {
     if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
     else QApplication::restoreOverrideCursor();
