@@ -13,6 +13,7 @@
 #include "engine/card_model.h"
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
+#include "engine/rule_words.h"
 #include "engine/table_snapshots.h"
 #include "engine/undo_redo.h"
 #include "platform/ini_file.h"
@@ -218,7 +219,9 @@ TEST_F(UsefulMoveTest, UsefulnessRules) {
     int card, targetPile;
     bool useful;
     std::string triedBefore = {};
+    int targetKind = 4;
   };
+  const std::string outOfSequence = PileOf({Hearts(2), Diamonds(9)});
   const Case cases[] = {
       {"a lone king onto an empty pile", {PileOf({Spades(13)}), ""}, Spades(13), 1, false},
       {"a whole pile onto an empty pile",
@@ -228,20 +231,50 @@ TEST_F(UsefulMoveTest, UsefulnessRules) {
       {"a run in sequence while the tops are sorted",
        {PileOf({Clubs(8), Hearts(7)}), PileOf({Spades(8)})}, Hearts(7), 1, true},
       {"a run in sequence while another top is out of sequence",
-       {PileOf({Clubs(8), Hearts(7)}), PileOf({Spades(8)}), PileOf({Hearts(2), Diamonds(9)})}, Hearts(7), 1, false},
+       {PileOf({Clubs(8), Hearts(7)}), PileOf({Spades(8)}), outOfSequence}, Hearts(7), 1, false},
       {"a card out of sequence while another top is out of sequence",
-       {PileOf({Clubs(3), Hearts(7)}), PileOf({Spades(8)}), PileOf({Hearts(2), Diamonds(9)})}, Hearts(7), 1, true},
+       {PileOf({Clubs(3), Hearts(7)}), PileOf({Spades(8)}), outOfSequence}, Hearts(7), 1, true},
       {"the same move suggested before",
        {PileOf({Clubs(3), Hearts(7)}), PileOf({Spades(8)})}, Hearts(7), 1, false,
        TriedMoveRecord(Hearts(7), 4, 0, 4, 1)},
       {"the reverse of a move suggested before",
        {PileOf({Clubs(3), Hearts(7)}), PileOf({Spades(8)})}, Hearts(7), 1, false,
        TriedMoveRecord(Hearts(7), 4, 1, 4, 0)},
+      {"a top card in sequence to a reserve while the tops are sorted",
+       {PileOf({Clubs(8), Hearts(7)}), PileOf({Spades(8)})}, Hearts(7), 0, true, {}, 6},
+      {"a top card in sequence to a reserve while another top is out of sequence",
+       {PileOf({Clubs(8), Hearts(7)}), "", outOfSequence}, Hearts(7), 0, false, {}, 6},
+      {"a covered card to a reserve while another top is out of sequence",
+       {PileOf({Clubs(8), Hearts(7), Spades(6)}), "", outOfSequence}, Hearts(7), 0, true, {}, 6},
+      {"a card back to the reserve it came from",
+       {PileOf({Clubs(3), Hearts(7)})}, Hearts(7), 2, false, TriedMoveRecord(Hearts(7), 6, 0, 4, 0), 6},
   };
   for (const Case& c : cases) {
     SetTable(c.tableau, {Clubs(2)});
     if (!c.triedBefore.empty()) RecordTriedMove(c.triedBefore);
-    EXPECT_EQ(IsUsefulMove(c.card, 4, c.targetPile), c.useful) << c.name;
+    EXPECT_EQ(IsUsefulMove(c.card, c.targetKind, c.targetPile), c.useful) << c.name;
+  }
+}
+
+TEST_F(UsefulMoveTest, AStockCardGoesOnlyToItsPreferredPileWhereTheStockFeedsEachPile) {
+  // Every tableau pile takes the waste's cards by the "one to each pile" methods.
+  struct Case {
+    const char* name;
+    std::vector<std::string> tableau;
+    int preferred;
+  };
+  const Case cases[] = {
+      {"a top one rank higher", {PileOf({Spades(9)}), PileOf({Clubs(6)}), PileOf({Diamonds(3)})}, 1},
+      {"else the first higher top", {PileOf({Spades(2)}), "", PileOf({Clubs(9)}), PileOf({Diamonds(12)})}, 2},
+      // Piles 3 to 6 are empty: the first of them.
+      {"else the fewest cards", {PileOf({Spades(2), Clubs(1)}), PileOf({Hearts(3)}), PileOf({Clubs(4)})}, 3},
+  };
+  for (const Case& c : cases) {
+    SetTable(c.tableau);
+    Engine().stockGroup[1] = PileOf({Hearts(5)});
+    for (int i = 0; i < TableauPilesInUse(); ++i) GameRules().Set(rule::kTableauMethod + i, 17 + i % 3);
+    for (int pile = 0; pile < 5; ++pile)
+      EXPECT_EQ(IsUsefulMove(Hearts(5), 4, pile), pile == c.preferred) << c.name << ", pile " << pile;
   }
 }
 
