@@ -106,7 +106,9 @@ bool IsMoveNotRepeated(int card, int targetKind, int targetIndex) {
 }
 
 bool WasMoveTried(int card, int targetKind, int targetIndex) {
-  if (targetKind == kKindSecondWaste) return false;
+  // A card played to the second waste pile never comes back: the demo needs
+  // no record of it, but a hint shown once is not shown again in its round.
+  if (targetKind == kKindSecondWaste && TutorMode() == kTutorDemo) return false;
   int kind = 0, index = 0;
   GetCardPileKind(card, kind, index);
   if (IsMoveInTriedList(Record(card, kind, index, targetKind, targetIndex))) return true;

@@ -45,8 +45,8 @@ void ClearTriedMoves(bool all);
 
 // False when the last record moved this same card to another target.
 bool IsMoveNotRepeated(int card, int targetKind, int targetIndex);
-// The move, or the reverse of it, has been suggested already (never for
-// a move to the second waste pile).
+// The move, or the reverse of it, has been suggested already (in demo mode
+// never for a move to the second waste pile).
 bool WasMoveTried(int card, int targetKind, int targetIndex);
 // No tableau pile of more than one card has a face-up top card that does
 // not build on the card below it.

@@ -195,6 +195,24 @@ TEST_F(TutorTest, HintsGoRoundEveryMoveOnceThenSayNoOtherMovesAndStartOver) {
   EXPECT_EQ(TriedMoves().size(), 13u);
 }
 
+TEST_F(TutorTest, AGolfCardToTheWasteIsHintedOncePerRound) {
+  ChooseInChooser(6);
+  form_->mnuOpen->trigger();
+  ASSERT_EQ(GetCfgField(189, 50), "Golf");
+  SetCfgField(153, 15, "0000000000001");
+  FinishGame();
+  StartNewGame(true, true, 1, false);
+  AskForHint();
+  const std::string first = TriedMoves();
+  ASSERT_EQ(first.size(), 13u);
+  EXPECT_EQ(first.substr(8, 2), "03");  // a tableau card onto the waste
+  AskForHint();
+  EXPECT_NE(TriedMoves().substr(13), first);
+  AskForHint();
+  ASSERT_EQ(messages_.Requests().size(), 1u);
+  EXPECT_EQ(messages_.Requests()[0].text, "No other moves.");
+}
+
 TEST_F(TutorTest, APressOnTheTableOrAKeyTakesTheHintAway) {
   DealKnownGame();
   const QPoint empty(5, form_->imgSfondo->height() - 5);
