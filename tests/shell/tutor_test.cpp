@@ -69,6 +69,15 @@ class TutorTest : public ProgramTest {
     SaveTableSnapshot(table);
     return table;
   }
+  // Opens the game through the chooser and deals it under the deal number.
+  void OpenGameAtDeal(int game, const char* name, const char* deal) {
+    ChooseInChooser(game);
+    form_->mnuOpen->trigger();
+    ASSERT_EQ(GetCfgField(189, 50), name);
+    SetCfgField(153, 15, deal);
+    FinishGame();
+    StartNewGame(true, true, 1, false);
+  }
   std::vector<OverlayLine> Arrow() const { return form_->imgSfondo->OverlayLines(); }
   void AskForHint() {
     form_->mnuTutorSuggestMove->trigger();
@@ -196,12 +205,7 @@ TEST_F(TutorTest, HintsGoRoundEveryMoveOnceThenSayNoOtherMovesAndStartOver) {
 }
 
 TEST_F(TutorTest, AGolfCardToTheWasteIsHintedOncePerRound) {
-  ChooseInChooser(6);
-  form_->mnuOpen->trigger();
-  ASSERT_EQ(GetCfgField(189, 50), "Golf");
-  SetCfgField(153, 15, "0000000000001");
-  FinishGame();
-  StartNewGame(true, true, 1, false);
+  ASSERT_NO_FATAL_FAILURE(OpenGameAtDeal(6, "Golf", "0000000000001"));
   AskForHint();
   const std::string first = TriedMoves();
   ASSERT_EQ(first.size(), 13u);
@@ -311,13 +315,8 @@ TEST_F(TutorTest, TheDemoPlaysAKlondikeDealWithEveryMoveUndoable) {
 }
 
 TEST_F(TutorTest, TheDemoPlaysAFreecellDealWithEveryMoveUndoable) {
-  ChooseInChooser(1);
-  form_->mnuOpen->trigger();
-  ASSERT_EQ(GetCfgField(189, 50), "Freecell");
   // A deal on which the demo goes on for a while before it is stuck.
-  SetCfgField(153, 15, "0000000000001");
-  FinishGame();
-  StartNewGame(true, true, 1, false);
+  ASSERT_NO_FATAL_FAILURE(OpenGameAtDeal(1, "Freecell", "0000000000001"));
   PlayDemoAndUndoAll(52);
 }
 
