@@ -365,6 +365,21 @@ TEST_F(TutorTest, TheDemoWindowFirstShowsAboveTheMainWindowsBottomLeftAndKeepsIt
   EXPECT_EQ(cfg.ReadInteger("Settings", "Tutor_Demo_Form_Top", 0), 45);
 }
 
+TEST_F(TutorTest, TheMoveCountGoesOnAfterTheWindowClosedUntilANewGame) {
+  DealKnownGame();
+  PlayDemoUntil(6, PressPause);
+  const int counted = MainGame().Word(kWordDemoMoveCount);
+  ASSERT_GE(counted, 1);
+  frmDemo()->close();
+  g_waits = 0;
+  PlayDemoUntil(1, PressPause);  // paused within its first moves
+  EXPECT_GE(MainGame().Word(kWordDemoMoveCount), counted);
+  EXPECT_EQ(frmDemo()->lblMove->text().toInt(), MainGame().Word(kWordDemoMoveCount));
+  frmDemo()->close();
+  form_->mnuNew->trigger();
+  EXPECT_EQ(MainGame().Word(kWordDemoMoveCount), 0);
+}
+
 TEST_F(TutorTest, PreviousTakesBackThreeMovesAndTheCounterStopsAtZero) {
   DealKnownGame();
   // Pressed while the demo runs: it stops after the move, then takes back.
