@@ -49,7 +49,8 @@ void PlayMoves(DemoWindow& window) {
     window.ShowMoveCount(MoveCount());
     SetTutorMode(kTutorDemo);
   }
-  SetTutorMode(kTutorOff);
+  // A hint asked for between two moves has ended the demo: it stays.
+  if (TutorMode() == kTutorDemo) SetTutorMode(kTutorOff);
   host.RedrawTable();
   g_running = false;
   if (window.PreviousDown()) UndoLastMoves(window);

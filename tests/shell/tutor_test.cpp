@@ -320,6 +320,24 @@ TEST_F(TutorTest, TheDemoPlaysAFreecellDealWithEveryMoveUndoable) {
   PlayDemoAndUndoAll(52);
 }
 
+TEST_F(TutorTest, AHintAskedForBetweenDemoMovesEndsTheDemoAndStays) {
+  DealKnownGame();
+  // The first wait after a move has been made lies between two moves.
+  g_actAt = 3;
+  SetTutorWaitHandler([](int) {
+    ++g_waits;
+    QCoreApplication::processEvents();
+    if (g_waits == g_actAt && !IsEngineBusy()) frmMain()->mnuTutorSuggestMove->trigger();
+  });
+  form_->mnuTutorDemo->trigger();
+  EXPECT_FALSE(Arrow().empty());
+  EXPECT_FALSE(frmDemo()->isVisible());
+  EXPECT_EQ(TutorMode(), kTutorHint);
+  form_->Timer1->stop();
+  for (int tick = 0; tick < 3; ++tick) form_->Timer1Timer();
+  EXPECT_TRUE(Arrow().empty());
+}
+
 TEST_F(TutorTest, APressDuringADemoMoveOnlyStopsTheDemo) {
   // The run stopped by Pause at wait 10 (inside a move) ...
   DealKnownGame();
