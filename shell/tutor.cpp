@@ -222,8 +222,6 @@ ScopedEngineBusy::~ScopedEngineBusy() {
   if (--g_busy == 0) ApplyPendingStop();
 }
 
-bool TutorStopPending() { return g_pending.asked; }
-
 void PauseDemo() {
   if (IsEngineBusy()) {
     g_pending.asked = true;

@@ -65,5 +65,3 @@ class ScopedEngineBusy {
 };
 // The demo's Pause: the tutor mode goes off (after the move when busy).
 void PauseDemo();
-// A stop or pause asked for while busy and not yet done.
-bool TutorStopPending();

@@ -160,6 +160,7 @@ TEST_F(TutorTest, AHintShowsAnArrowThatStaysUntilTheThirdTick) {
   EXPECT_EQ(first[0].style, Qt::DotLine);
   EXPECT_EQ(first[3].color, QColor(255, 240, 0));
   EXPECT_EQ(TutorMode(), kTutorHint);
+  EXPECT_EQ(MainGame().Word(kWordHintFound), 1);
   EXPECT_EQ(Snapshot(), dealt);  // a hint moves nothing
 
   // A repaint of the table keeps it; the widget shows it in yellow.
