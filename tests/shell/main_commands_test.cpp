@@ -32,8 +32,10 @@
 #include "platform/shell_open.h"
 #include "shell/bookmark_file.h"
 #include "shell/card_counter_form.h"
+#include "shell/demo_form.h"
 #include "shell/game_file_commands.h"
 #include "shell/game_file_dialogs.h"
+#include "shell/tutor.h"
 #include "tests/shell/program_fixture.h"
 #include "view/widgets/table_widget.h"
 
@@ -310,6 +312,20 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
       {"mnuShowTime", [&](QAction* a) { a->trigger(); EXPECT_TRUE(form_->pnlTempo->isVisible()); }},
       {"mnuHideScore", [&](QAction* a) { a->trigger(); EXPECT_TRUE(form_->mnuShowScore->isEnabled()); }},
       {"mnuShowScore", [&](QAction* a) { a->trigger(); EXPECT_TRUE(form_->pnlScore->isVisible()); }},
+      {"mnuTutorSuggestMove",
+       [&](QAction* a) {
+         a->trigger();
+         EXPECT_EQ(TutorMode(), kTutorHint);
+         StopTutor(true);
+       }},
+      {"mnuTutorDemo",
+       [&](QAction* a) {
+         // The demo plays until its Stop button ends it.
+         QTimer::singleShot(50, [] { frmDemo()->btnClose->click(); });
+         a->trigger();
+         EXPECT_FALSE(frmDemo()->isVisible());
+         EXPECT_EQ(TutorMode(), kTutorOff);
+       }},
       {"mnuEsci", [&](QAction*) {}},  // closes the window: its own test
   });
   for (const char* information : {"mnuGameInformation", "mnuPopGameInformation"}) {
