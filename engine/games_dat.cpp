@@ -64,6 +64,96 @@ bool ReadLines(StringList& lines) {
   return true;
 }
 
+namespace {
+
+constexpr int kMaxFoundations = 16;
+constexpr int kMaxTableau = 40;
+constexpr int kMaxReserves = 10;
+constexpr int kMaxJokers = 4;
+
+constexpr int kRuleFoundations = 367;
+constexpr int kRuleTableau = 368;
+constexpr int kRuleReserves = 369;
+constexpr int kRuleDeckCards = 371;
+constexpr int kRuleStockCards = 372;
+constexpr int kRuleWasteCards = 373;
+constexpr int kRuleJokers = 374;
+constexpr int kRuleFirstTableauCards = 375;
+constexpr int kRuleSecondWasteCards = 455;
+constexpr int kRuleFirstReserveCards = 456;
+
+bool HasSection(const StringList& lines, std::string_view header) {
+  for (const std::string& line : lines) {
+    if (TrimRightBlanks(line) == header) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CheckGameData(const StringList& lines, std::string& problem) {
+  if (!HasSection(lines, kGameListSection) || Section(lines, kGameListSection).empty()) {
+    problem = "its game list (section " + std::string(kGameListSection) + ") is missing or empty";
+    return false;
+  }
+  const StringList games = Section(lines, kGameListSection);
+  for (size_t k = 0; k < games.size(); ++k) {
+    const std::string line = ShiftChars(games[k]);
+    int number = 0;
+    if (!ParseDecimal(Copy(line, 5, 3), number) || TrimRightBlanks(Copy(line, 11, kNameWidth)).empty()) {
+      problem = "line " + IntToStr(static_cast<long long>(k) + 1) + " of its game list is not a game";
+      return false;
+    }
+  }
+  const StringList matrix = Section(lines, kRulesSection);
+  std::vector<bool> seen(kRuleCount + 1, false);
+  for (const std::string& line : matrix) {
+    int rule = 0;
+    if (!ReadRuleNumber(line, rule) || rule < 1 || rule > kRuleCount || seen[static_cast<size_t>(rule)]) {
+      problem = "its rules (section " + std::string(kRulesSection) + ") hold a line that is no rule of its own";
+      return false;
+    }
+    seen[static_cast<size_t>(rule)] = true;
+  }
+  for (int rule = 1; rule <= kRuleCount; ++rule) {
+    if (!seen[static_cast<size_t>(rule)]) {
+      problem = matrix.empty() ? "its rules (section " + std::string(kRulesSection) + ") are missing"
+                               : "its rules (section " + std::string(kRulesSection) + ") end before rule " +
+                                     IntToStr(rule);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CheckGameRules(const std::vector<int>& rules, std::string& problem) {
+  auto rule = [&](int n) { return n >= 0 && n < static_cast<int>(rules.size()) ? rules[static_cast<size_t>(n)] : 0; };
+  auto refuse = [&](int n, const std::string& what) {
+    problem = "rule " + IntToStr(n) + " = " + IntToStr(rule(n)) + ": " + what;
+    return false;
+  };
+  if (rule(kRuleDeckCards) != 52 && rule(kRuleDeckCards) != 104) {
+    return refuse(kRuleDeckCards, "a deck holds 52 or 104 cards");
+  }
+  const struct {
+    int rule, limit;
+    const char* what;
+  } limits[] = {{kRuleFoundations, kMaxFoundations, "foundations run from 0 to 16"},
+                {kRuleTableau, kMaxTableau, "tableau piles run from 0 to 40"},
+                {kRuleReserves, kMaxReserves, "reserves run from 0 to 10"},
+                {kRuleJokers, kMaxJokers, "a deck has 0 to 4 jokers"}};
+  for (const auto& l : limits) {
+    if (rule(l.rule) < 0 || rule(l.rule) > l.limit) return refuse(l.rule, l.what);
+  }
+  std::vector<int> counts = {kRuleStockCards, kRuleWasteCards, kRuleSecondWasteCards};
+  for (int k = 0; k < kMaxTableau; ++k) counts.push_back(kRuleFirstTableauCards + k);
+  for (int r = 0; r < kMaxReserves; ++r) counts.push_back(kRuleFirstReserveCards + r);
+  for (int n : counts) {
+    if (rule(n) < 0) return refuse(n, "a card count is not negative");
+  }
+  return true;
+}
+
 StringList Section(const StringList& lines, std::string_view header) {
   StringList section;
   ReadListSection(section, lines, header);

@@ -94,6 +94,20 @@ void NewDealNumber() {
   UpdateCaption();
 }
 
+namespace {
+
+bool RefuseDeal(TfrmMain* form) {
+  SetGameFlag(2, 0);
+  SetGameFlag(3, 0);
+  if (form) {
+    form->mnuPause->setEnabled(false);
+    form->RefreshGameClock();
+  }
+  return false;
+}
+
+}  // namespace
+
 bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   ScopedHourglass hourglass;
   TfrmMain* form = frmMain();
@@ -110,8 +124,12 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   SetCfgField(139, 1, "0");
   SetWord(119, 0);
   if (prepare) {
-    if (GameRules()[371] == 0) PrepareTable();
+    bool rulesReady = true;
+    if (GameRules()[371] == 0) rulesReady = PrepareTable();
     else BackupRuleArrays(true);
+    // Rules that could not be read (the user has been told which game) deal
+    // nothing: no game starts and no clock runs on an empty table.
+    if (!rulesReady) return RefuseDeal(form);
     SetGameFlag(3, 0);
     SetGameClockSeconds(0, false);
     SetWord(75, 1);
@@ -120,7 +138,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
       SetWord(119, 1);
       NewDealNumber();
     }
-    DealNewGame();
+    if (!DealNewGame()) return RefuseDeal(form);
   }
   SetGameFlag(2, 1);
   SetGameFlag(8, 0);
@@ -177,8 +195,8 @@ bool SelectCurrentGame(int game, const std::string& name, const std::string& pla
   if (gameChanged || MainGame().Word(76) == 2) SetWord(76, 0);
   SetCfgField(62, 4, IntToStr(game));
   SetCfgField(189, 50, name);
-  if (gameChanged) PrepareTable();
   TfrmMain* form = frmMain();
+  if (gameChanged && !PrepareTable()) return RefuseDeal(form);
   if (form && !form->tbNew->isEnabled()) EnableGameMenus(true);
   if (form && gameChanged) form->SyncAutoPlayMenu(game);
   StartNewGame(true, true, dealMode, false);

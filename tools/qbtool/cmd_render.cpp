@@ -17,6 +17,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "tools/qbtool/command_registry.h"
+#include "tools/qbtool/tool_games.h"
 #include "tools/qbtool/tool_hosts.h"
 #include "tools/qbtool/tool_options.h"
 #include "view/back_buffer.h"
@@ -146,22 +147,15 @@ int RunRender(const std::vector<std::string>& args) {
   BuildCardList(Engine().cardList);
   PreparePileLists();
   InitialiseGameState();
-  if (!LoadGameList()) {
-    std::fprintf(stderr, "qbtool: cannot read %s\n", gamesdat::ProgramPath().c_str());
-    return 1;
-  }
+  if (!LoadToolGameList()) return 1;
   ResourceModuleHandle library = LoadResourceLibrary(platform::ResolvePath("QBY.RGF"));
   if (!library) {
     std::fprintf(stderr, "qbtool: cannot load %s\n", platform::ResolvePath("QBY.RGF").toLocal8Bit().constData());
     return 1;
   }
   SetResourceModule(library);
-  int game = -1;
-  if (!gamesdat::ParseDecimal(options.game, game)) game = MainGame().GetGameNumberByName(options.game);
-  if (game < 0 || MainGame().GetGameNameByNumber(game).empty()) {
-    std::fprintf(stderr, "qbtool: no game \"%s\"\n", options.game.c_str());
-    return 1;
-  }
+  const int game = FindToolGame(options.game);
+  if (game < 0) return 1;
   SetCfgField(189, 50, MainGame().GetGameNameByNumber(game));
   SetCfgField(128, 1, options.size);
   SetCfgField(24, 3, options.set);

@@ -87,6 +87,11 @@ int RunResources(const std::vector<std::string>& args) {
       zoom = std::clamp(std::atoi(args[++i].c_str()), 1, 8);
     } else if (args[i] == "--only" && i + 1 < args.size()) {
       only = QRegularExpression(platform::FromAnsi(args[++i]), QRegularExpression::CaseInsensitiveOption);
+      if (!only.isValid()) {
+        std::fprintf(stderr, "qbtool resources: --only \"%s\" is not a pattern: %s\n", args[i].c_str(),
+                     qPrintable(only.errorString()));
+        return 2;
+      }
     } else if (args[i] == "--library" && i + 1 < args.size()) {
       library = platform::FromAnsi(args[++i]);
     } else {
