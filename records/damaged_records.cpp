@@ -27,11 +27,14 @@ bool AllDigits(std::string_view text) {
 
 bool IsNumberSection(std::string_view name) { return name.size() == kSectionDigits && AllDigits(name); }
 
+// Judged as it will be stored, blank-filled to full width: an entry cut
+// short inside its time is damaged too.
 bool IsGarbledEntry(std::string_view entry) {
   if (IsEmptyHiScoreEntry(entry)) return false;
+  const std::string stored = FullWidthHiScoreEntry(entry);
   long long value = 0;
-  return !ParseRecordNumber(Copy(entry, kScoreColumn, kNumberWidth), value) ||
-         !ParseRecordNumber(Copy(entry, kTimeColumn, kNumberWidth), value);
+  return !ParseRecordNumber(Copy(stored, kScoreColumn, kNumberWidth), value) ||
+         !ParseRecordNumber(Copy(stored, kTimeColumn, kNumberWidth), value);
 }
 
 // The scoring modes a list section holds: keys "NN-mode", NN from 01 to 20.

@@ -42,7 +42,8 @@ int CountOf(const std::string& text, const std::string& part) {
 TEST_F(DamagedRecordsTest, AGarbledHiScoreEntryGoesAndTheSoundOnesKeepTheirOrder) {
   const std::string damaged = kVersion + "\r\n[Clear scores]\r\nCleared=Y\r\n\r\n[0012]\r\n01-01=" +
                               Entry("000300 000100", "Anna") + "\r\n02-01=" + Entry("0#9@x1 0!0100", "Garbled") +
-                              "\r\n03-01=" + Entry("000100 000100", "Carl") + "\r\n";
+                              "\r\n03-01=" + Entry("000100 000100", "Carl") +
+                              "\r\n04-01=000150 0\r\n";  // cut short inside its time
   Put("Stat_scr.dat", damaged);
   EXPECT_EQ(RecordHiScore(true, 12, "Player 1", false, false, time_, date_, 50, 200, "01"), 1);
 

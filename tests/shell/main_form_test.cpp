@@ -342,5 +342,6 @@ TEST_F(ProgramTest, ATerminationSignalClosesTheProgramAsItsCloseButtonDoes) {
   EXPECT_FALSE(GetGameFlag(2));
   EXPECT_EQ(ReadGameStatistics(kOpenByName, 0, "Player 1").lost, lostBefore + 1);
   EndProgram(session_);
+  form_ = nullptr;  // gone with the session
   EXPECT_NE(LockDataFolder(), nullptr);
 }
