@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/rule_words.h"
 #include "foundation/cfg_record.h"
 #include "foundation/scramble.h"
 #include "platform/file_io.h"
@@ -71,17 +72,6 @@ constexpr int kMaxTableau = 40;
 constexpr int kMaxReserves = 10;
 constexpr int kMaxJokers = 4;
 
-constexpr int kRuleFoundations = 367;
-constexpr int kRuleTableau = 368;
-constexpr int kRuleReserves = 369;
-constexpr int kRuleDeckCards = 371;
-constexpr int kRuleStockCards = 372;
-constexpr int kRuleWasteCards = 373;
-constexpr int kRuleJokers = 374;
-constexpr int kRuleFirstTableauCards = 375;
-constexpr int kRuleSecondWasteCards = 455;
-constexpr int kRuleFirstReserveCards = 456;
-
 bool HasSection(const StringList& lines, std::string_view header) {
   for (const std::string& line : lines) {
     if (TrimRightBlanks(line) == header) return true;
@@ -127,29 +117,29 @@ bool CheckGameData(const StringList& lines, std::string& problem) {
 }
 
 bool CheckGameRules(const std::vector<int>& rules, std::string& problem) {
-  auto rule = [&](int n) { return n >= 0 && n < static_cast<int>(rules.size()) ? rules[static_cast<size_t>(n)] : 0; };
+  auto value = [&](int n) { return n >= 0 && n < static_cast<int>(rules.size()) ? rules[static_cast<size_t>(n)] : 0; };
   auto refuse = [&](int n, const std::string& what) {
-    problem = "rule " + IntToStr(n) + " = " + IntToStr(rule(n)) + ": " + what;
+    problem = "rule " + IntToStr(n) + " = " + IntToStr(value(n)) + ": " + what;
     return false;
   };
-  if (rule(kRuleDeckCards) != 52 && rule(kRuleDeckCards) != 104) {
-    return refuse(kRuleDeckCards, "a deck holds 52 or 104 cards");
+  if (value(rule::kDeckSize) != 52 && value(rule::kDeckSize) != 104) {
+    return refuse(rule::kDeckSize, "a deck holds 52 or 104 cards");
   }
   const struct {
-    int rule, limit;
+    int word, limit;
     const char* what;
-  } limits[] = {{kRuleFoundations, kMaxFoundations, "foundations run from 0 to 16"},
-                {kRuleTableau, kMaxTableau, "tableau piles run from 0 to 40"},
-                {kRuleReserves, kMaxReserves, "reserves run from 0 to 10"},
-                {kRuleJokers, kMaxJokers, "a deck has 0 to 4 jokers"}};
+  } limits[] = {{rule::kFoundationCount, kMaxFoundations, "foundations run from 0 to 16"},
+                {rule::kTableauCount, kMaxTableau, "tableau piles run from 0 to 40"},
+                {rule::kReserveCount, kMaxReserves, "reserves run from 0 to 10"},
+                {rule::kJokerCount, kMaxJokers, "a deck has 0 to 4 jokers"}};
   for (const auto& l : limits) {
-    if (rule(l.rule) < 0 || rule(l.rule) > l.limit) return refuse(l.rule, l.what);
+    if (value(l.word) < 0 || value(l.word) > l.limit) return refuse(l.word, l.what);
   }
-  std::vector<int> counts = {kRuleStockCards, kRuleWasteCards, kRuleSecondWasteCards};
-  for (int k = 0; k < kMaxTableau; ++k) counts.push_back(kRuleFirstTableauCards + k);
-  for (int r = 0; r < kMaxReserves; ++r) counts.push_back(kRuleFirstReserveCards + r);
+  std::vector<int> counts = {rule::kStockDealt, rule::kVisibleStockDealt, rule::kWasteDealt};
+  for (int k = 0; k < kMaxTableau; ++k) counts.push_back(rule::kTableauDealt + k);
+  for (int r = 0; r < kMaxReserves; ++r) counts.push_back(rule::kReserveDealt + r);
   for (int n : counts) {
-    if (rule(n) < 0) return refuse(n, "a card count is not negative");
+    if (value(n) < 0) return refuse(n, "a card count is not negative");
   }
   return true;
 }

@@ -26,6 +26,7 @@
 #include "engine/won_lost_tests.h"
 #include "records/finished_game_records.h"
 #include "shell/bookmark_file.h"
+#include "shell/card_counter_form.h"
 #include "shell/game_end_hooks.h"
 #include "shell/game_won_window.h"
 #include "view/winning_animations.h"
@@ -97,8 +98,8 @@ void NewDealNumber() {
 namespace {
 
 bool RefuseDeal(TfrmMain* form) {
-  SetGameFlag(2, 0);
-  SetGameFlag(3, 0);
+  SetGameFlag(game_flag::kGameInProgress, 0);
+  SetGameFlag(game_flag::kNotPaused, 0);  // the clock stands
   if (form) {
     form->mnuPause->setEnabled(false);
     form->RefreshGameClock();
@@ -142,6 +143,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   }
   SetGameFlag(2, 1);
   SetGameFlag(8, 0);
+  if (IsCardCounterShown()) LayoutCardCounter();
   if (!keepView && (GetCfgField(152, 1) == "Y" || GetCfgField(187, 1) == "Y" || GetCfgField(188, 1) == "Y"))
     RandomizeAppearance();
   if (form) form->ShowScore(GetRunningScore());
@@ -152,6 +154,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
     else ResumeGameClock();
     if (form) form->RefreshGameClock();
   }
+  if (IsCardCounterShown()) RefreshCardCounter();
   if (form && form->mnuAutoPlay->isChecked() && form->mnuAutoPlay->isEnabled()) {
     // The dealt table shows while the player looks at it before autoplay.
     form->imgSfondo->repaint();

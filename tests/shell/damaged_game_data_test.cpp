@@ -51,8 +51,8 @@ TEST_F(DamagedGameDataTest, EachDamageIsRefusedWhereItIsFoundAndNothingIsDealt) 
     const size_t told = messages_.Requests().size();
     SetCfgField(62, 4, damage.game);
     EXPECT_FALSE(StartNewGame(true, false, 1, true)) << damage.what;
-    EXPECT_FALSE(GetGameFlag(2)) << damage.what;  // no game in progress
-    EXPECT_FALSE(GetGameFlag(3)) << damage.what;  // no clock running
+    EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress)) << damage.what;
+    EXPECT_FALSE(GetGameFlag(game_flag::kNotPaused)) << damage.what;  // no clock running
     EXPECT_TRUE(TableIsEmpty()) << damage.what;
     // One message, naming the game.
     ASSERT_EQ(messages_.Requests().size(), told + 1) << damage.what;
@@ -69,7 +69,7 @@ TEST_F(DamagedGameDataTest, SoundDataStillDeals) {
   ASSERT_TRUE(LoadGameList());
   SetCfgField(62, 4, "1");
   EXPECT_TRUE(StartNewGame(true, false, 1, true));
-  EXPECT_TRUE(GetGameFlag(2));
+  EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_FALSE(TableIsEmpty());
   EXPECT_TRUE(messages_.Requests().empty());
 }
