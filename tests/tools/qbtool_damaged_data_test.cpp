@@ -56,6 +56,7 @@ TEST(QbtoolFailures, EveryFailureSaysWhatWentWrongAndExitsNonZero) {
       {"layout", "99999"},
       {"rules", "99999"},
       {"resources", "--only", "(unclosed"},
+      {"resources", "--zoom", "big"},
   };
   for (const QStringList& args : cases) {
     const ToolRun run = RunQbtool(args);
