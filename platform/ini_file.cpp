@@ -96,13 +96,19 @@ void IniFile::Refresh() const {
   const Stamp now = StampOf(path);
   if (loaded_ && now == stamp_) return;
   std::string bytes;
-  ReadFileBytes(path, bytes);
+  const bool read = ReadFileBytes(path, bytes);
   lines_ = SplitLines(bytes);
   stamp_ = now;
-  loaded_ = true;
+  // A file that would not read is tried afresh each time: its permissions
+  // may be mended while the program runs.
+  unreadable_ = !read && PathEntryExists(path);
+  loaded_ = !unreadable_;
 }
 
+QString IniFile::ReadProblem() const { return UnreadableFileReason(FileName()); }
+
 bool IniFile::Save() {
+  if (unreadable_) return false;
   const QString path = FileName();
   if (!WriteFileAtomically(path, JoinLinesCrLf(lines_))) {
     loaded_ = false;  // the disk still holds the old text
@@ -255,6 +261,7 @@ std::vector<std::string> IniFile::ReadSectionValues(std::string_view section) co
 
 bool IniFile::EraseSection(std::string_view section) {
   Refresh();
+  if (unreadable_) return false;
   const int header = FindSection(section);
   if (header < 0) return true;
   const std::vector<std::string> before = lines_;
@@ -268,6 +275,7 @@ bool IniFile::EraseSection(std::string_view section) {
 
 bool IniFile::DeleteKey(std::string_view section, std::string_view key) {
   Refresh();
+  if (unreadable_) return false;
   const int header = FindSection(section);
   if (header < 0) return true;
   const int line = FindKey(header, key);

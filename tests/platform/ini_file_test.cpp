@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <unistd.h>
+
+#include <functional>
 
 #include "platform/ini_file.h"
 #include "tests/support/test_support.h"
@@ -145,4 +149,53 @@ TEST(IniFile, SeveralKeysGoInOneWriteOrNotAtAll) {
   // A new section gets every key.
   ASSERT_TRUE(ini.WriteStrings("New", {{"A", "1"}, {"B", "2"}}));
   EXPECT_EQ(ini.ReadSection("New"), (std::vector<std::string>{"A", "B"}));
+}
+
+// A settings file that exists but will not read must never be replaced by a
+// rewrite of the nothing that was read: that would lose every player and
+// setting it holds.
+TEST(IniFile, AnExistingFileThatCannotBeReadIsNeverWrittenOver) {
+  struct Case {
+    const char* what;
+    std::function<void(const QString& path)> make;
+    std::function<bool(const QString& path)> unchanged;
+  };
+  const std::string kept = "[Users]\r\nUser001=Ann\r\n";
+  std::vector<Case> cases = {
+      {"a folder", [](const QString& path) { QDir().mkpath(path + "/inside"); },
+       [](const QString& path) { return QFileInfo(path + "/inside").isDir(); }},
+      {"a link that leads to itself", [](const QString& path) { QFile::link(path, path); },
+       [](const QString& path) { return QFileInfo(path).symLinkTarget() == QFileInfo(path).absoluteFilePath(); }},
+  };
+  // Permissions do not hold back the superuser.
+  if (::geteuid() != 0) {
+    cases.push_back({"a file without read permission",
+                     [&](const QString& path) {
+                       qbtest::WriteAll(path, kept);
+                       QFile::setPermissions(path, QFile::WriteOwner);
+                     },
+                     [&](const QString& path) {
+                       QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+                       return qbtest::ReadAll(path) == kept;
+                     }});
+  }
+  for (const Case& c : cases) {
+    qbtest::ScopedDataFolder data;
+    const QString path = data.Path() + "/Cfg.dat";
+    c.make(path);
+    IniFile ini("DATA\\Cfg.dat");
+    EXPECT_FALSE(ini.ReadProblem().isEmpty()) << c.what;
+    EXPECT_EQ(ini.ReadString("Users", "User001", "none"), "none") << c.what;
+    EXPECT_FALSE(ini.WriteString("Users", "User001", "Player 1")) << c.what;
+    EXPECT_FALSE(ini.EraseSection("Users")) << c.what;
+    EXPECT_TRUE(c.unchanged(path)) << c.what;
+  }
+}
+
+TEST(IniFile, AReadableOrMissingFileHasNoReadProblem) {
+  qbtest::ScopedDataFolder data;
+  IniFile ini("DATA\\Cfg.dat");
+  EXPECT_TRUE(ini.ReadProblem().isEmpty());
+  ASSERT_TRUE(ini.WriteString("Users", "User001", "Ann"));
+  EXPECT_TRUE(ini.ReadProblem().isEmpty());
 }

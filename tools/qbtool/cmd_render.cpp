@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "tools/qbtool/command_registry.h"
 #include "tools/qbtool/table_render.h"
+#include "tools/qbtool/tool_games.h"
 #include "tools/qbtool/tool_options.h"
 #include "view/card_size.h"
 
@@ -85,12 +86,8 @@ int RunRender(const std::vector<std::string>& args) {
     return 1;
   }
   SetResourceModule(library);
-  int game = -1;
-  if (!gamesdat::ParseDecimal(options.game, game)) game = MainGame().GetGameNumberByName(options.game);
-  if (game < 0 || MainGame().GetGameNameByNumber(game).empty()) {
-    std::fprintf(stderr, "qbtool: no game \"%s\"\n", options.game.c_str());
-    return 1;
-  }
+  const int game = FindToolGame(options.game);
+  if (game < 0) return 1;
   TableRenderRequest request{game, options.deal, options.size, options.set, options.back, options.background,
                              options.width, options.height, options.script};
   QImage picture;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstdio>
 
+#include "engine/games_dat.h"
 #include "foundation/resource_module.h"
 #include "platform/ansi_text.h"
 #include "platform/paths.h"
@@ -84,9 +85,17 @@ int RunResources(const std::vector<std::string>& args) {
     if (args[i] == "--sheet" && i + 1 < args.size()) {
       sheet = platform::FromAnsi(args[++i]);
     } else if (args[i] == "--zoom" && i + 1 < args.size()) {
-      zoom = std::clamp(std::atoi(args[++i].c_str()), 1, 8);
+      if (!gamesdat::ParseDecimal(args[++i], zoom) || zoom < 1 || zoom > 8) {
+        std::fprintf(stderr, "qbtool resources: --zoom \"%s\" is not a number from 1 to 8\n", args[i].c_str());
+        return 2;
+      }
     } else if (args[i] == "--only" && i + 1 < args.size()) {
       only = QRegularExpression(platform::FromAnsi(args[++i]), QRegularExpression::CaseInsensitiveOption);
+      if (!only.isValid()) {
+        std::fprintf(stderr, "qbtool resources: --only \"%s\" is not a pattern: %s\n", args[i].c_str(),
+                     qPrintable(only.errorString()));
+        return 2;
+      }
     } else if (args[i] == "--library" && i + 1 < args.size()) {
       library = platform::FromAnsi(args[++i]);
     } else {
