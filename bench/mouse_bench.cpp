@@ -50,9 +50,9 @@ bool DealGame(int game) {
   SetEngineUi(&g_screen);
   SetTableViewHost(&g_window);
   SetPlayUi(&g_play);
-  SetCfgField(128, 1, "B");
-  SetCfgField(24, 3, "001");
-  SetCfgField(179, 1, "N");
+  SetCfgField(cfg_field::kCardSize, "B");
+  SetCfgField(cfg_field::kCardSet, "001");
+  SetCfgField(cfg_field::kPileToolTips, "N");
   MainGame().SetWord(124, 4);
   if (!PrepareTableAndDeal(game, "31337")) return false;
   SetGameFlag(2, 1);

@@ -46,9 +46,7 @@ void NoteMove(bool& noMove, bool& stop) {
   if (GetGameFlag(9) || TutorOn()) stop = true;
 }
 
-bool TurnsTopsByItself() {
-  return play_setting::IsNotOff(play_setting::kAutomaticFaceUp) && R(42) == 1;
-}
+bool TurnsTopsByItself() { return play_setting::IsNotOff(cfg_field::kAutomaticFaceUp) && R(42) == 1; }
 
 }  // namespace
 

@@ -52,7 +52,7 @@ MemoryGameEnd ComputeMemoryGameEnd(bool won) {
   end.misses = IntToStr(misses);
   end.matchTotal = IntToStr(matches * values->eachMatch);
   end.missTotal = IntToStr(misses * values->eachMiss);
-  end.total = TrimLeftBlanks(TrimRightBlanks(GetCfgField(122, 6)));
+  end.total = TrimLeftBlanks(TrimRightBlanks(GetCfgField(cfg_field::kGameScore)));
   end.scoreToWin = IntToStr(GameRules()[50]) + ")";
   if (code == 37) end.gridCaption = GridCaption(GameRules()[368]);
   return end;

@@ -170,8 +170,8 @@ bool OpenSavedGameFile(const std::string& name) {
 
 bool RestartGameCommand() {
   if (!GetGameFlag(2)) return false;
-  if (!GetGameFlag(8) &&
-      !AskOkCancel("Restart this game?\rGame number: " + GetCfgField(153, 15), platform::MsgIcon::Question)) {
+  if (!GetGameFlag(8) && !AskOkCancel("Restart this game?\rGame number: " + GetCfgField(cfg_field::kDealNumber),
+                                      platform::MsgIcon::Question)) {
     RepaintMainWindows();
     return false;
   }
@@ -186,11 +186,11 @@ bool RestartGameCommand() {
     ClearHistory(kUndoHistory);
     ClearHistory(kRedoHistory);
     MainGame().SetWord(75, 1);
-    SetCfgField(122, 6, "0");
+    SetCfgField(cfg_field::kGameScore, "0");
     CheckSpecialGameState();
-    PlaySoundByName("Restart", GetCfgField(147, 1) == "Y");
+    PlaySoundByName("Restart", GetCfgField(cfg_field::kSoundsRestart) == "Y");
   }
-  if (TfrmMain* form = frmMain()) form->SyncAutoPlayMenu(StrToIntDef(GetCfgField(62, 4), -1));
+  if (TfrmMain* form = frmMain()) form->SyncAutoPlayMenu(StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1));
   // The restarted game's clock runs from zero.
   SetGameClockSeconds(0, true);
   StartNewGame(false, false, 1, false);
@@ -231,7 +231,8 @@ bool GoToBookmarkCommand() {
   }
   // A bookmark belongs to the game it was set in; another game's position
   // would not fit this table.
-  if (read.game->game != StrToIntDef(GetCfgField(62, 4), -1) || read.game->dealNumber != GetCfgField(153, 15)) {
+  if (read.game->game != StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1) ||
+      read.game->dealNumber != GetCfgField(cfg_field::kDealNumber)) {
     ShowInfo("The bookmark belongs to another game.");
     return false;
   }

@@ -28,7 +28,7 @@ class DealNewGameTest : public DealTest {
 };
 
 TEST_F(DealNewGameTest, TheStockTakesItsCountAndTheRestIsNotOnTheTable) {
-  SetCfgField(153, 15, "1");
+  SetCfgField(cfg_field::kDealNumber, "1");
   SetWord(372, 24);
   ASSERT_TRUE(DealNewGame());
   // The first 24 cards of deal 1, face down.
@@ -42,7 +42,7 @@ TEST_F(DealNewGameTest, TheStockTakesItsCountAndTheRestIsNotOnTheTable) {
   EXPECT_EQ(ui.stateChecks, 1);
 
   SetUp();
-  SetCfgField(153, 15, "1");
+  SetCfgField(cfg_field::kDealNumber, "1");
   SetWord(372, 24);
   SetWord(7, 0);  // the stock turned face up
   ASSERT_TRUE(DealNewGame());
@@ -50,7 +50,7 @@ TEST_F(DealNewGameTest, TheStockTakesItsCountAndTheRestIsNotOnTheTable) {
 }
 
 TEST_F(DealNewGameTest, ADamagedDealNumberDealsNothing) {
-  SetCfgField(153, 15, "00000000001x5");
+  SetCfgField(cfg_field::kDealNumber, "00000000001x5");
   SetWord(372, 24);
   EXPECT_FALSE(DealNewGame());
   EXPECT_EQ(Stock(), "");

@@ -67,7 +67,7 @@ struct TableState {
 TableState Now() {
   TableState state;
   SaveTableSnapshot(state.piles);
-  state.score = GetCfgField(122, 6);
+  state.score = GetCfgField(cfg_field::kGameScore);
   state.seconds = GetElapsedSeconds();
   state.undoSteps = UndoStepCount();
   state.stockPasses = MainGame().Word(75);
@@ -126,7 +126,7 @@ class GameFilesTest : public ::testing::Test {
   }
   void DealKnownGame() {
     if (form_->mnuAutoPlay->isChecked()) form_->mnuAutoPlay->trigger();
-    SetCfgField(153, 15, kDeal);
+    SetCfgField(cfg_field::kDealNumber, kDeal);
     FinishGame();
     StartNewGame(true, false, 1, false);
   }
@@ -191,7 +191,7 @@ TEST_F(GameFilesTest, SavedGameComesBackAfterANewDealWithClockScoreAndUndo) {
   EXPECT_EQ(requests_.back().folder, files_.path());
   EXPECT_EQ(Now(), saved);
   EXPECT_EQ(form_->lblScore->text(), QString::fromStdString(saved.score));
-  EXPECT_EQ(GetCfgField(153, 15), kDeal);
+  EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), kDeal);
   EXPECT_TRUE(GetGameFlag(2));
   EXPECT_TRUE(GetGameFlag(3));
   // The clock runs on from the saved time.
@@ -236,7 +236,7 @@ TEST_F(GameFilesTest, ReplacingAFileIsAskedAndNoOpensTheDialogAgain) {
 TEST_F(GameFilesTest, DamagedOrMissingFilesLeaveTheRunningGameUntouched) {
   DealKnownGame();
   PlayThreeMoves();
-  SetCfgField(185, 1, "Y");  // leaving the game would be asked first
+  SetCfgField(cfg_field::kConfirmQuitGame, "Y");  // leaving the game would be asked first
   const TableState before = Now();
   const std::string log = qbtest::ReadAll(data_.Path() + QStringLiteral("/Stat_log.dat"));
   const QString damaged = SavedFile(QStringLiteral("damaged.gam"));
@@ -341,7 +341,7 @@ TEST_F(GameFilesTest, TwoHoldsMakeTwoFilesAndTheNextStartResumesTheFirst) {
   EXPECT_EQ(qbtest::ReadAll(data_.Path() + QStringLiteral("/Stat_log.dat")), log);  // not counted as lost
 
   form_->mnuNew->trigger();
-  const std::string secondDeal = GetCfgField(153, 15);
+  const std::string secondDeal = GetCfgField(cfg_field::kDealNumber);
   form_->mnuHoldAndExit->trigger();
   ASSERT_TRUE(QTest::qWaitFor([this] { return form_->Closed(); }, 2000));
   EXPECT_TRUE(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e01.dat")));
@@ -349,13 +349,13 @@ TEST_F(GameFilesTest, TwoHoldsMakeTwoFilesAndTheNextStartResumesTheFirst) {
 
   Stop();
   Start(false);
-  EXPECT_EQ(GetCfgField(153, 15), kDeal);
+  EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), kDeal);
   EXPECT_EQ(Now(), first);
   EXPECT_FALSE(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e01.dat")));
   EXPECT_TRUE(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e02.dat")));
   Stop();
   Start(false);
-  EXPECT_EQ(GetCfgField(153, 15), secondDeal);
+  EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), secondDeal);
   EXPECT_FALSE(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e02.dat")));
 }
 

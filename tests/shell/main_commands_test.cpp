@@ -46,7 +46,7 @@ class CommandsTest : public ProgramTest {
     ProgramTest::TearDown();
   }
   QAction* Action(const char* name) { return form_->findChild<QAction*>(QString::fromLatin1(name)); }
-  std::string Deal() const { return GetCfgField(153, 15); }
+  std::string Deal() const { return GetCfgField(cfg_field::kDealNumber); }
 
   std::vector<std::string> opened_;
   std::function<bool(const QUrl&)> previousOpener_;
@@ -58,9 +58,9 @@ TEST_F(CommandsTest, OpenStartsTheGameAndPlayerChosenInTheChooser) {
   platform::IniFile("DATA\\Cfg.dat").WriteString("Preference", "ConfirmQuitGame", "N");
   ChooseInChooser(1, "Player 2");
   form_->mnuOpen->trigger();
-  EXPECT_EQ(GetCfgField(62, 4), "1");
-  EXPECT_EQ(GetCfgField(189, 50), "Freecell");
-  EXPECT_EQ(GetCfgField(77, 30), "Player 2");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "1");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameName), "Freecell");
+  EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Player 2");
   EXPECT_TRUE(GetGameFlag(2));
   size_t cards = 0;
   for (const std::string& pile : Engine().tableau) cards += pile.size() / 3;
@@ -81,8 +81,8 @@ TEST_F(CommandsTest, CancellingTheChooserKeepsGameAndPlayer) {
     form.reject();
   });
   form_->tbOpen1->click();
-  EXPECT_EQ(GetCfgField(77, 30), "Player 1");
-  EXPECT_EQ(GetCfgField(62, 4), "0");
+  EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Player 1");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "0");
   EXPECT_EQ(Deal(), deal);
   EXPECT_TRUE(GetGameFlag(2));
 }
@@ -96,7 +96,7 @@ TEST_F(CommandsTest, QuitGameEndsTheGameAndOpensTheChooser) {
   ChooseInChooser(2);
   form_->mnuOpen->trigger();
   EXPECT_TRUE(GetGameFlag(2));
-  EXPECT_EQ(GetCfgField(62, 4), "2");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "2");
   EXPECT_EQ(Engine().tableau[0].size() / 3, 6u);
 }
 
@@ -215,7 +215,7 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
          a->trigger();
          THelpWindow* help = FindHelpWindow("rules");
          ASSERT_NE(help, nullptr);
-         EXPECT_EQ(help->CurrentContext(), 3000 + std::stoi(GetCfgField(62, 4)));
+         EXPECT_EQ(help->CurrentContext(), 3000 + std::stoi(GetCfgField(cfg_field::kGameNumber)));
          help->close();
        }},
       {"mnuContents",
@@ -335,12 +335,12 @@ TEST_F(CommandsTest, FirstActivationCancelledLeavesNoGameAndOpenStillWorks) {
   ChooseInChooser(-1);
   form_->mnuOpen->trigger();
   EXPECT_TRUE(GetGameFlag(2));
-  EXPECT_EQ(GetCfgField(62, 4), "0");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "0");
 }
 
 TEST_F(CommandsTest, PileCountTipShowsAfterTheMouseRests) {
   qbtest::ManualClock clock(100000);
-  SetCfgField(245, 1, "Y");
+  SetCfgField(cfg_field::kShowPilesSize, "Y");
   int left = 0, top = 0, bottom = 0, right = 0;
   const std::string& pile = Engine().tableau[6];
   const int card = std::stoi(pile.substr(pile.size() - 3));

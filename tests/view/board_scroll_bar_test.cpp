@@ -14,7 +14,7 @@ class BoardScrollBarTest : public ::testing::Test {
  protected:
   void SetUp() override {
     table.Prepare(0, "B");  // Klondike: columns fanned downward
-    SetCfgField(243, 1, "Y");
+    SetCfgField(cfg_field::kVertScrollBar, "Y");
     Engine().background = QImage(1054, 798, QImage::Format_RGB32);
     Engine().backBuffer = QImage(1054, 798, QImage::Format_RGB32);
     Engine().backBuffer.fill(Qt::red);
@@ -75,14 +75,14 @@ TEST_F(BoardScrollBarTest, NotAllowedItNeverShowsAndAShownOneGoes) {
   MainGame().SetWord(95, 900);
   UpdateBoardScrollBar();
   ASSERT_TRUE(Bar().Visible());
-  SetCfgField(243, 1, "N");
+  SetCfgField(cfg_field::kVertScrollBar, "N");
   UpdateBoardScrollBar();
   EXPECT_FALSE(Bar().Visible());
   UpdateBoardScrollBar();
   EXPECT_FALSE(Bar().Visible());
 
   // Columns fanned across never scroll.
-  SetCfgField(243, 1, "Y");
+  SetCfgField(cfg_field::kVertScrollBar, "Y");
   GameRules().Set(3, 2);
   UpdateBoardScrollBar();
   EXPECT_FALSE(Bar().Visible());

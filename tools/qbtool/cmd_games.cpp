@@ -52,7 +52,7 @@ int RunRules(const std::vector<std::string>& args) {
     std::fprintf(stderr, "qbtool: no game \"%s\"\n", args[0].c_str());
     return 1;
   }
-  SetCfgField(62, 4, IntToStrZero(game, 4));
+  SetCfgField(cfg_field::kGameNumber, IntToStrZero(game, 4));
   ResetGameRules();
   if (!LoadCurrentGameRules()) return 1;
   std::vector<int> words;

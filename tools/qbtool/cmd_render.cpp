@@ -162,22 +162,22 @@ int RunRender(const std::vector<std::string>& args) {
     std::fprintf(stderr, "qbtool: no game \"%s\"\n", options.game.c_str());
     return 1;
   }
-  SetCfgField(189, 50, MainGame().GetGameNameByNumber(game));
-  SetCfgField(128, 1, options.size);
-  SetCfgField(24, 3, options.set);
-  SetCfgField(21, 3, options.back);
-  SetCfgField(27, 1, options.background.empty() ? "Y" : "N");
-  SetCfgField(246, 1, "N");
-  SetCfgField(43, 4, "0" + options.background);
-  SetCfgField(179, 1, "N");
-  SetCfgField(243, 1, "Y");
+  SetCfgField(cfg_field::kGameName, MainGame().GetGameNameByNumber(game));
+  SetCfgField(cfg_field::kCardSize, options.size);
+  SetCfgField(cfg_field::kCardSet, options.set);
+  SetCfgField(cfg_field::kCardBack, options.back);
+  SetCfgField(cfg_field::kDefaultBackground, options.background.empty() ? "Y" : "N");
+  SetCfgField(cfg_field::kCustomizedBackground, "N");
+  SetCfgField(cfg_field::kBackgroundPicture, "0" + options.background);
+  SetCfgField(cfg_field::kPileToolTips, "N");
+  SetCfgField(cfg_field::kVertScrollBar, "Y");
   MainGame().SetWord(76, 2);
   MainGame().SetWord(124, 4);
 
   if (!options.script.empty()) {
     SetNewPlayerSwitches();
-    SetCfgField(128, 1, options.size);
-    SetCfgField(24, 3, options.set);
+    SetCfgField(cfg_field::kCardSize, options.size);
+    SetCfgField(cfg_field::kCardSet, options.set);
   }
   StillScreen screen(options.width, options.height);
   StillTableDrawing drawing;
@@ -211,8 +211,9 @@ int RunRender(const std::vector<std::string>& args) {
       status = 1;
     } else {
       std::printf("%s: game %03d %s, deal %s, cards %s %dx%d, window %dx%d\n", options.output.c_str(), game,
-                  MainGame().GetGameNameByNumber(game).c_str(), options.deal.c_str(), GetCfgField(128, 1).c_str(),
-                  CardWidth(), CardHeight(), WindowCanvas().width(), WindowCanvas().height());
+                  MainGame().GetGameNameByNumber(game).c_str(), options.deal.c_str(),
+                  GetCfgField(cfg_field::kCardSize).c_str(), CardWidth(), CardHeight(), WindowCanvas().width(),
+                  WindowCanvas().height());
     }
   }
   SetPlayUi(previousPlay);
