@@ -147,6 +147,9 @@ TEST_F(GameEndTest, WinningMoveRecordsTheGameAndShowsTheGameWonDialog) {
   EXPECT_NE(line.find("Klondike (draw one)"), std::string::npos);
   EXPECT_NE(line.find("Won  "), std::string::npos);
   EXPECT_NE(line.find(deal), std::string::npos);
+  EXPECT_EQ(line.substr(25, 4), "0000");  // the game's number
+  EXPECT_EQ(TrimRightBlanks(line.substr(81, 30)), "Player 1");
+  EXPECT_EQ(line.substr(117, 9), "01 208   ");  // scoring mode and score
   // The statistics.
   const GameStatistics stats = ReadGameStatistics(kOpenByName, 0, "Player 1");
   EXPECT_EQ(stats.won, 1);
