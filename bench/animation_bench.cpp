@@ -59,7 +59,7 @@ bool TableReady() {
                                 {cfg_field::kCardSet, "001"},
                                 {cfg_field::kCardBack, "011"},
                                 {cfg_field::kDefaultBackground, "Y"},
-                                {cfg_field::kPileToolTips, "N"},
+                                {cfg_field::kIrregularPiles, "N"},
                                 {cfg_field::kCardsShadowed, "N"},
                                 {cfg_field::kCardMoveSpeed, "00"}})
       SetCfgField(field, value);

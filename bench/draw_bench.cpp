@@ -62,7 +62,7 @@ bool DealSpider() {
   SetCfgField(cfg_field::kCardSet, "001");
   SetCfgField(cfg_field::kCardBack, "011");
   SetCfgField(cfg_field::kDefaultBackground, "Y");
-  SetCfgField(cfg_field::kPileToolTips, "N");
+  SetCfgField(cfg_field::kIrregularPiles, "N");
   MainGame().SetWord(124, 4);
   const MainFormMetrics form = window.FormMetrics();
   ResizeWindowCanvas(form.clientWidth, form.clientHeight);

@@ -52,7 +52,7 @@ bool DealGame(int game) {
   SetPlayUi(&g_play);
   SetCfgField(cfg_field::kCardSize, "B");
   SetCfgField(cfg_field::kCardSet, "001");
-  SetCfgField(cfg_field::kPileToolTips, "N");
+  SetCfgField(cfg_field::kIrregularPiles, "N");
   MainGame().SetWord(124, 4);
   if (!PrepareTableAndDeal(game, "31337")) return false;
   SetGameFlag(2, 1);

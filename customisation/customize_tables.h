@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/cfg_fields.h"
+
 namespace customize {
 
 // Codes carried by tree entries besides the built-in items (1 and above).
@@ -56,7 +58,7 @@ struct SoundEntry {
   const char* caption;
   int code;
   const char* key;       // "Preference" key
-  int field;             // settings position, one character "Y"/"N"
+  CfgField field;        // its switch, "Y"/"N"
   const char* resource;  // the WAVE resource the play button plays
 };
 inline constexpr int kSoundCount = 19;

@@ -140,7 +140,7 @@ void StartDrag(int card, int x, int y, int left, int top, int right, int bottom,
     g_drag.offsetX += lift;
     g_drag.offsetY += lift;
     if (Word(112) == 0) ui.PlaySound("card_up", cfg_field::kSoundsCardUp);
-  } else if (reserveRun || play_setting::IsNotOff(cfg_field::kPileToolTips)) {
+  } else if (reserveRun || play_setting::IsNotOff(cfg_field::kIrregularPiles)) {
     ui.MoveDragImage(left, top);
   }
 }

@@ -156,7 +156,7 @@ bool PlayScriptAction(const ScriptAction& action, std::string& error) {
 void SetNewPlayerSwitches() {
   SetCfgField(cfg_field::kCardSize, "B");
   SetCfgField(cfg_field::kCardSet, "001");
-  SetCfgField(cfg_field::kPileToolTips, "N");
+  SetCfgField(cfg_field::kIrregularPiles, "N");
   SetCfgField(cfg_field::kUndoEnabled, "0");
   SetCfgField(cfg_field::kRightClickToFoundations, "Y");
   SetCfgField(cfg_field::kRightClickToTableaus, "Y");

@@ -63,7 +63,7 @@ inline constexpr CfgField kUndoEnabled{137, 1};  // "Undo_Enabled": "0" free, "1
 inline constexpr CfgField kUndoUsed{138, 1};
 inline constexpr CfgField kRedoUsed{139, 1};
 inline constexpr CfgField kAutomaticFaceUp{239, 1};           // "Automatic_FaceUp": exposed cards turn up
-inline constexpr CfgField kPileToolTips{179, 1};              // "Piles_TT"
+inline constexpr CfgField kIrregularPiles{179, 1};            // "Piles_TT": tableau cards laid slightly out of line
 inline constexpr CfgField kRightClickToFoundations{247, 1};   // "RightClick_To_Foundations"
 inline constexpr CfgField kRightClickToTableaus{248, 1};      // "RightClick_To_Tableaus"
 inline constexpr CfgField kDoubleClickToFoundations{249, 1};  // "DoubleClick_To_Foundations"

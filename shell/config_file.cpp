@@ -48,7 +48,7 @@ constexpr std::array kPreferenceKeys = {
     PreferenceKey{"Show_Score", Kind::Text, "Y", cfg_field::kShowScore},
     PreferenceKey{"Cards_Animate", Kind::Text, "Y", cfg_field::kCardsAnimate},
     PreferenceKey{"Cards_Shadowed", Kind::Text, nullptr, cfg_field::kCardsShadowed},
-    PreferenceKey{"Piles_TT", Kind::Text, "N", cfg_field::kPileToolTips},
+    PreferenceKey{"Piles_TT", Kind::Text, "N", cfg_field::kIrregularPiles},
     PreferenceKey{"Automatic_FaceUp", Kind::Text, "Y", cfg_field::kAutomaticFaceUp},
     PreferenceKey{"Deal_Animation", Kind::Text, "Y", cfg_field::kDealAnimation},
     PreferenceKey{"Redeal_Animation", Kind::Text, "Y", cfg_field::kRedealAnimation},

@@ -241,7 +241,7 @@ int GetCardLeft(std::string_view pileName, int column, int skip, bool countAll) 
     int y = 0;
     SlotPosition(SlotOf(k, countAll), p.index, p.mode, x, y);
   }
-  if (p.kind == kKindTableau && p.mode == 1 && GetCfgField(cfg_field::kPileToolTips) != "N")
+  if (p.kind == kKindTableau && p.mode == 1 && GetCfgField(cfg_field::kIrregularPiles) != "N")
     x += UntidyOffset(column, k, countAll);
   return x;
 }

@@ -585,7 +585,7 @@ void ComputePileLayout(const std::string& stockCode, int stockCount, const std::
   in.fanMode6Step = MainGame().Word(85);
   in.fanMode8StepX = MainGame().Word(103);
   in.fanMode8StepY = MainGame().Word(104);
-  const std::string untidy = GetCfgField(cfg_field::kPileToolTips);
+  const std::string untidy = GetCfgField(cfg_field::kIrregularPiles);
   in.untidyPiles = untidy.empty() ? ' ' : untidy[0];
   // Every y getter reads the stored y while the layout runs.
   MainGame().SetWord(92, 0);

@@ -34,7 +34,7 @@ struct PileLayoutInput {
   int stockShown = 0;         // rules word 9: "Mazzo" on the table
   int visibleStockShown = 0;  // rules word 10: "Mazzo_Vis" on the table
   int tableauLines = 1;       // rules word 361
-  char untidyPiles = 'N';     // cfg_field::kPileToolTips ("Piles_TT")
+  char untidyPiles = 'N';     // cfg_field::kIrregularPiles ("Piles_TT")
   // Read by a few whole-table styles only: rules word 371 and the fan steps
   // of TMainGame (words 67, 74, 85, 103 and 104) as the card size set them.
   int rulesWord371 = 0;

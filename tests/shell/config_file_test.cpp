@@ -44,7 +44,7 @@ TEST_F(PreferenceTest, AMissingFileGivesEveryDefault) {
       {cfg_field::kShowScore, "Y"},
       {cfg_field::kCardsAnimate, "Y"},
       {cfg_field::kCardsShadowed, "Y"},
-      {cfg_field::kPileToolTips, "N"},
+      {cfg_field::kIrregularPiles, "N"},
       {cfg_field::kAutomaticFaceUp, "Y"},
       {cfg_field::kDealAnimation, "Y"},
       {cfg_field::kRedealAnimation, "Y"},

@@ -95,7 +95,7 @@ class DrawnTable {
     SetCfgField(cfg_field::kCardSet, "001");
     SetCfgField(cfg_field::kCardBack, "011");
     SetCfgField(cfg_field::kDefaultBackground, "Y");
-    SetCfgField(cfg_field::kPileToolTips, "N");
+    SetCfgField(cfg_field::kIrregularPiles, "N");
     SetCfgField(cfg_field::kVertScrollBar, "N");
     ResizeWindowCanvas(host.form.clientWidth, host.form.clientHeight);
     ResizeTableBitmaps(width + 30, height + 30);

@@ -69,7 +69,7 @@ class LayoutTable {
     MainGame().SetWord(124, 4);
     SetCfgField(cfg_field::kCardSize, "B");
     SetCfgField(cfg_field::kCardSet, "001");
-    SetCfgField(cfg_field::kPileToolTips, "N");
+    SetCfgField(cfg_field::kIrregularPiles, "N");
   }
   ~LayoutTable() {
     SetTableViewHost(previousHost_);

@@ -38,7 +38,7 @@ PileLayoutInput DirectInput(const LayoutTable& table, const char* style) {
   in.cardWidth = CardWidth();
   in.cardHeight = CardHeight();
   in.stockAllowance = StockAllowance();
-  in.untidyPiles = GetCfgField(cfg_field::kPileToolTips)[0];
+  in.untidyPiles = GetCfgField(cfg_field::kIrregularPiles)[0];
   in.fanMode8StepX = MainGame().Word(103);
   in.fanMode8StepY = MainGame().Word(104);
   return in;
@@ -134,7 +134,7 @@ TEST(WholeTableStylesFromRules, Word371AndTheUntidyPilesSettingReachTheirStyles)
   table.SetWindow(1024, 768);
   SelectStyle("141");
   EXPECT_EQ(GetTableauLeft(1) - GetTableauLeft(0), 71 + 2);
-  SetCfgField(cfg_field::kPileToolTips, "Y");
+  SetCfgField(cfg_field::kIrregularPiles, "Y");
   ComputeTableLayout();
   EXPECT_EQ(GetTableauLeft(1) - GetTableauLeft(0), 71 + 4);
 }

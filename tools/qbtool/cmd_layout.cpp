@@ -122,7 +122,7 @@ int RunLayout(const std::vector<std::string>& args) {
   SetCfgField(cfg_field::kGameName, MainGame().GetGameNameByNumber(game));
   SetCfgField(cfg_field::kCardSize, options.size);
   SetCfgField(cfg_field::kCardSet, "001");
-  SetCfgField(cfg_field::kPileToolTips, "N");
+  SetCfgField(cfg_field::kIrregularPiles, "N");
   MainGame().SetWord(124, 4);
 
   ScreenOfSize screen(options.width, options.height);

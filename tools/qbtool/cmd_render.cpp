@@ -169,7 +169,7 @@ int RunRender(const std::vector<std::string>& args) {
   SetCfgField(cfg_field::kDefaultBackground, options.background.empty() ? "Y" : "N");
   SetCfgField(cfg_field::kCustomizedBackground, "N");
   SetCfgField(cfg_field::kBackgroundPicture, "0" + options.background);
-  SetCfgField(cfg_field::kPileToolTips, "N");
+  SetCfgField(cfg_field::kIrregularPiles, "N");
   SetCfgField(cfg_field::kVertScrollBar, "Y");
   MainGame().SetWord(76, 2);
   MainGame().SetWord(124, 4);
