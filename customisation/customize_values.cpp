@@ -43,7 +43,8 @@ TreeChoice StoredBackgroundEntry(const platform::IniFile& cfg) {
     return Entry(kCustomItemCode, FormatBackgroundName(cfg.ReadString(kPreference, "Customized_Background", "")));
   // A folder stands for the default background: "Apply" and "OK" keep it.
   if (FlagIsY(cfg_field::kDefaultBackground)) return Entry(kFolderCode, "Colors");
-  if (const int picture = StrToIntDef(GetCfgField(cfg_field::kBackgroundPicture), 0); picture != 0) return Entry(picture);
+  if (const int picture = StrToIntDef(GetCfgField(cfg_field::kBackgroundPicture), 0); picture != 0)
+    return Entry(picture);
   if (CfgNumber(cfg_field::kBackgroundColour) > 0) return Entry(kCustomColourCode);
   if (const long long fixed = CfgNumber(cfg_field::kFixedBackgroundColour); fixed != 0)
     return Entry(static_cast<int>(fixed));
