@@ -38,10 +38,11 @@ int InsertHiScoreEntry(StringList& list, const std::string& entry);
 void LoadHiScoreList(bool isGame, int number, const std::string& scoringMode, StringList& list);
 
 // Offers a finished game (or series) to its list. The entry's field is the
-// deal number for a game, "Y" or "N" for a series; `won` its result. Feeds the overall score for a game, and announces an entry
-// through the hooks unless "ConfirmEnterHiScores" is "N". Returns the
-// 0-based position, or -1 (no place, records disabled, or the list could not
-// be written, which is reported).
+// deal number for a game, "Y" or "N" for a series; `won` its result. Feeds
+// the overall score for a game, and announces an entry through the hooks
+// unless "ConfirmEnterHiScores" is "N". Returns the 0-based position, or -1
+// (no place, records disabled, or the list could not be written, which is
+// reported).
 int RecordHiScore(bool isGame, int number, const std::string& player, const std::string& field, bool won,
                   const QTime& timeOfDay, const QDate& date, long long seconds, long long score,
                   const std::string& scoringMode);
