@@ -5,6 +5,7 @@
 
 #include "catalogue/chooser_catalogue.h"
 #include "engine/game_rules.h"
+#include "engine/games_dat.h"
 #include "engine/main_game.h"
 #include "foundation/text_utils.h"
 
@@ -284,7 +285,8 @@ RuleWords ReadAllRuleWords(int game) {
   return words;
 }
 
-RulesPage BuildRulesPageFromWords(const std::string& name, int family, const RuleWords& words) {
+RulesPage BuildRulesPageFromWords(const std::string& name, int family, const RuleWords& words,
+                                  const std::string& variantNote) {
   PageWriter p(words);
   const PageWriter& w = p;
   RulesPage page;
@@ -301,6 +303,7 @@ RulesPage BuildRulesPageFromWords(const std::string& name, int family, const Rul
   intro += "played with " + (decks <= 1 ? std::string("one deck") : Count(static_cast<int>(decks), "deck", "decks"));
   intro += " of " + IntToStr(w[371]) + " cards.";
   p.Paragraph(intro);
+  if (!variantNote.empty()) p.Paragraph(Escape(variantNote));
 
   p.Heading("The piles");
   WriteStock(p);
@@ -326,8 +329,10 @@ RulesPage BuildRulesPageFromWords(const std::string& name, int family, const Rul
 
 std::optional<RulesPage> BuildRulesPage(int game) {
   if (MainGame().GetGameIndexByNumber(game) < 0) return std::nullopt;
+  StringList lines;
+  const std::string note = gamesdat::ReadLines(lines) ? gamesdat::FindVariantNote(lines, game) : std::string();
   return BuildRulesPageFromWords(MainGame().GetGameNameByNumber(game), MainGame().GetGameFamilyByNumber(game),
-                                 ReadAllRuleWords(game));
+                                 ReadAllRuleWords(game), note);
 }
 
 RulesPage BuildHelpContentsPage() {

@@ -125,7 +125,7 @@ TEST(GamesDatBuilder, LaysOutTheSectionsInListOrder) {
   const gamesdat::BuildResult result = gamesdat::BuildGamesDatFromFolder(qbtest::FixtureDefinitions());
   ASSERT_TRUE(result.ok());
   const StringList& lines = result.lines;
-  ASSERT_EQ(lines.size(), 1u + 2 + 1 + 488 + 1 + 2 + 1 + 1 + 1);
+  ASSERT_EQ(lines.size(), 1u + 2 + 1 + 488 + 1 + 2 + 1 + 1 + 1 + 1);
   EXPECT_EQ(lines[0], "[Sect1]");
   EXPECT_EQ(lines[3], "[Sect2]");
   EXPECT_EQ(lines[4].substr(0, 5), "0001 ");
@@ -141,6 +141,23 @@ TEST(GamesDatBuilder, LaysOutTheSectionsInListOrder) {
   EXPECT_EQ(lines[495], "[SectO]");
   EXPECT_EQ(lines[496], "[SectK]");
   EXPECT_EQ(ShiftChars(lines[497]), "005");
+  EXPECT_EQ(lines[498], "[SectV]");
+}
+
+// A variant note goes through the file to its own game only, brackets and
+// all, a tab read as a blank; an empty one is refused.
+TEST(GamesDatBuilder, CarriesEachGamesVariantNote) {
+  const gamesdat::BuildResult result =
+      BuildWith(Game("010", "Noted", "variant: The version with\t[two] redeals & more.\n"), {},
+                Game("011", "Plain"));
+  ASSERT_TRUE(result.ok()) << (result.errors.empty() ? "" : result.errors[0]);
+  EXPECT_EQ(gamesdat::FindVariantNote(result.lines, 10), "The version with [two] redeals & more.");
+  EXPECT_EQ(gamesdat::FindVariantNote(result.lines, 11), "");
+  EXPECT_EQ(gamesdat::FindVariantNote(result.lines, 1), "");
+
+  const gamesdat::BuildResult empty = BuildWith(Game("010", "Noted", "variant:\n"));
+  ASSERT_EQ(empty.errors.size(), 1u);
+  EXPECT_NE(empty.errors[0].find("variant note is empty"), std::string::npos) << empty.errors[0];
 }
 
 // The catalogue of data/: what players expect of each game, as far as the
