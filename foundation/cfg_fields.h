@@ -57,7 +57,7 @@ inline constexpr CfgField kDealAnimation{241, 1};   // "Deal_Animation": the dea
 inline constexpr CfgField kRedealAnimation{242, 1}; // "Redeal_Animation"
 
 // Play.
-inline constexpr CfgField kUndoEnabled{137, 1};  // "Undo_Enabled": "0" free, "1" one step at a time, "2" none
+inline constexpr CfgField kUndoEnabled{137, 1};  // "Undo_Enabled": "0" free, "1" never twice in a row, "2" none
 // Set by an undo or a redo step, cleared by a new move and at a new game; while
 // undo is limited they refuse a second undo or redo in a row.
 inline constexpr CfgField kUndoUsed{138, 1};
