@@ -63,12 +63,12 @@ bool TableReady() {
                                 {cfg_field::kCardsShadowed, "N"},
                                 {cfg_field::kCardMoveSpeed, "00"}})
       SetCfgField(field, value);
-    MainGame().SetWord(124, 4);
+    MainGame().SetWord(state::kAppliedSpadePictures, 4);
     const MainFormMetrics form = window.FormMetrics();
     ResizeWindowCanvas(form.clientWidth, form.clientHeight);
     ResizeTableBitmaps(kWidth + 30, kHeight + 30);
     if (!PrepareTableAndDeal(2, "1234567890123")) return false;
-    SetGameFlag(2, 1);
+    SetGameFlag(game_flag::kGameInProgress, 1);
     RedrawTable();
     return true;
   }();

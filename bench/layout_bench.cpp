@@ -27,7 +27,7 @@ bool PrepareEngine() {
   SetCfgField(cfg_field::kGameNumber, "0002");
   SetCfgField(cfg_field::kCardSize, "B");
   SetCfgField(cfg_field::kCardSet, "001");
-  MainGame().SetWord(124, 4);
+  MainGame().SetWord(state::kAppliedSpadePictures, 4);
   return true;
 }
 

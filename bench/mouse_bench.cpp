@@ -53,9 +53,9 @@ bool DealGame(int game) {
   SetCfgField(cfg_field::kCardSize, "B");
   SetCfgField(cfg_field::kCardSet, "001");
   SetCfgField(cfg_field::kIrregularPiles, "N");
-  MainGame().SetWord(124, 4);
+  MainGame().SetWord(state::kAppliedSpadePictures, 4);
   if (!PrepareTableAndDeal(game, "31337")) return false;
-  SetGameFlag(2, 1);
+  SetGameFlag(game_flag::kGameInProgress, 1);
   return true;
 }
 

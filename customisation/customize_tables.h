@@ -73,7 +73,7 @@ inline constexpr std::array<const char*, 8> kWinningAnimationChoices = {
 inline constexpr const char* kNoWinningAnimation = "(None)";
 inline constexpr int kDefaultWinningSeconds = 30;
 
-// Card speed (settings 74/2, a delay: 0 is fastest) against the track bar's
+// Card speed (cfg_field::kCardMoveSpeed, a delay: 0 is fastest) against the track bar's
 // positions 1 (slow) to 5 (fast).
 inline constexpr int kSlowestSpeedPos = 1;
 inline constexpr int kFastestSpeedPos = 5;

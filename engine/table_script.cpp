@@ -163,5 +163,5 @@ void SetNewPlayerSwitches() {
   SetCfgField(cfg_field::kDoubleClickToFoundations, "Y");
   SetCfgField(cfg_field::kDoubleClickToTableaus, "N");
   SetCfgField(cfg_field::kAutomaticFaceUp, "Y");
-  MainGame().SetWord(124, 4);
+  MainGame().SetWord(state::kAppliedSpadePictures, 4);
 }

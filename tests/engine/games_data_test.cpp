@@ -6,6 +6,7 @@
 
 #include "engine/games_dat.h"
 #include "engine/rule_features.h"
+#include "engine/rule_words.h"
 #include "tests/engine/catalogue_test_support.h"
 #include "foundation/scramble.h"
 #include "tools/gamesdat/game_definitions.h"
@@ -181,28 +182,28 @@ TEST(GameCatalogue, EveryGameDealsItsWholeDeck) {
     EXPECT_EQ(game.family, expected[game.number].first);
     EXPECT_EQ(game.name, expected[game.number].second);
     const std::vector<int>& r = game.rules;
-    int dealt = r[372] + r[373] + r[455];
+    int dealt = r[rule::kStockDealt] + r[rule::kVisibleStockDealt] + r[rule::kWasteDealt];
     // Start cards laid on the foundations before the deal.
-    for (int f = 0; f < r[367]; ++f) {
-      const int start = r[100 + f];
+    for (int f = 0; f < r[rule::kFoundationCount]; ++f) {
+      const int start = r[rule::kFoundationStartCard + f];
       dealt += start != 0 && start != 92 && start != 96 && start != 97 ? 1 : 0;
     }
-    for (int k = 0; k < r[368]; ++k) dealt += r[375 + k];
-    for (int k = 0; k < r[369]; ++k) dealt += r[456 + k];
-    EXPECT_EQ(dealt, r[371]) << game.name;
-    for (int k = r[368]; k < 40; ++k) EXPECT_EQ(r[375 + k], 0) << game.name << " pile " << k;
-    EXPECT_TRUE(r[371] == 52 || r[371] == 104) << game.name;
-    for (int k = 0; k < r[368]; ++k) {
-      const int fill = r[132 + k];
+    for (int k = 0; k < r[rule::kTableauCount]; ++k) dealt += r[rule::kTableauDealt + k];
+    for (int k = 0; k < r[rule::kReserveCount]; ++k) dealt += r[rule::kReserveDealt + k];
+    EXPECT_EQ(dealt, r[rule::kDeckSize]) << game.name;
+    for (int k = r[rule::kTableauCount]; k < 40; ++k) EXPECT_EQ(r[rule::kTableauDealt + k], 0) << game.name << " pile " << k;
+    EXPECT_TRUE(r[rule::kDeckSize] == 52 || r[rule::kDeckSize] == 104) << game.name;
+    for (int k = 0; k < r[rule::kTableauCount]; ++k) {
+      const int fill = r[rule::kTableauEmptyFiller + k];
       EXPECT_TRUE(fill == 13 || fill == 91 || fill == -1 || fill == 0) << game.name << " pile " << k;
     }
     // A foundation holds one suit (or one completed run) of 13 cards.
-    if (r[367] > 0) {
-      EXPECT_EQ(r[32], 13) << game.name;
+    if (r[rule::kFoundationCount] > 0) {
+      EXPECT_EQ(r[rule::kFoundationCapacity], 13) << game.name;
     }
-    for (int word = 483; word <= 486; ++word) {
+    for (int word : {rule::kGameTime, rule::kDifficulty, rule::kSkill, rule::kChanceOfWinning}) {
       EXPECT_GE(r[word], 0) << game.name;
-      EXPECT_LE(r[word], word == 483 || word == 484 ? 2 : 4) << game.name;
+      EXPECT_LE(r[word], word == rule::kGameTime || word == rule::kDifficulty ? 2 : 4) << game.name;
     }
   }
   EXPECT_EQ(found, expected.size());

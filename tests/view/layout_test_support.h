@@ -65,8 +65,8 @@ class LayoutTable {
     ResetGameState();
     ResetCardSize();
     SetWindow(width, height);
-    MainGame().SetWord(76, 2);
-    MainGame().SetWord(124, 4);
+    MainGame().SetWord(state::kCardSizeTested, 2);
+    MainGame().SetWord(state::kAppliedSpadePictures, 4);
     SetCfgField(cfg_field::kCardSize, "B");
     SetCfgField(cfg_field::kCardSet, "001");
     SetCfgField(cfg_field::kIrregularPiles, "N");
@@ -92,7 +92,7 @@ class LayoutTable {
       SetCfgField(cfg_field::kCardSize, size);
       host.ApplyCardSize();
     }
-    MainGame().SetWord(76, 0);
+    MainGame().SetWord(state::kCardSizeTested, 0);
     PrepareTable();
   }
   // Numbers of every game in GAMES.DAT.
@@ -102,7 +102,7 @@ class LayoutTable {
     return numbers;
   }
   bool NeedsScreenOf1024(int game) const {
-    const std::vector<int> words = ReadGameRuleValues(game, {38});
+    const std::vector<int> words = ReadGameRuleValues(game, {rule::kScreenNeeded});
     return words.size() == 1 && words[0] == 2;
   }
   bool NeedsLargeScreen(int game) const {

@@ -171,8 +171,8 @@ int RunRender(const std::vector<std::string>& args) {
   SetCfgField(cfg_field::kBackgroundPicture, "0" + options.background);
   SetCfgField(cfg_field::kIrregularPiles, "N");
   SetCfgField(cfg_field::kVertScrollBar, "Y");
-  MainGame().SetWord(76, 2);
-  MainGame().SetWord(124, 4);
+  MainGame().SetWord(state::kCardSizeTested, 2);
+  MainGame().SetWord(state::kAppliedSpadePictures, 4);
 
   if (!options.script.empty()) {
     SetNewPlayerSwitches();
@@ -196,7 +196,7 @@ int RunRender(const std::vector<std::string>& args) {
     std::fprintf(stderr, "qbtool: game %d cannot be dealt with deal number %s\n", game, options.deal.c_str());
     status = 1;
   } else {
-    SetGameFlag(2, 1);
+    SetGameFlag(game_flag::kGameInProgress, 1);
     if (!options.script.empty()) {
       ResetMouseDrag();
       if (!PlayScript(options.script)) status = 2;
@@ -211,9 +211,8 @@ int RunRender(const std::vector<std::string>& args) {
       status = 1;
     } else {
       std::printf("%s: game %03d %s, deal %s, cards %s %dx%d, window %dx%d\n", options.output.c_str(), game,
-                  MainGame().GetGameNameByNumber(game).c_str(), options.deal.c_str(),
-                  GetCfgField(cfg_field::kCardSize).c_str(), CardWidth(), CardHeight(), WindowCanvas().width(),
-                  WindowCanvas().height());
+                  MainGame().GetGameNameByNumber(game).c_str(), options.deal.c_str(), GetCfgField(cfg_field::kCardSize).c_str(),
+                  CardWidth(), CardHeight(), WindowCanvas().width(), WindowCanvas().height());
     }
   }
   SetPlayUi(previousPlay);
