@@ -322,7 +322,8 @@ bool WriteInPlace(OpenFile& file, long long pos, std::string_view bytes, const s
 bool PrepareSectionWrite(const std::string& fileName, std::string_view sectionName, const StringList& keys,
                          const StringList& values, OpenFile& file, Section& section, bool& appended) {
   appended = false;
-  if (!CheckSectionWritable(fileName, sectionName, keys, values) || !OpenForWriting(kOpenByName, fileName, file)) return false;
+  if (!CheckSectionWritable(fileName, sectionName, keys, values) || !OpenForWriting(kOpenByName, fileName, file))
+    return false;
   if (LocateSection(file, sectionName, section)) return true;
   file.Close();
   appended = AppendSection(kOpenByName, fileName, sectionName, keys, values);
@@ -554,7 +555,8 @@ StringList SectionNamesIn(std::string_view text) {
   StringList names;
   for (const TextLine& line : SplitTextLines(text)) {
     const std::string_view lineText = LineText(text, line);
-    if (!lineText.empty() && lineText[0] == '[') names.push_back(Copy(lineText, 2, static_cast<int>(lineText.size()) - 2));
+    if (!lineText.empty() && lineText[0] == '[')
+      names.push_back(Copy(lineText, 2, static_cast<int>(lineText.size()) - 2));
   }
   return names;
 }

@@ -71,8 +71,9 @@ void Announce(bool isGame, int number, int position) {
   const RecordHooks& hooks = GetRecordHooks();
   if (isGame) {
     if (!hooks.announceHiScore) return;
-    hooks.announceHiScore(number, position, "Congratulations! Your score has made the \"" + GetCfgField(cfg_field::kGameName) +
-                                                "\" Hi-Scores list!");
+    hooks.announceHiScore(
+        number, position,
+        "Congratulations! Your score has made the \"" + GetCfgField(cfg_field::kGameName) + "\" Hi-Scores list!");
   } else if (hooks.announceSeriesHiScore) {
     const std::string name = hooks.seriesName ? TrimRightBlanks(hooks.seriesName(number)) : std::string();
     hooks.announceSeriesHiScore(number, position, "Your score has made the \"" + name + "\" Series Hi-Scores list!");

@@ -178,7 +178,8 @@ bool OpenSavedGameFile(const std::string& name) {
 bool RestartGameCommand() {
   if (!GetGameFlag(game_flag::kGameInProgress)) return false;
   if (!GetGameFlag(game_flag::kWonByLastMove) &&
-      !AskOkCancel("Restart this game?\rGame number: " + GetCfgField(cfg_field::kDealNumber), platform::MsgIcon::Question)) {
+      !AskOkCancel("Restart this game?\rGame number: " + GetCfgField(cfg_field::kDealNumber),
+                   platform::MsgIcon::Question)) {
     RepaintMainWindows();
     return false;
   }
@@ -238,7 +239,8 @@ bool GoToBookmarkCommand() {
   }
   // A bookmark belongs to the game it was set in; another game's position
   // would not fit this table.
-  if (read.game->game != StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1) || read.game->dealNumber != GetCfgField(cfg_field::kDealNumber)) {
+  if (read.game->game != StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1) ||
+      read.game->dealNumber != GetCfgField(cfg_field::kDealNumber)) {
     ShowInfo("The bookmark belongs to another game.");
     return false;
   }

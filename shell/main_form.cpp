@@ -353,7 +353,8 @@ void TfrmMain::ArrangeTimeScorePanels() {
   if (GetGameFlag(game_flag::kBeforeFirstActivation) && isMaximized() && QGuiApplication::primaryScreen())
     w = QGuiApplication::primaryScreen()->availableGeometry().width();
   pnlTempo->move(w - pnlTempo->width() - 15, pnlTempo->y());
-  const int scoreLeft = GetCfgField(cfg_field::kShowTime) == "Y" ? pnlTempo->x() - pnlScore->width() - 5 : w - pnlScore->width() - 15;
+  const int scoreLeft =
+      GetCfgField(cfg_field::kShowTime) == "Y" ? pnlTempo->x() - pnlScore->width() - 5 : w - pnlScore->width() - 15;
   pnlScore->move(scoreLeft, pnlScore->y());
   QWidget* toolbar = !pnlTB->isHidden() ? pnlTB : pnlTB1;
   const QToolButton* exitButton = toolbar == pnlTB ? tbExit : tbExit1;

@@ -34,9 +34,11 @@ void ApplyPositionAndUndo(const SavedGame& game) {
 SavedGame CaptureSavedGame(long long elapsedSeconds) {
   SavedGame game;
   game.game = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
-  game.appearance = FixWidth(GetCfgField(cfg_field::kBackgroundPicture), 30) + IntToStrZero(StrToIntDef(GetCfgField(cfg_field::kBackgroundColour), 0), 15) +
-                    FixWidth(GetCfgField(cfg_field::kDefaultBackground), 4) + FixWidth(GetCfgField(cfg_field::kCardSize), 1) +
-                    FixWidth(GetCfgField(cfg_field::kCardSet), 9) + IntToStrZero(StrToIntDef(GetCfgField(cfg_field::kCardBack), 0), 4);
+  game.appearance = FixWidth(GetCfgField(cfg_field::kBackgroundPicture), 30) +
+                    IntToStrZero(StrToIntDef(GetCfgField(cfg_field::kBackgroundColour), 0), 15) +
+                    FixWidth(GetCfgField(cfg_field::kDefaultBackground), 4) +
+                    FixWidth(GetCfgField(cfg_field::kCardSize), 1) + FixWidth(GetCfgField(cfg_field::kCardSet), 9) +
+                    IntToStrZero(StrToIntDef(GetCfgField(cfg_field::kCardBack), 0), 4);
   game.elapsedSeconds = elapsedSeconds;
   game.scoringMode = StrToIntDef(GetCfgField(cfg_field::kScoringMode), 0);
   game.score = StrToIntDef(GetCfgField(cfg_field::kGameScore), 0);

@@ -1,3 +1,5 @@
+#include "foundation/cfg_fields.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -6,7 +8,6 @@
 #include <sstream>
 #include <string>
 
-#include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
 #include "tests/support/test_support.h"
 
@@ -55,7 +56,8 @@ TEST(CfgFields, EachFieldLiesInOneStoreTextAndOverlapsNoOther) {
     for (const auto& [other, g] : fields) {
       if (other <= name) continue;
       const bool apart = f.pos + f.len <= g.pos || g.pos + g.len <= f.pos;
-      EXPECT_TRUE(apart) << name << " " << f.pos << "/" << f.len << " overlaps " << other << " " << g.pos << "/" << g.len;
+      EXPECT_TRUE(apart) << name << " " << f.pos << "/" << f.len << " overlaps " << other << " " << g.pos << "/"
+                         << g.len;
     }
   }
 }

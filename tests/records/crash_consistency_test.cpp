@@ -74,7 +74,8 @@ TEST_F(CrashConsistencyTest, HiScoresAndOverallScore) {
   Restore(before);
   UpdateOverallScore(40, "Player 1", kOverallAdd, 100, 300);
   before = Snapshot();
-  ExpectOldOrNew(before, [this] { RecordHiScore(true, 12, "Player 1", "0000000012345", false, time_, date_, 60, 120, "01"); });
+  ExpectOldOrNew(before,
+                 [this] { RecordHiScore(true, 12, "Player 1", "0000000012345", false, time_, date_, 60, 120, "01"); });
 }
 
 TEST_F(CrashConsistencyTest, GameLog) {
