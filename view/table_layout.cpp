@@ -140,12 +140,11 @@ bool FanStepsOf(const std::string& letter, FanSteps& steps) {
 
 bool PrepareTable() {
   GameRules().Clear();
-  LoadCurrentGameRules();
+  const bool rulesLoaded = LoadCurrentGameRules();
   const std::string remembered = GetCfgField(cfg_field::kCardSize);
   FitCardSizeToScreen();
   TMainGame& game = MainGame();
-  if (GetCfgField(cfg_field::kCardSize) != remembered ||
-      Rule(rule::kSpadePictures) != game.Word(state::kAppliedSpadePictures)) {
+  if (GetCfgField(cfg_field::kCardSize) != remembered || Rule(rule::kSpadePictures) != game.Word(state::kAppliedSpadePictures)) {
     GetTableViewHost().ApplyCardSize();
     game.SetWord(state::kAppliedSpadePictures, Rule(rule::kSpadePictures));
   }
@@ -153,13 +152,13 @@ bool PrepareTable() {
   SetRuleCommands();
   SetPileOffsetsForCardSize();
   ComputeTableLayout();
-  return true;
+  return rulesLoaded;
 }
 
 bool PrepareTableAndDeal(int game, std::string_view dealNumber) {
   SetCfgField(cfg_field::kGameNumber, IntToStrZero(game, 4));
-  PrepareTable();
-  return LoadRulesAndDeal(game, dealNumber);
+  // Rules that cannot be loaded have been reported once: no second try.
+  return PrepareTable() && LoadRulesAndDeal(game, dealNumber);
 }
 
 void ForceCardSize(const std::string& letter) {
