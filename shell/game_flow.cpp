@@ -146,7 +146,8 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   SetGameFlag(game_flag::kGameInProgress, 1);
   SetGameFlag(game_flag::kWonByLastMove, 0);
   if (IsCardCounterShown()) LayoutCardCounter();
-  if (!keepView && (GetCfgField(cfg_field::kRandomBackground) == "Y" || GetCfgField(cfg_field::kRandomCardSet) == "Y" || GetCfgField(cfg_field::kRandomCardBack) == "Y"))
+  if (!keepView && (GetCfgField(cfg_field::kRandomBackground) == "Y" || GetCfgField(cfg_field::kRandomCardSet) == "Y" ||
+                    GetCfgField(cfg_field::kRandomCardBack) == "Y"))
     RandomizeAppearance();
   if (form) form->ShowScore(GetRunningScore());
   if (form) form->RefreshGameClock();

@@ -144,7 +144,8 @@ bool PrepareTable() {
   const std::string remembered = GetCfgField(cfg_field::kCardSize);
   FitCardSizeToScreen();
   TMainGame& game = MainGame();
-  if (GetCfgField(cfg_field::kCardSize) != remembered || Rule(rule::kSpadePictures) != game.Word(state::kAppliedSpadePictures)) {
+  if (GetCfgField(cfg_field::kCardSize) != remembered ||
+      Rule(rule::kSpadePictures) != game.Word(state::kAppliedSpadePictures)) {
     GetTableViewHost().ApplyCardSize();
     game.SetWord(state::kAppliedSpadePictures, Rule(rule::kSpadePictures));
   }
