@@ -16,9 +16,8 @@ constexpr int kFanDown = 1;
 constexpr int kFanGrid = 8;
 constexpr int kFanDownSlots = 12;
 constexpr int kSpecialScrollingTable = 53;  // special game code of a table that scrolls whatever its fan mode
-constexpr int kCfgVertScrollBar = 243;      // settings field, 1 char: "Y" lets the bar appear
 
-bool ScrollingAllowed() { return GetCfgField(kCfgVertScrollBar, 1) == "Y" && GameMayScroll(); }
+bool ScrollingAllowed() { return GetCfgField(cfg_field::kVertScrollBar) == "Y" && GameMayScroll(); }
 
 // The picture made taller by `amount` rows, its content kept at the top.
 void GrowImage(QImage& image, int amount) {

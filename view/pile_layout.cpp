@@ -655,7 +655,7 @@ PileLayoutInput CurrentPileLayoutInput(const std::string& stockCode, int stockCo
   in.fanMode6Step = MainGame().Word(state::kFanMode6StepX);
   in.fanMode8StepX = MainGame().Word(state::kFanMode8StepX);
   in.fanMode8StepY = MainGame().Word(state::kFanMode8StepY);
-  const std::string untidy = GetCfgField(179, 1);
+  const std::string untidy = GetCfgField(cfg_field::kIrregularPiles);
   in.untidyPiles = untidy.empty() ? ' ' : untidy[0];
   if (in.tableauFanMode == kFanSlotsSideBySide) {
     for (int i = 0; i < std::clamp(tableauCount, 0, 40); ++i) {

@@ -126,8 +126,8 @@ std::vector<Combination> AllCombinations(const LayoutTable& table) {
 void Prepare(LayoutTable& table, const Combination& c) {
   table.SetWindow(c.screen.width, c.screen.height);
   // No size kept from an earlier forcing: each combination starts alike.
-  SetCfgField(240, 1, "");
-  SetCfgField(129, 3, "");
+  SetCfgField(cfg_field::kCardSizeAside, "");
+  SetCfgField(cfg_field::kCardSetAside, "");
   table.Prepare(c.game, c.size);
 }
 
@@ -140,7 +140,7 @@ void CheckScrollReaches(LayoutTable& table, int lowest) {
   BoardScrollBar& bar = table.host.ScrollBar();
   HideBoardScrollBar();
   bar.SetMaximum(100);
-  SetCfgField(243, 1, "Y");
+  SetCfgField(cfg_field::kVertScrollBar, "Y");
   MainGame().SetWord(state::kTableExtent, lowest);
   UpdateBoardScrollBar();
   EXPECT_TRUE(bar.Visible());
@@ -210,7 +210,7 @@ TEST(LayoutSweep, EveryGameFitsEveryScreenInEveryCardSize) {
     // Small cards are the last resort of a table too wide for medium ones;
     // on 800 pixels every game's layout must fit with medium cards.
     if (c.screen.width == 800 && table.NeedsScreenOf1024(c.game)) {
-      EXPECT_EQ(GetCfgField(128, 1), "M") << "the layout needs smaller cards than medium";
+      EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "M") << "the layout needs smaller cards than medium";
     }
     DealSampleCards();
     CheckTable(table, c.game, CurrentPlayArea());
