@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "shell/game_file_commands.h"
@@ -15,8 +16,6 @@
 
 namespace startup_steps {
 
-constexpr int kCfgPlayerName = 77;  // settings field, 30 chars
-constexpr int kCfgPlayerNameLength = 30;
 constexpr int kDealNewGame = 2;
 constexpr int kFirstGameNumber = 0;
 
@@ -32,7 +31,7 @@ inline void HoldFirstGame(QDialog* chooser) {
   chooser->reject();
   QTimer::singleShot(0, [] {
     SelectCurrentGame(kFirstGameNumber, MainGame().GetGameNameByNumber(kFirstGameNumber),
-                      GetCfgField(kCfgPlayerName, kCfgPlayerNameLength), kDealNewGame, false);
+                      GetCfgField(cfg_field::kPlayer), kDealNewGame, false);
     auto* hold = new QTimer(qApp);
     QObject::connect(hold, &QTimer::timeout, [hold] {
       if (!GetGameFlag(game_flag::kGameInProgress)) return;
