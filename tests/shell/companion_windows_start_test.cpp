@@ -1,14 +1,17 @@
-// The game chooser is not built while the program starts: it is made for the
-// main window when first asked for (the Open command, or right after the
-// first table is on the screen), and goes with the main window.
+// The companion windows cost the start no more than they must: the game
+// chooser is made for the main window when first asked for (the Open
+// command, or right after the first table is on the screen) and goes with
+// it; the demo window's button pictures come when it first shows.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 
 #include "catalogue/widgets/open_game_form.h"
 #include "foundation/game_state.h"
 #include "platform/paths.h"
+#include "shell/demo_form.h"
 #include "shell/main_form.h"
 #include "shell/main_startup.h"
 #include "tests/shell/program_fixture.h"
@@ -47,6 +50,17 @@ TEST_F(ProgramTest, ChooserIsReadyOnceTheFirstTableIsDealt) {
   ASSERT_TRUE(QTest::qWaitFor([] { return frmOpenGame() != nullptr; }, 2000));
   EXPECT_FALSE(frmOpenGame()->isVisible());
   EXPECT_EQ(frmOpenGame()->parentWidget(), form_);
+}
+
+TEST_F(ProgramTest, DemoWindowShowsItsButtonPictures) {
+  TfrmDemo* demo = frmDemo();
+  ASSERT_NE(demo, nullptr);
+  demo->show();
+  for (QToolButton* button : {demo->btnPrevious, demo->btnPause, demo->btnStop, demo->btnPlay})
+    EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+  // Each its own picture.
+  EXPECT_NE(demo->btnPlay->icon().cacheKey(), demo->btnPause->icon().cacheKey());
+  demo->close();
 }
 
 }  // namespace
