@@ -1,37 +1,64 @@
-// The program's start on a fresh data folder, in-process on the offscreen
-// platform: engine globals, resource library, settings, game list, the main
-// form shown, the first game dealt and the table painted; then the close.
-// Target: start-up to the first painted table well under 400 ms.
+// The program's start, in-process on the offscreen platform: engine globals,
+// resource library, settings, game list, the main form shown, up to the first
+// window the player can use painted; then the close.
+//   Arg 0: the first start on a fresh data folder, to the game chooser painted
+//   Arg 1: a warm start on a folder holding a game, to its table painted
+// bench/startup_compare times the same starts as separate processes.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <chrono>
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <chrono>
+#include <optional>
 
 #include "bench/bench_support.h"
+#include "bench/startup_probe/start_steps.h"
 #include "foundation/game_state.h"
 #include "foundation/resource_module.h"
-#include "platform/paths.h"
 #include "shell/main_form.h"
 #include "shell/main_startup.h"
 #include "view/widgets/table_widget.h"
 
 namespace {
 
-// Notes the first paint of the table that shows a dealt game.
-class FirstTablePaint : public QObject {
+constexpr int kFirstStart = 0;
+constexpr int kWarmStart = 1;
+
+using Clock = std::chrono::steady_clock;
+
+// Notes the first paint of the chooser or of a table showing a dealt game;
+// the chooser is then dismissed (or, when preparing a warm folder, a game is
+// dealt and held in its place).
+class FirstUsablePaint : public QObject {
  public:
+  explicit FirstUsablePaint(bool holdFirstGame) : holdFirstGame_(holdFirstGame) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && GetGameFlag(game_flag::kGameInProgress) && !painted) {
-      painted = true;
-      at = std::chrono::steady_clock::now();
+    if (event->type() != QEvent::Paint || painted) return QObject::eventFilter(watched, event);
+    QDialog* chooser = startup_steps::GameChooserOf(watched);
+    const bool table = frmMain() && watched == frmMain()->imgSfondo && GetGameFlag(game_flag::kGameInProgress);
+    if (!chooser && !table) return QObject::eventFilter(watched, event);
+    painted = true;
+    // Taken once this paint is done: a table painted by repaint() may be
+    // followed by the pause before autoplay, when no events run.
+    QCoreApplication::sendEvent(watched, event);
+    at = Clock::now();
+    if (chooser) {
+      const bool hold = holdFirstGame_;
+      QTimer::singleShot(0, [chooser, hold] {
+        if (hold) startup_steps::HoldFirstGame(chooser);
+        else chooser->reject();
+      });
     }
-    return QObject::eventFilter(watched, event);
+    return true;
   }
   bool painted = false;
-  std::chrono::steady_clock::time_point at;
+  Clock::time_point at;
+
+ private:
+  bool holdFirstGame_;
 };
 
 class SilentPlayer : public SoundPlayer {
@@ -40,40 +67,61 @@ class SilentPlayer : public SoundPlayer {
   void Stop() override {}
 };
 
-void BM_StartToFirstPaintedTable(benchmark::State& state) {
+// Runs one start in the data folder; the time from the start to the first
+// usable paint, or nothing when the program did not start.
+std::optional<double> StartOnce(const QString& dataFolder, bool holdFirstGame = false) {
+  qputenv("QUILLBAY_DATA", dataFolder.toLocal8Bit());
+  FirstUsablePaint paint(holdFirstGame);
+  qApp->installEventFilter(&paint);
+  const auto start = Clock::now();
+  ProgramSession session;
+  if (!StartProgram(session)) {
+    qApp->removeEventFilter(&paint);
+    return std::nullopt;
+  }
+  session.form->setWindowState(Qt::WindowNoState);
+  session.form->resize(1024, 768);
+  session.form->show();
+  while (!paint.painted) QCoreApplication::processEvents();
+  const double seconds = std::chrono::duration<double>(paint.at - start).count();
+  // A game being dealt and held closes the window itself.
+  if (holdFirstGame) {
+    while (session.form->isVisible()) QCoreApplication::processEvents();
+  } else {
+    session.form->close();
+  }
+  qApp->removeEventFilter(&paint);
+  EndProgram(session);
+  return seconds;
+}
+
+void CopyFolder(const QString& from, const QString& to) {
+  for (const QString& name : QDir(from).entryList(QDir::Files)) QFile::copy(from + '/' + name, to + '/' + name);
+}
+
+void BM_StartToFirstUsablePaint(benchmark::State& state) {
+  QTemporaryDir warm;
+  if (state.range(0) == kWarmStart && !StartOnce(warm.path(), true)) {
+    state.SkipWithError("could not prepare a warm data folder");
+    return;
+  }
   for (auto _ : state) {
-    state.PauseTiming();
     QTemporaryDir data;
-    qputenv("QUILLBAY_DATA", data.path().toLocal8Bit());
-    if (state.range(0) == 0) {
-      QFile cfg(data.path() + QStringLiteral("/Cfg.dat"));
-      cfg.open(QIODevice::WriteOnly);
-      cfg.write("[Preference]\r\nAutoPlay=N\r\n");
-    }
-    state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
-    ProgramSession session;
-    if (!StartProgram(session)) {
+    if (state.range(0) == kWarmStart) CopyFolder(warm.path(), data.path());
+    const std::optional<double> seconds = StartOnce(data.path());
+    if (!seconds) {
       state.SkipWithError("the program did not start");
       return;
     }
-    session.form->setWindowState(Qt::WindowNoState);
-    session.form->resize(1024, 768);
-    FirstTablePaint paint;
-    session.form->imgSfondo->installEventFilter(&paint);
-    session.form->show();
-    while (!paint.painted) QCoreApplication::processEvents();
-    state.SetIterationTime(std::chrono::duration<double>(paint.at - start).count());
-    state.PauseTiming();
-    // Whatever follows the first paint (the pause before the first autoplay).
-    while (!GetGameFlag(game_flag::kGameInProgress)) QCoreApplication::processEvents();
-    session.form->imgSfondo->removeEventFilter(&paint);
-    session.form->close();
-    EndProgram(session);
-    state.ResumeTiming();
+    state.SetIterationTime(*seconds);
   }
 }
-BENCHMARK(BM_StartToFirstPaintedTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+BENCHMARK(BM_StartToFirstUsablePaint)
+    ->Arg(kFirstStart)
+    ->Arg(kWarmStart)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseManualTime();
 
 }  // namespace
 

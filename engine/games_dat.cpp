@@ -70,11 +70,34 @@ bool ReadRuleNumber(std::string_view storedLine, int& rule) {
 
 std::string ProgramPath() { return GetCfgField(cfg_field::kProgramFolder) + std::string(kFileName); }
 
+namespace {
+
+// The last text read and its lines: a start reads the game list, then the
+// rules of the game dealt, and the chooser reads the file again. Reading the
+// bytes is cheap; cutting 1.4 MB into lines each time was not. The bytes are
+// compared whole, so a file rewritten in place is never mistaken for the old.
+struct LastRead {
+  std::string bytes;
+  StringList lines;
+};
+
+LastRead& Last() {
+  static LastRead last;
+  return last;
+}
+
+}  // namespace
+
 bool ReadLines(StringList& lines) {
   lines.clear();
   std::string bytes;
   if (!platform::ReadFileBytes(platform::ResolvePath(ProgramPath()), bytes)) return false;
-  lines = platform::SplitLines(bytes);
+  LastRead& last = Last();
+  if (bytes != last.bytes || last.lines.empty()) {
+    last.lines = platform::SplitLines(bytes);
+    last.bytes = std::move(bytes);
+  }
+  lines = last.lines;
   return true;
 }
 

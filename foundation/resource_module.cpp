@@ -3,6 +3,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QCache>
+#include <algorithm>
+#include <QImage>
 #include <QResource>
 #include <map>
 
@@ -14,8 +17,14 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 
+// Decoded pictures kept per library, in kilobytes: the table's pictures are
+// asked for again at every deal and resize, and decoding them is the dearest
+// step of a start. The library's pictures never change while it is loaded.
+constexpr qsizetype kDecodedBitmapBudgetKb = 48 * 1024;
+
 class ResourceLibrary {
  public:
+  mutable QCache<QString, QImage> decoded{kDecodedBitmapBudgetKb};
   QString file;
   QString root;                        // where Qt's resource system shows it, e.g. ":/qbyrgf1"
   std::map<QString, QString> entries;  // "TYPE/UPPER NAME" -> resource path
@@ -126,14 +135,22 @@ std::vector<std::string> ResourceNames(ResourceType type) {
 
 bool LoadResourceBitmap(QImage& bitmap, std::string_view name) {
   const QString path = PathOf(ResourceType::Bitmap, name);
-  bitmap = path.isEmpty() ? QImage() : QImage(path);
-  if (!bitmap.isNull()) {
-    // One pixel format for every caller: opaque pictures as RGB32, the
-    // others premultiplied for fast drawing.
-    bitmap = bitmap.convertToFormat(bitmap.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                             : QImage::Format_RGB32);
+  if (path.isEmpty()) {
+    bitmap = QImage();
+    return false;
   }
-  return !bitmap.isNull();
+  if (const QImage* known = Module()->decoded.object(path)) {
+    bitmap = *known;  // shared until the caller changes its copy
+    return true;
+  }
+  bitmap = QImage(path);
+  if (bitmap.isNull()) return false;
+  // One pixel format for every caller: opaque pictures as RGB32, the others
+  // premultiplied for fast drawing.
+  bitmap = bitmap.convertToFormat(bitmap.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                           : QImage::Format_RGB32);
+  Module()->decoded.insert(path, new QImage(bitmap), std::max<qsizetype>(1, bitmap.sizeInBytes() / 1024));
+  return true;
 }
 
 bool LoadResourceCursorImage(QImage& image, QPoint& hotSpot, std::string_view name) {

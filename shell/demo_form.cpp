@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "platform/ini_file.h"
 #include "shell/tutor.h"
@@ -22,11 +23,13 @@ constexpr const char* kTopKey = "Tutor_Demo_Form_Top";
 constexpr int kDefaultLeft = 10;
 constexpr int kBottomGap = 15;
 
-QToolButton* SpeedButton(QWidget* parent, const char* name, const char* hint, QStyle::StandardPixmap icon) {
+// The button's picture is set when the window first shows (SetButtonIcons):
+// the style draws these pictures at every size, which cost the start of the
+// program more than the rest of the window.
+QToolButton* SpeedButton(QWidget* parent, const char* name, const char* hint) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setToolTip(QString::fromLatin1(hint));
-  button->setIcon(parent->style()->standardIcon(icon));
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
   button->setFixedSize(30, 26);
@@ -45,11 +48,11 @@ TfrmDemo::TfrmDemo(QWidget* mainForm) : QWidget(mainForm, Qt::Tool), mainForm_(m
 
   pnlDemo = new QWidget(this);
   pnlDemo->setObjectName(QStringLiteral("pnlDemo"));
-  btnPrevious = SpeedButton(pnlDemo, "btnPrevious", "Previous 3 moves", QStyle::SP_MediaSeekBackward);
+  btnPrevious = SpeedButton(pnlDemo, "btnPrevious", "Previous 3 moves");
   btnPrevious->setCheckable(true);
-  btnPause = SpeedButton(pnlDemo, "btnPause", "Pause", QStyle::SP_MediaPause);
-  btnStop = SpeedButton(pnlDemo, "btnStop", "Stop", QStyle::SP_MediaStop);
-  btnPlay = SpeedButton(pnlDemo, "btnPlay", "Play", QStyle::SP_MediaPlay);
+  btnPause = SpeedButton(pnlDemo, "btnPause", "Pause");
+  btnStop = SpeedButton(pnlDemo, "btnStop", "Stop");
+  btnPlay = SpeedButton(pnlDemo, "btnPlay", "Play");
   btnPlay->setCheckable(true);
   auto* buttons = new QHBoxLayout(pnlDemo);
   buttons->setContentsMargins(0, 0, 0, 0);
@@ -136,9 +139,18 @@ void TfrmDemo::LoadDemoFormPosition() {
 void TfrmDemo::showEvent(QShowEvent* event) {
   if (firstShow_) {
     firstShow_ = false;
+    SetButtonIcons();
     LoadDemoFormPosition();
   }
   QWidget::showEvent(event);
+}
+
+void TfrmDemo::SetButtonIcons() {
+  const std::pair<QToolButton*, QStyle::StandardPixmap> icons[] = {{btnPrevious, QStyle::SP_MediaSeekBackward},
+                                                                   {btnPause, QStyle::SP_MediaPause},
+                                                                   {btnStop, QStyle::SP_MediaStop},
+                                                                   {btnPlay, QStyle::SP_MediaPlay}};
+  for (const auto& [button, icon] : icons) button->setIcon(style()->standardIcon(icon));
 }
 
 void TfrmDemo::btnStopClick() {

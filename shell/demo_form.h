@@ -49,6 +49,7 @@ class TfrmDemo : public QWidget, public DemoWindow {
 
  private:
   void btnStopClick();
+  void SetButtonIcons();
   bool firstShow_ = true;
   QWidget* mainForm_ = nullptr;
 };

@@ -135,13 +135,15 @@ TfrmMain::TfrmMain() : C_TAdvancedMainForm(nullptr) {
     if (!endHooks.memoryGameEnd) endHooks.memoryGameEnd = ShowMemoryGameEnd;
     SetGameEndHooks(std::move(endHooks));
   }
-  // The chooser lives from here to the end, after the main window.
-  CreateGameChooser(this)->SetHooks(ChooserHooks());
+  // The chooser lives from the first table painted (or from when it is first
+  // asked for) to the end; building it before would only delay the table.
+  SetGameChooserMaker([this] { CreateGameChooser(this)->SetHooks(ChooserHooks()); });
   Timer1->start();
 }
 
 TfrmMain::~TfrmMain() {
   Timer1->stop();
+  SetGameChooserMaker({});
   FreeGameChooser();
   ResetHelp();
   SetPauseResumeHandler({});
@@ -643,6 +645,9 @@ void TfrmMain::m_AppActivate() {
   // player picks one.
   if (!ResumeHeldGameAtStart()) mnuOpenClick();
   ApplyCardCounterSettingsAtStart(*this);
+  // The held game's table is on the screen: the chooser is made now, ready
+  // for the player's first Open.
+  QMetaObject::invokeMethod(this, [] { frmOpenGame(); }, Qt::QueuedConnection);
 }
 
 void TfrmMain::CloseLater() {

@@ -785,7 +785,17 @@ void TfrmOpenGame::UpdateHookedCommands() {
   if (isVisible()) UpdateDescription();
 }
 
-TfrmOpenGame* frmOpenGame() { return Instance(); }
+std::function<void()>& ChooserMaker() {
+  static std::function<void()> maker;
+  return maker;
+}
+
+TfrmOpenGame* frmOpenGame() {
+  if (!Instance() && ChooserMaker()) ChooserMaker()();
+  return Instance();
+}
+
+void SetGameChooserMaker(std::function<void()> maker) { ChooserMaker() = std::move(maker); }
 
 TfrmOpenGame* CreateGameChooser(QWidget* owner) {
   if (!Instance()) Instance() = new TfrmOpenGame(owner);
@@ -798,7 +808,8 @@ void FreeGameChooser() {
 }
 
 GameChoice ShowGameChooser() {
-  TfrmOpenGame* form = CreateGameChooser(MainForm());
+  TfrmOpenGame* form = frmOpenGame();
+  if (!form) form = CreateGameChooser(MainForm());
   const std::string player = GetCfgField(cfg_field::kPlayer);
   form->chosen = false;
   form->exec();

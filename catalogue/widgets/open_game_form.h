@@ -135,10 +135,12 @@ class TfrmOpenGame : public C_TAdvancedForm {
   bool treeEnabled_ = false;
 };
 
-// The one chooser of the run: created by CreateGameChooser (after the main
-// window), null before.
+// The one chooser of the run: created by CreateGameChooser, or when first
+// asked for through the maker the main window registers; null before.
 TfrmOpenGame* frmOpenGame();
 TfrmOpenGame* CreateGameChooser(QWidget* owner);
+// How frmOpenGame makes the chooser when none exists yet (empty: it does not).
+void SetGameChooserMaker(std::function<void()> maker);
 // Frees it at shutdown (and between tests).
 void FreeGameChooser();
 

@@ -174,6 +174,30 @@ TEST_F(ResourceLibraryTest, SuitPicturesHoldThirteenCellsOfTheirCardSize) {
   for (int back = 1; back <= 28; ++back) EXPECT_EQ(BitmapSize("DB" + Num(back, 3)), QSize(71, 96)) << back;
 }
 
+TEST_F(ResourceLibraryTest, PictureChangedByItsCallerComesBackAsInTheLibrary) {
+  // Pictures asked for again come from memory: a caller's drawing on its copy
+  // must not reach the next caller, nor another library's pictures.
+  QImage first;
+  ASSERT_TRUE(LoadResourceBitmap(first, "CB001S"));
+  const QImage original = first.copy();
+  first.fill(Qt::red);
+  QImage second;
+  ASSERT_TRUE(LoadResourceBitmap(second, "CB001S"));
+  EXPECT_EQ(second, original);
+  EXPECT_NE(second, first);
+
+  ResourceModuleHandle other = LoadResourceLibrary(QStringLiteral(QB_BIN_DIR "/QBY.RGF"));
+  ASSERT_NE(other, nullptr);
+  SetResourceModule(other);
+  QImage fromOther;
+  EXPECT_TRUE(LoadResourceBitmap(fromOther, "CB001S"));
+  EXPECT_EQ(fromOther, original);
+  EXPECT_FALSE(LoadResourceBitmap(fromOther, "NO_SUCH_PICTURE"));
+  EXPECT_TRUE(fromOther.isNull());
+  SetResourceModule(library_);
+  FreeResourceLibrary(other);
+}
+
 TEST_F(ResourceLibraryTest, CellsOfASuitPictureAreDistinctCards) {
   // Thirteen different faces, and the two unused cells of the third row blank.
   QImage suit;
