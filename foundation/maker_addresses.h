@@ -18,13 +18,14 @@ inline constexpr const char* kMakerNewsletterPage = "https://www.quillbay.exampl
 inline constexpr const char* kMakerNewsletterEmail = "newsletter@quillbay.example";
 inline constexpr const char* kMakerSupportEmail = "support@quillbay.example";
 inline constexpr const char* kMakerSupportPage = "https://www.quillbay.example/support.html";
+inline constexpr const char* kMakerCardSetsPage = "https://www.quillbay.example/cardsets.html";
 inline constexpr const char* kMakerInfoEmail = "info@quillbay.example";
 inline constexpr const char* kMakerSalesEmail = "sales@quillbay.example";
 
 // For the test that holds every address to the reserved domain.
-inline constexpr std::array<std::string_view, 11> kAllMakerAddresses = {
+inline constexpr std::array<std::string_view, 12> kAllMakerAddresses = {
     kMakerHomePage,           kMakerProductNewsPage,        kMakerDownloadPage,
     kMakerOverallChampionsPage, kMakerSingleGameChampionsPage, kMakerNewsletterPage,
     kMakerNewsletterEmail,    kMakerSupportEmail,           kMakerSupportPage,
-    kMakerInfoEmail,          kMakerSalesEmail,
+    kMakerInfoEmail,          kMakerSalesEmail,             kMakerCardSetsPage,
 };

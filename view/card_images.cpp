@@ -240,6 +240,13 @@ bool ApplyCustomCardSet(const std::string& path, std::string& letter) {
   return usable;
 }
 
+QImage ReadCustomCardSetPicture(const std::string& path, std::string& letter) {
+  QImage picture;
+  if (path.empty() || !ReadCustomSet(path, picture, false)) picture = QImage();
+  letter = picture.isNull() ? " " : CustomSetLetter(picture);
+  return picture;
+}
+
 void LoadCustomCardSet(const std::string& path, bool resetOnError) {
   EnsureBitmapSlots();
   const std::string file = path.empty() ? ConfiguredCustomSetPath() : path;
@@ -260,7 +267,8 @@ void LoadCustomCardSet(const std::string& path, bool resetOnError) {
 void ResetToBuiltInCardSet() {
   SetCfgField(257, 1, "N");
   platform::IniFile config = ConfigFile();
-  config.WriteString("Preference", "Customized_Cards_Set", "N");
+  // Empty, not "N": start-up would look for a set file named "N.crs".
+  config.WriteString("Preference", "Customized_Cards_Set", "");
   const std::string set = FewColours() ? "003" : "001";
   config.WriteString("Preference", "Card", set);
   SetCfgField(24, 3, set);

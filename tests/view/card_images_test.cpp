@@ -178,7 +178,9 @@ TEST(CustomCardSets, UnusableSetsAreReportedAndTheBuiltInSetComesBack) {
     EXPECT_EQ(requests[0].text, c.message + CustomCardSetPath(c.name)) << c.name;
     EXPECT_EQ(GetCfgField(257, 1), "N");
     EXPECT_EQ(GetCfgField(24, 3), "001");
-    EXPECT_EQ(Config().ReadString("Preference", "Customized_Cards_Set", ""), "N");
+    // Cleared, never "N": start-up would then look for "N.crs".
+    EXPECT_TRUE(Config().ValueExists("Preference", "Customized_Cards_Set"));
+    EXPECT_EQ(Config().ReadString("Preference", "Customized_Cards_Set", "?"), "");
     EXPECT_EQ(Config().ReadString("Preference", "Card", ""), "001");
     EXPECT_FALSE(Engine().cardFaces[0].isNull()) << c.name << ": the built-in faces are loaded";
   }
