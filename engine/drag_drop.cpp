@@ -303,7 +303,9 @@ bool TryMoveToPile(int card, int left, int top, int kind, int index, DropFlags f
   if (!legal) return false;
   const int tutor = MainGame().Word(state::kTutorMode);
   if (tutor == 1 || tutor == 3) {
-    const bool hinted = ui.ShowSuggestedMove(card, kind, index);
+    const TableRect place{x, y, x + width, y + height};
+    const TableRect moving{g_drag.left, g_drag.top, g_drag.right, g_drag.bottom};
+    const bool hinted = ui.ShowSuggestedMove(card, kind, index, place, moving);
     if (tutor == 1 || !hinted) return hinted;
   }
   if (flags.ask && MainGame().Word(state::kRepeatCheck) == 1 && tutor != 3 && !ui.IsMoveNotRepeated(card, kind, index))

@@ -144,9 +144,10 @@ void TurnWasteBack(MoveRun& run) {
 void DealToWaste(MoveRun& run, bool hintShown) {
   PlayUi& ui = GetPlayUi();
   if (StockLine(0).empty()) return;
-  run.moved = true;
   if (TutorMode() != 0 && !hintShown) ui.ShowStockHint(0);
+  // A hint only shows the click: nothing moved.
   if (TutorOnlyHints()) return;
+  run.moved = true;
   PushStep(run);
   const int destination = run.target == "Mazzo_Vis" ? 1 : 2;
   const std::string destinationName = destination == 1 ? "Mazzo_Vis" : "Mazzo_Waste";

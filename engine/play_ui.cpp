@@ -52,8 +52,10 @@ void PlayUi::PlaySound(std::string_view name, int switchPosition) {
 
 void PlayUi::ApplyFaceUpRule(int card, int x, int y, std::string_view pile) {
   const int tutor = MainGame().Word(state::kTutorMode);
-  if (tutor == 1) return;
   if (!IsCardFaceDown(card)) return;
+  // The tutor sees the turn first; a hint only shows it.
+  if (tutor == 1 || tutor == 3) ShowTurnUpCardHint(card, x, y);
+  if (tutor == 1) return;
   TurnCardUp(*this, card);
 }
 

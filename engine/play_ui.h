@@ -21,6 +21,11 @@ struct TableHit {
   int left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// A rectangle of the table (window coordinates): left, top, right, bottom.
+struct TableRect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
 class PlayUi {
  public:
   virtual ~PlayUi() = default;
@@ -83,8 +88,16 @@ class PlayUi {
   virtual bool IsCursorOverTable() { return false; }
 
   // --- The tutor ---
-  virtual bool ShowSuggestedMove(int card, int targetKind, int targetIndex) { return false; }
+  // A legal move the engine is about to make, offered to the tutor while it
+  // searches: the target's place and the moving cards' rectangle. True
+  // accepts it (shown as a hint; in demo mode the engine then makes it).
+  virtual bool ShowSuggestedMove(int card, int targetKind, int targetIndex, const TableRect& target,
+                                 const TableRect& source) {
+    return false;
+  }
   virtual void ShowStockHint(int pile) {}
+  // A face-down card at (x, y) that the engine is about to turn up.
+  virtual void ShowTurnUpCardHint(int card, int x, int y) {}
   virtual void ClearTriedMoves(bool all) {}
   virtual bool IsMoveNotRepeated(int card, int targetKind, int targetIndex) { return true; }
 

@@ -5,6 +5,7 @@
 #include "foundation/cfg_record.h"
 #include "foundation/stat_files.h"
 #include "foundation/text_utils.h"
+#include "records/damaged_records.h"
 #include "records/record_context.h"
 #include "records/record_file.h"
 
@@ -59,6 +60,9 @@ bool UpdateGameStatistics(bool won) {
 
   RecordFile file(RecordFileName(kStatisticsFile));
   if (!file.Load()) return false;
+  // A damaged header would leave the game's records out of reach, and a new
+  // section of the same number after them.
+  if (!RepairLoadedRecordFile(file, MendStatisticsSectionHeaders)) return false;
 
   GameStatistics stats;
   std::string record;

@@ -8,6 +8,7 @@
 #include "foundation/stat_files.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
+#include "records/damaged_records.h"
 #include "records/overall_score.h"
 #include "records/record_context.h"
 #include "records/record_file.h"
@@ -122,6 +123,7 @@ void LoadHiScoreList(bool isGame, int number, const std::string& scoringMode, St
     list = FullWidth({});
     return;
   }
+  RepairLoadedRecordFile(file, DropGarbledHiScoreEntries);
   const StringList stored = ReadList(file, number, scoringMode);
   list = stored;
   MakeDefaultsFor(isGame, list.front(), list, number);
@@ -141,6 +143,7 @@ int RecordHiScore(bool isGame, int number, const std::string& player, bool serie
   RecordFile file(ListFile(isGame));
   int position = -1;
   if (file.Load()) {
+    RepairLoadedRecordFile(file, DropGarbledHiScoreEntries);
     StringList list = ReadList(file, number, scoringMode);
     const std::string entry =
         isGame ? BuildHiScoreEntry(score, seconds, date, timeOfDay, player, GetCfgField(153, 15),

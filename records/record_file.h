@@ -46,6 +46,10 @@ class RecordFile {
   bool SetValues(std::string_view section, const StringList& keys, const StringList& values);
   bool SetValue(std::string_view section, std::string_view key, std::string_view value);
 
+  // Puts new content in place of the old (a repair that rebuilt the lines);
+  // Save writes it.
+  void ReplaceBytes(std::string bytes) { bytes_ = std::move(bytes); }
+
   // Writes the content back through a temporary file and a rename; on failure
   // shows the write error and leaves the file on disk as it was.
   bool Save();

@@ -26,6 +26,7 @@
 #include "shell/main_form.h"
 #include "shell/newsletter.h"
 #include "shell/saved_game_state.h"
+#include "shell/tutor.h"
 #include "engine/scores.h"
 #include "view/back_buffer.h"
 #include "view/card_images.h"
@@ -289,6 +290,8 @@ bool ResumeHeldGameAtStart() {
 bool GameFileCommandAvailable(GameFileCommand) { return true; }
 
 void RunGameFileCommand(GameFileCommand command) {
+  // Nothing is saved or loaded in the middle of a move the demo is making.
+  if (IsEngineBusy()) return;
   switch (command) {
     case GameFileCommand::Save: SaveGameCommand(); break;
     case GameFileCommand::OpenSavedGame: OpenSavedGameCommand(); break;

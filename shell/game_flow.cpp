@@ -25,6 +25,7 @@
 #include "engine/pairing_selection.h"
 #include "engine/won_lost_tests.h"
 #include "records/finished_game_records.h"
+#include "shell/catalogue_commands.h"
 #include "shell/bookmark_file.h"
 #include "shell/card_counter_form.h"
 #include "shell/game_end_hooks.h"
@@ -93,6 +94,20 @@ void NewDealNumber() {
   UpdateCaption();
 }
 
+namespace {
+
+bool RefuseDeal(TfrmMain* form) {
+  SetGameFlag(game_flag::kGameInProgress, 0);
+  SetGameFlag(game_flag::kNotPaused, 0);  // the clock stands
+  if (form) {
+    form->mnuPause->setEnabled(false);
+    form->RefreshGameClock();
+  }
+  return false;
+}
+
+}  // namespace
+
 bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   ScopedHourglass hourglass;
   TfrmMain* form = frmMain();
@@ -111,9 +126,12 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   SetCfgField(139, 1, "0");
   MainGame().SetWord(state::kNewDealNumberMade, 0);
   if (prepare) {
-    if (Rule(rule::kDeckSize) == 0)
-      PrepareTable();
+    bool rulesReady = true;
+    if (Rule(rule::kDeckSize) == 0) rulesReady = PrepareTable();
     else BackupRuleArrays(true);
+    // Rules that could not be read (the user has been told which game) deal
+    // nothing: no game starts and no clock runs on an empty table.
+    if (!rulesReady) return RefuseDeal(form);
     SetGameFlag(game_flag::kNotPaused, 0);
     SetGameClockSeconds(0, false);
     MainGame().SetWord(state::kStockPassCount, 1);
@@ -122,8 +140,9 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
       MainGame().SetWord(state::kNewDealNumberMade, 1);
       NewDealNumber();
     }
-    DealNewGame();
+    if (!DealNewGame()) return RefuseDeal(form);
   }
+  RecordDealInRecentLists();
   SetGameFlag(game_flag::kGameInProgress, 1);
   SetGameFlag(game_flag::kWonByLastMove, 0);
   if (IsCardCounterShown()) LayoutCardCounter();
@@ -181,8 +200,8 @@ bool SelectCurrentGame(int game, const std::string& name, const std::string& pla
   if (gameChanged || MainGame().Word(state::kCardSizeTested) == 2) MainGame().SetWord(state::kCardSizeTested, 0);
   SetCfgField(62, 4, IntToStr(game));
   SetCfgField(189, 50, name);
-  if (gameChanged) PrepareTable();
   TfrmMain* form = frmMain();
+  if (gameChanged && !PrepareTable()) return RefuseDeal(form);
   if (form && !form->tbNew->isEnabled()) EnableGameMenus(true);
   if (form && gameChanged) form->SyncAutoPlayMenu(game);
   StartNewGame(true, true, dealMode, false);

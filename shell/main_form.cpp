@@ -30,12 +30,14 @@
 #include "platform/message_box.h"
 #include "platform/tick_count.h"
 #include "shell/caption_macros.h"
+#include "shell/catalogue_commands.h"
 #include "shell/game_clock.h"
 #include "shell/game_end_hooks.h"
 #include "shell/game_flow.h"
 #include "shell/main_startup.h"
 #include "shell/memory_end.h"
 #include "shell/shell_hosts.h"
+#include "shell/tutor.h"
 #include "view/back_buffer.h"
 #include "view/board_scroll_bar.h"
 #include "view/pause_screen.h"
@@ -80,6 +82,7 @@ OpenGameHooks ChooserHooks() {
   OpenGameHooks hooks;
   if (GameFileCommandAvailable(GameFileCommand::OpenSavedGame))
     hooks.openSavedGame = [] { RunGameFileCommand(GameFileCommand::OpenSavedGame); };
+  AddCatalogueChooserHooks(hooks);
   return hooks;
 }
 
@@ -430,6 +433,8 @@ void TfrmMain::ShowMainPopupMenu(int x, int y) {
 // ---- Clock, score, caption ------------------------------------------------------
 
 void TfrmMain::Timer1Timer() {
+  // A shown hint goes on the third tick after it was drawn, clock or not.
+  TutorTimerTick();
   if (!GetGameFlag(game_flag::kNotPaused)) return;
   lblTempo->setText(Q(ClockText(GetElapsedSeconds())));
   // The pile-count tip: once per rest of the pointer, 500 ms after it stopped.
@@ -438,15 +443,6 @@ void TfrmMain::Timer1Timer() {
       static_cast<int32_t>(platform::GetTickCount() - static_cast<uint32_t>(moved)) >= 500) {
     SetSessionInt(session_int::kLastPointerMoveTick, -1);
     ShowPileCountLabel();
-  }
-  // A shown hint goes on the third tick after it was drawn.
-  const int tutor = MainGame().Word(state::kTutorMode);
-  if (tutor == 1 || tutor == 2) {
-    MainGame().SetWord(state::kTutorHintCount, MainGame().Word(state::kTutorHintCount) + 1);
-    if (MainGame().Word(state::kTutorHintCount) >= 3) {
-      MainGame().SetWord(state::kTutorHintCount, 0);
-      MainGame().SetWord(state::kTutorMode, 0);
-    }
   }
 }
 
@@ -510,6 +506,7 @@ void TfrmMain::SaveAutoPlaySetting(int game) {
 // ---- Commands ------------------------------------------------------------------
 
 void TfrmMain::mnuNewClick() {
+  if (IsEngineBusy()) return;
   if (!mnuNew->isEnabled()) return;
   if (!ConfirmAbandonGame() || FinishGame()) return;
   {
@@ -519,9 +516,15 @@ void TfrmMain::mnuNewClick() {
   StartNewGame(true, true, 2, false);
 }
 
-void TfrmMain::mnuRestartGameClick() { RestartGameCommand(); }
+void TfrmMain::mnuRestartGameClick() {
+  if (IsEngineBusy()) return;
+  RestartGameCommand();
+}
 
-void TfrmMain::mnuPauseClick() { DrawPauseScreen(!mnuPause->isChecked()); }
+void TfrmMain::mnuPauseClick() {
+  if (IsEngineBusy()) return;
+  DrawPauseScreen(!mnuPause->isChecked());
+}
 
 void TfrmMain::mnuAutoPlayClick() {
   const bool on = !mnuAutoPlay->isChecked();
@@ -535,11 +538,13 @@ void TfrmMain::mnuAutoPlayClick() {
 void TfrmMain::mnuEsciClick() { close(); }
 
 void TfrmMain::mnuQuitGameClick() {
+  if (IsEngineBusy()) return;
   if (!ConfirmAbandonGame()) return;
   QuitGame([] { return FinishGame(); }, [this] { mnuOpenClick(); });
 }
 
 void TfrmMain::mnuOpenClick() {
+  if (IsEngineBusy()) return;
   const GameChoice choice = ShowGameChooser();
   // The keyboard comes back to the table, also where no window manager
   // hands it back when the dialog goes.
@@ -560,7 +565,13 @@ void TfrmMain::DrawPauseScreen(bool on) { ::DrawPauseScreen(on); }
 // ---- Mouse road -----------------------------------------------------------------
 
 void TfrmMain::imgSfondoMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-  if (MainGame().Word(state::kTutorMode) != 0) MainGame().SetWord(state::kTutorMode, 0);
+  HideUnpinnedFastSearch();
+  // A press while the demo plays only stops it (after the move under way).
+  if (IsEngineBusy() || TutorMode() == kTutorDemo) {
+    StopTutor(true);
+    return;
+  }
+  if (TutorMode() != kTutorOff) StopTutor(true);
   TableMouseDown(ButtonOf(button), ShiftByte(shift), x, y);
 }
 
@@ -574,6 +585,7 @@ void TfrmMain::imgSfondoMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int
 }
 
 void TfrmMain::imgSfondoDblClick() {
+  if (IsEngineBusy()) return;
   HandleTableDoubleClick(true, true);
   // Game flag 5 makes the press that follows a double click do nothing; here
   // the double click takes the place of that second press, so no press
@@ -582,7 +594,7 @@ void TfrmMain::imgSfondoDblClick() {
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* e) {
-  if (MainGame().Word(state::kTutorMode) != 0) MainGame().SetWord(state::kTutorMode, 0);
+  if (TutorMode() != kTutorOff) StopTutor(true);
   pnlPilesSize->hide();
   C_TAdvancedMainForm::keyPressEvent(e);
 }
@@ -619,6 +631,7 @@ void TfrmMain::resizeEvent(QResizeEvent* e) {
 void TfrmMain::m_AppActivate() {
   if (!GetGameFlag(game_flag::kBeforeFirstActivation) || closed_) return;
   SetGameFlag(game_flag::kBeforeFirstActivation, 0);
+  CreateCatalogueWindows(*this);
   UpdateMainCaption();
   ArrangeMainWindow();
   RepaintMainWindows();
@@ -650,8 +663,8 @@ void TfrmMain::closeEvent(QCloseEvent* e) {
 }
 
 bool TfrmMain::FormCloseQuery() {
-  if (MainGame().Word(state::kTutorMode) != 0) {
-    MainGame().SetWord(state::kTutorMode, 0);
+  if (TutorMode() != kTutorOff || IsEngineBusy()) {
+    StopTutor(true);
     return false;
   }
   platform::IniFile cfg(kCfg);
@@ -691,6 +704,7 @@ void TfrmMain::FormClose() {
   Timer1->stop();
   if (mnuPause->isChecked()) DrawPauseScreen(false);
   FinishGame();
+  HideUnpinnedFastSearch(true);
   CloseCardCounter();
   hide();
   StopSounds();

@@ -140,7 +140,7 @@ bool FanStepsOf(const std::string& letter, FanSteps& steps) {
 
 bool PrepareTable() {
   GameRules().Clear();
-  LoadCurrentGameRules();
+  const bool rulesLoaded = LoadCurrentGameRules();
   const std::string remembered = GetCfgField(128, 1);
   FitCardSizeToScreen();
   TMainGame& game = MainGame();
@@ -152,13 +152,13 @@ bool PrepareTable() {
   SetRuleCommands();
   SetPileOffsetsForCardSize();
   ComputeTableLayout();
-  return true;
+  return rulesLoaded;
 }
 
 bool PrepareTableAndDeal(int game, std::string_view dealNumber) {
   SetCfgField(62, 4, IntToStrZero(game, 4));
-  PrepareTable();
-  return LoadRulesAndDeal(game, dealNumber);
+  // Rules that cannot be loaded have been reported once: no second try.
+  return PrepareTable() && LoadRulesAndDeal(game, dealNumber);
 }
 
 void ForceCardSize(const std::string& letter) {

@@ -14,7 +14,8 @@ struct PlayArea {
   bool operator==(const PlayArea&) const = default;
 };
 
-// Always true.
+// False when the current game's rules could not be loaded (the user has been
+// told which game and why); the table is then laid out for no piles.
 bool PrepareTable();
 // Makes the game current, lays its table out and deals it, in the program's
 // own order: the layout reloads the rules, so it must come before the deal

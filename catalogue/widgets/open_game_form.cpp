@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "catalogue/favorites_file.h"
+#include "catalogue/widgets/wait_cursor.h"
 #include "engine/game_rules.h"
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
@@ -59,12 +60,6 @@ int CurrentGame() { return StrToIntDef(GetCfgField(62, 4), -1); }
 constexpr int kFamilyFolderOrder[] = {-202080, -202005, -202100, -202010, -202015, -202020, -202025, -202030,
                                       -202130, -202090, -202150, -202035, -202070, -202110, -202040, -202045,
                                       -202140, -202050, -202120, -202055, -202060, -202160};
-
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QLabel* IconLabel(QWidget* parent) {
   auto* label = new QLabel(parent);

@@ -97,7 +97,7 @@ std::vector<std::string> RequiredBitmaps() {
                         "PROG_CHAN_VERYLOW", "PROG_SKILL_DIFFICULT", "PROG_SKILL_MOSTLYSKILL", "PROG_SKILL_MODERATE",
                         "PROG_SKILL_MOSTLYCHANCE", "PROG_SKILL_CHANCEONLY", "PROG_DISABLED"})
     names.push_back(n);
-  for (int game = 0; game <= 999; ++game) names.push_back("GAME" + Num(game, 4));
+  // The game pictures follow the game list: tests/tools/qbtool_pictures_test.cpp.
   return names;
 }
 

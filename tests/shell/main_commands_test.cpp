@@ -18,16 +18,24 @@
 #include <map>
 #include <set>
 
+#include "catalogue/favorites_file.h"
+#include "catalogue/recent_lists.h"
+#include "catalogue/widgets/fast_search_form.h"
+#include "catalogue/widgets/favorite_dialogs.h"
 #include "engine/drag_drop.h"
 #include "engine/main_game.h"
+#include "engine/state_words.h"
 #include "foundation/game_state.h"
+#include "foundation/shared_random.h"
 #include "foundation/widgets/help_window.h"
 #include "platform/ini_file.h"
 #include "platform/shell_open.h"
-#include "shell/card_counter_form.h"
 #include "shell/bookmark_file.h"
+#include "shell/card_counter_form.h"
+#include "shell/demo_form.h"
 #include "shell/game_file_commands.h"
 #include "shell/game_file_dialogs.h"
+#include "shell/tutor.h"
 #include "tests/shell/program_fixture.h"
 #include "view/widgets/table_widget.h"
 
@@ -122,6 +130,13 @@ TEST_F(CommandsTest, QuitGameEndsTheGameAndOpensTheChooser) {
 
 // Every item of every menu: an enabled one does something that can be seen,
 // a disabled one says why (or is off for a reason of the moment, listed here).
+// A pop-up menu is a window of its own: its owner is found along its parents.
+bool OwnedBy(const QObject* owner, const QObject* object) {
+  for (; owner && object; object = object->parent())
+    if (object == owner) return true;
+  return false;
+}
+
 TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
   const std::string startDeal = Deal();
   // Triggers the item and closes the modal window it opens: that window's name.
@@ -180,6 +195,45 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
       {"mnuPopChangeDeck", [&](QAction* a) { ExpectCustomizePage(a, 2); }},
       {"mnuPopChangebackground", [&](QAction* a) { ExpectCustomizePage(a, 3); }},
       {"mnuNew", [&](QAction* a) { const auto d = Deal(); a->trigger(); EXPECT_NE(Deal(), d); }},
+      {"mnuGamesFastSearch",
+       [&](QAction* a) {
+         a->trigger();
+         ASSERT_NE(frmFastSearch(), nullptr);
+         EXPECT_TRUE(frmFastSearch()->isVisible());
+         frmFastSearch()->hide();
+       }},
+      {"mnuRandomFavorites",
+       [&](QAction* a) {
+         // No favourites yet: the offer to pick some, declined.
+         messages_.Answer(platform::kResultNo);
+         a->trigger();
+         EXPECT_EQ(messages_.Requests().back().text.rfind("You haven't selected any favorite game.", 0), 0u);
+       }},
+      {"mnuRandomAll",
+       [&](QAction* a) {
+         platform::IniFile("DATA\\Cfg.dat").WriteString("Preference", "ConfirmQuitGame", "N");
+         // Freecell, the second listed game: the checks after this one know its table.
+         ScopedRandomSource second([](int range) { return 1 % range; });
+         const auto d = Deal();
+         a->trigger();
+         EXPECT_EQ(GetCfgField(62, 4), "1");
+         EXPECT_NE(Deal(), d);
+         EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
+         EXPECT_EQ(MainGame().Word(state::kRandomGameType), kRandomFromAllGames);
+       }},
+      {"mnuAddFavorites",
+       [&](QAction* a) {
+         QTimer::singleShot(0, [] {
+           if (auto* dialog = qobject_cast<TfrmFavoriteAdd*>(QApplication::activeModalWidget())) dialog->btnOK->click();
+         });
+         a->trigger();
+         ASSERT_FALSE(ReadFavoriteEntries().empty());
+         EXPECT_EQ(ReadFavoriteEntries().back().code, std::stoi(GetCfgField(62, 4)));
+       }},
+  };
+  for (const char* organiser : {"mnuOrganizeFavorite", "mnuPopFavoriteGames"})
+    checks[organiser] = [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmFavorite")); };
+  checks.insert({
       {"mnuRestartGame",
        [&](QAction* a) {
          const auto d = Deal();
@@ -258,8 +312,22 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
       {"mnuShowTime", [&](QAction* a) { a->trigger(); EXPECT_TRUE(form_->pnlTempo->isVisible()); }},
       {"mnuHideScore", [&](QAction* a) { a->trigger(); EXPECT_TRUE(form_->mnuShowScore->isEnabled()); }},
       {"mnuShowScore", [&](QAction* a) { a->trigger(); EXPECT_TRUE(form_->pnlScore->isVisible()); }},
+      {"mnuTutorSuggestMove",
+       [&](QAction* a) {
+         a->trigger();
+         EXPECT_EQ(TutorMode(), kTutorHint);
+         StopTutor(true);
+       }},
+      {"mnuTutorDemo",
+       [&](QAction* a) {
+         // The demo plays until its Stop button ends it.
+         QTimer::singleShot(50, [] { frmDemo()->btnClose->click(); });
+         a->trigger();
+         EXPECT_FALSE(frmDemo()->isVisible());
+         EXPECT_EQ(TutorMode(), kTutorOff);
+       }},
       {"mnuEsci", [&](QAction*) {}},  // closes the window: its own test
-  };
+  });
   for (const char* information : {"mnuGameInformation", "mnuPopGameInformation"}) {
     checks[information] = [&](QAction* a) {
       QString shown, caption;
@@ -317,7 +385,8 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
   // before show.
   std::vector<QAction*> actions;
   for (QMenu* menu : form_->findChildren<QMenu*>())
-    if (!frmOpenGame()->isAncestorOf(menu))
+    // The chooser's and the fast-search window's own menus have tests of their own.
+    if (!frmOpenGame()->isAncestorOf(menu) && !OwnedBy(frmFastSearch(), menu))
       for (QAction* a : menu->actions())
       if (!a->isSeparator() && !a->menu() && !a->objectName().isEmpty()) actions.push_back(a);
   std::stable_partition(actions.begin(), actions.end(),

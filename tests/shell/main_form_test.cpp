@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QLabel>
 #include <QLockFile>
@@ -11,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 
 #include "engine/main_game.h"
 #include "engine/play_ui.h"
@@ -21,6 +25,7 @@
 #include "foundation/resource_module.h"
 #include "foundation/text_utils.h"
 #include "platform/ini_file.h"
+#include "records/game_statistics.h"
 #include "platform/paths.h"
 #include "shell/caption_macros.h"
 #include "shell/game_clock.h"
@@ -289,6 +294,58 @@ TEST(LockFile, ASecondCopyIsToldAndRefused) {
   ASSERT_EQ(messages.Requests().size(), 1u);
   EXPECT_NE(messages.Requests()[0].text.find("already running"), std::string::npos);
   first.reset();
+  EXPECT_NE(LockDataFolder(), nullptr);
+}
+
+TEST(LockFile, ADataFolderThatCannotHoldRecordsIsNamedNotTakenForASecondCopy) {
+  QTemporaryDir root;
+  const QString folder = root.path() + "/DATA";
+  qbtest::WriteAll(folder, "a file where the folder belongs");
+  const QByteArray previous = qgetenv("QUILLBAY_DATA");
+  qputenv("QUILLBAY_DATA", folder.toLocal8Bit());
+  qbtest::MessageRecorder messages;
+  EXPECT_EQ(LockDataFolder(), nullptr);
+  qputenv("QUILLBAY_DATA", previous);
+  ASSERT_EQ(messages.Requests().size(), 1u);
+  const std::string& text = messages.Requests()[0].text;
+  EXPECT_NE(text.find(folder.toStdString() + " is a file, not a folder"), std::string::npos) << text;
+  EXPECT_EQ(text.find("already running"), std::string::npos) << text;
+}
+
+TEST(ProgramStart, ASettingsFileThatCannotBeReadStopsTheStartAndStaysAsItWas) {
+  for (const bool asFolder : {true, false}) {
+    qbtest::ScopedDataFolder data;
+    qbtest::MessageRecorder messages;
+    const QString cfg = data.Path() + "/Cfg.dat";
+    if (asFolder) QDir().mkpath(cfg + "/inside");
+    else QFile::link(cfg, cfg);  // a link to itself: there, but never readable
+    const QString leftover = data.Write(QStringLiteral(".qbtmp-Ab12Cd"), "half a rewrite");
+    ProgramSession session;
+    EXPECT_FALSE(StartProgram(session));
+    ASSERT_EQ(messages.Requests().size(), 1u);
+    const std::string& text = messages.Requests()[0].text;
+    EXPECT_NE(text.find("The settings file " + cfg.toStdString() + " cannot be read"), std::string::npos) << text;
+    if (asFolder) EXPECT_TRUE(QFileInfo(cfg + "/inside").isDir());
+    else EXPECT_TRUE(QFileInfo(cfg).isSymLink());
+    // Leftovers of interrupted rewrites go at start, under the lock.
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    // The lock is given back: the next start, once mended, may run.
+    EXPECT_NE(LockDataFolder(), nullptr);
+  }
+}
+
+// A session logout sends SIGTERM: the program closes as by its close button,
+// so the game in progress is counted and the lock goes.
+TEST_F(ProgramTest, ATerminationSignalClosesTheProgramAsItsCloseButtonDoes) {
+  DealKnownGame();
+  const long long lostBefore = ReadGameStatistics(kOpenByName, 0, "Player 1").lost;
+  CloseOnTerminationSignals(session_);
+  ::raise(SIGTERM);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return form_->Closed(); }, 5000));
+  EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
+  EXPECT_EQ(ReadGameStatistics(kOpenByName, 0, "Player 1").lost, lostBefore + 1);
+  EndProgram(session_);
+  form_ = nullptr;  // gone with the session
   EXPECT_NE(LockDataFolder(), nullptr);
 }
 

@@ -19,6 +19,7 @@
 #include "view/table_view_host.h"
 #include "view/whole_table_styles_piles.h"
 #include "tools/qbtool/command_registry.h"
+#include "tools/qbtool/tool_games.h"
 #include "tools/qbtool/tool_hosts.h"
 #include "tools/qbtool/tool_options.h"
 
@@ -106,16 +107,9 @@ int RunLayout(const std::vector<std::string>& args) {
   LayoutOptions options;
   if (const int bad = ParseOptions(args, options)) return bad;
   InitEngineGlobals();
-  if (!LoadGameList()) {
-    std::fprintf(stderr, "qbtool: cannot read %s\n", gamesdat::ProgramPath().c_str());
-    return 1;
-  }
-  int game = -1;
-  if (!gamesdat::ParseDecimal(options.game, game)) game = MainGame().GetGameNumberByName(options.game);
-  if (game < 0 || MainGame().GetGameNameByNumber(game).empty()) {
-    std::fprintf(stderr, "qbtool: no game \"%s\"\n", options.game.c_str());
-    return 1;
-  }
+  if (!LoadToolGameList()) return 1;
+  const int game = FindToolGame(options.game);
+  if (game < 0) return 1;
   BuildCardList(Engine().cardList);
   PreparePileLists();
   SetCfgField(62, 4, IntToStrZero(game, 4));
@@ -129,7 +123,12 @@ int RunLayout(const std::vector<std::string>& args) {
   WindowOfSize window(options.width, options.height);
   EngineUi* previousUi = SetEngineUi(&screen);
   TableViewHost* previousHost = SetTableViewHost(&window);
-  PrepareTable();
+  if (!PrepareTable()) {
+    std::fprintf(stderr, "qbtool: the rules of game %d cannot be laid out\n", game);
+    SetTableViewHost(previousHost);
+    SetEngineUi(previousUi);
+    return 1;
+  }
   if (!options.style.empty()) {
     SelectWholeTableStyle(*FindWholeTableStylePiles(options.style), GameRules());
     SetPileOffsetsForCardSize();

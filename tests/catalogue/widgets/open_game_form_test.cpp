@@ -310,4 +310,24 @@ TEST_F(ChooserTest, PreviewFollowsItsCheckBox) {
   EXPECT_EQ(form.imgGame->pixmap().toImage(), withPicture);
 }
 
+TEST_F(ChooserTest, EachGameShowsItsOwnTable) {
+  TfrmOpenGame& form = Shown();
+  QTreeWidgetItem* all = form.FindNodeByCode(codes::kAllGames);
+  all->setExpanded(true);
+  auto preview = [&](int game) {
+    form.trvGames->setCurrentItem(Child(all, game));
+    return form.imgGame->grab().toImage();
+  };
+  const QImage klondike = preview(0);
+  const QImage freecell = preview(1);
+  ASSERT_EQ(klondike.size(), freecell.size());
+  // Not one picture under two names: a good share of the frame differs.
+  int differing = 0;
+  for (int y = 0; y < klondike.height(); ++y)
+    for (int x = 0; x < klondike.width(); ++x) differing += klondike.pixel(x, y) != freecell.pixel(x, y);
+  EXPECT_GT(differing, klondike.width() * klondike.height() / 10);
+  // The table colour is transparent: the frame's gradient shows in the corner.
+  EXPECT_EQ(klondike.pixel(0, 0), freecell.pixel(0, 0));
+}
+
 }  // namespace
