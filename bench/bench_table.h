@@ -42,9 +42,9 @@ inline bool DealBenchTable(int game, BenchScreen& screen, BenchWindow& window, P
   SetEngineUi(&screen);
   SetTableViewHost(&window);
   SetPlayUi(&play);
-  SetCfgField(128, 1, "B");
-  SetCfgField(24, 3, "001");
-  SetCfgField(179, 1, "N");
+  SetCfgField(cfg_field::kCardSize, "B");
+  SetCfgField(cfg_field::kCardSet, "001");
+  SetCfgField(cfg_field::kIrregularPiles, "N");
   MainGame().SetWord(state::kAppliedSpadePictures, 4);
   if (!PrepareTableAndDeal(game, "31337")) return false;
   SetGameFlag(game_flag::kGameInProgress, 1);

@@ -36,7 +36,7 @@ class CatalogueData {
     PreparePileLists();
     InitialiseGameState();
     LoadGameList();
-    SetCfgField(77, 30, "Player 1");
+    SetCfgField(cfg_field::kPlayer, "Player 1");
     const std::vector<int> games = MainGame().ListedGameNumbers();
     std::string stat = "[Version]\r\nVersion=0300\r\n";
     for (size_t k = 0; k < games.size(); ++k)

@@ -44,7 +44,7 @@ TutorPlayUi g_play;
 
 bool DealGame(int game) {
   if (!DealBenchTable(game, g_screen, g_window, g_play)) return false;
-  SetCfgField(play_setting::kCardsAnimate, 1, "N");
+  SetCfgField(cfg_field::kCardsAnimate, "N");
   // "No other moves." is answered at once.
   platform::SetMessageHandler([](const platform::MessageRequest&) { return platform::kResultOk; });
   return true;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kNotRead = -99;
 
-int CurrentGameNumber() { return StrToIntDef(GetCfgField(62, 4), -1); }
+int CurrentGameNumber() { return StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1); }
 
 void TellUser(const std::string& text) { platform::ShowErrorBox(text); }
 
@@ -215,10 +215,10 @@ void ReadRulePairForAllGames(int ruleA, int ruleB, StringList& list) {
 void ShowRulesDescription(int game, std::string name) {
   if (game < 0) game = CurrentGameNumber();
   if (game < gamesdat::kLowestCustomGame) {
-    GetEngineUi().ShowHelpContext(GetCfgField(501, 200) + "quillbay.hlp", "rules", game + 3000);
+    GetEngineUi().ShowHelpContext(GetCfgField(cfg_field::kProgramFolder) + "quillbay.hlp", "rules", game + 3000);
     return;
   }
-  if (name.empty()) name = TrimRightBlanks(GetCfgField(189, 50));
+  if (name.empty()) name = TrimRightBlanks(GetCfgField(cfg_field::kGameName));
   int base = -1;
   std::string overrideText;
   GetCustomGameBase(game, base, overrideText);

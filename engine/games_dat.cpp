@@ -68,7 +68,7 @@ bool ReadRuleNumber(std::string_view storedLine, int& rule) {
   return ParseDecimal(TrimLeftBlanks(TrimRightBlanks(Copy(storedLine, 1, 4))), rule);
 }
 
-std::string ProgramPath() { return GetCfgField(501, 200) + std::string(kFileName); }
+std::string ProgramPath() { return GetCfgField(cfg_field::kProgramFolder) + std::string(kFileName); }
 
 bool ReadLines(StringList& lines) {
   lines.clear();

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/cfg_fields.h"
+
 // What lies under a point of the table: the pile ("Mazzo", "Mazzo_Vis",
 // "Mazzo_Waste", or "Fila"/"Dest"/"Appogg" and the number from 1), the card
 // (0 none) and the card's rectangle; an empty name and a zero rectangle when
@@ -74,8 +76,8 @@ class PlayUi {
   virtual bool AutoScroll(int x, int y) { return false; }
   virtual void HidePileCountLabel() {}
 
-  // --- Sounds: the name and the setting position of its switch ---
-  virtual void PlaySound(std::string_view name, int switchPosition);
+  // --- Sounds: the name and the setting that switches it ---
+  virtual void PlaySound(std::string_view name, CfgField soundSwitch);
 
   // --- The main window and the game flow ---
   virtual bool FinishGame() { return false; }
@@ -156,31 +158,8 @@ PlayUi* SetPlayUi(PlayUi* ui);
 
 // "Y"/"N" switches of the settings store read on the mouse road.
 namespace play_setting {
-inline constexpr int kCardsAnimate = 67;
-inline constexpr int kCardsShadowed = 178;
-inline constexpr int kPilesTT = 179;
-inline constexpr int kRedealAnimation = 242;
-inline constexpr int kAutomaticFaceUp = 239;
-inline constexpr int kUndoEnabled = 137;
-inline constexpr int kSoundsAutoplay = 143;
-inline constexpr int kSoundsCardUp = 182;
-inline constexpr int kSoundsFaceUp = 180;
-inline constexpr int kSoundsPairing = 175;
-inline constexpr int kSoundsRedeal = 183;
-inline constexpr int kSoundsRedealWithoutAnimation = 252;
-inline constexpr int kSoundsRedo = 146;
-inline constexpr int kSoundsShuffle = 149;
-inline constexpr int kSoundsStock = 176;
-inline constexpr int kSoundsFoundation = 184;
-inline constexpr int kSoundsTableau = 177;
-inline constexpr int kSoundsUndo = 151;
-inline constexpr int kShowPartialHiddenCard = 255;
-inline constexpr int kRightClickToFoundations = 247;
-inline constexpr int kRightClickToTableaus = 248;
-inline constexpr int kDoubleClickToFoundations = 249;
-inline constexpr int kDoubleClickToTableaus = 251;
-// The one-character setting at the position is "Y".
-bool IsOn(int position);
+// The one-character setting is "Y".
+bool IsOn(CfgField flag);
 // ... is anything but "N".
-bool IsNotOff(int position);
+bool IsNotOff(CfgField flag);
 }  // namespace play_setting

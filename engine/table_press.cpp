@@ -65,7 +65,7 @@ void PickRun(Pick& pick, const TableHit& hit, bool redrawSingle) {
 }
 
 bool Peek(const TableHit& hit) {
-  if (!play_setting::IsOn(play_setting::kShowPartialHiddenCard)) return false;
+  if (!play_setting::IsOn(cfg_field::kShowPartialHiddenCard)) return false;
   if (!GetPlayUi().PeekCard(hit.card, hit.left, hit.top)) return false;
   MouseDrag().peekLeft = hit.left;
   MouseDrag().peekTop = hit.top;

@@ -21,18 +21,14 @@
 namespace {
 
 constexpr int kRandomGameWord = state::kRandomGameType;
-// Settings fields (position, width).
-constexpr int kCfgCurrentGame = 62, kCfgCurrentGameWidth = 4;
-constexpr int kCfgCurrentPlayer = 77, kCfgCurrentPlayerWidth = 30;
-constexpr int kCfgDealNumber = 153, kCfgDealNumberWidth = 15;
 constexpr int kNewRandomDeal = 2;     // deal mode of SelectCurrentGame
 constexpr int kFixedFavoritesTag = 1;
 constexpr const char* kFixedProperty = "qbFixedFavoritesItem";
 constexpr const char* kNoFavorites =
     "You haven't selected any favorite game.\rDo you want to select now your favorite games?";
 
-std::string CurrentPlayer() { return TrimRightBlanks(GetCfgField(kCfgCurrentPlayer, kCfgCurrentPlayerWidth)); }
-int CurrentGame() { return StrToIntDef(GetCfgField(kCfgCurrentGame, kCfgCurrentGameWidth), -1); }
+std::string CurrentPlayer() { return TrimRightBlanks(GetCfgField(cfg_field::kPlayer)); }
+int CurrentGame() { return StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1); }
 
 void ShowOrganizer() {
   TfrmFavorite dialog(MainForm());
@@ -171,7 +167,7 @@ void PlayRandomGame(int kind) {
 }
 
 void RecordDealInRecentLists() {
-  AddGameNumberToHistory(GetCfgField(kCfgDealNumber, kCfgDealNumberWidth));
+  AddGameNumberToHistory(GetCfgField(cfg_field::kDealNumber));
   StringList list;
   AddLastPlayedGame(CurrentGame(), &list);
   if (FastSearchShows(kFastSearchLastPlayed)) frmFastSearch()->FillLastPlayedTree(&list);

@@ -314,7 +314,7 @@ void TfrmMain::ApplyToolbarIconSize(bool large, bool save) {
 }
 
 void TfrmMain::ApplyToolbarFlat(bool flat, bool save) {
-  const bool tips = GetCfgField(244, 1) == "Y";
+  const bool tips = GetCfgField(cfg_field::kShowToolTips) == "Y";
   for (auto* list : {&largeButtons_, &smallButtons_})
     for (QToolButton* b : *list) {
       b->setAutoRaise(flat);
@@ -333,7 +333,7 @@ void TfrmMain::ApplyShowTime(bool show, bool save) {
   pnlTempo->setVisible(show);
   mnuShowTime->setEnabled(!show);
   if (save) {
-    SetCfgField(66, 1, show ? "Y" : "N");
+    SetCfgField(cfg_field::kShowTime, show ? "Y" : "N");
     platform::IniFile(kCfg).WriteString("Preference", "Show_Time", show ? "Y" : "N");
   }
   ArrangeTimeScorePanels();
@@ -343,7 +343,7 @@ void TfrmMain::ApplyShowScore(bool show, bool save) {
   pnlScore->setVisible(show);
   mnuShowScore->setEnabled(!show);
   if (save) {
-    SetCfgField(136, 1, show ? "Y" : "N");
+    SetCfgField(cfg_field::kShowScore, show ? "Y" : "N");
     platform::IniFile(kCfg).WriteString("Preference", "Show_Score", show ? "Y" : "N");
   }
   ArrangeTimeScorePanels();
@@ -356,7 +356,8 @@ void TfrmMain::ArrangeTimeScorePanels() {
   if (GetGameFlag(game_flag::kBeforeFirstActivation) && isMaximized() && QGuiApplication::primaryScreen())
     w = QGuiApplication::primaryScreen()->availableGeometry().width();
   pnlTempo->move(w - pnlTempo->width() - 15, pnlTempo->y());
-  const int scoreLeft = GetCfgField(66, 1) == "Y" ? pnlTempo->x() - pnlScore->width() - 5 : w - pnlScore->width() - 15;
+  const int scoreLeft =
+      GetCfgField(cfg_field::kShowTime) == "Y" ? pnlTempo->x() - pnlScore->width() - 5 : w - pnlScore->width() - 15;
   pnlScore->move(scoreLeft, pnlScore->y());
   QWidget* toolbar = !pnlTB->isHidden() ? pnlTB : pnlTB1;
   const QToolButton* exitButton = toolbar == pnlTB ? tbExit : tbExit1;
@@ -367,8 +368,8 @@ void TfrmMain::ArrangeTimeScorePanels() {
   pnlLineaGrigia->setGeometry(0, bottom, w, 1);
   pnlLineaNera->setGeometry(0, bottom + 1, w, 1);
   const int r = exitButton->x() + exitButton->width();
-  pnlScore->setVisible(pnlScore->x() > r + 3 && GetCfgField(136, 1) == "Y");
-  pnlTempo->setVisible(pnlTempo->x() > r + 3 && GetCfgField(66, 1) == "Y");
+  pnlScore->setVisible(pnlScore->x() > r + 3 && GetCfgField(cfg_field::kShowScore) == "Y");
+  pnlTempo->setVisible(pnlTempo->x() > r + 3 && GetCfgField(cfg_field::kShowTime) == "Y");
   pnlTempo->raise();
   pnlScore->raise();
 }
@@ -425,7 +426,7 @@ void TfrmMain::EnableGameMenus(bool enabled, bool tutorEnabled) {
 }
 
 void TfrmMain::ShowMainPopupMenu(int x, int y) {
-  if (GetCfgField(253, 1) != "Y") return;
+  if (GetCfgField(cfg_field::kShowMainPopupMenu) != "Y") return;
   mnuPopPause->setEnabled(mnuPause->isEnabled());
   popMain->popup(imgSfondo->mapToGlobal(QPoint(x, y)));
 }
@@ -439,7 +440,7 @@ void TfrmMain::Timer1Timer() {
   lblTempo->setText(Q(ClockText(GetElapsedSeconds())));
   // The pile-count tip: once per rest of the pointer, 500 ms after it stopped.
   const int32_t moved = GetSessionInt(session_int::kLastPointerMoveTick);
-  if (GetCfgField(245, 1) == "Y" && moved != -1 && pnlPilesSize->isHidden() &&
+  if (GetCfgField(cfg_field::kShowPilesSize) == "Y" && moved != -1 && pnlPilesSize->isHidden() &&
       static_cast<int32_t>(platform::GetTickCount() - static_cast<uint32_t>(moved)) >= 500) {
     SetSessionInt(session_int::kLastPointerMoveTick, -1);
     ShowPileCountLabel();
@@ -511,7 +512,7 @@ void TfrmMain::mnuNewClick() {
   if (!ConfirmAbandonGame() || FinishGame()) return;
   {
     ScopedHourglass hourglass;
-    PlaySoundAndWait("New", GetCfgField(145, 1) == "Y");
+    PlaySoundAndWait("New", GetCfgField(cfg_field::kSoundsNewGame) == "Y");
   }
   StartNewGame(true, true, 2, false);
 }
@@ -532,7 +533,7 @@ void TfrmMain::mnuAutoPlayClick() {
   tbAutoPlay->setChecked(on);
   tbAutoPlay1->setChecked(on);
   if (on && GetGameFlag(game_flag::kGameInProgress)) RunAutoplayRounds();
-  SaveAutoPlaySetting(StrToIntDef(GetCfgField(62, 4), -1));
+  SaveAutoPlaySetting(StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1));
 }
 
 void TfrmMain::mnuEsciClick() { close(); }
@@ -552,7 +553,7 @@ void TfrmMain::mnuOpenClick() {
   if (!choice.chosen) return;
   // A current player missing from the players' list shows no entry in the
   // chooser: the game is then started for that same player, not for none.
-  const std::string player = choice.player.empty() ? GetCfgField(77, 30) : choice.player;
+  const std::string player = choice.player.empty() ? GetCfgField(cfg_field::kPlayer) : choice.player;
   SelectCurrentGame(choice.game, choice.name, player, 2, false);
 }
 
@@ -578,7 +579,7 @@ void TfrmMain::imgSfondoMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers 
 void TfrmMain::imgSfondoMouseMove(int x, int y) { DragCardsOnMouseMove(x, y); }
 
 void TfrmMain::imgSfondoMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  const std::string cursor = GetCfgField(172, 2);
+  const std::string cursor = GetCfgField(cfg_field::kMousePointer);
   if (cursor == "10" || cursor.empty()) imgSfondo->unsetCursor();
   else imgSfondo->setCursor(ProgramCursor(StrToIntDef(cursor, 10)));
   TableMouseUp();

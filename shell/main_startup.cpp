@@ -91,7 +91,7 @@ void InitMainForm(TfrmMain& form) {
         "Screen_Under_256_Colors", 0);
   };
   hooks.afterCardSize = [] {
-    if (GetCfgField(24, 3) == "004") EnsureDefaultCardSet();
+    if (GetCfgField(cfg_field::kCardSet) == "004") EnsureDefaultCardSet();
   };
   LoadPreferenceSettings(cfg, hooks);
 
@@ -100,13 +100,13 @@ void InitMainForm(TfrmMain& form) {
   MainGame().SetWord(state::kStatisticsDisabled, startup.disableStatistics ? 1 : 0);
   if (startup.cursor == 10) form.imgSfondo->unsetCursor();
   else form.imgSfondo->setCursor(ProgramCursor(startup.cursor));
-  SetCfgField(172, 2, IntToStr(startup.cursor));
-  SetCfgField(120, 2, "01");
+  SetCfgField(cfg_field::kMousePointer, IntToStr(startup.cursor));
+  SetCfgField(cfg_field::kScoringMode, "01");
   MainGame().SetWord(state::kHighlightFoundations, startup.highlightMark);
   MainGame().SetWord(state::kRandomGameType, startup.randomGameType);
   RepairPreferenceSettings();
-  form.ApplyShowTime(GetCfgField(66, 1) == "Y", false);
-  form.ApplyShowScore(GetCfgField(136, 1) == "Y", false);
+  form.ApplyShowTime(GetCfgField(cfg_field::kShowTime) == "Y", false);
+  form.ApplyShowScore(GetCfgField(cfg_field::kShowScore) == "Y", false);
   g_firstRun = CreateFirstRunPlayers(cfg);
   CountProgramStart(cfg);
   MainGame().SetWord(state::kCardSizeTested, 2);
@@ -117,14 +117,14 @@ void InitMainForm(TfrmMain& form) {
       form.mnuAutoPlayClick();
     }
   } else {
-    form.SyncAutoPlayMenu(StrToIntDef(GetCfgField(62, 4), -1));
+    form.SyncAutoPlayMenu(StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1));
   }
   ResetCfgCounters();
-  if (GetCfgField(76, 1) == "N") form.pnlStatusBar->hide();
+  if (GetCfgField(cfg_field::kStatusBar) == "N") form.pnlStatusBar->hide();
 
   BuildCardList(Engine().cardList);
   PreparePileLists();
-  FileMustExist(GetCfgField(501, 200) + "GAMES.DAT");
+  FileMustExist(GetCfgField(cfg_field::kProgramFolder) + "GAMES.DAT");
   if (std::string problem; !LoadGameList(&problem)) {
     // No game can be dealt from data that could not be read: better no start
     // than an empty table with its clock running.
@@ -132,10 +132,10 @@ void InitMainForm(TfrmMain& form) {
     platform::HaltProgram(1);
   }
   if (!cfg.ReadString(kOldFavouritesSection, "Game000", "").empty()) MigrateFavouritesSection(cfg);
-  const int game = StrToIntDef(GetCfgField(62, 4), -1);
+  const int game = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
   if (game >= 0 && MainGame().GetGameNameByNumber(game).empty()) {
-    SetCfgField(62, 4, IntToStrZero(-1, 4));
-    SetCfgField(189, 50, "");
+    SetCfgField(cfg_field::kGameNumber, IntToStrZero(-1, 4));
+    SetCfgField(cfg_field::kGameName, "");
   }
   GetTableViewHost().ApplyCardSize();
   MainGame().SetWord(state::kSeriesRunning, 0);

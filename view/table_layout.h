@@ -22,8 +22,8 @@ bool PrepareTable();
 // writes the words that depend on the cards (foundation base ranks, the ranks
 // that fill spaces). False when the game cannot be loaded or dealt.
 bool PrepareTableAndDeal(int game, std::string_view dealNumber);
-// Stores the size letter (settings position 128) and the card set that goes
-// with it (position 24): "003" for "M" or a display of 256 colours or fewer,
+// Stores the size letter (cfg_field::kCardSize) and the card set that goes
+// with it (cfg_field::kCardSet): "003" for "M" or a display of 256 colours or fewer,
 // else "001".
 void ForceCardSize(const std::string& letter);
 // The fan steps of TMainGame (words 66-69, 74, 77, 85, 86, 103, 104) for the

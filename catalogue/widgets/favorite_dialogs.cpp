@@ -23,9 +23,6 @@
 namespace {
 
 constexpr int kDeleteKey = Qt::Key_Delete;
-// Settings fields (position, width): the game on the table.
-constexpr int kCfgCurrentGame = 62, kCfgCurrentGameWidth = 4;
-constexpr int kCfgCurrentGameName = 189, kCfgCurrentGameNameWidth = 50;
 constexpr const char* kAlreadyThere = "game is already in the Favorites list. Do you want to add it again?";
 
 FavoriteDialogHooks& Hooks() {
@@ -286,7 +283,7 @@ TfrmFavoriteAdd::TfrmFavoriteAdd(QWidget* owner) : QDialog(owner) {
   setObjectName("frmFavoriteAdd");
   setWindowTitle("Add Favorite");
   auto* layout = new QVBoxLayout(this);
-  const std::string game = TrimRightBlanks(GetCfgField(kCfgCurrentGameName, kCfgCurrentGameNameWidth));
+  const std::string game = TrimRightBlanks(GetCfgField(cfg_field::kGameName));
   lblName = new QLabel(Expanded("[Program_sw] will add") + " \"" + platform::FromAnsi(game) + "\"", this);
   lblName->setObjectName("lblName");
   Label3 = new QLabel("to your Favorites list.", this);
@@ -335,8 +332,8 @@ void TfrmFavoriteAdd::btnNewFolderClick() {
 }
 
 bool TfrmFavoriteAdd::AddCurrentGameToFavorites() {
-  const int game = StrToIntDef(GetCfgField(kCfgCurrentGame, kCfgCurrentGameWidth), -1);
-  const std::string name = TrimRightBlanks(GetCfgField(kCfgCurrentGameName, kCfgCurrentGameNameWidth));
+  const int game = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
+  const std::string name = TrimRightBlanks(GetCfgField(cfg_field::kGameName));
   // The target is resolved before the stand-in root goes: the selection may
   // be that root itself.
   QTreeWidgetItem* selected = trvGames->currentItem();

@@ -277,7 +277,7 @@ std::vector<std::string> ResourceNamesInSource(const QString& text) {
 TEST(ResourceNameScan, FindsWholeLiteralsOnly) {
   const QString text = QStringLiteral(
       "LoadResourceBitmap(bmp, \"TB_NEW\");\n"
-      "PlaySoundByName(\"Won\", GetCfgField(170, 1) == \"Y\");\n"
+      "PlaySoundByName(\"Won\", GetCfgField(cfg_field::kSoundsGameWon) == \"Y\");\n"
       "LoadResourceBitmap(bmp, \"GAME\" + Num(n));\n"
       "LoadResourceBitmap(bmp, prefix + \"004\");\n"
       "DrawTiledImage(canvas, w, h, nullptr, true, \"B101\");\n");

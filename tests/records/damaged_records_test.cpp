@@ -45,7 +45,7 @@ TEST_F(DamagedRecordsTest, AGarbledHiScoreEntryGoesAndTheSoundOnesKeepTheirOrder
                               "\r\n03-01=" + Entry("000100 000100", "Carl") +
                               "\r\n04-01=000150 0\r\n";  // cut short inside its time
   Put("Stat_scr.dat", damaged);
-  EXPECT_EQ(RecordHiScore(true, 12, "Player 1", false, false, time_, date_, 50, 200, "01"), 1);
+  EXPECT_EQ(RecordHiScore(true, 12, "Player 1", "0000000012345", false, time_, date_, 50, 200, "01"), 1);
 
   const StringList list = StoredList();
   EXPECT_EQ(TrimRightBlanks(Copy(list[0], 33, 30)), "Anna");
@@ -81,7 +81,7 @@ TEST_F(DamagedRecordsTest, AStatisticsHeaderWithItsDigitsLeftKeepsItsPlayersReco
                                 "\r\nPlayer 1=000001 000000 000001 000000 000001 000000 000000000030 000000000000"
                                 "\r\n" + c.after;
     Put("Stat.dat", damaged);
-    ASSERT_TRUE(UpdateGameStatistics(true)) << c.what;
+    ASSERT_TRUE(UpdateGameStatistics(Finished(true))) << c.what;
     const GameStatistics player = ReadGameStatistics(kOpenByName, 12, "Player 1");
     const GameStatistics anna = ReadGameStatistics(kOpenByName, 12, "Anna");
     // Won once before (the first record of the player stands), and once now.

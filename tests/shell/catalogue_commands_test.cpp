@@ -49,7 +49,7 @@ TEST_F(CatalogueCommandsTest, FavouritesMenuFollowsTheStoredList) {
   // A game item starts its game.
   for (QAction* a : form_->mnuListFavorites->actions())
     if (a->text() == "Spider (one suit)") a->trigger();
-  EXPECT_EQ(GetCfgField(62, 4), "2");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "2");
   ASSERT_TRUE(WriteFavoriteEntries({}));
   BuildFavoritesMenu();
   EXPECT_TRUE(MenuShape().empty());
@@ -59,21 +59,21 @@ TEST_F(CatalogueCommandsTest, FavouritesMenuFollowsTheStoredList) {
 TEST_F(CatalogueCommandsTest, EveryDealFeedsTheRecentLists) {
   // The fixture's first deal was Klondike.
   EXPECT_EQ(ReadRecentList(kLastPlayedGamesSection)[0], "0000");
-  EXPECT_EQ(ReadRecentList(kRecentDealNumbersSection)[0], GetCfgField(153, 15));
+  EXPECT_EQ(ReadRecentList(kRecentDealNumbersSection)[0], GetCfgField(cfg_field::kDealNumber));
   // Spider, the third listed game, comes up.
   ScopedRandomSource third([](int range) { return 2 % range; });
   PlayRandomGame(kRandomFromAllGames);
-  EXPECT_EQ(GetCfgField(62, 4), "2");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "2");
   EXPECT_EQ(ReadRecentList(kLastPlayedGamesSection), (StringList{"0002", "0000", "", "", "", "", "", "", "", "", "",
                                                                  "", "", "", "", "", "", "", "", ""}));
-  EXPECT_EQ(ReadRecentList(kRecentDealNumbersSection)[0], GetCfgField(153, 15));
+  EXPECT_EQ(ReadRecentList(kRecentDealNumbersSection)[0], GetCfgField(cfg_field::kDealNumber));
 }
 
 TEST_F(CatalogueCommandsTest, RandomFavouriteStartsOneOfTheFavourites) {
   ASSERT_TRUE(WriteFavoriteEntries({{1, -10, "Evenings"}, {2, 777, "Gone"}, {2, 3, "Yukon"}}));
   ScopedRandomSource first([](int) { return 0; });
   PlayRandomGame(kRandomFromFavorites);
-  EXPECT_EQ(GetCfgField(62, 4), "3");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "3");
   EXPECT_EQ(MainGame().Word(state::kRandomGameType), kRandomFromFavorites);
   EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
 }

@@ -49,7 +49,7 @@ TEST_F(DamagedGameDataTest, EachDamageIsRefusedWhereItIsFoundAndNothingIsDealt) 
       continue;
     }
     const size_t told = messages_.Requests().size();
-    SetCfgField(62, 4, damage.game);
+    SetCfgField(cfg_field::kGameNumber, damage.game);
     EXPECT_FALSE(StartNewGame(true, false, 1, true)) << damage.what;
     EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress)) << damage.what;
     EXPECT_FALSE(GetGameFlag(game_flag::kNotPaused)) << damage.what;  // no clock running
@@ -67,7 +67,7 @@ TEST_F(DamagedGameDataTest, EachDamageIsRefusedWhereItIsFoundAndNothingIsDealt) 
 TEST_F(DamagedGameDataTest, SoundDataStillDeals) {
   Install({"none", "1", false, [](const std::string& bytes) { return bytes; }});
   ASSERT_TRUE(LoadGameList());
-  SetCfgField(62, 4, "1");
+  SetCfgField(cfg_field::kGameNumber, "1");
   EXPECT_TRUE(StartNewGame(true, false, 1, true));
   EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_FALSE(TableIsEmpty());

@@ -57,7 +57,7 @@ class CommandsTest : public ProgramTest {
     ProgramTest::TearDown();
   }
   QAction* Action(const char* name) { return form_->findChild<QAction*>(QString::fromLatin1(name)); }
-  std::string Deal() const { return GetCfgField(153, 15); }
+  std::string Deal() const { return GetCfgField(cfg_field::kDealNumber); }
 
   std::vector<std::string> opened_;
   std::function<bool(const QUrl&)> previousOpener_;
@@ -86,9 +86,9 @@ TEST_F(CommandsTest, OpenStartsTheGameAndPlayerChosenInTheChooser) {
   platform::IniFile("DATA\\Cfg.dat").WriteString("Preference", "ConfirmQuitGame", "N");
   ChooseInChooser(1, "Player 2");
   form_->mnuOpen->trigger();
-  EXPECT_EQ(GetCfgField(62, 4), "1");
-  EXPECT_EQ(GetCfgField(189, 50), "Freecell");
-  EXPECT_EQ(GetCfgField(77, 30), "Player 2");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "1");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameName), "Freecell");
+  EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Player 2");
   EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   size_t cards = 0;
   for (const std::string& pile : Engine().tableau) cards += pile.size() / 3;
@@ -109,8 +109,8 @@ TEST_F(CommandsTest, CancellingTheChooserKeepsGameAndPlayer) {
     form.reject();
   });
   form_->tbOpen1->click();
-  EXPECT_EQ(GetCfgField(77, 30), "Player 1");
-  EXPECT_EQ(GetCfgField(62, 4), "0");
+  EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Player 1");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "0");
   EXPECT_EQ(Deal(), deal);
   EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
 }
@@ -124,7 +124,7 @@ TEST_F(CommandsTest, QuitGameEndsTheGameAndOpensTheChooser) {
   ChooseInChooser(2);
   form_->mnuOpen->trigger();
   EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
-  EXPECT_EQ(GetCfgField(62, 4), "2");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "2");
   EXPECT_EQ(Engine().tableau[0].size() / 3, 6u);
 }
 
@@ -216,7 +216,7 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
          ScopedRandomSource second([](int range) { return 1 % range; });
          const auto d = Deal();
          a->trigger();
-         EXPECT_EQ(GetCfgField(62, 4), "1");
+         EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "1");
          EXPECT_NE(Deal(), d);
          EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
          EXPECT_EQ(MainGame().Word(state::kRandomGameType), kRandomFromAllGames);
@@ -228,7 +228,7 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
          });
          a->trigger();
          ASSERT_FALSE(ReadFavoriteEntries().empty());
-         EXPECT_EQ(ReadFavoriteEntries().back().code, std::stoi(GetCfgField(62, 4)));
+         EXPECT_EQ(ReadFavoriteEntries().back().code, std::stoi(GetCfgField(cfg_field::kGameNumber)));
        }},
   };
   for (const char* organiser : {"mnuOrganizeFavorite", "mnuPopFavoriteGames"})
@@ -294,7 +294,7 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
          a->trigger();
          THelpWindow* help = FindHelpWindow("rules");
          ASSERT_NE(help, nullptr);
-         EXPECT_EQ(help->CurrentContext(), 3000 + std::stoi(GetCfgField(62, 4)));
+         EXPECT_EQ(help->CurrentContext(), 3000 + std::stoi(GetCfgField(cfg_field::kGameNumber)));
          help->close();
        }},
       {"mnuContents",
@@ -340,7 +340,7 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
       });
       a->trigger();
       EXPECT_EQ(shown, QStringLiteral("frmAboutGame"));
-      EXPECT_EQ(caption, QString::fromStdString(TrimRightBlanks(GetCfgField(189, 50))));
+      EXPECT_EQ(caption, QString::fromStdString(TrimRightBlanks(GetCfgField(cfg_field::kGameName))));
     };
   }
   for (const char* page : {"mnuProductNews", "mnuUpdate", "mnuSeeChampions", "mnuCheckOutSingleGame",
@@ -469,12 +469,12 @@ TEST_F(CommandsTest, FirstActivationCancelledLeavesNoGameAndOpenStillWorks) {
   ChooseInChooser(-1);
   form_->mnuOpen->trigger();
   EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
-  EXPECT_EQ(GetCfgField(62, 4), "0");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "0");
 }
 
 TEST_F(CommandsTest, PileCountTipShowsAfterTheMouseRests) {
   qbtest::ManualClock clock(100000);
-  SetCfgField(245, 1, "Y");
+  SetCfgField(cfg_field::kShowPilesSize, "Y");
   int left = 0, top = 0, bottom = 0, right = 0;
   const std::string& pile = Engine().tableau[6];
   const int card = std::stoi(pile.substr(pile.size() - 3));

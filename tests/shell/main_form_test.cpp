@@ -41,8 +41,8 @@
 using namespace qbtest;
 
 TEST_F(ProgramTest, FirstRunDealsKlondikeWithMenusToolbarsAndCaption) {
-  EXPECT_EQ(GetCfgField(62, 4), "0");
-  EXPECT_EQ(GetCfgField(189, 50), "Klondike (draw one)");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "0");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameName), "Klondike (draw one)");
   const QRegularExpression caption(
       QStringLiteral("^Quillbay 2001 \\[Klondike \\(draw one\\)\\]  \\[Player 1\\]  \\[\\d{13}\\]$"));
   EXPECT_TRUE(caption.match(form_->windowTitle()).hasMatch()) << form_->windowTitle().toStdString();
@@ -118,7 +118,7 @@ TEST_F(ProgramTest, KlondikePlayedWithTheMouse) {
   EXPECT_TRUE(onFoundation);
   EXPECT_FALSE(PileEndsWith(Engine().tableau[6], kAceOfClubs));
   EXPECT_EQ(Score(), QStringLiteral("-47"));
-  EXPECT_EQ(GetCfgField(122, 6), "-47");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameScore), "-47");
 
   // Click the stock: one card turns onto the waste.
   const size_t stockBefore = Engine().stockGroup[0].size() / 3;
@@ -135,8 +135,8 @@ TEST_F(ProgramTest, KlondikePlayedWithTheMouse) {
 TEST_F(ProgramTest, NewGameDrawsANewDealAndRecordsTheLeftGameAsLost) {
   DealKnownGame();
   form_->mnuNew->trigger();
-  EXPECT_NE(GetCfgField(153, 15), kDeal);
-  EXPECT_EQ(GetCfgField(153, 15).size(), 13u);
+  EXPECT_NE(GetCfgField(cfg_field::kDealNumber), kDeal);
+  EXPECT_EQ(GetCfgField(cfg_field::kDealNumber).size(), 13u);
   EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_EQ(Score(), QString::number(ComputeCardScore()));
   // The restart and the new deal each left a game: two lost games logged.
@@ -146,16 +146,16 @@ TEST_F(ProgramTest, NewGameDrawsANewDealAndRecordsTheLeftGameAsLost) {
 
 TEST_F(ProgramTest, NewGameAsksFirstWhenConfirmQuitGameIsOn) {
   DealKnownGame();
-  SetCfgField(185, 1, "Y");
+  SetCfgField(cfg_field::kConfirmQuitGame, "Y");
   messages_.Answer(platform::kResultCancel);
   form_->mnuNew->trigger();
-  EXPECT_EQ(GetCfgField(153, 15), kDeal);
+  EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), kDeal);
   ASSERT_FALSE(messages_.Requests().empty());
   EXPECT_EQ(messages_.Requests().back().text, "Quit this game?");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   messages_.Answer(platform::kResultOk);
   form_->mnuNew->trigger();
-  EXPECT_NE(GetCfgField(153, 15), kDeal);
+  EXPECT_NE(GetCfgField(cfg_field::kDealNumber), kDeal);
 }
 
 TEST_F(ProgramTest, ClockCountsMonotonicSecondsAndStopsWhilePaused) {
@@ -184,7 +184,7 @@ TEST_F(ProgramTest, ClockCountsMonotonicSecondsAndStopsWhilePaused) {
   EXPECT_TRUE(seenPaused);
   EXPECT_FALSE(form_->mnuPause->isChecked());
   EXPECT_EQ(CurrentInputFilter(), InputFilter::None);
-  EXPECT_EQ(GetCfgField(153, 15), kDeal);
+  EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), kDeal);
   clock.Advance(2000);
   form_->Timer1Timer();
   EXPECT_EQ(form_->lblTempo->text().toStdString(), ClockText(3725));
@@ -241,14 +241,14 @@ TEST_F(ProgramTest, PerGameAutoplayChoiceIsStoredAndApplied) {
 }
 
 TEST_F(ProgramTest, SelectingTheRunningGameDoesNothingAndLeavesNoHourglass) {
-  const std::string deal = GetCfgField(153, 15);
+  const std::string deal = GetCfgField(cfg_field::kDealNumber);
   EXPECT_FALSE(SelectCurrentGame(0, "Klondike (draw one)", "Player 1", 2, true));
-  EXPECT_EQ(GetCfgField(153, 15), deal);
+  EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), deal);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   // Another game deals at once and is remembered for the next start.
   EXPECT_TRUE(SelectCurrentGame(1, "Freecell", "Player 1", 2, true));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(GetCfgField(189, 50), "Freecell");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameName), "Freecell");
   platform::IniFile cfg("DATA\\Cfg.dat");
   EXPECT_EQ(cfg.ReadInteger("Preference", "Game", -1), 1);
   EXPECT_EQ(cfg.ReadString("Preference", "Game_Name", ""), "Freecell");
@@ -273,7 +273,7 @@ TEST(ProgramRestart, ASecondStartDealsTheStoredGame) {
     qbtest::ChooseInChooser(-1);
     session.form->show();
     ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(game_flag::kGameInProgress); }, 5000)) << (messages.Requests().empty() ? std::string("none") : messages.Requests().back().text);
-    EXPECT_EQ(GetCfgField(62, 4), "3");
+    EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "3");
     EXPECT_TRUE(session.form->windowTitle().startsWith(QStringLiteral("Quillbay 2001 [Yukon]  [Ann]  [")));
     EXPECT_TRUE(session.form->pnlTB->isVisible());
     EXPECT_EQ(platform::IniFile("DATA\\Cfg.dat").ReadInteger("Parameters", "Run_Exe", 0), 8);
@@ -354,7 +354,7 @@ TEST_F(ProgramTest, ATerminationSignalClosesTheProgramAsItsCloseButtonDoes) {
 TEST_F(ProgramTest, RightPressPeeksAtACoveredCardUntilRelease) {
   form_->mnuAutoPlay->trigger();
   DealKnownGame();
-  SetCfgField(255, 1, "Y");
+  SetCfgField(cfg_field::kShowPartialHiddenCard, "Y");
   const QPoint from = CardPoint(kFourOfHearts);
   const QPoint onto = CardPoint(kFiveOfClubs, 12, 30);
   QTest::mousePress(form_->imgSfondo, Qt::LeftButton, {}, from);
@@ -376,7 +376,7 @@ TEST_F(ProgramTest, RightPressPeeksAtACoveredCardUntilRelease) {
   EXPECT_EQ(WindowCanvas().copy(card), before);
 
   // Switched off, a right press shows nothing.
-  SetCfgField(255, 1, "N");
+  SetCfgField(cfg_field::kShowPartialHiddenCard, "N");
   QTest::mousePress(form_->imgSfondo, Qt::RightButton, Qt::ControlModifier, QPoint(left + 10, top + 4));
   EXPECT_EQ(WindowCanvas().copy(card), before);
   QTest::mouseRelease(form_->imgSfondo, Qt::RightButton, Qt::ControlModifier, QPoint(left + 10, top + 4));
@@ -386,7 +386,7 @@ TEST_F(ProgramTest, RightPressPeeksAtACoveredCardUntilRelease) {
 // scrolls the table down, and back at the top edge scrolls it up again.
 TEST_F(ProgramTest, DraggingPastTheEdgesScrollsATallTable) {
   form_->mnuAutoPlay->trigger();
-  SetCfgField(243, 1, "Y");
+  SetCfgField(cfg_field::kVertScrollBar, "Y");
   form_->resize(1000, 240);
   QTest::qWait(20);
   DealKnownGame();

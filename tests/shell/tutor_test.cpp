@@ -56,7 +56,7 @@ class TutorTest : public ProgramTest {
     previousWait_ = SetTutorWaitHandler(InstantWait);
     platform::IniFile("DATA\\Cfg.dat").WriteString("Preference", "ConfirmQuitGame", "N");
     // Cards jump to their places: the demo's moves need no flight.
-    SetCfgField(play_setting::kCardsAnimate, 1, "N");
+    SetCfgField(cfg_field::kCardsAnimate, "N");
   }
   void TearDown() override {
     SetTutorWaitHandler(previousWait_);
@@ -73,8 +73,8 @@ class TutorTest : public ProgramTest {
   void OpenGameAtDeal(int game, const char* name, const char* deal) {
     ChooseInChooser(game);
     form_->mnuOpen->trigger();
-    ASSERT_EQ(GetCfgField(189, 50), name);
-    SetCfgField(153, 15, deal);
+    ASSERT_EQ(GetCfgField(cfg_field::kGameName), name);
+    SetCfgField(cfg_field::kDealNumber, deal);
     FinishGame();
     StartNewGame(true, true, 1, false);
   }
@@ -353,7 +353,7 @@ TEST_F(TutorTest, APressDuringADemoMoveOnlyStopsTheDemo) {
   // presses the stock and asks for Undo and a new game.
   DealKnownGame();
   g_waits = 0;
-  const std::string deal = GetCfgField(153, 15);
+  const std::string deal = GetCfgField(cfg_field::kDealNumber);
   const QPoint stock(MainGame().GetStockPileLeft(0) + 10, MainGame().GetStockPileTop(0) + 10);
   PlayDemoUntil(10, [this, stock] {
     QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, {}, stock);
@@ -363,7 +363,7 @@ TEST_F(TutorTest, APressDuringADemoMoveOnlyStopsTheDemo) {
   EXPECT_TRUE(g_busyWhenActing);
   EXPECT_EQ(TutorMode(), kTutorOff);
   EXPECT_FALSE(frmDemo()->isVisible());
-  EXPECT_EQ(GetCfgField(153, 15), deal);
+  EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), deal);
   EXPECT_EQ(MainGame().Word(kWordDemoMoveCount), pausedMoves);
   EXPECT_EQ(Snapshot(), paused);
   EXPECT_EQ(UndoStepCount(), pausedSteps);

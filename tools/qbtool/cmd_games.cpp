@@ -41,7 +41,7 @@ int RunRules(const std::vector<std::string>& args) {
   if (!LoadGames()) return 1;
   const int game = FindToolGame(args[0]);
   if (game < 0) return 1;
-  SetCfgField(62, 4, IntToStrZero(game, 4));
+  SetCfgField(cfg_field::kGameNumber, IntToStrZero(game, 4));
   ResetGameRules();
   if (!LoadCurrentGameRules()) {
     std::fprintf(stderr, "qbtool: the rules of game %d cannot be loaded\n", game);

@@ -112,11 +112,11 @@ int RunLayout(const std::vector<std::string>& args) {
   if (game < 0) return 1;
   BuildCardList(Engine().cardList);
   PreparePileLists();
-  SetCfgField(62, 4, IntToStrZero(game, 4));
-  SetCfgField(189, 50, MainGame().GetGameNameByNumber(game));
-  SetCfgField(128, 1, options.size);
-  SetCfgField(24, 3, "001");
-  SetCfgField(179, 1, "N");
+  SetCfgField(cfg_field::kGameNumber, IntToStrZero(game, 4));
+  SetCfgField(cfg_field::kGameName, MainGame().GetGameNameByNumber(game));
+  SetCfgField(cfg_field::kCardSize, options.size);
+  SetCfgField(cfg_field::kCardSet, "001");
+  SetCfgField(cfg_field::kIrregularPiles, "N");
   MainGame().SetWord(state::kAppliedSpadePictures, 4);
 
   ScreenOfSize screen(options.width, options.height);
@@ -139,7 +139,7 @@ int RunLayout(const std::vector<std::string>& args) {
   const PlayArea area = CurrentPlayArea();
   const std::vector<PileFootprint> piles = PilesInUse();
 
-  const std::string letter = GetCfgField(128, 1);
+  const std::string letter = GetCfgField(cfg_field::kCardSize);
   std::printf("game %03d %s\n", game, MainGame().GetGameNameByNumber(game).c_str());
   std::printf("window %dx%d  cards %s %dx%d", options.width, options.height, letter.c_str(), CardWidth(),
               CardHeight());

@@ -73,7 +73,7 @@ int RunPlay(const std::vector<std::string>& args) {
       StringList snapshot;
       SaveTableSnapshot(snapshot);
       for (const std::string& line : snapshot) std::printf("%s\n", line.c_str());
-      std::printf("score %d\n", StrToIntDef(TrimLeftBlanks(TrimRightBlanks(GetCfgField(122, 6))), 0));
+      std::printf("score %d\n", StrToIntDef(TrimLeftBlanks(TrimRightBlanks(GetCfgField(cfg_field::kGameScore))), 0));
       std::printf("won %s\n", GetPlayUi().IsGameWon() ? "yes" : "no");
     }
   }

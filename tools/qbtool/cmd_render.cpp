@@ -100,8 +100,9 @@ int RunRender(const std::vector<std::string>& args) {
     status = 1;
   } else {
     std::printf("%s: game %03d %s, deal %s, cards %s %dx%d, window %dx%d\n", options.output.c_str(), game,
-                MainGame().GetGameNameByNumber(game).c_str(), options.deal.c_str(), GetCfgField(128, 1).c_str(),
-                CardWidth(), CardHeight(), picture.width(), picture.height());
+                MainGame().GetGameNameByNumber(game).c_str(), options.deal.c_str(),
+                GetCfgField(cfg_field::kCardSize).c_str(), CardWidth(), CardHeight(), picture.width(),
+                picture.height());
   }
   SetResourceModule(nullptr);
   FreeResourceLibrary(library);

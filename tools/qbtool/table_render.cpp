@@ -92,22 +92,22 @@ bool LoadEngineForRendering() {
 
 bool RenderTable(const TableRenderRequest& options, QImage& picture, std::string& error, int& status) {
   const int game = options.game;
-  SetCfgField(189, 50, MainGame().GetGameNameByNumber(game));
-  SetCfgField(128, 1, options.size);
-  SetCfgField(24, 3, options.set);
-  SetCfgField(21, 3, options.back);
-  SetCfgField(27, 1, options.background.empty() ? "Y" : "N");
-  SetCfgField(246, 1, "N");
-  SetCfgField(43, 4, "0" + options.background);
-  SetCfgField(179, 1, "N");
-  SetCfgField(243, 1, "Y");
+  SetCfgField(cfg_field::kGameName, MainGame().GetGameNameByNumber(game));
+  SetCfgField(cfg_field::kCardSize, options.size);
+  SetCfgField(cfg_field::kCardSet, options.set);
+  SetCfgField(cfg_field::kCardBack, options.back);
+  SetCfgField(cfg_field::kDefaultBackground, options.background.empty() ? "Y" : "N");
+  SetCfgField(cfg_field::kCustomizedBackground, "N");
+  SetCfgField(cfg_field::kBackgroundPicture, "0" + options.background);
+  SetCfgField(cfg_field::kIrregularPiles, "N");
+  SetCfgField(cfg_field::kVertScrollBar, "Y");
   MainGame().SetWord(state::kCardSizeTested, 2);
   MainGame().SetWord(state::kAppliedSpadePictures, 4);
 
   if (!options.script.empty()) {
     SetNewPlayerSwitches();
-    SetCfgField(128, 1, options.size);
-    SetCfgField(24, 3, options.set);
+    SetCfgField(cfg_field::kCardSize, options.size);
+    SetCfgField(cfg_field::kCardSet, options.set);
   }
   StillScreen screen(options.width, options.height);
   StillTableDrawing drawing;

@@ -25,7 +25,7 @@ class FastSearchTest : public ::testing::Test {
     library_ = LoadResourceLibrary(QStringLiteral(QB_BIN_DIR "/QBY.RGF"));
     ASSERT_NE(library_, nullptr);
     SetResourceModule(library_);
-    SetCfgField(77, 30, "Player 1");
+    SetCfgField(cfg_field::kPlayer, "Player 1");
     owner_ = std::make_unique<QWidget>();
     owner_->setGeometry(100, 100, 600, 400);
     FastSearchHooks hooks;

@@ -123,8 +123,8 @@ TEST_F(FavoritesTest, OrganiserAddsInNameOrderAndSavesOnlyOnOk) {
 }
 
 TEST_F(FavoritesTest, AddingTheCurrentGameToAnEmptyListAndTwice) {
-  SetCfgField(62, 4, "3");
-  SetCfgField(189, 50, "Yukon");
+  SetCfgField(cfg_field::kGameNumber, "3");
+  SetCfgField(cfg_field::kGameName, "Yukon");
   {
     TfrmFavoriteAdd add;
     ASSERT_EQ(add.trvGames->topLevelItemCount(), 1);

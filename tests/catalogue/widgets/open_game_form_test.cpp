@@ -30,7 +30,7 @@ class ChooserTest : public ::testing::Test {
     library_ = LoadResourceLibrary(QStringLiteral(QB_BIN_DIR "/QBY.RGF"));
     ASSERT_NE(library_, nullptr);
     SetResourceModule(library_);
-    SetCfgField(77, 30, "Player 1");
+    SetCfgField(cfg_field::kPlayer, "Player 1");
     table.data.Write("Cfg.dat", "[Users]\r\nUser001=Player 1\r\nUser002=Anna\r\n");
   }
   void TearDown() override {
@@ -112,7 +112,7 @@ TEST_F(ChooserTest, SelectingAFolderFillsItAndShowsTheFolderSide) {
 
 TEST_F(ChooserTest, FirstShowOpensTheSavedFolderAtTheCurrentGame) {
   table.data.Write("Cfg.dat", "[Preference]\r\nGame_TreeNum=-202120\r\n");
-  SetCfgField(62, 4, "3");
+  SetCfgField(cfg_field::kGameNumber, "3");
   TfrmOpenGame& form = Shown();
   EXPECT_EQ(form.SelectedCode(), 3);
   EXPECT_EQ(TfrmOpenGame::NodeCode(form.trvGames->currentItem()->parent()), -202120);
@@ -132,7 +132,7 @@ TEST_F(ChooserTest, OkOnAFolderAsksForAGameAndChoosesNothing) {
 
 TEST_F(ChooserTest, ChoosingAGameStoresTheChoiceForTheOpenCommand) {
   CreateGameChooser(nullptr);
-  SetCfgField(62, 4, "-1");
+  SetCfgField(cfg_field::kGameNumber, "-1");
   QTimer::singleShot(0, [] {
     TfrmOpenGame* form = frmOpenGame();
     QTreeWidgetItem* all = form->FindNodeByCode(codes::kAllGames);
@@ -154,7 +154,7 @@ TEST_F(ChooserTest, ChoosingAGameStoresTheChoiceForTheOpenCommand) {
   EXPECT_EQ(choice.player, "Anna");
   EXPECT_FALSE(frmOpenGame()->chosen);  // cleared for the next show
   EXPECT_FALSE(frmOpenGame()->isVisible());
-  EXPECT_EQ(GetCfgField(77, 30), "Player 1");  // the caller starts the game for the chosen player
+  EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Player 1");  // the caller starts the game for the chosen player
   const platform::IniFile cfg("DATA\\Cfg.dat");
   EXPECT_EQ(cfg.ReadInteger("Preference", "Game", -5), 1);
   EXPECT_EQ(cfg.ReadString("Preference", "Game_Name", ""), "Freecell");
