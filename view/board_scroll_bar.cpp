@@ -4,17 +4,20 @@
 
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/rule_words.h"
 #include "foundation/cfg_record.h"
 #include "view/card_size.h"
 #include "view/table_view_host.h"
 
 namespace {
 
-bool ScrollingAllowed() {
-  if (GetCfgField(cfg_field::kVertScrollBar) != "Y") return false;
-  const int fanMode = Rule(rule::kTableauFanMode);
-  return fanMode == 1 || fanMode == 8 || fanMode == 12 || Rule(rule::kSpecialGameCode) == 53;
-}
+// Tableau fan modes whose columns may grow past the window's bottom.
+constexpr int kFanDown = 1;
+constexpr int kFanGrid = 8;
+constexpr int kFanDownSlots = 12;
+constexpr int kSpecialScrollingTable = 53;  // special game code of a table that scrolls whatever its fan mode
+
+bool ScrollingAllowed() { return GetCfgField(cfg_field::kVertScrollBar) == "Y" && GameMayScroll(); }
 
 // The picture made taller by `amount` rows, its content kept at the top.
 void GrowImage(QImage& image, int amount) {
@@ -28,6 +31,12 @@ void GrowImage(QImage& image, int amount) {
 }
 
 }  // namespace
+
+bool GameMayScroll() {
+  const int fanMode = Rule(rule::kTableauFanMode);
+  return fanMode == kFanDown || fanMode == kFanGrid || fanMode == kFanDownSlots ||
+         Rule(rule::kSpecialGameCode) == kSpecialScrollingTable;
+}
 
 void ApplyScrollOffset(bool mode, bool redraw) {
   TableViewHost& host = GetTableViewHost();

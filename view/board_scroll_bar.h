@@ -34,6 +34,10 @@ class BoardScrollBar {
   bool visible_ = false;
 };
 
+// Whether the current game's table may scroll at all (the user's setting
+// aside): its columns fan downward or in a grid, or its special code asks.
+bool GameMayScroll();
+
 // redraw: first shows the back buffer (its scroll twin when mode is true).
 // Then the scroll offset (state::kScrollOffset) takes the bar's position, and the
 // positions kept beside the backups follow: words 129-131 and 154-169 (pile

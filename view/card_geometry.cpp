@@ -272,7 +272,14 @@ int GetPileBottom(std::string_view pileName) {
   return y + CardHeight();
 }
 
-int CardSlotX(int n, int column) { return GetTableauLeft(column) + n * CardWidth() + 2 * n; }
+namespace {
+int slotGap = kCardSlotGap;
+}  // namespace
+
+int CardSlotGap() { return slotGap; }
+void SetCardSlotGap(int pixels) { slotGap = pixels; }
+
+int CardSlotX(int n, int column) { return GetTableauLeft(column) + n * (CardWidth() + slotGap); }
 
 bool FindCardSlotX(int& x, int cardCode, int column) {
   const std::string* pile = LineOf(Engine().tableau, column);

@@ -20,6 +20,11 @@ int GetCardLeft(std::string_view pileName, int column, int skip, bool countAll);
 // The y just below the pile's top card (an empty pile: its top + card height).
 int GetPileBottom(std::string_view pileName);
 
+// Pixels between two slots of a column laid out side by side (fan mode 9):
+// kCardSlotGap, unless the layout closed them up so that a long row fits.
+inline constexpr int kCardSlotGap = 2;
+int CardSlotGap();
+void SetCardSlotGap(int pixels);
 // x of slot n of a tableau column laid out side by side (fan mode 9).
 int CardSlotX(int n, int column);
 // The slot x of a card of a column; false with x = -1 when it is not there.

@@ -6,8 +6,10 @@
 #include "engine/engine_ui.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/rule_words.h"
 #include "foundation/cfg_record.h"
 #include "foundation/rect_overlap.h"
+#include "view/card_geometry.h"
 #include "view/card_size.h"
 #include "view/table_view_host.h"
 #include "view/whole_table_styles.h"
@@ -17,6 +19,7 @@ TableLayout::TableLayout() {
   foundations.fill({kAbsentFoundation, kAbsentFoundation});
   tableau.fill({kAbsentTableau, kAbsentTableau});
   reserves.fill({kAbsentReserve, kAbsentReserve});
+  slotGap = kCardSlotGap;
 }
 
 int Div(double a, double b) { return b == 0 ? 0 : static_cast<int>(a / b); }
@@ -34,6 +37,9 @@ namespace {
 
 constexpr int kGenericGapMin = 4;
 constexpr int kGenericGapMax = 20;
+constexpr int kFanSlotsSideBySide = 9;   // tableau fan mode: a column's cards in slots side by side
+constexpr int kMostSlotsInARow = 104;    // a larger dealt count is a special code, not a row of slots
+constexpr int kNarrowestLeftMargin = 3;  // the left margin of the narrowest screens
 
 bool IsOneOf(std::string_view style, std::initializer_list<std::string_view> styles) {
   return std::find(styles.begin(), styles.end(), style) != styles.end();
@@ -480,7 +486,66 @@ void SetFanColumnPitch(const PileLayoutInput& in, TableLayout& layout) {
   layout.fanColumnPitch = t1.Y == t2.Y ? t2.X - t1.X : layout.foundations[0].X - t1.X;
 }
 
+// The styles place a row of slots (fan mode 9) as if it were one card: only
+// its deal tells how long it is. A table of such rows that runs past the
+// area's right edge while its left margin has room to spare moves left until
+// it is centred, or as far as the narrowest margin; a row still too long
+// closes up its slots, down to cards that touch, rather than leave cards
+// where no one can reach them.
+void FitSlotRowsInsideRightEdge(TableLayout& layout, const PileLayoutInput& in) {
+  const int longest = *std::max_element(in.slotRowLengths.begin(), in.slotRowLengths.end());
+  if (longest < 2 || longest > kMostSlotsInARow) return;
+  const int W = UsableWidth(in);
+  const int right = TableRightEdge(layout, in);
+  if (right <= W) return;
+  int left = W;
+  auto leftmost = [&left](const auto& piles) {
+    for (const TPoint& p : piles) {
+      if (IsPresent(p)) left = std::min(left, p.X);
+    }
+  };
+  leftmost(layout.stock);
+  leftmost(layout.foundations);
+  leftmost(layout.tableau);
+  leftmost(layout.reserves);
+  const int centredLeft = std::max(kNarrowestLeftMargin, Div(W - (right - left), 2.0));
+  const int shift = std::max(left - centredLeft, 0);
+  auto move = [shift](auto& piles) {
+    for (TPoint& p : piles) {
+      if (IsPresent(p)) p.X -= shift;
+    }
+  };
+  move(layout.stock);
+  move(layout.foundations);
+  move(layout.tableau);
+  move(layout.reserves);
+  const int excess = right - shift - W;
+  if (excess > 0) layout.slotGap = std::max(layout.slotGap - (excess + longest - 2) / (longest - 1), 0);
+}
+
 }  // namespace
+
+int UsableWidth(const PileLayoutInput& input) { return FixedMetrics(input).W; }
+
+int TableRightEdge(const TableLayout& layout, const PileLayoutInput& in) {
+  int right = 0;
+  auto reach = [&right, &in](const auto& piles) {
+    for (const TPoint& p : piles) {
+      if (IsPresent(p)) right = std::max(right, p.X + in.cardWidth);
+    }
+  };
+  reach(layout.stock);
+  reach(layout.foundations);
+  reach(layout.reserves);
+  for (size_t i = 0; i < layout.tableau.size(); ++i) {
+    const TPoint& p = layout.tableau[i];
+    if (!IsPresent(p)) continue;
+    int inRow = in.slotRowLengths[i];
+    if (inRow < 1 || inRow > kMostSlotsInARow) inRow = 1;
+    right = std::max(right, p.X + inRow * in.cardWidth + (inRow - 1) * layout.slotGap);
+  }
+  return right;
+}
 
 TableLayout LayoutPiles(const PileLayoutInput& input) {
   const LayoutMetrics fixed = FixedMetrics(input);
@@ -491,6 +556,7 @@ TableLayout LayoutPiles(const PileLayoutInput& input) {
   TableauRoom(shared, whole);
   if (LayoutWholeTableStyle(StyleOf(input.tableauCode), shared, whole)) {
     whole.wholeTableStyle = true;
+    FitSlotRowsInsideRightEdge(whole, input);
     SetFanColumnPitch(input, whole);
     return whole;
   }
@@ -508,6 +574,7 @@ TableLayout LayoutPiles(const PileLayoutInput& input) {
     layout = GenericLayout(fixed, offset).Run();
   }
   CompleteRows(layout);
+  FitSlotRowsInsideRightEdge(layout, input);
   SetFanColumnPitch(input, layout);
   return layout;
 }
@@ -532,6 +599,7 @@ void CommitTableLayout(const TableLayout& layout) {
   }
   game.SetWord(state::kTableauRoom, layout.tableauRoom);
   game.SetWord(state::kFanColumnPitch, layout.fanColumnPitch);
+  SetCardSlotGap(layout.slotGap);
   // The backups of the stock group and the foundations: where the layout put
   // them, before any drawn pile edge moves them.
   const int position = GetTableViewHost().ScrollBar().Position();
@@ -550,10 +618,12 @@ void CommitTableLayout(const TableLayout& layout) {
   game.SetWord(state::kScrollOffset, position);
 }
 
-void ComputePileLayout(const std::string& stockCode, int stockCount, const std::string& foundationCode,
-                       int foundationCount, const std::string& tableauCode, int tableauCount,
-                       const std::string& reserveCode, int reserveCount, const std::string& wasteCode,
-                       int wasteCount, int areaWidth, int areaHeight, int areaBottom, int areaLeft, int areaTop) {
+PileLayoutInput CurrentPileLayoutInput(const std::string& stockCode, int stockCount,
+                                       const std::string& foundationCode, int foundationCount,
+                                       const std::string& tableauCode, int tableauCount,
+                                       const std::string& reserveCode, int reserveCount,
+                                       const std::string& wasteCode, int wasteCount, int areaWidth, int areaHeight,
+                                       int areaBottom, int areaLeft, int areaTop) {
   PileLayoutInput in;
   in.stockCode = stockCode;
   in.foundationCode = foundationCode;
@@ -587,6 +657,26 @@ void ComputePileLayout(const std::string& stockCode, int stockCount, const std::
   in.fanMode8StepY = MainGame().Word(state::kFanMode8StepY);
   const std::string untidy = GetCfgField(cfg_field::kIrregularPiles);
   in.untidyPiles = untidy.empty() ? ' ' : untidy[0];
+  if (in.tableauFanMode == kFanSlotsSideBySide) {
+    for (int i = 0; i < std::clamp(tableauCount, 0, 40); ++i) {
+      in.slotRowLengths[static_cast<size_t>(i)] = Rule(rule::kTableauDealt + i);
+    }
+  }
+  return in;
+}
+
+void ComputePileLayout(const std::string& stockCode, int stockCount, const std::string& foundationCode,
+                       int foundationCount, const std::string& tableauCode, int tableauCount,
+                       const std::string& reserveCode, int reserveCount, const std::string& wasteCode,
+                       int wasteCount, int areaWidth, int areaHeight, int areaBottom, int areaLeft, int areaTop) {
+  const PileLayoutInput in =
+      CurrentPileLayoutInput(stockCode, stockCount, foundationCode, foundationCount, tableauCode, tableauCount,
+                             reserveCode, reserveCount, wasteCode, wasteCount, areaWidth, areaHeight, areaBottom,
+                             areaLeft, areaTop);
+  ComputePileLayout(in);
+}
+
+void ComputePileLayout(const PileLayoutInput& in) {
   // Every y getter reads the stored y while the layout runs.
   MainGame().SetWord(state::kScrollOffset, 0);
   CommitTableLayout(LayoutPiles(in));

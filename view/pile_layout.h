@@ -42,6 +42,9 @@ struct PileLayoutInput {
   int sideBySideSpacing = 6;     // state::kFanMode4Gap
   int fanMode6Step = 0;          // state::kFanMode6StepX
   int fanMode8StepX = 12, fanMode8StepY = 8;  // state::kFanMode8StepX and state::kFanMode8StepY
+  // Cards each tableau column lays side by side in slots (fan mode 9), as
+  // its deal gives them; 0 for a column that lays none.
+  std::array<int, 40> slotRowLengths{};
 };
 
 // Every pile's top-left corner (table coordinates).
@@ -52,6 +55,7 @@ struct TableLayout {
   std::array<TPoint, 10> reserves;
   int tableauRoom = 0;     // state::kTableauRoom: the height one column may fill
   int fanColumnPitch = 0;  // state::kFanColumnPitch
+  int slotGap = 0;         // between the slots of a fan mode 9 row: kCardSlotGap unless closed up to fit
   bool wholeTableStyle = false;
   // Every pile at its kind's sentinel.
   TableLayout();
@@ -87,6 +91,20 @@ inline char RowDigitOf(std::string_view code) { return code.empty() ? '0' : code
 
 TableLayout LayoutPiles(const PileLayoutInput& input);
 
+// The width the layout may fill: the area's, narrowed as the layout narrows it.
+int UsableWidth(const PileLayoutInput& input);
+// The rightmost pixel the table's cards reach: every pile's card place, and a
+// row of slots at the length its deal gives it, with the layout's slot gap.
+int TableRightEdge(const TableLayout& layout, const PileLayoutInput& input);
+
+// The input for the current rules, settings, card size and screen.
+PileLayoutInput CurrentPileLayoutInput(const std::string& stockCode, int stockCount,
+                                       const std::string& foundationCode, int foundationCount,
+                                       const std::string& tableauCode, int tableauCount,
+                                       const std::string& reserveCode, int reserveCount,
+                                       const std::string& wasteCode, int wasteCount, int areaWidth, int areaHeight,
+                                       int areaBottom, int areaLeft, int areaTop);
+
 // The layout for the current card size, screen, rules and settings, written
 // to the engine's globals: pile positions, state::kTableauRoom and state::kFanColumnPitch, the position
 // backups (words 125-186) and the scroll offset (state::kScrollOffset) from the board
@@ -96,5 +114,7 @@ void ComputePileLayout(const std::string& stockCode, int stockCount, const std::
                        const std::string& reserveCode, int reserveCount, const std::string& wasteCode,
                        int wasteCount, int areaWidth, int areaHeight, int areaBottom, int areaLeft, int areaTop);
 
+// The same from an input already gathered.
+void ComputePileLayout(const PileLayoutInput& in);
 // Writes a computed layout to the engine's globals (see ComputePileLayout).
 void CommitTableLayout(const TableLayout& layout);

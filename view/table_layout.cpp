@@ -4,8 +4,10 @@
 #include "engine/engine_ui.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/rule_words.h"
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
+#include "view/card_size.h"
 #include "view/pile_layout.h"
 #include "view/table_view_host.h"
 
@@ -51,6 +53,65 @@ void ShowCardAdvice(CardAdvice advice) {
   host.RepaintMainWindows();
 }
 
+struct FanSteps {
+  int vUp, vDown, hUp, hDown, mode6, mode8x, mode8y;
+};
+
+bool FanStepsOf(const std::string& letter, FanSteps& steps) {
+  if (letter == "S" || letter == "B") {
+    steps = {18, 4, 12, 4, 7, 12, 8};
+  } else if (letter == "M") {
+    steps = {14, 4, 10, 4, 5, 8, 6};
+  } else if (letter == "L") {
+    // Face-up cards step 10 pixels, not 3: the small faces carry their rank
+    // and suit in the top and left 10 pixels, and a thinner strip left every
+    // covered card of a fanned column blank.
+    steps = {10, 3, 10, 3, 3, 4, 3};
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Whether the current game fans cards rightward anywhere (the horizontal
+// steps are set for it).
+bool FansRightward() {
+  const GameRulesRecord& rules = GameRules();
+  return rules[rule::kTableauFanMode] == 2 || rules[rule::kColumnFanModes] != 0 || rules[rule::kReserveFanMode] == 2;
+}
+
+// The input of the current table's layout, as ComputeTableLayout hands it on.
+PileLayoutInput CurrentLayoutInput() {
+  const GameRulesRecord& r = GameRules();
+  const PlayArea area = CurrentPlayArea();
+  return CurrentPileLayoutInput(
+      MakePileLayoutCode(r[rule::kStockPlacement], r[rule::kStockPlacementRow]), r[rule::kStockPileCount],
+      MakePileLayoutCode(r[rule::kFoundationPlacement], r[rule::kFoundationPlacementRow]), r[rule::kFoundationCount],
+      MakePileLayoutCode(r[rule::kTableauPlacement], r[rule::kTableauPlacementRow]), r[rule::kTableauCount],
+      MakePileLayoutCode(r[rule::kReservePlacement], r[rule::kReservePlacementRow]), r[rule::kReserveCount],
+      MakePileLayoutCode(r[rule::kWastePlacement], r[rule::kWastePlacementRow]), r[rule::kWastePileCount], area.width,
+      area.height, area.bottom, area.left, area.top);
+}
+
+// Whether the current game's table, laid out with cards of this size, stays
+// left of the area's right edge. Rows of thirteen cards side by side do not
+// with medium cards on an 800-pixel screen.
+bool TableFitsWidthWith(char letter) {
+  PileLayoutInput in = CurrentLayoutInput();
+  CardDimensions size;
+  if (!CardDimensionsOf(letter, size)) return true;
+  in.cardWidth = size.width;
+  in.cardHeight = size.height;
+  // The steps a few whole-table styles read, as that size would set them.
+  FanSteps steps{};
+  FanStepsOf(std::string(1, letter), steps);
+  in.faceUpHorizontalStep = FansRightward() ? steps.hUp : 0;
+  in.fanMode6Step = Rule(rule::kTableauFanMode) == 6 ? steps.mode6 : 0;
+  in.fanMode8StepX = steps.mode8x;
+  in.fanMode8StepY = steps.mode8y;
+  return TableRightEdge(LayoutPiles(in), in) <= UsableWidth(in);
+}
+
 void SetCommandIfChanged(MainCommand command, bool enabled) {
   TableViewHost& host = GetTableViewHost();
   if (host.CommandEnabled(command) != enabled) host.SetCommandEnabled(command, enabled);
@@ -67,6 +128,9 @@ void FitCardSizeToScreen() {
   const bool largeCards = letter == "S" || saved == "S";
   const bool check = (W < 650 && needs == 1) || (W < 810 && needs == 2) || (W < 1100 && needs == 2) ||
                      (W < 650 && largeCards) || (W < 810 && needs == 1 && largeCards);
+  // A 1024-pixel game is played with medium cards on smaller screens; one
+  // whose table is wider than the window even then gets the small cards.
+  const std::string smaller = needs == 2 && W < 810 && !TableFitsWidthWith('M') ? "L" : "M";
   if (!check) {
     if (!TrimRightBlanks(GetCfgField(cfg_field::kCardSetAside)).empty()) {
       SetCfgField(cfg_field::kCardSize, GetCfgField(cfg_field::kCardSizeAside));
@@ -77,7 +141,7 @@ void FitCardSizeToScreen() {
     SetCommandIfChanged(MainCommand::Customize, true);
     return;
   }
-  if ((letter == "B" || letter == "S") && saved.empty()) {
+  if ((letter == "B" || letter == "S" || (letter == "M" && smaller == "L")) && saved.empty()) {
     SetCfgField(cfg_field::kCardSizeAside, letter);
     SetCfgField(cfg_field::kCardSetAside, GetCfgField(cfg_field::kCardSet));
   } else {
@@ -89,7 +153,7 @@ void FitCardSizeToScreen() {
   if (needs == 1 && W < 650) {
     if (letter != "M") forced = "M", advice = CardAdvice::Medium640;
   } else if (needs == 2 && W < 810) {
-    if (letter != "M") forced = "M", advice = CardAdvice::Medium800;
+    if (letter != smaller) forced = smaller, advice = CardAdvice::Medium800;
   } else if (needs == 2 && W < 1100) {
     if (letter == "S") forced = "B", advice = CardAdvice::Large;
   } else if (W < 650 || (W < 810 && needs == 1)) {
@@ -114,26 +178,6 @@ void SetRuleCommands() {
                               MainCommand::HoldAndExit, MainCommand::UndoRedo}) {
     SetCommandIfChanged(command, saving);
   }
-}
-
-struct FanSteps {
-  int vUp, vDown, hUp, hDown, mode6, mode8x, mode8y;
-};
-
-bool FanStepsOf(const std::string& letter, FanSteps& steps) {
-  if (letter == "S" || letter == "B") {
-    steps = {18, 4, 12, 4, 7, 12, 8};
-  } else if (letter == "M") {
-    steps = {14, 4, 10, 4, 5, 8, 6};
-  } else if (letter == "L") {
-    // Face-up cards step 10 pixels, not 3: the small faces carry their rank
-    // and suit in the top and left 10 pixels, and a thinner strip left every
-    // covered card of a fanned column blank.
-    steps = {10, 3, 10, 3, 3, 4, 3};
-  } else {
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -187,7 +231,7 @@ void SetPileOffsetsForCardSize() {
       game.SetWord(state::kFaceUpStepY, steps.vUp);
       game.SetWord(state::kFaceDownStepY, steps.vDown);
     }
-    if (tableauMode == 2 || rules[rule::kColumnFanModes] != 0 || reserveMode == 2) {
+    if (FansRightward()) {
       game.SetWord(state::kFaceUpStepX, steps.hUp);
       game.SetWord(state::kFaceDownStepX, steps.hDown);
     }
@@ -225,17 +269,7 @@ PlayArea CurrentPlayArea() {
   return area;
 }
 
-void ComputeTableLayout() {
-  const GameRulesRecord& r = GameRules();
-  const PlayArea area = CurrentPlayArea();
-  ComputePileLayout(
-      MakePileLayoutCode(r[rule::kStockPlacement], r[rule::kStockPlacementRow]), r[rule::kStockPileCount],
-      MakePileLayoutCode(r[rule::kFoundationPlacement], r[rule::kFoundationPlacementRow]), r[rule::kFoundationCount],
-      MakePileLayoutCode(r[rule::kTableauPlacement], r[rule::kTableauPlacementRow]), r[rule::kTableauCount],
-      MakePileLayoutCode(r[rule::kReservePlacement], r[rule::kReservePlacementRow]), r[rule::kReserveCount],
-      MakePileLayoutCode(r[rule::kWastePlacement], r[rule::kWastePlacementRow]), r[rule::kWastePileCount], area.width,
-      area.height, area.bottom, area.left, area.top);
-}
+void ComputeTableLayout() { ComputePileLayout(CurrentLayoutInput()); }
 
 void WriteAbsentPileSentinels() {
   TMainGame& game = MainGame();

@@ -1,8 +1,9 @@
 // Every game of GAMES.DAT in every card size on three screens: the layout is
 // the same each time it is asked, every pile the game uses is on the table,
-// the cards of a fresh table lie inside the play area, no two piles' cards
-// overlap (but for the overlaps reviewed below), and no other pile lies where
-// a downward fan may grow.
+// the cards of a fresh table lie inside the play area (or, below it, within
+// reach of the board scroll bar), no two piles' cards overlap (but for the
+// overlaps reviewed below), and no other pile lies where a downward fan may
+// grow.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "engine/rule_words.h"
 #include "engine/state_words.h"
 #include "tests/view/layout_test_support.h"
+#include "view/board_scroll_bar.h"
 #include "view/pile_footprints.h"
 #include "view/pile_layout.h"
 
@@ -113,10 +115,8 @@ std::vector<Combination> AllCombinations(const LayoutTable& table) {
     for (const Screen& screen : kScreens) {
       // The program does not start these games on screens under 650 pixels.
       if (screen.width < 650 && table.NeedsLargeScreen(game)) continue;
-      // A game marked for 1024 pixels (rules word 38 = 2) is not refused on
-      // smaller screens, only given medium cards with a word of advice; its
-      // layout there is not held to the checks below.
-      if (screen.width < 1000 && table.NeedsScreenOf1024(game)) continue;
+      // A game marked for 1024 pixels is played on smaller screens with the
+      // cards the program forces there, whatever size is asked: it must fit.
       for (const char* size : kSizes) all.push_back({game, screen, size});
     }
   }
@@ -131,18 +131,38 @@ void Prepare(LayoutTable& table, const Combination& c) {
   table.Prepare(c.game, c.size);
 }
 
-void CheckTable(int game, const PlayArea& area) {
+// A table that reaches below the window is played through the board scroll
+// bar: the game must be one that may scroll, and the bar, once the drawing has
+// reached `lowest`, must scroll far enough to show it.
+void CheckScrollReaches(LayoutTable& table, int lowest) {
+  ASSERT_TRUE(GameMayScroll()) << "the table runs " << lowest - table.host.form.clientHeight
+                               << " pixels below the window and may not scroll";
+  BoardScrollBar& bar = table.host.ScrollBar();
+  HideBoardScrollBar();
+  bar.SetMaximum(100);
+  SetCfgField(cfg_field::kVertScrollBar, "Y");
+  MainGame().SetWord(state::kTableExtent, lowest);
+  UpdateBoardScrollBar();
+  EXPECT_TRUE(bar.Visible());
+  EXPECT_GE(bar.Maximum() + table.host.form.clientHeight, lowest);
+  HideBoardScrollBar();
+  bar.SetMaximum(100);
+}
+
+void CheckTable(LayoutTable& table, int game, const PlayArea& area) {
   std::vector<PileFootprint> piles = PilesInUse();
   std::erase_if(piles, [](const PileFootprint& p) { return !p.present && KeptOffTable(p.name); });
   ASSERT_FALSE(piles.empty());
+  int lowest = 0;
   for (const PileFootprint& pile : piles) {
     ASSERT_TRUE(pile.present) << pile.name << " is not on the table";
     const TRect& r = pile.cards;
     EXPECT_GE(r.Left, area.left) << pile.name;
     EXPECT_LE(r.Right, area.width) << pile.name;
     EXPECT_GE(r.Top, area.top) << pile.name;
-    EXPECT_LE(r.Bottom, area.bottom + 1) << pile.name;
+    lowest = std::max(lowest, r.Bottom);
   }
+  if (lowest > area.bottom + 1) CheckScrollReaches(table, lowest);
   // A column fanned downward may grow over its whole room: no other kind of
   // pile may lie there.
   if (Rule(rule::kTableauFanMode) == 1) {
@@ -187,8 +207,13 @@ TEST(LayoutSweep, EveryGameFitsEveryScreenInEveryCardSize) {
     SCOPED_TRACE(c.Label());
     Prepare(table, c);
     first[c.Label()] = LayoutSnapshot();
+    // Small cards are the last resort of a table too wide for medium ones;
+    // on 800 pixels every game's layout must fit with medium cards.
+    if (c.screen.width == 800 && table.NeedsScreenOf1024(c.game)) {
+      EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "M") << "the layout needs smaller cards than medium";
+    }
     DealSampleCards();
-    CheckTable(c.game, CurrentPlayArea());
+    CheckTable(table, c.game, CurrentPlayArea());
   }
   // The same again in the opposite order: nothing of one layout leaks into
   // the next, and a second layout of the same table changes nothing.

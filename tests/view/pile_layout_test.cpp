@@ -238,4 +238,46 @@ TEST(PileLayout, LinesThatCannotFitCloseTheirGapsToTouchingColumns) {
   EXPECT_EQ(layout.tableau[12].X, 5 + 12 * 59);
 }
 
+TEST(PileLayout, RowsOfSlotsWiderThanTheirStyleAllowsAreCentredThenClosedUp) {
+  // Six rows of slots one below another (style "144") with cards of 59 in
+  // 782 pixels: the style puts them at (782 - (9 x 59 + 16)) / 2 = 117, room
+  // for nine cards. A row of n cards with gaps g ends at x + 59n + g(n - 1).
+  struct Case {
+    int cardsInRow;
+    int x;  // of every row
+    int gap;
+    bool fits;
+  };
+  const Case cases[] = {
+      {10, 117, 2, true},  // ends at 725: left where the style put it
+      {11, 56, 2, true},   // 669 wide would end at 786: centred, (782 - 669) / 2
+      {13, 3, 1, true},    // 791 wide: at the narrowest margin, the gaps closed to 1
+      {14, 3, 0, false},   // 826 cards cannot fit even touching
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cardsInRow);
+    PileLayoutInput in = BaseInput();
+    in.screenWidth = 800;
+    in.screenHeight = 600;
+    in.areaWidth = 784;
+    in.areaHeight = 600;
+    in.areaBottom = 553;
+    in.areaTop = 5;
+    in.cardWidth = 59;
+    in.cardHeight = 80;
+    in.tableauCode = "1144";
+    in.tableauCount = 6;
+    in.tableauFanMode = 9;
+    in.slotRowLengths.fill(0);
+    for (int i = 0; i < 6; ++i) in.slotRowLengths[static_cast<size_t>(i)] = c.cardsInRow;
+    const TableLayout layout = LayoutPiles(in);
+    EXPECT_EQ(Xs(layout.tableau, 6), std::vector<int>(6, c.x));
+    EXPECT_EQ(layout.slotGap, c.gap);
+    EXPECT_EQ(TableRightEdge(layout, in), c.x + c.cardsInRow * 59 + (c.cardsInRow - 1) * c.gap);
+    EXPECT_EQ(TableRightEdge(layout, in) <= UsableWidth(in), c.fits);
+    // The rows keep their own heights.
+    EXPECT_EQ(layout.tableau[1].Y - layout.tableau[0].Y, 83);
+  }
+}
+
 }  // namespace

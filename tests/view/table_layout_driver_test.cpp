@@ -15,6 +15,9 @@ using qbtest::LayoutTable;
 constexpr int kKlondike = 0;
 constexpr int kSpider = 2;        // needs 800-pixel screens (rules word 38 = 1)
 constexpr int kBakersDozen = 7;   // needs 1024-pixel screens (rules word 38 = 2)
+constexpr int kMontana = 237;     // 1024 pixels: four rows of thirteen cards side by side
+constexpr int kExpertMemory = 664;  // 1024 pixels: four rows of thirteen
+constexpr int kMemory64 = 663;    // 1024 pixels: rows of eleven
 
 TEST(TableLayoutDriver, LargeCardsGiveWayOnAScreenTooNarrowAndComeBackAfter) {
   LayoutTable table(1024, 768);
@@ -252,6 +255,49 @@ TEST(TableLayoutDriver, AGameAfterAnotherGetsTheSameTable) {
     table.Prepare(kKlondike, "B");
     EXPECT_EQ(layoutWords(), alone);
   }
+}
+
+TEST(TableLayoutDriver, On800PixelsEvery1024PixelGameGetsMediumCardsEvenWithRowsOfThirteen) {
+  for (int game : {kBakersDozen, kMemory64, kMontana, kExpertMemory}) {
+    SCOPED_TRACE(game);
+    LayoutTable table(800, 600);
+    table.Prepare(game, "B");
+    EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "M");
+    EXPECT_EQ(GetCfgField(cfg_field::kCardSizeAside), "B");
+    EXPECT_EQ(table.host.adviceKeys, std::vector<std::string>{"Msg_Cards_Medium_800x600"});
+  }
+}
+
+TEST(TableLayoutDriver, SmallCardsForcedOverTheUsersMediumOnesGiveThemBackAfter) {
+  // On a screen 720 pixels wide thirteen medium cards in a row do not fit
+  // even touching (767 pixels in 702): the small cards are forced.
+  LayoutTable table(720, 540);
+  SetCfgField(cfg_field::kCardSet, "003");
+  table.Prepare(kMontana, "M");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "L");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSet), "001");
+  EXPECT_EQ(CardWidth(), 25);
+  // The user's medium cards wait to come back, as larger ones would.
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSizeAside), "M");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSetAside), "003");
+  EXPECT_EQ(table.host.adviceKeys, std::vector<std::string>{"Msg_Cards_Medium_800x600"});
+
+  // Dealt again: the small cards stay, and the size waiting is still the user's.
+  const int applied = table.host.cardSizeApplied;
+  table.Prepare(kMontana, "L");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "L");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSizeAside), "M");
+  EXPECT_EQ(table.host.cardSizeApplied, applied);
+
+  // Memory 64's rows of eleven fit with medium cards there.
+  table.Prepare(kMemory64, "L");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "M");
+
+  table.Prepare(kKlondike, "M");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "M");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSet), "003");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSizeAside), "");
+  EXPECT_EQ(CardWidth(), 59);
 }
 
 }  // namespace
