@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kFilterWord = 110;
+constexpr int kFilterWord = state::kFastSearchType;
 
 // A data folder with a record of every game for the player, twenty
 // favourites in two folders and twenty last-played games.

@@ -92,12 +92,23 @@ const GameFamilyRow* FindFamilyRowByFamily(int family) {
 
 const std::vector<AttributeFolder>& AttributeFolders() {
   static const std::vector<AttributeFolder> folders = {
-      {-203030, 483, 0, "Long"},        {-203020, 483, 1, "Medium"},       {-203010, 483, 2, "Quick"},
-      {-204010, 484, 0, "Easy"},        {-204020, 484, 1, "Medium"},       {-204030, 484, 2, "Hard"},
-      {-205010, 485, 0, "Difficult"},   {-205020, 485, 1, "Mostly skill"}, {-205030, 485, 2, "Moderate"},
-      {-205040, 485, 3, "Mostly chance"}, {-205050, 485, 4, "Chance only"},
-      {-206050, 486, 0, "Very high"},   {-206040, 486, 1, "High"},         {-206030, 486, 2, "Medium"},
-      {-206020, 486, 3, "Low"},         {-206010, 486, 4, "Very low"}};
+      {-203030, rule::kGameTime, 0, "Long"},
+      {-203020, rule::kGameTime, 1, "Medium"},
+      {-203010, rule::kGameTime, 2, "Quick"},
+      {-204010, rule::kDifficulty, 0, "Easy"},
+      {-204020, rule::kDifficulty, 1, "Medium"},
+      {-204030, rule::kDifficulty, 2, "Hard"},
+      {-205010, rule::kSkill, 0, "Difficult"},
+      {-205020, rule::kSkill, 1, "Mostly skill"},
+      {-205030, rule::kSkill, 2, "Moderate"},
+      {-205040, rule::kSkill, 3, "Mostly chance"},
+      {-205050, rule::kSkill, 4, "Chance only"},
+      {-206050, rule::kChanceOfWinning, 0, "Very high"},
+      {-206040, rule::kChanceOfWinning, 1, "High"},
+      {-206030, rule::kChanceOfWinning, 2, "Medium"},
+      {-206020, rule::kChanceOfWinning, 3, "Low"},
+      {-206010, rule::kChanceOfWinning, 4, "Very low"},
+  };
   return folders;
 }
 

@@ -308,7 +308,7 @@ bool TryMoveToPile(int card, int left, int top, int kind, int index, DropFlags f
     const bool hinted = ui.ShowSuggestedMove(card, kind, index, place, moving);
     if (tutor == 1 || !hinted) return hinted;
   }
-  if (flags.ask && MainGame().Word(state::kRepeatCheck) == 1 && tutor != 3 && !ui.IsMoveNotRepeated(card, kind, index))
+  if (flags.ask && MainGame().Word(state::kHintFound) == 1 && tutor != 3 && !ui.IsMoveNotRepeated(card, kind, index))
     return false;
   if (flags.redrawSource) {
     ui.RedrawPileWithoutCard(card, single);

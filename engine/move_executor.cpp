@@ -510,7 +510,7 @@ void CloseMove(MoveRun& run) {
   PlayUi& ui = GetPlayUi();
   if (!run.stockWasEmpty && StockPile().empty() && PileCardCount(WastePile()) <= 1) ui.TableChanged();
   if (run.moved) {
-    MainGame().SetWord(state::kRepeatCheck, 0);
+    MainGame().SetWord(state::kHintFound, 0);
     ui.CheckSpecialGameState();
   }
   if (run.fromTableau && !ui.IsAutoplayOn()) ui.TurnUpTableauTops();

@@ -114,7 +114,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   RepaintMainWindows();
   UpdateCaption();
   for (int word : {state::kTableDrawn, state::kStockClickPending, state::kFillCount, state::kMemoryMisses,
-                   state::kRepeatCheck, state::kClearedWithNewGame})
+                   state::kHintFound, state::kDemoMoveCount})
     MainGame().SetWord(word, 0);
   MainGame().SetWord(state::kStatisticsState, -1);
   SetSessionInt(session_int::kStockDeals, 0);

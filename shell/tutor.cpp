@@ -45,12 +45,11 @@ struct PendingStop {
   bool force = false;
 } g_pending;
 
-int R(int word) { return GameRules()[word]; }
 TMainGame& Game() { return MainGame(); }
 
 bool IsPressPlayedGame() {
   for (int code : kPressPlayedCodes)
-    if (R(rule::kSpecialGameCode) == code) return true;
+    if (Rule(rule::kSpecialGameCode) == code) return true;
   return false;
 }
 
@@ -98,12 +97,12 @@ bool OfferPileCards(const std::string& cards, bool onlyTop, Offer offer) {
 
 void TryVisibleStock() {
   const int top = PileTop(WastePile());
-  if (top < 1 || IsCardFaceDown(top) || R(rule::kVisibleStockFaceDown) != 0) return;
+  if (top < 1 || IsCardFaceDown(top) || Rule(rule::kVisibleStockFaceDown) != 0) return;
   RightClick(CardFound("Mazzo_Vis", top), true);
 }
 
 void TryReserveMoves() {
-  const bool onlyTop = R(rule::kReserveFanMode) == kOnlyTopCardLayout;
+  const bool onlyTop = Rule(rule::kReserveFanMode) == kOnlyTopCardLayout;
   for (int r = 0; r < ReservesInUse(); ++r) {
     const std::string name = NumberedPileName("Appogg", r);
     const std::string& cards = ReservePile(r);
@@ -112,7 +111,7 @@ void TryReserveMoves() {
 }
 
 void TryTableauMoves(bool foundPlaces) {
-  const bool onlyTop = R(rule::kTableauFanMode) == kOnlyTopCardLayout;
+  const bool onlyTop = Rule(rule::kTableauFanMode) == kOnlyTopCardLayout;
   for (int i = 0; i < TableauPilesInUse(); ++i) {
     const std::string name = NumberedPileName("Fila", i);
     const std::string& cards = TableauPile(i);
@@ -169,10 +168,10 @@ TableRect SourceRect(int card, const TableRect& source) {
   const int location = GetCardLocation(card);
   std::string name;
   const std::string* cards = nullptr;
-  if (IsTableauLocation(location) && R(rule::kTableauFanMode) == kStripLayout) {
+  if (IsTableauLocation(location) && Rule(rule::kTableauFanMode) == kStripLayout) {
     name = NumberedPileName("Fila", location - 1);
     cards = &TableauPile(location - 1);
-  } else if (IsReserveLocation(location) && R(rule::kReserveFanMode) == kStripLayout) {
+  } else if (IsReserveLocation(location) && Rule(rule::kReserveFanMode) == kStripLayout) {
     name = NumberedPileName("Appogg", ReserveIndexOf(location));
     cards = &ReservePile(ReserveIndexOf(location));
   }

@@ -11,9 +11,9 @@
 
 // TMainGame words the tutor owns.
 inline constexpr int kWordTutorMode = state::kTutorMode;
-inline constexpr int kWordHintTicks = state::kTutorHintCount;    // timer ticks since the hint showed
-inline constexpr int kWordHintFound = state::kRepeatCheck;       // 1: the last search found a move
-inline constexpr int kWordDemoMoveCount = 116;                   // moves the demo has played
+inline constexpr int kWordHintTicks = state::kHintTicks;    // timer ticks since the hint showed
+inline constexpr int kWordHintFound = state::kHintFound;       // 1: the last search found a move
+inline constexpr int kWordDemoMoveCount = state::kDemoMoveCount;  // moves the demo has played
 inline constexpr int kWordDraggedCard = state::kDraggedCard;
 
 // Values of the tutor mode.

@@ -6,6 +6,7 @@
 #include "catalogue/chooser_catalogue.h"
 #include "catalogue/favorites_file.h"
 #include "engine/games_dat.h"
+#include "engine/rule_words.h"
 #include "foundation/cfg_record.h"
 #include "foundation/scramble.h"
 #include "tests/engine/engine_test_support.h"
@@ -115,14 +116,14 @@ TEST(ChooserFolders, EveryGameOfTheCatalogueIsInItsFamilyAndAttributeFolders) {
     const std::vector<ChooserEntry>& shown = families[game.family];
     EXPECT_NE(std::find(shown.begin(), shown.end(), entry), shown.end())
         << game.file << " is not in the folder \"" << family->caption << "\"";
-    for (int rule = 483; rule <= 486; ++rule) {
+    for (int attribute : {rule::kGameTime, rule::kDifficulty, rule::kSkill, rule::kChanceOfWinning}) {
       int folders = 0;
       for (const AttributeFolder& folder : AttributeFolders()) {
-        if (folder.rule != rule) continue;
+        if (folder.rule != attribute) continue;
         const std::vector<ChooserEntry>& games = attributeFolders[folder.folderCode];
         folders += static_cast<int>(std::count(games.begin(), games.end(), entry));
       }
-      EXPECT_EQ(folders, 1) << game.file << ": in " << folders << " folders of rule " << rule;
+      EXPECT_EQ(folders, 1) << game.file << ": in " << folders << " folders of rule " << attribute;
     }
   }
 }

@@ -147,28 +147,28 @@ TEST_F(DealNewGameTest, FoundationStartStyles) {
     int firstWord;
     std::vector<int> words;
   } cases[] = {
-      {"1: a joker stores -2", [] { SetRule(rule::kFoundationStartStyle, 1); SetRule(rule::kFoundationCount, 4); }, DeckOf({kJoker, Hearts(3)}), {"105"}, 52,
+      {"1: a joker stores -2", [] { SetRule(rule::kFoundationStartStyle, 1); SetRule(rule::kFoundationCount, 4); }, DeckOf({kJoker, Hearts(3)}), {"105"}, rule::kFoundationBase,
        std::vector<int>(16, -2)},
       {"1: the first card's rank everywhere", [] { SetRule(rule::kFoundationStartStyle, 1); SetRule(rule::kFoundationCount, 4); }, DeckOf({Clubs(8)}),
-       {PileOf({Clubs(8)})}, 52, std::vector<int>(16, 8)},
+       {PileOf({Clubs(8)})}, rule::kFoundationBase, std::vector<int>(16, 8)},
       {"2: foundation 0's rank for every foundation", [] { SetRule(rule::kFoundationStartStyle, 2); SetRule(rule::kFoundationCount, 4); },
        DeckOf({Hearts(5), Clubs(9), Diamonds(13), Spades(2)}),
-       {PileOf({Hearts(5)}), PileOf({Clubs(9)}), PileOf({Diamonds(13)}), PileOf({Spades(2)})}, 52, {5, 5, 5, 5}},
+       {PileOf({Hearts(5)}), PileOf({Clubs(9)}), PileOf({Diamonds(13)}), PileOf({Spades(2)})}, rule::kFoundationBase, {5, 5, 5, 5}},
       {"3: one above the reserves' bottom cards",
        [] { SetRule(rule::kFoundationStartStyle, 3); SetRule(rule::kFoundationCount, 2); SetRule(rule::kReserveCount, 2); SetRule(rule::kReserveDealt, 1); SetRule(rule::kReserveDealt + 1, 1); },
-       DeckOf({Hearts(13), Clubs(5)}), {"", ""}, 52, {1, 6}},
+       DeckOf({Hearts(13), Clubs(5)}), {"", ""}, rule::kFoundationBase, {1, 6}},
       {"4: three words of its rank, four of the next", [] { SetRule(rule::kFoundationStartStyle, 4); SetRule(rule::kFoundationCount, 8); }, DeckOf({Spades(13)}),
-       {PileOf({Spades(13)})}, 52, {-5, 13, 13, 13, 1, 1, 1, 1}},
+       {PileOf({Spades(13)})}, rule::kFoundationBase, {-5, 13, 13, 13, 1, 1, 1, 1}},
       {"5: the cards of the first card's rank", [] { SetRule(rule::kFoundationStartStyle, 5); SetRule(rule::kFoundationCount, 4); },
        DeckOf({Hearts(7), Clubs(2), Clubs(7), Spades(9), Diamonds(7)}),
-       {PileOf({Hearts(7)}), PileOf({Clubs(7)}), PileOf({Diamonds(7)}), ""}, 52, std::vector<int>(16, 7)},
+       {PileOf({Hearts(7)}), PileOf({Clubs(7)}), PileOf({Diamonds(7)}), ""}, rule::kFoundationBase, std::vector<int>(16, 7)},
       {"6: one rank down each", [] { SetRule(rule::kFoundationStartStyle, 6); SetRule(rule::kFoundationCount, 5); }, DeckOf({Diamonds(3)}), {PileOf({Diamonds(3)})},
-       52, {3, 2, 1, 13, 12, -5}},
+       rule::kFoundationBase, {3, 2, 1, 13, 12, -5}},
       {"97: the twos to nines", [] { SetRule(rule::kFoundationStartCard, 97); SetRule(rule::kFoundationCount, 8); },
        DeckOf({Hearts(9), Clubs(2), Spades(3), Hearts(4), Hearts(5), Hearts(6), Hearts(7), Diamonds(8), Clubs(3)}),
        {PileOf({Clubs(2)}), PileOf({Spades(3)}), PileOf({Hearts(4)}), PileOf({Hearts(5)}), PileOf({Hearts(6)}),
         PileOf({Hearts(7)}), PileOf({Diamonds(8)}), PileOf({Hearts(9)})},
-       52, {2, 3, 4, 5, 6, 7, 8, 9}},
+       rule::kFoundationBase, {2, 3, 4, 5, 6, 7, 8, 9}},
       {"special 50: the upper half doubles the lower",
        [] {
          SetRule(rule::kSpecialGameCode, 50);
@@ -180,7 +180,7 @@ TEST_F(DealNewGameTest, FoundationStartStyles) {
          SetRule(rule::kFoundationStartCard + 3, 51);
        },
        DeckOf({Hearts(7), Hearts(6), Hearts(1)}), {PileOf({Hearts(7)}), "", PileOf({Hearts(6)}), PileOf({Hearts(1)})},
-       52, {7, 0, 6, 1, 1, 13, 12, 2}},
+       rule::kFoundationBase, {7, 0, 6, 1, 1, 13, 12, 2}},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -205,7 +205,7 @@ TEST_F(DealNewGameTest, SpacesForTheRankBelowTheFirstBase) {
     SetRules(rule::kTableauEmptyFiller, 3, 91);
     SetRule(rule::kTableauEmptyFiller + 3, 13);
     DealFromDeck(DeckOf({first}));
-    EXPECT_EQ(Words(132, 4), (std::vector<int>{expected, expected, expected, 13}));
+    EXPECT_EQ(Words(rule::kTableauEmptyFiller, 4), (std::vector<int>{expected, expected, expected, 13}));
   }
 }
 

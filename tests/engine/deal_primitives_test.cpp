@@ -165,8 +165,8 @@ TEST_F(DealPrimitives, KingsMoveToTheBottom) {
 TEST_F(DealPrimitives, BaseCardsGoUpPileByPileOrRowByRow) {
   struct Case {
     const char* what;
-    int word24;
-    int word100;
+    int baseCardsPileByPile;
+    int foundationStartCard;
     std::vector<std::string> foundations;  // 0 .. 7 after the move
   } cases[] = {
       // Pile 0's ace goes up first, pile 1's club ace after it.
@@ -181,11 +181,11 @@ TEST_F(DealPrimitives, BaseCardsGoUpPileByPileOrRowByRow) {
   for (const Case& c : cases) {
     SetUp();
     SetRule(rule::kFoundationCount, 8);
-    SetRule(rule::kBaseCardsPileByPile, c.word24);
-    SetRule(rule::kFoundationStartCard, c.word100);
+    SetRule(rule::kBaseCardsPileByPile, c.baseCardsPileByPile);
+    SetRule(rule::kFoundationStartCard, c.foundationStartCard);
     Tableau(0) = PileOf({Hearts(2), Hearts(1)});
     Tableau(1) = PileOf({Clubs(1), Hearts(3)});
-    if (c.word100 == 95) {
+    if (c.foundationStartCard == 95) {
       Tableau(0) = PileOf({Clubs(1)});
       Tableau(1).clear();
       Tableau(7) = PileOf({Diamonds(1)});

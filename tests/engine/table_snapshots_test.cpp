@@ -111,16 +111,16 @@ TEST_F(TableSnapshots, SomeGamesKeepTheFirstFoundationOutOfUndo) {
   Foundation(0) = PileOf({Hearts(1), Hearts(2)});
   Foundation(1) = PileOf({Clubs(1)});
   struct Case {
-    int word39;
+    int selectAndRemove;
     int special;
     bool kept;
   } cases[] = {{0, 0, true}, {1, 0, false}, {0, 3, false}, {0, 4, false}, {0, 5, true}};
   for (const Case& c : cases) {
     for (StringList& list : Engine().undoLists) list.clear();
-    GameRules().Set(rule::kSelectAndRemove, c.word39);
+    GameRules().Set(rule::kSelectAndRemove, c.selectAndRemove);
     GameRules().Set(rule::kSpecialGameCode, c.special);
     PushSnapshot(true, false);
-    EXPECT_EQ(Engine().undoLists[1][0], c.kept ? "00110021" : "") << c.word39 << " " << c.special;
+    EXPECT_EQ(Engine().undoLists[1][0], c.kept ? "00110021" : "") << c.selectAndRemove << " " << c.special;
     EXPECT_EQ(Engine().undoLists[1][1], "0271");
   }
 }

@@ -28,7 +28,9 @@ class CardGeometry : public ::testing::Test {
     SetCfgField(cfg_field::kIrregularPiles, "N");
     WriteAbsentPileSentinels();
     TMainGame& g = MainGame();
-    for (auto [word, value] : {std::pair{66, 18}, {68, 4}, {67, 12}, {69, 4}, {74, 6}, {77, 3}, {85, 7}}) {
+    for (auto [word, value] : {std::pair{state::kFaceUpStepY, 18}, {state::kFaceDownStepY, 4}, {state::kFaceUpStepX, 12},
+                               {state::kFaceDownStepX, 4}, {state::kFanMode4Gap, 6}, {state::kFanMode5Step, 3},
+                               {state::kFanMode6StepX, 7}}) {
       g.SetWord(word, value);
     }
     SetTableauLeft(0, 100);
@@ -82,8 +84,9 @@ TEST_F(CardGeometry, OneCardInEachDownwardMode) {
     int ruleWord, mode, origin, step;
   };
   const Case cases[] = {
-      {"Fila01", 3, 1, 200, 18}, {"Fila01", 3, 7, 200, 18}, {"Fila01", 3, 12, 200, 18},
-      {"Appogg01", 5, 1, 50, 18}, {"Appogg01", 5, 5, 50, 3},  {"Dest01", 4, 1, 50, 18},
+      {"Fila01", rule::kTableauFanMode, 1, 200, 18},     {"Fila01", rule::kTableauFanMode, 7, 200, 18},
+      {"Fila01", rule::kTableauFanMode, 12, 200, 18},    {"Appogg01", rule::kReserveFanMode, 1, 50, 18},
+      {"Appogg01", rule::kReserveFanMode, 5, 50, 3},     {"Dest01", rule::kFoundationFanMode, 1, 50, 18},
   };
   Deal(Engine().tableau, 0, {5});
   Deal(Engine().reserves, 0, {6});

@@ -22,29 +22,29 @@ TEST(PileMarkers, ChosenByTheRulesOfThePile) {
   ApplyCardSize();
   const std::vector<MarkerCase> cases = {
       // Foundations: their base rank, a queen for rule 10, else the generic marker; 94 none.
-      {3, 0, {{52, 1}}, "008"},
-      {3, 2, {{54, 85}}, "008"},
-      {3, 1, {{53, 90}}, "009"},
-      {3, 0, {{52, 7}}, "014"},
-      {3, 3, {{55, 64}}, "020"},
-      {3, 0, {{52, 1}, {84, 10}}, "019"},
-      {3, 0, {{52, 50}}, "005"},
-      {3, 0, {{52, 94}}, nullptr},
+      {3, 0, {{rule::kFoundationBase, 1}}, "008"},
+      {3, 2, {{rule::kFoundationBase + 2, 85}}, "008"},
+      {3, 1, {{rule::kFoundationBase + 1, 90}}, "009"},
+      {3, 0, {{rule::kFoundationBase, 7}}, "014"},
+      {3, 3, {{rule::kFoundationBase + 3, 64}}, "020"},
+      {3, 0, {{rule::kFoundationBase, 1}, {rule::kFoundationMethod, 10}}, "019"},
+      {3, 0, {{rule::kFoundationBase, 50}}, "005"},
+      {3, 0, {{rule::kFoundationBase, 94}}, nullptr},
       // Tableau: base rank, else any card, else nothing may go there.
-      {6, 0, {{132, 13}}, "020"},
-      {6, 4, {{136, -1}}, "_TABLEAU"},
-      {6, 4, {{136, 0}}, "001"},
+      {6, 0, {{rule::kTableauEmptyFiller, 13}}, "020"},
+      {6, 4, {{rule::kTableauEmptyFiller + 4, -1}}, "_TABLEAU"},
+      {6, 4, {{rule::kTableauEmptyFiller + 4, 0}}, "001"},
       // Reserves.
-      {5, 1, {{333, 4}}, "001"},
-      {5, 0, {{332, 9}}, "006"},
-      {5, 2, {{332, 8}, {334, 0}}, "020"},
-      {5, 1, {{333, 88}}, "018"},
-      {5, 1, {{333, 107}}, "008"},
-      {5, 1, {{333, 0}}, "003"},
+      {5, 1, {{rule::kReserveRule + 1, 4}}, "001"},
+      {5, 0, {{rule::kReserveRule, 9}}, "006"},
+      {5, 2, {{rule::kReserveRule, 8}, {rule::kReserveRule + 2, 0}}, "020"},
+      {5, 1, {{rule::kReserveRule + 1, 88}}, "018"},
+      {5, 1, {{rule::kReserveRule + 1, 107}}, "008"},
+      {5, 1, {{rule::kReserveRule + 1, 0}}, "003"},
       // Second waste; stock with redeals left and without.
       {7, 0, {}, "_WASTE"},
-      {1, 0, {{16, 1}, {15, -1}}, "004"},
-      {1, 0, {{16, 0}, {15, 0}}, "022"},
+      {1, 0, {{rule::kRedealWhenStockEmpty, 1}, {rule::kRedealLimit, -1}}, "004"},
+      {1, 0, {{rule::kRedealWhenStockEmpty, 0}, {rule::kRedealLimit, 0}}, "022"},
       // A card without a picture shows nothing.
       {4, 0, {}, nullptr},
   };

@@ -239,7 +239,7 @@ TEST(TableLayoutDriver, AGameAfterAnotherGetsTheSameTable) {
   constexpr int kFreeFan = 468;  // fan mode 6
   auto layoutWords = [] {
     std::vector<int> words;
-    for (int word = 2; word <= 104; ++word) words.push_back(MainGame().Word(word));
+    for (int word = state::kFoundationLeft; word <= state::kFanMode8StepY; ++word) words.push_back(MainGame().Word(word));
     for (int i = 0; i < 40; ++i) {
       words.push_back(GetTableauLeft(i));
       words.push_back(GetTableauTop(i));

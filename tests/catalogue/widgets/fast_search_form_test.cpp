@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kFilterWord = 110;
+constexpr int kFilterWord = state::kFastSearchType;
 
 class FastSearchTest : public ::testing::Test {
  protected:
