@@ -61,7 +61,7 @@ bool ReadRuleNumber(std::string_view storedLine, int& rule);
 // Strict decimal reading of a trimmed text: optional minus, digits, within int.
 bool ParseDecimal(std::string_view text, int& value);
 
-// Where the Parts find the file: the program folder (cfg_field::kProgramFolder) + "GAMES.DAT".
+// Where the program finds the file: its folder (cfg_field::kProgramFolder) + "GAMES.DAT".
 std::string ProgramPath();
 // Reads the whole file as lines; false when it cannot be read.
 bool ReadLines(StringList& lines);

@@ -1,5 +1,5 @@
 #pragma once
-// The system tick count of the Parts: a monotonic millisecond clock. Tests
+// The system tick count: a monotonic millisecond clock. Tests
 // and animations can put their own clock in its place.
 #include <cstdint>
 #include <functional>
