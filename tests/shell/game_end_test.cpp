@@ -216,11 +216,18 @@ TEST_F(GameEndTest, CloseDuringTheWinningAnimationOpensNoDialogAndClosesAfterIt)
     }
   });
   watcher.start(20);
+  // The close comes as soon as the animation runs, however long a loaded
+  // machine takes to get there (or after 4 seconds without it, which fails).
   bool animationWasRunning = false;
-  QTimer::singleShot(400, [&] {
+  int polls = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
     animationWasRunning = GetGameFlag(game_flag::kWinningAnimationOn);
+    if (!animationWasRunning && ++polls < 200) return;
+    closer.stop();
     form_->close();
   });
+  closer.start(20);
   DoubleClickTheKing();
   EXPECT_TRUE(animationWasRunning);
   EXPECT_TRUE(QTest::qWaitFor([this] { return form_->Closed(); }, 5000));
