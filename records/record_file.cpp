@@ -180,6 +180,27 @@ bool RecordFile::SetValue(std::string_view section, std::string_view key, std::s
   return SetValues(section, {std::string(key)}, {std::string(value)});
 }
 
+bool RecordFile::RemoveSection(std::string_view section) {
+  Span span;
+  if (!Locate(section, span)) return false;
+  bytes_.erase(span.headerStart, span.bodyEnd - span.headerStart);
+  return true;
+}
+
+bool RecordFile::RenameSection(std::string_view from, std::string_view to) {
+  if (to.empty() || HasAny(to, "[]\r\n")) {
+    return Refuse("Cannot write the section \"" + std::string(to) + "\" to the file " + fileName_);
+  }
+  if (!HasSection(from)) return false;
+  if (from == to) return true;
+  RemoveSection(to);
+  Span span;
+  Locate(from, span);
+  const Line header = LineAt(bytes_, span.headerStart);
+  bytes_.replace(header.start, header.length, "[" + std::string(to) + "]");
+  return true;
+}
+
 bool RecordFile::Save() {
   if (!RewriteDataFile(fileName_, bytes_)) return false;
   exists_ = true;

@@ -15,6 +15,7 @@
 #include "shell/caption_macros.h"
 #include "shell/game_file_commands.h"
 #include "shell/main_form.h"
+#include "shell/records_commands.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ void TfrmMain::BuildMenus() {
 
   // The windows of these commands are not part of this build.
   for (QAction* a :
-       {mnuGamesFastSearch, mnuSelect, mnuRandomFavorites, mnuRandomAll, mnuPlayers, mnuTutorSuggestMove,
+       {mnuGamesFastSearch, mnuSelect, mnuRandomFavorites, mnuRandomAll, mnuTutorSuggestMove,
         mnuTutorDemo, mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
         mnuSeriesStatistics, mnuSeriesEnd, mnuGameStatistics, mnuHiScores, mnuPlayersStatistics,
         mnuAllGamesStatistics, mnuLogStatistics, mnuGameInformation, mnuOverallScore, mnuSingleGame,
@@ -265,6 +266,7 @@ void TfrmMain::WireCommands() {
   connect(mnuShowScore, &QAction::triggered, this, [this] { ApplyShowScore(true, true); });
   connect(mnuHideTime, &QAction::triggered, this, [this] { ApplyShowTime(false, true); });
   connect(mnuHideScore, &QAction::triggered, this, [this] { ApplyShowScore(false, true); });
+  WireRecordsCommands(*this);
   // No game at start: the game's own commands wait for the first deal.
   for (QAction* a : {mnuSnapshotPosition, mnuUndoToSnapshot, mnuPause, mnuQuitGame}) a->setEnabled(false);
 }
