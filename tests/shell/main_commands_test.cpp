@@ -104,6 +104,18 @@ TEST_F(CommandsTest, QuitGameEndsTheGameAndOpensTheChooser) {
 // a disabled one says why (or is off for a reason of the moment, listed here).
 TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
   const std::string startDeal = Deal();
+  // Runs the item and closes the modal dialog it opens; the dialog's name.
+  auto ClosedDialogOf = [](QAction* a) {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (!dialog) return;
+      shown = dialog->objectName();
+      dialog->close();
+    });
+    a->trigger();
+    return shown;
+  };
   std::map<std::string, std::function<void(QAction*)>> checks = {
       {"mnuSave",
        [&](QAction* a) {
@@ -142,18 +154,8 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
          EXPECT_FALSE(GetGameFlag(0));
          EXPECT_EQ(messages_.Requests().back().text, "Exit Quillbay 2001?");
        }},
-      {"mnuNewsletter",
-       [&](QAction* a) {
-         QString shown;
-         QTimer::singleShot(0, [&] {
-           QWidget* dialog = QApplication::activeModalWidget();
-           if (!dialog) return;
-           shown = dialog->objectName();
-           dialog->close();
-         });
-         a->trigger();
-         EXPECT_EQ(shown, QStringLiteral("frmNews"));
-       }},
+      {"mnuNewsletter", [&](QAction* a) { EXPECT_EQ(ClosedDialogOf(a), QStringLiteral("frmNews")); }},
+      {"mnuPlayers", [&](QAction* a) { EXPECT_EQ(ClosedDialogOf(a), QStringLiteral("frmPlayers")); }},
       {"mnuNew", [&](QAction* a) { const auto d = Deal(); a->trigger(); EXPECT_NE(Deal(), d); }},
       {"mnuRestartGame",
        [&](QAction* a) {
