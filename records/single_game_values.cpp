@@ -1,5 +1,6 @@
 #include "records/single_game_values.h"
 
+#include <cstdio>
 #include <set>
 
 #include "foundation/scramble.h"
@@ -210,4 +211,30 @@ void ReportCorruptSingleGameValues() {
       "will be deleted and reset to zero.";
   platform::ShowMessageBox(request);
   if (GetRecordHooks().repaintMainWindows) GetRecordHooks().repaintMainWindows();
+}
+
+std::vector<SingleGameRow> BuildSingleGameRows(const std::string& player,
+                                               const std::vector<std::pair<std::string, int>>& games,
+                                               bool publishableOnly) {
+  const std::map<int, SingleGameValues> counted = ReadPlayerSingleGameValues(player);
+  std::vector<SingleGameRow> rows;
+  for (const auto& [name, game] : games) {
+    SingleGameRow row{name, game, {}};
+    const auto found = counted.find(game);
+    if (found != counted.end()) row.values = found->second;
+    if (publishableOnly && row.Total() < kPublishablePlays) continue;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::string WonPercentText(const SingleGameValues& values) {
+  const long long total = values.won + values.lost;
+  if (total <= 0) return {};
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(values.won) * 100.0 / static_cast<double>(total));
+  std::string result = text;
+  const size_t point = result.find('.');
+  if (point != std::string::npos) result[point] = LocaleDecimalSeparator();
+  return result;
 }

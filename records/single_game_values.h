@@ -60,3 +60,22 @@ std::string SingleGameCode(int game, const SingleGameValues& values);
 // Tells the user that damaged single-game values were reset and repaints the
 // main windows.
 void ReportCorruptSingleGameValues();
+
+// One row of the publishing table: a game and the player's counts in it.
+struct SingleGameRow {
+  std::string name;
+  int game = -1;
+  SingleGameValues values;
+  long long Total() const { return values.won + values.lost; }
+};
+
+// The rows of the player for the games given (name and number, in the order
+// to show), every game or only the publishable ones (played 30 times or
+// more). Reads the file once.
+std::vector<SingleGameRow> BuildSingleGameRows(const std::string& player,
+                                               const std::vector<std::pair<std::string, int>>& games,
+                                               bool publishableOnly);
+
+// The won share of a row as "##0.00" (100 when none was lost); empty when
+// the game was never played.
+std::string WonPercentText(const SingleGameValues& values);

@@ -203,8 +203,8 @@ void TfrmMain::BuildMenus() {
        {mnuGamesFastSearch, mnuSelect, mnuRandomFavorites, mnuRandomAll, mnuTutorSuggestMove,
         mnuTutorDemo, mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
         mnuSeriesStatistics, mnuSeriesEnd, mnuGameStatistics, mnuHiScores, mnuPlayersStatistics,
-        mnuAllGamesStatistics, mnuLogStatistics, mnuGameInformation, mnuOverallScore, mnuSingleGame,
-        mnuPublishOvrScore, mnuPublishingSingleGame, mnuAddFavorites, mnuOrganizeFavorite, mnuCustomize,
+        mnuAllGamesStatistics, mnuLogStatistics, mnuGameInformation, mnuOverallScore,
+        mnuPublishOvrScore, mnuAddFavorites, mnuOrganizeFavorite, mnuCustomize,
         mnuCustomizeRules, mnuCardCounter, mnuComments, mnuTips, mnuAbout, mnuPopGameInformation,
         mnuPopFavoriteGames, mnuPopChangeCardSet, mnuPopChangeDeck, mnuPopChangebackground, mnuPopCardCounter})
     MarkNotAvailable(a);

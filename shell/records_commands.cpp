@@ -2,14 +2,17 @@
 
 #include <QCheckBox>
 
+#include "catalogue/widgets/help_topics.h"
 #include "catalogue/widgets/open_game_form.h"
 #include "engine/main_game.h"
+#include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
 #include "foundation/widgets/main_windows.h"
 #include "records/record_context.h"
 #include "records/single_game_values.h"
 #include "records/widgets/clear_dialogs.h"
 #include "records/widgets/players_form.h"
+#include "records/widgets/single_game_publish_form.h"
 #include "shell/game_end_hooks.h"
 #include "shell/game_flow.h"
 #include "shell/main_form.h"
@@ -53,7 +56,28 @@ void FollowNewPlayer(TfrmMain& form) {
   }
 }
 
+// A "Play this game" button: the chooser steps aside while the game is
+// switched, and comes back only when the switch did not happen.
+bool PlayGameFromRecords(int game, const std::string& name) {
+  TfrmOpenGame* chooser = frmOpenGame();
+  const bool chooserShown = chooser && chooser->isVisible();
+  if (chooserShown) chooser->hide();
+  RepaintMainWindows();
+  const bool switched = SelectCurrentGame(game, name, GetCfgField(77, 30), 2, true);
+  if (!switched && chooserShown) chooser->show();
+  return switched;
+}
+
 }  // namespace
+
+void ShowSingleGameValuesDialog(TfrmMain& form) {
+  SingleGamePublishActions actions;
+  actions.gameNames = GameNamesWithNumbers;
+  actions.playGame = PlayGameFromRecords;
+  actions.showHelp = [](int context) { OpenHelp("refer", context); };
+  ShowSingleGamePublishingDialog(std::move(actions), &form);
+  RepaintMainWindows();
+}
 
 void ShowPlayersDialog(TfrmMain& form) {
   TfrmPlayers dialog(&form);
@@ -69,6 +93,8 @@ void ShowPlayersDialog(TfrmMain& form) {
 
 void WireRecordsCommands(TfrmMain& form) {
   QObject::connect(form.mnuPlayers, &QAction::triggered, &form, [&form] { ShowPlayersDialog(form); });
+  for (QAction* single : {form.mnuSingleGame, form.mnuPublishingSingleGame})
+    QObject::connect(single, &QAction::triggered, &form, [&form] { ShowSingleGameValuesDialog(form); });
 
   GameEndHooks endHooks = GetGameEndHooks();
   endHooks.singleGameValues = [](int game, const std::string& player, const std::string&, bool won) {

@@ -166,3 +166,20 @@ TEST_F(SingleGameValuesTest, CodesDifferEachTimeAndReVerify) {
     EXPECT_EQ(plain.substr(18, 10), values.plainWon.substr(0, 10));
   }
 }
+
+TEST_F(SingleGameValuesTest, PublishingRowsListEveryGameOrThePublishableOnes) {
+  Play(12, "Player 1", 1, 28);  // 29 plays
+  Play(40, "Player 1", 0, 30);  // publishable in the list, though never won
+  Play(5, "Player 1", 2, 1);
+  Play(5, "Player 2", 30, 0);
+  const std::vector<std::pair<std::string, int>> games = {{"Freecell", 12}, {"Klondike", 40}, {"Mine", 8001}, {"Yukon", 5}};
+  std::string all;
+  for (const SingleGameRow& row : BuildSingleGameRows("Player 1", games, false))
+    all += row.name + " " + IntToStr(row.values.won) + "/" + IntToStr(row.Total()) + " " + WonPercentText(row.values) + "; ";
+  const std::string sep(1, LocaleDecimalSeparator());
+  EXPECT_EQ(all, "Freecell 1/29 3" + sep + "45; Klondike 0/30 0" + sep + "00; Mine 0/0 ; Yukon 2/3 66" + sep + "67; ");
+  std::string publishable;
+  for (const SingleGameRow& row : BuildSingleGameRows("Player 1", games, true)) publishable += row.name + "; ";
+  EXPECT_EQ(publishable, "Klondike; ");
+  EXPECT_EQ(WonPercentText(SingleGameValues{4, 0, "", ""}), "100" + sep + "00");
+}

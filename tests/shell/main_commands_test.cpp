@@ -156,6 +156,10 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
        }},
       {"mnuNewsletter", [&](QAction* a) { EXPECT_EQ(ClosedDialogOf(a), QStringLiteral("frmNews")); }},
       {"mnuPlayers", [&](QAction* a) { EXPECT_EQ(ClosedDialogOf(a), QStringLiteral("frmPlayers")); }},
+      {"mnuSingleGame",
+       [&](QAction* a) { EXPECT_EQ(ClosedDialogOf(a), QStringLiteral("frmStatInternetSingleGame")); }},
+      {"mnuPublishingSingleGame",
+       [&](QAction* a) { EXPECT_EQ(ClosedDialogOf(a), QStringLiteral("frmStatInternetSingleGame")); }},
       {"mnuNew", [&](QAction* a) { const auto d = Deal(); a->trigger(); EXPECT_NE(Deal(), d); }},
       {"mnuRestartGame",
        [&](QAction* a) {
