@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/rule_words.h"
 #include "foundation/text_utils.h"
 
 class GameRulesRecord {
@@ -31,6 +32,8 @@ class GameRulesRecord {
 
 // The one rules record of the program.
 GameRulesRecord& GameRules();
+// Rule word n of the current game (a name of engine/rule_words.h).
+inline int Rule(int n) { return GameRules()[n]; }
 // Zeroes the record and its backups (start of a test).
 void ResetGameRules();
 

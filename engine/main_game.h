@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/state_words.h"
 #include "foundation/text_utils.h"
 
 class TMainGame {

@@ -92,6 +92,8 @@ class PlayUi {
   virtual bool IsCardCounterVisible() { return false; }
   virtual void UpdateCardCounter(int card, int kind, bool shown, int mode) {}
   virtual void MarkCardCounterWasteTop(int kind) {}
+  // The whole counter rebuilt from the piles, whatever part it watches.
+  virtual void RedrawCardCounter() {}
 
   // --- Automatic moves and the game kinds' hooks ---
   // The special kinds' defaults are the engine's own (memory_row_moves.h,

@@ -201,7 +201,7 @@ bool UndoRedo(bool undo) {
 
   ui.TableChanged();
   ui.CheckSpecialGameState();
-  if (ui.IsCardCounterVisible()) ui.UpdateCardCounter(-1, 0, false, 0);
+  if (ui.IsCardCounterVisible()) ui.RedrawCardCounter();
   if (engine.undoLists[0].empty()) MainGame().SetWord(93, 0);
   return true;
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/special_game_states.h"
 #include "engine/table_snapshots.h"
@@ -74,7 +75,12 @@ bool PutSavedGameOnTable(const SavedGame& game) {
   PrepareTable();
   // Preparing the table read the game's rules again.
   ApplySavedRuleValues(game);
-  if (TfrmMain* form = frmMain()) form->SyncAutoPlayMenu(game.game);
+  if (TfrmMain* form = frmMain()) {
+    // A game put on the table from a file is a dealt game like any other:
+    // New, Restart and their keys work on it, even as the first of the run.
+    if (!form->tbNew->isEnabled()) EnableGameMenus(true);
+    form->SyncAutoPlayMenu(game.game);
+  }
   StartNewGame(false, false, 1, false);
   RestoreUndoCounters();
   ShowScoreAndClock();
@@ -112,6 +118,7 @@ bool SaveGameCommand() {
   request.folder = platform::FromAnsi(SavedGamesFolder());
   request.filter = QStringLiteral("Game (*.gam)");
   request.defaultSuffix = QStringLiteral("gam");
+  request.suggestedName = SuggestedSaveFileName(GetCfgField(189, 50), GetCfgField(153, 15));
   QString file;
   for (;;) {
     file = AskForFileName(request);

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 
+#include "platform/ansi_text.h"
 #include "shell/main_form.h"
 
 namespace {
@@ -18,11 +19,25 @@ QString DesktopDialog(const FileDialogRequest& request) {
   // The save flow asks about an existing file itself (Yes, No, Cancel).
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
+  if (!request.suggestedName.isEmpty()) dialog.selectFile(request.suggestedName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first();
 }
 
 }  // namespace
+
+QString SuggestedSaveFileName(const std::string& gameName, const std::string& dealNumber) {
+  QString name = platform::FromAnsi(gameName).trimmed();
+  // Customised games carry names the player typed: nothing in them may
+  // climb out of the folder or hide the file.
+  for (QChar& c : name)
+    if (c < QLatin1Char(' ') || QStringLiteral("/\\:*?\"<>|").contains(c)) c = QLatin1Char('_');
+  while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
+  if (name.isEmpty()) name = QStringLiteral("Game");
+  const QString deal = QString::fromLatin1(dealNumber.c_str()).trimmed();
+  if (!deal.isEmpty()) name += QLatin1Char(' ') + deal;
+  return name + QStringLiteral(".gam");
+}
 
 QString AskForFileName(const FileDialogRequest& request) {
   return Handler() ? Handler()(request) : DesktopDialog(request);

@@ -26,6 +26,7 @@
 #include "engine/won_lost_tests.h"
 #include "records/finished_game_records.h"
 #include "shell/bookmark_file.h"
+#include "shell/card_counter_form.h"
 #include "shell/game_end_hooks.h"
 #include "shell/game_won_window.h"
 #include "view/winning_animations.h"
@@ -124,6 +125,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   }
   SetGameFlag(2, 1);
   SetGameFlag(8, 0);
+  if (IsCardCounterShown()) LayoutCardCounter();
   if (!keepView && (GetCfgField(152, 1) == "Y" || GetCfgField(187, 1) == "Y" || GetCfgField(188, 1) == "Y"))
     RandomizeAppearance();
   if (form) form->ShowScore(GetRunningScore());
@@ -134,6 +136,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
     else ResumeGameClock();
     if (form) form->RefreshGameClock();
   }
+  if (IsCardCounterShown()) RefreshCardCounter();
   if (form && form->mnuAutoPlay->isChecked() && form->mnuAutoPlay->isEnabled()) {
     // The dealt table shows while the player looks at it before autoplay.
     form->imgSfondo->repaint();

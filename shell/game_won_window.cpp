@@ -1,7 +1,9 @@
 #include "shell/game_won_window.h"
 
 #include <QAction>
+#include <QPushButton>
 
+#include "catalogue/widgets/help_topics.h"
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
@@ -23,13 +25,17 @@ QAction* MainAction(const char* name) {
   return form ? form->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
 }
 
+// The command's runner; none when the window does not offer the command or
+// this build lacks its window, so the dialog's button is never a dead one.
 std::function<void()> ActionRunner(const char* name) {
   QAction* action = MainAction(name);
-  if (!action) return {};
+  if (!action || !TfrmMain::NotAvailableReason(action).isEmpty()) return {};
   return [name] {
     if (QAction* a = MainAction(name); a && a->isEnabled() && !MainWindowClosing()) a->trigger();
   };
 }
+
+const char* RandomGameCommand() { return MainGame().Word(106) == 1 ? "mnuRandomFavorites" : "mnuRandomAll"; }
 
 GameWonActions MainWindowActions() {
   GameWonActions actions;
@@ -44,8 +50,9 @@ GameWonActions MainWindowActions() {
   };
   actions.openGame = ActionRunner("mnuOpen");
   actions.selectGame = ActionRunner("mnuSelect");
-  actions.randomGame = ActionRunner(MainGame().Word(106) == 1 ? "mnuRandomFavorites" : "mnuRandomAll");
+  actions.randomGame = ActionRunner(RandomGameCommand());
   actions.showStatistics = ActionRunner("mnuGameStatistics");
+  actions.showHelp = [](int context) { OpenHelp("", context); };
   actions.gameInProgress = [] { return GetGameFlag(2) != 0; };
   actions.clearTable = [] {
     if (MainWindowClosing()) return;
@@ -56,11 +63,24 @@ GameWonActions MainWindowActions() {
   return actions;
 }
 
+// A button left disabled says why, in the words of its menu item.
+void ExplainDisabledButtons(TfrmGameWon& dialog) {
+  const std::pair<QPushButton*, const char*> buttons[] = {
+      {dialog.btnApriPartita, "mnuOpen"},
+      {dialog.btnSelPartita, "mnuSelect"},
+      {dialog.btnRandom, RandomGameCommand()},
+      {dialog.btnStatistiche, "mnuGameStatistics"},
+  };
+  for (const auto& [button, command] : buttons)
+    button->setToolTip(button->isEnabled() ? QString() : TfrmMain::NotAvailableReason(MainAction(command)));
+}
+
 }  // namespace
 
 void ShowGameWonWindow() {
   if (MainWindowClosing()) return;
   TfrmGameWon* dialog = GameWonDialog(frmMain());
   dialog->SetActions(MainWindowActions());
+  ExplainDisabledButtons(*dialog);
   dialog->exec();
 }

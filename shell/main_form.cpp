@@ -46,6 +46,7 @@
 #include "catalogue/widgets/help_topics.h"
 #include "shell/game_file_commands.h"
 #include "foundation/widgets/help_window.h"
+#include "shell/companion_commands.h"
 
 namespace {
 
@@ -622,9 +623,11 @@ void TfrmMain::m_AppActivate() {
   RepaintMainWindows();
   UpgradeStatScoreFile();
   OfferNewsletterAtStart();
+  ShowTipsAtStartup(*this);
   // No game is dealt before this point: a held game comes back, or the
   // player picks one.
   if (!ResumeHeldGameAtStart()) mnuOpenClick();
+  ApplyCardCounterSettingsAtStart(*this);
 }
 
 void TfrmMain::CloseLater() {
@@ -687,6 +690,7 @@ void TfrmMain::FormClose() {
   Timer1->stop();
   if (mnuPause->isChecked()) DrawPauseScreen(false);
   FinishGame();
+  CloseCardCounter();
   hide();
   StopSounds();
   platform::IniFile cfg(kCfg);

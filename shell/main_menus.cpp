@@ -7,13 +7,16 @@
 #include "engine/main_game.h"
 #include "engine/undo_redo.h"
 #include "foundation/game_state.h"
+#include "foundation/maker_addresses.h"
 #include "foundation/widgets/main_windows.h"
 #include "catalogue/widgets/help_topics.h"
 #include "foundation/widgets/help_window.h"
 #include "platform/ansi_text.h"
 #include "platform/shell_open.h"
 #include "shell/caption_macros.h"
+#include "shell/companion_commands.h"
 #include "shell/game_file_commands.h"
+#include "shell/game_information_window.h"
 #include "shell/main_form.h"
 #include "shell/records_commands.h"
 
@@ -34,13 +37,6 @@ QMenu* AddSubmenu(QMenu* menu, const char* name, const char* caption) {
   sub->setObjectName(QString::fromLatin1(name));
   return sub;
 }
-
-// The maker's pages of the Help menu.
-constexpr const char* kProductNewsPage = "https://www.quillbay.com/news.html";
-constexpr const char* kDownloadPage = "https://www.quillbay.com/download.html";
-constexpr const char* kOverallChampionsPage = "https://www.quillbay.com/champions/overall.html";
-constexpr const char* kSingleGameChampionsPage = "https://www.quillbay.com/champions/single.html";
-constexpr const char* kHomePage = "https://www.quillbay.com/";
 
 }  // namespace
 
@@ -203,10 +199,9 @@ void TfrmMain::BuildMenus() {
        {mnuGamesFastSearch, mnuSelect, mnuRandomFavorites, mnuRandomAll, mnuTutorSuggestMove,
         mnuTutorDemo, mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
         mnuSeriesStatistics, mnuSeriesEnd, mnuGameStatistics, mnuHiScores, mnuPlayersStatistics,
-        mnuAllGamesStatistics, mnuLogStatistics, mnuGameInformation, mnuOverallScore,
+        mnuAllGamesStatistics, mnuLogStatistics, mnuOverallScore,
         mnuPublishOvrScore, mnuAddFavorites, mnuOrganizeFavorite, mnuCustomize,
-        mnuCustomizeRules, mnuCardCounter, mnuComments, mnuTips, mnuAbout, mnuPopGameInformation,
-        mnuPopFavoriteGames, mnuPopChangeCardSet, mnuPopChangeDeck, mnuPopChangebackground, mnuPopCardCounter})
+        mnuCustomizeRules, mnuPopFavoriteGames, mnuPopChangeCardSet, mnuPopChangeDeck, mnuPopChangebackground})
     MarkNotAvailable(a);
   const std::pair<QAction*, GameFileCommand> fileCommands[] = {
       {mnuSave, GameFileCommand::Save},
@@ -252,12 +247,14 @@ void TfrmMain::WireCommands() {
   connect(mnuQuitGame, &QAction::triggered, this, &TfrmMain::mnuQuitGameClick);
   connect(mnuPopQuitGame, &QAction::triggered, this, &TfrmMain::mnuQuitGameClick);
   connect(mnuRules, &QAction::triggered, this, &TfrmMain::mnuRulesClick);
+  for (QAction* info : {mnuGameInformation, mnuPopGameInformation})
+    connect(info, &QAction::triggered, this, [this] { ShowGameInformationWindow(this); });
   connect(mnuContents, &QAction::triggered, this, [] { OpenHelp("rules", kHelpContentsContext); });
-  connect(mnuProductNews, &QAction::triggered, this, [this] { OpenWebPage(kProductNewsPage); });
-  connect(mnuUpdate, &QAction::triggered, this, [this] { OpenWebPage(kDownloadPage); });
-  connect(mnuSeeChampions, &QAction::triggered, this, [this] { OpenWebPage(kOverallChampionsPage); });
-  connect(mnuCheckOutSingleGame, &QAction::triggered, this, [this] { OpenWebPage(kSingleGameChampionsPage); });
-  connect(mnuQuillbayHomePage, &QAction::triggered, this, [this] { OpenWebPage(kHomePage); });
+  connect(mnuProductNews, &QAction::triggered, this, [this] { OpenWebPage(kMakerProductNewsPage); });
+  connect(mnuUpdate, &QAction::triggered, this, [this] { OpenWebPage(kMakerDownloadPage); });
+  connect(mnuSeeChampions, &QAction::triggered, this, [this] { OpenWebPage(kMakerOverallChampionsPage); });
+  connect(mnuCheckOutSingleGame, &QAction::triggered, this, [this] { OpenWebPage(kMakerSingleGameChampionsPage); });
+  connect(mnuQuillbayHomePage, &QAction::triggered, this, [this] { OpenWebPage(kMakerHomePage); });
   connect(Largeicons1, &QAction::triggered, this, [this] { ApplyToolbarIconSize(true, true); });
   connect(Smallicons1, &QAction::triggered, this, [this] { ApplyToolbarIconSize(false, true); });
   connect(Buttonflat1, &QAction::triggered, this, [this] { ApplyToolbarFlat(true, true); });
@@ -267,6 +264,7 @@ void TfrmMain::WireCommands() {
   connect(mnuHideTime, &QAction::triggered, this, [this] { ApplyShowTime(false, true); });
   connect(mnuHideScore, &QAction::triggered, this, [this] { ApplyShowScore(false, true); });
   WireRecordsCommands(*this);
+  WireCompanionCommands(*this);
   // No game at start: the game's own commands wait for the first deal.
   for (QAction* a : {mnuSnapshotPosition, mnuUndoToSnapshot, mnuPause, mnuQuitGame}) a->setEnabled(false);
 }

@@ -24,6 +24,7 @@
 #include "shell/config_file.h"
 #include "shell/game_flow.h"
 #include "shell/main_form.h"
+#include "shell/splash_form.h"
 #include "shell/startup_files.h"
 #include "view/card_images.h"
 #include "view/widgets/table_widget.h"
@@ -191,9 +192,13 @@ bool StartProgram(ProgramSession& session) {
   ScopedHourglass hourglass;
   InitEngineGlobals();
   QApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
+  auto splash = std::make_unique<TfrmSplashForm>();
+  splash->show();
+  QCoreApplication::processEvents();
   PlaySplashSound();
   session.form = std::make_unique<TfrmMain>();
   RestoreMainWindowState(*session.form);
+  splash->hide();
   return true;
 }
 

@@ -77,6 +77,8 @@ TfrmNews::TfrmNews(QWidget* owner) : C_TAdvancedForm(owner) {
   buttons->addWidget(btnSend);
   buttons->addWidget(btnCancel);
   layout->addLayout(buttons);
+  // Sized to the content, wrapped lines and picture included, never cut.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   connect(btnSend, &QPushButton::clicked, this, &TfrmNews::btnSendClick);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -124,6 +126,8 @@ TfrmNews2::TfrmNews2(QWidget* owner) : C_TAdvancedForm(owner) {
   buttons->addWidget(btnOK);
   buttons->addWidget(btnCancel);
   layout->addLayout(buttons);
+  // Sized to the content, wrapped lines and picture included, never cut.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   connect(btnOK, &QPushButton::clicked, this, &TfrmNews2::btnOKClick);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The newsletter invitation: TfrmNews explains and asks, TfrmNews2 takes
 // where the program came from and opens a prepared e-mail.
+#include "foundation/maker_addresses.h"
 #include "foundation/widgets/advanced_form.h"
 
 class QCheckBox;
@@ -8,8 +9,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-inline constexpr const char* kNewsletterEmail = "newsletter@quillbay.example";
-inline constexpr const char* kNewsletterPage = "https://www.quillbay.example/newsletter";
+inline constexpr const char* kNewsletterEmail = kMakerNewsletterEmail;
+inline constexpr const char* kNewsletterPage = kMakerNewsletterPage;
 
 class TfrmNews : public C_TAdvancedForm {
   Q_OBJECT

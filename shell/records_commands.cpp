@@ -5,6 +5,7 @@
 #include "catalogue/widgets/help_topics.h"
 #include "catalogue/widgets/open_game_form.h"
 #include "engine/main_game.h"
+#include "engine/state_words.h"
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
 #include "foundation/widgets/main_windows.h"
@@ -20,8 +21,6 @@
 #include "view/table_background.h"
 
 namespace {
-
-constexpr int kFreshDealWord = 119;  // 1 when New game drew the deal number
 
 std::vector<std::pair<std::string, int>> GameNamesWithNumbers() {
   StringList names;
@@ -98,7 +97,7 @@ void WireRecordsCommands(TfrmMain& form) {
 
   GameEndHooks endHooks = GetGameEndHooks();
   endHooks.singleGameValues = [](int game, const std::string& player, const std::string&, bool won) {
-    const bool counts = RecordsMayBeWritten() && MainGame().Word(kFreshDealWord) == 1;
+    const bool counts = RecordsMayBeWritten() && MainGame().Word(state::kNewDealNumberMade) == 1;
     CountSingleGameResult(game, player, won, counts);
   };
   SetGameEndHooks(std::move(endHooks));

@@ -14,6 +14,7 @@
 #include "foundation/cfg_record.h"
 #include "foundation/widgets/main_windows.h"
 #include "records/record_context.h"
+#include "shell/card_counter_form.h"
 #include "shell/game_flow.h"
 #include "shell/main_form.h"
 #include "view/back_buffer.h"
@@ -160,6 +161,17 @@ class MainFormPlayUi : public DrawnPlayUi {
     if (!dragging) form_->imgSfondo->unsetCursor();
   }
   void HidePileCountLabel() override { form_->pnlPilesSize->hide(); }
+  // A drag near the top or bottom of a table taller than the window scrolls
+  // it a page at a time, so a card can be carried to any pile.
+  bool AutoScroll(int, int y) override {
+    QScrollBar* bar = form_->scrBarMain;
+    const int position = bar->value();
+    if (position > 0 && y - 5 < form_->pnlLineaNera->y())
+      bar->setValue(position - bar->pageStep());
+    else if (!bar->isHidden() && y + 5 > form_->ClientArea()->height() && position < bar->maximum())
+      bar->setValue(position + bar->pageStep());
+    return bar->value() != position;
+  }
 
   bool FinishGame() override { return ::FinishGame(); }
   void ShowMainPopupMenu(int x, int y) override { form_->ShowMainPopupMenu(x, y); }
@@ -167,6 +179,12 @@ class MainFormPlayUi : public DrawnPlayUi {
   bool IsAutoplayOn() override { return form_->mnuAutoPlay->isChecked() && form_->mnuAutoPlay->isEnabled(); }
   void SetUndoRedoButtons(bool enabled) override { form_->SetUndoRedoButtons(enabled); }
   bool IsCursorOverTable() override { return form_->imgSfondo->underMouse(); }
+  bool IsCardCounterVisible() override { return IsCardCounterShown(); }
+  void UpdateCardCounter(int card, int kind, bool shown, int mode) override {
+    ::UpdateCardCounter(card, kind, shown, mode);
+  }
+  void MarkCardCounterWasteTop(int kind) override { ::MarkCardCounterWasteTop(kind); }
+  void RedrawCardCounter() override { ::RedrawCardCounter(); }
 
  private:
   TfrmMain* form_;

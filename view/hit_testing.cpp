@@ -7,8 +7,10 @@
 #include "view/back_buffer.h"
 #include "view/card_geometry.h"
 #include "view/card_size.h"
+#include "view/card_drawing.h"
 #include "view/drag_image.h"
 #include "view/table_drawing_hooks.h"
+#include "view/table_window.h"
 
 namespace {
 
@@ -288,6 +290,15 @@ void DrawnPlayUi::AnimateCardMove(int card, int fromX, int fromY, int toX, int t
   GetTableDrawingHooks().AnimateCardMove(faceUp ? card : -1, fromX, fromY, toX, toY, false, false, false, true);
 }
 void DrawnPlayUi::TableChanged() { ::RedrawTable(); }
+// Drawn on the window only: the back buffer keeps the table as it is, and
+// the release repairs the card's place from it.
+bool DrawnPlayUi::PeekCard(int card, int left, int top) {
+  if (card < 1 || WindowCanvas().isNull()) return false;
+  DrawCard(card, left, top, -1, 0, WindowCanvas(), false);
+  Drag().markedCard = QPoint(left, top);
+  return true;
+}
+
 void DrawnPlayUi::RestoreMarkedArea() { ::RestoreMarkedArea(); }
 void DrawnPlayUi::DrawEmptyStockPressedMark() { ::DrawEmptyStockPressedMark(); }
 void DrawnPlayUi::DrawEmptyStockMarks() { ::DrawEmptyStockMarks(); }

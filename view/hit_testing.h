@@ -39,6 +39,7 @@ class DrawnPlayUi : public ViewPlayUi {
   void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool faceUp) override;
   void TableChanged() override;
   void RestoreMarkedArea() override;
+  bool PeekCard(int card, int left, int top) override;
   void DrawEmptyStockPressedMark() override;
   void DrawEmptyStockMarks() override;
 };

@@ -126,7 +126,10 @@ bool FanStepsOf(const std::string& letter, FanSteps& steps) {
   } else if (letter == "M") {
     steps = {14, 4, 10, 4, 5, 8, 6};
   } else if (letter == "L") {
-    steps = {3, 3, 3, 3, 3, 4, 3};
+    // Face-up cards step 10 pixels, not 3: the small faces carry their rank
+    // and suit in the top and left 10 pixels, and a thinner strip left every
+    // covered card of a fanned column blank.
+    steps = {10, 3, 10, 3, 3, 4, 3};
   } else {
     return false;
   }

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/cfg_record.h"
+#include "foundation/maker_addresses.h"
 #include "foundation/text_utils.h"
 #include "platform/ansi_text.h"
 #include "platform/shell_open.h"
@@ -49,7 +50,7 @@ class WebField : public QLineEdit {
 QWidget* DefaultPage(TfrmStatInternetSingleGame& form, QStackedWidget* book) {
   auto* page = new QWidget(book);
   page->setObjectName(QStringLiteral("Default"));
-  form.edtWeb = new WebField(QString::fromLatin1(kSingleGamePublishingPage), page);
+  form.edtWeb = new WebField(QString::fromLatin1(kMakerSingleGamePublishingPage), page);
   form.edtWeb->setObjectName(QStringLiteral("edtWeb"));
   form.edtWeb->setReadOnly(true);
   form.edtWeb->setCursorPosition(0);

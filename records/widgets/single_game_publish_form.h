@@ -19,8 +19,6 @@ class QRadioButton;
 class QStackedWidget;
 class QTableWidget;
 
-inline constexpr const char* kSingleGamePublishingPage = "https://www.quillbay.com/champions/single-publish.html";
-
 struct SingleGamePublishActions {
   // Every game name (customised games too) with its number, alphabetical.
   std::function<std::vector<std::pair<std::string, int>>()> gameNames;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QUrl>
 
 #include "foundation/cfg_record.h"
 #include "foundation/files_shell.h"
+#include "foundation/maker_addresses.h"
 #include "platform/ansi_text.h"
 #include "platform/halt.h"
 #include "platform/ini_file.h"
@@ -88,4 +90,15 @@ TEST(FilesShell, OpenLinkBuildsItsAddress) {
 TEST(FilesShell, InstalledFontsAreFoundIgnoringCase) {
   EXPECT_TRUE(IsInstalledFont("DEJAVU SANS"));
   EXPECT_FALSE(IsInstalledFont("No Such Font At All"));
+}
+
+// Every maker address, the e-mail ones too, stays on the domain reserved for
+// examples: a new page added with a real domain fails here.
+TEST(MakerAddressesTest, AllLieOnTheReservedExampleDomain) {
+  for (std::string_view address : kAllMakerAddresses) {
+    const std::string text(address);
+    const size_t at = text.find('@');
+    const std::string host = at != std::string::npos ? text.substr(at + 1) : QUrl(QString::fromStdString(text)).host().toStdString();
+    EXPECT_TRUE(host == kMakerDomain || host.ends_with(std::string(".") + kMakerDomain)) << text;
+  }
 }

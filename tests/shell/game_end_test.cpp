@@ -108,8 +108,17 @@ class GameEndTest : public qbtest::ProgramTest {
     }
     shown_ = {dialog->lblGraphTotWon->text(), dialog->lblGraphTotLost->text(), dialog->lblGraphTotTotal->text(),
               dialog->lblGraphTotPercWon->text(), dialog->lblGraphTotPercLost->text(), dialog->grbGame->title()};
+    buttons_.clear();
+    for (const QPushButton* b : dialog->findChildren<QPushButton*>())
+      buttons_.push_back({b->objectName(), b->isEnabled(), b->toolTip()});
     dialog->findChild<QPushButton*>(QString::fromLatin1(button))->click();
   }
+  struct ButtonState {
+    QString name;
+    bool enabled;
+    QString toolTip;
+  };
+  std::vector<ButtonState> buttons_;
 
   std::string LastLogLine() const {
     const StringList lines = platform::SplitLines(qbtest::ReadAll(data_.Path() + "/Stat_log.dat"));
@@ -162,6 +171,24 @@ TEST_F(GameEndTest, WinningMoveRecordsTheGameAndShowsTheGameWonDialog) {
   EXPECT_EQ(list[0].substr(79, 4), "Won ");
   // The sound of a win.
   EXPECT_NE(std::find(player_->played.begin(), player_->played.end(), "Won"), player_->played.end());
+}
+
+// No dead buttons: each either opens what its caption says or is disabled
+// and says why.
+TEST_F(GameEndTest, EveryGameWonButtonWorksOrSaysWhyNot) {
+  StageNearWonTable();
+  AnswerGameWon("btnAnnulla");
+  DoubleClickTheKing();
+  ASSERT_GE(buttons_.size(), 8u);
+  for (const ButtonState& b : buttons_) {
+    if (b.name.isEmpty()) continue;
+    EXPECT_TRUE(b.enabled || !b.toolTip.isEmpty()) << b.name.toStdString();
+    if (!b.enabled) continue;
+    const char* command = b.name == QStringLiteral("btnSelPartita")    ? "mnuSelect"
+                          : b.name == QStringLiteral("btnStatistiche") ? "mnuGameStatistics"
+                                                                        : nullptr;
+    if (command) EXPECT_TRUE(TfrmMain::NotAvailableReason(form_->findChild<QAction*>(command)).isEmpty());
+  }
 }
 
 TEST_F(GameEndTest, NewGameFromTheDialogDealsTheSameGameAgain) {

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrlQuery>
 
 #include "engine/main_game.h"
@@ -179,6 +180,10 @@ TEST_F(GameFilesTest, SavedGameComesBackAfterANewDealWithClockScoreAndUndo) {
   ASSERT_EQ(requests_.size(), 1u);
   EXPECT_TRUE(requests_[0].save);
   EXPECT_EQ(requests_[0].title, QStringLiteral("Save game"));
+  // The name box offers the game and its deal, not the folder's name.
+  EXPECT_EQ(requests_[0].suggestedName,
+            platform::FromAnsi(TrimRightBlanks(GetCfgField(189, 50))) + QLatin1Char(' ') +
+                QString::fromStdString(kDeal) + QStringLiteral(".gam"));
   // The next dialog opens where the game was saved.
   EXPECT_EQ(QDir(platform::FromAnsi(SavedGamesFolder())), QDir(files_.path()));
 
@@ -351,6 +356,11 @@ TEST_F(GameFilesTest, TwoHoldsMakeTwoFilesAndTheNextStartResumesTheFirst) {
   Start(false);
   EXPECT_EQ(GetCfgField(153, 15), kDeal);
   EXPECT_EQ(Now(), first);
+  // The resumed game takes New and Restart, in the menu, on the toolbar and by key.
+  for (QAction* a : {form_->mnuNew, form_->mnuRestartGame}) EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+  for (QToolButton* b : {form_->tbNew, form_->tbRestart}) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+  QTest::keyClick(form_, Qt::Key_F2);
+  EXPECT_NE(GetCfgField(153, 15), kDeal);
   EXPECT_FALSE(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e01.dat")));
   EXPECT_TRUE(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e02.dat")));
   Stop();
@@ -423,3 +433,19 @@ TEST_F(GameFilesTest, NewsletterMailCarriesTheDownloadPlaceInItsSubject) {
 }
 
 }  // namespace
+
+TEST(SuggestedSaveFileNameTest, KeepsTheNameInsideTheFolder) {
+  const struct {
+    const char* game;
+    const char* deal;
+    const char* expected;
+  } cases[] = {
+      {"Klondike", "0000000000042", "Klondike 0000000000042.gam"},
+      {"Klondike   ", "0000000000042", "Klondike 0000000000042.gam"},  // the field's padding
+      {"../up/and\\out", "7", "_up_and_out 7.gam"},
+      {"..", "7", "Game 7.gam"},
+      {"A:B*C?", "", "A_B_C_.gam"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SuggestedSaveFileName(c.game, c.deal), QString::fromLatin1(c.expected)) << c.game;
+}

@@ -22,6 +22,7 @@
 #include "foundation/widgets/help_window.h"
 #include "platform/ini_file.h"
 #include "platform/shell_open.h"
+#include "shell/card_counter_form.h"
 #include "shell/bookmark_file.h"
 #include "shell/game_file_commands.h"
 #include "shell/game_file_dialogs.h"
@@ -104,8 +105,8 @@ TEST_F(CommandsTest, QuitGameEndsTheGameAndOpensTheChooser) {
 // a disabled one says why (or is off for a reason of the moment, listed here).
 TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
   const std::string startDeal = Deal();
-  // Runs the item and closes the modal dialog it opens; the dialog's name.
-  auto ClosedDialogOf = [](QAction* a) {
+  // Triggers the item and closes the modal window it opens: that window's name.
+  const auto closedModal = [](QAction* a) {
     QString shown;
     QTimer::singleShot(0, [&] {
       QWidget* dialog = QApplication::activeModalWidget();
@@ -154,12 +155,12 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
          EXPECT_FALSE(GetGameFlag(0));
          EXPECT_EQ(messages_.Requests().back().text, "Exit Quillbay 2001?");
        }},
-      {"mnuNewsletter", [&](QAction* a) { EXPECT_EQ(ClosedDialogOf(a), QStringLiteral("frmNews")); }},
-      {"mnuPlayers", [&](QAction* a) { EXPECT_EQ(ClosedDialogOf(a), QStringLiteral("frmPlayers")); }},
+      {"mnuNewsletter", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmNews")); }},
+      {"mnuPlayers", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmPlayers")); }},
       {"mnuSingleGame",
-       [&](QAction* a) { EXPECT_EQ(ClosedDialogOf(a), QStringLiteral("frmStatInternetSingleGame")); }},
+       [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmStatInternetSingleGame")); }},
       {"mnuPublishingSingleGame",
-       [&](QAction* a) { EXPECT_EQ(ClosedDialogOf(a), QStringLiteral("frmStatInternetSingleGame")); }},
+       [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmStatInternetSingleGame")); }},
       {"mnuNew", [&](QAction* a) { const auto d = Deal(); a->trigger(); EXPECT_NE(Deal(), d); }},
       {"mnuRestartGame",
        [&](QAction* a) {
@@ -241,14 +242,54 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
       {"mnuShowScore", [&](QAction* a) { a->trigger(); EXPECT_TRUE(form_->pnlScore->isVisible()); }},
       {"mnuEsci", [&](QAction*) {}},  // closes the window: its own test
   };
+  for (const char* information : {"mnuGameInformation", "mnuPopGameInformation"}) {
+    checks[information] = [&](QAction* a) {
+      QString shown, caption;
+      QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) return;
+        shown = dialog->objectName();
+        caption = dialog->windowTitle();
+        dialog->close();
+      });
+      a->trigger();
+      EXPECT_EQ(shown, QStringLiteral("frmAboutGame"));
+      EXPECT_EQ(caption, QString::fromStdString(TrimRightBlanks(GetCfgField(189, 50))));
+    };
+  }
   for (const char* page : {"mnuProductNews", "mnuUpdate", "mnuSeeChampions", "mnuCheckOutSingleGame",
                            "mnuQuillbayHomePage"}) {
     checks[page] = [&](QAction* a) {
       const size_t before = opened_.size();
       a->trigger();
       ASSERT_EQ(opened_.size(), before + 1);
-      EXPECT_EQ(opened_.back().rfind("https://", 0), 0u);
+      // Only the reserved example domain: no item may send a player to a
+      // site nobody here controls.
+      const QUrl url(QString::fromStdString(opened_.back()));
+      EXPECT_EQ(url.scheme(), QStringLiteral("https"));
+      EXPECT_TRUE(url.host().endsWith(QStringLiteral(".quillbay.example"))) << opened_.back();
     };
+  }
+  // The companion windows: the counter shows and hides, its options switch,
+  // the dialogs open modally.
+  for (const char* toggle : {"mnuCardCounter", "mnuPopCardCounter"}) {
+    checks[toggle] = [&](QAction* a) {
+      const bool was = frmCardCounter()->isVisible();
+      a->trigger();
+      EXPECT_NE(frmCardCounter()->isVisible(), was);
+      EXPECT_EQ(form_->mnuCardCounter->isChecked(), !was);
+    };
+  }
+  for (const char* option : {"mnuTableau", "mnuStock", "mnuInverted"}) {
+    checks[option] = [&](QAction* a) {
+      const bool was = a->isChecked();
+      a->trigger();
+      EXPECT_NE(a->isChecked(), was);
+    };
+  }
+  for (const auto& [item, window] : {std::pair{"mnuComments", "frmComments"}, std::pair{"mnuTips", "frmTips"},
+                                      std::pair{"mnuAbout", "frmAbout"}}) {
+    checks[item] = [&, window = window](QAction* a) { EXPECT_EQ(closedModal(a), QString::fromLatin1(window)); };
   }
   // Off for the moment, not for good: the bookmark needs one set first, the
   // panels' "show" items while they show.

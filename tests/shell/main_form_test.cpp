@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -28,6 +29,8 @@
 #include "shell/main_startup.h"
 #include "tests/shell/program_fixture.h"
 #include "tests/support/test_support.h"
+#include "view/back_buffer.h"
+#include "view/table_window.h"
 #include "view/widgets/table_widget.h"
 
 using namespace qbtest;
@@ -287,4 +290,68 @@ TEST(LockFile, ASecondCopyIsToldAndRefused) {
   EXPECT_NE(messages.Requests()[0].text.find("already running"), std::string::npos);
   first.reset();
   EXPECT_NE(LockDataFolder(), nullptr);
+}
+
+// Ctrl and a right press on a covered face-up card show it whole until the
+// button comes up; the table itself is not changed by a look.
+TEST_F(ProgramTest, RightPressPeeksAtACoveredCardUntilRelease) {
+  form_->mnuAutoPlay->trigger();
+  DealKnownGame();
+  SetCfgField(255, 1, "Y");
+  const QPoint from = CardPoint(kFourOfHearts);
+  const QPoint onto = CardPoint(kFiveOfClubs, 12, 30);
+  QTest::mousePress(form_->imgSfondo, Qt::LeftButton, {}, from);
+  QTest::mouseMove(form_->imgSfondo, onto);
+  QTest::mouseRelease(form_->imgSfondo, Qt::LeftButton, {}, onto);
+  ASSERT_TRUE(PileEndsWith(Engine().tableau[2], kFourOfHearts));
+
+  // The five of clubs lies under one card of the third column.
+  const int left = GetPlayUi().CardLeft("Fila3", 1, false), top = GetPlayUi().CardTop("Fila3", 1, false);
+  ASSERT_EQ(GetPlayUi().CardAtPoint(left + 10, top + 4).card, kFiveOfClubs);
+  const QRect card(left, top, GetPlayUi().CardWidth(), GetPlayUi().CardHeight());
+  const QImage before = WindowCanvas().copy(card);
+  const std::string piles = Engine().tableau[2];
+
+  QTest::mousePress(form_->imgSfondo, Qt::RightButton, Qt::ControlModifier, QPoint(left + 10, top + 4));
+  EXPECT_NE(WindowCanvas().copy(card), before) << "the covered card is not shown whole";
+  EXPECT_EQ(Engine().tableau[2], piles);
+  QTest::mouseRelease(form_->imgSfondo, Qt::RightButton, Qt::ControlModifier, QPoint(left + 10, top + 4));
+  EXPECT_EQ(WindowCanvas().copy(card), before);
+
+  // Switched off, a right press shows nothing.
+  SetCfgField(255, 1, "N");
+  QTest::mousePress(form_->imgSfondo, Qt::RightButton, Qt::ControlModifier, QPoint(left + 10, top + 4));
+  EXPECT_EQ(WindowCanvas().copy(card), before);
+  QTest::mouseRelease(form_->imgSfondo, Qt::RightButton, Qt::ControlModifier, QPoint(left + 10, top + 4));
+}
+
+// On a table taller than the window, a card dragged to the bottom edge
+// scrolls the table down, and back at the top edge scrolls it up again.
+TEST_F(ProgramTest, DraggingPastTheEdgesScrollsATallTable) {
+  form_->mnuAutoPlay->trigger();
+  SetCfgField(243, 1, "Y");
+  form_->resize(1000, 240);
+  QTest::qWait(20);
+  DealKnownGame();
+  RedrawTable();
+  ASSERT_FALSE(form_->scrBarMain->isHidden())
+      << "the table fits: cards reach " << MainGame().Word(95) << " in " << form_->ClientArea()->height();
+  ASSERT_EQ(form_->scrBarMain->value(), 0);
+
+  const QPoint from = CardPoint(kAceOfClubs);
+  const int bottomEdge = form_->ClientArea()->height() - 2;
+  QTest::mousePress(form_->imgSfondo, Qt::LeftButton, {}, from);
+  QTest::mouseMove(form_->imgSfondo, QPoint(from.x() + 3, bottomEdge - 40));
+  QTest::mouseMove(form_->imgSfondo, QPoint(from.x(), bottomEdge));
+  const int scrolled = form_->scrBarMain->value();
+  EXPECT_GT(scrolled, 0);
+  EXPECT_EQ(MainGame().Word(92), scrolled);  // the piles follow the offset
+  QTest::mouseMove(form_->imgSfondo, QPoint(from.x(), form_->pnlLineaNera->y() + 2));
+  EXPECT_LT(form_->scrBarMain->value(), scrolled);
+  QTest::mouseRelease(form_->imgSfondo, Qt::LeftButton, {}, QPoint(from.x(), form_->pnlLineaNera->y() + 2));
+  // Dropped where the pointer left it (a foundation up there) or flown
+  // back: never lost on the way.
+  bool placed = PileEndsWith(Engine().tableau[6], kAceOfClubs);
+  for (const std::string& pile : Engine().foundations) placed = placed || PileEndsWith(pile, kAceOfClubs);
+  EXPECT_TRUE(placed);
 }

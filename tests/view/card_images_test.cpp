@@ -231,3 +231,46 @@ TEST(CardImages, DefaultSetFallsBackWhenTheLibraryLacksSetFour) {
 }
 
 }  // namespace
+
+// What a fanned column leaves of a covered card, its top strip (and the left
+// strip of a sideways fan), shows the rank and the suit on every built-in
+// face: the strips are as deep as the face-up fan steps of each size.
+TEST(CardImages, FannedStripsShowRankAndSuitOnEveryBuiltInFace) {
+  DrawnTable table;
+  const struct {
+    char size;
+    int width, height, topStrip, leftStrip;
+  } sizes[] = {{'S', 85, 115, 18, 12}, {'B', 71, 96, 18, 12}, {'M', 59, 80, 14, 10}, {'L', 25, 32, 10, 10}};
+  // Pixels of a region that are not the face's paper (its commonest colour).
+  auto ink = [](const QImage& face, const QRect& region) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < face.height(); ++y)
+      for (int x = 0; x < face.width(); ++x) ++counts[face.pixel(x, y)];
+    const QRgb paper = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                         return a.second < b.second;
+                       })->first;
+    int n = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+      for (int x = region.left(); x <= region.right(); ++x) {
+        const QColor c(face.pixel(x, y)), p(paper);
+        n += std::abs(c.red() - p.red()) + std::abs(c.green() - p.green()) + std::abs(c.blue() - p.blue()) > 150;
+      }
+    return n;
+  };
+  for (const auto& s : sizes) {
+    for (const char* set : {"001", "002", "003", "004", "005"}) {
+      for (const char suit : std::string("HDCS")) {
+        const QImage sheet = Library(std::string("C") + s.size + set + suit);
+        ASSERT_FALSE(sheet.isNull()) << s.size << set << suit;
+        for (int rank = 1; rank <= 13; ++rank) {
+          SCOPED_TRACE(testing::Message() << s.size << " set " << set << " " << suit << rank);
+          const QImage face = sheet.copy((rank - 1) % 5 * s.width, (rank - 1) / 5 * s.height, s.width, s.height);
+          const int half = s.width / 2;
+          EXPECT_GE(ink(face, QRect(1, 1, half - 1, s.topStrip - 2)), 6) << "no rank in the top strip";
+          EXPECT_GE(ink(face, QRect(half, 1, s.width - half - 1, s.topStrip - 2)), 6) << "no suit in the top strip";
+          EXPECT_GE(ink(face, QRect(1, 1, s.leftStrip - 2, s.height / 2)), 6) << "nothing in the left strip";
+        }
+      }
+    }
+  }
+}

@@ -109,6 +109,9 @@ void DrawCornerIndex(QPainter& p, const QRectF& cell, const FaceMetrics& m, cons
     DrawCentredText(p, RankText(rank), RankFont(style, m.rankPx, rank), origin + QPointF(m.indexX, m.rankY), colour,
                     2 * m.indexX - 2.5);
     DrawSuit(p, suit, origin + QPointF(m.indexX, m.indexSuitY), m.indexSuit, colour);
+    // The suit again level with the rank in the other corner: a fanned
+    // column shows only the card's top strip, and both must be read there.
+    DrawSuit(p, suit, origin + QPointF(cell.width() - m.indexX, m.rankY), m.indexSuit, colour);
     p.restore();
   }
 }
@@ -327,12 +330,14 @@ void DrawCourt(QPainter& p, const QRectF& cell, const CardSetStyle& style, int r
 
 // Size "L": 25 x 32 pixels leave room for the rank, a small suit beside it
 // and one large suit below; court cards show that suit on a tinted panel.
+// Rank and small suit stay within the top 10 pixels, and the rank within the
+// left 10, which is what a fanned column leaves of a covered card.
 void DrawSmallFace(QPainter& p, const QRectF& cell, const CardSetStyle& style, int rank, int suit) {
   DrawCardBase(p, cell, style);
   const QColor colour = style.suit[suit];
-  QFont font = RankFont(style, rank == 10 ? 10 : 11, rank);
-  DrawCentredText(p, RankText(rank), font, cell.topLeft() + QPointF(rank == 10 ? 7 : 6.5, 7), colour, 12);
-  DrawSuit(p, suit, cell.topLeft() + QPointF(18.5, 7), 7.5, colour);
+  QFont font = RankFont(style, rank == 10 ? 8.5 : 9.5, rank);
+  DrawCentredText(p, RankText(rank), font, cell.topLeft() + QPointF(rank == 10 ? 5.5 : 5, 5.5), colour, 9);
+  DrawSuit(p, suit, cell.topLeft() + QPointF(17.5, 5.5), 7, colour);
   if (rank >= 11) {
     const QRectF panel(cell.left() + 3, cell.top() + 14, 19, 15);
     p.fillRect(panel, Mix(style.paper, style.court[rank - 11], 0.22));

@@ -1,0 +1,64 @@
+#pragma once
+// TfrmComments: free formatted notes per game, kept in the game's comment
+// file (shell/comment_files.h). The notes are saved when another game is
+// chosen and whenever the window closes, by its button or by its frame.
+#include <string>
+#include <vector>
+
+#include "foundation/widgets/advanced_form.h"
+#include "shell/rtf_text.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTextDocument;
+class QTextEdit;
+class QToolButton;
+
+class TfrmComments : public C_TAdvancedForm {
+  Q_OBJECT
+
+ public:
+  explicit TfrmComments(QWidget* owner = nullptr);
+
+  QLabel* lblGames = nullptr;
+  QComboBox* cboGames = nullptr;
+  QTextEdit* rchEdit = nullptr;
+  QToolButton *tbDateTime = nullptr, *tbGameNumber = nullptr, *tbBold = nullptr, *tbItalic = nullptr,
+              *tbUnderline = nullptr, *tbCancel = nullptr;
+  QPushButton* btnClose = nullptr;
+
+  // The name (Windows-1252 bytes) of the game at a place of cboGames.
+  std::string GameNameAt(int index) const;
+  // The game whose notes are in the editor.
+  const std::string& ShownGame() const { return shownGame_; }
+  // The note sign beside a game of the list: its comment file exists.
+  bool ShowsCommentSign(int index) const;
+
+  void LoadGameComments();
+  // False when the notes could not be stored (the user was told).
+  bool SaveGameComments();
+
+  void cboGamesChange();
+  void btnCloseClick();
+  void tbCancelClick();
+  void tbGameNumberClick();
+  void tbDateTimeClick();
+  void tbBoldClick();
+  void tbItalicClick();
+  void tbUnderlineClick();
+
+  void done(int result) override;
+
+ private:
+  void FillGameComboBox();
+  void SyncStyleButtons();
+
+  std::vector<std::string> names_;
+  std::string shownGame_;
+  int shownIndex_ = -1;
+};
+
+// The editor's text as the comment file's model, and back.
+RtfDocument DocumentToRtf(const QTextDocument& document);
+void RtfToDocument(const RtfDocument& notes, QTextDocument& document);

@@ -1,0 +1,32 @@
+#include "shell/game_information_window.h"
+
+#include "catalogue/chooser_catalogue.h"
+#include "catalogue/rules_page.h"
+#include "foundation/cfg_record.h"
+#include "foundation/text_utils.h"
+#include "foundation/widgets/main_windows.h"
+#include "records/game_information.h"
+#include "records/widgets/about_game_form.h"
+
+namespace {
+
+// Rule words that give a game's chance of winning as "about ONE in IN".
+constexpr int kRuleChanceOne = 487;
+constexpr int kRuleChanceIn = 488;
+
+int RuleWord(const RuleWords& words, int rule) {
+  return rule < static_cast<int>(words.size()) ? words[static_cast<size_t>(rule)] : 0;
+}
+
+}  // namespace
+
+void ShowGameInformationWindow(QWidget* owner) {
+  const int game = StrToIntDef(TrimRightBlanks(GetCfgField(62, 4)), -1);
+  const std::string player = TrimRightBlanks(GetCfgField(77, 30));
+  const RuleWords words = game >= 0 ? ReadAllRuleWords(game) : RuleWords{};
+  GameInformation info = GatherGameInformation(game, player, LoadPlayerNames(), GetCfgField(120, 2),
+                                               RuleWord(words, kRuleChanceOne), RuleWord(words, kRuleChanceIn));
+  TfrmAboutGame dialog(game >= 0 ? TrimRightBlanks(GetCfgField(189, 50)) : std::string(), player, info, owner);
+  dialog.exec();
+  RepaintMainWindows();
+}

@@ -1,0 +1,272 @@
+// The comments window, the tip of the day and the about box in the running
+// program.
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "foundation/maker_addresses.h"
+#include "platform/ini_file.h"
+#include "platform/shell_open.h"
+#include "shell/about_form.h"
+#include "shell/comment_files.h"
+#include "shell/comments_form.h"
+#include "shell/tips_form.h"
+#include "tests/shell/program_fixture.h"
+
+void PrintTo(const RtfDocument& document, std::ostream* out) {
+  for (const RtfParagraph& paragraph : document.paragraphs) {
+    *out << "[";
+    for (const RtfRun& run : paragraph)
+      *out << "{" << run.text.toStdString() << (run.bold ? " b" : "") << (run.italic ? " i" : "")
+           << (run.underline ? " u" : "") << "}";
+    *out << "]";
+  }
+}
+
+namespace {
+
+using CommentsTest = qbtest::ProgramTest;
+
+int IndexOf(const TfrmComments& window, const std::string& name) {
+  for (int k = 0; k < window.cboGames->count(); ++k)
+    if (window.GameNameAt(k) == name) return k;
+  return -1;
+}
+
+// Typed where the caret is (moving it would take the style of the text there).
+void Type(QTextEdit* edit, const QString& text) { QTest::keyClicks(edit, text); }
+
+TEST_F(CommentsTest, NotesAreSavedForTheirGameWhenAnotherIsChosenAndOnEveryClose) {
+  auto window = std::make_unique<TfrmComments>(form_);
+  window->show();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral(" Comments"));
+  ASSERT_EQ(window->ShownGame(), "Klondike (draw one)") << "the current game is chosen";
+  ASSERT_EQ(window->GameNameAt(window->cboGames->currentIndex()), "Klondike (draw one)");
+  const int freecell = IndexOf(*window, "Freecell");
+  ASSERT_GE(freecell, 0);
+
+  Type(window->rchEdit, QStringLiteral("plain "));
+  window->tbBold->click();
+  Type(window->rchEdit, QStringLiteral("bold "));
+  window->rchEdit->insertPlainText(QStringLiteral("\u00e9t\u00e9"));
+  EXPECT_FALSE(window->ShowsCommentSign(window->cboGames->currentIndex()));
+  window->cboGames->setCurrentIndex(freecell);
+  EXPECT_EQ(window->ShownGame(), "Freecell");
+  EXPECT_TRUE(window->rchEdit->toPlainText().isEmpty());
+  RtfDocument saved;
+  ASSERT_TRUE(LoadComments("Klondike (draw one)", saved));
+  EXPECT_EQ(saved, (RtfDocument{{{RtfRun{QStringLiteral("plain ")}, RtfRun{QStringLiteral("bold \u00e9t\u00e9"), true}}}}));
+  EXPECT_TRUE(window->ShowsCommentSign(IndexOf(*window, "Klondike (draw one)")));
+
+  // Closed by its frame: the Freecell notes are kept too.
+  Type(window->rchEdit, QStringLiteral("for freecell"));
+  window->show();
+  window->close();
+  EXPECT_EQ(window->result(), QDialog::Rejected);
+  ASSERT_TRUE(LoadComments("Freecell", saved));
+  EXPECT_EQ(saved.PlainText(), QStringLiteral("for freecell"));
+
+  // Reopened, the notes come back with their formatting.
+  window = std::make_unique<TfrmComments>(form_);
+  EXPECT_EQ(window->rchEdit->toPlainText(), QStringLiteral("plain bold \u00e9t\u00e9"));
+  EXPECT_EQ(DocumentToRtf(*window->rchEdit->document()).paragraphs.at(0).at(1).bold, true);
+}
+
+TEST_F(CommentsTest, ClearingAllNotesDeletesTheFileAndItsSign) {
+  ASSERT_TRUE(SaveComments("Klondike (draw one)", {{{RtfRun{QStringLiteral("old notes")}}}}));
+  TfrmComments window(form_);
+  window.show();
+  const int klondike = window.cboGames->currentIndex();
+  ASSERT_TRUE(window.ShowsCommentSign(klondike));
+  ASSERT_EQ(window.rchEdit->toPlainText(), QStringLiteral("old notes"));
+  messages_.Answer(platform::kResultCancel);
+  window.tbCancel->click();
+  EXPECT_EQ(window.rchEdit->toPlainText(), QStringLiteral("old notes"));
+  messages_.Answer(platform::kResultOk);
+  window.tbCancel->click();
+  ASSERT_GE(messages_.Requests().size(), 2u);
+  EXPECT_EQ(messages_.Requests().back().text, "Delete all comments for the game: Klondike (draw one)?");
+  EXPECT_TRUE(window.rchEdit->toPlainText().isEmpty());
+  EXPECT_TRUE(CommentsExist("Klondike (draw one)")) << "nothing is deleted before the notes are saved";
+  window.btnClose->click();
+  EXPECT_FALSE(CommentsExist("Klondike (draw one)"));
+  EXPECT_FALSE(window.ShowsCommentSign(klondike));
+}
+
+TEST_F(CommentsTest, NotesThatCannotBeSavedStayInTheWindow) {
+  // A folder where the notes' file should go: it cannot be replaced.
+  ASSERT_TRUE(QDir(data_.Path()).mkdir(QStringLiteral("Comments_Klondike (draw one).rtf")));
+  TfrmComments window(form_);
+  window.show();
+  const size_t messagesBefore = messages_.Requests().size();
+  Type(window.rchEdit, QStringLiteral("precious"));
+  const int klondike = window.cboGames->currentIndex();
+  window.cboGames->setCurrentIndex(IndexOf(window, "Freecell"));
+  EXPECT_EQ(window.cboGames->currentIndex(), klondike);
+  EXPECT_EQ(window.ShownGame(), "Klondike (draw one)");
+  EXPECT_EQ(window.rchEdit->toPlainText(), QStringLiteral("precious"));
+  window.btnClose->click();
+  EXPECT_TRUE(window.isVisible()) << "closing would lose the notes";
+  ASSERT_EQ(messages_.Requests().size(), messagesBefore + 2) << "one message for each refused save";
+  EXPECT_EQ(messages_.Requests().back().text.rfind("The comments for the game Klondike (draw one) could not be saved.", 0), 0u);
+  // Once the way is free the notes are saved and the window closes.
+  ASSERT_TRUE(QDir(data_.Path()).rmdir(QStringLiteral("Comments_Klondike (draw one).rtf")));
+  window.btnClose->click();
+  EXPECT_FALSE(window.isVisible());
+  RtfDocument saved;
+  ASSERT_TRUE(LoadComments("Klondike (draw one)", saved));
+  EXPECT_EQ(saved.PlainText(), QStringLiteral("precious"));
+}
+
+TEST_F(CommentsTest, InsertsTheDealNumberFieldAsItIs) {
+  TfrmComments window(form_);
+  // No game dealt: the field is blank, and that is what goes in.
+  for (const char* field : {"0000000000003", ""}) {
+    window.rchEdit->clear();
+    SetCfgField(153, 15, field);
+    window.tbGameNumber->click();
+    EXPECT_EQ(window.rchEdit->toPlainText(),
+              QStringLiteral("[ Game number = ") + QString::fromLatin1(field) + QStringLiteral(" ]"));
+  }
+  window.rchEdit->clear();
+  window.tbDateTime->click();
+  const QString text = window.rchEdit->toPlainText();
+  EXPECT_TRUE(text.startsWith(QStringLiteral("[ ")) && text.endsWith(QStringLiteral(" ]")) &&
+              text.contains(QStringLiteral(" - ")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::number(QDate::currentDate().year()))) << text.toStdString();
+  window.rchEdit->clear();
+}
+
+// ---- Tip of the day ----
+
+using TipsTest = qbtest::ProgramTest;
+
+int OpenedPage() {
+  TfrmTips tips;
+  return tips.Notebook1->currentIndex();
+}
+
+TEST_F(TipsTest, OpensOnTheTipAfterTheLastShown) {
+  platform::IniFile cfg("DATA\\Cfg.dat");
+  EXPECT_EQ(OpenedPage(), 1) << "a missing Tips_Num counts as 0";
+  const std::pair<int, int> cases[] = {{27, 0}, {0, 1}, {5, 6}, {26, 27}, {99, 0}, {-7, 0}};
+  for (const auto& [stored, page] : cases) {
+    cfg.WriteInteger("Preference", "Tips_Num", stored);
+    EXPECT_EQ(OpenedPage(), page) << "Tips_Num " << stored;
+  }
+}
+
+TEST_F(TipsTest, PagesWrapBothWaysAndTheChoicesAreStoredOnClose) {
+  platform::IniFile cfg("DATA\\Cfg.dat");
+  cfg.WriteInteger("Preference", "Tips_Num", 27);
+  {
+    TfrmTips tips;
+    EXPECT_EQ(tips.windowTitle(), QStringLiteral("Tip of the Day"));
+    EXPECT_FALSE(tips.chkStartup->isChecked());
+    ASSERT_EQ(tips.Notebook1->count(), 28);
+    tips.btnPrevious->click();
+    EXPECT_EQ(tips.Notebook1->currentIndex(), 27);
+    tips.btnNext->click();
+    tips.btnNext->click();
+    EXPECT_EQ(tips.Notebook1->currentIndex(), 1);
+    const auto* text = qobject_cast<QLabel*>(tips.Notebook1->currentWidget());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), QStringLiteral("You can restart the current game by pressing Ctrl+F2."));
+    tips.chkStartup->setChecked(true);
+  }
+  EXPECT_EQ(cfg.ReadInteger("Preference", "Tips_Num", -1), 1);
+  EXPECT_EQ(cfg.ReadString("Preference", "Tips_StartUp", ""), "Y");
+  EXPECT_EQ(std::string(kTipTexts[12]).back(), ' ');
+  EXPECT_NE(std::string(kTipTexts[24]).find("command  from"), std::string::npos);
+}
+
+// ---- About ----
+
+class RecordingPlayer : public SoundPlayer {
+ public:
+  explicit RecordingPlayer(std::vector<std::string>& played) : played_(played) {}
+  void Play(const std::string& name, const QByteArray&, int) override { played_.push_back(name); }
+  void Stop() override {}
+
+ private:
+  std::vector<std::string>& played_;
+};
+
+using AboutTest = qbtest::ProgramTest;
+
+TEST_F(AboutTest, LinksOpenThePagesAndMailsAndTheSoundFollowsItsSetting) {
+  std::vector<QUrl> opened;
+  auto previous = platform::SetExternalOpener([&](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  });
+  std::vector<std::string> played;
+  auto silent = SetSoundPlayer(std::make_unique<RecordingPlayer>(played));
+  for (const char* sound : {"Y", "N"}) {
+    SetCfgField(142, 1, sound);
+    TfrmAbout about(form_);
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("About Quillbay 2001"));
+    about.show();
+    QTest::mouseClick(about.lblWeb, Qt::LeftButton);
+    about.LinkClick(about.lblMail);
+    about.LinkClick(about.lblMailMark);
+    about.LinkClick(about.lblSupport);
+    about.btnOK->click();
+    EXPECT_FALSE(about.isVisible());
+  }
+  platform::SetExternalOpener(previous);
+  SetSoundPlayer(std::move(silent));
+  EXPECT_EQ(played, std::vector<std::string>{"About"});
+  ASSERT_EQ(opened.size(), 8u);
+  EXPECT_EQ(opened[0].toString(), QString::fromLatin1(kMakerHomePage));
+  EXPECT_EQ(opened[1].toString(), QStringLiteral("mailto:") + QString::fromLatin1(kMakerInfoEmail));
+  EXPECT_EQ(opened[2].toString(), QStringLiteral("mailto:") + QString::fromLatin1(kMakerSalesEmail));
+  EXPECT_EQ(opened[3].toString(), QString::fromLatin1(kMakerSupportPage));
+}
+
+TEST_F(AboutTest, HelpAndToolsCommandsAreLive) {
+  for (QAction* item : {form_->mnuAbout, form_->mnuTips, form_->mnuComments, form_->mnuCardCounter,
+                        form_->mnuPopCardCounter}) {
+    EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
+    EXPECT_TRUE(TfrmMain::NotAvailableReason(item).isEmpty()) << item->objectName().toStdString();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A run with the tips switched on at start-up.
+class TipsAtStartupTest : public qbtest::ProgramTest {
+ protected:
+  void SetUp() override {
+    data_.Write(QStringLiteral("Cfg.dat"), "[Preference]\r\nTips_StartUp=Y\r\nTips_Num=4\r\n");
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [this, timer] {
+      auto* tips = qobject_cast<TfrmTips*>(QApplication::activeModalWidget());
+      if (!tips) return;
+      shownPage_ = tips->Notebook1->currentIndex();
+      tips->close();
+      timer->deleteLater();
+    });
+    timer->start();
+    ProgramTest::SetUp();
+  }
+  int shownPage_ = -1;
+};
+
+TEST_F(TipsAtStartupTest, FirstActivationShowsTheNextTipBeforeTheGame) {
+  EXPECT_EQ(shownPage_, 5);
+  EXPECT_EQ(platform::IniFile("DATA\\Cfg.dat").ReadInteger("Preference", "Tips_Num", -1), 5);
+  EXPECT_TRUE(GetGameFlag(2)) << "the chooser followed and a game was dealt";
+}
+
+}  // namespace
