@@ -103,7 +103,8 @@ std::string CheckPlayerName(std::string_view typed, const StringList& players, s
   if (name.empty()) return "Please enter at least 1 character.";
   if (static_cast<int>(name.size()) > kPlayerNameLength) return "A player name has at most 30 characters.";
   for (unsigned char c : name) {
-    if (IsForbiddenInName(c)) return "A player name cannot hold the characters [ ] = or control characters.";
+    if (IsForbiddenInName(c)) return "A player name cannot hold the characters [ ] =, control characters or characters outside the "
+                  "Western European alphabet.";
   }
   const std::string old = TrimRightBlanks(oldName);
   if (name == old) return {};

@@ -107,5 +107,6 @@ void WireRecordsCommands(TfrmMain& form) {
   clearHooks.standardGames = StandardGames;
   clearHooks.repaintMainWindows = [] { RepaintMainWindows(); };
   clearHooks.refreshWonLostMarks = RefreshWonLostMarks;
+  clearHooks.showHelp = [](int context) { OpenHelp("refer", context); };
   SetClearDialogHooks(std::move(clearHooks));
 }

@@ -124,13 +124,17 @@ TfrmStatisDelete::TfrmStatisDelete(int mode, QWidget* owner) : C_TAdvancedForm(o
   btnOK = NamedButton(this, "btnOK", "OK");
   btnOK->setDefault(true);
   btnAnnulla = NamedButton(this, "btnAnnulla", "Cancel");
+  btnAiuto = NamedButton(this, "btnAiuto", "&?");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(grbClear);
   layout->addWidget(lblNote);
   layout->addWidget(lblClear);
-  layout->addLayout(ButtonRow({btnOK, btnAnnulla}));
+  layout->addLayout(ButtonRow({btnOK, btnAnnulla, btnAiuto}));
   connect(btnOK, &QPushButton::clicked, this, &TfrmStatisDelete::btnOKClick);
   connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+  connect(btnAiuto, &QPushButton::clicked, this, [] {
+    if (Hooks().showHelp) Hooks().showHelp(kStatisDeleteHelpContext);
+  });
 
   cboPlayers->addItem(QString::fromLatin1(kAllPlayersItem));
   for (const std::string& player : LoadPlayers()) cboPlayers->addItem(Q(player));

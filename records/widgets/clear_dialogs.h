@@ -28,6 +28,7 @@ struct ClearDialogHooks {
   std::function<void()> repaintMainWindows;
   // The game chooser's won and lost marks follow the cleared records.
   std::function<void()> refreshWonLostMarks;
+  std::function<void(int context)> showHelp;
 };
 void SetClearDialogHooks(ClearDialogHooks hooks);
 void ResetClearDialogHooks();
@@ -35,6 +36,7 @@ void ResetClearDialogHooks();
 inline constexpr int kClearStatisticsMode = 0;
 inline constexpr int kClearHiScoresMode = 1;
 inline constexpr int kProposedLogRecords = 5000;
+inline constexpr int kStatisDeleteHelpContext = 1022;
 
 class TfrmStatisDelete : public C_TAdvancedForm {
   Q_OBJECT
@@ -46,7 +48,7 @@ class TfrmStatisDelete : public C_TAdvancedForm {
   QGroupBox* grbClear;
   QComboBox *cboPlayers, *cboGames;
   QLabel *lblClear, *lblNote;
-  QPushButton *btnOK, *btnAnnulla;
+  QPushButton *btnOK, *btnAnnulla, *btnAiuto;
 
   bool ClearsHiScores() const { return mode_ != kClearStatisticsMode; }
   void btnOKClick();

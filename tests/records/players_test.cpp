@@ -58,7 +58,8 @@ TEST_F(PlayersTest, NamesAreTrimmedAndCheckedBeforeTheyAreStored) {
     std::string refusal;  // empty: accepted
   };
   const std::string exists = "This player name already exists.";
-  const std::string characters = "A player name cannot hold the characters [ ] = or control characters.";
+  const std::string characters = "A player name cannot hold the characters [ ] =, control characters or characters outside the Western "
+      "European alphabet.";
   const Case cases[] = {
       {"  Bob  ", "", ""},
       {std::string(30, 'x'), "", ""},

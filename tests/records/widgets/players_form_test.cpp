@@ -92,7 +92,8 @@ TEST_F(PlayersFormTest, AddingRefusesBadNamesAndAsksAgain) {
   names_ = {"  ", "Player 2", "Bad[name", "  Zoe  "};
   form_.btnNuovoClick();
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Please enter at least 1 character.", "This player name already exists.",
-                                                      "A player name cannot hold the characters [ ] = or control characters."}));
+                                                      "A player name cannot hold the characters [ ] =, control characters or characters outside the Western "
+      "European alphabet."}));
   EXPECT_EQ(captions_.front(), "New player|");
   EXPECT_EQ(captions_.back(), "New player|Bad[name");  // the typed text comes back to be mended
   EXPECT_EQ(form_.ListedPlayers(), (StringList{"Player 1", "Player 10", "Player 2", "Zoe"}));
