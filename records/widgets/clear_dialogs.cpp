@@ -21,6 +21,7 @@
 #include "platform/message_box.h"
 #include "records/clear_records.h"
 #include "records/players.h"
+#include "records/widgets/players_form.h"
 #include "records/widgets/form_parts.h"
 
 namespace {
@@ -136,8 +137,8 @@ TfrmStatisDelete::TfrmStatisDelete(int mode, QWidget* owner) : C_TAdvancedForm(o
     if (Hooks().showHelp) Hooks().showHelp(kStatisDeleteHelpContext);
   });
 
-  cboPlayers->addItem(QString::fromLatin1(kAllPlayersItem));
-  for (const std::string& player : LoadPlayers()) cboPlayers->addItem(Q(player));
+  FillPlayersList(cboPlayers);
+  cboPlayers->insertItem(0, QString::fromLatin1(kAllPlayersItem));
   if (Hooks().gameNames) games_ = Hooks().gameNames();
   cboGames->addItem(QString::fromLatin1(kAllGamesItem));
   for (const auto& game : games_) cboGames->addItem(Q(game.first));

@@ -1,6 +1,7 @@
 #include "records/widgets/players_form.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -267,4 +268,14 @@ void TfrmPlayers::btnCancellaClick() {
   FillList(players, {});
   if (lboOperatori->count() > 0) lboOperatori->setCurrentRow(0);
   UpdateButtons();
+}
+
+void FillPlayersList(QComboBox* box) {
+  box->clear();
+  for (const std::string& player : LoadPlayers()) box->addItem(Q(player));
+}
+
+void FillPlayersList(QListWidget* list) {
+  list->clear();
+  for (const std::string& player : LoadPlayers()) list->addItem(Q(player));
 }

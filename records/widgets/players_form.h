@@ -10,6 +10,7 @@
 #include "foundation/text_utils.h"
 #include "foundation/widgets/advanced_form.h"
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -88,3 +89,8 @@ class TfrmPlayers : public C_TAdvancedForm {
   bool changed_ = false;
   bool saved_ = false;
 };
+
+// Sets the items of a players box to the players' names, sorted (what other
+// windows show to choose a player).
+void FillPlayersList(QComboBox* box);
+void FillPlayersList(QListWidget* list);

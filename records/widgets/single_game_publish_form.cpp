@@ -18,6 +18,7 @@
 #include "platform/ansi_text.h"
 #include "platform/shell_open.h"
 #include "records/players.h"
+#include "records/widgets/players_form.h"
 #include "records/widgets/form_parts.h"
 
 namespace {
@@ -162,7 +163,7 @@ TfrmStatInternetSingleGame::TfrmStatInternetSingleGame(SingleGamePublishActions 
 
   resize(780, 480);
 
-  for (const std::string& player : LoadPlayers()) cboPlayers->addItem(Q(player));
+  FillPlayersList(cboPlayers);
   cboPlayers->setCurrentIndex(cboPlayers->findText(Q(GetCfgField(kCfgCurrentPlayer, kPlayerNameLength))));
   if (actions_.gameNames) games_ = actions_.gameNames();
   FillGrid();

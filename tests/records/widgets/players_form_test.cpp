@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 
@@ -165,4 +166,17 @@ TEST_F(PlayersFormTest, TheNameDialogTakesThirtyCharacters) {
   dialog.edtOperatore->setText(QString(40, QLatin1Char('x')));
   EXPECT_EQ(dialog.edtOperatore->text().size(), kPlayerNameLength);
   EXPECT_EQ(dialog.findChild<QLineEdit*>("edtOperatore"), dialog.edtOperatore);
+}
+
+TEST_F(PlayersFormTest, KeysInTheListDeleteAndAdd) {
+  form_.lboOperatori->setFocus();
+  QTest::keyClick(form_.lboOperatori, Qt::Key_Delete);  // the current player stays
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"It is impossible to delete the selected player."});
+  names_ = {"Bea"};
+  QTest::keyClick(form_.lboOperatori, Qt::Key_Insert);
+  EXPECT_EQ(Selected(), "Bea");
+  messages_.Answer(platform::kResultOk);
+  QTest::keyClick(form_.lboOperatori, Qt::Key_Delete);
+  EXPECT_EQ(form_.ListedPlayers(), (StringList{"Player 1", "Player 10", "Player 2"}));
+  EXPECT_EQ(captions_, std::vector<std::string>{"New player|"});
 }
