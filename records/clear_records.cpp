@@ -56,11 +56,12 @@ bool IsVersionSection(const std::string& section) { return LowerCase(section) ==
 
 bool ClearStatisticsRecords(const RecordSelection& selection) {
   const std::string fileName = RecordFileName(kStatisticsFile);
-  if (!Exists(fileName)) return true;
   if (selection.allGames && selection.allPlayers) {
-    const bool fresh = RewriteDataFile(fileName, kStatisticsVersion);
+    // The single-game values go even when the statistics file is missing.
+    const bool fresh = !Exists(fileName) || RewriteDataFile(fileName, kStatisticsVersion);
     return RemoveFile(RecordFileName(kSingleGameValuesFile)) && fresh;
   }
+  if (!Exists(fileName)) return true;
   RecordFile file(fileName);
   if (!file.Load()) return false;
   StringList sections;

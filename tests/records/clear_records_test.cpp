@@ -90,6 +90,13 @@ TEST_F(ClearRecordsTest, MissingFilesAreSkipped) {
   EXPECT_TRUE(MessageTexts().empty());
 }
 
+TEST_F(ClearRecordsTest, ClearingEverythingAlsoReachesSingleGameValuesLeftWithoutStatistics) {
+  ASSERT_TRUE(CountSingleGameResult(12, "Player 1", true, true));
+  ASSERT_TRUE(ClearStatistics({-1, "", true, true}));
+  EXPECT_FALSE(Exists("Stat_uni.dat"));
+  EXPECT_FALSE(Exists("Stat.dat"));
+}
+
 TEST_F(ClearRecordsTest, ClearingAllHiScoresAlsoClearsAnOverallScoreLeftWithoutThem) {
   ASSERT_TRUE(UpdateOverallScore(12, "Player 1", kOverallAdd, 300, 500));
   ASSERT_TRUE(Exists("STAT_GLO.DAT"));
