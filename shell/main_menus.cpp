@@ -15,6 +15,7 @@
 #include "platform/shell_open.h"
 #include "shell/caption_macros.h"
 #include "shell/companion_commands.h"
+#include "shell/customize_command.h"
 #include "shell/game_file_commands.h"
 #include "shell/game_information_window.h"
 #include "shell/main_form.h"
@@ -200,8 +201,8 @@ void TfrmMain::BuildMenus() {
         mnuTutorDemo, mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
         mnuSeriesStatistics, mnuSeriesEnd, mnuGameStatistics, mnuHiScores, mnuPlayersStatistics,
         mnuAllGamesStatistics, mnuLogStatistics, mnuOverallScore,
-        mnuPublishOvrScore, mnuAddFavorites, mnuOrganizeFavorite, mnuCustomize,
-        mnuCustomizeRules, mnuPopFavoriteGames, mnuPopChangeCardSet, mnuPopChangeDeck, mnuPopChangebackground})
+        mnuPublishOvrScore, mnuAddFavorites, mnuOrganizeFavorite,
+        mnuCustomizeRules, mnuPopFavoriteGames})
     MarkNotAvailable(a);
   const std::pair<QAction*, GameFileCommand> fileCommands[] = {
       {mnuSave, GameFileCommand::Save},
@@ -264,6 +265,7 @@ void TfrmMain::WireCommands() {
   connect(mnuHideTime, &QAction::triggered, this, [this] { ApplyShowTime(false, true); });
   connect(mnuHideScore, &QAction::triggered, this, [this] { ApplyShowScore(false, true); });
   WireRecordsCommands(*this);
+  WireCustomizeCommands(*this);
   WireCompanionCommands(*this);
   // No game at start: the game's own commands wait for the first deal.
   for (QAction* a : {mnuSnapshotPosition, mnuUndoToSnapshot, mnuPause, mnuQuitGame}) a->setEnabled(false);

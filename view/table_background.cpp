@@ -46,8 +46,18 @@ TColor FadedShade(TColor colour) {
 bool Faded() { return GetCfgField(135, 1) == "Y" && !FewColours(); }
 
 // True when the colour is all there is (no fade).
+// The colour a colour background shows: its own; without one the fixed
+// colour; and the system button-face colour (a negative value) with no fixed
+// colour beside it shows the button face's shade, not black.
+TColor FillColour(TColor colour, TColor fixedColour) {
+  constexpr TColor kButtonFaceShade = 0xF0F0F0;
+  if (colour > 0) return colour;
+  if (colour < 0 && fixedColour == 0) return kButtonFaceShade;
+  return fixedColour;
+}
+
 bool PaintColour(QImage& canvas, const QSize& area, TColor colour, TColor fixedColour) {
-  const TColor fill = colour <= 0 ? fixedColour : colour;
+  const TColor fill = FillColour(colour, fixedColour);
   FillSolid(canvas, area, fill);
   if (!Faded() || canvas.isNull()) return true;
   const int extra = GetTableViewHost().ScrollBar().Visible() ? 80 : 1;
@@ -167,7 +177,7 @@ void BuildBackgroundBitmap(QImage& canvas, int mode, TColor colour, bool preview
     FillSolid(target, area, DefaultGreen());
     solid = ToQColor(DefaultGreen()).rgb();
   } else if (mode == kBackgroundColour) {
-    if (PaintColour(target, area, colour, fixedColour)) solid = ToQColor(colour <= 0 ? fixedColour : colour).rgb();
+    if (PaintColour(target, area, colour, fixedColour)) solid = ToQColor(FillColour(colour, fixedColour)).rgb();
   } else if (mode == kBackgroundUserPicture) {
     if (!PaintUserPicture(target, area, fileName, preview)) {
       if (preview)

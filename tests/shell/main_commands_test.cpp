@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -54,6 +55,23 @@ class CommandsTest : public ProgramTest {
 };
 
 }  // namespace
+
+// The customise dialog opens on the item's page; closed by its title bar.
+static void ExpectCustomizePage(QAction* item, int page) {
+  int shownPage = -1;
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    shown = dialog->objectName();
+    if (auto* notebook = dialog->findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1")))
+      shownPage = notebook->currentIndex();
+    dialog->close();
+  });
+  item->trigger();
+  EXPECT_EQ(shown, QStringLiteral("frmCustomize"));
+  EXPECT_EQ(shownPage, page);
+}
 
 TEST_F(CommandsTest, OpenStartsTheGameAndPlayerChosenInTheChooser) {
   platform::IniFile("DATA\\Cfg.dat").WriteString("Preference", "ConfirmQuitGame", "N");
@@ -161,6 +179,10 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
        [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmStatInternetSingleGame")); }},
       {"mnuPublishingSingleGame",
        [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmStatInternetSingleGame")); }},
+      {"mnuCustomize", [&](QAction* a) { ExpectCustomizePage(a, 0); }},
+      {"mnuPopChangeCardSet", [&](QAction* a) { ExpectCustomizePage(a, 1); }},
+      {"mnuPopChangeDeck", [&](QAction* a) { ExpectCustomizePage(a, 2); }},
+      {"mnuPopChangebackground", [&](QAction* a) { ExpectCustomizePage(a, 3); }},
       {"mnuNew", [&](QAction* a) { const auto d = Deal(); a->trigger(); EXPECT_NE(Deal(), d); }},
       {"mnuRestartGame",
        [&](QAction* a) {

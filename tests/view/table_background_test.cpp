@@ -46,6 +46,13 @@ TEST(Background, ColourWithAndWithoutFade) {
   // No colour of its own: the fixed colour.
   BuildBackgroundBitmap(buffer, kBackgroundColour, 0, false, "", 0x123456);
   EXPECT_EQ(buffer.pixel(3, 3), Rgb(0x123456));
+  // The system button-face colour: the fixed colour when there is one, else
+  // the button face's shade, never black.
+  constexpr TColor kButtonFace = static_cast<TColor>(-2147483633LL);
+  BuildBackgroundBitmap(buffer, kBackgroundColour, kButtonFace, false, "", 0x123456);
+  EXPECT_EQ(buffer.pixel(3, 3), Rgb(0x123456));
+  BuildBackgroundBitmap(buffer, kBackgroundColour, kButtonFace, false, "", 0);
+  EXPECT_EQ(buffer.pixel(3, 3), Rgb(0xF0F0F0));
   // Faded: the colour at the top, darker towards the bottom.
   SetCfgField(135, 1, "Y");
   BuildBackgroundBitmap(buffer, kBackgroundColour, 0xC08020, false, "", 0);

@@ -1,0 +1,75 @@
+#include "customisation/autoplay_choices.h"
+
+#include <algorithm>
+
+#include "engine/custom_games.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/rule_words.h"
+#include "foundation/cfg_record.h"
+#include "foundation/text_utils.h"
+#include "platform/ini_file.h"
+
+namespace customize {
+
+namespace {
+
+constexpr int kRuleValueWidth = 10;
+constexpr int kNameColumn = 11, kNameWidth = 50;  // of a game-list line
+constexpr size_t kCustomGroup = 5;                 // 4-digit number and "Y"/"N"
+constexpr int kFirstCustomGame = 8000;
+
+bool AutoplayAllowed(const std::string& rulePairLine) {
+  return !IsAllZeros(Copy(rulePairLine, 1, kRuleValueWidth));
+}
+
+// The held choice of a customised game; none when the text does not mention it.
+const char* HeldCustomChoice(const std::string& customGames, int number) {
+  const std::string wanted = IntToStrZero(number, 4);
+  for (size_t i = 0; i + kCustomGroup <= customGames.size(); i += kCustomGroup)
+    if (customGames.compare(i, 4, wanted) == 0) return customGames[i + 4] == 'N' ? "N" : "Y";
+  return nullptr;
+}
+
+bool StoredCustomChoice(int number) {
+  const platform::IniFile cfg(GetCfgField(501, 200) + GetCfgField(1, 20));
+  const std::string value = cfg.ReadString("Autoplay", "Cust_" + IntToStrZero(number, 4), "Y");
+  return value.empty() || value[0] != 'N';
+}
+
+}  // namespace
+
+std::vector<AutoplayChoice> BuildAutoplayChoices(const std::string& games, const std::string& customGames) {
+  const TMainGame& game = MainGame();
+  StringList rules;
+  ReadRulePairForAllGames(rule::kAutoplayAllowed, rule::kAutoplayAllowed, rules);
+  std::vector<AutoplayChoice> choices;
+  for (size_t i = 0; i < game.gameList.size() && i < rules.size(); ++i) {
+    if (!AutoplayAllowed(rules[i])) continue;
+    const std::string name = TrimRightBlanks(Copy(game.gameList[i], kNameColumn, kNameWidth));
+    const int number = game.GetGameNumberByName(name);
+    const size_t at = static_cast<size_t>(number);
+    choices.push_back({name, number, number < 0 || at >= games.size() || games[at] != 'N'});
+  }
+
+  StringList names, numbers, bases, extras;
+  LoadCustomGames(names, numbers, bases, extras);
+  for (size_t i = 0; i < names.size() && i < numbers.size(); ++i) {
+    const int number = StrToIntDef(numbers[i], -1);
+    int base = -1;
+    std::string overrideText;
+    GetCustomGameBase(number, base, overrideText);
+    const int baseIndex = game.GetGameIndexByNumber(base);
+    if (baseIndex < 0 || static_cast<size_t>(baseIndex) >= rules.size() ||
+        !AutoplayAllowed(rules[static_cast<size_t>(baseIndex)]))
+      continue;
+    const char* held = number >= kFirstCustomGame ? HeldCustomChoice(customGames, number) : nullptr;
+    choices.push_back({TrimRightBlanks(names[i]), number, held ? *held != 'N' : StoredCustomChoice(number)});
+  }
+  std::stable_sort(choices.begin(), choices.end(), [](const AutoplayChoice& a, const AutoplayChoice& b) {
+    return LowerCase(a.name) < LowerCase(b.name);
+  });
+  return choices;
+}
+
+}  // namespace customize

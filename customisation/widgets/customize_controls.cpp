@@ -1,0 +1,100 @@
+#include "customisation/widgets/customize_controls.h"
+
+#include <QBitmap>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "foundation/resource_module.h"
+
+namespace customize_controls {
+
+QCheckBox* MakeCheck(QWidget* parent, const char* name, const char* caption) {
+  auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
+  box->setObjectName(QString::fromLatin1(name));
+  return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
+  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  return button;
+}
+
+QGroupBox* MakeGroup(QWidget* parent, const char* caption) { return new QGroupBox(QString::fromLatin1(caption), parent); }
+
+QGroupBox* MakeColumnGroup(QWidget* parent, const char* caption, std::initializer_list<QWidget*> rows) {
+  QGroupBox* group = MakeGroup(parent, caption);
+  auto* layout = new QVBoxLayout(group);
+  for (QWidget* row : rows) layout->addWidget(row);
+  layout->addStretch(1);
+  return group;
+}
+
+QTreeWidget* MakeTree(QWidget* parent, const char* name) {
+  auto* tree = new QTreeWidget(parent);
+  tree->setObjectName(QString::fromLatin1(name));
+  tree->setHeaderHidden(true);
+  tree->setColumnCount(1);
+  return tree;
+}
+
+QIcon TreeIcon(std::string_view name) {
+  QImage bitmap;
+  if (!LoadResourceBitmap(bitmap, name)) return {};
+  QPixmap pixmap = QPixmap::fromImage(bitmap);
+  pixmap.setMask(QBitmap::fromImage(bitmap.createMaskFromColor(qRgb(128, 0, 0), Qt::MaskInColor)));
+  return QIcon(pixmap);
+}
+
+int CodeOf(const QTreeWidgetItem* item) { return item ? item->data(0, kCodeRole).toInt() : 0; }
+
+QTreeWidgetItem* AddEntry(QTreeWidgetItem* parent, const QString& caption, int code) {
+  auto* item = new QTreeWidgetItem(parent, QStringList(caption));
+  item->setData(0, kCodeRole, code);
+  return item;
+}
+
+QTreeWidgetItem* FolderAt(QTreeWidget* tree, const QString& path) {
+  QTreeWidgetItem* at = tree->invisibleRootItem();
+  if (path.isEmpty()) return at;
+  for (const QString& part : path.split(QLatin1Char('/'))) {
+    QTreeWidgetItem* found = nullptr;
+    for (int i = 0; i < at->childCount() && !found; ++i)
+      if (at->child(i)->text(0) == part && CodeOf(at->child(i)) == 0)
+        found = at->child(i);
+    if (!found) {
+      found = AddEntry(at, part, 0);
+      found->setIcon(0, TreeIcon("TREE1"));
+    }
+    at = found;
+  }
+  return at;
+}
+
+QTreeWidgetItem* FindEntry(QTreeWidget* tree, int code, const QString* text) {
+  QTreeWidgetItem* result = nullptr;
+  std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
+    for (int i = 0; i < item->childCount() && !result; ++i) {
+      QTreeWidgetItem* child = item->child(i);
+      if (CodeOf(child) == code && (!text || child->text(0).compare(*text, Qt::CaseInsensitive) == 0)) {
+        result = child;
+        return;
+      }
+      walk(child);
+    }
+  };
+  walk(tree->invisibleRootItem());
+  return result;
+}
+
+void SelectEntry(QTreeWidget* tree, QTreeWidgetItem* item) {
+  if (!item) {
+    tree->setCurrentItem(nullptr);
+    tree->clearSelection();
+    return;
+  }
+  tree->setCurrentItem(item);
+  tree->scrollToItem(item);
+}
+
+}  // namespace customize_controls

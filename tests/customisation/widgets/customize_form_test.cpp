@@ -1,0 +1,436 @@
+// The customise dialog as the player uses it: its pages show the stored
+// settings, its handlers change only the dialog until "OK", and the ways of
+// closing it preview, keep or put back the appearance.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <QTest>
+
+#include "customisation/widgets/customize_controls.h"
+#include "engine/engine_ui.h"
+#include "customisation/widgets/customize_form.h"
+#include "foundation/resource_module.h"
+#include "foundation/widgets/bitmap_animated.h"
+#include "platform/paths.h"
+#include "view/card_images.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include "tests/customisation/customize_fixture.h"
+
+namespace {
+
+using namespace customize;
+
+class RecordingPlayer : public SoundPlayer {
+ public:
+  explicit RecordingPlayer(std::vector<std::string>& played) : played_(played) {}
+  void Play(const std::string& name, const QByteArray&, int) override { played_.push_back(name); }
+  void Stop() override {}
+
+ private:
+  std::vector<std::string>& played_;
+};
+
+class CustomizeFormTest : public qbtest::CustomizeFixture {
+ protected:
+  void SetUp() override {
+    CustomizeFixture::SetUp();
+    library_ = LoadResourceLibrary(QStringLiteral(QB_BIN_DIR "/QBY.RGF"));
+    SetResourceModule(library_);
+    previousPlayer_ = SetSoundPlayer(std::make_unique<RecordingPlayer>(played_));
+  }
+  void TearDown() override {
+    form_.reset();
+    SetSoundPlayer(std::move(previousPlayer_));
+    SetResourceModule(nullptr);
+    FreeResourceLibrary(library_);
+  }
+  TfrmCustomize& Open(int page = TfrmCustomize::kGeneralPage) {
+    form_ = std::make_unique<TfrmCustomize>(host_);
+    form_->SetRequestedPage(page);
+    form_->show();
+    return *form_;
+  }
+  QTreeWidgetItem* Sound(const char* caption) {
+    auto found = form_->trvSounds->findItems(QString::fromLatin1(caption), Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.first();
+  }
+  static bool Marked(const QTreeWidgetItem* item) { return item->data(0, Qt::UserRole).toBool(); }
+
+  ResourceModuleHandle library_{};
+  std::unique_ptr<SoundPlayer> previousPlayer_;
+  std::vector<std::string> played_;
+  std::unique_ptr<TfrmCustomize> form_;
+};
+
+TEST_F(CustomizeFormTest, ShowsTheStoredSettingsOnTheRequestedPage) {
+  struct Case {
+    int field;
+    const char* value;
+    const char* box;
+    bool checked;
+  };
+  // Some boxes show "Y" only, others anything but "N".
+  const Case cases[] = {
+      {245, "Y", "chkPilesSize", true},        {245, " ", "chkPilesSize", false},
+      {66, "N", "chkShowTime", false},         {66, " ", "chkShowTime", true},
+      {251, "Y", "chkDoubleTableaus", true},   {255, "N", "chkPartialHiddenCard", false},
+      {179, "Y", "chkIrregularPiles", true},   {187, " ", "chkRandomCard", true},
+      {141, "N", "chkSoundsEnabled", true},    {141, "Y", "chkSoundsEnabled", false},
+  };
+  for (const Case& c : cases) {
+    SetCfgField(c.field, 1, c.value);
+    TfrmCustomize& form = Open(TfrmCustomize::kAnimationsPage);
+    EXPECT_EQ(form.TabbedNotebook1->currentIndex(), TfrmCustomize::kAnimationsPage);
+    auto* box = form.findChild<QCheckBox*>(QString::fromLatin1(c.box));
+    ASSERT_NE(box, nullptr) << c.box;
+    EXPECT_EQ(box->isChecked(), c.checked) << c.box << " from \"" << c.value << "\"";
+  }
+}
+
+TEST_F(CustomizeFormTest, RandomCardsOnlyForNormalSizeSets) {
+  TfrmCustomize& form = Open(TfrmCustomize::kCardsPage);
+  const std::pair<const char*, bool> cases[] = {
+      {"Classic 2", true}, {"Classic small 1", false}, {"Classic large 1", false}, {"Default", true}};
+  for (const auto& [caption, enabled] : cases) {
+    form.trvCards->setCurrentItem(form.trvCards->findItems(caption, Qt::MatchRecursive).first());
+    EXPECT_EQ(form.chkRandomCard->isEnabled(), enabled) << caption;
+  }
+  form.btnOKClick();
+  EXPECT_EQ(Key("Card"), "1");
+}
+
+TEST_F(CustomizeFormTest, StoredSelectionsFindTheirTreeEntries) {
+  SetCfgField(24, 3, "003");
+  SetCfgField(128, 1, "M");
+  SetCfgField(256, 1, "N");
+  SetCfgField(21, 3, "024");
+  SetCfgField(43, 4, "101");
+  SetCfgField(28, 15, "0");
+  TfrmCustomize& form = Open();
+  EXPECT_EQ(form.trvCards->currentItem()->text(0), "Classic small 1");
+  EXPECT_EQ(form.trvDecks->currentItem()->text(0), "Penguin");
+  EXPECT_EQ(form.trvBackGround->currentItem()->text(0), "Parquet");
+  EXPECT_EQ(customize_controls::CodeOf(form.trvBackGround->currentItem()), 101);
+}
+
+TEST_F(CustomizeFormTest, UnlistedCardSetIsKeptByOk) {
+  SetCfgField(24, 3, "004");
+  TfrmCustomize& form = Open();
+  EXPECT_EQ(form.trvCards->currentItem(), nullptr);
+  form.btnOKClick();
+  EXPECT_EQ(Key("Card"), "4");
+  EXPECT_EQ(GetCfgField(24, 3), "004");
+}
+
+TEST_F(CustomizeFormTest, DisablingAllSoundsGreysTheListAndKeepsEachChoice) {
+  SetCfgField(SoundEntries()[1].field, 1, "N");  // "Redo" off
+  TfrmCustomize& form = Open(TfrmCustomize::kSoundsPage);
+  form.trvSounds->setCurrentItem(Sound("Undo"));
+  EXPECT_TRUE(form.btnSounds_Delete->isEnabled());
+  EXPECT_FALSE(form.btnSounds_Add->isEnabled());
+
+  form.chkSoundsEnabled->click();
+  EXPECT_FALSE(form.trvSounds->isEnabled());
+  for (QPushButton* b : {form.btnSounds_Add, form.btnSounds_Delete, form.btnSounds_Go, form.btnSounds_Stop})
+    EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+  form.chkSoundsEnabled->click();
+  EXPECT_TRUE(form.trvSounds->isEnabled());
+  EXPECT_FALSE(Marked(Sound("Redo")));
+  EXPECT_TRUE(Marked(Sound("Undo")));
+
+  form.chkSoundsEnabled->click();
+  form.btnOKClick();
+  EXPECT_EQ(Key("Sounds_Enabled"), "N");
+  EXPECT_EQ(Key("Sounds_Redo"), "N");
+  EXPECT_EQ(Key("Sounds_Undo"), "Y");
+}
+
+TEST_F(CustomizeFormTest, EnableAndDisableActOnTheSelectedSoundOnly) {
+  TfrmCustomize& form = Open(TfrmCustomize::kSoundsPage);
+  form.trvSounds->setCurrentItem(form.trvSounds->topLevelItem(0));  // the "Actions" folder
+  for (QPushButton* b : {form.btnSounds_Add, form.btnSounds_Delete, form.btnSounds_Go, form.btnSounds_Stop})
+    EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+  form.trvSounds->setCurrentItem(Sound("Card up"));
+  form.btnSounds_Delete->click();
+  EXPECT_FALSE(Marked(Sound("Card up")));
+  EXPECT_TRUE(form.btnSounds_Add->isEnabled());
+  EXPECT_FALSE(form.btnSounds_Delete->isEnabled());
+  EXPECT_EQ(GetCfgField(182, 1), "Y");  // nothing stored before "OK"
+  form.btnOKClick();
+  EXPECT_EQ(Key("Sounds_CardUp"), "N");
+  EXPECT_EQ(GetCfgField(182, 1), "N");
+}
+
+TEST_F(CustomizeFormTest, PlayIsSilentWhileTheStoredSoundsAreOff) {
+  SetCfgField(141, 1, "N");
+  TfrmCustomize& form = Open(TfrmCustomize::kSoundsPage);
+  form.chkSoundsEnabled->click();  // switched on in the dialog only
+  form.trvSounds->setCurrentItem(Sound("Hi-Scores"));
+  form.btnSounds_Go->click();
+  EXPECT_TRUE(played_.empty());
+  SetCfgField(141, 1, "Y");
+  form.btnSounds_Go->click();
+  EXPECT_EQ(played_, std::vector<std::string>{"Hi-Scor"});
+}
+
+TEST_F(CustomizeFormTest, NoWinningAnimationGreysPreviewAndTime) {
+  TfrmCustomize& form = Open(TfrmCustomize::kAnimationsPage);
+  form.cboWinningAnim->setCurrentText(QStringLiteral("(None)"));
+  for (QWidget* w : {static_cast<QWidget*>(form.btnWinningPreview), static_cast<QWidget*>(form.edtWinningTime),
+                     static_cast<QWidget*>(form.spnWinningTime)})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  form.cboWinningAnim->setCurrentText(QStringLiteral("Lines"));
+  EXPECT_TRUE(form.btnWinningPreview->isEnabled());
+  EXPECT_TRUE(form.spnWinningTime->isEnabled());
+}
+
+TEST_F(CustomizeFormTest, SpinningTheTimeDownToZeroShowsTen) {
+  TfrmCustomize& form = Open(TfrmCustomize::kAnimationsPage);
+  EXPECT_EQ(form.edtWinningTime->text(), "30");
+  form.spnWinningTime->StepBy(-1);
+  EXPECT_EQ(form.edtWinningTime->text(), "20");
+  form.spnWinningTime->StepBy(-2);
+  EXPECT_EQ(form.edtWinningTime->text(), "10");
+  form.spnWinningTime->StepBy(-1);
+  form.btnOKClick();
+  EXPECT_EQ(Key("Winning_Animations_Time"), "10");
+}
+
+TEST_F(CustomizeFormTest, CardEffectBoxesShowTheirPreview) {
+  TfrmCustomize& form = Open(TfrmCustomize::kAnimationsPage);
+  EXPECT_EQ(form.nbkTruePlay->currentIndex(), 0);
+  form.chkAnimated->click();  // off
+  EXPECT_EQ(form.nbkTruePlay->currentIndex(), 1);
+  EXPECT_TRUE(form.Animated_No->Play());
+  EXPECT_FALSE(form.Animated_Yes->Play());
+  form.chkAnimated->click();  // on again
+  EXPECT_TRUE(form.Animated_Yes->Play());
+  EXPECT_FALSE(form.Animated_No->Play());
+  form.chkIrregularPiles->click();
+  EXPECT_EQ(form.nbkTruePlay->currentIndex(), 2);
+  form.chkShadowed->click();
+  EXPECT_EQ(form.nbkTruePlay->currentIndex(), 0);
+}
+
+TEST_F(CustomizeFormTest, SpeedSliderIsWrittenAsTheCardSpeed) {
+  SetCfgField(74, 2, "25");
+  TfrmCustomize& form = Open(TfrmCustomize::kAnimationsPage);
+  EXPECT_EQ(form.trbSpeed->value(), 2);
+  form.trbSpeed->setValue(5);
+  form.btnOKClick();
+  EXPECT_EQ(Key("Speed_Move_Card"), "0");
+  EXPECT_EQ(GetCfgField(74, 2), "00");
+}
+
+TEST_F(CustomizeFormTest, CancelledPointerChoiceLeavesTheCode) {
+  int offered = -1;
+  bool confirm = false;
+  TfrmCustomize::PointerChooser() = [&](QWidget*, int& code) {
+    offered = code;
+    code = 14;
+    return confirm;
+  };
+  SetCfgField(172, 2, "12");
+  TfrmCustomize& form = Open();
+  EXPECT_TRUE(form.btnPointers->isEnabled());
+  form.btnPointers->click();
+  EXPECT_EQ(offered, 12);
+  EXPECT_EQ(form.CurrentValues().cursorCode, 12);
+  confirm = true;
+  form.btnPointers->click();
+  EXPECT_EQ(form.CurrentValues().cursorCode, 14);
+  EXPECT_EQ(GetCfgField(172, 2), "12");
+  form.btnOKClick();
+  EXPECT_EQ(Key("Cursor"), "14");
+  EXPECT_EQ(host_.cursor, 14);
+  TfrmCustomize::PointerChooser() = nullptr;
+}
+
+TEST_F(CustomizeFormTest, ApplyThenCancelPutsTheAppearanceBack) {
+  const std::string before = FileBytes();
+  const AppearanceSnapshot opened = TakeAppearanceSnapshot();
+  TfrmCustomize& form = Open(TfrmCustomize::kDecksPage);
+  form.trvDecks->setCurrentItem(form.trvDecks->findItems(QStringLiteral("Stars"), Qt::MatchRecursive).first());
+  form.btnApply->click();
+  EXPECT_EQ(GetCfgField(21, 3), "017");
+  EXPECT_EQ(GetCfgField(256, 1), "N");
+  EXPECT_EQ(host_.rebuilds.size(), 1u);
+  form.btnCancel->click();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(TakeAppearanceSnapshot(), opened);
+  EXPECT_EQ(host_.rebuilds.back().fields, opened);
+  EXPECT_EQ(FileBytes(), before);
+  EXPECT_TRUE(host_.syncedGames.empty());
+}
+
+TEST_F(CustomizeFormTest, TitleBarCloseWritesNothing) {
+  const std::string before = FileBytes();
+  TfrmCustomize& form = Open();
+  form.chkShowTime->click();
+  form.trvBackGround->setCurrentItem(form.trvBackGround->findItems(QStringLiteral("Teal"), Qt::MatchRecursive).first());
+  form.close();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(FileBytes(), before);
+  EXPECT_EQ(GetCfgField(66, 1), "Y");
+  EXPECT_EQ(GetCfgField(47, 15), "32768");
+  EXPECT_EQ(host_.rebuilds.size(), 1u);
+  EXPECT_TRUE(host_.syncedGames.empty());
+}
+
+TEST_F(CustomizeFormTest, ColourChosenOverAPictureKeepsThePicture) {
+  SetCfgField(43, 4, "278");
+  TfrmCustomize& form = Open(TfrmCustomize::kBackgroundsPage);
+  EXPECT_EQ(form.trvBackGround->currentItem()->text(0), "Labyrinth");
+  form.SetWorkingColour(4227072);
+  EXPECT_EQ(form.trvBackGround->currentItem()->text(0), "Labyrinth");
+  form.btnOKClick();
+  EXPECT_EQ(Key("Background_bmp"), "278");
+  EXPECT_EQ(Key("Background_Col"), "4227072");
+  EXPECT_EQ(GetCfgField(43, 4), "278");
+}
+
+TEST_F(CustomizeFormTest, PreviewClosesAndReopensWithTheChoicesKept) {
+  TfrmCustomize& form = Open(TfrmCustomize::kAnimationsPage);
+  form.chkDealAnimation->click();
+  form.trbSpeed->setValue(1);
+  form.cboWinningAnim->setCurrentText(QStringLiteral("Circles"));
+  form.btnWinningPreview->click();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(form.PreviewRequested());
+  EXPECT_TRUE(form.Session().UndoOnClose());
+  EXPECT_EQ(form.ChosenWinningAnimation(), "Circles");
+  EXPECT_EQ(form.ChosenCardSpeed(), 50);
+  EXPECT_EQ(form.ChosenWinningSeconds(), 30);
+  form.ClearPreviewRequest();
+  form.show();
+  EXPECT_FALSE(form.chkDealAnimation->isChecked());
+  EXPECT_EQ(form.trbSpeed->value(), 1);
+  form.btnOKClick();
+  EXPECT_EQ(Key("Deal_Animation"), "N");
+  EXPECT_EQ(Key("Winning_Animations"), "Circles");
+}
+
+// The player's own items, in a program folder of the test's own.
+class CustomItemsTest : public CustomizeFormTest {
+ protected:
+  void SetUp() override {
+    CustomizeFormTest::SetUp();
+    SetCfgField(501, 200, CfgProgramFolderPrefix());
+    SetCfgField(246, 1, "N");
+  }
+  void TearDown() override {
+    TfrmCustomize::PictureChooser() = previousChooser_;
+    CustomizeFormTest::TearDown();
+  }
+  void ChoosePicture(const QString& path) {
+    TfrmCustomize::PictureChooser() = [this, path](QWidget*, const QString& folder) {
+      offeredFolders_ << folder;
+      return path;
+    };
+  }
+  QStringList Captions(QTreeWidget* tree) {
+    QStringList captions;
+    QTreeWidgetItem* folder = tree->topLevelItem(0);
+    for (int i = 0; i < folder->childCount(); ++i) captions << folder->child(i)->text(0);
+    return captions;
+  }
+  qbtest::ScopedProgramFolder program_;
+  std::function<QString(QWidget*, const QString&)> previousChooser_ = TfrmCustomize::PictureChooser();
+  QStringList offeredFolders_;
+};
+
+TEST_F(CustomItemsTest, BackgroundAddedFromThePlaceholderIsStoredByOk) {
+  TfrmCustomize& form = Open(TfrmCustomize::kBackgroundsPage);
+  EXPECT_EQ(Captions(form.trvBackGround), QStringList{"(Double click to customize)"});
+  ChoosePicture(QStringLiteral("/pictures/my sea (2).jpg"));
+  QTreeWidgetItem* placeholder = form.trvBackGround->topLevelItem(0)->child(0);
+  emit form.trvBackGround->itemDoubleClicked(placeholder, 0);
+  EXPECT_EQ(offeredFolders_, QStringList{platform::ProgramFolder()});
+  EXPECT_EQ(Captions(form.trvBackGround), QStringList{"my sea (2).jpg (/pictures/)"});
+  EXPECT_EQ(form.trvBackGround->currentItem()->text(0), "my sea (2).jpg (/pictures/)");
+  EXPECT_EQ(Key("Background000", "Customized backgrounds"), "my sea (2).jpg (/pictures/)");
+  form.btnOKClick();
+  EXPECT_EQ(Key("Customized_Background"), "/pictures/my sea (2).jpg");
+  EXPECT_EQ(GetCfgField(246, 1), "Y");
+  // The next picture dialog opens where the last picture was.
+  Open(TfrmCustomize::kBackgroundsPage);
+  ChoosePicture(QStringLiteral("/other/b.bmp"));
+  form_->btnCustomizedBackgounds->click();
+  EXPECT_EQ(Captions(form_->trvBackGround), (QStringList{"my sea (2).jpg (/pictures/)", "b.bmp (/other/)"}));
+}
+
+TEST_F(CustomItemsTest, DeletingABackgroundAsksFirst) {
+  data_.Write("Cfg.dat", std::string(qbtest::kStartFile) +
+                             "[Customized backgrounds]\r\nBackground000=a.jpg (/p/)\r\n"
+                             "Background001=b.jpg (/p/)\r\nBackground002=c.jpg (/p/)\r\n");
+  TfrmCustomize& form = Open(TfrmCustomize::kBackgroundsPage);
+  form.trvBackGround->setCurrentItem(form.trvBackGround->topLevelItem(0)->child(1));
+  messages_.Answer(platform::kResultNo);
+  QTest::keyClick(form.trvBackGround, Qt::Key_Delete);
+  EXPECT_EQ(Captions(form.trvBackGround).size(), 3);
+  messages_.Answer(platform::kResultYes);
+  QTest::keyClick(form.trvBackGround, Qt::Key_Delete);
+  EXPECT_EQ(Captions(form.trvBackGround), (QStringList{"a.jpg (/p/)", "c.jpg (/p/)"}));
+  EXPECT_EQ(form.trvBackGround->currentItem()->text(0), "a.jpg (/p/)");
+  EXPECT_EQ(Key("Background001", "Customized backgrounds"), "c.jpg (/p/)");
+  // A built-in entry is not deleted.
+  form.trvBackGround->setCurrentItem(form.trvBackGround->findItems("Teal", Qt::MatchRecursive).first());
+  QTest::keyClick(form.trvBackGround, Qt::Key_Delete);
+  const auto& requests = messages_.Requests();
+  EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                          [](const auto& r) { return r.text == "Are you sure you want to delete this background?"; }),
+            2);
+}
+
+TEST_F(CustomItemsTest, PlayersBackIsSampledAtTheSizeOfItsWidth) {
+  struct Case {
+    int width;
+    QSize shown;
+  };
+  const Case cases[] = {{59, {59, 80}}, {85, {85, 115}}, {100, {71, 96}}, {71, {71, 96}}};
+  const QString file = platform::ResolvePath(CustomCardBackPath("Sized"));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+  for (const Case& c : cases) {
+    QImage picture(c.width, 120, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(file, "BMP"));
+    TfrmCustomize& form = Open(TfrmCustomize::kDecksPage);
+    form.trvDecks->setCurrentItem(form.trvDecks->findItems("Sized", Qt::MatchRecursive).first());
+    EXPECT_EQ(form.imgDeck->pixmap().size(), c.shown) << c.width;
+  }
+}
+
+TEST_F(CustomItemsTest, DeletingADeckRemovesItsFile) {
+  const QString file = platform::ResolvePath(CustomCardBackPath("Mine"));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.close();
+  TfrmCustomize& form = Open(TfrmCustomize::kDecksPage);
+  ASSERT_EQ(Captions(form.trvDecks), QStringList{"Mine"});
+  form.trvDecks->setCurrentItem(form.trvDecks->topLevelItem(0)->child(0));
+  messages_.Answer(platform::kResultYes);
+  form.DeleteCustomItem(form.trvDecks);
+  EXPECT_FALSE(QFile::exists(file));
+  EXPECT_EQ(Captions(form.trvDecks), QStringList{"(Double click to customize)"});
+  EXPECT_EQ(messages_.Requests().back().text, "Are you sure you want to delete this deck?");
+}
+
+TEST_F(CustomizeFormTest, F1OpensTheDialogsHelpTopic) {
+  std::vector<std::pair<std::string, int>> asked;
+  HelpContextHandler previous = SetHelpContextHandler(
+      [&](const std::string&, const std::string& window, int context) { asked.emplace_back(window, context); });
+  TfrmCustomize& form = Open();
+  QTest::keyClick(&form, Qt::Key_F1);
+  SetHelpContextHandler(std::move(previous));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].second, 1019);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The customise dialog over the running program: its preview changes the
+// live table, "Cancel" puts it back, "OK" makes the main window follow.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "customisation/widgets/customize_form.h"
+#include "engine/main_game.h"
+#include "platform/file_io.h"
+#include "shell/customize_command.h"
+#include "view/widgets/table_widget.h"
+#include "tests/shell/program_fixture.h"
+
+namespace {
+
+class CustomizeCommandTest : public qbtest::ProgramTest {
+ protected:
+  // Runs `act` on the dialog once it shows, then opens it on `page`.
+  void WithDialog(int page, const std::function<void(TfrmCustomize&)>& act) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<TfrmCustomize*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      shown = true;
+      act(*dialog);
+    });
+    ShowCustomizeDialog(page);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+  static QRgb TableBackground() { return Engine().background.pixel(2, 2); }
+  std::string CfgBytes() const {
+    std::string bytes;
+    platform::ReadFileBytes(data_.Path() + "/Cfg.dat", bytes);
+    return bytes;
+  }
+  static void Select(QTreeWidget* tree, const char* caption) {
+    tree->setCurrentItem(tree->findItems(QString::fromLatin1(caption), Qt::MatchRecursive | Qt::MatchExactly).first());
+  }
+};
+
+TEST_F(CustomizeCommandTest, ApplyShowsTheBackgroundAndCancelPutsItBack) {
+  const QRgb before = TableBackground();
+  const std::string file = CfgBytes();
+  QRgb previewed = before;
+  WithDialog(TfrmCustomize::kBackgroundsPage, [&](TfrmCustomize& dialog) {
+    EXPECT_EQ(dialog.TabbedNotebook1->currentIndex(), TfrmCustomize::kBackgroundsPage);
+    Select(dialog.trvBackGround, "Navy");
+    dialog.btnApply->click();
+    previewed = TableBackground();
+    dialog.btnCancel->click();
+  });
+  EXPECT_NE(previewed, before);
+  EXPECT_EQ(TableBackground(), before);
+  EXPECT_EQ(CfgBytes(), file);
+}
+
+TEST_F(CustomizeCommandTest, OkMakesTheMainWindowFollow) {
+  ASSERT_TRUE(form_->pnlTempo->isVisible());
+  form_->imgSfondo->setCursor(Qt::CrossCursor);
+  TfrmCustomize::PointerChooser() = [](QWidget*, int& code) {
+    code = 10;
+    return true;
+  };
+  WithDialog(TfrmCustomize::kGeneralPage, [&](TfrmCustomize& dialog) {
+    dialog.btnPointers->click();
+    dialog.chkShowTime->setChecked(false);
+    dialog.chkTBLargeIcons->setChecked(!form_->pnlTB->isVisible());
+    Select(dialog.trvBackGround, "Navy");
+    dialog.btnOK->click();
+  });
+  TfrmCustomize::PointerChooser() = nullptr;
+  EXPECT_FALSE(form_->pnlTempo->isVisible());
+  // Pointer 10 is the default cursor.
+  EXPECT_FALSE(form_->imgSfondo->testAttribute(Qt::WA_SetCursor));
+  EXPECT_EQ(GetCfgField(66, 1), "N");
+  EXPECT_EQ(GetCfgField(47, 15), "8388608");
+  const platform::IniFile cfg("DATA\\Cfg.dat");
+  EXPECT_EQ(cfg.ReadString("Preference", "Show_Time", ""), "N");
+  EXPECT_EQ(cfg.ReadString("Preference", "Background_Fixed_Col", ""), "8388608");
+  EXPECT_EQ(ToQColor(8388608).rgb() & 0xFFFFFF, TableBackground() & 0xFFFFFF);
+}
+
+TEST_F(CustomizeCommandTest, WorksBeforeAnyGameIsDealt) {
+  // A second program whose chooser is cancelled at start: no game.
+  form_->close();
+  EndProgram(session_);
+  qbtest::CancelChooser();
+  ASSERT_TRUE(StartProgram(session_));
+  form_ = session_.form.get();
+  form_->show();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [] { return !GetGameFlag(game_flag::kBeforeFirstActivation) && !QApplication::activeModalWidget(); }, 5000));
+  ASSERT_FALSE(GetGameFlag(game_flag::kGameInProgress));
+  ASSERT_TRUE(form_->mnuCustomize->isEnabled());
+  WithDialog(TfrmCustomize::kDecksPage, [&](TfrmCustomize& dialog) {
+    Select(dialog.trvDecks, "Stars");
+    dialog.btnApply->click();
+    dialog.btnOK->click();
+  });
+  EXPECT_EQ(GetCfgField(21, 3), "017");
+  EXPECT_EQ(platform::IniFile("DATA\\Cfg.dat").ReadString("Preference", "Back_Card", ""), "17");
+}
+
+TEST_F(CustomizeCommandTest, PreviewPlaysBetweenTwoShowingsAndKeepsTheChoices) {
+  const std::string storedSpeed = GetCfgField(74, 2);
+  int stage = 0;
+  bool choiceKept = false, pageKept = false;
+  std::string speedOnReturn;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<TfrmCustomize*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    if (stage == 0) {
+      stage = 1;
+      dialog->chkDealAnimation->setChecked(false);
+      dialog->trbSpeed->setValue(1);
+      dialog->cboWinningAnim->setCurrentText(QStringLiteral("Lines"));
+      dialog->spnWinningTime->StepBy(-2);  // 10 seconds, cut short by a key
+      QTimer::singleShot(300, [&] { QTest::keyClick(form_, Qt::Key_Space); });
+      dialog->btnWinningPreview->click();
+    } else if (stage == 1) {
+      stage = 2;
+      choiceKept = !dialog->chkDealAnimation->isChecked() && dialog->trbSpeed->value() == 1;
+      pageKept = dialog->TabbedNotebook1->currentIndex() == TfrmCustomize::kAnimationsPage;
+      speedOnReturn = GetCfgField(74, 2);
+      dialog->btnCancel->click();
+    }
+  });
+  poll.start();
+  ShowCustomizeDialog(TfrmCustomize::kAnimationsPage);
+  poll.stop();
+  EXPECT_EQ(stage, 2);
+  EXPECT_TRUE(choiceKept);
+  EXPECT_TRUE(pageKept);
+  EXPECT_EQ(speedOnReturn, storedSpeed);
+  EXPECT_EQ(GetCfgField(241, 1), "Y");
+  EXPECT_FALSE(GetGameFlag(game_flag::kWinningAnimationOn));
+}
+
+}  // namespace
