@@ -58,12 +58,12 @@ bool TableReady() {
     for (auto [position, length, value] : {std::tuple{128, 1, "S"}, {24, 3, "001"}, {21, 3, "011"}, {27, 1, "Y"},
                                            {179, 1, "N"}, {178, 1, "N"}, {74, 2, "00"}})
       SetCfgField(position, length, value);
-    MainGame().SetWord(124, 4);
+    MainGame().SetWord(state::kAppliedSpadePictures, 4);
     const MainFormMetrics form = window.FormMetrics();
     ResizeWindowCanvas(form.clientWidth, form.clientHeight);
     ResizeTableBitmaps(kWidth + 30, kHeight + 30);
     if (!PrepareTableAndDeal(2, "1234567890123")) return false;
-    SetGameFlag(2, 1);
+    SetGameFlag(game_flag::kGameInProgress, 1);
     RedrawTable();
     return true;
   }();

@@ -21,14 +21,14 @@ void SetUpTwoDeckGame() {
   BuildCardList(Engine().cardList);
   PreparePileLists();
   GameRulesRecord& rules = GameRules();
-  rules.Set(7, 1);
-  rules.Set(367, 8);
-  rules.Set(368, 10);
-  rules.Set(371, 104);
-  rules.Set(372, 50);
+  rules.Set(rule::kStockFaceDown, 1);
+  rules.Set(rule::kFoundationCount, 8);
+  rules.Set(rule::kTableauCount, 10);
+  rules.Set(rule::kDeckSize, 104);
+  rules.Set(rule::kStockDealt, 50);
   for (int k = 0; k < 10; ++k) {
-    rules.Set(375 + k, k < 4 ? 6 : 5);
-    rules.Set(415 + k, 1);
+    rules.Set(rule::kTableauDealt + k, k < 4 ? 6 : 5);
+    rules.Set(rule::kTableauFaceUp + k, 1);
   }
 }
 

@@ -63,12 +63,12 @@ bool DealSpider() {
   SetCfgField(21, 3, "011");
   SetCfgField(27, 1, "Y");
   SetCfgField(179, 1, "N");
-  MainGame().SetWord(124, 4);
+  MainGame().SetWord(state::kAppliedSpadePictures, 4);
   const MainFormMetrics form = window.FormMetrics();
   ResizeWindowCanvas(form.clientWidth, form.clientHeight);
   ResizeTableBitmaps(kWidth + 30, kHeight + 30);
   if (!PrepareTableAndDeal(kSpider, "1234567890123")) return false;
-  SetGameFlag(2, 1);
+  SetGameFlag(game_flag::kGameInProgress, 1);
   dealt = true;
   return true;
 }

@@ -27,7 +27,7 @@ bool PrepareEngine() {
   SetCfgField(62, 4, "0002");
   SetCfgField(128, 1, "B");
   SetCfgField(24, 3, "001");
-  MainGame().SetWord(124, 4);
+  MainGame().SetWord(state::kAppliedSpadePictures, 4);
   return true;
 }
 

@@ -53,9 +53,9 @@ bool DealGame(int game) {
   SetCfgField(128, 1, "B");
   SetCfgField(24, 3, "001");
   SetCfgField(179, 1, "N");
-  MainGame().SetWord(124, 4);
+  MainGame().SetWord(state::kAppliedSpadePictures, 4);
   if (!PrepareTableAndDeal(game, "31337")) return false;
-  SetGameFlag(2, 1);
+  SetGameFlag(game_flag::kGameInProgress, 1);
   return true;
 }
 

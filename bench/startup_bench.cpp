@@ -24,7 +24,7 @@ namespace {
 class FirstTablePaint : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && GetGameFlag(2) && !painted) {
+    if (event->type() == QEvent::Paint && GetGameFlag(game_flag::kGameInProgress) && !painted) {
       painted = true;
       at = std::chrono::steady_clock::now();
     }
@@ -66,7 +66,7 @@ void BM_StartToFirstPaintedTable(benchmark::State& state) {
     state.SetIterationTime(std::chrono::duration<double>(paint.at - start).count());
     state.PauseTiming();
     // Whatever follows the first paint (the pause before the first autoplay).
-    while (!GetGameFlag(2)) QCoreApplication::processEvents();
+    while (!GetGameFlag(game_flag::kGameInProgress)) QCoreApplication::processEvents();
     session.form->imgSfondo->removeEventFilter(&paint);
     session.form->close();
     EndProgram(session);

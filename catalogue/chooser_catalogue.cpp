@@ -182,10 +182,10 @@ std::string GameIconName(int family, bool showWonLost, int wonLostStatus) {
 
 std::string GameAttributeWord(int rule, int value) {
   switch (rule) {
-    case 483: return Pick(kTimeWords, value);
-    case 484: return Pick(kDifficultyWords, value);
-    case 485: return Pick(kSkillWords, value);
-    case 486: return Pick(kChanceWords, value);
+    case rule::kGameTime: return Pick(kTimeWords, value);
+    case rule::kDifficulty: return Pick(kDifficultyWords, value);
+    case rule::kSkill: return Pick(kSkillWords, value);
+    case rule::kChanceOfWinning: return Pick(kChanceWords, value);
     default: return "";
   }
 }
@@ -213,25 +213,28 @@ GameDescription DescribeGame(int game, const std::vector<ChooserCustomRow>& cust
       break;
     }
   }
-  const std::vector<int> rules = ReadGameRuleValues(d.shownGame, {483, 484, 486, 487, 488, 371, 15, 485});
-  if (!redealFromRow) redeal = rules[6];
-  d.decks = IntToStr(static_cast<long long>(std::lround(rules[5] / 52.0)));
+  const std::vector<int> values =
+      ReadGameRuleValues(d.shownGame, {rule::kGameTime, rule::kDifficulty, rule::kChanceOfWinning, rule::kWinsAbout,
+                                       rule::kWinsIn, rule::kDeckSize, rule::kRedealLimit, rule::kSkill});
+  const int gameTime = values[0], difficulty = values[1], chance = values[2], winsAbout = values[3], winsIn = values[4],
+            deckSize = values[5], redealLimit = values[6], skill = values[7];
+  if (!redealFromRow) redeal = redealLimit;
+  d.decks = IntToStr(static_cast<long long>(std::lround(deckSize / 52.0)));
   if (d.customised) {
     d.gameTime = d.difficulty = d.chance = "Customized game";
     d.timeIcon = d.difficultyIcon = d.chanceIcon = "PROG_DISABLED";
     d.skill = previous.skill;
     d.skillIcon = previous.skillIcon;
   } else {
-    d.gameTime = Pick(kTimeWords, rules[0]);
-    d.difficulty = Pick(kDifficultyWords, rules[1]);
-    d.chance = Pick(kChanceWords, rules[2]);
-    d.skill = Pick(kSkillWords, rules[7]);
-    if (rules[4] != 0 && rules[4] != -99)
-      d.chance += " (about " + IntToStr(rules[3]) + " in " + IntToStr(rules[4]) + ")";
-    d.timeIcon = Pick(kTimeIcons, rules[0]);
-    d.difficultyIcon = Pick(kDifficultyIcons, rules[1]);
-    d.chanceIcon = Pick(kChanceIcons, rules[2]);
-    d.skillIcon = Pick(kSkillIcons, rules[7]);
+    d.gameTime = Pick(kTimeWords, gameTime);
+    d.difficulty = Pick(kDifficultyWords, difficulty);
+    d.chance = Pick(kChanceWords, chance);
+    d.skill = Pick(kSkillWords, skill);
+    if (winsIn != 0 && winsIn != -99) d.chance += " (about " + IntToStr(winsAbout) + " in " + IntToStr(winsIn) + ")";
+    d.timeIcon = Pick(kTimeIcons, gameTime);
+    d.difficultyIcon = Pick(kDifficultyIcons, difficulty);
+    d.chanceIcon = Pick(kChanceIcons, chance);
+    d.skillIcon = Pick(kSkillIcons, skill);
   }
   d.redeals = RedealText(redeal);
   d.pictureName = "GAME" + IntToStrZero(std::max(d.shownGame, 0), 4);

@@ -5,6 +5,7 @@
 
 #include "catalogue/chooser_catalogue.h"
 #include "engine/game_rules.h"
+#include "engine/games_dat.h"
 #include "engine/main_game.h"
 #include "foundation/text_utils.h"
 
@@ -122,35 +123,38 @@ class PageWriter {
 
 void WriteStock(PageWriter& p) {
   const PageWriter& w = p;
-  if (w[366] < 1 && w[372] <= 0) return;
-  std::string text = "<b>Stock</b>: the " + IntToStr(w[372]) + " cards left after the deal, face down. ";
-  if (w[292] > 0) {
+  if (w[rule::kStockPileCount] < 1 && w[rule::kStockDealt] <= 0) return;
+  std::string text = "<b>Stock</b>: the " + IntToStr(w[rule::kStockDealt]) + " cards left after the deal, face down. ";
+  if (w[rule::kTableauDealMode] > 0) {
     text += "A click on the stock deals one card onto every tableau pile";
-    text += w[292] == 2 ? "; every pile must hold a card before you may do so." : ".";
-  } else if (w[10] == 1 || w[366] == 2 || w[370] > 0) {
-    text += "A click on the stock turns " + Count(w[22], "card", "cards") + " onto the waste.";
+    text += w[rule::kTableauDealMode] == 2 ? "; every pile must hold a card before you may do so." : ".";
+  } else if (w[rule::kVisibleStockShown] == 1 || w[rule::kStockPileCount] == 2 || w[rule::kWastePileCount] > 0) {
+    text += "A click on the stock turns " + Count(w[rule::kCardsPerStockClick], "card", "cards") + " onto the waste.";
   }
   p.Item(text);
-  if (w[366] == 2 || w[370] > 0) {
+  if (w[rule::kStockPileCount] == 2 || w[rule::kWastePileCount] > 0) {
     std::string waste = "<b>Waste</b>: the cards turned from the stock; its top card may be played.";
-    if (w[455] > 0 || w[373] > 0) waste += " The deal starts it with " + Count(std::max(w[455], w[373]), "card", "cards") + " face up.";
+    if (w[rule::kWasteDealt] > 0 || w[rule::kVisibleStockDealt] > 0)
+      waste += " The deal starts it with " +
+               Count(std::max(w[rule::kWasteDealt], w[rule::kVisibleStockDealt]), "card", "cards") + " face up.";
     p.Item(waste);
   }
-  if (w[15] == -1)
+  if (w[rule::kRedealLimit] == -1)
     p.Item("When the stock runs out, the waste may be turned over to form a new stock as often as you like.");
-  else if (w[15] > 1)
-    p.Item("When the stock runs out, the waste may be turned over to form a new stock " + Count(w[15] - 1, "time", "times") + ".");
-  else if (w[366] >= 1)
+  else if (w[rule::kRedealLimit] > 1)
+    p.Item("When the stock runs out, the waste may be turned over to form a new stock " +
+           Count(w[rule::kRedealLimit] - 1, "time", "times") + ".");
+  else if (w[rule::kStockPileCount] >= 1)
     p.Item("You go through the stock once only: there is no redeal.");
 }
 
 void WriteFoundations(PageWriter& p) {
   const PageWriter& w = p;
-  const int count = w[367];
+  const int count = w[rule::kFoundationCount];
   if (count <= 0) return;
   std::string text = "<b>Foundations</b>: " + Count(count, "pile", "piles") + ". ";
-  const int start = w[52];
-  if (start == 82 || start == 83 || w[84] == 4) {
+  const int start = w[rule::kFoundationBase];
+  if (start == 82 || start == 83 || w[rule::kFoundationMethod] == 4) {
     text += "A complete run from king down to ace, in suit, leaves the tableau for a foundation by itself; "
             "no card is placed there by hand.";
   } else {
@@ -160,22 +164,23 @@ void WriteFoundations(PageWriter& p) {
       text += "Any card starts a foundation, which is then built ";
     else
       text += "They are built ";
-    text += BuildingWords(w[68], w[84]);
-    text += w[32] > 0 ? ", up to " + IntToStr(w[32]) + " cards each." : ".";
+    text += BuildingWords(w[rule::kFoundationDirection], w[rule::kFoundationMethod]);
+    text +=
+        w[rule::kFoundationCapacity] > 0 ? ", up to " + IntToStr(w[rule::kFoundationCapacity]) + " cards each." : ".";
   }
-  if (w[18] == 1) text += " Cards may be taken back from the foundations.";
+  if (w[rule::kFoundationPickUp] == 1) text += " Cards may be taken back from the foundations.";
   p.Item(text);
 }
 
 void WriteTableau(PageWriter& p) {
   const PageWriter& w = p;
-  const int count = w[368];
+  const int count = w[rule::kTableauCount];
   if (count <= 0) return;
   std::string text = "<b>Tableau</b>: " + Count(count, "pile", "piles");
   RuleWords dealt, faceUp;
   for (int i = 0; i < count; ++i) {
-    dealt.push_back(w[375 + i]);
-    faceUp.push_back(w[415 + i]);
+    dealt.push_back(w[rule::kTableauDealt + i]);
+    faceUp.push_back(w[rule::kTableauFaceUp + i]);
   }
   text += ListOfCounts(dealt, count);
   // The face-up cards of the piles that have face-down ones too.
@@ -191,16 +196,16 @@ void WriteTableau(PageWriter& p) {
     text += ", the top " + IntToStr(partlyUp[0]) + " cards of each face up.";
   else
     text += ", some cards face down under the face-up ones.";
-  if (w[31] == 1) text += " Kings go to the bottom of their piles at the deal.";
+  if (w[rule::kKingsToBottom] == 1) text += " Kings go to the bottom of their piles at the deal.";
   p.Item(text);
 }
 
 void WriteReserves(PageWriter& p) {
   const PageWriter& w = p;
-  const int count = w[369];
+  const int count = w[rule::kReserveCount];
   if (count <= 0) return;
   int dealt = 0;
-  for (int i = 0; i < count; ++i) dealt += w[456 + i];
+  for (int i = 0; i < count; ++i) dealt += w[rule::kReserveDealt + i];
   if (dealt == 0)
     p.Item("<b>Free cells</b>: " + Count(count, "cell", "cells") +
            ", empty at the start; each holds any one card until it can be played.");
@@ -211,17 +216,18 @@ void WriteReserves(PageWriter& p) {
 
 void WriteTableauPlay(PageWriter& p) {
   const PageWriter& w = p;
-  if (w[368] <= 0) return;
-  if (w[13] == 0) {
+  if (w[rule::kTableauCount] <= 0) return;
+  if (w[rule::kPickUpRule] == 0) {
     p.Paragraph("Cards are not dragged: click a card to play it.");
     return;
   }
-  if (w[212] != 4 && w[212] != 6)
-    p.Item("Cards on the tableau are built " + BuildingWords(w[172], w[212]) + ".");
-  switch (w[13]) {
+  if (w[rule::kTableauMethod] != 4 && w[rule::kTableauMethod] != 6)
+    p.Item("Cards on the tableau are built " + BuildingWords(w[rule::kTableauDirection], w[rule::kTableauMethod]) +
+           ".");
+  switch (w[rule::kPickUpRule]) {
     case -1:
-      p.Item(w[2] == 0 ? "You may move any card together with all the cards on top of it, in order or not."
-                       : "You may move a run of cards that itself follows the building rule.");
+      p.Item(w[rule::kRunRule] == 0 ? "You may move any card together with all the cards on top of it, in order or not."
+                                    : "You may move a run of cards that itself follows the building rule.");
       break;
     case 1:
       p.Item("Only one card at a time may be moved.");
@@ -233,16 +239,16 @@ void WriteTableauPlay(PageWriter& p) {
     default:
       break;
   }
-  p.Item(SpaceWords(w[132]));
-  if (w[42] == 1)
+  p.Item(SpaceWords(w[rule::kTableauEmptyFiller]));
+  if (w[rule::kAutomaticFaceUp] == 1)
     p.Item("A face-down card that comes to the top of a pile is turned up by itself.");
-  else if (w[375] > w[415])
+  else if (w[rule::kTableauDealt] > w[rule::kTableauFaceUp])
     p.Item("Click a face-down card at the top of a pile to turn it up.");
 }
 
 void WriteSpecial(PageWriter& p) {
   const PageWriter& w = p;
-  switch (w[51]) {
+  switch (w[rule::kSpecialGameCode]) {
     case 0: break;
     case 2:
       p.Item("Click a tableau pile's top card to play it onto the waste when it is one rank above or below the "
@@ -258,16 +264,19 @@ void WriteSpecial(PageWriter& p) {
 void WriteWinning(PageWriter& p) {
   const PageWriter& w = p;
   p.Heading("How to win");
-  if (w[367] > 0) {
-    if (w[52] == 82 || w[52] == 83)
-      p.Paragraph("Build complete runs from king down to ace in suit on the tableau; each one leaves for a "
-                  "foundation. The game is won when all " + IntToStr(w[371]) + " cards are on the foundations.");
+  if (w[rule::kFoundationCount] > 0) {
+    if (w[rule::kFoundationBase] == 82 || w[rule::kFoundationBase] == 83)
+      p.Paragraph(
+          "Build complete runs from king down to ace in suit on the tableau; each one leaves for a "
+          "foundation. The game is won when all " +
+          IntToStr(w[rule::kDeckSize]) + " cards are on the foundations.");
     else
-      p.Paragraph("The game is won when all " + IntToStr(w[371]) + " cards are on the foundations.");
+      p.Paragraph("The game is won when all " + IntToStr(w[rule::kDeckSize]) + " cards are on the foundations.");
   } else {
     p.Paragraph("The game is won when every card of the tableau has been played away.");
   }
-  if (w[19] == 1) p.Paragraph("Autoplay may move cards to the foundations for you when they are sure to go there.");
+  if (w[rule::kAutoplayAllowed] == 1)
+    p.Paragraph("Autoplay may move cards to the foundations for you when they are sure to go there.");
 }
 
 std::string AttributeRow(const char* key, const std::string& value) {
@@ -284,13 +293,14 @@ RuleWords ReadAllRuleWords(int game) {
   return words;
 }
 
-RulesPage BuildRulesPageFromWords(const std::string& name, int family, const RuleWords& words) {
+RulesPage BuildRulesPageFromWords(const std::string& name, int family, const RuleWords& words,
+                                  const std::string& variantNote) {
   PageWriter p(words);
   const PageWriter& w = p;
   RulesPage page;
   page.title = name;
   const GameFamilyRow* row = FindFamilyRowByFamily(family);
-  const long decks = std::lround(w[371] / 52.0);
+  const long decks = std::lround(w[rule::kDeckSize] / 52.0);
   p.html = "<h1>" + Escape(name) + "</h1>";
   std::string intro = "A game ";
   if (row && row->folderCode != 0) {
@@ -299,8 +309,9 @@ RulesPage BuildRulesPageFromWords(const std::string& name, int family, const Rul
     intro += (type ? "of the " : "among the ") + Escape(caption) + ", ";
   }
   intro += "played with " + (decks <= 1 ? std::string("one deck") : Count(static_cast<int>(decks), "deck", "decks"));
-  intro += " of " + IntToStr(w[371]) + " cards.";
+  intro += " of " + IntToStr(w[rule::kDeckSize]) + " cards.";
   p.Paragraph(intro);
+  if (!variantNote.empty()) p.Paragraph(Escape(variantNote));
 
   p.Heading("The piles");
   WriteStock(p);
@@ -314,11 +325,12 @@ RulesPage BuildRulesPageFromWords(const std::string& name, int family, const Rul
 
   // The game's attributes, as the chooser shows them.
   p.Heading("About this game");
-  p.html += "<table class=\"facts\">" + AttributeRow("Game time:", GameAttributeWord(483, w[483])) +
-            AttributeRow("Difficulty level:", GameAttributeWord(484, w[484])) +
-            AttributeRow("Chance of winning:", GameAttributeWord(486, w[486])) +
-            AttributeRow("Skill level:", GameAttributeWord(485, w[485])) + AttributeRow("Redeals:", RedealText(w[15])) +
-            "</table>";
+  p.html += "<table class=\"facts\">" +
+            AttributeRow("Game time:", GameAttributeWord(rule::kGameTime, w[rule::kGameTime])) +
+            AttributeRow("Difficulty level:", GameAttributeWord(rule::kDifficulty, w[rule::kDifficulty])) +
+            AttributeRow("Chance of winning:", GameAttributeWord(rule::kChanceOfWinning, w[rule::kChanceOfWinning])) +
+            AttributeRow("Skill level:", GameAttributeWord(rule::kSkill, w[rule::kSkill])) +
+            AttributeRow("Redeals:", RedealText(w[rule::kRedealLimit])) + "</table>";
   p.html += "<p><a href=\"help:1\">All games</a></p>";
   page.html = p.html;
   return page;
@@ -326,8 +338,10 @@ RulesPage BuildRulesPageFromWords(const std::string& name, int family, const Rul
 
 std::optional<RulesPage> BuildRulesPage(int game) {
   if (MainGame().GetGameIndexByNumber(game) < 0) return std::nullopt;
+  StringList lines;
+  const std::string note = gamesdat::ReadLines(lines) ? gamesdat::FindVariantNote(lines, game) : std::string();
   return BuildRulesPageFromWords(MainGame().GetGameNameByNumber(game), MainGame().GetGameFamilyByNumber(game),
-                                 ReadAllRuleWords(game));
+                                 ReadAllRuleWords(game), note);
 }
 
 RulesPage BuildHelpContentsPage() {

@@ -21,7 +21,9 @@ RuleWords ReadAllRuleWords(int game);
 
 // The page of a game of the game list; nothing for an unknown game.
 std::optional<RulesPage> BuildRulesPage(int game);
-// The page from a name, a family and its words (what BuildRulesPage uses).
-RulesPage BuildRulesPageFromWords(const std::string& name, int family, const RuleWords& words);
+// The page from a name, a family and its words (what BuildRulesPage uses);
+// a variant note, when given, says which of the games of that name this is.
+RulesPage BuildRulesPageFromWords(const std::string& name, int family, const RuleWords& words,
+                                  const std::string& variantNote = {});
 // The contents page: every game's rules, alphabetically.
 RulesPage BuildHelpContentsPage();

@@ -15,8 +15,6 @@
 
 namespace {
 
-int R(int word) { return GameRules()[word]; }
-
 // Where a filling card comes from.
 struct Source {
   std::string name;  // "Mazzo", "Mazzo_Vis", "Appogg01", "Fila10"
@@ -45,14 +43,17 @@ bool PlaceOnPile(const Source& source, int pile) { return Place(source, Numbered
 // Up to `count` cards onto one pile, each from the source that `pick` names.
 template <typename Pick>
 bool PlaceSeveral(int pile, int count, Pick pick) {
-  MainGame().SetWord(114, 1);
+  MainGame().SetWord(state::kDealingFromStock, 1);
   bool placed = false;
   for (int k = 0; k < count && PlaceOnPile(pick(), pile); ++k) placed = true;
-  MainGame().SetWord(114, 0);
+  MainGame().SetWord(state::kDealingFromStock, 0);
   return placed;
 }
 
-int GridCells() { return R(25) > 0 && R(26) > 0 ? R(25) * R(26) : 0; }
+int GridCells() {
+  return Rule(rule::kGridRows) > 0 && Rule(rule::kGridColumns) > 0 ? Rule(rule::kGridRows) * Rule(rule::kGridColumns)
+                                                                   : 0;
+}
 
 bool IsPileEmptyInUse(int i) { return i < TableauPilesInUse() && TableauPile(i).empty(); }
 
@@ -230,8 +231,8 @@ void InsertCardIntoTableau(int pile, int slot, int card) {
 }
 
 bool AutoFillTableaus() {
-  const int rule = R(23);
-  if ((R(40) != 0 && MainGame().Word(93) == 0) || rule == 0) return false;
+  const int rule = Rule(rule::kAutoFillRule);
+  if ((Rule(rule::kOpeningMoveRule) != 0 && MainGame().Word(state::kFillCount) == 0) || rule == 0) return false;
   if (!Preconditions(rule)) return false;
   bool answer = rule == 13 || rule == 16 ? false : FillEmptyPiles(rule);
   if (rule == 15) answer = DealOnFoundationMatches();
@@ -242,7 +243,7 @@ bool AutoFillTableaus() {
 }
 
 void TriggerFillTableaus() {
-  if (R(41) != 1 || MainGame().Word(93) != 1) return;
-  MainGame().SetWord(93, 2);
+  if (Rule(rule::kFillAfterOpeningMove) != 1 || MainGame().Word(state::kFillCount) != 1) return;
+  MainGame().SetWord(state::kFillCount, 2);
   ExecuteMove(0, "Fill_Tableaus");
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Automatic fills: empty tableau piles (and, by a few rules, empty reserves
 // or gap slots) take cards from the stock group, a reserve or the middle row
-// by the game's fill rule (rules word 23); and the one fill that a game
-// makes after its first move (rules words 40 and 41).
+// by the game's fill rule (rule::kAutoFillRule); and the one fill that a game
+// makes after its first move (rule::kOpeningMoveRule and rule::kFillAfterOpeningMove).
 #include <string_view>
 
 // Fills by the rule; true when the rule's answer says a fill took place (the

@@ -16,8 +16,7 @@
 
 namespace {
 
-int R(int word) { return GameRules()[word]; }
-int TutorMode() { return MainGame().Word(112); }
+int TutorMode() { return MainGame().Word(state::kTutorMode); }
 bool TutorOn() { return TutorMode() != 0; }
 
 bool ConfirmAutoplay() {
@@ -43,11 +42,11 @@ bool OfferToFoundations(int card) {
 // What every pass does after a move.
 void NoteMove(bool& noMove, bool& stop) {
   noMove = false;
-  if (GetGameFlag(9) || TutorOn()) stop = true;
+  if (GetGameFlag(game_flag::kGameJustEnded) || TutorOn()) stop = true;
 }
 
 bool TurnsTopsByItself() {
-  return play_setting::IsNotOff(play_setting::kAutomaticFaceUp) && R(42) == 1;
+  return play_setting::IsNotOff(play_setting::kAutomaticFaceUp) && Rule(rule::kAutomaticFaceUp) == 1;
 }
 
 }  // namespace
@@ -66,14 +65,14 @@ bool AutoPlayReserves(bool& noMove, bool& stop, bool stopAfterOne) {
 
 bool AutoPlayVisibleStock(bool& noMove, bool& stop) {
   const int top = PileTop(WastePile());
-  if (top < 1 || R(8) != 0 || !OfferToFoundations(top)) return false;
+  if (top < 1 || Rule(rule::kVisibleStockFaceDown) != 0 || !OfferToFoundations(top)) return false;
   NoteMove(noMove, stop);
   return true;
 }
 
 bool AutoPlayTableauTops(bool& noMove, bool& stop, bool stopAfterOne) {
   PlayUi& ui = GetPlayUi();
-  const bool grid = R(25) > 0 && R(26) > 0;
+  const bool grid = Rule(rule::kGridRows) > 0 && Rule(rule::kGridColumns) > 0;
   bool moved = false;
   for (int i = 0; i < TableauPilesInUse() && !stop; ++i) {
     const int top = PileTop(TableauPile(i));
@@ -101,9 +100,9 @@ bool AutoPlayTableauTops(bool& noMove, bool& stop, bool stopAfterOne) {
 bool AutoPlayToFoundations(bool askFirst) {
   PlayUi& ui = GetPlayUi();
   if (!ui.IsAutoplayOn() && !TutorOn()) return false;
-  if (!GetGameFlag(2) || Engine().tableau.empty()) return false;
+  if (!GetGameFlag(game_flag::kGameInProgress) || Engine().tableau.empty()) return false;
   if (askFirst && !ConfirmAutoplay()) return false;
-  SetGameFlag(9, 0);
+  SetGameFlag(game_flag::kGameJustEnded, 0);
   bool result = false, stop = false;
   while (!stop) {
     bool noMove = true;
@@ -115,9 +114,9 @@ bool AutoPlayToFoundations(bool askFirst) {
     if (noMove) break;
     result = true;
     // A won game has nothing left to play.
-    if (GetGameFlag(8)) break;
+    if (GetGameFlag(game_flag::kWonByLastMove)) break;
   }
-  if (GetGameFlag(8)) ui.FinishGame();
-  SetGameFlag(9, 0);
+  if (GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
+  SetGameFlag(game_flag::kGameJustEnded, 0);
   return result;
 }

@@ -126,7 +126,7 @@ bool FindCardInPile(StringList& list, int line, int code, int mode) {
 int FindCardOnTable(int code, int mode) {
   EngineGlobals& engine = Engine();
   if (FindCardInPile(engine.stockGroup, 1, code, mode)) return kKindWaste;
-  for (int i = 0; i < GameRules()[368]; ++i) {
+  for (int i = 0; i < Rule(rule::kTableauCount); ++i) {
     if (FindCardInPile(engine.tableau, i, code, mode)) return kKindTableau;
   }
   for (int i = 0; i < 16; ++i) {
@@ -151,10 +151,10 @@ int GetCardLocation(int code) {
   for (int i = 0; i < 16; ++i) {
     if (FindCardInPile(engine.foundations, i, code, kFindOnly)) return -1 - i;
   }
-  for (int i = 0; i < GameRules()[368]; ++i) {
+  for (int i = 0; i < Rule(rule::kTableauCount); ++i) {
     if (FindCardInPile(engine.tableau, i, code, kFindOnly)) return i + 1;
   }
-  for (int i = 0; i < GameRules()[369]; ++i) {
+  for (int i = 0; i < Rule(rule::kReserveCount); ++i) {
     if (FindCardInPile(engine.reserves, i, code, kFindOnly)) return -21 - i;
   }
   return 0;
@@ -178,7 +178,8 @@ void GetCardPileKind(int code, int& kind, int& index) {
 void RemoveRunFromCard(int code) {
   EngineGlobals& engine = Engine();
   for (StringList* list : {&engine.tableau, &engine.reserves}) {
-    const int count = IntMin(PileCount(*list), list == &engine.tableau ? GameRules()[368] : GameRules()[369]);
+    const int count =
+        IntMin(PileCount(*list), list == &engine.tableau ? Rule(rule::kTableauCount) : Rule(rule::kReserveCount));
     for (int i = 0; i < count; ++i) {
       std::string& pile = (*list)[static_cast<size_t>(i)];
       for (size_t pos = 0; pos + 3 <= pile.size(); pos += 3) {
@@ -191,12 +192,12 @@ void RemoveRunFromCard(int code) {
   }
 }
 
-int GetLongestTableau() { return Longest(Engine().tableau, GameRules()[368]); }
+int GetLongestTableau() { return Longest(Engine().tableau, Rule(rule::kTableauCount)); }
 
-int GetLongestReserve() { return Longest(Engine().reserves, GameRules()[369]); }
+int GetLongestReserve() { return Longest(Engine().reserves, Rule(rule::kReserveCount)); }
 
 int GetColumnFanMode(int column) {
-  if (GameRules()[6] != 1) return -1;
+  if (Rule(rule::kColumnFanModes) != 1) return -1;
   if (column >= 0 && column <= 6) return 2;
   if (column >= 7 && column <= 11) return 10;
   return -1;

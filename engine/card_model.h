@@ -51,7 +51,7 @@ void RemoveRunFromCard(int code);
 
 int GetLongestTableau();
 int GetLongestReserve();
-// 2 for columns 0-6 and 10 for 7-11 when rules word 6 is 1; otherwise -1.
+// 2 for columns 0-6 and 10 for 7-11 when rule::kColumnFanModes is 1; otherwise -1.
 int GetColumnFanMode(int column);
 int PileKindOfName(std::string_view pileName);
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-int R(int word) { return GameRules()[word]; }
-int Word(int n) { return MainGame().Word(n); }
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 struct Eligibility {
@@ -25,7 +23,7 @@ struct Eligibility {
 
 Eligibility TableauEligibility(const TableHit& hit, bool strict) {
   Eligibility e;
-  if (R(13) == 0) return e;
+  if (Rule(rule::kPickUpRule) == 0) return e;
   const int pile = TargetPileIndex(hit.pile);
   if (pile < 0) return e;
   const bool isTop = PileTop(TableauPile(pile)) == hit.card;
@@ -33,10 +31,10 @@ Eligibility TableauEligibility(const TableHit& hit, bool strict) {
     // A covered card travels with the cards above it, unless the pile keeps
     // its gaps (fan mode 12), where the card moves alone.
     if (strict && !CanPickUpCard(hit.card, false)) return e;
-    e.single = R(3) == 12;
+    e.single = Rule(rule::kTableauFanMode) == 12;
   }
   e.eligible = true;
-  if (R(25) >= 1 && R(26) >= 1) e.eligible = ColumnBelowEmpty(hit.pile);
+  if (Rule(rule::kGridRows) >= 1 && Rule(rule::kGridColumns) >= 1) e.eligible = ColumnBelowEmpty(hit.pile);
   return e;
 }
 
@@ -44,20 +42,21 @@ Eligibility ClickEligibility(const TableHit& hit, bool strict) {
   Eligibility e;
   if (StartsWith(hit.pile, "Dest")) {
     const int f = TargetPileIndex(hit.pile);
-    e.eligible = f >= 0 && (R(18) == 1 || (R(18) == 2 && PileCardCount(FoundationPile(f)) >= 2));
+    e.eligible = f >= 0 && (Rule(rule::kFoundationPickUp) == 1 ||
+                            (Rule(rule::kFoundationPickUp) == 2 && PileCardCount(FoundationPile(f)) >= 2));
   } else if (hit.pile == "Mazzo_Vis") {
     e.eligible = true;
   } else if (StartsWith(hit.pile, "Fila")) {
     e = TableauEligibility(hit, strict);
   } else if (StartsWith(hit.pile, "Appogg")) {
-    e.eligible = IsTopCardOfTableauOrReserve(hit.card) || R(14) == -11;
+    e.eligible = IsTopCardOfTableauOrReserve(hit.card) || Rule(rule::kReservePickUpRule) == -11;
   }
   return e;
 }
 
 bool FoundationsAllAwaitStart() {
   for (int f = 0; f < FoundationsInUse(); ++f) {
-    const int code = FoundationWord(52, f);
+    const int code = FoundationWord(rule::kFoundationBase, f);
     if ((code != 92 && code != 93) || !FoundationPile(f).empty()) return false;
   }
   return true;
@@ -76,9 +75,9 @@ bool RightClickToDestination(const TableHit& hit) {
 }
 
 void HandleTableDoubleClick(bool isDouble, bool strict) {
-  const TableHit hit = GetPlayUi().CardAtPoint(Word(87), Word(88));
+  const TableHit hit = GetPlayUi().CardAtPoint(MainGame().Word(state::kPressX), MainGame().Word(state::kPressY));
   if (hit.pile == "Mazzo") {
-    SetGameFlag(5, 0);
+    SetGameFlag(game_flag::kDoubleClickActed, 0);
     return;
   }
   if (!play_setting::IsOn(play_setting::kDoubleClickToFoundations) &&
@@ -91,7 +90,7 @@ void HandleTableDoubleClick(bool isDouble, bool strict) {
 bool HandleClickToDestination(ClickKind click, const TableHit& hit, bool reserveOption, bool strict) {
   if (IsCardFaceDown(hit.card)) return false;
   const Eligibility e = ClickEligibility(hit, strict);
-  if (click.isDouble) SetGameFlag(5, 1);
+  if (click.isDouble) SetGameFlag(game_flag::kDoubleClickActed, 1);
   bool moved = false;
   if (e.eligible) {
     bool toFoundations = false, toTableaus = false;
@@ -102,7 +101,9 @@ bool HandleClickToDestination(ClickKind click, const TableHit& hit, bool reserve
       toFoundations = play_setting::IsOn(play_setting::kRightClickToFoundations);
       toTableaus = play_setting::IsOn(play_setting::kRightClickToTableaus);
     }
-    if (Word(112) == 1 || Word(112) == 3 || R(37) == 1) toFoundations = toTableaus = true;
+    if (MainGame().Word(state::kTutorMode) == 1 || MainGame().Word(state::kTutorMode) == 3 ||
+        Rule(rule::kOneClickPlay) == 1)
+      toFoundations = toTableaus = true;
     if (toFoundations || toTableaus) {
       AutoMoveOptions options;
       options.ask = true;
@@ -113,7 +114,7 @@ bool HandleClickToDestination(ClickKind click, const TableHit& hit, bool reserve
       moved = TryAutoMoveCard(hit.card, hit.left, hit.top, hit.right, hit.bottom, options);
     }
   }
-  if (GetGameFlag(8)) GetPlayUi().FinishGame();
+  if (GetGameFlag(game_flag::kWonByLastMove)) GetPlayUi().FinishGame();
   return moved;
 }
 
@@ -121,8 +122,8 @@ bool TryAutoMoveCard(int card, int left, int top, int right, int bottom, AutoMov
   PlayUi& ui = GetPlayUi();
   TMainGame& game = MainGame();
   if (IsCardFaceDown(card)) {
-    game.SetWord(96, 0);
-    game.SetWord(97, 0);
+    game.SetWord(state::kDraggedCard, 0);
+    game.SetWord(state::kExaminedRunTop, 0);
     return false;
   }
   const int location = GetCardLocation(card);
@@ -135,12 +136,12 @@ bool TryAutoMoveCard(int card, int left, int top, int right, int bottom, AutoMov
     drag.height = ui.CardHeight();
     drag.size = MoveSize::kOneCard;
   }
-  game.SetWord(96, card);
-  game.SetWord(97, 0);
+  game.SetWord(state::kDraggedCard, card);
+  game.SetWord(state::kExaminedRunTop, 0);
   drag.offsetX = drag.offsetY = 0;
   SetMouseDragRects(left, top, right, bottom);
-  game.SetWord(108, 0);
-  game.SetWord(109, 0);
+  game.SetWord(state::kDragImageX, 0);
+  game.SetWord(state::kDragImageY, 0);
   const int width = right - left, height = bottom - top;
   const DropFlags flags{options.ask, options.automatic, true, true};
   auto tryPile = [&](int kind, int index) {
@@ -169,7 +170,7 @@ bool TryAutoMoveCard(int card, int left, int top, int right, int bottom, AutoMov
     }
   }
   if (!moved && options.toTableaus && IsPresentX(game.GetStockPileLeft(1))) moved = tryPile(kKindWaste, 0);
-  game.SetWord(96, 0);
-  game.SetWord(97, 0);
+  game.SetWord(state::kDraggedCard, 0);
+  game.SetWord(state::kExaminedRunTop, 0);
   return moved;
 }

@@ -9,7 +9,7 @@
 
 // Right click without Ctrl: when either right-click setting is on.
 bool RightClickToDestination(const TableHit& hit);
-// The main window's double click, at the last press point (words 87, 88).
+// The main window's double click, at the last press point (state::kPressX and state::kPressY).
 void HandleTableDoubleClick(bool isDouble, bool strict);
 
 struct ClickKind {

@@ -18,14 +18,14 @@ bool TakesSequences(int code) { return code == 82 || code == 83 || code == 95 ||
 // The first empty foundation that takes whole sequences; -1 for none.
 int SequenceFoundation() {
   for (int f = 0; f < FoundationsInUse(); ++f) {
-    if (TakesSequences(FoundationWord(52, f)) && FoundationPile(f).empty()) return f;
+    if (TakesSequences(FoundationWord(rule::kFoundationBase, f)) && FoundationPile(f).empty()) return f;
   }
   return -1;
 }
 
 bool AnyFoundationTakesSequences() {
   for (int f = 0; f < 16; ++f) {
-    if (TakesSequences(FoundationWord(52, f))) return true;
+    if (TakesSequences(FoundationWord(rule::kFoundationBase, f))) return true;
   }
   return false;
 }
@@ -41,7 +41,7 @@ bool TopIsComplete(const std::string& pile, int pileIndex, int code) {
     if (IsCardFaceDown(card)) return false;
     if (k < count - 1) {
       const int above = PileCardAt(pile, k + 1);
-      const int rule = TableauWord(212, pileIndex);
+      const int rule = TableauWord(rule::kTableauMethod, pileIndex);
       if (code == 82) {
         if (rule == 3 && IsRedCard(card) == IsRedCard(above)) return false;
         if (rule == 0 && CardSuit(card) != CardSuit(topCard)) return false;
@@ -63,7 +63,7 @@ bool RemoveCompletedSequence(int pile) {
   if (!AnyFoundationTakesSequences()) return false;
   const int target = SequenceFoundation();
   if (target < 0) return false;
-  const int code = FoundationWord(52, target);
+  const int code = FoundationWord(rule::kFoundationBase, target);
   if (!TopIsComplete(TableauPile(pile), pile, code)) return false;
   if (code != 95 && !CanFoundationTakeCompletedRun(target, PileTop(TableauPile(pile)))) return false;
   PlayUi& ui = GetPlayUi();

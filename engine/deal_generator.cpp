@@ -109,7 +109,8 @@ void ShowDeckError(const std::string& text) {
 
 DeckRules DeckRulesOfCurrentGame() {
   const GameRulesRecord& rules = GameRules();
-  return DeckRules{rules[371], rules[44], rules[374], rules[47]};
+  return DeckRules{rules[rule::kDeckSize], rules[rule::kJokersInPlay], rules[rule::kJokerCount],
+                   rules[rule::kDeckVariant]};
 }
 
 int FindFreeDeckSlot(const StringList& deck, int pos, bool forward) {

@@ -9,10 +9,10 @@
 
 // The rules words the deck depends on.
 struct DeckRules {
-  int cards = 52;        // word 371: 52 or 104
-  int jokersInPlay = 0;  // word 44: 1 puts the jokers into the deck
-  int jokers = 0;        // word 374: 1-4
-  int variant = 0;       // word 47: 0 full, 1 without 2-6, 2 also without kings
+  int cards = 52;        // rule::kDeckSize: 52 or 104
+  int jokersInPlay = 0;  // rule::kJokersInPlay: 1 puts the jokers into the deck
+  int jokers = 0;        // rule::kJokerCount: 1-4
+  int variant = 0;       // rule::kDeckVariant: 0 full, 1 without 2-6, 2 also without kings
 };
 DeckRules DeckRulesOfCurrentGame();
 

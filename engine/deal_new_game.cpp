@@ -5,6 +5,7 @@
 #include "engine/deal_primitives.h"
 #include "engine/engine_ui.h"
 #include "engine/pile_access.h"
+#include "engine/rule_words.h"
 #include "engine/table_snapshots.h"
 #include "foundation/card_codes.h"
 #include "foundation/cfg_record.h"
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr int kNoCard = -1;
-
-GameRulesRecord& Rules() { return GameRules(); }
 
 int DeckCard(const StringList& deck, size_t line) { return StrToIntDef(deck[line], 0); }
 
@@ -58,7 +57,7 @@ int StartCardOf(int c, int f, const StringList& deck) {
   }
   if (c >= 51 && c <= 63) return FirstDeckCard(deck, [&](int card) { return CardRank(card) == c - 50; });
   if (c == 91) {
-    const int cards = Rules()[371];
+    const int cards = Rule(rule::kDeckSize);
     if (first == kNoCard || cards < 1) return kNoCard;
     int x = first + 13 * (f + 1);
     while (x > cards) x -= cards;
@@ -73,14 +72,14 @@ int StartCardOf(int c, int f, const StringList& deck) {
 // The start cards of the foundations by words 100 + f.
 void PlaceFoundationStartCards(StringList& deck) {
   for (int f = 0; f < FoundationsInUse(); ++f) {
-    const int c = Rules()[100 + f];
-    if (c == 92) Rules().Set(52 + f, Rules()[52]);
+    const int c = Rule(rule::kFoundationStartCard + f);
+    if (c == 92) GameRules().Set(rule::kFoundationBase + f, Rule(rule::kFoundationBase));
     const int x = StartCardOf(c, f, deck);
     // A rule value that names no card is refused: nothing outside 1-108 is
     // ever written into a pile.
     if (!IsCardCode(x)) continue;
     AppendCardToPile(Engine().foundations, f, x, '1');
-    Rules().Set(52 + f, CardRank(PileBottom(FoundationPile(f))));
+    GameRules().Set(rule::kFoundationBase + f, CardRank(PileBottom(FoundationPile(f))));
     DeleteFromDeck(deck, x);
   }
 }
@@ -91,20 +90,20 @@ void PlaceTwosToNines(StringList& deck) {
     const int card = FirstDeckCard(deck, [&](int code) { return CardRank(code) == f + 2; });
     if (card == kNoCard) continue;
     AppendCardToPile(Engine().foundations, f, card, '1');
-    Rules().Set(52 + f, CardRank(card));
+    GameRules().Set(rule::kFoundationBase + f, CardRank(card));
     DeleteFromDeck(deck, card);
   }
 }
 
 // Special code 50: the upper half of the foundations doubles the base of the lower half.
 void DoubleUpperFoundationBases() {
-  const int foundations = Rules()[367];
+  const int foundations = Rule(rule::kFoundationCount);
   const int half = foundations / 2;
   for (int f = half; f < IntMin(foundations, 16); ++f) {
-    int value = 2 * Rules()[52 + f - half];
+    int value = 2 * Rule(rule::kFoundationBase + f - half);
     if (value > 13) value -= 13;
     if (value == 0) value = 13;
-    Rules().Set(52 + f, value);
+    GameRules().Set(rule::kFoundationBase + f, value);
   }
 }
 
@@ -120,7 +119,7 @@ int OneCardToFirstFoundation(StringList& deck) {
 int RankOrJokerMark(int card) { return IsJoker(card) ? -2 : CardRank(card); }
 
 void SetAllFoundationBases(int value) {
-  for (int f = 0; f < 16; ++f) Rules().Set(52 + f, value);
+  for (int f = 0; f < 16; ++f) GameRules().Set(rule::kFoundationBase + f, value);
 }
 
 // Foundation start style 5: the cards of the first card's rank start the
@@ -147,7 +146,7 @@ int RankAfter(int rank) { return rank + 1 == 14 ? 1 : rank + 1; }
 
 // Foundation start styles 1, 2, 3, 4 and 6 (after the piles are dealt).
 void StartFoundationsByStyle(StringList& deck) {
-  const int style = Rules()[1];
+  const int style = Rule(rule::kFoundationStartStyle);
   const int foundations = FoundationsInUse();
   if (style == 1) {
     const int card = OneCardToFirstFoundation(deck);
@@ -157,33 +156,34 @@ void StartFoundationsByStyle(StringList& deck) {
       const int card = DeckCard(deck, 0);
       DealCardsToPile(1, deck, Engine().foundations, f);
       SetCardFaceFlag(Engine().cardList, card, '1');
-      Rules().Set(52 + f, CardRank(PileBottom(FoundationPile(0))));
+      GameRules().Set(rule::kFoundationBase + f, CardRank(PileBottom(FoundationPile(0))));
     }
   } else if (style == 3) {
     // A reserve without cards (or beyond the ten) gives no base value.
     for (int f = 0; f < foundations; ++f) {
       const int bottom = PileBottom(ReservePile(f));
-      if (bottom >= 1) Rules().Set(52 + f, RankAfter(CardRank(bottom)));
+      if (bottom >= 1) GameRules().Set(rule::kFoundationBase + f, RankAfter(CardRank(bottom)));
     }
   } else if (style == 4) {
     const int card = OneCardToFirstFoundation(deck);
     if (card == 0) return;
-    for (int w = 53; w <= 55; ++w) Rules().Set(w, CardRank(card));
-    for (int w = 56; w <= 59; ++w) Rules().Set(w, RankAfter(CardRank(card)));
+    // Foundations 2-4 start at the card's rank, foundations 5-8 one above it.
+    for (int f = 1; f <= 3; ++f) GameRules().Set(rule::kFoundationBase + f, CardRank(card));
+    for (int f = 4; f <= 7; ++f) GameRules().Set(rule::kFoundationBase + f, RankAfter(CardRank(card)));
   } else if (style == 6) {
     const int card = OneCardToFirstFoundation(deck);
     if (card == 0) return;
-    Rules().Set(52, CardRank(card));
-    for (int f = 1; f < IntMin(Rules()[367], 16); ++f) {
-      const int value = Rules()[52 + f - 1] - 1;
-      Rules().Set(52 + f, value < 1 ? 13 : value);
+    GameRules().Set(rule::kFoundationBase, CardRank(card));
+    for (int f = 1; f < IntMin(Rule(rule::kFoundationCount), 16); ++f) {
+      const int value = Rule(rule::kFoundationBase + f - 1) - 1;
+      GameRules().Set(rule::kFoundationBase + f, value < 1 ? 13 : value);
     }
   }
 }
 
 // A card for "Mazzo_Waste" before the piles are dealt.
 void PlaceSecondWasteCard(StringList& deck) {
-  int x = Rules()[352];
+  int x = Rule(rule::kWasteStartCard);
   if (x == 0) return;
   if (x > 100) x -= 100;
   if (!IsCardCode(x)) return;
@@ -192,8 +192,8 @@ void PlaceSecondWasteCard(StringList& deck) {
 }
 
 void DealTableauPile(StringList& deck, int k) {
-  DealCardsToPile(Rules()[375 + k], deck, Engine().tableau, k);
-  SetPileFaceFlags(TableauPile(k), Rules()[415 + k], '1');
+  DealCardsToPile(Rule(rule::kTableauDealt + k), deck, Engine().tableau, k);
+  SetPileFaceFlags(TableauPile(k), Rule(rule::kTableauFaceUp + k), '1');
 }
 
 // The piles by the counts of the rules: tableau piles with a chosen card or
@@ -202,31 +202,32 @@ void DealTableauPile(StringList& deck, int k) {
 void DealPilesByCounts(StringList& deck) {
   EngineGlobals& engine = Engine();
   for (int k = 0; k < 40; ++k) {
-    if (Rules()[375 + k] > 1000) DealTableauPile(deck, k);
+    if (Rule(rule::kTableauDealt + k) > 1000) DealTableauPile(deck, k);
   }
-  DealCardsToPile(Rules()[372], deck, engine.stockGroup, 0);
-  if (Rules()[7] == 0) SetPileFaceFlags(StockPile(), Rules()[372], '1');
-  if (Rules()[373] > 0) {
-    DealCardsToPile(Rules()[373], deck, engine.stockGroup, 1);
-    SetPileFaceFlags(WastePile(), Rules()[373], '1');
+  DealCardsToPile(Rule(rule::kStockDealt), deck, engine.stockGroup, 0);
+  if (Rule(rule::kStockFaceDown) == 0) SetPileFaceFlags(StockPile(), Rule(rule::kStockDealt), '1');
+  if (Rule(rule::kVisibleStockDealt) > 0) {
+    DealCardsToPile(Rule(rule::kVisibleStockDealt), deck, engine.stockGroup, 1);
+    SetPileFaceFlags(WastePile(), Rule(rule::kVisibleStockDealt), '1');
   }
   for (int k = 0; k < 40; ++k) {
-    const int count = Rules()[375 + k];
+    const int count = Rule(rule::kTableauDealt + k);
     if (count >= 1 && count <= 1000) DealTableauPile(deck, k);
   }
-  DealCardsToPile(Rules()[455], deck, engine.stockGroup, 2);
-  SetPileFaceFlags(SecondWastePile(), Rules()[455], '1');
+  DealCardsToPile(Rule(rule::kWasteDealt), deck, engine.stockGroup, 2);
+  SetPileFaceFlags(SecondWastePile(), Rule(rule::kWasteDealt), '1');
   for (int r = 0; r < 10; ++r) {
-    if (Rules()[456 + r] <= 0) continue;
-    DealCardsToPile(Rules()[456 + r], deck, engine.reserves, r);
-    SetPileFaceFlags(ReservePile(r), Rules()[466 + r], '1');
+    if (Rule(rule::kReserveDealt + r) <= 0) continue;
+    DealCardsToPile(Rule(rule::kReserveDealt + r), deck, engine.reserves, r);
+    SetPileFaceFlags(ReservePile(r), Rule(rule::kReserveFaceUp + r), '1');
   }
 }
 
 // Spaces that take "the rank below the first foundation's base".
 void ResolveTableauStartRanks() {
   for (int k = 0; k < 40; ++k) {
-    if (Rules()[132 + k] == 91) Rules().Set(132 + k, PrevRankWrap(Rules()[52]));
+    if (Rule(rule::kTableauEmptyFiller + k) == 91)
+      GameRules().Set(rule::kTableauEmptyFiller + k, PrevRankWrap(Rule(rule::kFoundationBase)));
   }
 }
 
@@ -311,23 +312,23 @@ void DealFromDeck(StringList deck) {
 
   TrimDeckForDealStyle(deck);
   PlaceFoundationStartCards(deck);
-  if (Rules()[100] == 97) PlaceTwosToNines(deck);
-  if (Rules()[51] == 50) DoubleUpperFoundationBases();
-  if (Rules()[1] == 5) StartFoundationsByFirstRank(deck);
+  if (Rule(rule::kFoundationStartCard) == 97) PlaceTwosToNines(deck);
+  if (Rule(rule::kSpecialGameCode) == 50) DoubleUpperFoundationBases();
+  if (Rule(rule::kFoundationStartStyle) == 5) StartFoundationsByFirstRank(deck);
   PlaceSecondWasteCard(deck);
   DealPilesByCounts(deck);
   StartFoundationsByStyle(deck);
   ResolveTableauStartRanks();
-  if (Rules()[12] == 1 && !deck.empty()) {
+  if (Rule(rule::kDealToSecondFoundation) == 1 && !deck.empty()) {
     DealCardsToPile(1, deck, Engine().foundations, 0);
     SetPileFaceFlags(FoundationPile(0), 1, '1');
   }
-  if (Rules()[51] == 11) PlaceAcesOfReserveAndWaste();
-  const int start = Rules()[100];
+  if (Rule(rule::kSpecialGameCode) == 11) PlaceAcesOfReserveAndWaste();
+  const int start = Rule(rule::kFoundationStartCard);
   if (start == 93 || start == 94 || start == 95) MoveBaseCardsToFoundations();
   if (start == 96) MoveAcesUpReplacingFromStock();
-  if (Rules()[31] == 1) MoveKingsToBottom();
-  if (Rules()[51] == 22) PlaceHeartsQueenAndKing();
+  if (Rule(rule::kKingsToBottom) == 1) MoveKingsToBottom();
+  if (Rule(rule::kSpecialGameCode) == 22) PlaceHeartsQueenAndKing();
   ApplyDealStyle(deck);
   GetEngineUi().CheckSpecialGameState();
 }

@@ -25,5 +25,5 @@ bool LoadRulesAndDeal(int game, std::string_view dealNumber);
 // after it, kept apart from the order in which DealNewGame runs them.
 // Deal styles 9, 11, 12, 14 and 16 play with part of the deck.
 void TrimDeckForDealStyle(StringList& deck);
-// The rearrangement of deal style word 34 after the cards are dealt.
+// The rearrangement of deal style rule::kDealStyle after the cards are dealt.
 void ApplyDealStyle(StringList& deck);

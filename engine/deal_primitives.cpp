@@ -4,6 +4,7 @@
 #include "engine/engine_ui.h"
 #include "engine/pile_access.h"
 #include "engine/rule_checker.h"
+#include "engine/rule_words.h"
 #include "foundation/card_codes.h"
 
 namespace {
@@ -29,12 +30,12 @@ bool FoundationAccepts(int card, int f) {
   MoveQuery query;
   query.target = IntMax(PileTop(FoundationPile(f)), 0);
   query.card = card;
-  query.base = rules[52 + f];
-  query.firstBase = rules[52 + f];
-  query.direction = rules[68 + f];
-  query.rule = rules[84 + f];
+  query.base = rules[rule::kFoundationBase + f];
+  query.firstBase = rules[rule::kFoundationBase + f];
+  query.direction = rules[rule::kFoundationDirection + f];
+  query.rule = rules[rule::kFoundationMethod + f];
   query.toFoundation = true;
-  query.noStopAtBase = rules[252 + f] >= 1;
+  query.noStopAtBase = rules[rule::kTableauWrap + f] >= 1;
   query.pile = f;
   query.isDrop = true;
   return CheckMoveAllowed(query);
@@ -48,12 +49,12 @@ bool PlaceOnFoundation(int card, int f) {
   return true;
 }
 
-// Tries the card at place `place` of tableau pile `pile` by the rules word 100
+// Tries the card at place `place` of tableau pile `pile` by the rule::kFoundationStartCard
 // choice; false when there is no card there or no foundation takes it.
 bool TryBaseCard(int pile, int place, int group) {
   const int card = PileCardAt(TableauPile(pile), place);
   if (card < 1) return false;
-  const int start = GameRules()[100];
+  const int start = Rule(rule::kFoundationStartCard);
   const bool placed = start == 95 ? TryPlaceOnFoundationGroup(card, group)
                                   : TryPlaceOnFoundation(card, start == 94 ? pile : -1);
   // A card that went elsewhere than this place must not be tried for ever.
@@ -84,7 +85,7 @@ void DealCardsToPile(int count, StringList& deck, StringList& pileList, int line
 
 bool TryPlaceOnFoundation(int card, int foundation) {
   if (foundation >= 0) return foundation < 16 && PlaceOnFoundation(card, foundation);
-  for (int f = 0; f < IntMin(GameRules()[367], 16); ++f) {
+  for (int f = 0; f < IntMin(Rule(rule::kFoundationCount), 16); ++f) {
     if (PlaceOnFoundation(card, f)) return true;
   }
   return false;
@@ -155,7 +156,7 @@ void MoveKingsToBottom() {
 void MoveBaseCardsToFoundations() {
   const int longest = GetLongestTableau();
   const int piles = TableauPilesInUse();
-  if (GameRules()[24] != 0) {
+  if (Rule(rule::kBaseCardsPileByPile) != 0) {
     for (int t = 0; t < piles; ++t) {
       for (int p = 0; p <= longest;) {
         if (!TryBaseCard(t, p, p)) ++p;  // after a success the cards above have moved down

@@ -31,5 +31,5 @@ void ReplaceBottomKingsFromStock(StringList& pileList);
 // bottom.
 void MoveKingsToBottom();
 // After the deal: tableau cards that start or continue a foundation go there,
-// pile by pile (rules word 24 not 0) or row by row.
+// pile by pile (rule::kBaseCardsPileByPile not 0) or row by row.
 void MoveBaseCardsToFoundations();

@@ -1,4 +1,4 @@
-// The deck trimming and the rearrangements of the deal styles (rules word 34).
+// The deck trimming and the rearrangements of the deal styles (rule::kDealStyle).
 #include <algorithm>
 #include <array>
 
@@ -8,6 +8,7 @@
 #include "engine/main_game.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
+#include "engine/rule_words.h"
 #include "foundation/card_codes.h"
 #include "foundation/shared_random.h"
 
@@ -161,7 +162,7 @@ void CountOut(StringList& deck) {
 // are reordered onto tableau piles 0-15.
 void DealSumGrid(StringList& deck) {
   TMainGame& game = MainGame();
-  for (int w = 120; w <= 123; ++w) game.SetWord(w, 0);
+  for (int row = 0; row < 4; ++row) game.SetWord(state::kGridRowSum + row, 0);
   for (size_t i = 0; i <= 20 && i < deck.size();) {
     const int rank = CardRank(DeckCard(deck, i));
     if (rank >= 11 && rank <= 13) {
@@ -171,7 +172,7 @@ void DealSumGrid(StringList& deck) {
     }
   }
   for (size_t i = 0; i < 16 && i < deck.size(); ++i) {
-    const int word = 120 + static_cast<int>(i / 4);
+    const int word = state::kGridRowSum + static_cast<int>(i / 4);
     game.SetWord(word, game.Word(word) + CardRank(DeckCard(deck, i)));
   }
   if (deck.size() > 16) deck.resize(16);
@@ -203,8 +204,8 @@ void DealSumDigitCards(StringList& deck) {
 }  // namespace
 
 void TrimDeckForDealStyle(StringList& deck) {
-  const int piles = GameRules()[368];
-  switch (GameRules()[34]) {
+  const int piles = Rule(rule::kTableauCount);
+  switch (Rule(rule::kDealStyle)) {
     case 9:
       RemoveDeckCards(deck, [piles](int code) {
         if (piles <= 13) return code < 1 || code > piles;
@@ -231,7 +232,7 @@ void TrimDeckForDealStyle(StringList& deck) {
 void ApplyDealStyle(StringList& deck) {
   EngineGlobals& engine = Engine();
   const int piles = TableauPilesInUse();
-  switch (GameRules()[34]) {
+  switch (Rule(rule::kDealStyle)) {
     case 1:
       ReplaceBottomKingsFromStock(engine.tableau);
       ReplaceBottomKingsFromStock(engine.foundations);
@@ -260,7 +261,7 @@ void ApplyDealStyle(StringList& deck) {
       BlankTableauCards([](int code) { return CardRank(code) == 1; });
       break;
     case 9: {
-      const int words = GameRules()[368];
+      const int words = Rule(rule::kTableauCount);
       const int highest = words <= 13 ? words : words + 13;
       for (int k = 0; k < piles; ++k) {
         if (PileBottom(TableauPile(k)) == highest) {

@@ -17,10 +17,6 @@
 
 namespace {
 
-int R(int word) { return GameRules()[word]; }
-int Word(int n) { return MainGame().Word(n); }
-void SetWord(int n, int value) { MainGame().SetWord(n, value); }
-
 DragCards g_drag;
 
 // A pile is on the table unless its x holds an absent sentinel.
@@ -47,7 +43,7 @@ void TopCardPlace(int kind, int index, int& x, int& y) {
 
 // A single card to the visible stock: same suit, one rank apart (wrapping).
 bool CanDropOnVisibleStock(int card) {
-  if (R(353) != 2 || MouseDrag().size != MoveSize::kOneCard) return false;
+  if (Rule(rule::kVisibleStockDrop) != 2 || MouseDrag().size != MoveSize::kOneCard) return false;
   const int top = PileTop(WastePile());
   return top >= 1 && CardSuit(top) == CardSuit(card) && AreRanksNeighbours(CardRank(top), CardRank(card));
 }
@@ -81,15 +77,15 @@ bool RowSlotMatches(int card, const std::vector<DropCandidate>& candidates) {
 }
 
 void ClearDragWords() {
-  SetWord(96, 0);
-  SetWord(97, 0);
+  MainGame().SetWord(state::kDraggedCard, 0);
+  MainGame().SetWord(state::kExaminedRunTop, 0);
 }
 
 }  // namespace
 
 DragCards& MouseDrag() { return g_drag; }
 void ResetMouseDrag() { g_drag = {}; }
-bool IsDragging() { return Word(96) != 0; }
+bool IsDragging() { return MainGame().Word(state::kDraggedCard) != 0; }
 
 std::string DropPileName(int kind, int index) {
   switch (kind) {
@@ -123,11 +119,11 @@ bool IsTopCardOfTableauOrReserve(int card, int* index) {
 
 void StartDrag(int card, int x, int y, int left, int top, int right, int bottom, bool redrawSingle, bool reserveRun) {
   PlayUi& ui = GetPlayUi();
-  if (Word(96) == 0) {
-    SetWord(108, x);
-    SetWord(109, y);
+  if (MainGame().Word(state::kDraggedCard) == 0) {
+    MainGame().SetWord(state::kDragImageX, x);
+    MainGame().SetWord(state::kDragImageY, y);
   }
-  SetWord(96, card);
+  MainGame().SetWord(state::kDraggedCard, card);
   g_drag.offsetX = x - left;
   g_drag.offsetY = y - top;
   SetMouseDragRects(left, top, right, bottom);
@@ -139,18 +135,18 @@ void StartDrag(int card, int x, int y, int left, int top, int right, int bottom,
     ui.MoveDragImage(left - lift, top - lift);
     g_drag.offsetX += lift;
     g_drag.offsetY += lift;
-    if (Word(112) == 0) ui.PlaySound("card_up", play_setting::kSoundsCardUp);
+    if (MainGame().Word(state::kTutorMode) == 0) ui.PlaySound("card_up", play_setting::kSoundsCardUp);
   } else if (reserveRun || play_setting::IsNotOff(play_setting::kPilesTT)) {
     ui.MoveDragImage(left, top);
   }
 }
 
 void DragCardsOnMouseMove(int x, int y) {
-  if (Word(112) != 0) return;
+  if (MainGame().Word(state::kTutorMode) != 0) return;
   PlayUi& ui = GetPlayUi();
-  SetSessionInt(1, -1);
+  SetSessionInt(session_int::kLastPointerMoveTick, -1);
   if (IsDragging()) {
-    SetWord(80, 1);
+    MainGame().SetWord(state::kMovedSincePress, 1);
     ui.SetDragCursor(true);
     ui.AutoScroll(x, y);
     const int width = g_drag.right - g_drag.left, height = g_drag.bottom - g_drag.top;
@@ -161,39 +157,40 @@ void DragCardsOnMouseMove(int x, int y) {
     ui.MoveDragImage(g_drag.left, g_drag.top);
     return;
   }
-  if (Word(91) == 1) {
-    const char* pressed = R(9) == 1 ? "Mazzo" : "Mazzo_Vis";
+  if (MainGame().Word(state::kStockClickPending) == 1) {
+    const char* pressed = Rule(rule::kStockShown) == 1 ? "Mazzo" : "Mazzo_Vis";
     const int left = ui.CardLeft(pressed, 0, false), top = ui.CardTop(pressed, 0, false);
     if (x < left || x > left + ui.CardWidth() || y < top || y > top + ui.CardHeight()) {
       ui.DrawEmptyStockMarks();
-      SetWord(91, 0);
+      MainGame().SetWord(state::kStockClickPending, 0);
     }
   }
-  if (GetGameFlag(2)) {
-    SetSessionInt(1, static_cast<int32_t>(platform::GetTickCount()));
-    if (!(x == Word(98) && y == Word(99) && ui.IsCursorOverTable())) ui.HidePileCountLabel();
-    SetWord(98, x);
-    SetWord(99, y);
+  if (GetGameFlag(game_flag::kGameInProgress)) {
+    SetSessionInt(session_int::kLastPointerMoveTick, static_cast<int32_t>(platform::GetTickCount()));
+    if (!(x == MainGame().Word(state::kPointerX) && y == MainGame().Word(state::kPointerY) && ui.IsCursorOverTable()))
+      ui.HidePileCountLabel();
+    MainGame().SetWord(state::kPointerX, x);
+    MainGame().SetWord(state::kPointerY, y);
   }
 }
 
 void TableMouseUp() {
   PlayUi& ui = GetPlayUi();
   ui.SetDragCursor(false);
-  if (Word(91) == 1) {
+  if (MainGame().Word(state::kStockClickPending) == 1) {
     ui.DrawEmptyStockMarks();
     ExecuteMove(PileTop(StockPile()), "Mazzo_Vis");
-    SetWord(91, 0);
-    if (GetGameFlag(8)) ui.FinishGame();
+    MainGame().SetWord(state::kStockClickPending, 0);
+    if (GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
   }
   if (IsDragging()) {
-    const int card = Word(96);
+    const int card = MainGame().Word(state::kDraggedCard);
     bool moved = false;
-    if (Word(80) != 0) {
+    if (MainGame().Word(state::kMovedSincePress) != 0) {
       moved = MoveCardToTarget(card, g_drag.left, g_drag.top, g_drag.right, g_drag.bottom, DropFlags{}, -1, -1);
     }
     if (moved) {
-      if (GetGameFlag(8)) ui.FinishGame();
+      if (GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
     } else {
       ReturnDraggedCards(card);
     }
@@ -202,23 +199,25 @@ void TableMouseUp() {
   ui.RestoreMarkedArea();
   g_drag.peekLeft = g_drag.peekTop = 0;
   // Once the game has ended nothing more may move on its table.
-  if (!GetGameFlag(2) || GetGameFlag(8)) return;
+  if (!GetGameFlag(game_flag::kGameInProgress) || GetGameFlag(game_flag::kWonByLastMove)) return;
   // Steps still on the redo side: nothing has moved since an undo. A fill
   // now would fold into an older step (its undo could no longer give this
   // table back) and would throw the redo side away.
   if (RedoStepCount() > 0) return;
   ui.AutoFillTableaus();
   if (!ui.IsAutoplayOn()) return;
-  while (GetGameFlag(2) && !GetGameFlag(8) && ui.AutoPlayToFoundations()) ui.AutoFillTableaus();
+  while (GetGameFlag(game_flag::kGameInProgress) && !GetGameFlag(game_flag::kWonByLastMove) &&
+         ui.AutoPlayToFoundations())
+    ui.AutoFillTableaus();
 }
 
 void CancelDrag() {
   PlayUi& ui = GetPlayUi();
-  if (IsDragging()) ReturnDraggedCards(Word(96));
-  if (Word(91) == 1) ui.DrawEmptyStockMarks();
+  if (IsDragging()) ReturnDraggedCards(MainGame().Word(state::kDraggedCard));
+  if (MainGame().Word(state::kStockClickPending) == 1) ui.DrawEmptyStockMarks();
   ClearDragWords();
-  SetWord(80, 0);
-  SetWord(91, 0);
+  MainGame().SetWord(state::kMovedSincePress, 0);
+  MainGame().SetWord(state::kStockClickPending, 0);
   ui.SetDragCursor(false);
   ui.RestoreMarkedArea();
   g_drag.peekLeft = g_drag.peekTop = 0;
@@ -240,7 +239,7 @@ std::vector<DropCandidate> FindDropCandidates(int left, int top, int right, int 
   };
   for (int i = 0; i < FoundationsInUse(); ++i) offerPile(kKindFoundation, i);
   for (int i = 0; i < TableauPilesInUse(); ++i) {
-    if (R(3) == 9 && PilePresent(kKindTableau, i)) {
+    if (Rule(rule::kTableauFanMode) == 9 && PilePresent(kKindTableau, i)) {
       // Every slot of a side-by-side row is a place of its own.
       const int y = ui.CardTop(DropPileName(kKindTableau, i), 0, false);
       for (int slot = 0; slot <= PileCardCount(TableauPile(i)); ++slot) offer(kKindTableau, i, ui.CardSlotX(slot, i), y);
@@ -249,7 +248,7 @@ std::vector<DropCandidate> FindDropCandidates(int left, int top, int right, int 
     }
   }
   for (int i = 0; i < ReservesInUse(); ++i) offerPile(kKindReserve, i);
-  if (R(354) != 4) offerPile(kKindWaste, 0);
+  if (Rule(rule::kVisibleStockLayout) != 4) offerPile(kKindWaste, 0);
   std::sort(all.begin(), all.end(), [](const DropCandidate& a, const DropCandidate& b) {
     if (a.overlap != b.overlap) return a.overlap > b.overlap;
     if (a.kind != b.kind) return a.kind > b.kind;
@@ -268,8 +267,9 @@ bool MoveCardToTarget(int card, int left, int top, int right, int bottom, DropFl
     candidates = FindDropCandidates(left, top, right, bottom);
   }
   if (candidates.empty()) return false;
-  if (R(40) != 0 && Word(93) == 0 && !ui.RestrictBeforeFill(card, "")) return false;
-  if (R(51) == 19 && kind < 0 && !RowSlotMatches(card, candidates)) return false;
+  if (Rule(rule::kOpeningMoveRule) != 0 && MainGame().Word(state::kFillCount) == 0 && !ui.RestrictBeforeFill(card, ""))
+    return false;
+  if (Rule(rule::kSpecialGameCode) == 19 && kind < 0 && !RowSlotMatches(card, candidates)) return false;
   bool moved = false;
   for (const DropCandidate& c : candidates) {
     if (TryMoveToPile(card, left, top, c.kind, c.index, flags)) {
@@ -277,7 +277,9 @@ bool MoveCardToTarget(int card, int left, int top, int right, int bottom, DropFl
       break;
     }
   }
-  if (moved && !flags.automatic && Word(118) < 1 && Word(112) != 3) SetWord(118, 1);
+  if (moved && !flags.automatic && MainGame().Word(state::kStatisticsState) < 1 &&
+      MainGame().Word(state::kTutorMode) != 3)
+    MainGame().SetWord(state::kStatisticsState, 1);
   return moved;
 }
 
@@ -295,22 +297,24 @@ bool TryMoveToPile(int card, int left, int top, int kind, int index, DropFlags f
   TopCardPlace(kind, index, x, y);
   if (!RectsOverlap(left, top, left + width, top + dragHeight, x, y, x + width, y + height)) return false;
   const std::string name = DropPileName(kind, index);
-  if (kind == kKindTableau && (R(51) == 32 || R(51) == 46)) return GapSlotMove(card, left, top, index);
+  if (kind == kKindTableau && (Rule(rule::kSpecialGameCode) == 32 || Rule(rule::kSpecialGameCode) == 46))
+    return GapSlotMove(card, left, top, index);
   const bool legal = kind == kKindWaste ? CanDropOnVisibleStock(card) : CanDropOnPile(card, name, single);
   if (!legal) return false;
-  const int tutor = Word(112);
+  const int tutor = MainGame().Word(state::kTutorMode);
   if (tutor == 1 || tutor == 3) {
     const bool hinted = ui.ShowSuggestedMove(card, kind, index);
     if (tutor == 1 || !hinted) return hinted;
   }
-  if (flags.ask && Word(115) == 1 && tutor != 3 && !ui.IsMoveNotRepeated(card, kind, index)) return false;
+  if (flags.ask && MainGame().Word(state::kRepeatCheck) == 1 && tutor != 3 && !ui.IsMoveNotRepeated(card, kind, index))
+    return false;
   if (flags.redrawSource) {
     ui.RedrawPileWithoutCard(card, single);
     ui.BuildDragImage(card, dragHeight);
   }
   if (flags.animate && play_setting::IsNotOff(play_setting::kCardsAnimate)) {
     ui.ShiftDragImage();
-    const bool nextPlace = kind == kKindTableau || (kind == kKindFoundation && R(4) == 7);
+    const bool nextPlace = kind == kKindTableau || (kind == kKindFoundation && Rule(rule::kFoundationFanMode) == 7);
     const int toX = nextPlace ? ui.CardLeft(name, 0, true) : x;
     const int toY = nextPlace ? ui.CardTop(name, 0, true) : y;
     ui.AnimateCardMove(card, g_drag.left, g_drag.top, toX, toY, true);
@@ -319,7 +323,7 @@ bool TryMoveToPile(int card, int left, int top, int kind, int index, DropFlags f
   if (kind == kKindFoundation && flags.automatic) target = "Dest_Autoplay" + name.substr(4);
   if (kind == kKindWaste) target = "Stock02";
   ExecuteMove(card, target, g_drag.size);
-  if (R(51) == 23) {
+  if (Rule(rule::kSpecialGameCode) == 23) {
     if (kind == kKindTableau) ReplaceLastUndoEntry(1);
     ui.TableChanged();
   }

@@ -8,7 +8,7 @@
 
 #include "engine/move_executor.h"
 
-// The engine's side of a drag (TMainGame word 96 holds the card).
+// The engine's side of a drag (state::kDraggedCard holds the card).
 struct DragCards {
   int offsetX = 0, offsetY = 0;  // pointer minus the dragged rectangle's left and top
   int height = 0;                // one card, or the picked run

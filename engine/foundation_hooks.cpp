@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/foundation_start_tests.h"
+#include "engine/game_rules.h"
 #include "engine/pile_access.h"
 #include "foundation/history_strings.h"
 
 namespace {
 
-int Word(int n) { return GameRules()[n]; }
 int TopOf(const std::string& pile) { return std::max(0, PileTop(pile)); }
 // Rank 1-13 of a pile's top card; 0 for an empty pile or a joker.
 int TopRank(const std::string& pile) {
@@ -38,7 +38,7 @@ bool IsFoundationStartAllowed(int foundation, int card) {
 
 bool IsNextDealTargetPile(bool byWasteCount, int pile) {
   if (byWasteCount) {
-    const int target = ((Word(373) - PileCardCount(WastePile())) % 12 + 12) % 12;
+    const int target = ((Rule(rule::kVisibleStockDealt) - PileCardCount(WastePile())) % 12 + 12) % 12;
     return pile == target;
   }
   const int piles = TableauPilesInUse();
@@ -63,13 +63,13 @@ int PartnerOfFoundationCard(int card) {
 }
 
 bool IsSpecialFoundationMoveLegal(int card, int top, int foundation) {
-  if (Word(51) != 30) return false;
+  if (Rule(rule::kSpecialGameCode) != 30) return false;
   const int rank = CardRank(card);
   if (rank < 1 || rank > 13 || rank == 1 || rank == 12) return false;
   if (rank != 11 && rank != 13) {
     return top > 0 && CardSuit(top) == CardSuit(card) && CardRank(top) == rank + 1;
   }
-  if (rank != FoundationWord(52, foundation) || !FoundationPile(foundation).empty()) return false;
+  if (rank != FoundationWord(rule::kFoundationBase, foundation) || !FoundationPile(foundation).empty()) return false;
   return IsFree(PartnerOfFoundationCard(card));
 }
 
@@ -78,7 +78,7 @@ bool IsStepFoundationPlayLegal(int card, int foundation) {
   const int rank = CardRank(card);
   if (!pile.empty()) {
     if (CardSuit(card) < 0 || CardSuit(card) != CardSuit(PileBottom(pile))) return false;
-  } else if (rank != FoundationWord(52, foundation)) {
+  } else if (rank != FoundationWord(rule::kFoundationBase, foundation)) {
     return false;
   }
   if (foundation == 0) return true;
@@ -119,13 +119,13 @@ bool FoundationHintText(int foundation, std::string& text) {
   text.clear();
   const std::string& pile = FoundationPile(foundation);
   int value = 0;
-  if (Word(51) == 50) {
+  if (Rule(rule::kSpecialGameCode) == 50) {
     if (PileCardCount(pile) >= 12) return false;
-    const int half = (Word(367) + 1) / 2;
+    const int half = (Rule(rule::kFoundationCount) + 1) / 2;
     const int partnerRank = TopRank(FoundationPile(foundation - half));
     value = pile.empty() ? 2 * partnerRank : TopRank(pile) + partnerRank;
   } else {
-    if (pile.empty() || PileCardCount(pile) >= Word(32)) return false;
+    if (pile.empty() || PileCardCount(pile) >= Rule(rule::kFoundationCapacity)) return false;
     if (TopRank(pile) == 0) return false;
     value = TopRank(pile) + foundation + 1;
   }
@@ -135,9 +135,9 @@ bool FoundationHintText(int foundation, std::string& text) {
 
 void FoundationHintRange(int& first, int& count) {
   count = 4;
-  if (Word(51) != 50) {
+  if (Rule(rule::kSpecialGameCode) != 50) {
     first = 0;
-  } else if (Word(367) != 16) {
+  } else if (Rule(rule::kFoundationCount) != 16) {
     first = 4;
   } else {
     first = 8;

@@ -8,8 +8,8 @@
 // The two-colour pairing games: foundations 0-1 take Aces of one colour,
 // 2-3 Kings of the other, no suit twice among foundations 0-3.
 bool IsFoundationStartAllowed(int foundation, int card);
-// Rules word 35 = 2: whether tableau pile `pile` is the next to be dealt to;
-// byWasteCount: the target counts down with the waste by word 373 mod 12.
+// rule::kStockFirst = 2: whether tableau pile `pile` is the next to be dealt to;
+// byWasteCount: the target counts down with the waste by rule::kVisibleStockDealt mod 12.
 bool IsNextDealTargetPile(bool byWasteCount, int pile);
 // Special code 30 (pile rule 62): Jacks and Kings open their own
 // foundations when their partner card is free; other ranks but Aces and

@@ -1,6 +1,7 @@
 #include "engine/foundation_start_tests.h"
 
 #include "engine/pile_access.h"
+#include "engine/rule_words.h"
 
 bool AreFoundationSuitsDistinct(const std::array<int, 4>& foundations, int slot, int card) {
   std::array<int, 5> suits{-1, -1, -1, -1, -1};
@@ -32,14 +33,14 @@ bool CanStartFoundationInGroup(int base, int card) {
   if (RankOrNone(card) != startRank || suit < 0 || suit > 3) return false;
   const bool suitsCount = base != 81;
   int groupSize = 0;
-  for (int i = 0; i < FoundationsInUse(); ++i) groupSize += GameRules()[52 + i] == base ? 1 : 0;
+  for (int i = 0; i < FoundationsInUse(); ++i) groupSize += Rule(rule::kFoundationBase + i) == base ? 1 : 0;
   const int half = groupSize / 2;
   int red = IsRedCard(card) ? 1 : 0;
   int black = 1 - red;
   std::array<int, 4> suitCount{};
   suitCount[static_cast<size_t>(suit)] = 1;
   for (int i = 0; i < FoundationsInUse(); ++i) {
-    if (GameRules()[52 + i] != base) continue;
+    if (Rule(rule::kFoundationBase + i) != base) continue;
     const int bottom = PileBottom(FoundationPile(i));
     if (bottom < 1) continue;
     (IsRedCard(bottom) ? red : black) += 1;
@@ -51,8 +52,8 @@ bool CanStartFoundationInGroup(int base, int card) {
 }
 
 bool IsEndRankBuildAllowed(int target, int card, int pile) {
-  if (TableauWord(252, pile) != 2) return false;
-  const int direction = TableauWord(172, pile);
+  if (TableauWord(rule::kTableauWrap, pile) != 2) return false;
+  const int direction = TableauWord(rule::kTableauDirection, pile);
   const int t = RankOrNone(target), m = RankOrNone(card);
   if (t == 1 && m == 2 && (direction == 1 || direction == 2)) return true;
   return t == 13 && m == 12;

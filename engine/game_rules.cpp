@@ -145,27 +145,34 @@ void ApplyRuleOverride(std::string_view text) {
   GameRulesRecord& rules = GameRules();
   int value = 0;
   if (OverrideField(text, 1, 3, value)) {
-    rules.Set(22, value);
-    if (OverrideField(text, 4, 3, value)) rules.Set(15, value);
+    rules.Set(rule::kCardsPerStockClick, value);
+    if (OverrideField(text, 4, 3, value)) rules.Set(rule::kRedealLimit, value);
   }
-  const int tableauCount = rules[368];
+  const int tableauCount = rules[rule::kTableauCount];
   const std::string spaces = Copy(text, 7, 1);
-  if (spaces == "1") SetPileWords(132, tableauCount, 91);
-  if (spaces == "2") SetPileWords(132, tableauCount, -1);
-  if (spaces == "3") SetPileWords(132, tableauCount, 0);
-  ApplyDirectionAndMethod(text, 8, 10, 172, 212, tableauCount);
-  ApplyDirectionAndMethod(text, 13, 15, 68, 84, rules[367]);
+  if (spaces == "1") SetPileWords(rule::kTableauEmptyFiller, tableauCount, 91);
+  if (spaces == "2") SetPileWords(rule::kTableauEmptyFiller, tableauCount, -1);
+  if (spaces == "3") SetPileWords(rule::kTableauEmptyFiller, tableauCount, 0);
+  ApplyDirectionAndMethod(text, 8, 10, rule::kTableauDirection, rule::kTableauMethod, tableauCount);
+  ApplyDirectionAndMethod(text, 13, 15, rule::kFoundationDirection, rule::kFoundationMethod,
+                          rules[rule::kFoundationCount]);
 }
 
 void BackupRuleArrays(bool restore) {
   GameRulesRecord& rules = GameRules();
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < rule::kTableauSlots; ++i) {
     int16_t& saved = rules.tableauStartBackup[static_cast<size_t>(i)];
-    if (restore) rules.Set(132 + i, saved); else saved = rules[132 + i];
+    if (restore)
+      rules.Set(rule::kTableauEmptyFiller + i, saved);
+    else
+      saved = rules[rule::kTableauEmptyFiller + i];
   }
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < rule::kFoundationSlots; ++i) {
     int16_t& saved = rules.foundationBaseBackup[static_cast<size_t>(i)];
-    if (restore) rules.Set(52 + i, saved); else saved = rules[52 + i];
+    if (restore)
+      rules.Set(rule::kFoundationBase + i, saved);
+    else
+      saved = rules[rule::kFoundationBase + i];
   }
 }
 
@@ -201,7 +208,8 @@ void ShowRulesDescription(int game, std::string name) {
   int base = -1;
   std::string overrideText;
   GetCustomGameBase(game, base, overrideText);
-  const std::vector<int> baseRules = ReadGameRuleValues(base, {22, 15, 132});
+  const std::vector<int> baseRules =
+      ReadGameRuleValues(base, {rule::kCardsPerStockClick, rule::kRedealLimit, rule::kTableauEmptyFiller});
   RuleFeatures features;
   GetRuleFeatures(game, features);
 
@@ -226,4 +234,4 @@ void ShowRulesDescription(int game, std::string name) {
   GetEngineUi().ShowCustomGameHelp(help);
 }
 
-void EnableGameMenus(bool enabled) { GetEngineUi().EnableGameMenus(enabled, GameRules()[45] == 1); }
+void EnableGameMenus(bool enabled) { GetEngineUi().EnableGameMenus(enabled, Rule(rule::kTutorAvailable) == 1); }

@@ -24,6 +24,19 @@ std::string EncodeRuleLine(int rule, const std::vector<int>& values, std::string
 
 std::string EncodeNumberLine(int number) { return ShiftChars(IntToStrZero(number, 3)); }
 
+std::string EncodeVariantNoteLine(int number, std::string_view note) {
+  return ShiftChars(IntToStrZero(number, 3) + " " + std::string(note));
+}
+
+std::string FindVariantNote(const StringList& lines, int number) {
+  const std::string prefix = IntToStrZero(number, 3) + " ";
+  for (const std::string& stored : Section(lines, kVariantNotesSection)) {
+    const std::string line = ShiftChars(stored);
+    if (line.compare(0, prefix.size(), prefix) == 0) return line.substr(prefix.size());
+  }
+  return {};
+}
+
 bool ParseDecimal(std::string_view text, int& value) {
   size_t i = 0;
   bool negative = false;

@@ -8,6 +8,9 @@
 //            blank), the rest shifted; the value of the game at list index g
 //            in the 10 characters from 17 + 11*g, blank-padded decimal
 //   [SectS], [SectO], [SectK]  one game number per line, shifted
+//   [SectV]  which of the versions known by its name a game plays: the game
+//            number (3 digits), a blank and the note, shifted whole; only
+//            games with such a note have a line
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +25,7 @@ inline constexpr std::string_view kRulesSection = "[Sect2]";
 inline constexpr std::string_view kSelectedSection = "[SectS]";
 inline constexpr std::string_view kOriginalSection = "[SectO]";
 inline constexpr std::string_view kChildrenSection = "[SectK]";
+inline constexpr std::string_view kVariantNotesSection = "[SectV]";
 
 inline constexpr int kRuleCount = 488;  // rules 1..488, one line each
 inline constexpr int kCellWidth = 10;
@@ -44,6 +48,9 @@ std::string EncodeGameListLine(std::string_view decodedLine);
 // `label` fills the 11 characters after the rule number that no reader uses.
 std::string EncodeRuleLine(int rule, const std::vector<int>& values, std::string_view label = {});
 std::string EncodeNumberLine(int number);
+std::string EncodeVariantNoteLine(int number, std::string_view note);
+// The variant note of the game among the file's lines; empty when it has none.
+std::string FindVariantNote(const StringList& lines, int number);
 
 // Reads the cell of the game at list index g from a stored rule line: shifted
 // back, trailing blanks removed, a decimal integer with an optional minus.

@@ -16,15 +16,16 @@
 
 namespace {
 
-int R(int word) { return GameRules()[word]; }
-int Method() { return R(16); }
+int Method() { return Rule(rule::kRedealWhenStockEmpty); }
 
 std::string& Line(StringList& list, int i) { return list[static_cast<size_t>(i)]; }
 std::string& TableauLine(int i) { return Line(Engine().tableau, i); }
 std::string& StockLine(int i) { return Line(Engine().stockGroup, i); }
 
 // The stock-group pile that takes and gives the cards of a redeal.
-bool IsOneStockFaceUp() { return R(366) == 1 && R(9) == 0 && R(10) == 1; }
+bool IsOneStockFaceUp() {
+  return Rule(rule::kStockPileCount) == 1 && Rule(rule::kStockShown) == 0 && Rule(rule::kVisibleStockShown) == 1;
+}
 int RedealStockIndex() { return IsOneStockFaceUp() || Method() == 6 || Method() == 9 ? 1 : 0; }
 std::string RedealStockName() { return RedealStockIndex() == 1 ? "Mazzo_Vis" : "Mazzo"; }
 
@@ -166,8 +167,8 @@ void DealBack(std::vector<int>& redeal) {
   if (piles < 1) return;
   const int method = Method();
   const bool filling = method == 1 || method == 6 || method == 12;
-  const int perPile = R(375);
-  const char face = R(375) != R(415) ? '0' : '1';
+  const int perPile = Rule(rule::kTableauDealt);
+  const char face = Rule(rule::kTableauDealt) != Rule(rule::kTableauFaceUp) ? '0' : '1';
   size_t next = 0;
   if (filling && perPile > 0) {
     for (int j = 0; j < piles && next < redeal.size(); ++j) {
@@ -183,7 +184,7 @@ void DealBack(std::vector<int>& redeal) {
   for (int j = 0; next < redeal.size(); j = (j + 1) % piles) {
     DealCard(redeal[next++], TableauLine(j), face, NumberedPile("Fila", j));
   }
-  if (R(415) != R(375) && R(415) == 1) {
+  if (Rule(rule::kTableauFaceUp) != Rule(rule::kTableauDealt) && Rule(rule::kTableauFaceUp) == 1) {
     for (int j = 0; j < piles; ++j) {
       if (!TableauPile(j).empty()) SetFace(PileTop(TableauPile(j)), '1');
     }
@@ -242,7 +243,7 @@ void RedealGrid() {
     SetFace(card, '1');
   }
   for (int i = 0; i < TableauPilesInUse(); ++i) {
-    if (IsFixedGridPile(i) || TableauWord(375, i) == 0 || waste.empty()) continue;
+    if (IsFixedGridPile(i) || TableauWord(rule::kTableauDealt, i) == 0 || waste.empty()) continue;
     const int card = PileTop(waste);
     waste.resize(waste.size() - 3);
     DealCard(card, TableauLine(i), '1', NumberedPile("Fila", i));
@@ -307,13 +308,13 @@ void RotateTableauPiles() {
 void SowTableauPile() {
   TMainGame& game = MainGame();
   const int piles = TableauPilesInUse();
-  int i = std::max(0, game.Word(75) - 2);
+  int i = std::max(0, game.Word(state::kStockPassCount) - 2);
   while (i < piles && TableauPile(i).empty()) {
-    game.SetWord(75, game.Word(75) + 1);
+    game.SetWord(state::kStockPassCount, game.Word(state::kStockPassCount) + 1);
     ++i;
   }
   if (i >= piles) {
-    game.SetWord(75, game.Word(75) + 1);
+    game.SetWord(state::kStockPassCount, game.Word(state::kStockPassCount) + 1);
     GetPlayUi().TableChanged();
     return;
   }

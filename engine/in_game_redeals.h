@@ -1,6 +1,6 @@
 #pragma once
 // Redeals during play: the tableau gathered and laid out again by the game's
-// redeal method (rules word 16), and a foundation kept in card order. The
+// redeal method (rule::kRedealWhenStockEmpty), and a foundation kept in card order. The
 // move executor calls them (it has counted the pass and pushed the undo
 // step). No random source: the order follows from the gathering order and a
 // fixed interleaving, so a replayed deal redeals alike.

@@ -69,7 +69,7 @@ int TMainGame::GetTopCardOfPile(std::string_view pileName) const {
 
 bool TMainGame::IsTopOfTableauPile(int code) const {
   const StringList& tableau = Engine().tableau;
-  const int count = std::min<int>(GameRules()[368], static_cast<int>(tableau.size()));
+  const int count = std::min<int>(Rule(rule::kTableauCount), static_cast<int>(tableau.size()));
   for (int i = 0; i < count; ++i) {
     const std::string& pile = tableau[static_cast<size_t>(i)];
     if (!pile.empty() && TopCardOf(pile) == code) return true;
@@ -220,7 +220,7 @@ void FreeEngineGlobals() {
 int GetTableauLeft(int i) { return i >= 0 && i < 40 ? Engine().tableauX[static_cast<size_t>(i)] : 0; }
 
 int GetTableauTop(int i) {
-  return i >= 0 && i < 40 ? Engine().tableauY[static_cast<size_t>(i)] - MainGame().Word(92) : 0;
+  return i >= 0 && i < 40 ? Engine().tableauY[static_cast<size_t>(i)] - MainGame().Word(state::kScrollOffset) : 0;
 }
 
 void SetTableauLeft(int i, int x) {

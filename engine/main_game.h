@@ -23,19 +23,19 @@ class TMainGame {
   void SetWord(int n, int value);
 
   // Pile positions. Left getters return the stored x; top getters subtract
-  // the scroll offset (word 92), so callers get window coordinates.
-  int GetStockPileLeft(int i) const { return Word(58 + i); }
-  int GetStockPileTop(int i) const { return Word(62 + i) - Word(92); }
-  void SetStockPileLeft(int i, int x) { SetWordIn(58, 3, i, x); }
-  void SetStockPileTop(int i, int y) { SetWordIn(62, 3, i, y); }
-  int GetFoundationLeft(int i) const { return Word(2 + i); }
-  int GetFoundationTop(int i) const { return Word(19 + i) - Word(92); }
-  void SetFoundationLeft(int i, int x) { SetWordIn(2, 16, i, x); }
-  void SetFoundationTop(int i, int y) { SetWordIn(19, 16, i, y); }
-  int GetReserveLeft(int i) const { return Word(36 + i); }
-  int GetReserveTop(int i) const { return Word(47 + i) - Word(92); }
-  void SetReserveLeft(int i, int x) { SetWordIn(36, 10, i, x); }
-  void SetReserveTop(int i, int y) { SetWordIn(47, 10, i, y); }
+  // the scroll offset (state::kScrollOffset), so callers get window coordinates.
+  int GetStockPileLeft(int i) const { return Word(state::kStockGroupLeft + i); }
+  int GetStockPileTop(int i) const { return Word(state::kStockGroupTop + i) - Word(state::kScrollOffset); }
+  void SetStockPileLeft(int i, int x) { SetWordIn(state::kStockGroupLeft, 3, i, x); }
+  void SetStockPileTop(int i, int y) { SetWordIn(state::kStockGroupTop, 3, i, y); }
+  int GetFoundationLeft(int i) const { return Word(state::kFoundationLeft + i); }
+  int GetFoundationTop(int i) const { return Word(state::kFoundationTop + i) - Word(state::kScrollOffset); }
+  void SetFoundationLeft(int i, int x) { SetWordIn(state::kFoundationLeft, 16, i, x); }
+  void SetFoundationTop(int i, int y) { SetWordIn(state::kFoundationTop, 16, i, y); }
+  int GetReserveLeft(int i) const { return Word(state::kReserveLeft + i); }
+  int GetReserveTop(int i) const { return Word(state::kReserveTop + i) - Word(state::kScrollOffset); }
+  void SetReserveLeft(int i, int x) { SetWordIn(state::kReserveLeft, 10, i, x); }
+  void SetReserveTop(int i, int y) { SetWordIn(state::kReserveTop, 10, i, y); }
 
   // Code of the top card of a named pile, 0 for an empty or unknown pile.
   int GetTopCardOfPile(std::string_view pileName) const;
@@ -70,6 +70,8 @@ class TMainGame {
   }
   std::array<int16_t, kWordCount> words_{};
 };
+// The saved foundation tops are the last 16 state words.
+static_assert(state::kFoundationSavedTop + 16 == TMainGame::kWordCount);
 
 // Create and free the game object's two lists (they start and end empty).
 void CreateGameLists();

@@ -3,6 +3,8 @@
 #include "engine/engine_ui.h"
 #include "engine/memory_row_moves.h"
 #include "engine/pile_access.h"
+#include "engine/rule_words.h"
+#include "engine/state_words.h"
 #include "foundation/cfg_record.h"
 
 namespace {
@@ -30,7 +32,7 @@ MemoryGameEnd ComputeMemoryGameEnd(bool won) {
   MemoryGameEnd end;
   end.won = won;
   end.caption = won ? "Game Won" : "Game Lost";
-  const int code = GameRules()[51];
+  const int code = Rule(rule::kSpecialGameCode);
   const PageValues* values = nullptr;
   for (const PageValues& p : kPages) {
     if (p.code == code) values = &p;
@@ -39,7 +41,7 @@ MemoryGameEnd ComputeMemoryGameEnd(bool won) {
   end.page = values->page;
   end.eachMatch = values->eachMatch;
   end.eachMiss = values->eachMiss;
-  int matches = 0, misses = MainGame().Word(101);
+  int matches = 0, misses = MainGame().Word(state::kMemoryMisses);
   switch (code) {
     case 36: matches = CheckAceToKingSequence(""); break;
     case 38:
@@ -53,7 +55,7 @@ MemoryGameEnd ComputeMemoryGameEnd(bool won) {
   end.matchTotal = IntToStr(matches * values->eachMatch);
   end.missTotal = IntToStr(misses * values->eachMiss);
   end.total = TrimLeftBlanks(TrimRightBlanks(GetCfgField(122, 6)));
-  end.scoreToWin = IntToStr(GameRules()[50]) + ")";
-  if (code == 37) end.gridCaption = GridCaption(GameRules()[368]);
+  end.scoreToWin = IntToStr(Rule(rule::kScoreToWin)) + ")";
+  if (code == 37) end.gridCaption = GridCaption(Rule(rule::kTableauCount));
   return end;
 }

@@ -47,7 +47,7 @@ std::vector<std::pair<int, int>> TurnFaceUpTableauCardsDown() {
       turned.emplace_back(i, place);
     }
   }
-  if (!turned.empty()) engine.mainGame.SetWord(101, engine.mainGame.Word(101) + 1);
+  if (!turned.empty()) engine.mainGame.SetWord(state::kMemoryMisses, engine.mainGame.Word(state::kMemoryMisses) + 1);
   return turned;
 }
 

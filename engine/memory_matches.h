@@ -14,7 +14,7 @@ std::vector<int> TwinMatches();
 inline int CountTwinMatchesOnTable() { return static_cast<int>(TwinMatches().size()); }
 
 // Turns every face-up tableau card face down (empty slots skipped) and
-// counts one more miss in TMainGame word 101 when any was turned. Answers
+// counts one more miss in state::kMemoryMisses when any was turned. Answers
 // the cards turned as (tableau index, place) in table order.
 std::vector<std::pair<int, int>> TurnFaceUpTableauCardsDown();
 

@@ -4,6 +4,7 @@
 
 #include "engine/card_model.h"
 #include "engine/engine_ui.h"
+#include "engine/game_rules.h"
 #include "engine/memory_matches.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
@@ -14,8 +15,6 @@
 #include "foundation/messages_delays.h"
 
 namespace {
-
-int R(int n) { return GameRules()[n]; }
 
 // The card flies from the top of its tableau pile to the second waste.
 void FlyToSecondWaste(int card, int pile) {
@@ -41,7 +40,7 @@ void RemoveLeavingSlot(int pile, int slot) {
   Engine().tableau[static_cast<size_t>(pile)] = rebuilt;
 }
 
-void SetWonState() { SetGameFlag(8, GetPlayUi().IsGameWon() ? 1 : 0); }
+void SetWonState() { SetGameFlag(game_flag::kWonByLastMove, GetPlayUi().IsGameWon() ? 1 : 0); }
 
 // A miss or a broken run: the face-up grid cards turn back (one miss
 // counted when any was face up), and the view redraws them.
@@ -120,7 +119,7 @@ void TurnMemoryCard(int card, int x, int y, std::string_view pile) {
   if (up.size() != 2) return;
   const int first = SlotCard(TableauPile(up[0].first), up[0].second);
   const int second = SlotCard(TableauPile(up[1].first), up[1].second);
-  if (IsMemoryPair(first, second, R(51))) {
+  if (IsMemoryPair(first, second, Rule(rule::kSpecialGameCode))) {
     for (const auto& [p, slot] : up) RemoveLeavingSlot(p, slot);
     GetPlayUi().PlaySound("Pairing", play_setting::kSoundsPairing);
   } else {

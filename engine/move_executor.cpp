@@ -20,16 +20,15 @@
 
 namespace {
 
-int R(int word) { return GameRules()[word]; }
-int Word(int n) { return MainGame().Word(n); }
-void SetWord(int n, int value) { MainGame().SetWord(n, value); }
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-int TutorMode() { return Word(112); }
+int TutorMode() { return MainGame().Word(state::kTutorMode); }
 bool TutorOnlyHints() { return TutorMode() != 0 && TutorMode() != 3; }
 
 // Pass limits: -1 (any negative value) means no limit.
-bool PassesLeft() { return R(15) < 0 || Word(75) < R(15); }
+bool PassesLeft() {
+  return Rule(rule::kRedealLimit) < 0 || MainGame().Word(state::kStockPassCount) < Rule(rule::kRedealLimit);
+}
 
 std::string& StockLine(int i) { return Engine().stockGroup[static_cast<size_t>(i)]; }
 int TopOf(const std::string& pile) { return PileTop(pile); }
@@ -49,7 +48,7 @@ struct MoveRun {
   int landingBottom = 0;  // lowest landing y (window), for the scroll extent
 };
 
-void SetWon() { SetGameFlag(8, GetPlayUi().IsGameWon() ? 1 : 0); }
+void SetWon() { SetGameFlag(game_flag::kWonByLastMove, GetPlayUi().IsGameWon() ? 1 : 0); }
 
 void PushStep(MoveRun& run) {
   if (!run.pushUndo) return;
@@ -93,13 +92,13 @@ bool TutorStockHint(bool& hintShown) {
 // The first click on an empty stock only presses it; the release acts.
 bool StockClickArmed() {
   PlayUi& ui = GetPlayUi();
-  if (Word(91) != 1) {
+  if (MainGame().Word(state::kStockClickPending) != 1) {
     ui.DrawEmptyStockPressedMark();
-    SetWord(91, 1);
+    MainGame().SetWord(state::kStockClickPending, 1);
     return false;
   }
   if (TutorMode() == 3) ui.DrawEmptyStockMarks();
-  SetWord(91, 0);
+  MainGame().SetWord(state::kStockClickPending, 0);
   return true;
 }
 
@@ -107,7 +106,7 @@ void TurnWasteBack(MoveRun& run) {
   PlayUi& ui = GetPlayUi();
   // The step keeps the pass count of the table before the recycle.
   PushStep(run);
-  SetWord(75, Word(75) + 1);
+  MainGame().SetWord(state::kStockPassCount, MainGame().Word(state::kStockPassCount) + 1);
   std::string& stock = StockLine(0);
   std::string& waste = StockLine(1);
   stock.clear();
@@ -117,7 +116,7 @@ void TurnWasteBack(MoveRun& run) {
   } else {
     ui.PlaySound("Red_no_a", play_setting::kSoundsRedealWithoutAnimation);
   }
-  const char face = R(7) != 0 ? '0' : '1';
+  const char face = Rule(rule::kStockFaceDown) != 0 ? '0' : '1';
   while (!waste.empty()) {
     const int card = TopOf(waste);
     stock += IntToStrZero(card, 3);
@@ -128,7 +127,7 @@ void TurnWasteBack(MoveRun& run) {
                          ui.CardLeft("Mazzo", 0, false), ui.CardTop("Mazzo", 0, false), face == '1');
     }
   }
-  if (R(51) == 4 && !FoundationPile(0).empty()) {
+  if (Rule(rule::kSpecialGameCode) == 4 && !FoundationPile(0).empty()) {
     const int bottom = PileBottom(stock);
     std::string& first = Engine().foundations[0];
     for (int k = 0; k < 2 && k < PileCardCount(first); ++k) {
@@ -152,7 +151,7 @@ void DealToWaste(MoveRun& run, bool hintShown) {
   const int destination = run.target == "Mazzo_Vis" ? 1 : 2;
   const std::string destinationName = destination == 1 ? "Mazzo_Vis" : "Mazzo_Waste";
   const bool animate = play_setting::IsNotOff(play_setting::kCardsAnimate);
-  for (int k = 0; k < R(22) && !StockLine(0).empty(); ++k) {
+  for (int k = 0; k < Rule(rule::kCardsPerStockClick) && !StockLine(0).empty(); ++k) {
     const int card = TopOf(StockLine(0));
     const int fromX = ui.CardLeft("Mazzo", 0, false), fromY = ui.CardTop("Mazzo", 0, false);
     RemoveTopCard(StockLine(0));
@@ -171,18 +170,18 @@ void DealToWaste(MoveRun& run, bool hintShown) {
 // empty stock only arms it (false: nothing at all).
 bool StockClick(MoveRun& run) {
   PlayUi& ui = GetPlayUi();
-  if (R(51) == 60 && !ui.CheckSecondRowFilled()) return false;
+  if (Rule(rule::kSpecialGameCode) == 60 && !ui.CheckSecondRowFilled()) return false;
   bool redealt = false, hintShown = false;
   const bool stockEmpty = StockPile().empty();
-  if (R(16) > 0 && PassesLeft() && (stockEmpty || R(16) == 6)) {
+  if (Rule(rule::kRedealWhenStockEmpty) > 0 && PassesLeft() && (stockEmpty || Rule(rule::kRedealWhenStockEmpty) == 6)) {
     if (TutorStockHint(hintShown)) return true;
     const bool armed = StockClickArmed();
     // An empty stock only pressed: the release acts; till then nothing is a move.
     if (!armed && stockEmpty) return false;
     if (armed) {
-      SetWord(114, 1);
+      MainGame().SetWord(state::kDealingFromStock, 1);
       PushStep(run);
-      SetWord(75, Word(75) + 1);
+      MainGame().SetWord(state::kStockPassCount, MainGame().Word(state::kStockPassCount) + 1);
       ui.RedealTableau();
       ui.TableChanged();
       redealt = true;
@@ -195,13 +194,14 @@ bool StockClick(MoveRun& run) {
     if (!StockClickArmed()) return false;
     TurnWasteBack(run);
   }
-  SetWord(114, 0);
+  MainGame().SetWord(state::kDealingFromStock, 0);
   if (!redealt) DealToWaste(run, hintShown);
-  if (R(51) == 28) {
-    SetSessionInt(0, GetSessionInt(0) + 1);
+  if (Rule(rule::kSpecialGameCode) == 28) {
+    SetSessionInt(session_int::kStockDeals, GetSessionInt(session_int::kStockDeals) + 1);
     ReplaceLastUndoEntry(2);
   }
-  if (run.moved && Word(118) < 1 && TutorMode() == 0) SetWord(118, 1);
+  if (run.moved && MainGame().Word(state::kStatisticsState) < 1 && TutorMode() == 0)
+    MainGame().SetWord(state::kStatisticsState, 1);
   return true;
 }
 
@@ -225,7 +225,7 @@ void ExchangeJoker(int foundation) {
   int standsFor = -1;
   if (joker > 0) {
     standsFor = CardRank(PileCardAt(pile, joker - 1)) + 1;
-  } else if (CardRank(PileCardAt(pile, 1)) == FoundationWord(52, foundation)) {
+  } else if (CardRank(PileCardAt(pile, 1)) == FoundationWord(rule::kFoundationBase, foundation)) {
     standsFor = CardRank(PileCardAt(pile, 1));
   } else {
     for (int f = 0; f < FoundationsInUse(); ++f) {
@@ -250,7 +250,7 @@ void ToFoundation(MoveRun& run, int i, bool autoplay) {
   PushStep(run);
   const int location = GetCardLocation(run.card);
   int fromKind = -1;
-  if (R(3) == 12 && IsTableauLocation(location)) {
+  if (Rule(rule::kTableauFanMode) == 12 && IsTableauLocation(location)) {
     run.fromTableau = true;
     fromKind = BlankCardOnTable(run.card);
     ui.CompactGappedRows();
@@ -267,8 +267,8 @@ void ToFoundation(MoveRun& run, int i, bool autoplay) {
   } else {
     ui.PlaySound("Foundation", play_setting::kSoundsFoundation);
   }
-  if (R(30) == 1) ui.SortFoundation(i);
-  if (R(84) == 72 || R(84) == 75) ExchangeJoker(i);
+  if (Rule(rule::kSortFoundation) == 1) ui.SortFoundation(i);
+  if (Rule(rule::kFoundationMethod) == 72 || Rule(rule::kFoundationMethod) == 75) ExchangeJoker(i);
 }
 
 // --- 3.-6. Card or run to a tableau pile, a reserve, the wastes ---------
@@ -319,7 +319,7 @@ void ToStockGroup(MoveRun& run, int line) {
   TellCounter(run.card, fromKind, line == 1 ? kKindWaste : kKindSecondWaste);
   SetWon();
   if (line == 2) {
-    if (R(51) == 12) ui.PlaySound("Eddy", play_setting::kSoundsFoundation);
+    if (Rule(rule::kSpecialGameCode) == 12) ui.PlaySound("Eddy", play_setting::kSoundsFoundation);
   } else {
     ui.PlaySound("Tableau", play_setting::kSoundsTableau);
   }
@@ -333,7 +333,7 @@ void DealFromStock(MoveRun& run) {
   run.moved = true;
   if (TutorMode() != 0 && run.card == 1) ui.ShowStockHint(0);
   if (TutorOnlyHints()) return;
-  SetWord(114, 1);
+  MainGame().SetWord(state::kDealingFromStock, 1);
   const std::string& t = run.target;
   const bool fill = t == "Fill_Tableaus";
   if (!fill) PushStep(run);
@@ -350,7 +350,7 @@ void DealFromStock(MoveRun& run) {
     const int count = toReserves ? ReservesInUse() : TableauPilesInUse();
     if (number >= 1 && number <= count) first = last = number - 1;
   }
-  if (toReserves && R(342) == 5 && !PassesLeft()) last = -1;
+  if (toReserves && Rule(rule::kReserveDealMode) == 5 && !PassesLeft()) last = -1;
   const bool animate = play_setting::IsNotOff(play_setting::kCardsAnimate);
   int dealt = 0;
   for (int n = first; n <= last && !StockPile().empty(); ++n) {
@@ -360,16 +360,16 @@ void DealFromStock(MoveRun& run) {
     } else if (fill) {
       mode = TableauPile(n).empty() ? 1 : 0;
     } else {
-      mode = toReserves ? PileRulesWord(342, 10, n) : TableauWord(292, n);
+      mode = toReserves ? PileRulesWord(rule::kReserveDealMode, 10, n) : TableauWord(rule::kTableauDealMode, n);
     }
     if (mode < 1 || mode > 12 || (mode == 7 && TableauPile(n).empty())) continue;
     const int card = TopOf(StockPile());
     RemoveTopCard(StockLine(0));
     ++dealt;
-    if (R(3) == 8) AppendCardToPile(Engine().tableau, 0, 0);
+    if (Rule(rule::kTableauFanMode) == 8) AppendCardToPile(Engine().tableau, 0, 0);
     const std::string pile = NumberedPile(toReserves ? "Appogg" : "Fila", n);
     AppendCardToNamedPile(pile, card, '1');
-    const bool faceDown = (toReserves && R(342) == 5) || (t == "Add_Tableaus" && mode == 6);
+    const bool faceDown = (toReserves && Rule(rule::kReserveDealMode) == 5) || (t == "Add_Tableaus" && mode == 6);
     if (faceDown) SetCardFaceFlag(Engine().cardList, card, '0');
     if (animate) {
       ui.AnimateCardMove(card, ui.CardLeft("Mazzo", 0, false), ui.CardTop("Mazzo", 0, false),
@@ -380,15 +380,15 @@ void DealFromStock(MoveRun& run) {
     if (!toReserves) RemoveCompletedSequence(n);
     run.landingBottom = IntMax(run.landingBottom, ui.CardTop(pile, 0, false) + ui.CardHeight());
   }
-  if (R(51) == 29) {
+  if (Rule(rule::kSpecialGameCode) == 29) {
     // A dealt card can complete four of a kind as surely as a moved one.
     if (!toReserves) {
       for (int n = first; n <= last; ++n) RemoveFourOfAKindToWaste(n);
     }
-  } else if (R(342) == 5 && StockPile().empty()) {
+  } else if (Rule(rule::kReserveDealMode) == 5 && StockPile().empty()) {
     for (int r = 0; r < ReservesInUse(); ++r) SetPileFaceFlags(ReservePile(r), PileCardCount(ReservePile(r)), '1');
   }
-  SetWord(114, 0);
+  MainGame().SetWord(state::kDealingFromStock, 0);
   if (dealt == 0) {
     // No pile took a card: no step to go back to.
     if (!fill) UndoDeleteLastMoves(true, 1);
@@ -408,20 +408,20 @@ void DiscardSelection(MoveRun& run) {
   PushStep(run);
   std::string& selection = engine.foundations[0];
   std::vector<int> kept;  // fan mode 8: taken out of pile 1 afterwards
-  const bool rowsOfSeven = R(51) == 47;
+  const bool rowsOfSeven = Rule(rule::kSpecialGameCode) == 47;
   int lastPile = -1;  // rows of seven: the tableau pile the last card left
   while (!selection.empty()) {
     const int card = PileBottom(selection);
     selection.erase(0, 3);
     const int location = GetCardLocation(card);
     if (rowsOfSeven && IsTableauLocation(location)) lastPile = location - 1;
-    if (R(3) == 4) {
+    if (Rule(rule::kTableauFanMode) == 4) {
       if (location == kLocationStock || location == kLocationWaste) {
         RemoveCardFromTable(card);
       } else {
         BlankCardOnTable(card);
       }
-    } else if (R(3) == 8) {
+    } else if (Rule(rule::kTableauFanMode) == 8) {
       kept.push_back(card);
     } else {
       if (IsTableauLocation(location)) run.fromTableau = true;
@@ -440,14 +440,15 @@ void DiscardSelection(MoveRun& run) {
     }
   }
   for (int card : kept) {
-    if (!FindCardInPile(engine.tableau, 0, card, kFindRemoveWithHolder) && R(51) == 41) RemoveCardFromTable(card);
+    if (!FindCardInPile(engine.tableau, 0, card, kFindRemoveWithHolder) && Rule(rule::kSpecialGameCode) == 41)
+      RemoveCardFromTable(card);
   }
   if (rowsOfSeven && lastPile >= 0) {
     CompactTableauRow(lastPile);
     ui.CheckSpecialGameState();
   }
-  if (R(51) == 25 || R(51) == 26) run.fromTableau = true;
-  if (R(51) == 33) ui.AutoFillTableaus();
+  if (Rule(rule::kSpecialGameCode) == 25 || Rule(rule::kSpecialGameCode) == 26) run.fromTableau = true;
+  if (Rule(rule::kSpecialGameCode) == 33) ui.AutoFillTableaus();
   ui.TableChanged();
   SetWon();
   run.moved = true;
@@ -463,7 +464,7 @@ void FillEmptyFromStock() {
     if (!TableauPile(n).empty()) continue;
     const int card = TopOf(StockPile());
     RemoveTopCard(StockLine(0));
-    if (R(3) == 8) AppendCardToPile(Engine().tableau, 0, 0);
+    if (Rule(rule::kTableauFanMode) == 8) AppendCardToPile(Engine().tableau, 0, 0);
     AppendCardToPile(Engine().tableau, n, card, '1');
     TellCounter(card, kKindStock, kKindTableau);
     ui.PlaySound("Shuffle", play_setting::kSoundsShuffle);
@@ -508,22 +509,23 @@ void CloseMove(MoveRun& run) {
   PlayUi& ui = GetPlayUi();
   if (!run.stockWasEmpty && StockPile().empty() && PileCardCount(WastePile()) <= 1) ui.TableChanged();
   if (run.moved) {
-    SetWord(115, 0);
+    MainGame().SetWord(state::kRepeatCheck, 0);
     ui.CheckSpecialGameState();
   }
   if (run.fromTableau && !ui.IsAutoplayOn()) ui.TurnUpTableauTops();
   if (run.moved && (TutorMode() == 0 || TutorMode() == 3)) ClearRedoSide();
-  if (Word(93) <= 1) {
-    SetWord(93, Word(93) + 1);
-    if (R(41) != 0 && Word(93) == 1) ui.TriggerFillTableaus();
+  if (MainGame().Word(state::kFillCount) <= 1) {
+    MainGame().SetWord(state::kFillCount, MainGame().Word(state::kFillCount) + 1);
+    if (Rule(rule::kFillAfterOpeningMove) != 0 && MainGame().Word(state::kFillCount) == 1) ui.TriggerFillTableaus();
   }
-  const int extent = run.landingBottom + Word(92);
-  if (run.landingBottom > 0 && extent > Word(95)) SetWord(95, extent);
+  const int extent = run.landingBottom + MainGame().Word(state::kScrollOffset);
+  if (run.landingBottom > 0 && extent > MainGame().Word(state::kTableExtent))
+    MainGame().SetWord(state::kTableExtent, extent);
   if (run.moved && TutorMode() != 0) {
     ui.ClearTriedMoves(false);
-    if (Word(118) == -1) SetWord(118, 0);
+    if (MainGame().Word(state::kStatisticsState) == -1) MainGame().SetWord(state::kStatisticsState, 0);
   }
-  const int special = R(51);
+  const int special = Rule(rule::kSpecialGameCode);
   if (special == 30 && run.moved && StartsWith(run.target, "Dest") &&
       (CardRank(run.card) == 11 || CardRank(run.card) == 13)) {
     ui.AutoMoveToDestPile(run.card);
@@ -561,7 +563,9 @@ int TargetPileIndex(std::string_view name) {
 
 void ExecuteMove(int card, std::string_view target, MoveSize size) {
   PlayUi& ui = GetPlayUi();
-  if (R(40) != 0 && Word(93) == 0 && !ui.RestrictBeforeFill(card, target)) return;
+  if (Rule(rule::kOpeningMoveRule) != 0 && MainGame().Word(state::kFillCount) == 0 &&
+      !ui.RestrictBeforeFill(card, target))
+    return;
   MoveRun run;
   run.card = card;
   run.target = std::string(target);

@@ -4,16 +4,14 @@
 
 #include "engine/card_model.h"
 #include "engine/engine_ui.h"
+#include "engine/game_rules.h"
 #include "engine/pile_access.h"
 #include "engine/rule_checker.h"
+#include "engine/state_words.h"
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
 
 namespace {
-
-constexpr int kRunTopWord = 97;  // TMainGame word: top card of the run last picked up
-
-int Word(int n) { return GameRules()[n]; }
 
 // The 1-based pile number of a name, read from the given character on
 // ("Fila3" and "Fila03" alike); -1 when there is none.
@@ -44,7 +42,7 @@ bool IsFreeInRowOfTen(const StringList& list, int index) {
 }
 
 bool IsPickUpWithinLimit(int runLength, bool toEmptyPile) {
-  const int rule = Word(13);
+  const int rule = Rule(rule::kPickUpRule);
   const int emptyPiles = EmptyTableauPileCount();
   const int emptyReserves = EmptyReserveCount();
   if (rule >= 0) return runLength <= rule;
@@ -87,10 +85,11 @@ bool CanDropOnPile(int card, std::string_view pileName, bool singleCard) {
 
 bool CanDropOnFoundation(int foundation, int card, bool singleCard) {
   if (foundation < 0 || foundation >= FoundationsInUse()) return false;
-  if (Word(51) == 23 && GetCardLocation(card) > 0 && !GetEngineUi().IsStockGroupBoundary()) return false;
+  if (Rule(rule::kSpecialGameCode) == 23 && GetCardLocation(card) > 0 && !GetEngineUi().IsStockGroupBoundary())
+    return false;
   if (!singleCard) return false;
   const std::string& pile = FoundationPile(foundation);
-  const int rule = Word(84 + foundation);
+  const int rule = Rule(rule::kFoundationMethod + foundation);
   if (rule == 10) return pile.empty() && RankOrNone(card) == 12;
   if (rule == 22) {
     if (RankOrNone(card) == 1) return false;
@@ -101,14 +100,14 @@ bool CanDropOnFoundation(int foundation, int card, bool singleCard) {
     }
     return false;
   }
-  if (PileCardCount(pile) >= Word(32) && rule != 20 && rule != 29) return false;
+  if (PileCardCount(pile) >= Rule(rule::kFoundationCapacity) && rule != 20 && rule != 29) return false;
   if (!CheckMoveAllowed(FoundationMoveQuery(foundation, PileTop(pile), card))) return false;
   return rule != 20 || pile.size() < 156;
 }
 
 bool CanFoundationTakeCompletedRun(int foundation, int topCard) {
   if (foundation < 0 || foundation >= FoundationsInUse() || !FoundationPile(foundation).empty()) return false;
-  switch (Word(52 + foundation)) {
+  switch (Rule(rule::kFoundationBase + foundation)) {
     case 82: case 83: case 97: return RankOrNone(topCard) == 1;
     case 95: return RankOrNone(topCard) == 13;
     default: return false;
@@ -120,15 +119,15 @@ bool CanDropOnTableau(int pile, int card, bool singleCard) {
   const std::string& cards = TableauPile(pile);
   const int top = PileTop(cards);
   if (!cards.empty()) {
-    if (IsCardFaceDown(top) && Word(51) != 40) return false;
-    if (Word(33) != -1 && PileCardCount(cards) >= Word(33)) return false;
+    if (IsCardFaceDown(top) && Rule(rule::kSpecialGameCode) != 40) return false;
+    if (Rule(rule::kTableauCapacity) != -1 && PileCardCount(cards) >= Rule(rule::kTableauCapacity)) return false;
   }
   MoveQuery query = TableauMoveQuery(pile, top, card, true);
   query.singleCard = singleCard;
   bool ok = CheckMoveAllowed(query);
-  if (Word(212 + pile) == 34 && !singleCard && !cards.empty()) ok = false;
-  if (ok && Word(2) != 0 && !singleCard) ok = IsRunValid(card, pile);
-  if (ok && Word(13) == -5 && !singleCard && cards.empty()) ok = CanPickUpCard(card, true);
+  if (Rule(rule::kTableauMethod + pile) == 34 && !singleCard && !cards.empty()) ok = false;
+  if (ok && Rule(rule::kRunRule) != 0 && !singleCard) ok = IsRunValid(card, pile);
+  if (ok && Rule(rule::kPickUpRule) == -5 && !singleCard && cards.empty()) ok = CanPickUpCard(card, true);
   // Dropping a run back on its own pile is no move. The pile is found from
   // the card itself: the run top that the last pick-up remembered may be
   // stale, and would then refuse any card on the pile it left.
@@ -140,7 +139,7 @@ bool CanDropOnReserve(int reserve, int card, bool singleCard) {
   if (reserve < 0 || reserve >= ReservesInUse()) return false;
   const std::string& pile = ReservePile(reserve);
   const int rank = RankOrNone(card);
-  switch (Word(332 + reserve)) {
+  switch (Rule(rule::kReserveRule + reserve)) {
     case 4: return false;
     case 8: return singleCard && rank == 13 && PileCardCount(ReservePile(0)) < 3;
     case 12: return true;
@@ -189,9 +188,9 @@ std::vector<int> RunFromCard(int card) {
 
 bool CanPickUpCard(int card, bool toEmptyPile) {
   const std::vector<int> run = RunFromCard(card);
-  MainGame().SetWord(kRunTopWord, run.back());
+  MainGame().SetWord(state::kExaminedRunTop, run.back());
   const int length = static_cast<int>(run.size());
-  switch (Word(13)) {
+  switch (Rule(rule::kPickUpRule)) {
     case -1: return true;
     case -12: return length == 1 || RankOrNone(run.front()) == 13;
     case -13: {
@@ -206,7 +205,7 @@ bool CanPickUpCard(int card, bool toEmptyPile) {
 }
 
 bool IsRunValid(int card, int pile) {
-  const int mode = Word(2);
+  const int mode = Rule(rule::kRunRule);
   if (mode != 1 && mode != 10) return true;
   const std::vector<int> run = RunFromCard(card);
   for (size_t k = 0; k + 1 < run.size(); ++k) {
@@ -249,7 +248,7 @@ bool CheckEmptyPileRows() {
 }
 
 bool ColumnBelowEmpty(std::string_view pileName) {
-  const int rows = Word(25), columns = Word(26);
+  const int rows = Rule(rule::kGridRows), columns = Rule(rule::kGridColumns);
   if (rows <= 0 || columns <= 0) return true;
   const int number = PileNumberOf(pileName, 5);
   if (number < 1) return true;
@@ -327,7 +326,7 @@ bool FiveFoundationSumMatches(int& code) {
 bool FoundationRowSumsMatch(int& code) {
   code = -52;
   for (int row = 0; row < 4; ++row) {
-    if (FoundationRankSum(row * 4, row * 4 + 3) != MainGame().Word(120 + row)) return false;
+    if (FoundationRankSum(row * 4, row * 4 + 3) != MainGame().Word(state::kGridRowSum + row)) return false;
   }
   code = 48;
   return true;

@@ -2,7 +2,7 @@
 // The two questions every manual move asks before anything changes: may this
 // card (with the cards above it) be picked up, and may it be dropped on this
 // pile. Pure over the pile lists and the rules record, except that a pick-up
-// remembers the top card of its run (TMainGame word 97) so that the run is
+// remembers the top card of its run (state::kExaminedRunTop) so that the run is
 // not dropped back on its own pile.
 #include <string>
 #include <string_view>

@@ -39,7 +39,7 @@ void RemoveSelection() {
   const InputFilter previous = CurrentInputFilter();
   InstallInputFilter(InputFilter::SwallowInput);
   ExecuteMove(0, "Selezionate_Dest");
-  if (GetGameFlag(8)) GetPlayUi().FinishGame();
+  if (GetGameFlag(game_flag::kWonByLastMove)) GetPlayUi().FinishGame();
   RestoreSavedInputHandler();
   if (previous != InputFilter::None) InstallInputFilter(previous);
 }
@@ -48,7 +48,7 @@ void RemoveSelection() {
 
 bool SelectCardForPairing(int card, std::string_view pileName, int x, int y) {
   if (card < 1 || Engine().foundations.empty()) return false;
-  const int code = GameRules()[51];
+  const int code = Rule(rule::kSpecialGameCode);
   bool chainComplete = false;
   const int place = SelectedAt(card);
   if (code != 33) {
@@ -92,7 +92,7 @@ bool FindCardInTableau(int card, int* pile, int* slot) {
 }
 
 void RemoveWonGameFromFastSearch(int game) {
-  if (MainGame().Word(110) != 4) return;
+  if (MainGame().Word(state::kFastSearchType) != 4) return;
   const std::string name = MainGame().GetGameNameByNumber(game);
   if (!name.empty()) GetEngineUi().RemoveFastSearchNode(name);
 }

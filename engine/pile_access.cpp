@@ -1,11 +1,12 @@
 #include "engine/pile_access.h"
 
 #include "engine/card_model.h"
+#include "engine/rule_words.h"
 #include "foundation/text_utils.h"
 
 namespace {
 
-int InUse(int word, const StringList& list) { return IntMax(0, IntMin(GameRules()[word], static_cast<int>(list.size()))); }
+int InUse(int word, const StringList& list) { return IntMax(0, IntMin(Rule(word), static_cast<int>(list.size()))); }
 
 int CountEmpty(const StringList& list, int count) {
   int empty = 0;
@@ -25,11 +26,11 @@ int PileCardAt(const std::string& pile, int k) {
   return StrToIntDef(std::string_view(pile).substr(static_cast<size_t>(k) * 3, 3), -1);
 }
 
-int PileRulesWord(int first, int count, int pile) { return pile >= 0 && pile < count ? GameRules()[first + pile] : 0; }
+int PileRulesWord(int first, int count, int pile) { return pile >= 0 && pile < count ? Rule(first + pile) : 0; }
 
-int FoundationsInUse() { return InUse(367, Engine().foundations); }
-int TableauPilesInUse() { return InUse(368, Engine().tableau); }
-int ReservesInUse() { return InUse(369, Engine().reserves); }
+int FoundationsInUse() { return InUse(rule::kFoundationCount, Engine().foundations); }
+int TableauPilesInUse() { return InUse(rule::kTableauCount, Engine().tableau); }
+int ReservesInUse() { return InUse(rule::kReserveCount, Engine().reserves); }
 int EmptyTableauPileCount() { return CountEmpty(Engine().tableau, TableauPilesInUse()); }
 int EmptyReserveCount() { return CountEmpty(Engine().reserves, ReservesInUse()); }
 

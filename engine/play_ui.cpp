@@ -51,14 +51,14 @@ void PlayUi::PlaySound(std::string_view name, int switchPosition) {
 }
 
 void PlayUi::ApplyFaceUpRule(int card, int x, int y, std::string_view pile) {
-  const int tutor = MainGame().Word(112);
+  const int tutor = MainGame().Word(state::kTutorMode);
   if (tutor == 1) return;
   if (!IsCardFaceDown(card)) return;
   TurnCardUp(*this, card);
 }
 
 bool PlayUi::TurnUpTableauTops() {
-  if (!play_setting::IsNotOff(play_setting::kAutomaticFaceUp) || GameRules()[42] == 0) return false;
+  if (!play_setting::IsNotOff(play_setting::kAutomaticFaceUp) || Rule(rule::kAutomaticFaceUp) == 0) return false;
   bool turned = false;
   for (int i = 0; i < TableauPilesInUse(); ++i) {
     const int top = PileTop(TableauPile(i));
@@ -73,7 +73,7 @@ bool PlayUi::TurnUpTableauTops() {
 }
 
 bool PlayUi::RestrictBeforeFill(int card, std::string_view target) {
-  if (GameRules()[40] != 1 || MainGame().Word(93) != 0) return true;
+  if (Rule(rule::kOpeningMoveRule) != 1 || MainGame().Word(state::kFillCount) != 0) return true;
   if (target.empty()) return true;
   return IsTableauLocation(GetCardLocation(card)) && target.substr(0, 4) == "Dest";
 }

@@ -107,7 +107,7 @@ class PlayUi {
   virtual void ApplyFaceUpRule(int card, int x, int y, std::string_view pile);
   // Every face-down tableau top turned up when the game turns them by itself.
   virtual bool TurnUpTableauTops();
-  // The first move of a game that fills the tableau first (rules word 40).
+  // The first move of a game that fills the tableau first (rule::kOpeningMoveRule).
   virtual bool RestrictBeforeFill(int card, std::string_view target);
   // The won test of the game kind (by default the engine's, won_lost_tests.h).
   virtual bool IsGameWon();

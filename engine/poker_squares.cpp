@@ -136,6 +136,6 @@ std::vector<PokerPanelText> PokerPanelSteps(const PokerGridScore& score) {
 }
 
 bool IsPokerSquaresGame() {
-  const int code = GameRules()[51];
+  const int code = Rule(rule::kSpecialGameCode);
   return code == 9 || code == 59;
 }

@@ -5,6 +5,7 @@
 #include "engine/card_model.h"
 #include "engine/engine_ui.h"
 #include "engine/foundation_hooks.h"
+#include "engine/game_rules.h"
 #include "engine/memory_row_moves.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-int R(int n) { return GameRules()[n]; }
 std::string& TableauLine(int i) { return Engine().tableau[static_cast<size_t>(i)]; }
 
 void FlyFromPile(int card, const std::string& from, const std::string& to) {
@@ -29,12 +29,12 @@ void FlyFromPile(int card, const std::string& from, const std::string& to) {
   }
 }
 
-void SetWonState() { SetGameFlag(8, GetPlayUi().IsGameWon() ? 1 : 0); }
+void SetWonState() { SetGameFlag(game_flag::kWonByLastMove, GetPlayUi().IsGameWon() ? 1 : 0); }
 
 // Code 32: a gap after the card one lower in suit, or a row's first slot for a two.
 bool FitsGap(int card, int pile, int slot) {
-  if (R(51) == 46) return IsGapSlotMoveLegal(card, pile, slot);
-  if (R(51) != 32) return false;
+  if (Rule(rule::kSpecialGameCode) == 46) return IsGapSlotMoveLegal(card, pile, slot);
+  if (Rule(rule::kSpecialGameCode) != 32) return false;
   const std::string& row = TableauPile(pile);
   if (slot < 0 || slot >= SlotCount(row) || SlotCard(row, slot) != 0) return false;
   if (slot == 0) return CardRank(card) == 2;
@@ -228,7 +228,7 @@ void DealKingsToFoundations() {
 }
 
 void AutoMoveToDestPile(int card) {
-  if (R(51) != 30) return;
+  if (Rule(rule::kSpecialGameCode) != 30) return;
   const int location = GetCardLocation(card);
   const int k = IsFoundationLocation(location) ? -location - 1 : -1;
   const int partner = PartnerOfFoundationCard(card);
@@ -248,10 +248,10 @@ void AutoMoveToDestPile(int card) {
 }
 
 void AfterTableauMove(int card, int sourceLocation, int pile) {
-  if (TableauWord(212, pile) == 71) CaptureJumpedCard(sourceLocation, pile);
-  const int code = R(51);
+  if (TableauWord(rule::kTableauMethod, pile) == 71) CaptureJumpedCard(sourceLocation, pile);
+  const int code = Rule(rule::kSpecialGameCode);
   if (code == 29) RemoveFourOfAKindToWaste(pile);
-  if (R(212) == 69) DealSingleCardPiles();
+  if (Rule(rule::kTableauMethod) == 69) DealSingleCardPiles();
   if (code == 38) RevealTwinMatchesOnTable();
   if (code == 40) TurnUpClockPileCard(pile);
   if (code == 9 || code == 59) GetEngineUi().ScorePokerSquares(card);

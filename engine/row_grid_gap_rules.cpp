@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "engine/card_model.h"
+#include "engine/game_rules.h"
 #include "engine/pile_access.h"
+#include "engine/state_words.h"
 
 namespace {
 
-int Word(int n) { return GameRules()[n]; }
 const std::string& Row() { return TableauPile(0); }
 const std::string& Selection() { return FoundationPile(0); }
 bool IsSelected(int card) { return card > 0 && PileContainsCard(IntToStrZero(card, 3), Selection()); }
@@ -107,7 +108,7 @@ bool FindRowMatch(int& leftSlot, int& rightSlot) {
 }
 
 int JumpedPileIndex(int source, int destination) {
-  const int width = Word(28);
+  const int width = Rule(rule::kGridRowLength);
   const int from = source - 1;
   if (width <= 0 || from < 0 || destination < 0) return -1;
   if (from / width != destination / width || std::abs(from - destination) != 2) return -1;
@@ -141,7 +142,7 @@ bool IsGapSlotMoveLegal(int card, int pile, int slot) {
 }
 
 bool FindGapForCard(int card, int& pile, int& slot) {
-  const int code = Word(51);
+  const int code = Rule(rule::kSpecialGameCode);
   if (code != 32 && code != 46) return false;
   for (pile = 0; pile < TableauPilesInUse(); ++pile) {
     const std::string& row = TableauPile(pile);
@@ -220,7 +221,7 @@ int LastFilledGridCell() {
 bool IsAdjacentGridPlacement(int pile) {
   if (pile < 0 || pile >= 25 || !TableauPile(pile).empty()) return false;
   TMainGame& game = MainGame();
-  if (TableauPilesEmpty(0, 24)) game.SetWord(120, 65535);
+  if (TableauPilesEmpty(0, 24)) game.SetWord(state::kGridRowSum, 65535);
   const int last = TableauPilesEmpty(0, 24) ? -1 : LastFilledGridCell();
   bool allowed = true;
   if (last >= 0) {
@@ -232,7 +233,7 @@ bool IsAdjacentGridPlacement(int pile) {
     if (row > 0 && TableauPile(last - 5).empty()) emptyNeighbours.push_back(last - 5);
     allowed = emptyNeighbours.empty() || std::find(emptyNeighbours.begin(), emptyNeighbours.end(), pile) != emptyNeighbours.end();
   }
-  if (allowed) game.SetWord(120, pile);
+  if (allowed) game.SetWord(state::kGridRowSum, pile);
   return allowed;
 }
 

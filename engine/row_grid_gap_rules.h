@@ -51,7 +51,7 @@ bool IsRowSlotPlacementLegal(int card, int pile, int rank);
 bool IsEmptyTargetAllowed(int card, int pile);
 // Pile rule 113 (grid 5 x 5): next to the cell filled last while it has an
 // empty neighbour. Stores the target as the cell filled last (TMainGame
-// word 120) when the answer is yes.
+// state::kGridRowSum) when the answer is yes.
 bool IsAdjacentGridPlacement(int pile);
 // The tableau pile filled by the last move: holds a card now, empty in the
 // last undo snapshot; -1 for none.

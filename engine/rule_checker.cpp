@@ -6,16 +6,16 @@
 #include "engine/card_model.h"
 #include "engine/engine_ui.h"
 #include "engine/foundation_start_tests.h"
+#include "engine/game_rules.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
 #include "engine/rule_checker_special.h"
+#include "engine/state_words.h"
 #include "foundation/game_state.h"
 
 namespace {
 
-int Word(int n) { return GameRules()[n]; }
-
-int TableauWrapWord(int pile) { return TableauWord(252, pile); }
+int TableauWrapWord(int pile) { return TableauWord(rule::kTableauWrap, pile); }
 
 // The empty-target half of the common test: the start code decides.
 bool EmptyTargetAccepts(const MoveQuery& q, const MoveFacts& f) {
@@ -167,7 +167,7 @@ std::optional<bool> OwnRuleTest(const MoveQuery& q, const MoveFacts& f) {
     }
     case 26: {
       if (f.empty) {
-        const int start = TableauWord(132, pile);
+        const int start = TableauWord(rule::kTableauEmptyFiller, pile);
         return start == -1 || (start == 13 && f.cardRank == 13);
       }
       return CountOf(TableauPile(pile)) < 3 && (IsUp(f) || IsDown(f));
@@ -221,11 +221,12 @@ std::optional<bool> OwnRuleTest(const MoveQuery& q, const MoveFacts& f) {
       return IsUp(f) && f.cardRank != 12 && f.cardRank != 13;
     case 40: {
       if (CountOf(StockPile()) + CountOf(WastePile()) == 1) return true;
-      const int wanted = ((GetSessionInt(0) % 13) + 13) % 13;
+      const int wanted = ((GetSessionInt(session_int::kStockDeals) % 13) + 13) % 13;
       return f.cardRank == (wanted == 0 ? 13 : wanted);
     }
     case 41:
-      if (f.empty) return f.cardRank == FoundationWord(52, pile) && AreGroupSuitsDistinctWith(pile, f.card);
+      if (f.empty)
+        return f.cardRank == FoundationWord(rule::kFoundationBase, pile) && AreGroupSuitsDistinctWith(pile, f.card);
       return SameSuit(f) && RankStepWrap(f, 2);
     case 42:
       if (!SameSuit(f) || !IsUp(f)) return false;
@@ -244,12 +245,12 @@ std::optional<bool> OwnRuleTest(const MoveQuery& q, const MoveFacts& f) {
     }
     case 53:
       if (pile > 0 && CountOf(FoundationPile(0)) != 13) return false;
-      if (f.empty) return f.cardRank == FoundationWord(52, pile);
+      if (f.empty) return f.cardRank == FoundationWord(rule::kFoundationBase, pile);
       return IsUp(f) || AceOnKing(f);
     case 54: {
       if (f.empty) {
         if (IsReserveLocation(f.from) || IsTableauLocation(f.from)) return false;
-        const int start = TableauWord(132, pile);
+        const int start = TableauWord(rule::kTableauEmptyFiller, pile);
         return start == -1 || f.cardRank == start;
       }
       return IsDown(f) || (KingOnAce(f) && TableauWrapWord(pile) == 1);
@@ -258,7 +259,7 @@ std::optional<bool> OwnRuleTest(const MoveQuery& q, const MoveFacts& f) {
       const int waiting = CountOf(WastePile());
       if (waiting > 1 || (waiting == 1 && f.card != PileTop(WastePile()))) return false;
       if (f.empty) {
-        const int start = TableauWord(132, pile);
+        const int start = TableauWord(rule::kTableauEmptyFiller, pile);
         return start == -1 || f.cardRank == start;
       }
       return IsUp(f) && SameColour(f);
@@ -270,7 +271,7 @@ std::optional<bool> OwnRuleTest(const MoveQuery& q, const MoveFacts& f) {
     case 62:
       return hooks.IsSpecialFoundationMoveLegal(f.card, f.target, pile);
     case 63:
-      if (MainGame().Word(75) <= 1) {
+      if (MainGame().Word(state::kStockPassCount) <= 1) {
         if (FromTableauRange(f, 1, 4) && (pile < 0 || pile > 3)) return false;
         if (FromTableauRange(f, 7, 10) && pile < 4) return false;
       }
@@ -313,7 +314,7 @@ std::optional<bool> OwnRuleTest(const MoveQuery& q, const MoveFacts& f) {
     case 105:
       return !q.toFoundation && SameSuit(f) && (IsDown(f) || KingOnAce(f));
     case 106:
-      if (f.empty) return f.cardRank == FoundationWord(52, pile);
+      if (f.empty) return f.cardRank == FoundationWord(rule::kFoundationBase, pile);
       return SameSuit(f) && f.cardRank == f.targetRank + 2;
     case 110: {
       if (!IsTableauLocation(f.from)) return false;
@@ -330,9 +331,10 @@ std::optional<bool> OwnRuleTest(const MoveQuery& q, const MoveFacts& f) {
     }
     case 111:
       if (FromTableauRange(f, 9, 16)) return false;
-      if (f.empty) return f.cardRank == FoundationWord(52, pile) && AreGroupSuitsDistinctWith(pile, f.card);
+      if (f.empty)
+        return f.cardRank == FoundationWord(rule::kFoundationBase, pile) && AreGroupSuitsDistinctWith(pile, f.card);
       if (!SameSuit(f)) return false;
-      return FoundationWord(68, pile) == 1 ? IsUp(f) : IsDown(f);
+      return FoundationWord(rule::kFoundationDirection, pile) == 1 ? IsUp(f) : IsDown(f);
     case 113:
       return hooks.IsAdjacentGridPlacement(pile);
     case 112:
@@ -343,7 +345,7 @@ std::optional<bool> OwnRuleTest(const MoveQuery& q, const MoveFacts& f) {
       const bool gapInFirst = AnyTableauPileEmpty(0, 12);
       if (FromTableauRange(f, 14, 22) && !gapInFirst && !f.empty) return false;
       if (f.from == kLocationWaste && !f.empty && !(gapInFirst && AnyTableauPileEmpty(13, 21))) return false;
-      if (f.empty) return f.cardRank == Word(52);
+      if (f.empty) return f.cardRank == Rule(rule::kFoundationBase);
       return SameSuit(f) && (IsUp(f) || AceOnKing(f));
     }
     case 115:
@@ -393,7 +395,7 @@ MoveFacts FactsOf(const MoveQuery& q) {
 bool CheckMoveAllowed(const MoveQuery& q) {
   const MoveFacts f = FactsOf(q);
   if (f.target == f.card) return false;
-  const int stockFirst = Word(35);
+  const int stockFirst = Rule(rule::kStockFirst);
   const bool dealsFromWaste = stockFirst == 2 || stockFirst == 3;
   if ((dealsFromWaste || (stockFirst == 1 && q.toFoundation)) && !StockAndWasteEmpty() && IsTableauLocation(f.from)) {
     return false;
@@ -410,10 +412,10 @@ MoveQuery FoundationMoveQuery(int foundation, int target, int card) {
   MoveQuery q;
   q.target = target;
   q.card = card;
-  q.base = FoundationWord(52, foundation);
+  q.base = FoundationWord(rule::kFoundationBase, foundation);
   q.firstBase = q.base;
-  q.direction = FoundationWord(68, foundation);
-  q.rule = FoundationWord(84, foundation);
+  q.direction = FoundationWord(rule::kFoundationDirection, foundation);
+  q.rule = FoundationWord(rule::kFoundationMethod, foundation);
   q.toFoundation = true;
   q.noStopAtBase = true;
   q.pile = foundation;
@@ -425,10 +427,10 @@ MoveQuery TableauMoveQuery(int pile, int target, int card, bool isDrop) {
   MoveQuery q;
   q.target = target;
   q.card = card;
-  q.base = TableauWord(132, pile);
-  q.firstBase = Word(52);
-  q.direction = TableauWord(172, pile);
-  q.rule = TableauWord(212, pile);
+  q.base = TableauWord(rule::kTableauEmptyFiller, pile);
+  q.firstBase = Rule(rule::kFoundationBase);
+  q.direction = TableauWord(rule::kTableauDirection, pile);
+  q.rule = TableauWord(rule::kTableauMethod, pile);
   q.toFoundation = false;
   q.noStopAtBase = TableauWrapWord(pile) > 0;
   q.pile = pile;

@@ -4,13 +4,13 @@
 
 #include "engine/engine_ui.h"
 #include "engine/foundation_start_tests.h"
+#include "engine/game_rules.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
 
 namespace {
 
-int Word(int n) { return GameRules()[n]; }
-int FoundationStartRank(int pile) { return FoundationWord(52, pile); }
+int FoundationStartRank(int pile) { return FoundationWord(rule::kFoundationBase, pile); }
 
 // Code 30: in suit, the pile's two top cards setting the direction.
 bool TwoWayInSuit(const MoveQuery& q, const MoveFacts& f) {
@@ -49,7 +49,7 @@ bool TwoColourFoundation(const MoveQuery& q, const MoveFacts& f) {
   if (!StockPile().empty() && f.from >= 5 && f.from <= 8 && q.pile != f.from - 5) return false;
   if (!f.empty) {
     if (!SameSuit(f)) return false;
-    return FoundationWord(68, q.pile) == 1 ? IsUp(f) : IsDown(f);
+    return FoundationWord(rule::kFoundationDirection, q.pile) == 1 ? IsUp(f) : IsDown(f);
   }
   if (q.pile == 0 || q.pile == 1) {
     if (f.cardRank != 1 && f.cardRank != 13) return false;
@@ -61,9 +61,9 @@ bool TwoColourFoundation(const MoveQuery& q, const MoveFacts& f) {
   return GetEngineUi().IsFoundationStartAllowed(q.pile, f.card);
 }
 
-// Code 70: into an empty grid neighbour (rows of word 28 piles).
+// Code 70: into an empty grid neighbour (rows of rule::kGridRowLength piles).
 bool GridNeighbourMove(const MoveQuery& q, const MoveFacts& f) {
-  const int width = Word(28);
+  const int width = Rule(rule::kGridRowLength);
   if (width <= 0 || !TableauPile(q.pile).empty() || !IsTableauLocation(f.from)) return false;
   const int source = f.from - 1;
   if (source == q.pile - width || source == q.pile + width) return true;
@@ -108,7 +108,8 @@ bool JokerFoundation(const MoveQuery& q, const MoveFacts& f) {
     accepted = CardSuit(below) == f.cardSuit &&
                (f.cardRank == r + 1 || f.cardRank == r + 2 || (wrapsKing && r == 13 && (f.cardRank == 1 || f.cardRank == 2)));
   }
-  if (accepted && Word(367) == 4) accepted = AreFoundationSuitsDistinct({0, 1, 2, 3}, q.pile, f.card);
+  if (accepted && Rule(rule::kFoundationCount) == 4)
+    accepted = AreFoundationSuitsDistinct({0, 1, 2, 3}, q.pile, f.card);
   return accepted;
 }
 
@@ -160,12 +161,12 @@ bool CommonStepFoundation(const MoveFacts& f) {
 
 // Code 93: piles built up in suit by threes from their own start rank.
 bool ThreeStepPile(const MoveQuery& q, const MoveFacts& f) {
-  const int start = TableauWord(132, q.pile);
+  const int start = TableauWord(rule::kTableauEmptyFiller, q.pile);
   const std::string& pile = TableauPile(q.pile);
   if (PileCardCount(pile) == 1 && RankOrNone(PileTop(pile)) != start) {
     if (!IsTableauLocation(f.from) || f.cardRank != start) return false;
     const int source = f.from - 1;
-    return PileCardCount(TableauPile(source)) == 1 && f.targetRank == TableauWord(132, source);
+    return PileCardCount(TableauPile(source)) == 1 && f.targetRank == TableauWord(rule::kTableauEmptyFiller, source);
   }
   if (f.empty) return f.cardRank == start;
   return RankOrNone(PileBottom(pile)) == start && SameSuit(f) && f.cardRank == f.targetRank + 3;

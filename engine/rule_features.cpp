@@ -27,12 +27,16 @@ void GetRuleFeatures(int game, RuleFeatures& features) {
     GetCustomGameBase(game, base, overrideText);
     game = base;
   }
-  std::vector<int> numbers = {1, 9, 10, 39, 292, 293, 366, 367, 370};
-  for (int n = 68; n <= 72; ++n) numbers.push_back(n);
-  for (int n = 84; n <= 88; ++n) numbers.push_back(n);
-  for (int n = 172; n <= 176; ++n) numbers.push_back(n);
-  for (int n = 212; n <= 216; ++n) numbers.push_back(n);
-  for (int n = 476; n <= 482; ++n) numbers.push_back(n);
+  // The features look at the first five piles of each group.
+  constexpr int kPilesCompared = 5;
+  std::vector<int> numbers = {rule::kFoundationStartStyle, rule::kStockShown,      rule::kVisibleStockShown,
+                              rule::kSelectAndRemove,      rule::kTableauDealMode, rule::kTableauDealMode + 1,
+                              rule::kStockPileCount,       rule::kFoundationCount, rule::kWastePileCount};
+  for (int first :
+       {rule::kFoundationDirection, rule::kFoundationMethod, rule::kTableauDirection, rule::kTableauMethod}) {
+    for (int n = first; n < first + kPilesCompared; ++n) numbers.push_back(n);
+  }
+  for (int n = rule::kShowCardsDealt; n <= rule::kShowFoundationMethod; ++n) numbers.push_back(n);
   const std::vector<int> values = ReadGameRuleValues(game, numbers);
   std::map<int, int> rule;
   for (size_t k = 0; k < numbers.size(); ++k) rule[numbers[k]] = values[k];
@@ -43,25 +47,32 @@ void GetRuleFeatures(int game, RuleFeatures& features) {
     }
     return true;
   };
-  const bool general = !(rule[292] != 0 || rule[293] != 0 || rule[9] == 0 || (rule[10] == 0 && rule[370] == 0) ||
-                         rule[366] == 0);
-  const bool tableauOpen = rule[39] == 0 && rule[212] != 4;
-  const bool foundations = rule[367] > 0;
-  const int foundationSpan = rule[367] >= 5 ? 5 : 4;
+  const bool general =
+      !(rule[rule::kTableauDealMode] != 0 || rule[rule::kTableauDealMode + 1] != 0 || rule[rule::kStockShown] == 0 ||
+        (rule[rule::kVisibleStockShown] == 0 && rule[rule::kWastePileCount] == 0) || rule[rule::kStockPileCount] == 0);
+  const bool tableauOpen = rule[rule::kSelectAndRemove] == 0 && rule[rule::kTableauMethod] != 4;
+  const bool foundations = rule[rule::kFoundationCount] > 0;
+  const int foundationSpan = rule[rule::kFoundationCount] >= kPilesCompared ? kPilesCompared : 4;
 
-  features.cardsDealt = ByAttribute(rule[476], general);
-  features.redeals = ByAttribute(rule[477], general);
-  features.tableauFirstCard = ByAttribute(rule[478], tableauOpen);
+  features.cardsDealt = ByAttribute(rule[rule::kShowCardsDealt], general);
+  features.redeals = ByAttribute(rule[rule::kShowRedeals], general);
+  features.tableauFirstCard = ByAttribute(rule[rule::kShowTableauFirstCard], tableauOpen);
 
   // The equality conditions hold whatever the attribute; 1 skips only the others.
-  const bool tableauDirEqual = allEqual(172, 5);
-  const bool tableauMethodOk = allEqual(212, 5) && IsSimpleMethod(rule[212]);
-  features.tableauDirection = rule[479] != 0 && tableauDirEqual && (rule[479] == 1 || tableauOpen);
-  features.tableauMethod = rule[480] != 0 && tableauMethodOk && (rule[480] == 1 || tableauOpen);
+  const bool tableauDirEqual = allEqual(rule::kTableauDirection, kPilesCompared);
+  const bool tableauMethodOk =
+      allEqual(rule::kTableauMethod, kPilesCompared) && IsSimpleMethod(rule[rule::kTableauMethod]);
+  features.tableauDirection = rule[rule::kShowTableauDirection] != 0 && tableauDirEqual &&
+                              (rule[rule::kShowTableauDirection] == 1 || tableauOpen);
+  features.tableauMethod =
+      rule[rule::kShowTableauMethod] != 0 && tableauMethodOk && (rule[rule::kShowTableauMethod] == 1 || tableauOpen);
 
-  const bool foundationDirEqual = foundations && allEqual(68, foundationSpan);
-  const bool foundationMethodOk = foundations && allEqual(84, foundationSpan) && IsSimpleMethod(rule[84]);
-  features.foundationDirection = rule[481] != 0 && foundationDirEqual && (rule[481] == 1 || rule[84] != 4);
-  features.foundationMethod =
-      rule[482] != 0 && foundationMethodOk && (rule[482] == 1 || (rule[39] == 0 && rule[84] != 4));
+  const bool foundationDirEqual = foundations && allEqual(rule::kFoundationDirection, foundationSpan);
+  const bool foundationMethodOk =
+      foundations && allEqual(rule::kFoundationMethod, foundationSpan) && IsSimpleMethod(rule[rule::kFoundationMethod]);
+  features.foundationDirection = rule[rule::kShowFoundationDirection] != 0 && foundationDirEqual &&
+                                 (rule[rule::kShowFoundationDirection] == 1 || rule[rule::kFoundationMethod] != 4);
+  features.foundationMethod = rule[rule::kShowFoundationMethod] != 0 && foundationMethodOk &&
+                              (rule[rule::kShowFoundationMethod] == 1 ||
+                               (rule[rule::kSelectAndRemove] == 0 && rule[rule::kFoundationMethod] != 4));
 }

@@ -22,7 +22,7 @@ inline constexpr int kReservePickUpRule = 14;     // which reserve cards may be 
 inline constexpr int kRedealLimit = 15;           // passes through the stock: -1 unlimited, n gives n - 1 redeals
 inline constexpr int kRedealWhenStockEmpty = 16;  // > 0: an empty stock redeals; 6: every click redeals
 inline constexpr int kTurnOntoEmptyWasteOnly = 17;  // 1: the stock turns a card only onto an empty "Mazzo_Vis"
-inline constexpr int kFoundationPickUp = 18;      // 1: foundation cards may be taken back; 2 from two cards on; 3 jokers
+inline constexpr int kFoundationPickUp = 18;      // 1: foundation cards may be taken back; 2: from two cards; 3: jokers
 inline constexpr int kAutoplayAllowed = 19;       // 0: autoplay is off for this game
 inline constexpr int kNoBookmarks = 21;           // 1: no bookmark (snapshot) may be set
 inline constexpr int kCardsPerStockClick = 22;    // cards turned or dealt from the stock per click
@@ -36,7 +36,8 @@ inline constexpr int kKingsToBottom = 31;         // 1: kings go to the bottom o
 inline constexpr int kFoundationCapacity = 32;    // cards a foundation takes (and holds when complete)
 inline constexpr int kTableauCapacity = 33;       // cards a tableau pile takes at most; -1 no limit
 inline constexpr int kDealStyle = 34;             // rearrangement of the deck before the deal, 1-19
-inline constexpr int kStockFirst = 35;            // 1-3: the stock must be used up before tableau cards move
+// 2-3: tableau cards move only once the stock and waste are empty; 1: the same for moves to the foundations.
+inline constexpr int kStockFirst = 35;
 inline constexpr int kOneClickPlay = 37;          // 1: any click plays the card to its destination
 inline constexpr int kScreenNeeded = 38;          // 1: needs an 800-pixel screen, 2: 1024
 inline constexpr int kSelectAndRemove = 39;       // not 0: cards are selected and removed, not moved
@@ -49,7 +50,7 @@ inline constexpr int kTutorAvailable = 45;        // 1: suggested moves and the 
 inline constexpr int kScoreBase = 46;             // 5 x this is added to the running score
 inline constexpr int kDeckVariant = 47;           // 0 full deck, 1 without ranks 2-6, 2 also without kings
 inline constexpr int kSpadePictures = 48;         // 1: every picture card is drawn with the spade set
-inline constexpr int kFourKingsScore = 49;        // special code 40: four kings on pile 13 lose unless the score is this
+inline constexpr int kFourKingsScore = 49;        // code 40: four kings on pile 13 lose unless the score is this
 inline constexpr int kScoreToWin = 50;            // the running score that wins the scoring games
 inline constexpr int kSpecialGameCode = 51;       // selects the special-rule hooks; 0 none
 
@@ -61,7 +62,7 @@ inline constexpr int kFoundationStartCard = 100;  // start card placed before th
 inline constexpr int kFoundationCompleteAt = 116;  // cards that complete the foundation; -1: kFoundationCapacity
 
 // --- Groups of words, one per tableau pile (40) ------------------------------
-inline constexpr int kTableauEmptyFiller = 132;   // what may fill the empty pile: 13 king, 91 below base, -1 any, 0 none
+inline constexpr int kTableauEmptyFiller = 132;   // fills the empty pile: 13 king, 91 below base, -1 any, 0 none
 inline constexpr int kTableauDirection = 172;     // building direction
 inline constexpr int kTableauMethod = 212;        // building method (and the special tableau codes)
 inline constexpr int kTableauWrap = 252;          // >= 1: building goes past the base rank; 2 the end rank too
@@ -89,7 +90,7 @@ inline constexpr int kWastePlacement = 364;       // not 0: the game has "Mazzo_
 inline constexpr int kWastePlacementRow = 365;
 
 // --- How many piles and cards -----------------------------------------------------
-inline constexpr int kStockPileCount = 366;       // 1: "Mazzo" or "Mazzo_Vis" alone, 2: both
+inline constexpr int kStockPileCount = 366;       // stock piles on the table: 0 none, 1 or 2
 inline constexpr int kFoundationCount = 367;      // 0-16
 inline constexpr int kTableauCount = 368;         // 0-40
 inline constexpr int kReserveCount = 369;         // 0-10
@@ -124,5 +125,23 @@ inline constexpr int kWinsIn = 488;               // "about a in b": b
 inline constexpr int kFoundationSlots = 16;
 inline constexpr int kTableauSlots = 40;
 inline constexpr int kReserveSlots = 10;
+
+// The groups follow one another without a gap: a mistyped first word shows here.
+static_assert(kFoundationDirection == kFoundationBase + kFoundationSlots);
+static_assert(kFoundationMethod == kFoundationDirection + kFoundationSlots);
+static_assert(kFoundationStartCard == kFoundationMethod + kFoundationSlots);
+static_assert(kFoundationCompleteAt == kFoundationStartCard + kFoundationSlots);
+static_assert(kTableauEmptyFiller == kFoundationCompleteAt + kFoundationSlots);
+static_assert(kTableauDirection == kTableauEmptyFiller + kTableauSlots);
+static_assert(kTableauMethod == kTableauDirection + kTableauSlots);
+static_assert(kTableauWrap == kTableauMethod + kTableauSlots);
+static_assert(kTableauDealMode == kTableauWrap + kTableauSlots);
+static_assert(kReserveRule == kTableauDealMode + kTableauSlots);
+static_assert(kReserveDealMode == kReserveRule + kReserveSlots);
+static_assert(kWasteStartCard == kReserveDealMode + kReserveSlots);
+static_assert(kTableauFaceUp == kTableauDealt + kTableauSlots);
+static_assert(kWasteDealt == kTableauFaceUp + kTableauSlots);
+static_assert(kReserveFaceUp == kReserveDealt + kReserveSlots);
+static_assert(kShowCardsDealt == kReserveFaceUp + kReserveSlots);
 
 }  // namespace rule

@@ -9,15 +9,15 @@
 
 namespace {
 
-int R(int word) { return GameRules()[word]; }
-
 bool ScoresCards() { return GetCfgField(kScoringModePosition, 2) == "01"; }
-bool KeepsOwnTotal() { return R(51) == 9 || R(51) == 59; }
+bool KeepsOwnTotal() { return Rule(rule::kSpecialGameCode) == 9 || Rule(rule::kSpecialGameCode) == 59; }
 
 int DeckStartValue() {
-  switch (R(47)) {
-    case 0: return -R(371);
-    case 1: return R(371) == 104 ? -64 : -32;
+  switch (Rule(rule::kDeckVariant)) {
+    case 0:
+      return -Rule(rule::kDeckSize);
+    case 1:
+      return Rule(rule::kDeckSize) == 104 ? -64 : -32;
     case 2: return -28;
     default: return 0;
   }
@@ -34,10 +34,10 @@ void StoreRunningScore(int total) {
 
 int ComputeCardScore() {
   if (!ScoresCards()) return 0;
-  int score = DeckStartValue() + 5 * R(46);
+  int score = DeckStartValue() + 5 * Rule(rule::kScoreBase);
   // Word 374 counts the jokers of the deck list even when the game leaves
-  // them out (word 44 = 0): only jokers in play cost points.
-  if (R(44) != 0) score -= 5 * R(374);
+  // them out (rule::kJokersInPlay = 0): only jokers in play cost points.
+  if (Rule(rule::kJokersInPlay) != 0) score -= 5 * Rule(rule::kJokerCount);
   score += 5 * PileCardCount(SecondWastePile());
   for (int f = 0; f < FoundationsInUse(); ++f) score += 5 * PileCardCount(FoundationPile(f));
   return score;

@@ -13,7 +13,7 @@ void StoreRunningScore(int total);
 
 // The general card score of the table: a start value by the deck in use,
 // 5 per card on the second waste and on the foundations, 5 per card start
-// count (word 46), less 5 per joker in play.
+// count (rule::kScoreBase), less 5 per joker in play.
 int ComputeCardScore();
 
 // Cards played: points x 5 added to the total (recompute: the table scored

@@ -21,7 +21,6 @@
 
 namespace {
 
-int R(int word) { return GameRules()[word]; }
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 std::string& Selection() { return Engine().foundations[0]; }
@@ -101,7 +100,7 @@ bool Accepts(int kind, const std::vector<int>& sel, const TableHit& hit) {
       const bool numbers = std::any_of(sel.begin(), sel.end(), [](int c) { return IsNumber(c, 9); });
       if (numbers && !std::all_of(sel.begin(), sel.end(), [](int c) { return IsNumber(c, 9); })) return false;
       if (!numbers && !AllSameRank(sel)) return false;
-      return !(R(39) == 10 && numbers && n >= 3);
+      return !(Rule(rule::kSelectAndRemove) == 10 && numbers && n >= 3);
     }
     case 18: {
       std::string ranks;
@@ -164,8 +163,8 @@ bool Complete(int kind, const std::vector<int>& sel) {
     case 1: {
       if (n == 4 && AllSameRank(sel) && CardRank(sel[0]) >= 10) return true;
       const bool numbers = std::all_of(sel.begin(), sel.end(), [](int c) { return IsNumber(c, 9); });
-      if (R(39) == 10 && numbers && n == 2 && RankSum(sel, false) == 10) return true;
-      return R(39) == 15 && numbers && RankSum(sel, false) == 15;
+      if (Rule(rule::kSelectAndRemove) == 10 && numbers && n == 2 && RankSum(sel, false) == 10) return true;
+      return Rule(rule::kSelectAndRemove) == 15 && numbers && RankSum(sel, false) == 15;
     }
     case 18: {
       if (n == 1) return CardRank(sel[0]) == 1;
@@ -185,7 +184,8 @@ bool Complete(int kind, const std::vector<int>& sel) {
              CountRank(sel, 13) == 1;
     }
     case 55: case 57: return false;
-    default: return RankSum(sel, false) == R(39);
+    default:
+      return RankSum(sel, false) == Rule(rule::kSelectAndRemove);
   }
 }
 
@@ -203,7 +203,7 @@ void RemoveSelection(int kind) {
       if (UndoStepCount() > before + 1) UndoDeleteLastMoves(true, UndoStepCount() - before - 1);
     }
   }
-  if (GetGameFlag(8)) ui.FinishGame();
+  if (GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
 }
 
 // Kind 57: the two selected cards change piles.
@@ -221,8 +221,8 @@ void ExchangeSelected(const std::vector<int>& sel) {
   ClearRedoSide();
   ui.TableChanged();
   ui.CheckSpecialGameState();
-  SetGameFlag(8, ui.IsGameWon() ? 1 : 0);
-  if (GetGameFlag(8)) ui.FinishGame();
+  SetGameFlag(game_flag::kWonByLastMove, ui.IsGameWon() ? 1 : 0);
+  if (GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
 }
 
 bool PressesStock(int kind, const TableHit& hit) {
@@ -250,7 +250,7 @@ bool IsTopOfTableauOrReserveCard(int card);
 
 bool PressSelectAndRemove(int button, const TableHit& hit) {
   PlayUi& ui = GetPlayUi();
-  const int kind = R(51);
+  const int kind = Rule(rule::kSpecialGameCode);
   const bool left = button == kLeftButton;
   static const std::set<int> kAnyPileKinds = {8, 16, 20, 21, 22, 23, 45, 47, 48};
   const bool taken = (left && StartsWith(hit.pile, "Fila")) || (left && kAnyPileKinds.count(kind) > 0) ||
@@ -294,8 +294,8 @@ bool PressSelectAndRemove(int button, const TableHit& hit) {
   }
   if (kind == 55) {
     ui.AutoFillTableaus();
-    SetGameFlag(8, ui.IsGameWon() ? 1 : 0);
-    if (GetGameFlag(8)) ui.FinishGame();
+    SetGameFlag(game_flag::kWonByLastMove, ui.IsGameWon() ? 1 : 0);
+    if (GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
     return false;
   }
   if (!Complete(kind, sel)) return false;

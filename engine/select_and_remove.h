@@ -1,5 +1,5 @@
 #pragma once
-// The games that remove cards in groups (rules word 39 not 0): a press toggles
+// The games that remove cards in groups (rule::kSelectAndRemove not 0): a press toggles
 // a card in the selection, which the first foundation holds; the game kind
 // decides whether the card may join and when the group is complete, and a
 // complete group leaves the table as one move.

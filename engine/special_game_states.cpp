@@ -9,6 +9,7 @@
 #include "engine/pile_access.h"
 #include "engine/play_ui.h"
 #include "engine/scores.h"
+#include "engine/state_words.h"
 #include "engine/won_lost_tests.h"
 #include "foundation/card_codes.h"
 #include "foundation/game_state.h"
@@ -16,8 +17,7 @@
 
 namespace {
 
-int R(int word) { return GameRules()[word]; }
-int Misses() { return MainGame().Word(101); }
+int Misses() { return MainGame().Word(state::kMemoryMisses); }
 int SecondWasteCount() { return PileCardCount(SecondWastePile()); }
 
 // Code 32: 5 for a two at the bottom, then 5 per card climbing in its suit,
@@ -110,7 +110,7 @@ void AnnounceLostGame() {
 SpecialScore ComputeSpecialScore(int code) {
   SpecialScore result;
   EngineUi& ui = GetEngineUi();
-  const int deck = R(371);
+  const int deck = Rule(rule::kDeckSize);
   int& score = result.score;
   switch (code) {
     case 9:
@@ -118,7 +118,7 @@ SpecialScore ComputeSpecialScore(int code) {
       result.keptByKind = true;
       break;
     case 32:
-      score = 5 * R(46) - deck;
+      score = 5 * Rule(rule::kScoreBase) - deck;
       for (int i = 0; i < TableauPilesInUse(); ++i) score += RunFromTwoScore(TableauPile(i));
       break;
     case 34: score = -deck + BaseCardsInOrderScore(); break;
@@ -136,8 +136,12 @@ SpecialScore ComputeSpecialScore(int code) {
     case 47:
       score = EmptyTableauPileCount() == TableauPilesInUse() ? -deck + 5 * deck : -deck + 5 * SecondWasteCount();
       break;
-    case 48: score = 5 * R(46) - deck + 5 * PileCardCount(FoundationPile(1)); break;
-    case 49: score = 5 * R(46) - deck + 5 * TableauCards(0, 24); break;
+    case 48:
+      score = 5 * Rule(rule::kScoreBase) - deck + 5 * PileCardCount(FoundationPile(1));
+      break;
+    case 49:
+      score = 5 * Rule(rule::kScoreBase) - deck + 5 * TableauCards(0, 24);
+      break;
     case 55: score = -deck + 5 * TableauCards(0, TableauPilesInUse()); break;
     case 57: FoundationRowSumsMatch(score); break;
     case 58: FiveFoundationSumMatches(score); break;
@@ -148,11 +152,13 @@ SpecialScore ComputeSpecialScore(int code) {
 
 void CheckSpecialGameState() {
   EngineUi& ui = GetEngineUi();
-  const int code = R(51);
+  const int code = Rule(rule::kSpecialGameCode);
   const SpecialScore result = ComputeSpecialScore(code);
   if (result.keptByKind) ui.ScorePokerSquares(-1);
-  if (code == 40 && result.kingsOnPile13 == 4 && result.score != R(49) && GetGameFlag(2)) AnnounceLostGame();
+  if (code == 40 && result.kingsOnPile13 == 4 && result.score != Rule(rule::kFourKingsScore) &&
+      GetGameFlag(game_flag::kGameInProgress))
+    AnnounceLostGame();
   if (!result.keptByKind) StoreRunningScore(result.score);
   if (code == 10 || code == 50) ui.DrawFoundationHints();
-  if (R(84) == 72 || R(84) == 75) ui.DrawCardFaceText();
+  if (Rule(rule::kFoundationMethod) == 72 || Rule(rule::kFoundationMethod) == 75) ui.DrawCardFaceText();
 }

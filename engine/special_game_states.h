@@ -1,5 +1,5 @@
 #pragma once
-// The running score of the table by the game's special code (rules word 51)
+// The running score of the table by the game's special code (rule::kSpecialGameCode)
 // and the one lost test that ends a game by itself (code 40: the four Kings
 // turned up on the thirteenth pile before the count is complete).
 

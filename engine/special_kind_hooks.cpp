@@ -31,7 +31,7 @@ void EngineUi::ScorePokerSquares(int lastCard) {
   const PokerGridScore score = ScorePokerGrid(lastCard);
   if (lastCard > 0) ShowPokerHands(score);
   StoreRunningScore(score.total);
-  SetGameFlag(8, ::IsGameWon() ? 1 : 0);
+  SetGameFlag(game_flag::kWonByLastMove, ::IsGameWon() ? 1 : 0);
 }
 bool EngineUi::IsTopRankSum91() { return ::IsTopRankSum91(); }
 int EngineUi::ComputeRowSequenceScore() { return ::ComputeRowSequenceScore(); }

@@ -29,7 +29,7 @@ inline constexpr int kMovedSincePress = 80;       // 1 once the pointer moved wi
 inline constexpr int kPokerPanelLeft = 81;
 inline constexpr int kPokerPanelTop = 82;         // window coordinates (kPokerPanelTableTop less the scroll)
 inline constexpr int kPokerPanelWidth = 83;
-inline constexpr int kSizeAdviceShown = 84;       // the card-size advice was shown
+inline constexpr int kSmallScreenAdviceShown = 84;  // the 640 x 480 card-set advice was shown this run
 inline constexpr int kFanMode6StepX = 85;
 inline constexpr int kFanMode6StepY = 86;
 inline constexpr int kPressX = 87;                // where the last press on the table was
@@ -44,7 +44,7 @@ inline constexpr int kDraggedCard = 96;           // 0: no card dragged
 inline constexpr int kExaminedRunTop = 97;        // top card of the run CanPickUpCard examined last
 inline constexpr int kPointerX = 98;              // last pointer position over the table
 inline constexpr int kPointerY = 99;
-inline constexpr int kScreenAdviceShown = 100;    // the screen-size advice was shown
+inline constexpr int kCardSetAdviceShown = 100;   // the 800 x 600 or large-card advice was shown this run
 inline constexpr int kMemoryMisses = 101;         // memory games: pairs turned that did not match
 inline constexpr int kCardFaceTextKey = 102;      // key of the card face text drawn last; -1 none
 inline constexpr int kFanMode8StepX = 103;
@@ -60,10 +60,12 @@ inline constexpr int kTutorMode = 112;            // 0 off, 1-2 hints, 3 demo
 inline constexpr int kTutorHintCount = 113;       // hints given in a row
 inline constexpr int kDealingFromStock = 114;     // 1 while an action deals from the stock or redeals
 inline constexpr int kRepeatCheck = 115;          // 1: a move that repeats the last one is refused; cleared by a move
+inline constexpr int kClearedWithNewGame = 116;   // cleared when a game starts; nothing reads it
 inline constexpr int kStatisticsDisabled = 117;   // 1: statistics, log and hi-scores are not recorded
 inline constexpr int kStatisticsState = 118;      // 1 once a move counts the game; -1 not yet dealt
 inline constexpr int kNewDealNumberMade = 119;    // 1: the new game got a fresh deal number
-inline constexpr int kGridRowSum = 120;           // 4 words: the sum each grid row must reach (120 also the placed pile)
+// 4 words: the sum each grid row needs; the first also holds the pile the grid placement chose.
+inline constexpr int kGridRowSum = 120;
 inline constexpr int kAppliedSpadePictures = 124;  // the spade-pictures rule at the last card-size change; 4 none
 
 // --- Saved base positions of the layout engine -------------------------------

@@ -2,6 +2,7 @@
 
 #include "engine/foundation_hooks.h"
 #include "engine/pile_access.h"
+#include "engine/rule_words.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void AddPileNumbers(std::vector<TableLabel>& labels, int cardWidth) {
   for (int i = 0; i < TableauPilesInUse(); ++i) {
     labels.push_back({GetTableauLeft(i) + cardWidth / 2 - 9, GetTableauTop(i) - 18, 18, IntToStr(i + 1)});
   }
-  if (GameRules()[51] == 56) {
+  if (Rule(rule::kSpecialGameCode) == 56) {
     labels.push_back({MainGame().GetReserveLeft(0) + cardWidth / 2 - 9, MainGame().GetReserveTop(0) - 18, 18, "13"});
   }
 }
@@ -41,7 +42,7 @@ void AddCompletedCounters(std::vector<TableLabel>& labels) {
 
 std::vector<TableLabel> SpecialTableLabels(int cardWidth, int cardHeight) {
   std::vector<TableLabel> labels;
-  switch (GameRules()[51]) {
+  switch (Rule(rule::kSpecialGameCode)) {
     case 23:
       AddStockGroupCounter(labels, cardWidth, cardHeight);
       break;

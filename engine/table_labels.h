@@ -1,5 +1,5 @@
 #pragma once
-// The labels some game kinds lay over the table (rules word 51): the waste's
+// The labels some game kinds lay over the table (rule::kSpecialGameCode): the waste's
 // group counter (code 23), the next-rank hints above foundations (codes 10
 // and 50), pile numbers (codes 40 and 56) and the completed-pile counters
 // (code 42). The engine says what each label holds and where it stands; the

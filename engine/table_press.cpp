@@ -24,11 +24,8 @@
 
 namespace {
 
-int R(int word) { return GameRules()[word]; }
-int Word(int n) { return MainGame().Word(n); }
-void SetWord(int n, int value) { MainGame().SetWord(n, value); }
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-bool TutorOnlyHints() { return Word(112) != 0 && Word(112) != 3; }
+bool TutorOnlyHints() { return MainGame().Word(state::kTutorMode) != 0 && MainGame().Word(state::kTutorMode) != 3; }
 
 void Inform(const std::string& text) { ShowInfo(text); }
 
@@ -105,17 +102,17 @@ struct Settled {
 
 Settled PressTableau(int button, int shift, const TableHit& hit, int pile, Pick& pick) {
   PlayUi& ui = GetPlayUi();
-  const int kind = R(51);
+  const int kind = Rule(rule::kSpecialGameCode);
   const bool left = button == kLeftButton;
   const bool isTop = PileTop(TableauPile(pile)) == hit.card;
   if ((kind == 2 || kind == 15 || kind == 12) && left) {
     if (TakesToWaste(kind, hit.card)) {
-      if (Word(112) != 0) ui.ShowSuggestedMove(hit.card, kKindSecondWaste, 0);
+      if (MainGame().Word(state::kTutorMode) != 0) ui.ShowSuggestedMove(hit.card, kKindSecondWaste, 0);
       if (TutorOnlyHints()) return {true, false};
       PickCard(pick, hit);
       return {};
     }
-    if (Word(112) == 0) platform::SystemBeep();
+    if (MainGame().Word(state::kTutorMode) == 0) platform::SystemBeep();
     return {true, false};
   }
   if ((kind == 3 || kind == 4) && left) {
@@ -125,7 +122,7 @@ Settled PressTableau(int button, int shift, const TableHit& hit, int pile, Pick&
   if (kind == 33) return {true, ui.SelectCardForPairing(hit.card, hit)};
   if ((kind == 32 || kind == 46) && button == kRightButton) {
     const bool moved = ui.HasGapFillMove(hit.pile, hit.card);
-    if (GetGameFlag(8)) ui.FinishGame();
+    if (GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
     return {true, moved};
   }
   if ((kind == 36 || kind == 37 || kind == 39) && IsCardFaceDown(hit.card)) {
@@ -137,7 +134,7 @@ Settled PressTableau(int button, int shift, const TableHit& hit, int pile, Pick&
       ui.TurnMemoryCard(hit.card, hit);
     }
     ui.CheckSpecialGameState();
-    SetGameFlag(8, ui.IsGameWon() ? 1 : 0);
+    SetGameFlag(game_flag::kWonByLastMove, ui.IsGameWon() ? 1 : 0);
     if (AreTableauCardsFaceUp() && !ui.FinishGame()) ui.TableChanged();
     return {true, true};
   }
@@ -150,12 +147,13 @@ Settled PressTableau(int button, int shift, const TableHit& hit, int pile, Pick&
     if (n >= 9 && n <= 32) may = TableauPile(n - 9).empty() || TableauPile(n + 7).empty();
     if (!may) return {true, false};
   }
-  const int fan = R(3);
+  const int fan = Rule(rule::kTableauFanMode);
   if (fan == 8 || fan == 9 || fan == 12) {
     if (CanPickUpCard(hit.card, false)) PickCard(pick, hit);
     return {};
   }
-  if (R(25) >= 1 && R(26) >= 1 && left && pile < R(25) * R(26)) {
+  if (Rule(rule::kGridRows) >= 1 && Rule(rule::kGridColumns) >= 1 && left &&
+      pile < Rule(rule::kGridRows) * Rule(rule::kGridColumns)) {
     if (ColumnBelowEmpty(hit.pile)) PickCard(pick, hit);
     return {};
   }
@@ -176,20 +174,20 @@ Settled PressTableau(int button, int shift, const TableHit& hit, int pile, Pick&
 Settled PressOtherPile(const TableHit& hit, Pick& pick) {
   PlayUi& ui = GetPlayUi();
   if (hit.pile == "Mazzo_Vis") {
-    if (hit.card < 1 || R(8) != 0) {
-      if (R(16) >= 1 && StockPile().empty() && WastePile().empty()) {
+    if (hit.card < 1 || Rule(rule::kVisibleStockFaceDown) != 0) {
+      if (Rule(rule::kRedealWhenStockEmpty) >= 1 && StockPile().empty() && WastePile().empty()) {
         ExecuteMove(0, "Mazzo_Redeal");
         return {true, true};
       }
       return {true, false};
     }
-    if (R(51) == 4) return {true, ui.SelectCardForPairing(hit.card, hit)};
+    if (Rule(rule::kSpecialGameCode) == 4) return {true, ui.SelectCardForPairing(hit.card, hit)};
     PickCard(pick, hit);
     return {};
   }
   if (StartsWith(hit.pile, "Dest") && hit.card >= 1) {
     const int f = TargetPileIndex(hit.pile);
-    const int rule = R(18);
+    const int rule = Rule(rule::kFoundationPickUp);
     if (rule == 1 || (rule == 2 && PileCardCount(FoundationPile(f)) >= 2) || (rule == 3 && IsJoker(hit.card))) {
       PickCard(pick, hit);
     }
@@ -197,7 +195,7 @@ Settled PressOtherPile(const TableHit& hit, Pick& pick) {
   }
   if (StartsWith(hit.pile, "Appogg") && hit.card >= 1) {
     const int r = TargetPileIndex(hit.pile);
-    const int rule = R(14);
+    const int rule = Rule(rule::kReservePickUpRule);
     if (IsCardFaceDown(hit.card)) return {};
     if (rule == -14) {
       if (GetEngineUi().AreFollowingReservePilesEmpty(r)) PickCard(pick, hit);
@@ -215,8 +213,8 @@ Settled PressOtherPile(const TableHit& hit, Pick& pick) {
 
 // --- Step 14: the stock ---------------------------------------------------
 
-int TableauMethod(int pile) { return TableauWord(292, pile); }
-int ReserveMethod(int reserve) { return PileRulesWord(342, 10, reserve); }
+int TableauMethod(int pile) { return TableauWord(rule::kTableauDealMode, pile); }
+int ReserveMethod(int reserve) { return PileRulesWord(rule::kReserveDealMode, 10, reserve); }
 
 // Tableau method 9: the piles are filled towards three cards, turning the
 // visible stock back when the stock runs out.
@@ -226,11 +224,12 @@ void FillPilesToThree() {
   bool turnedBack = false;
   for (int i = 0; i < TableauPilesInUse(); ++i) {
     for (int tries = 0; tries < 3 && PileCardCount(TableauPile(i)) < 3; ++tries) {
-      if (StockPile().empty() && !WastePile().empty() && (R(15) < 0 || Word(75) < R(15))) {
+      if (StockPile().empty() && !WastePile().empty() &&
+          (Rule(rule::kRedealLimit) < 0 || MainGame().Word(state::kStockPassCount) < Rule(rule::kRedealLimit))) {
         const int steps = UndoSteps();
-        SetWord(91, 1);
+        MainGame().SetWord(state::kStockClickPending, 1);
         ExecuteMove(0, "Mazzo_Vis");
-        SetWord(91, 0);
+        MainGame().SetWord(state::kStockClickPending, 0);
         if (UndoSteps() > steps && steps > before) UndoDeleteLastMoves(true, 1);
         turnedBack = true;
       }
@@ -255,7 +254,7 @@ void RowDeal(const std::vector<std::string>& targets, bool numberedCards) {
   }
   FoldStepsSince(before);
   if (UndoSteps() > before) ReplaceLastUndoEntry(2);
-  if (!TutorOnlyHints()) SetSessionInt(0, GetSessionInt(0) + 1);
+  if (!TutorOnlyHints()) SetSessionInt(session_int::kStockDeals, GetSessionInt(session_int::kStockDeals) + 1);
 }
 
 void DealByMethod() {
@@ -284,7 +283,7 @@ void DealByMethod() {
       ExecuteMove(1, "Add_Tableaus_Last");
     }
   } else if (ReserveMethod(0) == 4) {
-    const int count = GetSessionInt(0) + 1;
+    const int count = GetSessionInt(session_int::kStockDeals) + 1;
     const int reserve = count % 2 == 0 ? 2 : 1;
     if (reserve <= ReservesInUse()) {
       RowDeal({"Add_Reserve_" + std::to_string(reserve), "Add_Reserve_" + std::to_string(reserve),
@@ -300,7 +299,7 @@ void DealByMethod() {
     FoldStepsSince(before);
   } else if (tableauMethodIs(10)) {
     // Eight piles a deal; a deal past the last pile in use deals nothing.
-    const int n = GetSessionInt(0) + 1;
+    const int n = GetSessionInt(session_int::kStockDeals) + 1;
     std::vector<std::string> targets;
     for (int pile = 8 * n - 7; pile <= 8 * n && pile <= TableauPilesInUse(); ++pile) {
       targets.push_back("Add_Tableau_" + std::to_string(pile));
@@ -310,7 +309,7 @@ void DealByMethod() {
     std::vector<std::string> targets;
     for (int pile = 1; pile <= TableauPilesInUse(); ++pile) targets.push_back("Add_Tableau_" + std::to_string(pile));
     RowDeal(targets, false);
-  } else if (R(364) != 0) {
+  } else if (Rule(rule::kWastePlacement) != 0) {
     ExecuteMove(PileTop(StockPile()), "Mazzo_Waste");
   }
 }
@@ -319,10 +318,10 @@ void DealByMethod() {
 
 bool PressStock() {
   PlayUi& ui = GetPlayUi();
-  const int kind = R(51);
+  const int kind = Rule(rule::kSpecialGameCode);
   const int top = PileTop(StockPile());
   const int stepsBefore = UndoSteps();
-  const int passesBefore = Word(75);
+  const int passesBefore = MainGame().Word(state::kStockPassCount);
   const std::string stockBefore = StockPile(), wasteBefore = WastePile();
   if (kind == 49 && !ui.CheckSpacesFilledBeforeDeal()) return false;
   if (kind == 51 && !(StockPile().empty() && WastePile().empty()) && EmptyTableauPileCount() > 0) {
@@ -334,7 +333,8 @@ bool PressStock() {
       ui.DealKingsToFoundations();
       return true;
     }
-    if (R(15) >= 0 && Word(75) >= R(15)) return false;
+    if (Rule(rule::kRedealLimit) >= 0 && MainGame().Word(state::kStockPassCount) >= Rule(rule::kRedealLimit))
+      return false;
   }
   if (kind == 4 && top >= 1) {
     TableHit hit;
@@ -342,56 +342,56 @@ bool PressStock() {
     hit.card = top;
     return ui.SelectCardForPairing(top, hit);
   }
-  if (R(10) == 1) {
+  if (Rule(rule::kVisibleStockShown) == 1) {
     if (TableauMethod(0) == 9) {
       FillPilesToThree();
-    } else if (R(17) == 0 || WastePile().empty()) {
+    } else if (Rule(rule::kTurnOntoEmptyWasteOnly) == 0 || WastePile().empty()) {
       ExecuteMove(top, "Mazzo_Vis");
     }
-  } else if ((R(16) > 0 && StockPile().empty()) || R(16) == 6) {
+  } else if ((Rule(rule::kRedealWhenStockEmpty) > 0 && StockPile().empty()) || Rule(rule::kRedealWhenStockEmpty) == 6) {
     ExecuteMove(top, "Mazzo_Redeal");
   } else {
     DealByMethod();
   }
   // However many cards one press dealt or turned, it is one step back.
   FoldStepsSince(stepsBefore);
-  if ((kind == 2 || kind == 15) && GetGameFlag(8)) ui.FinishGame();
-  return UndoSteps() != stepsBefore || Word(75) != passesBefore || StockPile() != stockBefore ||
-         WastePile() != wasteBefore;
+  if ((kind == 2 || kind == 15) && GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
+  return UndoSteps() != stepsBefore || MainGame().Word(state::kStockPassCount) != passesBefore ||
+         StockPile() != stockBefore || WastePile() != wasteBefore;
 }
 
 bool TableMouseDown(int button, int shift, int x, int y) {
   PlayUi& ui = GetPlayUi();
-  SetSessionInt(1, -1);
+  SetSessionInt(session_int::kLastPointerMoveTick, -1);
   ui.HidePileCountLabel();
   const bool ctrl = (shift & kShiftCtrl) != 0;
-  if (!GetGameFlag(2)) {
+  if (!GetGameFlag(game_flag::kGameInProgress)) {
     if (button == kRightButton && ctrl) ui.ShowMainPopupMenu(x, y);
     return false;
   }
   if (IsDragging()) return false;
-  SetWord(80, 0);
-  if (GetGameFlag(5)) {
-    SetGameFlag(5, 0);
+  MainGame().SetWord(state::kMovedSincePress, 0);
+  if (GetGameFlag(game_flag::kDoubleClickActed)) {
+    SetGameFlag(game_flag::kDoubleClickActed, 0);
     return false;
   }
   ui.RefreshGameClock();
-  SetWord(87, x);
-  SetWord(88, y);
+  MainGame().SetWord(state::kPressX, x);
+  MainGame().SetWord(state::kPressY, y);
   TableHit hit = ui.CardAtPoint(x, y);
   // A pile that the game does not have is no pile at all.
   const bool numbered = StartsWith(hit.pile, "Fila") || StartsWith(hit.pile, "Dest") || StartsWith(hit.pile, "Appogg");
   if (numbered && TargetPileIndex(hit.pile) < 0) hit = {};
-  const int kind = R(51);
+  const int kind = Rule(rule::kSpecialGameCode);
   if (button == kRightButton && !ctrl && kind != 32 && kind != 33 && kind != 46) return RightClickToDestination(hit);
   if (button == kRightButton && ctrl && hit.pile.empty()) {
     ui.ShowMainPopupMenu(x, y);
     return false;
   }
-  if (R(37) == 1) return HandleClickToDestination({}, hit, true, true);
+  if (Rule(rule::kOneClickPlay) == 1) return HandleClickToDestination({}, hit, true, true);
   MouseDrag().height = ui.CardHeight();
   MouseDrag().size = MoveSize::kOneCard;
-  if (R(39) != 0) return PressSelectAndRemove(button, hit);
+  if (Rule(rule::kSelectAndRemove) != 0) return PressSelectAndRemove(button, hit);
 
   Pick pick;
   if (hit.card >= 1 && StartsWith(hit.pile, "Fila")) {
@@ -401,7 +401,7 @@ bool TableMouseDown(int button, int shift, int x, int y) {
   if (button == kRightButton) {
     // A right press never lifts cards: it peeks or beeps.
     if (MouseDrag().peekLeft == 0 && MouseDrag().peekTop == 0 && StartsWith(hit.pile, "Appogg") && hit.card >= 1 &&
-        !IsCardFaceDown(hit.card) && (R(5) == 1 || R(5) == 2)) {
+        !IsCardFaceDown(hit.card) && (Rule(rule::kReserveFanMode) == 1 || Rule(rule::kReserveFanMode) == 2)) {
       Peek(hit);
     }
     if (MouseDrag().peekLeft == 0 && MouseDrag().peekTop == 0) platform::SystemBeep();
@@ -419,9 +419,9 @@ bool TableMouseDown(int button, int shift, int x, int y) {
     const std::string waste = "Mazzo_Waste";
     ui.AnimateCardMove(pick.card, pick.left, pick.top, ui.CardLeft(waste, 0, false), ui.CardTop(waste, 0, false), true);
     ExecuteMove(pick.card, "Waste");
-    SetWord(96, 0);
-    SetWord(97, 0);
-    if (GetGameFlag(8)) ui.FinishGame();
+    MainGame().SetWord(state::kDraggedCard, 0);
+    MainGame().SetWord(state::kExaminedRunTop, 0);
+    if (GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
     return true;
   }
   return false;

@@ -163,5 +163,5 @@ void SetNewPlayerSwitches() {
   SetCfgField(249, 1, "Y");
   SetCfgField(251, 1, "N");
   SetCfgField(239, 1, "Y");
-  MainGame().SetWord(124, 4);
+  MainGame().SetWord(state::kAppliedSpadePictures, 4);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/card_model.h"
+#include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
@@ -25,8 +26,7 @@ struct Candidate {
   std::string line;
 };
 
-int R(int word) { return GameRules()[word]; }
-int Kind() { return R(51); }
+int Kind() { return Rule(rule::kSpecialGameCode); }
 
 std::string Numbered(const char* stem, int index) { return stem + std::to_string(index + 1); }
 std::string Fila(int i) { return Numbered("Fila", i); }
@@ -44,7 +44,7 @@ bool IsMemoryKind() { return Kind() >= 36 && Kind() <= 39; }
 // Games whose cards move by a press instead of a drag: one-click play, the
 // select-and-remove and pairing games, the golf-like games and the memory games.
 bool PressesCards() {
-  if (R(37) == 1 || R(39) != 0) return true;
+  if (Rule(rule::kOneClickPlay) == 1 || Rule(rule::kSelectAndRemove) != 0) return true;
   switch (Kind()) {
     case 2: case 3: case 4: case 12: case 15: case 33: return true;
     default: return IsMemoryKind();
@@ -87,7 +87,7 @@ std::string PositionKey() {
   for (const std::string& line : lines) key += line + "\n";
   // The same cards with fewer passes of the stock left is another position
   // (with unlimited passes it is the same one).
-  if (GameRules()[15] >= 0) key += std::to_string(CurrentTableCounters().stockPasses);
+  if (Rule(rule::kRedealLimit) >= 0) key += std::to_string(CurrentTableCounters().stockPasses);
   return key;
 }
 
@@ -196,7 +196,7 @@ class CandidateList {
     }
     if (PileTop(WastePile()) > 0 && OnTable("Mazzo_Vis")) AddPress("click", "Mazzo_Vis", 0, 5);
     // The select-and-remove games may take a foundation's card into the selection.
-    if (R(39) != 0) {
+    if (Rule(rule::kSelectAndRemove) != 0) {
       for (int f = 0; f < FoundationsInUse(); ++f) {
         if (PileTop(FoundationPile(f)) > 0 && OnTable(Dest(f))) AddPress("click", Dest(f), 0, 6);
       }
@@ -206,7 +206,7 @@ class CandidateList {
   std::vector<Candidate> out_;
 };
 
-bool IsWon() { return GetGameFlag(8) || GetPlayUi().IsGameWon(); }
+bool IsWon() { return GetGameFlag(game_flag::kWonByLastMove) || GetPlayUi().IsGameWon(); }
 
 }  // namespace
 
@@ -228,7 +228,7 @@ bool TableSearch::Search() {
   if (++nodes_ > limit_) return false;
   if (static_cast<int>(path_.size()) >= kMaxDepth) return false;
   // A finished game (lost) takes no more moves.
-  if (!GetGameFlag(2)) return false;
+  if (!GetGameFlag(game_flag::kGameInProgress)) return false;
   const std::string key = PositionKey();
   if (!seen_.insert(key).second) return false;
   const auto here = std::make_unique<Position>();
@@ -249,11 +249,12 @@ bool TableSearch::Search() {
     // Back to this position: by undo where the move left steps, then from the
     // saved position for whatever undo does not keep (selections, misses,
     // the score, a lost game's flags).
-    if (!GetGameFlag(2)) SetGameFlag(2, 1);
+    if (!GetGameFlag(game_flag::kGameInProgress)) SetGameFlag(game_flag::kGameInProgress, 1);
     while (UndoStepCount() > undoSteps) {
       if (!UndoRedo(true)) break;
     }
-    if (PositionKey() != key || GetRunningScore() != here->score || GetGameFlag(8)) here->Restore();
+    if (PositionKey() != key || GetRunningScore() != here->score || GetGameFlag(game_flag::kWonByLastMove))
+      here->Restore();
     if (nodes_ > limit_) return false;
   }
   return false;

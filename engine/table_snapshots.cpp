@@ -38,8 +38,8 @@ std::string SnapshotLine(const std::string& pile) {
 
 // Games whose first foundation holds a passing selection keep it out of undo.
 bool KeepsFirstFoundationOutOfUndo() {
-  const int special = GameRules()[51];
-  return GameRules()[39] != 0 || special == 3 || special == 4;
+  const int special = Rule(rule::kSpecialGameCode);
+  return Rule(rule::kSelectAndRemove) != 0 || special == 3 || special == 4;
 }
 
 }  // namespace
@@ -112,6 +112,6 @@ void ClearTable(bool redraw, bool clearPiles) {
   ClearHistory(kRedoHistory);
   EngineUi& ui = GetEngineUi();
   ui.ClearTutorTriedMoves();
-  SetGameFlag(2, 0);
+  SetGameFlag(game_flag::kGameInProgress, 0);
   if (redraw) ui.ShowEmptyTable();
 }

@@ -114,13 +114,14 @@ void PopSnapshotInto(std::array<StringList, 4>& stacks) {
 }  // namespace
 
 TableCounters CurrentTableCounters() {
-  return {MainGame().Word(75), GetSessionInt(0), MainGame().Word(93)};
+  return {MainGame().Word(state::kStockPassCount), GetSessionInt(session_int::kStockDeals),
+          MainGame().Word(state::kFillCount)};
 }
 
 void RestoreTableCounters(const TableCounters& counters) {
-  MainGame().SetWord(75, counters.stockPasses);
-  SetSessionInt(0, counters.rowDeals);
-  MainGame().SetWord(93, counters.openingMoves);
+  MainGame().SetWord(state::kStockPassCount, counters.stockPasses);
+  SetSessionInt(session_int::kStockDeals, counters.rowDeals);
+  MainGame().SetWord(state::kFillCount, counters.openingMoves);
 }
 
 void PushUndoStep() { PushCounted(true); }
@@ -152,7 +153,8 @@ bool UndoRedo(bool undo) {
   std::array<StringList, 4>& from = undo ? engine.undoLists : engine.redoLists;
   const std::string mode = GetCfgField(play_setting::kUndoEnabled, 1);
   const int usedField = undo ? 138 : 139;
-  if (!GetGameFlag(2) || from[0].empty() || mode == "2" || (mode == "1" && GetCfgField(usedField, 1) == "1")) {
+  if (!GetGameFlag(game_flag::kGameInProgress) || from[0].empty() || mode == "2" ||
+      (mode == "1" && GetCfgField(usedField, 1) == "1")) {
     platform::SystemBeep();
     return false;
   }
@@ -161,7 +163,7 @@ bool UndoRedo(bool undo) {
     engine.backupLists[k] = k == 0 ? engine.stockGroup : k == 1 ? engine.foundations : k == 2 ? engine.tableau
                                                                                              : engine.reserves;
   }
-  MainGame().SetWord(102, -1);
+  MainGame().SetWord(state::kCardFaceTextKey, -1);
   if (undo) {
     ui.PlaySound("Undo", play_setting::kSoundsUndo);
   } else {
@@ -184,12 +186,16 @@ bool UndoRedo(bool undo) {
     RestoreTableCounters(popped.counters);
   } else {
     // A step without its counters: follow the stock and the history flags.
-    if (undo && !stockWasEmpty && stockIsEmpty) MainGame().SetWord(75, MainGame().Word(75) - 1);
-    if (!undo && stockWasEmpty && !stockIsEmpty) MainGame().SetWord(75, MainGame().Word(75) + 1);
+    if (undo && !stockWasEmpty && stockIsEmpty)
+      MainGame().SetWord(state::kStockPassCount, MainGame().Word(state::kStockPassCount) - 1);
+    if (!undo && stockWasEmpty && !stockIsEmpty)
+      MainGame().SetWord(state::kStockPassCount, MainGame().Word(state::kStockPassCount) + 1);
     if (HistoryLength(kUndoHistory) > 0 && HistoryLength(kRedoHistory) > 0) {
       const int side = undo ? kUndoHistory : kRedoHistory;
-      if (LastHistoryEntryHasNumber(side, 2)) SetSessionInt(0, GetSessionInt(0) + sign);
-      if (LastHistoryEntryHasNumber(side, 3)) MainGame().SetWord(75, MainGame().Word(75) + sign);
+      if (LastHistoryEntryHasNumber(side, 2))
+        SetSessionInt(session_int::kStockDeals, GetSessionInt(session_int::kStockDeals) + sign);
+      if (LastHistoryEntryHasNumber(side, 3))
+        MainGame().SetWord(state::kStockPassCount, MainGame().Word(state::kStockPassCount) + sign);
     }
   }
   if (HistoryLength(kUndoHistory) > 0 && HistoryLength(kRedoHistory) > 0) {
@@ -202,6 +208,6 @@ bool UndoRedo(bool undo) {
   ui.TableChanged();
   ui.CheckSpecialGameState();
   if (ui.IsCardCounterVisible()) ui.RedrawCardCounter();
-  if (engine.undoLists[0].empty()) MainGame().SetWord(93, 0);
+  if (engine.undoLists[0].empty()) MainGame().SetWord(state::kFillCount, 0);
   return true;
 }

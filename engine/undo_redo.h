@@ -8,9 +8,9 @@
 
 // The counters that belong to a table position.
 struct TableCounters {
-  int stockPasses = 0;   // TMainGame word 75
+  int stockPasses = 0;   // state::kStockPassCount
   int rowDeals = 0;      // SessionInts 0
-  int openingMoves = 0;  // TMainGame word 93
+  int openingMoves = 0;  // state::kFillCount
   bool operator==(const TableCounters&) const = default;
 };
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-int R(int word) { return GameRules()[word]; }
-
 int TableauCount(int i) { return PileCardCount(TableauPile(i)); }
 
 // Every tableau pile in use satisfies the test.
@@ -40,7 +38,7 @@ int CardsAmongSlots(const std::string& pile) {
 
 bool IsTableauPileEmptyForWin(int i) {
   const std::string& pile = TableauPile(i);
-  return pile.empty() || (R(51) == 4 && IsAllZeros(pile));
+  return pile.empty() || (Rule(rule::kSpecialGameCode) == 4 && IsAllZeros(pile));
 }
 
 // Slots 1 to n-1 of an n-slot pile climb in one suit from a two (n >= 3).
@@ -84,7 +82,7 @@ bool IsTableCleared() {
 }
 
 bool IsGameWon() {
-  const int code = R(51);
+  const int code = Rule(rule::kSpecialGameCode);
   int endCode = 0;
   switch (code) {
     case 9:
@@ -101,7 +99,7 @@ bool IsGameWon() {
     case 32:
       return EveryTableauPile([](int i) { return EndsInGap(TableauPile(i)) && IsRunFromTwoBelowGap(TableauPile(i)); });
     case 34: case 35: case 36: case 37: case 39: case 40: case 42: case 47:
-      return GetRunningScore() >= R(50);
+      return GetRunningScore() >= Rule(rule::kScoreToWin);
     case 41:
       for (int f = 1; f < FoundationsInUse(); ++f) {
         if (!FoundationPile(f).empty()) return false;
@@ -117,7 +115,7 @@ bool IsGameWon() {
     case 45:
       return NonEmptyTableauPiles() == 4;
     case 46:
-      return GetEngineUi().ComputeRowSequenceScore() >= R(50);
+      return GetEngineUi().ComputeRowSequenceScore() >= Rule(rule::kScoreToWin);
     case 48:
       return StockPile().empty() && CardsAmongSlots(TableauPile(0)) == 1;
     case 49:
@@ -142,7 +140,7 @@ bool IsGameWon() {
 }
 
 void AnnounceSpecialWin() {
-  if (R(51) != 44 || !IsGameWon()) return;
+  if (Rule(rule::kSpecialGameCode) != 44 || !IsGameWon()) return;
   platform::MessageRequest request;
   request.text = "Your sequence is equal to 91.\nThe game is won.";
   request.caption = "Game won";

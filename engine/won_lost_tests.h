@@ -11,7 +11,7 @@ bool IsTableCleared();
 // The pile holds nine cards whose ranks read 9, 8, ..., 1 from the bottom.
 bool IsNineDownToOne(const std::string& pile);
 
-// The won test of the game's special code (rules word 51): the table
+// The won test of the game's special code (rule::kSpecialGameCode): the table
 // cleared for most games, a target layout or a target score for others.
 bool IsGameWon();
 

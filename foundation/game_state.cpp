@@ -34,6 +34,10 @@ void SetSessionTime(int index, double value) {
 
 double GetSessionTime(int index) { return Holds(state.times, index) ? state.times[index] : 0.0; }
 
+uint32_t GetSessionTick(int index) { return static_cast<uint32_t>(static_cast<long long>(GetSessionTime(index))); }
+
+void SetSessionTick(int index, uint32_t tick) { SetSessionTime(index, static_cast<double>(tick)); }
+
 void SetSessionInt(int index, int32_t value) {
   if (Holds(state.ints, index)) state.ints[index] = value;
 }
@@ -41,10 +45,13 @@ void SetSessionInt(int index, int32_t value) {
 int32_t GetSessionInt(int index) { return Holds(state.ints, index) ? state.ints[index] : 0; }
 
 void InitialiseGameState() {
-  for (int flag : {0, 2, 3, 5, 6, 8}) SetGameFlag(flag, 0);
-  SetGameFlag(4, 1);
-  SetGameFlag(7, 1);
-  SetSessionInt(1, -1);
+  for (int flag : {game_flag::kMainWindowActive, game_flag::kGameInProgress, game_flag::kNotPaused,
+                   game_flag::kDoubleClickActed, game_flag::kWinningAnimationOn, game_flag::kWonByLastMove}) {
+    SetGameFlag(flag, 0);
+  }
+  SetGameFlag(game_flag::kBeforeFirstActivation, 1);
+  SetGameFlag(game_flag::kStartedUp, 1);
+  SetSessionInt(session_int::kLastPointerMoveTick, -1);
 }
 
 void ResetGameState() {

@@ -38,7 +38,7 @@ inline constexpr int kPauseStart = 2;
 
 // The session integers by name.
 namespace session_int {
-inline constexpr int kStockDeals = 0;            // deals from the stock so far (follows the undo history's "002" entries)
+inline constexpr int kStockDeals = 0;  // deals from the stock so far (follows the undo history's "002" entries)
 inline constexpr int kLastPointerMoveTick = 1;   // tick of the last mouse movement for the pile-count tip; -1 none
 }  // namespace session_int
 
@@ -48,6 +48,9 @@ void SetSessionTime(int index, double value);
 double GetSessionTime(int index);
 void SetSessionInt(int index, int32_t value);
 int32_t GetSessionInt(int index);
+// A session time as the tick count the game clock and the pause keep in it.
+uint32_t GetSessionTick(int index);
+void SetSessionTick(int index, uint32_t tick);
 
 // The values the main initialisation starts a run with: flags 4 and 7 set,
 // the other flags clear, session integer 1 at -1.

@@ -86,7 +86,7 @@ InputFilter CurrentInputFilter() { return g_filter; }
 void SetPauseResumeHandler(std::function<void()> handler) { ResumeHandler() = std::move(handler); }
 
 bool ClearAnimationFlag() {
-  const bool wasSet = GetGameFlag(6);
-  if (wasSet) SetGameFlag(6, false);
+  const bool wasSet = GetGameFlag(game_flag::kWinningAnimationOn);
+  if (wasSet) SetGameFlag(game_flag::kWinningAnimationOn, false);
   return wasSet;
 }

@@ -20,6 +20,7 @@ inline constexpr const char* kMakerNewsletterPage = "https://www.quillbay.exampl
 inline constexpr const char* kMakerNewsletterEmail = "newsletter@quillbay.example";
 inline constexpr const char* kMakerSupportEmail = "support@quillbay.example";
 inline constexpr const char* kMakerSupportPage = "https://www.quillbay.example/support.html";
+inline constexpr const char* kMakerCardSetsPage = "https://www.quillbay.example/cardsets.html";
 inline constexpr const char* kMakerInfoEmail = "info@quillbay.example";
 inline constexpr const char* kMakerSalesEmail = "sales@quillbay.example";
 
@@ -28,5 +29,5 @@ inline constexpr std::array<std::string_view, 12> kAllMakerAddresses = {
     kMakerHomePage,           kMakerProductNewsPage,        kMakerDownloadPage,
     kMakerOverallChampionsPage, kMakerSingleGameChampionsPage, kMakerSingleGamePublishingPage, kMakerNewsletterPage,
     kMakerNewsletterEmail,    kMakerSupportEmail,           kMakerSupportPage,
-    kMakerInfoEmail,          kMakerSalesEmail,
+    kMakerInfoEmail,          kMakerSalesEmail,             kMakerCardSetsPage,
 };

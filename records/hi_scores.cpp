@@ -143,7 +143,8 @@ int RecordHiScore(bool isGame, int number, const std::string& player, bool serie
   if (file.Load()) {
     StringList list = ReadList(file, number, scoringMode);
     const std::string entry =
-        isGame ? BuildHiScoreEntry(score, seconds, date, timeOfDay, player, GetCfgField(153, 15), GetGameFlag(8))
+        isGame ? BuildHiScoreEntry(score, seconds, date, timeOfDay, player, GetCfgField(153, 15),
+                                   GetGameFlag(game_flag::kWonByLastMove))
                : BuildHiScoreEntry(score, seconds, date, timeOfDay, player, seriesFlag ? "Y" : "N", seriesWon);
     const bool defaultsMade = MakeDefaultsFor(isGame, list.front(), list, number);
     position = InsertHiScoreEntry(list, entry);

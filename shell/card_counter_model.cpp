@@ -23,7 +23,7 @@ int CardCounterModel::GlyphX(int card) { return CardRank(card) * kColumnWidth + 
 int CardCounterModel::GlyphY(int card) { return RowY((card - 1) / kCardsPerRow); }
 
 void CardCounterModel::Layout() {
-  deckSize_ = GameRules()[rule::kDeckSize];
+  deckSize_ = Rule(rule::kDeckSize);
   rows_ = RowsForDeck(deckSize_);
   cells_.fill(CounterGlyph::Blank);
   // Every place of the grid starts empty, also where a short deck has no card.
@@ -50,7 +50,7 @@ void CardCounterModel::Redraw() {
   if (!options.tableauOnly) {
     drawPile(StockPile(), false, false);
     const std::string& visible = WastePile();
-    const int stockShown = GameRules()[rule::kStockShown], shown = GameRules()[rule::kVisibleStockShown];
+    const int stockShown = Rule(rule::kStockShown), shown = Rule(rule::kVisibleStockShown);
     if (stockShown == 1 && shown == 1) {
       drawPile(visible, false, true);
     } else if (stockShown == 0 && shown == 1 && !visible.empty()) {
@@ -59,7 +59,8 @@ void CardCounterModel::Redraw() {
     }
   }
   if (options.stockOnly) return;
-  // Piles in use by the rules (words 368, 367, 369), face by each card's flag.
+  // Piles in use by the rules (their counts of tableau piles, foundations and
+  // reserves), face by each card's flag.
   for (int i = 0; i < TableauPilesInUse(); ++i) drawPile(TableauPile(i), true, true);
   for (int i = 0; i < FoundationsInUse(); ++i) drawPile(FoundationPile(i), true, true);
   for (int i = 0; i < ReservesInUse(); ++i) drawPile(ReservePile(i), true, true);
@@ -81,7 +82,7 @@ bool CardCounterModel::Update(int card, int pileKind, bool faceUp, int mode) {
 bool CardCounterModel::MarkWasteTop(int pileKind) {
   if (options.tableauOnly) return false;
   const std::string& visible = WastePile();
-  if (pileKind != kKindWaste || GameRules()[rule::kStockShown] != 0 || GameRules()[rule::kVisibleStockShown] != 1 ||
+  if (pileKind != kKindWaste || Rule(rule::kStockShown) != 0 || Rule(rule::kVisibleStockShown) != 1 ||
       visible.empty())
     return false;
   return DrawGlyph(PileTop(visible), true, kModeDraw);

@@ -36,7 +36,7 @@ class CardCounterModel {
   static int GlyphY(int card);
   static int RowY(int row) { return kFirstRowY + row * kRowSpacing; }
 
-  // The empty grid for the current game (rules word 371): every place of its
+  // The empty grid for the current game (rule::kDeckSize): every place of its
   // rows shows no card.
   void Layout();
   // Rebuilds every cell from the pile lists.
@@ -52,7 +52,7 @@ class CardCounterModel {
 
   CounterGlyph Cell(int card) const;
   int Rows() const { return rows_; }
-  // Cards of the current deck (rules word 371).
+  // Cards of the current deck (rule::kDeckSize).
   int DeckSize() const { return deckSize_; }
 
   CardCounterOptions options;

@@ -29,12 +29,12 @@ void RepairPreferenceSettings();
 
 // The other keys start-up reads (sections "Settings" and "Preference").
 struct StartupSettings {
-  int fastSearchType = 0;     // "Settings"/"Games_Fast_Search_Type": TMainGame word 110
-  bool disableStatistics = false;  // "Disable_Statistics" "Y": word 117 = 1
+  int fastSearchType = 0;     // "Settings"/"Games_Fast_Search_Type": state::kFastSearchType
+  bool disableStatistics = false;  // "Disable_Statistics" "Y": state::kStatisticsDisabled = 1
   int cursor = 10;            // "Cursor": pointer index 10..15
-  int highlightMark = 0;      // "HighLights_Foundations_Mark": word 105
-  int randomGameType = 2;     // "Settings"/"Random_Game_Type": word 106
-  int autoplayAllGames = 1;   // "AutoPlay_All_Games": word 107
+  int highlightMark = 0;      // "HighLights_Foundations_Mark": state::kHighlightFoundations
+  int randomGameType = 2;     // "Settings"/"Random_Game_Type": state::kRandomGameType
+  int autoplayAllGames = 1;   // "AutoPlay_All_Games": state::kAutoplayAllGames
   bool autoplay = true;       // "AutoPlay" "Y" (one choice for all games)
 };
 StartupSettings LoadStartupSettings(const platform::IniFile& cfg);

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "customisation/widgets/customize_form.h"
+#include "customisation/widgets/customize_sub_dialogs.h"
 #include "customisation/widgets/table_customize_host.h"
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
@@ -64,6 +65,7 @@ void ShowCustomizeDialog(int page) {
 }
 
 void WireCustomizeCommands(TfrmMain& form) {
+  InstallCustomizeSubDialogs();
   const std::pair<QAction*, int> commands[] = {
       {form.mnuCustomize, TfrmCustomize::kGeneralPage},
       {form.mnuPopChangeCardSet, TfrmCustomize::kCardsPage},

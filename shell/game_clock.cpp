@@ -8,9 +8,6 @@ namespace {
 // Seconds shown while the clock does not run.
 long long g_frozenSeconds = 0;
 
-uint32_t TickAt(int index) { return static_cast<uint32_t>(static_cast<long long>(GetSessionTime(index))); }
-void SetTick(int index, uint32_t tick) { SetSessionTime(index, static_cast<double>(tick)); }
-
 // Unsigned difference: right across the 32-bit wrap of the tick count.
 long long SecondsSince(uint32_t start, uint32_t now) { return static_cast<uint32_t>(now - start) / 1000; }
 
@@ -19,33 +16,37 @@ long long SecondsSince(uint32_t start, uint32_t now) { return static_cast<uint32
 void StartGameClock() { SetGameClockSeconds(0, true); }
 
 long long GetElapsedSeconds() {
-  if (!GetGameFlag(3)) return g_frozenSeconds;
-  return SecondsSince(TickAt(0), platform::GetTickCount());
+  if (!GetGameFlag(game_flag::kNotPaused)) return g_frozenSeconds;
+  return SecondsSince(GetSessionTick(session_time::kGameStart), platform::GetTickCount());
 }
 
 void StopGameClock() {
   g_frozenSeconds = GetElapsedSeconds();
-  SetGameFlag(3, 0);
+  SetGameFlag(game_flag::kNotPaused, 0);
 }
 
 void PauseGameClock() {
-  const bool running = GetGameFlag(3);
+  const bool running = GetGameFlag(game_flag::kNotPaused);
   g_frozenSeconds = GetElapsedSeconds();
-  SetGameFlag(3, 0);
+  SetGameFlag(game_flag::kNotPaused, 0);
   // A pause of a stopped clock keeps its start as it is.
-  if (running) SetTick(2, platform::GetTickCount());
-  else SetTick(2, TickAt(0) + static_cast<uint32_t>(g_frozenSeconds * 1000));
+  if (running)
+    SetSessionTick(session_time::kPauseStart, platform::GetTickCount());
+  else
+    SetSessionTick(session_time::kPauseStart,
+                   GetSessionTick(session_time::kGameStart) + static_cast<uint32_t>(g_frozenSeconds * 1000));
 }
 
 void ResumeGameClock() {
   const uint32_t now = platform::GetTickCount();
-  SetTick(0, now - (TickAt(2) - TickAt(0)));
-  SetGameFlag(3, 1);
+  SetSessionTick(session_time::kGameStart,
+                 now - (GetSessionTick(session_time::kPauseStart) - GetSessionTick(session_time::kGameStart)));
+  SetGameFlag(game_flag::kNotPaused, 1);
 }
 
 void SetGameClockSeconds(long long seconds, bool running) {
   if (seconds < 0) seconds = 0;
   g_frozenSeconds = seconds;
-  SetTick(0, platform::GetTickCount() - static_cast<uint32_t>(seconds * 1000));
-  SetGameFlag(3, running ? 1 : 0);
+  SetSessionTick(session_time::kGameStart, platform::GetTickCount() - static_cast<uint32_t>(seconds * 1000));
+  SetGameFlag(game_flag::kNotPaused, running ? 1 : 0);
 }

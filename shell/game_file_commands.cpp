@@ -108,7 +108,7 @@ std::string SavedGamesFolder() {
 }
 
 bool SaveGameCommand() {
-  if (!GetGameFlag(2)) {
+  if (!GetGameFlag(game_flag::kGameInProgress)) {
     platform::SystemBeep();
     return false;
   }
@@ -146,7 +146,7 @@ bool SaveGameCommand() {
 }
 
 bool OpenSavedGameCommand() {
-  if (GetGameFlag(6)) return false;
+  if (GetGameFlag(game_flag::kWinningAnimationOn)) return false;
   FileDialogRequest request;
   request.title = QStringLiteral("Open game");
   request.folder = platform::FromAnsi(SavedGamesFolder());
@@ -158,7 +158,7 @@ bool OpenSavedGameCommand() {
 }
 
 bool OpenSavedGameFile(const std::string& name) {
-  if (GetGameFlag(6)) return false;
+  if (GetGameFlag(game_flag::kWinningAnimationOn)) return false;
   if (!FileExistsByName(name)) {
     ShowInfo("File not found: " + name);
     return false;
@@ -176,8 +176,8 @@ bool OpenSavedGameFile(const std::string& name) {
 }
 
 bool RestartGameCommand() {
-  if (!GetGameFlag(2)) return false;
-  if (!GetGameFlag(8) &&
+  if (!GetGameFlag(game_flag::kGameInProgress)) return false;
+  if (!GetGameFlag(game_flag::kWonByLastMove) &&
       !AskOkCancel("Restart this game?\rGame number: " + GetCfgField(153, 15), platform::MsgIcon::Question)) {
     RepaintMainWindows();
     return false;
@@ -192,7 +192,7 @@ bool RestartGameCommand() {
     for (StringList& stack : engine.redoLists) stack.clear();
     ClearHistory(kUndoHistory);
     ClearHistory(kRedoHistory);
-    MainGame().SetWord(75, 1);
+    MainGame().SetWord(state::kStockPassCount, 1);
     SetCfgField(122, 6, "0");
     CheckSpecialGameState();
     PlaySoundByName("Restart", GetCfgField(147, 1) == "Y");
@@ -207,7 +207,7 @@ bool RestartGameCommand() {
 }
 
 bool SetBookmarkCommand() {
-  if (!GetGameFlag(2)) {
+  if (!GetGameFlag(game_flag::kGameInProgress)) {
     platform::SystemBeep();
     return false;
   }
@@ -223,7 +223,7 @@ bool SetBookmarkCommand() {
 
 bool GoToBookmarkCommand() {
   if (!AskOkCancel("Go to bookmark?", platform::MsgIcon::Information)) return false;
-  if (!GetGameFlag(2)) {
+  if (!GetGameFlag(game_flag::kGameInProgress)) {
     platform::SystemBeep();
     return false;
   }
@@ -253,7 +253,7 @@ bool GoToBookmarkCommand() {
 }
 
 bool HoldAndExitSave() {
-  if (!GetGameFlag(2)) return true;
+  if (!GetGameFlag(game_flag::kGameInProgress)) return true;
   const HoldOutcome outcome = HoldGame(CaptureSavedGame(GetElapsedSeconds()));
   if (outcome.result != HoldResult::kHeld) {
     platform::ShowErrorBox(outcome.message);
@@ -262,7 +262,7 @@ bool HoldAndExitSave() {
   // The held game neither counts as lost nor keeps its bookmark.
   DeleteBookmarkFile();
   StopGameClock();
-  SetGameFlag(2, 0);
+  SetGameFlag(game_flag::kGameInProgress, 0);
   FinishGame();
   if (TfrmMain* form = frmMain()) form->mnuUndoToSnapshot->setEnabled(false);
   return true;
@@ -296,7 +296,7 @@ void RunGameFileCommand(GameFileCommand command) {
     case GameFileCommand::GoToBookmark: GoToBookmarkCommand(); break;
     case GameFileCommand::HoldAndExit:
       if (TfrmMain* form = frmMain()) {
-        SetGameFlag(0, 1);
+        SetGameFlag(game_flag::kMainWindowActive, 1);
         form->close();
       }
       break;

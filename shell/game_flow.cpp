@@ -47,8 +47,6 @@ ScopedHourglass::~ScopedHourglass() { QApplication::restoreOverrideCursor(); }
 
 namespace {
 
-void SetWord(int n, int value) { MainGame().SetWord(n, value); }
-
 void UpdateCaption() {
   if (TfrmMain* form = frmMain()) form->UpdateMainCaption();
 }
@@ -100,38 +98,41 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   TfrmMain* form = frmMain();
   RepaintMainWindows();
   UpdateCaption();
-  for (int word : {90, 91, 93, 101, 115, 116}) SetWord(word, 0);
-  SetWord(118, -1);
-  SetSessionInt(0, 0);
+  for (int word : {state::kTableDrawn, state::kStockClickPending, state::kFillCount, state::kMemoryMisses,
+                   state::kRepeatCheck, state::kClearedWithNewGame})
+    MainGame().SetWord(word, 0);
+  MainGame().SetWord(state::kStatisticsState, -1);
+  SetSessionInt(session_int::kStockDeals, 0);
   ClearTable(false, prepare);
-  SetWord(112, 0);
-  SetWord(114, 0);
+  MainGame().SetWord(state::kTutorMode, 0);
+  MainGame().SetWord(state::kDealingFromStock, 0);
   RandomizeRowOffsets();
   SetCfgField(138, 1, "0");
   SetCfgField(139, 1, "0");
-  SetWord(119, 0);
+  MainGame().SetWord(state::kNewDealNumberMade, 0);
   if (prepare) {
-    if (GameRules()[371] == 0) PrepareTable();
+    if (Rule(rule::kDeckSize) == 0)
+      PrepareTable();
     else BackupRuleArrays(true);
-    SetGameFlag(3, 0);
+    SetGameFlag(game_flag::kNotPaused, 0);
     SetGameClockSeconds(0, false);
-    SetWord(75, 1);
+    MainGame().SetWord(state::kStockPassCount, 1);
     SetCfgField(122, 6, "0");
     if (dealMode == 2) {
-      SetWord(119, 1);
+      MainGame().SetWord(state::kNewDealNumberMade, 1);
       NewDealNumber();
     }
     DealNewGame();
   }
-  SetGameFlag(2, 1);
-  SetGameFlag(8, 0);
+  SetGameFlag(game_flag::kGameInProgress, 1);
+  SetGameFlag(game_flag::kWonByLastMove, 0);
   if (IsCardCounterShown()) LayoutCardCounter();
   if (!keepView && (GetCfgField(152, 1) == "Y" || GetCfgField(187, 1) == "Y" || GetCfgField(188, 1) == "Y"))
     RandomizeAppearance();
   if (form) form->ShowScore(GetRunningScore());
   if (form) form->RefreshGameClock();
   if (!keepView) DrawDealtTable(animateDeal && GetCfgField(241, 1) != "N");
-  if (!GetGameFlag(3)) {
+  if (!GetGameFlag(game_flag::kNotPaused)) {
     if (prepare) StartGameClock();
     else ResumeGameClock();
     if (form) form->RefreshGameClock();
@@ -146,11 +147,11 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   if (form) {
     form->mnuPause->setEnabled(true);
     form->mnuQuitGame->setEnabled(true);
-    form->EnableCommand(form->mnuSnapshotPosition, GameRules()[21] != 1);
+    form->EnableCommand(form->mnuSnapshotPosition, Rule(rule::kNoBookmarks) != 1);
   }
-  if (GameRules()[51] == 44) {
-    SetGameFlag(8, GetPlayUi().IsGameWon() ? 1 : 0);
-    if (GetGameFlag(8)) FinishGame();
+  if (Rule(rule::kSpecialGameCode) == 44) {
+    SetGameFlag(game_flag::kWonByLastMove, GetPlayUi().IsGameWon() ? 1 : 0);
+    if (GetGameFlag(game_flag::kWonByLastMove)) FinishGame();
   }
   return true;
 }
@@ -167,7 +168,7 @@ bool SelectCurrentGame(int game, const std::string& name, const std::string& pla
   ScopedHourglass hourglass;
   const bool gameChanged = StrToIntDef(GetCfgField(62, 4), -1) != game;
   const bool playerChanged = GetCfgField(77, 30) != TrimRightBlanks(player);
-  if (!gameChanged && !playerChanged && GetGameFlag(2)) return false;
+  if (!gameChanged && !playerChanged && GetGameFlag(game_flag::kGameInProgress)) return false;
   if (!ConfirmAbandonGame()) return false;
   if (FinishGame()) return true;
   if (gameChanged || playerChanged) ResetCfgCounters();
@@ -177,7 +178,7 @@ bool SelectCurrentGame(int game, const std::string& name, const std::string& pla
     cfg.WriteString("Preference", "UserDefault", player);
     UpdateCaption();
   }
-  if (gameChanged || MainGame().Word(76) == 2) SetWord(76, 0);
+  if (gameChanged || MainGame().Word(state::kCardSizeTested) == 2) MainGame().SetWord(state::kCardSizeTested, 0);
   SetCfgField(62, 4, IntToStr(game));
   SetCfgField(189, 50, name);
   if (gameChanged) PrepareTable();
@@ -193,16 +194,17 @@ bool SelectCurrentGame(int game, const std::string& name, const std::string& pla
 }
 
 bool MainWindowClosing() {
-  if (MainGame().Word(73) == 1) return true;
+  if (MainGame().Word(state::kMainWindowClosing) == 1) return true;
   const TfrmMain* form = frmMain();
   return form && form->Closing();
 }
 
 bool ConfirmAbandonGame(const std::string& question) {
-  if (GetGameFlag(6)) return false;
-  if (MainGame().Word(111) > 0 && GetGameEndHooks().askLeaveSeriesGame) return ConfirmAbandonSeriesGame();
+  if (GetGameFlag(game_flag::kWinningAnimationOn)) return false;
+  if (MainGame().Word(state::kSeriesRunning) > 0 && GetGameEndHooks().askLeaveSeriesGame)
+    return ConfirmAbandonSeriesGame();
   if (GetCfgField(185, 1) == "N") return true;
-  if (!GetGameFlag(2) || GetGameFlag(8)) return true;
+  if (!GetGameFlag(game_flag::kGameInProgress) || GetGameFlag(game_flag::kWonByLastMove)) return true;
   platform::MessageRequest request;
   request.text = question.empty() ? "Quit this game?" : question;
   request.icon = platform::MsgIcon::Question;
@@ -213,7 +215,7 @@ bool ConfirmAbandonGame(const std::string& question) {
 }
 
 bool ConfirmAbandonSeriesGame() {
-  if (!GetGameFlag(2) || GetGameFlag(8)) return true;
+  if (!GetGameFlag(game_flag::kGameInProgress) || GetGameFlag(game_flag::kWonByLastMove)) return true;
   const GameEndHooks& hooks = GetGameEndHooks();
   if (!hooks.askLeaveSeriesGame) return false;
   const std::string name = hooks.seriesName ? TrimRightBlanks(hooks.seriesName()) : std::string();
@@ -248,15 +250,16 @@ void UpdateChooserIcons(int game) {
 }
 
 // Sound and winning animation. The whole celebration counts as the
-// animation: a close asked for meanwhile waits for its end (word 73).
+// animation: a close asked for meanwhile waits for its end (state::kMainWindowClosing).
 void CelebrateWin() {
   DelayWithMessages(200);
   if (MainWindowClosing()) return;
   ScopedInputFilter swallow(InputFilter::SwallowInputAndStopAnimation);
-  SetGameFlag(6, 1);
+  SetGameFlag(game_flag::kWinningAnimationOn, 1);
   PlaySoundByName("Won", GetCfgField(144, 1) == "Y");
-  if (GetGameFlag(6) && !MainWindowClosing()) PlayWinningAnimationInterruptible(std::string(), 0);
-  SetGameFlag(6, 0);
+  if (GetGameFlag(game_flag::kWinningAnimationOn) && !MainWindowClosing())
+    PlayWinningAnimationInterruptible(std::string(), 0);
+  SetGameFlag(game_flag::kWinningAnimationOn, 0);
 }
 
 }  // namespace
@@ -267,7 +270,7 @@ bool FinishGame() {
     hooks.hideDemoWindow();
     RepaintMainWindows();
   }
-  if (!GetGameFlag(2)) return false;
+  if (!GetGameFlag(game_flag::kGameInProgress)) return false;
   TfrmMain* form = frmMain();
   const int game = StrToIntDef(GetCfgField(62, 4), -1);
   bool won = false;
@@ -275,15 +278,15 @@ bool FinishGame() {
   {
     ScopedHourglass hourglass;
     if (form) form->pnlPilesSize->hide();
-    const int target = GameRules()[50];
-    if (target != 0) SetGameFlag(8, GetRunningScore() >= target ? 1 : 0);
-    won = GetGameFlag(8);
+    const int target = Rule(rule::kScoreToWin);
+    if (target != 0) SetGameFlag(game_flag::kWonByLastMove, GetRunningScore() >= target ? 1 : 0);
+    won = GetGameFlag(game_flag::kWonByLastMove);
     const QDateTime now = QDateTime::currentDateTime();
     StopGameClock();
     elapsed = GetElapsedSeconds();
     DisableRunningGameCommands(form);
     if (!BookmarkFileName().empty()) DeleteBookmarkFile();
-    const int special = GameRules()[51];
+    const int special = Rule(rule::kSpecialGameCode);
     if (special >= 36 && special <= 39 && hooks.memoryGameEnd) hooks.memoryGameEnd(won);
     if (won) AnnounceSpecialWin();
     // Each keeper writes or skips on its own and reports its own failure.
@@ -294,28 +297,29 @@ bool FinishGame() {
     });
     if (won) RemoveWonGameFromFastSearch(game);
     UpdateChooserIcons(game);
-    SetWord(96, 0);
-    SetWord(97, 0);
+    MainGame().SetWord(state::kDraggedCard, 0);
+    MainGame().SetWord(state::kExaminedRunTop, 0);
     if (form) form->RefreshGameClock();
-    SetGameFlag(8, 0);
-    SetGameFlag(2, 0);
-    SetGameFlag(9, 1);
-    SetWord(73, 0);
+    SetGameFlag(game_flag::kWonByLastMove, 0);
+    SetGameFlag(game_flag::kGameInProgress, 0);
+    SetGameFlag(game_flag::kGameJustEnded, 1);
+    MainGame().SetWord(state::kMainWindowClosing, 0);
   }
   // At shutdown the game is only recorded: no sound, animation or dialog.
   if (won && !MainWindowClosing()) CelebrateWin();
-  if (won && !GetGameFlag(2) && !MainWindowClosing() && MainGame().Word(111) <= 0) {
+  if (won && !GetGameFlag(game_flag::kGameInProgress) && !MainWindowClosing() &&
+      MainGame().Word(state::kSeriesRunning) <= 0) {
     RestoreSavedInputHandler();
     ShowGameWonWindow();
   }
   RestoreSavedInputHandler();
-  if (MainGame().Word(111) > 0) {
+  if (MainGame().Word(state::kSeriesRunning) > 0) {
     if (hooks.recordSeriesResult) hooks.recordSeriesResult(game, won, elapsed);
     if (won && hooks.seriesNextGame && !MainWindowClosing()) hooks.seriesNextGame(false);
   }
   // The window was closed during the celebration: it closes once the callers
   // have unwound, and nothing new has started.
-  if (MainGame().Word(73) == 1 && form) form->CloseLater();
+  if (MainGame().Word(state::kMainWindowClosing) == 1 && form) form->CloseLater();
   return won;
 }
 

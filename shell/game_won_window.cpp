@@ -35,7 +35,7 @@ std::function<void()> ActionRunner(const char* name) {
   };
 }
 
-const char* RandomGameCommand() { return MainGame().Word(106) == 1 ? "mnuRandomFavorites" : "mnuRandomAll"; }
+const char* RandomGameCommand() { return MainGame().Word(state::kRandomGameType) == 1 ? "mnuRandomFavorites" : "mnuRandomAll"; }
 
 GameWonActions MainWindowActions() {
   GameWonActions actions;
@@ -53,7 +53,7 @@ GameWonActions MainWindowActions() {
   actions.randomGame = ActionRunner(RandomGameCommand());
   actions.showStatistics = ActionRunner("mnuGameStatistics");
   actions.showHelp = [](int context) { OpenHelp("", context); };
-  actions.gameInProgress = [] { return GetGameFlag(2) != 0; };
+  actions.gameInProgress = [] { return GetGameFlag(game_flag::kGameInProgress) != 0; };
   actions.clearTable = [] {
     if (MainWindowClosing()) return;
     DrawTableBackground(Engine().backBuffer);

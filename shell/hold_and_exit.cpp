@@ -88,11 +88,11 @@ void TfrmHoldAndExit::reject() {
 }
 
 bool HoldOrAskOnClose(TfrmMain& form) {
-  if (!GetGameFlag(2) || !form.mnuHoldAndExit->isEnabled()) return true;
+  if (!GetGameFlag(game_flag::kGameInProgress) || !form.mnuHoldAndExit->isEnabled()) return true;
   const platform::IniFile cfg("DATA\\Cfg.dat");
   const std::string confirm = cfg.ReadString("Preference", "ConfirmSaveAndExit", "N");
   const int type = cfg.ReadInteger("Preference", "ConfirmSaveAndExitType", 0);
-  if (GetGameFlag(0)) return HoldAndExitSave();
+  if (GetGameFlag(game_flag::kMainWindowActive)) return HoldAndExitSave();
   if (confirm == "Y") {
     TfrmHoldAndExit dialog(&form);
     dialog.exec();

@@ -306,7 +306,7 @@ void TfrmMain::ApplyToolbarIconSize(bool large, bool save) {
   LoadToolbarGlyphs();
   LayoutToolbarButtons();
   ArrangeTimeScorePanels();
-  if (!GetGameFlag(4)) ArrangeMainWindow();
+  if (!GetGameFlag(game_flag::kBeforeFirstActivation)) ArrangeMainWindow();
   if (save) platform::IniFile(kCfg).WriteString("Preference", "ToolBar_Large", large ? "Y" : "N");
 }
 
@@ -350,7 +350,7 @@ void TfrmMain::ArrangeTimeScorePanels() {
   // A window maximised before its first activation may not have its full
   // width yet: the panels go where the screen's width puts them.
   int w = client_->width();
-  if (GetGameFlag(4) && isMaximized() && QGuiApplication::primaryScreen())
+  if (GetGameFlag(game_flag::kBeforeFirstActivation) && isMaximized() && QGuiApplication::primaryScreen())
     w = QGuiApplication::primaryScreen()->availableGeometry().width();
   pnlTempo->move(w - pnlTempo->width() - 15, pnlTempo->y());
   const int scoreLeft = GetCfgField(66, 1) == "Y" ? pnlTempo->x() - pnlScore->width() - 5 : w - pnlScore->width() - 15;
@@ -388,7 +388,8 @@ void TfrmMain::ArrangeMainWindow() {
     pnlStatusBar->raise();
   }
   if (!mnuPause->isChecked()) {
-    if (GetGameFlag(2)) RedrawTable();
+    if (GetGameFlag(game_flag::kGameInProgress))
+      RedrawTable();
     else GetEngineUi().ShowEmptyTable();
   }
 }
@@ -416,7 +417,7 @@ void TfrmMain::EnableGameMenus(bool enabled, bool tutorEnabled) {
   for (QToolButton* b : {tbNew, tbNew1, tbRestart, tbRestart1, tbSave1}) EnableCommand(b, enabled);
   EnableCommand(mnuTutorSuggestMove, enabled && tutorEnabled);
   EnableCommand(mnuTutorDemo, enabled && tutorEnabled);
-  SetAutoplayButton(enabled && GameRules()[19] != 0);
+  SetAutoplayButton(enabled && Rule(rule::kAutoplayAllowed) != 0);
   SetUndoRedoButtons(enabled);
 }
 
@@ -429,22 +430,22 @@ void TfrmMain::ShowMainPopupMenu(int x, int y) {
 // ---- Clock, score, caption ------------------------------------------------------
 
 void TfrmMain::Timer1Timer() {
-  if (!GetGameFlag(3)) return;
+  if (!GetGameFlag(game_flag::kNotPaused)) return;
   lblTempo->setText(Q(ClockText(GetElapsedSeconds())));
   // The pile-count tip: once per rest of the pointer, 500 ms after it stopped.
-  const int32_t moved = GetSessionInt(1);
+  const int32_t moved = GetSessionInt(session_int::kLastPointerMoveTick);
   if (GetCfgField(245, 1) == "Y" && moved != -1 && pnlPilesSize->isHidden() &&
       static_cast<int32_t>(platform::GetTickCount() - static_cast<uint32_t>(moved)) >= 500) {
-    SetSessionInt(1, -1);
+    SetSessionInt(session_int::kLastPointerMoveTick, -1);
     ShowPileCountLabel();
   }
   // A shown hint goes on the third tick after it was drawn.
-  const int tutor = MainGame().Word(112);
+  const int tutor = MainGame().Word(state::kTutorMode);
   if (tutor == 1 || tutor == 2) {
-    MainGame().SetWord(113, MainGame().Word(113) + 1);
-    if (MainGame().Word(113) >= 3) {
-      MainGame().SetWord(113, 0);
-      MainGame().SetWord(112, 0);
+    MainGame().SetWord(state::kTutorHintCount, MainGame().Word(state::kTutorHintCount) + 1);
+    if (MainGame().Word(state::kTutorHintCount) >= 3) {
+      MainGame().SetWord(state::kTutorHintCount, 0);
+      MainGame().SetWord(state::kTutorMode, 0);
     }
   }
 }
@@ -483,7 +484,7 @@ bool LoadAutoPlaySetting(int game) {
 
 void TfrmMain::SyncAutoPlayMenu(int game) {
   // No current game (-1) has no stored choice to apply.
-  if (game < 0 || !mnuAutoPlay->isEnabled() || MainGame().Word(107) != 2) return;
+  if (game < 0 || !mnuAutoPlay->isEnabled() || MainGame().Word(state::kAutoplayAllGames) != 2) return;
   const bool on = LoadAutoPlaySetting(game);
   if (on != tbAutoPlay->isChecked()) {
     mnuAutoPlay->setChecked(!on);
@@ -492,7 +493,7 @@ void TfrmMain::SyncAutoPlayMenu(int game) {
 }
 
 void TfrmMain::SaveAutoPlaySetting(int game) {
-  if (game < 0 || !mnuAutoPlay->isEnabled() || MainGame().Word(107) != 2) return;
+  if (game < 0 || !mnuAutoPlay->isEnabled() || MainGame().Word(state::kAutoplayAllGames) != 2) return;
   const std::string value = tbAutoPlay->isChecked() ? "Y" : "N";
   platform::IniFile cfg(kCfg);
   if (game >= 8000) {
@@ -527,7 +528,7 @@ void TfrmMain::mnuAutoPlayClick() {
   mnuAutoPlay->setChecked(on);
   tbAutoPlay->setChecked(on);
   tbAutoPlay1->setChecked(on);
-  if (on && GetGameFlag(2)) RunAutoplayRounds();
+  if (on && GetGameFlag(game_flag::kGameInProgress)) RunAutoplayRounds();
   SaveAutoPlaySetting(StrToIntDef(GetCfgField(62, 4), -1));
 }
 
@@ -559,7 +560,7 @@ void TfrmMain::DrawPauseScreen(bool on) { ::DrawPauseScreen(on); }
 // ---- Mouse road -----------------------------------------------------------------
 
 void TfrmMain::imgSfondoMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-  if (MainGame().Word(112) != 0) MainGame().SetWord(112, 0);
+  if (MainGame().Word(state::kTutorMode) != 0) MainGame().SetWord(state::kTutorMode, 0);
   TableMouseDown(ButtonOf(button), ShiftByte(shift), x, y);
 }
 
@@ -577,11 +578,11 @@ void TfrmMain::imgSfondoDblClick() {
   // Game flag 5 makes the press that follows a double click do nothing; here
   // the double click takes the place of that second press, so no press
   // follows and the next real one must act.
-  SetGameFlag(5, 0);
+  SetGameFlag(game_flag::kDoubleClickActed, 0);
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* e) {
-  if (MainGame().Word(112) != 0) MainGame().SetWord(112, 0);
+  if (MainGame().Word(state::kTutorMode) != 0) MainGame().SetWord(state::kTutorMode, 0);
   pnlPilesSize->hide();
   C_TAdvancedMainForm::keyPressEvent(e);
 }
@@ -589,7 +590,7 @@ void TfrmMain::keyPressEvent(QKeyEvent* e) {
 // ---- Activation, resize, close ----------------------------------------------------
 
 bool TfrmMain::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && GetGameFlag(4) && isVisible()) {
+  if (e->type() == QEvent::WindowActivate && GetGameFlag(game_flag::kBeforeFirstActivation) && isVisible()) {
     QMetaObject::invokeMethod(this, &TfrmMain::m_AppActivate, Qt::QueuedConnection);
   }
   return C_TAdvancedMainForm::event(e);
@@ -597,13 +598,13 @@ bool TfrmMain::event(QEvent* e) {
 
 void TfrmMain::showEvent(QShowEvent* e) {
   C_TAdvancedMainForm::showEvent(e);
-  if (GetGameFlag(4)) ArrangeMainWindow();
+  if (GetGameFlag(game_flag::kBeforeFirstActivation)) ArrangeMainWindow();
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
   // The first game is dealt once the window is on the screen, also where the
   // platform never activates it (offscreen): the deal is then seen.
-  if (watched == imgSfondo && e->type() == QEvent::Paint && GetGameFlag(4))
+  if (watched == imgSfondo && e->type() == QEvent::Paint && GetGameFlag(game_flag::kBeforeFirstActivation))
     QMetaObject::invokeMethod(this, &TfrmMain::m_AppActivate, Qt::QueuedConnection);
   return C_TAdvancedMainForm::eventFilter(watched, e);
 }
@@ -612,12 +613,12 @@ void TfrmMain::resizeEvent(QResizeEvent* e) {
   C_TAdvancedMainForm::resizeEvent(e);
   if (closed_) return;
   imgSfondo->setGeometry(client_->rect());
-  if (!GetGameFlag(4)) ArrangeMainWindow();
+  if (!GetGameFlag(game_flag::kBeforeFirstActivation)) ArrangeMainWindow();
 }
 
 void TfrmMain::m_AppActivate() {
-  if (!GetGameFlag(4) || closed_) return;
-  SetGameFlag(4, 0);
+  if (!GetGameFlag(game_flag::kBeforeFirstActivation) || closed_) return;
+  SetGameFlag(game_flag::kBeforeFirstActivation, 0);
   UpdateMainCaption();
   ArrangeMainWindow();
   RepaintMainWindows();
@@ -649,8 +650,8 @@ void TfrmMain::closeEvent(QCloseEvent* e) {
 }
 
 bool TfrmMain::FormCloseQuery() {
-  if (MainGame().Word(112) != 0) {
-    MainGame().SetWord(112, 0);
+  if (MainGame().Word(state::kTutorMode) != 0) {
+    MainGame().SetWord(state::kTutorMode, 0);
     return false;
   }
   platform::IniFile cfg(kCfg);
@@ -664,12 +665,12 @@ bool TfrmMain::FormCloseQuery() {
     cfg.WriteInteger("Preference", "MainWindowState_Width", width());
     cfg.WriteInteger("Preference", "MainWindowState_Height", height());
   }
-  if (GetGameFlag(6)) {
+  if (GetGameFlag(game_flag::kWinningAnimationOn)) {
     // An animation runs: it ends first, then closes the window itself.
-    SetGameFlag(6, 0);
+    SetGameFlag(game_flag::kWinningAnimationOn, 0);
     RestoreSavedInputHandler();
-    MainGame().SetWord(73, 1);
-    SetGameFlag(0, 0);
+    MainGame().SetWord(state::kMainWindowClosing, 1);
+    SetGameFlag(game_flag::kMainWindowActive, 0);
     return false;
   }
   bool canClose = true;
@@ -679,10 +680,10 @@ bool TfrmMain::FormCloseQuery() {
     request.icon = platform::MsgIcon::Question;
     request.buttons = platform::MsgButtons::OkCancel;
     canClose = platform::ShowMessageBox(request) == platform::kResultOk;
-    if (!canClose) MainGame().SetWord(73, 0);
+    if (!canClose) MainGame().SetWord(state::kMainWindowClosing, 0);
   }
-  if (canClose && GetGameFlag(2) && mnuHoldAndExit->isEnabled()) canClose = HoldGameOnClose();
-  if (!canClose) SetGameFlag(0, 0);
+  if (canClose && GetGameFlag(game_flag::kGameInProgress) && mnuHoldAndExit->isEnabled()) canClose = HoldGameOnClose();
+  if (!canClose) SetGameFlag(game_flag::kMainWindowActive, 0);
   return canClose;
 }
 
@@ -694,7 +695,8 @@ void TfrmMain::FormClose() {
   hide();
   StopSounds();
   platform::IniFile cfg(kCfg);
-  if (MainGame().Word(107) == 1) cfg.WriteString("Preference", "AutoPlay", mnuAutoPlay->isChecked() ? "Y" : "N");
-  cfg.WriteInteger("Settings", "Random_Game_Type", MainGame().Word(106));
+  if (MainGame().Word(state::kAutoplayAllGames) == 1)
+    cfg.WriteString("Preference", "AutoPlay", mnuAutoPlay->isChecked() ? "Y" : "N");
+  cfg.WriteInteger("Settings", "Random_Game_Type", MainGame().Word(state::kRandomGameType));
   closed_ = true;
 }

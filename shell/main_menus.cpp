@@ -229,7 +229,7 @@ void TfrmMain::WireCommands() {
   connect(mnuEsci, &QAction::triggered, this, &TfrmMain::mnuEsciClick);
   connect(mnuHoldAndExit, &QAction::triggered, this, [this] {
     // The close sequence holds the game (HoldGameOnClose).
-    SetGameFlag(0, 1);
+    SetGameFlag(game_flag::kMainWindowActive, 1);
     close();
   });
   connect(mnuUndo, &QAction::triggered, this, [] { UndoRedo(true); });

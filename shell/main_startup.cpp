@@ -52,8 +52,6 @@ void LoadCursors() {
   }
 }
 
-void SetWord(int n, int value) { MainGame().SetWord(n, value); }
-
 }  // namespace
 
 bool FirstRunOfThisStart() { return g_firstRun; }
@@ -68,8 +66,8 @@ void InitMainForm(TfrmMain& form) {
   QApplication::setApplicationDisplayName(QString::fromLatin1(kProgramTitle));
   LoadCursors();
   InitialiseGameState();
-  for (int word : {96, 97, 112}) SetWord(word, 0);
-  SetWord(124, 4);
+  for (int word : {state::kDraggedCard, state::kExaminedRunTop, state::kTutorMode}) MainGame().SetWord(word, 0);
+  MainGame().SetWord(state::kAppliedSpadePictures, 4);
   platform::EnsureDataFolder();
 
   platform::IniFile cfg("DATA\\Cfg.dat");
@@ -94,21 +92,21 @@ void InitMainForm(TfrmMain& form) {
   LoadPreferenceSettings(cfg, hooks);
 
   const StartupSettings startup = LoadStartupSettings(cfg);
-  SetWord(110, startup.fastSearchType);
-  SetWord(117, startup.disableStatistics ? 1 : 0);
+  MainGame().SetWord(state::kFastSearchType, startup.fastSearchType);
+  MainGame().SetWord(state::kStatisticsDisabled, startup.disableStatistics ? 1 : 0);
   if (startup.cursor == 10) form.imgSfondo->unsetCursor();
   else form.imgSfondo->setCursor(ProgramCursor(startup.cursor));
   SetCfgField(172, 2, IntToStr(startup.cursor));
   SetCfgField(120, 2, "01");
-  SetWord(105, startup.highlightMark);
-  SetWord(106, startup.randomGameType);
+  MainGame().SetWord(state::kHighlightFoundations, startup.highlightMark);
+  MainGame().SetWord(state::kRandomGameType, startup.randomGameType);
   RepairPreferenceSettings();
   form.ApplyShowTime(GetCfgField(66, 1) == "Y", false);
   form.ApplyShowScore(GetCfgField(136, 1) == "Y", false);
   g_firstRun = CreateFirstRunPlayers(cfg);
   CountProgramStart(cfg);
-  SetWord(76, 2);
-  SetWord(107, startup.autoplayAllGames);
+  MainGame().SetWord(state::kCardSizeTested, 2);
+  MainGame().SetWord(state::kAutoplayAllGames, startup.autoplayAllGames);
   if (startup.autoplayAllGames == 1) {
     if (startup.autoplay) {
       form.mnuAutoPlay->setChecked(false);
@@ -130,12 +128,13 @@ void InitMainForm(TfrmMain& form) {
     SetCfgField(189, 50, "");
   }
   GetTableViewHost().ApplyCardSize();
-  SetWord(111, 0);
+  MainGame().SetWord(state::kSeriesRunning, 0);
   RandomizeSharedRandom();
   WriteVersionMarker();
   DeleteOldInstallationFiles();
-  for (int word : {84, 100, 91}) SetWord(word, 0);
-  SetWord(102, -1);
+  for (int word : {state::kSmallScreenAdviceShown, state::kCardSetAdviceShown, state::kStockClickPending})
+    MainGame().SetWord(word, 0);
+  MainGame().SetWord(state::kCardFaceTextKey, -1);
 }
 
 QRect KeepOnScreens(const QRect& window, const std::vector<QRect>& screens) {

@@ -155,7 +155,7 @@ void TfrmMemoryEnd::showEvent(QShowEvent* event) {
 
 void TfrmMemoryEnd::closeEvent(QCloseEvent* event) {
   C_TAdvancedForm::closeEvent(event);
-  if (GetGameFlag(2)) return;
+  if (GetGameFlag(game_flag::kGameInProgress)) return;
   hide();
   repaint();
   RepaintMainWindows();

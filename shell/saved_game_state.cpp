@@ -18,7 +18,7 @@ constexpr int kAnyCardBelowFoundationOne = 91;
 void ApplyPositionAndUndo(const SavedGame& game) {
   SetCfgField(120, 2, IntToStrZero(game.scoringMode, 2));
   SetCfgField(122, 6, IntToStr(game.score));
-  MainGame().SetWord(75, game.stockPasses);
+  MainGame().SetWord(state::kStockPassCount, game.stockPasses);
   LoadTableSnapshot(game.position);
   EngineGlobals& engine = Engine();
   engine.undoLists = game.undo;
@@ -40,10 +40,10 @@ SavedGame CaptureSavedGame(long long elapsedSeconds) {
   game.elapsedSeconds = elapsedSeconds;
   game.scoringMode = StrToIntDef(GetCfgField(120, 2), 0);
   game.score = StrToIntDef(GetCfgField(122, 6), 0);
-  game.stockPasses = MainGame().Word(75);
+  game.stockPasses = MainGame().Word(state::kStockPassCount);
   game.player = GetCfgField(77, 30);
   game.dealNumber = GetCfgField(153, 15);
-  for (int i = 0; i < 16; ++i) game.foundationBases += IntToStrZero(GameRules()[52 + i], 2);
+  for (int i = 0; i < 16; ++i) game.foundationBases += IntToStrZero(Rule(rule::kFoundationBase + i), 2);
   SaveTableSnapshot(game.position);
   game.undo = Engine().undoLists;
   game.undoHistory = GetHistory(kUndoHistory);
@@ -62,7 +62,7 @@ SavedGameApplied ApplySavedGame(const SavedGame& game) {
   applied.loaded = true;
   applied.gameChanged = StrToIntDef(previousGame, -1) != game.game;
   if (applied.gameChanged) {
-    MainGame().SetWord(76, 0);
+    MainGame().SetWord(state::kCardSizeTested, 0);
     ResetCfgCounters();
   }
   SetCfgField(189, 50, MainGame().GetGameNameByNumber(game.game));
@@ -78,17 +78,17 @@ SavedGameApplied ApplySavedGame(const SavedGame& game) {
 
 void ApplySavedRuleValues(const SavedGame& game) {
   GameRulesRecord& rules = GameRules();
-  for (int i = 0; i < 16; ++i) {
-    if (const std::optional<int> value = SavedFoundationBase(game, i)) rules.Set(52 + i, *value);
+  for (int i = 0; i < rule::kFoundationSlots; ++i) {
+    if (const std::optional<int> value = SavedFoundationBase(game, i)) rules.Set(rule::kFoundationBase + i, *value);
   }
-  for (int n = 132; n <= 171; ++n) {
-    if (rules[n] == kAnyCardBelowFoundationOne) rules.Set(n, PrevRankWrap(rules[52]));
+  for (int n = rule::kTableauEmptyFiller; n < rule::kTableauEmptyFiller + rule::kTableauSlots; ++n) {
+    if (rules[n] == kAnyCardBelowFoundationOne) rules.Set(n, PrevRankWrap(rules[rule::kFoundationBase]));
   }
 }
 
 void RestoreUndoCounters() {
-  MainGame().SetWord(93, Engine().undoLists[0].empty() ? 0 : 2);
-  SetSessionInt(0, CountHistoryNumber(kUndoHistory, 2));
+  MainGame().SetWord(state::kFillCount, Engine().undoLists[0].empty() ? 0 : 2);
+  SetSessionInt(session_int::kStockDeals, CountHistoryNumber(kUndoHistory, 2));
 }
 
 void ApplyBookmark(const SavedGame& game) { ApplyPositionAndUndo(game); }

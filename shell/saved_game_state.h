@@ -27,7 +27,7 @@ struct SavedGameApplied {
 // configuration file, player, deal number; the rules of the game with the
 // file's foundation base values; the position; the undo side and history (the
 // redo side emptied); the clock running on from the saved time; the undo
-// counters. A change of game zeroes TMainGame word 76 and the run's won and
+// counters. A change of game zeroes state::kCardSizeTested and the run's won and
 // lost counters.
 SavedGameApplied ApplySavedGame(const SavedGame& game);
 
@@ -36,7 +36,7 @@ SavedGameApplied ApplySavedGame(const SavedGame& game);
 // foundation 1's base value.
 void ApplySavedRuleValues(const SavedGame& game);
 
-// TMainGame word 93 (0 with an empty undo side, else 2) and SessionInts 0
+// state::kFillCount (0 with an empty undo side, else 2) and SessionInts 0
 // (the "002" entries of the undo history).
 void RestoreUndoCounters();
 

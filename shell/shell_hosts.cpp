@@ -146,11 +146,11 @@ class MainFormPlayUi : public DrawnPlayUi {
     int y = 0;
     for (int code : run) {
       DrawCard(code, 0, y, -1, 0, image, false);
-      y += MainGame().Word(66);
+      y += MainGame().Word(state::kFaceUpStepY);
     }
     DragImage() = image;
-    MainGame().SetWord(108, -30000);
-    MainGame().SetWord(109, -30000);
+    MainGame().SetWord(state::kDragImageX, -30000);
+    MainGame().SetWord(state::kDragImageY, -30000);
   }
   void ShowReturnedCards(int) override { ShowBackBuffer(); }
   void HighlightCard(int, int left, int top) override {
@@ -232,13 +232,13 @@ class MainFormPileCountHost : public PileCountHost {
 RecordHooks MainFormRecordHooks() {
   RecordHooks hooks;
   hooks.gameState = [] {
-    return RecordGameState{MainGame().Word(117) == 1, MainGame().Word(118)};
+    return RecordGameState{MainGame().Word(state::kStatisticsDisabled) == 1, MainGame().Word(state::kStatisticsState)};
   };
   hooks.hiScoreRules = [](int game) {
     int base = game;
     std::string overrideText;
     if (game >= 8000 && !GetCustomGameBase(game, base, overrideText)) return HiScoreRules{};
-    const std::vector<int> values = ReadGameRuleValues(base, {371, 49});
+    const std::vector<int> values = ReadGameRuleValues(base, {rule::kDeckSize, rule::kFourKingsScore});
     HiScoreRules rules;
     if (values.size() == 2 && values[0] != -99) rules.deckSize = values[0];
     if (values.size() == 2 && values[1] != -99) rules.row49 = values[1];

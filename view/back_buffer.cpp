@@ -34,7 +34,7 @@ PileRef PileOfLocation(int location) {
 // The union of the table rectangles of the pile's cards from `fromPlace` on,
 // with the pile as it is in the lists now.
 QRect CardsArea(const PileRef& pile, int fromPlace) {
-  const int toTable = MainGame().Word(92);
+  const int toTable = MainGame().Word(state::kScrollOffset);
   QRect area = QRect(PileOrigin(pile), QSize(CardWidth(), CardHeight()));
   if (IsStockGroup(pile)) return area.translated(0, toTable);
   const int count = CardCountOf(pile);
@@ -50,8 +50,8 @@ QRect CardsArea(const PileRef& pile, int fromPlace) {
 QRect EdgedPlace(const PileRef& pile) {
   const TMainGame& game = MainGame();
   const bool stockGroup = IsStockGroup(pile);
-  const int x = game.Word(stockGroup ? 125 + pile.index : 137 + pile.index);
-  const int y = game.Word(stockGroup ? 133 + pile.index : 171 + pile.index);
+  const int x = game.Word((stockGroup ? state::kStockGroupSavedLeft : state::kFoundationSavedLeft) + pile.index);
+  const int y = game.Word((stockGroup ? state::kStockGroupSavedTop : state::kFoundationSavedTop) + pile.index);
   const int deepest = stockGroup ? 15 : 2;
   return QRect(x - deepest, y - deepest, CardWidth() + deepest, CardHeight() + deepest);
 }
@@ -118,7 +118,7 @@ void RedrawTableArea(const QRect& tableRect, bool toWindow) {
     for (const PileRef& pile : PilesInDrawingOrder())
       if (pile.kind != kKindTableau) DrawWholePile(pile, buffer);
     ForEachTableauCardInDrawingOrder([&](const PileRef& pile, int place) { DrawTableauPlace(pile, place, buffer); });
-    if (MainGame().Word(105) != 0) HighlightFoundations(-1);
+    if (MainGame().Word(state::kHighlightFoundations) != 0) HighlightFoundations(-1);
   }
   if (!toWindow) return;
   QImage& window = WindowCanvas();
@@ -161,7 +161,7 @@ void RemoveCardAndRedrawPile(int cardCode, bool single) {
   const PileRef pile = PileOfLocation(GetCardLocation(cardCode));
   if (pile.kind == 0) return;
   const std::string oldPile = PileStringOf(pile);
-  const int fanMode = GameRules()[3];
+  const int fanMode = Rule(rule::kTableauFanMode);
   const bool run = pile.kind == kKindTableau || pile.kind == kKindReserve;
   if (!single && run) {
     RemoveRunFromCard(cardCode);
@@ -209,12 +209,12 @@ void DrawEmptyStockMark(bool pressed) {
   const GameRulesRecord& rules = GameRules();
   for (int i = 0; i < 2; ++i) {
     const PileRef pile = StockPile(i);
-    if (rules[9 + i] != 1 || !PilePresent(pile) || CardCountOf(pile) != 0) continue;
+    if (rules[rule::kStockShown + i] != 1 || !PilePresent(pile) || CardCountOf(pile) != 0) continue;
     const QPoint at = PileOrigin(pile);
     if (pressed) {
       DrawCardBitmap(PressedStockMark(), at.x(), at.y(), WindowCanvas());
       RoundCardFromBackground(WindowCanvas(), MakeRect(at.x(), at.y(), at.x() + CardWidth(), at.y() + CardHeight()));
-      MainGame().SetWord(91, 1);
+      MainGame().SetWord(state::kStockClickPending, 1);
     } else {
       DrawEmptyPileMarker(1, at.x(), at.y(), WindowCanvas(), 0);
       platform::SleepMilliseconds(50);

@@ -53,7 +53,7 @@ void RestoreCardCornersOnBoth(int left, int top, int right, int bottom);
 // the top ones unless the pile fans sideways (modes 2 and 10).
 void RestoreColumnTopCorners(int tableauIndex);
 // The marks of an empty stock or visible stock that the player presses (the
-// pressed one sets TMainGame word 91) or has let go (then 50 ms pass).
+// pressed one sets state::kStockClickPending) or has let go (then 50 ms pass).
 void DrawEmptyStockPressedMark();
 void DrawEmptyStockMarks();
 // 16 at 96 pixels per inch, else 17: the height of table texts.

@@ -12,8 +12,8 @@ namespace {
 
 bool ScrollingAllowed() {
   if (GetCfgField(243, 1) != "Y") return false;
-  const int fanMode = GameRules()[3];
-  return fanMode == 1 || fanMode == 8 || fanMode == 12 || GameRules()[51] == 53;
+  const int fanMode = Rule(rule::kTableauFanMode);
+  return fanMode == 1 || fanMode == 8 || fanMode == 12 || Rule(rule::kSpecialGameCode) == 53;
 }
 
 // The picture made taller by `amount` rows, its content kept at the top.
@@ -34,17 +34,19 @@ void ApplyScrollOffset(bool mode, bool redraw) {
   if (redraw) host.ShowBackBuffer(mode);
   TMainGame& game = MainGame();
   const int position = host.ScrollBar().Position();
-  game.SetWord(92, position);
-  for (int i = 0; i < 3; ++i) game.SetWord(129 + i, game.Word(133 + i) - position);
-  for (int i = 0; i < 16; ++i) game.SetWord(154 + i, game.Word(171 + i) - position);
-  game.SetWord(82, game.Word(94) - position);
+  game.SetWord(state::kScrollOffset, position);
+  for (int i = 0; i < 3; ++i)
+    game.SetWord(state::kStockGroupScrolledTop + i, game.Word(state::kStockGroupSavedTop + i) - position);
+  for (int i = 0; i < 16; ++i)
+    game.SetWord(state::kFoundationScrolledTop + i, game.Word(state::kFoundationSavedTop + i) - position);
+  game.SetWord(state::kPokerPanelTop, game.Word(state::kPokerPanelTableTop) - position);
 }
 
 void UpdateBoardScrollBar() {
   TableViewHost& host = GetTableViewHost();
   BoardScrollBar& bar = host.ScrollBar();
   const bool allowed = ScrollingAllowed();
-  const int extent = MainGame().Word(95);
+  const int extent = MainGame().Word(state::kTableExtent);
   const int clientHeight = host.FormMetrics().clientHeight;
   const int grow = 2 * CardHeight();
   EngineGlobals& engine = Engine();

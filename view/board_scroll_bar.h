@@ -1,7 +1,7 @@
 #pragma once
 // The board scroll bar scrBarMain: scrolls a table that has grown taller than
 // the main window. Every pile top getter subtracts its position (TMainGame
-// word 92), and the back buffer and background are made taller so the whole
+// state::kScrollOffset), and the back buffer and background are made taller so the whole
 // table can be drawn.
 //
 // BoardScrollBar is the bar as the view sees it: the headless model below,
@@ -35,9 +35,9 @@ class BoardScrollBar {
 };
 
 // redraw: first shows the back buffer (its scroll twin when mode is true).
-// Then the scroll offset (word 92) takes the bar's position, and the
+// Then the scroll offset (state::kScrollOffset) takes the bar's position, and the
 // positions kept beside the backups follow: words 129-131 and 154-169 (pile
-// y less the position) and word 82 (word 94 less the position).
+// y less the position) and state::kPokerPanelTop (state::kPokerPanelTableTop less the position).
 void ApplyScrollOffset(bool mode, bool redraw);
 // Shows, sizes and places the bar when the table reaches below the window,
 // hides it when the table fits again or the bar is not allowed (settings

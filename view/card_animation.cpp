@@ -25,7 +25,7 @@ constexpr int kShadowField = 178;
 // Rounds halves to even, as the program always has.
 int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-bool InDemoPlay() { return MainGame().Word(112) == 3 && MainGame().Word(114) == 0; }
+bool InDemoPlay() { return MainGame().Word(state::kTutorMode) == 3 && MainGame().Word(state::kDealingFromStock) == 0; }
 
 // One axis of the flight.
 struct Axis {
@@ -101,11 +101,12 @@ void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leav
   if (major.target < major.start) step = -step;
 
   if (newImage) {
-    game.SetWord(96, card);
+    game.SetWord(state::kDraggedCard, card);
     Drag().dragHeight = CardHeight();
     SetDragRects(fromX, fromY, fromX + CardWidth(), fromY + CardHeight());
     BuildCardDragImage(card);
-    for (int w : {96, 97, 108, 109}) game.SetWord(w, 0);
+    for (int w : {state::kDraggedCard, state::kExaminedRunTop, state::kDragImageX, state::kDragImageY})
+      game.SetWord(w, 0);
   }
 
   const std::string shadowed = GetCfgField(kShadowField, 1);
@@ -161,7 +162,7 @@ void AnimatedTableDrawing::DrawSpecialOverlays(QImage& canvas, int specialCode) 
   else if (specialCode == 57) DrawRowSums();
   else if (specialCode == 9 || specialCode == 59) DrawPokerPanel();
   DrawSpecialTableLabels();
-  if (GameRules()[84] == 72) DrawCardFaceText();
+  if (Rule(rule::kFoundationMethod) == 72) DrawCardFaceText();
   DrawOtherOverlays(canvas, specialCode);
 }
 

@@ -116,7 +116,7 @@ void DrawCardPicture(const QImage& picture, int x, int y, int height, int kind, 
   std::array<CornerCopy, 4> corners;
   int fanMode = 0;
   const bool sideways = kind == kKindTableau && ((fanMode = PileFanMode({kKindTableau, index})) == 2 || fanMode == 6 ||
-                                                  fanMode == 10 || GameRules()[6] != 0);
+                                                 fanMode == 10 || Rule(rule::kColumnFanModes) != 0);
   if (sideways) {
     const bool rightFromBuffer = fanMode == 2 || fanMode == 6;
     for (Corner c : {kTopLeft, kBottomLeft})
@@ -156,8 +156,8 @@ std::array<int, 19>& LastEdgeDepth() {
 
 // The stock group's top card: a back where the rules keep that pile face down.
 bool StockGroupShowsBack(const PileRef& pile) {
-  if (pile.kind == kKindStock) return GameRules()[7] != 0;
-  if (pile.kind == kKindWaste) return GameRules()[8] != 0;
+  if (pile.kind == kKindStock) return Rule(rule::kStockFaceDown) != 0;
+  if (pile.kind == kKindWaste) return Rule(rule::kVisibleStockFaceDown) != 0;
   return false;
 }
 
@@ -181,7 +181,7 @@ void DrawStockGroupPile(const PileRef& pile, QImage& canvas) {
 void DrawFoundationPile(const PileRef& pile, QImage& canvas) {
   if (!PilePresent(pile)) return;
   const std::string& cards = PileStringOf(pile);
-  const int style = GameRules()[4];
+  const int style = Rule(rule::kFoundationFanMode);
   int depth = 0;
   if (style != 2 && style != 7) depth = DrawPileThickness(canvas, kKindFoundation, pile.index, static_cast<int>(cards.size()));
   const int count = CardCountOf(pile);
@@ -226,7 +226,7 @@ DealSource ChooseDealSource() {
     source.pile = foundation0;
   }
   source.at = PileOrigin(source.pile);
-  if (source.pile == PileRef{kKindTableau, 0} && GameRules()[51] == 46)
+  if (source.pile == PileRef{kKindTableau, 0} && Rule(rule::kSpecialGameCode) == 46)
     source.at = QPoint(-static_cast<int>(CardWidth() * 1.1), 0);
   return source;
 }
@@ -319,7 +319,7 @@ void DrawCard(int code, int x, int y, int kind, int index, QImage& canvas, bool 
   const int image = CardImageIndex(code);
   if (image < 0 || image >= static_cast<int>(Engine().cardFaces.size())) {
     // A card with no picture shows the marker of kind 4, which is empty.
-    if (GameRules()[39] != 0) DrawEmptyPileMarker(4, x, y, canvas, index);
+    if (Rule(rule::kSelectAndRemove) != 0) DrawEmptyPileMarker(4, x, y, canvas, index);
     return;
   }
   DrawCardPicture(Engine().cardFaces[static_cast<size_t>(image)], x, y, CardHeight(), kind, index, canvas, overEdge);
@@ -342,7 +342,7 @@ void DrawCardBitmap(const QImage& bitmap, int x, int y, QImage& canvas) {
 
 void RaiseScrollExtent(int y, int height) {
   const int bottom = y + height + ScrollPosition();
-  if (bottom > MainGame().Word(95)) MainGame().SetWord(95, bottom);
+  if (bottom > MainGame().Word(state::kTableExtent)) MainGame().SetWord(state::kTableExtent, bottom);
 }
 
 // ---- Piles -----------------------------------------------------------------
@@ -353,8 +353,8 @@ int DrawPileThickness(QImage& canvas, int kind, int index, int pileStringLength)
   if (index < 0 || index >= (stockGroup ? 3 : 16)) return 0;
   TMainGame& game = MainGame();
   // The layout's own position of the pile, kept beside the moved one.
-  const int baseX = game.Word(stockGroup ? 125 + index : 137 + index);
-  const int baseY = game.Word(stockGroup ? 133 + index : 171 + index);
+  const int baseX = game.Word((stockGroup ? state::kStockGroupSavedLeft : state::kFoundationSavedLeft) + index);
+  const int baseY = game.Word((stockGroup ? state::kStockGroupSavedTop : state::kFoundationSavedTop) + index);
   if (Absent(baseX, baseY)) return 0;
   const int cards = pileStringLength / 3;
   int depth = 0;
@@ -400,7 +400,7 @@ void DrawPileTop(std::string_view pileName, int /*index: the name says it*/, QIm
   }
   int depth = 0;
   if (pile.kind == kKindFoundation) {
-    const int style = GameRules()[4];
+    const int style = Rule(rule::kFoundationFanMode);
     if (style != 2 && style != 7)
       depth = DrawPileThickness(canvas, kKindFoundation, pile.index, static_cast<int>(PileStringOf(pile).size()));
   }
@@ -453,15 +453,15 @@ void DrawWholePile(const PileRef& pile, QImage& canvas) {
 void DrawPileCards(std::string_view pileName, int /*x*/, int /*y*/, QImage& canvas, bool /*deal*/) {
   const PileRef pile = PileFromName(pileName);
   if (pile.kind == kKindFoundation) {
-    if (GameRules()[4] != 2) DrawPileTop(pileName, pile.index, canvas);
+    if (Rule(rule::kFoundationFanMode) != 2) DrawPileTop(pileName, pile.index, canvas);
     return;
   }
   if (pile.kind == kKindReserve || pile.kind == kKindTableau) DrawWholePile(pile, canvas);
 }
 
 void ForEachTableauCardInDrawingOrder(const std::function<void(const PileRef&, int)>& visit) {
-  const int piles = std::min<int>(40, GameRules()[368]);
-  if (GameRules()[24] != 0) {
+  const int piles = std::min<int>(40, Rule(rule::kTableauCount));
+  if (Rule(rule::kBaseCardsPileByPile) != 0) {
     for (int i = 0; i < piles; ++i) {
       const PileRef pile{kKindTableau, i};
       const int count = CardCountOf(pile);
@@ -490,12 +490,12 @@ void DrawTableauPlace(const PileRef& pile, int place, QImage& canvas) {
 }
 
 void DrawTable(QImage& canvas, bool deal) {
-  if (!GetGameFlag(2)) return;
+  if (!GetGameFlag(game_flag::kGameInProgress)) return;
   TableViewHost& host = GetTableViewHost();
   host.ScrollBar().SetPosition(0);
   ApplyScrollOffset(false, false);
   TMainGame& game = MainGame();
-  game.SetWord(95, 0);
+  game.SetWord(state::kTableExtent, 0);
   // The table under the piles has just been painted: no old edge to wipe.
   LastEdgeDepth().fill(0);
   QImage& buffer = Engine().backBuffer;
@@ -505,7 +505,7 @@ void DrawTable(QImage& canvas, bool deal) {
   for (const PileRef& pile : piles)
     if ((pile.kind == kKindTableau || pile.kind == kKindReserve) && CardCountOf(pile) > 0) cardsOnTable = true;
 
-  if (deal && GameRules()[3] != 4) {
+  if (deal && Rule(rule::kTableauFanMode) != 4) {
     for (const PileRef& pile : piles) {
       if ((pile.kind != kKindTableau && pile.kind != kKindReserve) || !PilePresent(pile)) continue;
       const QPoint at = PileOrigin(pile);
@@ -558,17 +558,17 @@ void DrawTable(QImage& canvas, bool deal) {
     ShowBackBufferNow();
   }
 
-  const int special = GameRules()[51];
-  if (GameRules()[84] == 72) game.SetWord(102, -1);
+  const int special = Rule(rule::kSpecialGameCode);
+  if (Rule(rule::kFoundationMethod) == 72) game.SetWord(state::kCardFaceTextKey, -1);
   GetTableDrawingHooks().DrawSpecialOverlays(canvas, special);
-  if (GameRules()[359] == 172 && PilePresent({kKindTableau, 5})) {
+  if (Rule(rule::kTableauPlacement) == 172 && PilePresent({kKindTableau, 5})) {
     // The bar that marks the sixth column of this layout.
     const int x = GetTableauLeft(5) + CardWidth() + 3;
     const int y = GetTableauTop(5) + CardHeight() / 2 + CanvasShift(canvas);
     FillCanvasRect(canvas, QRect(x, y, 20, 5), 0xFFFFFFFFu);
     CanvasChanged(canvas, QRect(x, y, 20, 5));
   }
-  game.SetWord(90, 1);
+  game.SetWord(state::kTableDrawn, 1);
   UpdateBoardScrollBar();
-  if (game.Word(105) != 0) HighlightFoundations(-1);
+  if (game.Word(state::kHighlightFoundations) != 0) HighlightFoundations(-1);
 }

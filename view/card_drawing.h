@@ -48,7 +48,7 @@ void DrawCard(int code, int x, int y, int kind, int index, QImage& canvas, bool 
 void DrawCardBack(int x, int y, int height, QImage& canvas, bool overEdge);
 // A card-sized picture (a marker, a pressed mark) as it is.
 void DrawCardBitmap(const QImage& bitmap, int x, int y, QImage& canvas);
-// The lowest card bottom drawn (TMainGame word 95, table coordinates) raised
+// The lowest card bottom drawn (state::kTableExtent, table coordinates) raised
 // to cover a card at window y.
 void RaiseScrollExtent(int y, int height);
 
@@ -73,7 +73,7 @@ void DrawWholePile(const PileRef& pile, QImage& canvas);
 // The card at `place` (0 = bottom) of a reserve or tableau pile, as a full redraw draws it.
 void DrawPileCardAt(const PileRef& pile, int place, QImage& canvas);
 // Every place of the tableau in the order a full redraw draws it: pile after
-// pile (rules word 24) or row by row across the piles; an empty pile once, at place 0.
+// pile (rule::kBaseCardsPileByPile) or row by row across the piles; an empty pile once, at place 0.
 void ForEachTableauCardInDrawingOrder(const std::function<void(const PileRef&, int)>& visit);
 // One place of that walk: the card, or the marker of an empty pile.
 void DrawTableauPlace(const PileRef& pile, int place, QImage& canvas);

@@ -64,14 +64,14 @@ PileRef ResolvePile(std::string_view name) {
     p.index = StrToIntDef(Copy(name, 5, 2), 0) - 1;
     p.x = game.GetFoundationLeft(p.index);
     p.y = game.GetFoundationTop(p.index);
-    p.mode = rules[4];
+    p.mode = rules[rule::kFoundationFanMode];
     p.cards = LineOf(engine.foundations, p.index);
   } else if (StartsWith(name, "Appogg")) {
     p.kind = kKindReserve;
     p.index = StrToIntDef(Copy(name, 7, 2), 0) - 1;
     p.x = game.GetReserveLeft(p.index);
     p.y = game.GetReserveTop(p.index);
-    p.mode = rules[5];
+    p.mode = rules[rule::kReserveFanMode];
     p.cards = LineOf(engine.reserves, p.index);
   } else {
     p.cards = &NoCards();
@@ -79,10 +79,8 @@ PileRef ResolvePile(std::string_view name) {
   return p;
 }
 
-int Word(int n) { return MainGame().Word(n); }
-
 int FaceStep(int code, int upStepWord, int downStepWord) {
-  return IsCardFaceDown(code) ? Word(downStepWord) : Word(upStepWord);
+  return IsCardFaceDown(code) ? MainGame().Word(downStepWord) : MainGame().Word(upStepWord);
 }
 
 bool WalksDownward(const PileRef& p) {
@@ -110,9 +108,9 @@ int GroupsToWalk(int k, bool countAll) {
 }
 
 int GridColumns() {
-  const int columns = GameRules()[43];
+  const int columns = Rule(rule::kGridScreenColumns);
   if (columns != -1) return columns > 0 ? columns : 1;
-  const int computed = Div(GetEngineUi().ScreenWidth(), CardWidth() + Word(103));
+  const int computed = Div(GetEngineUi().ScreenWidth(), CardWidth() + MainGame().Word(state::kFanMode8StepX));
   return computed > 0 ? computed : 1;
 }
 
@@ -138,8 +136,8 @@ void SlotPosition(int slot, int column, int mode, int& x, int& y) {
     const int row = slot / columns;
     int col = slot % columns;
     if ((row + 1) % 2 == 0) col = columns - 1 - col;
-    x = GetTableauLeft(0) + col * (CardWidth() + Word(103));
-    y = GetTableauTop(0) + row * (CardHeight() + Word(104));
+    x = GetTableauLeft(0) + col * (CardWidth() + MainGame().Word(state::kFanMode8StepX));
+    y = GetTableauTop(0) + row * (CardHeight() + MainGame().Word(state::kFanMode8StepY));
   } else {
     x = CardSlotX(slot, column);
     y = GetTableauTop(column);
@@ -188,7 +186,7 @@ std::string NumberedName(const char* prefix, int index) { return prefix + IntToS
 }  // namespace
 
 int TableauFanMode(int column) {
-  const int mode = GameRules()[3];
+  const int mode = Rule(rule::kTableauFanMode);
   return mode == 11 ? GetColumnFanMode(column) : mode;
 }
 
@@ -196,17 +194,17 @@ int GetCardTop(std::string_view pileName, int column, int skip, bool countAll) {
   const PileRef p = ResolvePile(pileName);
   const int k = static_cast<int>(p.cards->size()) - 3 * skip;
   int y = p.y;
-  if (p.mode == 7 && k >= 3 && !(p.Count() == 1 && skip == 0 && !countAll)) y += Word(66);
+  if (p.mode == 7 && k >= 3 && !(p.Count() == 1 && skip == 0 && !countAll)) y += MainGame().Word(state::kFaceUpStepY);
   if (WalksDownward(p)) {
     const int groups = GroupsToWalk(k, countAll);
     for (int g = 0; g < groups; ++g) {
       const int code = p.CodeAt(g);
       if (p.mode == 5) {
-        y += Word(77);
+        y += MainGame().Word(state::kFanMode5Step);
       } else if (p.mode == 12 && code == 0) {
-        y += Word(66);
+        y += MainGame().Word(state::kFaceUpStepY);
       } else {
-        y += FaceStep(code, 66, 68);
+        y += FaceStep(code, state::kFaceUpStepY, state::kFaceDownStepY);
       }
     }
   } else if (IsSlotColumn(p)) {
@@ -214,8 +212,8 @@ int GetCardTop(std::string_view pileName, int column, int skip, bool countAll) {
     SlotPosition(SlotOf(k, countAll), p.index, p.mode, x, y);
   }
   // A lone card off its base in the special game 49 keeps to its pile's top.
-  if (GameRules()[51] == 49 && countAll && p.kind == kKindTableau && p.Count() == 1 &&
-      CardRank(p.CodeAt(0)) != GameRules()[132 + p.index]) {
+  if (Rule(rule::kSpecialGameCode) == 49 && countAll && p.kind == kKindTableau && p.Count() == 1 &&
+      CardRank(p.CodeAt(0)) != Rule(rule::kTableauEmptyFiller + p.index)) {
     y = p.y;
   }
   return y;
@@ -230,10 +228,18 @@ int GetCardLeft(std::string_view pileName, int column, int skip, bool countAll) 
     for (int g = 0; g < groups; ++g) {
       const int code = p.CodeAt(g);
       switch (p.mode) {
-        case 2: x += FaceStep(code, 67, 69); break;
-        case 4: x += CardWidth() + Word(74); break;
-        case 6: x += Word(85); break;
-        case 10: x -= FaceStep(code, 67, 69); break;
+        case 2:
+          x += FaceStep(code, state::kFaceUpStepX, state::kFaceDownStepX);
+          break;
+        case 4:
+          x += CardWidth() + MainGame().Word(state::kFanMode4Gap);
+          break;
+        case 6:
+          x += MainGame().Word(state::kFanMode6StepX);
+          break;
+        case 10:
+          x -= FaceStep(code, state::kFaceUpStepX, state::kFaceDownStepX);
+          break;
         default: break;
       }
     }
@@ -250,15 +256,16 @@ int GetPileBottom(std::string_view pileName) {
   const int count = p.Count();
   int y = p.y;
   if (count == 0) return y + CardHeight();
-  if (p.mode == 7 && count > 1) y += Word(66);
+  if (p.mode == 7 && count > 1) y += MainGame().Word(state::kFaceUpStepY);
   for (int g = 0; g < count - 1; ++g) {
     const int code = p.CodeAt(g);
     if (p.mode == 1) {
-      y += FaceStep(code, 66, 68);
+      y += FaceStep(code, state::kFaceUpStepY, state::kFaceDownStepY);
     } else if (p.mode == 5) {
-      y += Word(77);
+      y += MainGame().Word(state::kFanMode5Step);
     } else if (p.mode == 12) {
-      y += code == 0 ? Word(66) : FaceStep(code, 66, 68);
+      y +=
+          code == 0 ? MainGame().Word(state::kFaceUpStepY) : FaceStep(code, state::kFaceUpStepY, state::kFaceDownStepY);
     }
   }
   return y + CardHeight();
@@ -309,7 +316,7 @@ bool FindCardPosition(int cardCode, int& left, int& top, int& bottom, int& right
   const TMainGame& game = MainGame();
   const std::string code = IntToStrZero(cardCode, 3);
   for (int i = 0; i < 3; ++i) {
-    if (!IsPresent(game.Word(58 + i)) || !IsPresent(game.Word(62 + i))) continue;
+    if (!IsPresent(game.Word(state::kStockGroupLeft + i)) || !IsPresent(game.Word(state::kStockGroupTop + i))) continue;
     if (!PileContainsCard(code, *LineOf(engine.stockGroup, i))) continue;
     SetCardRect({game.GetStockPileLeft(i), game.GetStockPileTop(i)}, left, top, bottom, right);
     return true;

@@ -36,7 +36,7 @@ bool SpecialFanCardPos(int column, int cardCode, int& x, int& y);
 // card is nowhere to be found.
 bool FindCardPosition(int cardCode, int& left, int& top, int& bottom, int& right);
 
-// The fan mode in force for a tableau column (rules word 3, or the column's
+// The fan mode in force for a tableau column (rule::kTableauFanMode, or the column's
 // own when it is 11).
 int TableauFanMode(int column);
 

@@ -224,7 +224,7 @@ void LoadTableBitmaps(bool cardsOnly) {
 void LoadSuitImages(char suitLetter) {
   EnsureBitmapSlots();
   const int first = FirstFaceOfSuit(suitLetter);
-  const char pictureSuit = GameRules()[48] == 1 ? 'S' : suitLetter;
+  const char pictureSuit = Rule(rule::kSpadePictures) == 1 ? 'S' : suitLetter;
   int width = 0, height = 0;
   CardSetSize(SizeLetter(), width, height);
   const QImage picture =
@@ -240,6 +240,13 @@ bool ApplyCustomCardSet(const std::string& path, std::string& letter) {
   return usable;
 }
 
+QImage ReadCustomCardSetPicture(const std::string& path, std::string& letter) {
+  QImage picture;
+  if (path.empty() || !ReadCustomSet(path, picture, false)) picture = QImage();
+  letter = picture.isNull() ? " " : CustomSetLetter(picture);
+  return picture;
+}
+
 void LoadCustomCardSet(const std::string& path, bool resetOnError) {
   EnsureBitmapSlots();
   const std::string file = path.empty() ? ConfiguredCustomSetPath() : path;
@@ -250,7 +257,7 @@ void LoadCustomCardSet(const std::string& path, bool resetOnError) {
   }
   int width = 0, height = 0;
   CardSetSize(CustomSetLetter(picture)[0], width, height);
-  const bool spadesOnly = GameRules()[48] == 1;
+  const bool spadesOnly = Rule(rule::kSpadePictures) == 1;
   for (int block = 0; block < 4; ++block) {
     const int source = spadesOnly ? 3 : block;
     CutSuitBlock(picture, source * 3 * height, width, height, block * 13);
@@ -260,7 +267,8 @@ void LoadCustomCardSet(const std::string& path, bool resetOnError) {
 void ResetToBuiltInCardSet() {
   SetCfgField(257, 1, "N");
   platform::IniFile config = ConfigFile();
-  config.WriteString("Preference", "Customized_Cards_Set", "N");
+  // Empty, not "N": start-up would look for a set file named "N.crs".
+  config.WriteString("Preference", "Customized_Cards_Set", "");
   const std::string set = FewColours() ? "003" : "001";
   config.WriteString("Preference", "Card", set);
   SetCfgField(24, 3, set);

@@ -56,6 +56,9 @@ void LoadCustomCardSet(const std::string& path, bool resetOnError);
 // Whether a custom card set file is usable, and its size letter ("S", "B",
 // "M"; blank when not usable). Empty path: the configured set.
 bool ApplyCustomCardSet(const std::string& path, std::string& letter);
+// The picture of a custom card set file and its size letter, for a sample:
+// the cards and the settings stay as they are. Null when not usable.
+QImage ReadCustomCardSetPicture(const std::string& path, std::string& letter);
 // Leaves a broken custom card set for set "001" (or "003" on 256 colours).
 void ResetToBuiltInCardSet();
 // The card back from the settings (custom back or back number).

@@ -90,7 +90,7 @@ void SetDragRects(int left, int top, int right, int bottom) {
 
 bool MoveDragImage(int x, int y, bool onBuffer, bool corners) {
   TMainGame& game = MainGame();
-  if (std::abs(x - game.Word(108)) < 1 && std::abs(y - game.Word(109)) < 1) return false;
+  if (std::abs(x - game.Word(state::kDragImageX)) < 1 && std::abs(y - game.Word(state::kDragImageY)) < 1) return false;
   DragState& drag = Drag();
   const QRect old = drag.dragRect;
   const QRect next(x, y, CardWidth(), drag.dragHeight > 0 ? drag.dragHeight : CardHeight());
@@ -113,8 +113,8 @@ bool MoveDragImage(int x, int y, bool onBuffer, bool corners) {
   } else if (shadowed) {
     DrawShadow(next);
   }
-  game.SetWord(108, x);
-  game.SetWord(109, y);
+  game.SetWord(state::kDragImageX, x);
+  game.SetWord(state::kDragImageY, y);
   return true;
 }
 
@@ -124,7 +124,7 @@ void ShiftDragImage() {
   DragState& drag = Drag();
   const int step = drag.cardOffset - 2;
   const QPoint at = drag.dragRect.topLeft() - QPoint(step, step);
-  MainGame().SetWord(108, at.x() + 1);  // make sure the image is drawn again
+  MainGame().SetWord(state::kDragImageX, at.x() + 1);  // make sure the image is drawn again
   MoveDragImage(at.x(), at.y(), false, true);
   drag.grabOffset += QPoint(step, step);
 }

@@ -22,7 +22,7 @@ QImage& DragImage();
 void SetDragRects(int left, int top, int right, int bottom);
 
 // Moves the drag image to window position x, y; false, drawing nothing,
-// when it moved by less than a pixel both ways (TMainGame words 108/109 hold
+// when it moved by less than a pixel both ways (state::kDragImageX and state::kDragImageY hold
 // the last place). onBuffer: the image is also left in the back buffer.
 // corners: the image's corners are taken from the back buffer at the new place.
 bool MoveDragImage(int x, int y, bool onBuffer, bool corners);

@@ -14,9 +14,6 @@
 
 namespace {
 
-int R(int word) { return GameRules()[word]; }
-int Word(int n) { return MainGame().Word(n); }
-
 bool Inside(int x, int y, int left, int top, int right, int bottom) {
   return left <= x && x <= right && top <= y && y <= bottom;
 }
@@ -30,7 +27,9 @@ int ColumnOf(std::string_view pile) {
   return StrToIntDef(std::string(pile.substr(4, 2)), 1) - 1;
 }
 
-int Step(int code, int upWord, int downWord) { return IsCardFaceDown(code) ? Word(downWord) : Word(upWord); }
+int Step(int code, int upWord, int downWord) {
+  return IsCardFaceDown(code) ? MainGame().Word(downWord) : MainGame().Word(upWord);
+}
 
 void SetRect(TableHit& hit, int left, int top) {
   hit.left = left;
@@ -89,7 +88,7 @@ bool ColumnRect(int i, int mode, int x, int y, int& left, int& top, int& right, 
 
 bool HitTableau(int x, int y, TableHit& hit) {
   const int columns = TableauPilesInUse();
-  if (R(3) != 4) {
+  if (Rule(rule::kTableauFanMode) != 4) {
     for (int i = 0; i < columns; ++i) {
       if (!Present(GetTableauLeft(i), GetTableauTop(i))) continue;
       int left = 0, top = 0, right = 0, bottom = 0;
@@ -123,7 +122,7 @@ bool HitTableau(int x, int y, TableHit& hit) {
 
 bool HitFoundations(int x, int y, TableHit& hit) {
   const TMainGame& game = MainGame();
-  const int mode = R(4);
+  const int mode = Rule(rule::kFoundationFanMode);
   for (int i = 0; i < 16; ++i) {
     const int baseLeft = game.GetFoundationLeft(i), baseTop = game.GetFoundationTop(i);
     if (!Present(baseLeft, baseTop)) continue;
@@ -147,7 +146,7 @@ bool HitFoundations(int x, int y, TableHit& hit) {
 
 bool HitReserves(int x, int y, TableHit& hit) {
   const TMainGame& game = MainGame();
-  const int mode = R(5);
+  const int mode = Rule(rule::kReserveFanMode);
   for (int i = 0; i < ReservesInUse(); ++i) {
     const int baseLeft = game.GetReserveLeft(i), baseTop = game.GetReserveTop(i);
     if (!Present(baseLeft, baseTop)) continue;
@@ -175,7 +174,7 @@ bool HitReserves(int x, int y, TableHit& hit) {
     hit.left = cardLeft;
     hit.top = cardTop;
     hit.right = right;
-    hit.bottom = R(14) == -11 ? cardTop + CardHeight() : bottom;
+    hit.bottom = Rule(rule::kReservePickUpRule) == -11 ? cardTop + CardHeight() : bottom;
     return true;
   }
   return false;
@@ -193,7 +192,7 @@ int CardInPileAtPoint(std::string_view prefix, const std::string& pile, int inde
   const TMainGame& game = MainGame();
   int px = tableau ? GetTableauLeft(index) : game.GetReserveLeft(index);
   int py = tableau ? GetTableauTop(index) : game.GetReserveTop(index);
-  const int mode = tableau ? TableauFanMode(index) : R(5);
+  const int mode = tableau ? TableauFanMode(index) : Rule(rule::kReserveFanMode);
   if (mode == 8 || mode == 9) {
     for (int n = mode == 8 ? 4 : 1; n - 3 <= static_cast<int>(pile.size()); n += 3) {
       int sx = 0, sy = 0, code = 0;
@@ -216,13 +215,14 @@ int CardInPileAtPoint(std::string_view prefix, const std::string& pile, int inde
       if (last) {
         band = CardHeight() - 1;
       } else if (mode == 1 || mode == 3) {
-        band = Step(code, 66, 68);
+        band = Step(code, state::kFaceUpStepY, state::kFaceDownStepY);
       } else if (mode == 7) {
-        band = k == 0 ? Word(66) : 0;
+        band = k == 0 ? MainGame().Word(state::kFaceUpStepY) : 0;
       } else if (mode == 12) {
-        band = code == 0 ? Word(66) : Step(code, 66, 68);
+        band =
+            code == 0 ? MainGame().Word(state::kFaceUpStepY) : Step(code, state::kFaceUpStepY, state::kFaceDownStepY);
       } else {
-        band = Word(77);
+        band = MainGame().Word(state::kFanMode5Step);
       }
       if (py <= y && y <= py + band) {
         if (mode == 3) {
@@ -241,18 +241,18 @@ int CardInPileAtPoint(std::string_view prefix, const std::string& pile, int inde
       } else if (mode == 4) {
         band = CardWidth();
       } else if (mode == 2) {
-        band = Step(code, 67, 69);
+        band = Step(code, state::kFaceUpStepX, state::kFaceDownStepX);
       } else if (mode == 6) {
-        band = Word(85);
+        band = MainGame().Word(state::kFanMode6StepX);
       } else {
-        band = -Step(code, 67, 69);
+        band = -Step(code, state::kFaceUpStepX, state::kFaceDownStepX);
       }
       if (px <= x && x <= px + band) {
         left = px;
         top = py;
         return code;
       }
-      px += band + (mode == 4 ? Word(74) : 0);
+      px += band + (mode == 4 ? MainGame().Word(state::kFanMode4Gap) : 0);
     }
   }
   return 0;

@@ -27,8 +27,6 @@ constexpr QRgb kCloth = 0xFF008000u;  // 0x8000 as the screen shows it
 constexpr int kStep = 3;
 constexpr int kStepPause = 80;
 
-uint32_t TickAt(int index) { return static_cast<uint32_t>(static_cast<long long>(GetSessionTime(index))); }
-
 // The picture with its cloth-coloured pixels made transparent.
 QImage Masked(const QImage& picture) {
   QImage image = picture.convertToFormat(QImage::Format_ARGB32);
@@ -134,14 +132,15 @@ void Resume(PauseScreenHost& host) {
 }  // namespace
 
 void PauseScreenHost::StopGameClock() {
-  SetGameFlag(3, 0);
-  SetSessionTime(2, static_cast<double>(platform::GetTickCount()));
+  SetGameFlag(game_flag::kNotPaused, 0);
+  SetSessionTick(session_time::kPauseStart, platform::GetTickCount());
 }
 
 void PauseScreenHost::ResumeGameClock() {
   const uint32_t now = platform::GetTickCount();
-  SetSessionTime(0, static_cast<double>(static_cast<uint32_t>(TickAt(0) + (now - TickAt(2)))));
-  SetGameFlag(3, 1);
+  SetSessionTick(session_time::kGameStart,
+                 GetSessionTick(session_time::kGameStart) + (now - GetSessionTick(session_time::kPauseStart)));
+  SetGameFlag(game_flag::kNotPaused, 1);
 }
 
 PauseScreenHost& GetPauseScreenHost() {

@@ -51,7 +51,7 @@ QPoint PileCountPanelPlace(QPoint at, QSize panel, QSize window) {
 
 void ShowPileCountLabel() {
   PileCountHost& host = GetPileCountHost();
-  const QPoint at(MainGame().Word(98), MainGame().Word(99));
+  const QPoint at(MainGame().Word(state::kPointerX), MainGame().Word(state::kPointerY));
   const int count = PileCardCount(host.PileAtPoint(at.x(), at.y()));
   if (count <= 0 || !host.IsCursorOverTable()) return;
   host.HidePanel();

@@ -4,7 +4,7 @@
 // the quit-game command.
 //
 // The shell's one-second timer calls ShowPileCountLabel once the pointer has
-// not moved for 500 ms (TMainGame words 98 and 99 hold where it last moved);
+// not moved for 500 ms (state::kPointerX and state::kPointerY hold where it last moved);
 // every movement or press hides the panel again (PlayUi::HidePileCountLabel).
 #include <QPoint>
 #include <QSize>

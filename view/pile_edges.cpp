@@ -21,7 +21,7 @@ void PlaceOnEdge(int backupXWord, int backupYWord, int depth, int& x, int& y) {
 void PlaceStockPileOnEdge(int i, int depth) {
   if (i < 0 || i > 2) return;
   int x = 0, y = 0;
-  PlaceOnEdge(125 + i, 133 + i, depth, x, y);
+  PlaceOnEdge(state::kStockGroupSavedLeft + i, state::kStockGroupSavedTop + i, depth, x, y);
   MainGame().SetStockPileLeft(i, x);
   MainGame().SetStockPileTop(i, y);
 }
@@ -29,7 +29,7 @@ void PlaceStockPileOnEdge(int i, int depth) {
 void PlaceFoundationOnEdge(int i, int depth) {
   if (i < 0 || i > 15) return;
   int x = 0, y = 0;
-  PlaceOnEdge(137 + i, 171 + i, depth, x, y);
+  PlaceOnEdge(state::kFoundationSavedLeft + i, state::kFoundationSavedTop + i, depth, x, y);
   MainGame().SetFoundationLeft(i, x);
   MainGame().SetFoundationTop(i, y);
 }

@@ -56,21 +56,21 @@ std::vector<PileFootprint> PilesInUse() {
     piles.push_back(Footprint(name, i == 0 ? kKindStock : (i == 1 ? kKindWaste : kKindSecondWaste), i,
                               {game.GetStockPileLeft(i), game.GetStockPileTop(i)}, LineOr(engine.stockGroup, i)));
   };
-  if (rules[366] > 0) {
-    const bool stock = rules[9] == 1, visible = rules[10] == 1;
+  if (rules[rule::kStockPileCount] > 0) {
+    const bool stock = rules[rule::kStockShown] == 1, visible = rules[rule::kVisibleStockShown] == 1;
     if (stock || !visible) stockPile(0, "Mazzo");
     if (visible) stockPile(1, "Mazzo_Vis");
   }
-  if (rules[370] > 0) stockPile(2, "Mazzo_Waste");
-  for (int i = 0; i < std::min<int>(rules[367], 16); ++i) {
+  if (rules[rule::kWastePileCount] > 0) stockPile(2, "Mazzo_Waste");
+  for (int i = 0; i < std::min<int>(rules[rule::kFoundationCount], 16); ++i) {
     piles.push_back(Footprint("Dest" + IntToStrZero(i + 1, 2), kKindFoundation, i,
                               {game.GetFoundationLeft(i), game.GetFoundationTop(i)}, LineOr(engine.foundations, i)));
   }
-  for (int i = 0; i < std::min<int>(rules[368], 40); ++i) {
+  for (int i = 0; i < std::min<int>(rules[rule::kTableauCount], 40); ++i) {
     piles.push_back(Footprint("Fila" + IntToStrZero(i + 1, 2), kKindTableau, i, {GetTableauLeft(i), GetTableauTop(i)},
                               LineOr(engine.tableau, i)));
   }
-  for (int i = 0; i < std::min<int>(rules[369], 10); ++i) {
+  for (int i = 0; i < std::min<int>(rules[rule::kReserveCount], 10); ++i) {
     piles.push_back(Footprint("Appogg" + IntToStrZero(i + 1, 2), kKindReserve, i,
                               {game.GetReserveLeft(i), game.GetReserveTop(i)}, LineOr(engine.reserves, i)));
   }
@@ -94,22 +94,22 @@ void DealSampleCards() {
   };
   auto faceUp = [&](const StringList& list, int line, int n) { SetPileFaceFlags(list[static_cast<size_t>(line)], n, '1'); };
   for (int i = 0; i < 16; ++i) {
-    if (rules[100 + i] != 0) deal(engine.foundations, i, 1);
+    if (rules[rule::kFoundationStartCard + i] != 0) deal(engine.foundations, i, 1);
   }
-  if (rules[12] == 1) deal(engine.foundations, 0, 1);
+  if (rules[rule::kDealToSecondFoundation] == 1) deal(engine.foundations, 0, 1);
   for (int i = 0; i < 16; ++i) faceUp(engine.foundations, i, 3);
-  for (int k = 0; k < std::min<int>(rules[368], 40); ++k) {
-    deal(engine.tableau, k, rules[375 + k]);
-    faceUp(engine.tableau, k, rules[415 + k]);
+  for (int k = 0; k < std::min<int>(rules[rule::kTableauCount], 40); ++k) {
+    deal(engine.tableau, k, rules[rule::kTableauDealt + k]);
+    faceUp(engine.tableau, k, rules[rule::kTableauFaceUp + k]);
   }
-  for (int r = 0; r < std::min<int>(rules[369], 10); ++r) {
-    deal(engine.reserves, r, rules[456 + r]);
-    faceUp(engine.reserves, r, rules[466 + r]);
+  for (int r = 0; r < std::min<int>(rules[rule::kReserveCount], 10); ++r) {
+    deal(engine.reserves, r, rules[rule::kReserveDealt + r]);
+    faceUp(engine.reserves, r, rules[rule::kReserveFaceUp + r]);
   }
-  deal(engine.stockGroup, 0, rules[372]);
-  if (rules[7] == 0) faceUp(engine.stockGroup, 0, rules[372]);
-  deal(engine.stockGroup, 1, rules[373]);
-  faceUp(engine.stockGroup, 1, rules[373]);
-  deal(engine.stockGroup, 2, rules[455]);
-  faceUp(engine.stockGroup, 2, rules[455]);
+  deal(engine.stockGroup, 0, rules[rule::kStockDealt]);
+  if (rules[rule::kStockFaceDown] == 0) faceUp(engine.stockGroup, 0, rules[rule::kStockDealt]);
+  deal(engine.stockGroup, 1, rules[rule::kVisibleStockDealt]);
+  faceUp(engine.stockGroup, 1, rules[rule::kVisibleStockDealt]);
+  deal(engine.stockGroup, 2, rules[rule::kWasteDealt]);
+  faceUp(engine.stockGroup, 2, rules[rule::kWasteDealt]);
 }

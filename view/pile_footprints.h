@@ -26,9 +26,10 @@ struct PileFootprint {
   std::vector<CardPlace> places;  // bottom card first
 };
 
-// The piles the current rules use: the stock piles shown (rules words 9, 10
-// and 366), the second waste (370), the foundations (367), the tableau (368)
-// and the reserves (369), in that order.
+// The piles the current rules use: the stock piles shown (rule::kStockShown,
+// rule::kVisibleStockShown and rule::kStockPileCount), the second waste
+// (rule::kWastePileCount), the foundations, the tableau and the reserves (their
+// counts), in that order.
 std::vector<PileFootprint> PilesInUse();
 
 // Empties the pile lists and deals, in code order, as many cards to each pile

@@ -260,7 +260,7 @@ class GenericLayout {
     }
   }
 
-  // "010" and "018": the columns in word 361 lines.
+  // "010" and "018": the columns in rule::kTableauLines lines.
   void PlaceLines(bool centredSet) {
     const int lines = std::max(in_.tableauLines, 1);
     const int perLine = std::max(Div(n_, lines), 1);
@@ -530,24 +530,24 @@ void CommitTableLayout(const TableLayout& layout) {
     SetTableauLeft(i, layout.tableau[static_cast<size_t>(i)].X);
     SetTableauTop(i, layout.tableau[static_cast<size_t>(i)].Y);
   }
-  game.SetWord(70, layout.tableauRoom);
-  game.SetWord(71, layout.fanColumnPitch);
+  game.SetWord(state::kTableauRoom, layout.tableauRoom);
+  game.SetWord(state::kFanColumnPitch, layout.fanColumnPitch);
   // The backups of the stock group and the foundations: where the layout put
   // them, before any drawn pile edge moves them.
   const int position = GetTableViewHost().ScrollBar().Position();
   for (int i = 0; i < 3; ++i) {
     const TPoint p = layout.stock[static_cast<size_t>(i)];
-    game.SetWord(125 + i, p.X);
-    game.SetWord(129 + i, p.Y - position);
-    game.SetWord(133 + i, p.Y);
+    game.SetWord(state::kStockGroupSavedLeft + i, p.X);
+    game.SetWord(state::kStockGroupScrolledTop + i, p.Y - position);
+    game.SetWord(state::kStockGroupSavedTop + i, p.Y);
   }
   for (int i = 0; i < 16; ++i) {
     const TPoint p = layout.foundations[static_cast<size_t>(i)];
-    game.SetWord(137 + i, p.X);
-    game.SetWord(154 + i, p.Y - position);
-    game.SetWord(171 + i, p.Y);
+    game.SetWord(state::kFoundationSavedLeft + i, p.X);
+    game.SetWord(state::kFoundationScrolledTop + i, p.Y - position);
+    game.SetWord(state::kFoundationSavedTop + i, p.Y);
   }
-  game.SetWord(92, position);
+  game.SetWord(state::kScrollOffset, position);
 }
 
 void ComputePileLayout(const std::string& stockCode, int stockCount, const std::string& foundationCode,
@@ -575,19 +575,19 @@ void ComputePileLayout(const std::string& stockCode, int stockCount, const std::
   in.stockAllowance = StockAllowance();
   in.screenWidth = GetEngineUi().ScreenWidth();
   in.screenHeight = GetEngineUi().ScreenHeight();
-  in.tableauFanMode = GameRules()[3];
-  in.stockShown = GameRules()[9];
-  in.visibleStockShown = GameRules()[10];
-  in.tableauLines = GameRules()[361];
-  in.rulesWord371 = GameRules()[371];
-  in.faceUpHorizontalStep = MainGame().Word(67);
-  in.sideBySideSpacing = MainGame().Word(74);
-  in.fanMode6Step = MainGame().Word(85);
-  in.fanMode8StepX = MainGame().Word(103);
-  in.fanMode8StepY = MainGame().Word(104);
+  in.tableauFanMode = Rule(rule::kTableauFanMode);
+  in.stockShown = Rule(rule::kStockShown);
+  in.visibleStockShown = Rule(rule::kVisibleStockShown);
+  in.tableauLines = Rule(rule::kTableauLines);
+  in.deckSize = Rule(rule::kDeckSize);
+  in.faceUpHorizontalStep = MainGame().Word(state::kFaceUpStepX);
+  in.sideBySideSpacing = MainGame().Word(state::kFanMode4Gap);
+  in.fanMode6Step = MainGame().Word(state::kFanMode6StepX);
+  in.fanMode8StepX = MainGame().Word(state::kFanMode8StepX);
+  in.fanMode8StepY = MainGame().Word(state::kFanMode8StepY);
   const std::string untidy = GetCfgField(179, 1);
   in.untidyPiles = untidy.empty() ? ' ' : untidy[0];
   // Every y getter reads the stored y while the layout runs.
-  MainGame().SetWord(92, 0);
+  MainGame().SetWord(state::kScrollOffset, 0);
   CommitTableLayout(LayoutPiles(in));
 }

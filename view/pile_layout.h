@@ -30,18 +30,18 @@ struct PileLayoutInput {
   int cardWidth = 71, cardHeight = 96;
   int stockAllowance = 0;
   int screenWidth = 1024, screenHeight = 768;
-  int tableauFanMode = 1;     // rules word 3
-  int stockShown = 0;         // rules word 9: "Mazzo" on the table
-  int visibleStockShown = 0;  // rules word 10: "Mazzo_Vis" on the table
-  int tableauLines = 1;       // rules word 361
+  int tableauFanMode = 1;     // rule::kTableauFanMode
+  int stockShown = 0;         // rule::kStockShown: "Mazzo" on the table
+  int visibleStockShown = 0;  // rule::kVisibleStockShown: "Mazzo_Vis" on the table
+  int tableauLines = 1;       // rule::kTableauLines
   char untidyPiles = 'N';     // settings position 179 ("Piles_TT")
-  // Read by a few whole-table styles only: rules word 371 and the fan steps
-  // of TMainGame (words 67, 74, 85, 103 and 104) as the card size set them.
-  int rulesWord371 = 0;
-  int faceUpHorizontalStep = 0;  // word 67
-  int sideBySideSpacing = 6;     // word 74
-  int fanMode6Step = 0;          // word 85
-  int fanMode8StepX = 12, fanMode8StepY = 8;  // words 103, 104
+  // Read by a few whole-table styles only: rule::kDeckSize and the fan steps
+  // of the game object as the card size set them.
+  int deckSize = 0;
+  int faceUpHorizontalStep = 0;  // state::kFaceUpStepX
+  int sideBySideSpacing = 6;     // state::kFanMode4Gap
+  int fanMode6Step = 0;          // state::kFanMode6StepX
+  int fanMode8StepX = 12, fanMode8StepY = 8;  // state::kFanMode8StepX and state::kFanMode8StepY
 };
 
 // Every pile's top-left corner (table coordinates).
@@ -50,8 +50,8 @@ struct TableLayout {
   std::array<TPoint, 16> foundations;
   std::array<TPoint, 40> tableau;
   std::array<TPoint, 10> reserves;
-  int tableauRoom = 0;     // TMainGame word 70: the height one column may fill
-  int fanColumnPitch = 0;  // TMainGame word 71
+  int tableauRoom = 0;     // state::kTableauRoom: the height one column may fill
+  int fanColumnPitch = 0;  // state::kFanColumnPitch
   bool wholeTableStyle = false;
   // Every pile at its kind's sentinel.
   TableLayout();
@@ -88,8 +88,8 @@ inline char RowDigitOf(std::string_view code) { return code.empty() ? '0' : code
 TableLayout LayoutPiles(const PileLayoutInput& input);
 
 // The layout for the current card size, screen, rules and settings, written
-// to the engine's globals: pile positions, words 70 and 71, the position
-// backups (words 125-186) and the scroll offset (word 92) from the board
+// to the engine's globals: pile positions, state::kTableauRoom and state::kFanColumnPitch, the position
+// backups (words 125-186) and the scroll offset (state::kScrollOffset) from the board
 // scroll bar.
 void ComputePileLayout(const std::string& stockCode, int stockCount, const std::string& foundationCode,
                        int foundationCount, const std::string& tableauCode, int tableauCount,

@@ -43,11 +43,11 @@ const QImage* BaseMarker(int value) {
 
 const QImage* StockMarker() {
   const GameRulesRecord& rules = GameRules();
-  const int special = rules[51];
+  const int special = rules[rule::kSpecialGameCode];
   if (special == 8 || special == 45) return nullptr;  // drawn from its own picture by the caller
-  const int limit = rules[15];
-  const int passes = MainGame().Word(75);
-  if (rules[16] > 0 && (limit == -1 || limit > passes)) return Picture("004");
+  const int limit = rules[rule::kRedealLimit];
+  const int passes = MainGame().Word(state::kStockPassCount);
+  if (rules[rule::kRedealWhenStockEmpty] > 0 && (limit == -1 || limit > passes)) return Picture("004");
   const PileRef stock = StockPile(0), waste = StockPile(1);
   if (CardCountOf(stock) == 0 && CardCountOf(waste) <= 1) return Picture("022");
   return Picture(limit < 0 || limit > passes ? "004" : "022");
@@ -55,10 +55,10 @@ const QImage* StockMarker() {
 
 const QImage* ReserveMarker(int i) {
   const GameRulesRecord& rules = GameRules();
-  const int code = rules[332 + i];
+  const int code = rules[rule::kReserveRule + i];
   if (code == 4) return Picture("001");
-  if (rules[332] == 9) return Picture("006");
-  if (rules[332] == 8) return BaseMarker(13);
+  if (rules[rule::kReserveRule] == 9) return Picture("006");
+  if (rules[rule::kReserveRule] == 8) return BaseMarker(13);
   switch (code) {
     case 88: return Picture("018");
     case 89: return Picture("019");
@@ -82,8 +82,8 @@ QImage& SpecialStockPicture() {
 }
 
 bool SelectsIntoFoundationOne() {
-  const int special = GameRules()[51];
-  return special == 3 || special == 4 || special == 33 || GameRules()[39] != 0;
+  const int special = Rule(rule::kSpecialGameCode);
+  return special == 3 || special == 4 || special == 33 || Rule(rule::kSelectAndRemove) != 0;
 }
 
 // The markers are drawn for the default green: a darker slot with a pale
@@ -152,28 +152,28 @@ const QImage* EmptyPileMarkerPicture(int kind, int pileIndex) {
   const GameRulesRecord& rules = GameRules();
   switch (kind) {
     case 1:
-      if (rules[51] == 8 || rules[51] == 45) return &SpecialStockPicture();
+      if (rules[rule::kSpecialGameCode] == 8 || rules[rule::kSpecialGameCode] == 45) return &SpecialStockPicture();
       return StockMarker();
     case 2: {
-      if (rules[9] == 1) return Picture("_WASTE");
-      if (rules[15] != 0) {
-        if (rules[16] < 1 || rules[9] != 0) return nullptr;
-        const int limit = rules[15];
-        if (limit == -1 || limit > MainGame().Word(75)) return Picture("004");
+      if (rules[rule::kStockShown] == 1) return Picture("_WASTE");
+      if (rules[rule::kRedealLimit] != 0) {
+        if (rules[rule::kRedealWhenStockEmpty] < 1 || rules[rule::kStockShown] != 0) return nullptr;
+        const int limit = rules[rule::kRedealLimit];
+        if (limit == -1 || limit > MainGame().Word(state::kStockPassCount)) return Picture("004");
       }
       return Picture("022");
     }
     case 3: {
       const int i = std::max(0, pileIndex);
-      if (rules[84 + i] == 10) return BaseMarker(12);
-      const int base = rules[52 + i];
+      if (rules[rule::kFoundationMethod + i] == 10) return BaseMarker(12);
+      const int base = rules[rule::kFoundationBase + i];
       if (base == 94) return nullptr;
       const QImage* marker = BaseMarker(base);
       return marker ? marker : Picture("005");
     }
     case 5: return ReserveMarker(std::clamp(pileIndex, 0, 9));
     case 6: {
-      const int value = rules[132 + std::max(0, pileIndex)];
+      const int value = rules[rule::kTableauEmptyFiller + std::max(0, pileIndex)];
       if (const QImage* marker = BaseMarker(value)) return marker;
       return Picture(value != 0 ? "_TABLEAU" : "001");
     }
@@ -232,7 +232,8 @@ void HighlightFoundations(int index) {
     if (index >= 0 && i != index) continue;
     const PileRef pile{kKindFoundation, i};
     if (!PilePresent(pile)) continue;
-    const int complete = rules[116 + i] == -1 ? rules[32] : rules[116 + i];
+    const int complete = rules[rule::kFoundationCompleteAt + i] == -1 ? rules[rule::kFoundationCapacity]
+                                                                      : rules[rule::kFoundationCompleteAt + i];
     const int count = CardCountOf(pile);
     if (count == 0 || count != complete) continue;
     const std::string name = PileNameOf(pile);

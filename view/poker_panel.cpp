@@ -59,10 +59,10 @@ QRect PokerPanelRect() {
   const int left = PileOrigin(StockPile(1)).x() - (width - CardWidth()) / 2;
   const int top = PileOrigin({kKindTableau, 10}).y() + (CardHeight() - height) / 2;
   TMainGame& game = MainGame();
-  game.SetWord(81, left);
-  game.SetWord(82, top);
-  game.SetWord(83, width);
-  game.SetWord(94, top + ScrollPosition());
+  game.SetWord(state::kPokerPanelLeft, left);
+  game.SetWord(state::kPokerPanelTop, top);
+  game.SetWord(state::kPokerPanelWidth, width);
+  game.SetWord(state::kPokerPanelTableTop, top + ScrollPosition());
   return QRect(left, top, width, height);
 }
 

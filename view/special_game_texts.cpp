@@ -114,7 +114,8 @@ void DrawRowSums() {
     const int first = row * 4;
     const QPoint last = TableauAt(first + 3);
     const int top = TableauAt(first).y() + (CardHeight() - 18) / 2;
-    DrawTableText(QRect(last.x() + CardWidth() + 20, top, 58, 18), "Sum = " + IntToStr(game.Word(120 + row)));
+    DrawTableText(QRect(last.x() + CardWidth() + 20, top, 58, 18),
+                  "Sum = " + IntToStr(game.Word(state::kGridRowSum + row)));
     for (int pile = first; pile < first + 3; ++pile) DrawGapSign("+", pile);
   }
 }
@@ -126,7 +127,7 @@ void DrawJokerValueLabel(int foundation, int y, int suit, int key, int rank) {
     ClearTableArea(box);
     return;
   }
-  MainGame().SetWord(102, key);
+  MainGame().SetWord(state::kCardFaceTextKey, key);
   const std::string rankText = RankLetter(rank);
   const std::string text =
       std::string(At96PixelsPerInch() ? "Joker" : "J") + (rankText.size() == 2 ? "=" : " = ") + rankText;
@@ -166,7 +167,7 @@ void DrawCardFaceText() {
       if (IsJoker(CardAt(cards, place))) jokerPlace = place;
     if (jokerPlace < 0) continue;
     const int key = (f + 1) * 100 + static_cast<int>(cards.size()) + 1;
-    if (key == game.Word(102)) return;
+    if (key == game.Word(state::kCardFaceTextKey)) return;
     for (int other = 0; other < 16; ++other)
       if (other != f && PilePresent({kKindFoundation, other})) ClearTableArea(JokerLabelBox(other));
     const int suit = CardSuit(CardAt(cards, 0));

@@ -15,7 +15,7 @@ void DrawRowSums();
 // A box 14 pixels wide in the gap right of tableau pile `pile`, with `text`.
 void DrawGapSign(const std::string& text, int pile);
 // What the joker on the first foundation holding one stands for; nothing
-// when the foundations are as the last label found them (TMainGame word 102).
+// when the foundations are as the last label found them (state::kCardFaceTextKey).
 void DrawCardFaceText();
 // The label over foundation `foundation`: "Joker = " and the rank, with the
 // suit's picture; a rank outside 1-13 clears the label.

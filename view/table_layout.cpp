@@ -17,7 +17,7 @@ struct AdviceText {
   const char* key;
   const char* first;
   const char* last;
-  int shownFlagWord;  // TMainGame word: shown once per run
+  int shownFlagWord;  // state word: shown once per run
 };
 
 AdviceText TextOf(CardAdvice advice) {
@@ -26,15 +26,15 @@ AdviceText TextOf(CardAdvice advice) {
       return {"Msg_Cards_Medium_640x480",
               "Your video card's display is 640x480 pixels. For the best graphics display the screen resolution "
               "should be set to 800x600 pixels or higher. However, it's possible to play ",
-              "using a predefined cards set.", 84};
+              "using a predefined cards set.", state::kSmallScreenAdviceShown};
     case CardAdvice::Medium800:
       return {"Msg_Cards_Medium_800x600",
               "Your video card's display is 800x600 pixels. For the best graphics display of this game the screen "
               "resolution should be set to 1024x768 pixels or higher. However, it's possible to play ",
-              "using a predefined cards set.", 100};
+              "using a predefined cards set.", state::kCardSetAdviceShown};
     default:
       return {"Msg_Cards_Large", "You have selected the Large size Card Set. It's possible to play ",
-              "using the Normal size Card Set.", 100};
+              "using the Normal size Card Set.", state::kCardSetAdviceShown};
   }
 }
 
@@ -60,7 +60,7 @@ void SetCommandIfChanged(MainCommand command, bool enabled) {
 // one while games that need it are played; the user's own comes back after.
 void FitCardSizeToScreen() {
   const int W = GetEngineUi().ScreenWidth();
-  const int needs = GameRules()[38];  // 1: 800-pixel screens, 2: 1024
+  const int needs = Rule(rule::kScreenNeeded);  // 1: 800-pixel screens, 2: 1024
   TMainGame& game = MainGame();
   const std::string letter = GetCfgField(128, 1);
   const std::string saved = GetCfgField(240, 1);
@@ -81,7 +81,7 @@ void FitCardSizeToScreen() {
     SetCfgField(240, 1, letter);
     SetCfgField(129, 3, GetCfgField(24, 3));
   } else {
-    game.SetWord(76, 1);
+    game.SetWord(state::kCardSizeTested, 1);
   }
   const bool savedLarge = letter == "S" || GetCfgField(240, 1) == "S";
   std::string forced;
@@ -97,19 +97,19 @@ void FitCardSizeToScreen() {
   }
   if (forced.empty()) return;
   ForceCardSize(forced);
-  if (game.Word(76) != 0) return;
-  game.SetWord(76, 1);
+  if (game.Word(state::kCardSizeTested) != 0) return;
+  game.SetWord(state::kCardSizeTested, 1);
   ShowCardAdvice(advice);
 }
 
 // The commands that depend on the rules.
 void SetRuleCommands() {
   const GameRulesRecord& rules = GameRules();
-  SetCommandIfChanged(MainCommand::Autoplay, rules[19] != 0);
-  const bool tutor = rules[45] == 1;
+  SetCommandIfChanged(MainCommand::Autoplay, rules[rule::kAutoplayAllowed] != 0);
+  const bool tutor = rules[rule::kTutorAvailable] == 1;
   SetCommandIfChanged(MainCommand::TutorSuggestMove, tutor);
   SetCommandIfChanged(MainCommand::TutorDemo, tutor);
-  const bool saving = rules[21] != 1;
+  const bool saving = rules[rule::kNoBookmarks] != 1;
   for (MainCommand command : {MainCommand::Save, MainCommand::SaveSmallToolbar, MainCommand::SnapshotPosition,
                               MainCommand::HoldAndExit, MainCommand::UndoRedo}) {
     SetCommandIfChanged(command, saving);
@@ -144,9 +144,9 @@ bool PrepareTable() {
   const std::string remembered = GetCfgField(128, 1);
   FitCardSizeToScreen();
   TMainGame& game = MainGame();
-  if (GetCfgField(128, 1) != remembered || GameRules()[48] != game.Word(124)) {
+  if (GetCfgField(128, 1) != remembered || Rule(rule::kSpadePictures) != game.Word(state::kAppliedSpadePictures)) {
     GetTableViewHost().ApplyCardSize();
-    game.SetWord(124, GameRules()[48]);
+    game.SetWord(state::kAppliedSpadePictures, Rule(rule::kSpadePictures));
   }
   WriteAbsentPileSentinels();
   SetRuleCommands();
@@ -170,34 +170,36 @@ void ForceCardSize(const std::string& letter) {
 void SetPileOffsetsForCardSize() {
   TMainGame& game = MainGame();
   const GameRulesRecord& rules = GameRules();
-  const int tableauMode = rules[3];
-  const int reserveMode = rules[5];
+  const int tableauMode = rules[rule::kTableauFanMode];
+  const int reserveMode = rules[rule::kReserveFanMode];
   // The mode 6 step is cleared with the others: a game of another fan mode
   // must not inherit the step of the game played before it (a whole-table
   // style reads it).
-  for (int word : {66, 67, 68, 69, 85, 86}) game.SetWord(word, 0);
-  game.SetWord(77, 3);
-  game.SetWord(74, 6);
+  for (int word : {state::kFaceUpStepY, state::kFaceUpStepX, state::kFaceDownStepY, state::kFaceDownStepX,
+                   state::kFanMode6StepX, state::kFanMode6StepY})
+    game.SetWord(word, 0);
+  game.SetWord(state::kFanMode5Step, 3);
+  game.SetWord(state::kFanMode4Gap, 6);
   FanSteps steps{};
   if (FanStepsOf(GetCfgField(128, 1), steps)) {
     if (tableauMode == 1 || tableauMode == 7 || tableauMode == 12 || reserveMode == 1) {
-      game.SetWord(66, steps.vUp);
-      game.SetWord(68, steps.vDown);
+      game.SetWord(state::kFaceUpStepY, steps.vUp);
+      game.SetWord(state::kFaceDownStepY, steps.vDown);
     }
-    if (tableauMode == 2 || rules[6] != 0 || reserveMode == 2) {
-      game.SetWord(67, steps.hUp);
-      game.SetWord(69, steps.hDown);
+    if (tableauMode == 2 || rules[rule::kColumnFanModes] != 0 || reserveMode == 2) {
+      game.SetWord(state::kFaceUpStepX, steps.hUp);
+      game.SetWord(state::kFaceDownStepX, steps.hDown);
     }
     if (tableauMode == 6) {
-      game.SetWord(85, steps.mode6);
-      game.SetWord(86, steps.mode6);
+      game.SetWord(state::kFanMode6StepX, steps.mode6);
+      game.SetWord(state::kFanMode6StepY, steps.mode6);
     }
-    game.SetWord(103, steps.mode8x);
-    game.SetWord(104, steps.mode8y);
+    game.SetWord(state::kFanMode8StepX, steps.mode8x);
+    game.SetWord(state::kFanMode8StepY, steps.mode8y);
   }
   if (tableauMode == 12) {
-    game.SetWord(66, static_cast<int>(game.Word(66) * 2.5));
-    game.SetWord(68, static_cast<int>(game.Word(68) * 2.5));
+    game.SetWord(state::kFaceUpStepY, static_cast<int>(game.Word(state::kFaceUpStepY) * 2.5));
+    game.SetWord(state::kFaceDownStepY, static_cast<int>(game.Word(state::kFaceDownStepY) * 2.5));
   }
 }
 
@@ -208,7 +210,7 @@ std::string MakePileLayoutCode(int style, int row) {
 
 PlayArea CurrentPlayArea() {
   TableViewHost& host = GetTableViewHost();
-  if (MainGame().Word(72) == 1) {
+  if (MainGame().Word(state::kGamePreview) == 1) {
     const PictureSize picture = host.PreviewPicture();
     return {picture.width, picture.height, picture.height, 0, 3};
   }
@@ -225,10 +227,13 @@ PlayArea CurrentPlayArea() {
 void ComputeTableLayout() {
   const GameRulesRecord& r = GameRules();
   const PlayArea area = CurrentPlayArea();
-  ComputePileLayout(MakePileLayoutCode(r[355], r[356]), r[366], MakePileLayoutCode(r[357], r[358]), r[367],
-                    MakePileLayoutCode(r[359], r[360]), r[368], MakePileLayoutCode(r[362], r[363]), r[369],
-                    MakePileLayoutCode(r[364], r[365]), r[370], area.width, area.height, area.bottom, area.left,
-                    area.top);
+  ComputePileLayout(
+      MakePileLayoutCode(r[rule::kStockPlacement], r[rule::kStockPlacementRow]), r[rule::kStockPileCount],
+      MakePileLayoutCode(r[rule::kFoundationPlacement], r[rule::kFoundationPlacementRow]), r[rule::kFoundationCount],
+      MakePileLayoutCode(r[rule::kTableauPlacement], r[rule::kTableauPlacementRow]), r[rule::kTableauCount],
+      MakePileLayoutCode(r[rule::kReservePlacement], r[rule::kReservePlacementRow]), r[rule::kReserveCount],
+      MakePileLayoutCode(r[rule::kWastePlacement], r[rule::kWastePlacementRow]), r[rule::kWastePileCount], area.width,
+      area.height, area.bottom, area.left, area.top);
 }
 
 void WriteAbsentPileSentinels() {

@@ -34,7 +34,7 @@ void ComputeTableLayout();
 // decimal form, then the style rule as 3 zero-padded digits.
 std::string MakePileLayoutCode(int style, int row);
 // The main window's play area, or the chooser's preview picture while
-// TMainGame word 72 is 1.
+// state::kGamePreview is 1.
 PlayArea CurrentPlayArea();
 // Every pile position at its kind's absent sentinel.
 void WriteAbsentPileSentinels();

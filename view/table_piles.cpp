@@ -72,12 +72,16 @@ bool PilePresent(const PileRef& pile) {
   switch (pile.kind) {
     case kKindStock:
     case kKindWaste:
-    case kKindSecondWaste: return !Absent(game.Word(58 + i)) && !Absent(game.Word(62 + i));
-    case kKindFoundation: return i >= 0 && i < 16 && !Absent(game.Word(2 + i)) && !Absent(game.Word(19 + i));
+    case kKindSecondWaste:
+      return !Absent(game.Word(state::kStockGroupLeft + i)) && !Absent(game.Word(state::kStockGroupTop + i));
+    case kKindFoundation:
+      return i >= 0 && i < 16 && !Absent(game.Word(state::kFoundationLeft + i)) &&
+             !Absent(game.Word(state::kFoundationTop + i));
     case kKindReserve:
-      return i >= 0 && i < 10 && i < GameRules()[369] && !Absent(game.Word(36 + i)) && !Absent(game.Word(47 + i));
+      return i >= 0 && i < 10 && i < Rule(rule::kReserveCount) && !Absent(game.Word(state::kReserveLeft + i)) &&
+             !Absent(game.Word(state::kReserveTop + i));
     case kKindTableau:
-      return i >= 0 && i < 40 && i < GameRules()[368] && !Absent(Engine().tableauX[static_cast<size_t>(i)]) &&
+      return i >= 0 && i < 40 && i < Rule(rule::kTableauCount) && !Absent(Engine().tableauX[static_cast<size_t>(i)]) &&
              !Absent(Engine().tableauY[static_cast<size_t>(i)]);
     default: return false;
   }
@@ -99,8 +103,10 @@ QPoint PileOrigin(const PileRef& pile) {
 int PileFanMode(const PileRef& pile) {
   switch (pile.kind) {
     case kKindTableau: return TableauFanMode(pile.index);
-    case kKindFoundation: return GameRules()[4];
-    case kKindReserve: return GameRules()[5];
+    case kKindFoundation:
+      return Rule(rule::kFoundationFanMode);
+    case kKindReserve:
+      return Rule(rule::kReserveFanMode);
     default: return 0;
   }
 }
@@ -118,7 +124,7 @@ std::vector<PileRef> PilesInDrawingOrder() {
   std::vector<PileRef> piles;
   for (int i = 0; i < 3; ++i) piles.push_back(StockPile(i));
   for (int i = 0; i < 16; ++i) piles.push_back({kKindFoundation, i});
-  for (int i = 0; i < std::min<int>(10, GameRules()[369]); ++i) piles.push_back({kKindReserve, i});
-  for (int i = 0; i < std::min<int>(40, GameRules()[368]); ++i) piles.push_back({kKindTableau, i});
+  for (int i = 0; i < std::min<int>(10, Rule(rule::kReserveCount)); ++i) piles.push_back({kKindReserve, i});
+  for (int i = 0; i < std::min<int>(40, Rule(rule::kTableauCount)); ++i) piles.push_back({kKindTableau, i});
   return piles;
 }

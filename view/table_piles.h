@@ -30,8 +30,8 @@ int CardAt(const std::string& pileString, int place);
 bool PilePresent(const PileRef& pile);
 // The origin of a pile in window coordinates (stored x, stored y less the scroll offset).
 QPoint PileOrigin(const PileRef& pile);
-// The fan mode of a pile: the tableau's per column, foundations word 4,
-// reserves word 5; 0 for the stock group.
+// The fan mode of a pile: the tableau's per column, foundations rule::kFoundationFanMode,
+// reserves rule::kReserveFanMode; 0 for the stock group.
 int PileFanMode(const PileRef& pile);
 
 // Window rectangle of the card at `place` (0 = bottom) of the pile, by the card geometry.

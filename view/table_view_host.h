@@ -55,7 +55,7 @@ class TableViewHost {
   virtual ~TableViewHost() = default;
 
   virtual MainFormMetrics FormMetrics() const { return {}; }
-  // The game chooser's preview picture imgGame (the play area while word 72 is 1).
+  // The game chooser's preview picture imgGame (the play area while state::kGamePreview is 1).
   virtual PictureSize PreviewPicture() const { return {200, 150}; }
   // Colours the main window's display can show.
   virtual long long DisplayColorCount() const;

@@ -81,12 +81,14 @@ class FirstSet : public Arrangement {
     if (in.wasteCount == 1) Waste() = {Tk(4).X + 2 * CW + g, Tk(8).Y + Div(CH + g, 2.0)};
   }
 
+  // No game uses it yet: a 3 x 3 grid of tableau piles with wide gaps, centred on the table.
   void Style124() {
     const int g = Area(10, 15);
     const int x1 = std::max(Div(W - 3 * CW - 2 * g, 2.0), 25);
     Grid(tab, 1, 3, 3, x1, T + Div(B - T - 3 * CH - 2 * g, 2.0), CW + g, CH + g);
   }
 
+  // No game uses it yet: a 5 x 5 grid of tableau piles; a second waste stands beside the middle row.
   void Style125() {
     const bool waste = in.wasteCount != 0;
     const int g = smallArea ? 1 : 3;
@@ -107,6 +109,7 @@ class FirstSet : public Arrangement {
     AtXOf(tab, 10, 13, tab, 1, Tk(5).Y + CH + g);
   }
 
+  // Pairs: a column of four tableau piles, the second waste far right between the second and third.
   void Style127() {
     const int g = Area(2, 5);
     const int x1 = std::max(Div(W - 8 * CW - 6 * g, 2.0), 25);
@@ -114,6 +117,7 @@ class FirstSet : public Arrangement {
     Waste() = {x1 + 7 * CW + g, Tk(2).Y + Div(CH + g, 2.0)};
   }
 
+  // Double Memory and Pairs (8 x 5): a column of five tableau piles, the second waste far right of the middle one.
   void Style128() {
     const int g = Area(1, 3);
     const int x1 = std::max(Div(W - 10 * CW - 8 * g, 2.0), 25);
@@ -121,6 +125,7 @@ class FirstSet : public Arrangement {
     Waste() = {x1 + 9 * CW + g, Tk(3).Y};
   }
 
+  // Pairs (4 x 3): a column of three tableau piles, the second waste right of the middle one.
   void Style129() {
     const int g = Area(2, 5);
     const int x1 = std::max(Div(W - 6 * CW - 4 * g, 2.0), 25);
@@ -128,6 +133,7 @@ class FirstSet : public Arrangement {
     Waste() = {Tk(2).X + 5 * CW + g, Tk(2).Y};
   }
 
+  // No game uses it yet: ten foundations in a line over two lines of ten tableau piles.
   void Style130() {
     const int g = Area(2, 5);
     Line(fnd, 1, 10, std::max(Div(W - 10 * CW - 9 * g, 2.0), 10), Centre(T, B - T - 3 * CH - 90, T + 5), CW + g);
@@ -135,6 +141,7 @@ class FirstSet : public Arrangement {
     AtXOf(tab, 11, 20, tab, 1, Tk(1).Y + CH + 60);
   }
 
+  // No game uses it yet: columns of four tableau piles and four foundations at fixed places, the stock group right.
   void Style055() {
     int r1 = 0, step = 0;
     if (smallScreen) {
@@ -170,6 +177,7 @@ class FirstSet : public Arrangement {
     Line(tab, 5, 8, Tk(1).X, Fk(5).Y, CW + g);
   }
 
+  // Monte Carlo: a 5 x 5 grid of tableau piles with the stock and the second waste right of it.
   void Style066() {
     const int v = Screen(1, 3);
     const int x1 = std::max(Div(W - 6 * CW - 62, 2.0), 15);
@@ -189,7 +197,7 @@ class FirstSet : public Arrangement {
     OnYOf(tab, 5, 8, fx + CW + 30, tab, 1);
   }
 
-  // The foundations in a line under the stock; word 368 tableau piles below.
+  // The foundations in a line under the stock; rule::kTableauCount tableau piles below.
   void Style083() {
     int x1 = std::max(Div(W - 9 * CW - 80, 2.0), 10);
     const int stockY = T + 25;
@@ -203,7 +211,7 @@ class FirstSet : public Arrangement {
     if (n > 0) Line(tab, 1, n, x1, y1, CW + 10);
   }
 
-  // Word 368 tableau piles in word 361 lines.
+  // rule::kTableauCount tableau piles in rule::kTableauLines lines.
   void Style053() {
     std::array<int, 4> r{};
     r[0] = T + Div(B - T - 4 * CH - 45, 2.0);
@@ -280,6 +288,7 @@ class FirstSet : public Arrangement {
     }
   }
 
+  // No game uses it yet: two lines of six tableau piles under the stock group, a foundation at each corner.
   void Style057() {
     const int g = Screen(3, 10);
     const int v = Screen(20, 45);
@@ -297,6 +306,7 @@ class FirstSet : public Arrangement {
     Fk(4) = {Fk(2).X, lowY};
   }
 
+  // No game uses it yet: four lines of five tableau piles right of the stock group, two foundations on each side.
   void Style058() {
     const int a = Area(10, 30);
     const int b = Area(30, 50);
@@ -310,6 +320,7 @@ class FirstSet : public Arrangement {
     Fk(4) = {Fk(2).X, m.c4[2]};
   }
 
+  // No game uses it yet: the stock group, then columns of tableau piles 1-4, foundations 1-4 and 5-8, piles 5-8.
   void Style059() {
     const int g = Area(5, 12);
     Stock() = {30, T + 30};
@@ -323,6 +334,7 @@ class FirstSet : public Arrangement {
     OnYOf(tab, 6, 8, Tk(5).X, tab, 2);
   }
 
+  // No game uses it yet: a column of four foundations, then eight reserves with eight tableau piles under them.
   void Style060() {
     const int g = Area(7, 10);
     Column(fnd, 1, 4, L + 4, T + 15, CH + g);
@@ -351,6 +363,7 @@ class FirstSet : public Arrangement {
     Fk(12) = {Fk(1).X - Div(CW, 2.0) - 5, Fk(2).Y};
   }
 
+  // Thirteens: two lines of five tableau piles, the second waste over the middle pile and the stock under it.
   void Style063() {
     const int wasteY = T + 15;
     const int a = Area(15, 30);
@@ -361,6 +374,7 @@ class FirstSet : public Arrangement {
     Stock() = {Tk(3).X, Tk(10).Y + CH + a};
   }
 
+  // No game uses it yet: the stock group over four reserves at the left, four foundations over four tableau piles.
   void Style064() {
     Stock() = {L, m.row1};
     Visible() = {Stock().X + CW + 40, m.row1};
@@ -381,6 +395,7 @@ class FirstSet : public Arrangement {
     AtXOf(res, 1, 8, tab, 1, Fk(4).Y);
   }
 
+  // Poker Squares: a 5 x 5 grid of tableau piles with the visible stock left of its second row.
   void Style068() {
     const int v = Screen(1, 3);
     const int x1 = std::max(Div(W - 6 * CW - 62, 2.0) + CW + 50, 15);
@@ -388,6 +403,7 @@ class FirstSet : public Arrangement {
     Visible() = {x1 - CW - 50, Tk(6).Y};
   }
 
+  // No game uses it yet: the visible stock and eight foundations; a reserve and five piles walking leftward below.
   void Style069() {
     const int a = Screen(20, 35);
     Visible() = {25, m.row1};
@@ -418,6 +434,7 @@ class FirstSet : public Arrangement {
     Fk(5) = {Tk(5).X + 10, Tk(7).Y + 31};
   }
 
+  // No game uses it yet: seventeen tableau piles framing the second waste: four on top, pairs beside, five below.
   void Style071() {
     const int hStep = in.faceUpHorizontalStep;
     const int p = CW + 50;
@@ -437,6 +454,7 @@ class FirstSet : public Arrangement {
     Waste() = {Tk(15).X + hStep, r2 + Div(CH + g, 2.0)};
   }
 
+  // Free Fan: two groups of four foundations, lines of nine, nine and eight tableau piles, eight reserves below.
   void Style072() {
     const int mode6 = in.fanMode6Step;
     const int b = Screen(15, 22);
@@ -463,15 +481,19 @@ class FirstSet : public Arrangement {
     Stock() = {stockX, inner[0].Y + Div(CH, 3.0)};
     Visible() = {stockX, inner[2].Y - Div(CH, 3.0)};
   }
+  // No game uses it yet: two columns of four tableau piles round a 3 x 3 block of foundations, the stock left.
   void Style073() { ColumnsRoundABlock(tab, fnd); }
+  // Patriarchs: two columns of four foundations round a 3 x 3 block of tableau piles, the stock group left.
   void Style097() { ColumnsRoundABlock(fnd, tab); }
 
+  // No game uses it yet: the stock and one foundation over a line of four tableau piles.
   void Style074() {
     Stock() = {std::max(Div(W - 6 * CW - 70, 2.0), 20), T + 25};
     Line(tab, 1, 4, Stock().X + CW + 30, Stock().Y + CH + 15, CW + 10);
     Fk(1) = {Tk(2).X + Div(CW + 10, 2.0), Stock().Y};
   }
 
+  // No game uses it yet: two lines of eight foundations with the stock group centred under them.
   void Style075() {
     Line(fnd, 1, 8, std::max(Div(W - 8 * CW - 85, 2.0), 5), Centre(T, B - T - 3 * CH - 70, T + 5), CW + 10);
     AtXOf(fnd, 9, 16, fnd, 1, Fk(1).Y + CH + 10);
@@ -479,6 +501,7 @@ class FirstSet : public Arrangement {
     Visible() = {Fk(5).X + 15, Stock().Y};
   }
 
+  // Mount Olympus: two lines of eight foundations over nine tableau piles, the stock at the left.
   void Style076() {
     Line(fnd, 1, 8, CW + 50, T + 5, CW + 3);
     AtXOf(fnd, 9, 16, fnd, 1, Fk(1).Y + CH + 3);
@@ -486,6 +509,7 @@ class FirstSet : public Arrangement {
     Stock() = {20, Fk(9).Y};
   }
 
+  // No game uses it yet: eight tableau piles, four more under piles 3-6, the second waste under pile 1.
   void Style077() {
     const int g = Screen(3, 10);
     Line(tab, 1, 8, std::max(Div(W - 8 * CW - 8 * g - 5, 2.0), 16), m.c4[0], CW + g);
@@ -493,13 +517,13 @@ class FirstSet : public Arrangement {
     Waste() = {Tk(1).X, m.c4[3]};
   }
 
-  // Up to 18 tableau piles (word 368) under the stock and foundations.
+  // Up to 18 tableau piles (rule::kTableauCount) under the stock and foundations.
   void Style078() {
     const int d = Times(CW, 2.2);
     const int g = Screen(1, 3);
     const int e = Screen(2, 5);
     int y0 = Centre(T, B - T - 5 * CH - 4 * g, T + 5);
-    if (in.rulesWord371 == 104) y0 = std::max(y0, T + 12);
+    if (in.deckSize == 104) y0 = std::max(y0, T + 12);
     if (in.stockCount > 0) Stock() = {10, y0};
     Line(fnd, 1, 4, 10 + d, y0, d);
     Tk(1) = {10, y0 + CH + g};
@@ -518,6 +542,7 @@ class FirstSet : public Arrangement {
     }
   }
 
+  // No game uses it yet: a 3 x 3 grid of tableau piles between the stock group and the second waste.
   void Style079() {
     const int stockX = std::max(Div(W - 5 * CW - 130, 2.0), 25);
     Grid(tab, 1, 3, 3, stockX + CW + 60, Centre(T, B - T - 3 * CH - 60, T + 10), CW + 20, CH + 10);
@@ -526,6 +551,7 @@ class FirstSet : public Arrangement {
     Visible() = {stockX, Stock().Y + CH + 20};
   }
 
+  // Betsy Ross: the stock over the visible stock, right of them foundations 5-8 over foundations 1-4.
   void Style080() {
     Stock() = {std::max(Div(W - 5 * CW - 70, 2.0), 25), T + 35};
     Visible() = {Stock().X, Stock().Y + CH + 30};
@@ -533,6 +559,7 @@ class FirstSet : public Arrangement {
     AtXOf(fnd, 1, 4, fnd, 5, Visible().Y);
   }
 
+  // No game uses it yet: four rows of five tableau piles, one stock pile left, two columns of foundations right.
   void Style081() {
     TPoint& pile = in.stockShown == 1 ? Stock() : Visible();
     const int pileX = std::max(Div(W - 8 * CW - 105, 2.0), 25);
@@ -585,6 +612,7 @@ class FirstSet : public Arrangement {
     AtXOf(tab, j + 1, j + 6, tab, 1, Fk(3).Y + Div(CH, 2.0));
   }
 
+  // No game uses it yet: twelve tableau piles round two lines of four foundations, the stock top left.
   void Style084() {
     const int g = Area(4, 10);
     const int e = Times(g, 2.5);
@@ -599,6 +627,7 @@ class FirstSet : public Arrangement {
     AtXOf(fnd, 5, 8, fnd, 1, Tk(6).Y);
   }
 
+  // No game uses it yet: four foundations spread wide, two lines of four tableau piles, the stock and reserves below.
   void Style085() {
     const int g = Area(7, 15);
     const int s = std::max(Div(W - 4 * CW - 25, 4.0) - 10, Times(CW, 1.5));
@@ -609,6 +638,7 @@ class FirstSet : public Arrangement {
     AtXOf(res, 1, 3, fnd, 2, Stock().Y);
   }
 
+  // No game uses it yet: the stock and eight foundations over eight tableau piles, six reserves on the bottom row.
   void Style086() {
     const int g = Area(8, 10);
     Stock() = {std::max(Div(W - 9 * CW - 9 * g - 15, 2.0) - 10, 25), T + 20};
@@ -618,6 +648,8 @@ class FirstSet : public Arrangement {
     AtXOf(res, 1, 6, tab, 2, m.bottomRow);
   }
 
+  // No game uses it yet: eight foundations, five tableau piles under the last five, the stock group and a reserve
+  // left.
   void Style087() {
     Line(fnd, 1, 8, std::max(Div(W - 8 * CW - 70, 2.0), 10), m.row1, CW + 10);
     AtXOf(tab, 1, 5, fnd, 4, m.row1 + CH + 25);
@@ -626,6 +658,7 @@ class FirstSet : public Arrangement {
     Visible() = {Stock().X, Tk(1).Y + CH + 25};
   }
 
+  // Black Hole: lines of five, five, five and three tableau piles two cards apart, the second waste ending the last.
   void Style088() {
     Line(tab, 1, 5, std::max(Div(W - 10 * CW - 40, 2.0), 10), Centre(T, B - 4 * CH - 60 - T, T + 10), 2 * CW + 10);
     AtXOf(tab, 6, 10, tab, 1, Tk(1).Y + CH + 20);
@@ -634,6 +667,7 @@ class FirstSet : public Arrangement {
     Waste() = {Tk(5).X, Tk(18).Y + 15};
   }
 
+  // No game uses it yet: a widely spaced 4 x 4 grid of tableau piles, the stock group left, foundations right.
   void Style089() {
     const int a = Area(48, 65);
     const int v = Area(10, 20);
@@ -644,6 +678,7 @@ class FirstSet : public Arrangement {
     OnYs(fnd, 1, Tk(4).X + CW + Div(5 * a, 3.0), {Tk(1).Y, Tk(5).Y, Tk(9).Y, Tk(13).Y});
   }
 
+  // No game uses it yet: columns of four tableau piles, foundations 1-4, foundations 5-8 and piles 5-8.
   void Style090() {
     const int g = smallScreen ? 5 : 15;
     const int f = smallScreen ? 240 : 312;
@@ -653,6 +688,7 @@ class FirstSet : public Arrangement {
     OnYOf(tab, 5, 8, Fk(5).X + CW + 30, tab, 1);
   }
 
+  // No game uses it yet: a 3 x 3 grid of tableau piles, four lines of four foundations right, the stock group below.
   void Style091() {
     const int g = Screen(5, 20);
     const std::array<int, 4> rows = {m.row1, m.row2, m.row3, m.row4};
@@ -665,6 +701,7 @@ class FirstSet : public Arrangement {
     Visible() = {Stock().X + CW + 20, Stock().Y};
   }
 
+  // No game uses it yet: four rows of five tableau piles between the stock group and two columns of foundations.
   void Style092() {
     const int g = Area(8, 12);
     const int v = Area(15, 25);
@@ -676,6 +713,8 @@ class FirstSet : public Arrangement {
     OnYOf(fnd, 5, 8, Fk(1).X + CW + g, fnd, 1);
   }
 
+  // Tens, the Rows games and Hidden Pairs: lines of five, five and three piles between the stock and the second
+  // waste; no visible stock, foundations 1-4 off the table.
   void Style093() {
     const int g = Area(6, 10);
     int x1 = Div(W - 5 * CW - 5 * g, 2.0);
@@ -699,15 +738,19 @@ class FirstSet : public Arrangement {
     Visible().X = kOffTable;
     FirstFourFoundationsOff();
   }
+  // Elevens, Nines and Simple Pairs: three rows of three piles between the stock and the second waste.
   void Style094() { ThreeRowGrid(3); }
+  // Eighteens and Thirteen Together: three rows of four piles between the stock and the second waste.
   void Style095() { ThreeRowGrid(4); }
 
+  // Decade and Royal Marriage: the stock over a single tableau pile, the second waste (if any) right of the stock.
   void Style096() {
     Stock() = {25, m.row1};
     Tk(1) = {Stock().X, m.row2};
     if (in.wasteCount == 1) Waste() = {Stock().X + CW + 25, m.row1};
   }
 
+  // No game uses it yet: the stock and the second waste over two lines of six tableau piles.
   void Style098() {
     const int x1 = std::max(Div(W - 6 * CW - 50, 2.0), 10);
     Stock() = {x1, Centre(T, B - T - 3 * CH - 130, T + 15)};
@@ -716,6 +759,7 @@ class FirstSet : public Arrangement {
     AtXOf(tab, 7, 12, tab, 1, Tk(1).Y + CH + 30);
   }
 
+  // No game uses it yet: two lines of six tableau piles, the second waste beside them, a line of eight at the bottom.
   void Style099() {
     const int x13 = std::max(Div(W - 8 * CW - 70, 2.0), 10);
     Line(tab, 1, 6, x13 + CW + 10, Centre(T, B - T - 3 * CH - 125, T + 5), CW + 10);
@@ -724,6 +768,7 @@ class FirstSet : public Arrangement {
     Line(tab, 13, 20, x13, Tk(7).Y + CH + 75, CW + 10);
   }
 
+  // No game uses it yet: the second waste left of seven tableau piles, two lines of five under piles 2-6.
   void Style100() {
     const int g = Screen(3, 6);
     Waste() = {25, m.row1 + 15};
@@ -732,6 +777,7 @@ class FirstSet : public Arrangement {
     AtXOf(tab, 13, 17, tab, 2, m.row4 + 15);
   }
 
+  // No game uses it yet: one foundation centred over the stock and the visible stock.
   void Style101() {
     const int x0 = std::max(Div(W - 2 * CW - 50, 2.0), 25);
     const int f1y = Centre(T, B - T - 2 * CH - 110, T + 25);

@@ -150,17 +150,21 @@ void SelectWholeTableStyle(const WholeTableStylePiles& piles, GameRulesRecord& r
   const bool stock = has('S'), visible = has('V');
   // Style and row of the stock group, foundations, tableau, reserves and
   // second waste, then their counts.
-  const int styleAndRow[][3] = {{355, 4, 1}, {357, 7, 1}, {359, style, 1}, {362, 4, 1}, {364, 0, 0}};
+  const int styleAndRow[][3] = {{rule::kStockPlacement, 4, 1},
+                                {rule::kFoundationPlacement, 7, 1},
+                                {rule::kTableauPlacement, style, 1},
+                                {rule::kReservePlacement, 4, 1},
+                                {rule::kWastePlacement, 0, 0}};
   for (const auto& [word, value, row] : styleAndRow) {
     rules.Set(word, value);
-    rules.Set(word + 1, row);
+    rules.Set(word + 1, row);  // each placement's row word follows it
   }
-  rules.Set(366, (stock ? 1 : 0) + (visible ? 1 : 0));
-  rules.Set(367, piles.foundations);
-  rules.Set(368, piles.tableau);
-  rules.Set(369, piles.reserves);
-  rules.Set(370, has('W') ? 1 : 0);
-  rules.Set(9, stock ? 1 : 0);
-  rules.Set(10, visible ? 1 : 0);
-  rules.Set(361, piles.tableauLines);
+  rules.Set(rule::kStockPileCount, (stock ? 1 : 0) + (visible ? 1 : 0));
+  rules.Set(rule::kFoundationCount, piles.foundations);
+  rules.Set(rule::kTableauCount, piles.tableau);
+  rules.Set(rule::kReserveCount, piles.reserves);
+  rules.Set(rule::kWastePileCount, has('W') ? 1 : 0);
+  rules.Set(rule::kStockShown, stock ? 1 : 0);
+  rules.Set(rule::kVisibleStockShown, visible ? 1 : 0);
+  rules.Set(rule::kTableauLines, piles.tableauLines);
 }

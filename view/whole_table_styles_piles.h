@@ -13,7 +13,7 @@ struct WholeTableStylePiles {
   // The stock group: "S" "Mazzo", "V" "Mazzo_Vis", "W" "Mazzo_Waste".
   std::string_view stock;
   int tableau = 0, foundations = 0, reserves = 0;
-  int tableauLines = 1;  // rules word 361
+  int tableauLines = 1;  // rule::kTableauLines
 };
 
 // All 122 styles in ascending order.

@@ -10,6 +10,7 @@ class SecondSet : public Arrangement {
  public:
   using Arrangement::Arrangement;
 
+  // No game uses it yet: eight foundations in a line, the stock group centred under them.
   void Style103() {
     const int y0 = Centre(T, B - T - 2 * CH - 105, T + 5);
     Line(fnd, 1, 8, std::max(Div(W - 8 * CW - 35, 2.0), 25), y0, CW + 5);
@@ -32,6 +33,7 @@ class SecondSet : public Arrangement {
     Visible() = {Stock().X, y0 + CH + Div(CH, 2.0) + v + 20};
   }
 
+  // No game uses it yet: the visible stock left of two lines of eight foundations, eight tableau piles below.
   void Style105() {
     const int y0 = T + 5;
     Visible() = {std::max(Div(W - 10 * CW - 55, 2.0), 25), y0 + CH + 5};
@@ -40,6 +42,7 @@ class SecondSet : public Arrangement {
     AtXOf(tab, 1, 8, fnd, 1, Fk(9).Y + CH + 5);
   }
 
+  // No game uses it yet: four foundations in a diamond over two lines of four tableau piles, the stock group below.
   void Style106() {
     const int x1 = std::max(Div(W - 9 * CW - 60, 2.0), 25);
     const int y0 = Centre(T, B - T - 4 * CH - 55, T + 10);
@@ -55,6 +58,7 @@ class SecondSet : public Arrangement {
     Visible() = {Fk(1).X + Div(CW, 2.0) + 15, Stock().Y};
   }
 
+  // No game uses it yet: eight foundations over a 3 x 3 grid of tableau piles, the stock group left of the grid.
   void Style107() {
     const int y0 = Centre(T, B - T - 4 * CH - 70, T + 10);
     Line(fnd, 1, 8, std::max(Div(W - 8 * CW - 70, 2.0), 10), y0, CW + 10);
@@ -63,6 +67,7 @@ class SecondSet : public Arrangement {
     Visible() = {Stock().X, Tk(4).Y + Div(CH, 2.0) + 20};
   }
 
+  // No game uses it yet: the stock group top left, lines of four and eight foundations, two lines of eight piles.
   void Style108() {
     const int g = Area(6, 10);
     const int y0 = Centre(T, B - T - 4 * CH - 7 * g - 35, T + 15);
@@ -74,6 +79,7 @@ class SecondSet : public Arrangement {
     AtXOf(tab, 9, 16, tab, 1, Tk(1).Y + CH + 7);
   }
 
+  // No game uses it yet: three lines of four tableau piles between two columns of four foundations, stock left.
   void Style109() {
     const int g = Screen(5, 10);
     const int stockX = std::max(Div(W - 7 * CW - 165, 2.0), 25);
@@ -87,6 +93,7 @@ class SecondSet : public Arrangement {
     Rk(1) = {Tk(2).X + Div(CW + 10, 2.0), Fk(1).Y};
   }
 
+  // No game uses it yet: four tableau piles at the corners round a square of four foundations, the stock left.
   void Style110() {
     const int y1 = Centre(T, B - T - 3 * CH - 10, T + 2);
     Stock() = {L, y1 + CH + 5};
@@ -103,6 +110,7 @@ class SecondSet : public Arrangement {
     Fk(4) = {Fk(1).X, Fk(3).Y};
   }
 
+  // No game uses it yet: the stock, four tableau piles and the second waste in one line.
   void Style111() {
     Stock() = {std::max(Div(W - 6 * CW - 130, 2.0), 25), T + Div(CH, 2.0)};
     Line(tab, 1, 4, Stock().X + CW + 40, Stock().Y, CW + 10);
@@ -112,6 +120,7 @@ class SecondSet : public Arrangement {
   // A top under T + 18 is taken up to T + 17.
   int TopAtLeast17(int y) const { return y < T + 18 ? T + 17 : y; }
 
+  // No game uses it yet: the stock left of four tableau piles, four foundations and four more piles under them.
   void Style112() {
     Stock() = {std::max(Div(W - 4 * CW - 30, 2.0) - CW - 50, L + 10), TopAtLeast17(T + Div(B - T - 3 * CH - 50, 2.0))};
     Line(tab, 1, 4, Stock().X + CW + 50, Stock().Y, CW + 10);
@@ -119,6 +128,7 @@ class SecondSet : public Arrangement {
     AtXOf(tab, 5, 8, tab, 1, Fk(1).Y + CH + 25);
   }
 
+  // No game uses it yet: twelve tableau piles round three sides of four reserves and two lines of foundations.
   void Style113() {
     const int g = Area(8, 10);
     const int x4 = std::max(Div(W - 6 * CW - 10 * g, 2.0), L + 10);
@@ -130,6 +140,7 @@ class SecondSet : public Arrangement {
     AtXOf(fnd, 5, 8, res, 1, Fk(1).Y + CH + g);
   }
 
+  // No game uses it yet: thirteen tableau piles round three sides of four reserves, eight foundations below.
   void Style114() {
     Line(tab, 3, 11, std::max(Div(W - 9 * CW - 24, 2.0), L + 10), T + 5, CW + 3);
     Column(tab, 2, 1, Tk(3).X, Tk(3).Y + CH + 6, CH + 6);
@@ -138,6 +149,7 @@ class SecondSet : public Arrangement {
     Line(fnd, 1, 8, std::max(Div(W - 8 * CW - 21, 2.0), L + 10), Tk(1).Y + Times(CH, 2.08), CW + 3);
   }
 
+  // No game uses it yet: a 3 x 4 tableau grid, a 4 x 2 foundation grid and a 4 x 4 tableau grid side by side.
   void Style115() {
     const int g = Area(3, 4);
     const int e = Area(6, 15);
@@ -169,6 +181,7 @@ class SecondSet : public Arrangement {
     AtXOf(fnd, 13, 16, fnd, 1, Fk(9).Y + 18);
   }
 
+  // No game uses it yet: sixteen tableau piles round three sides of two lines of four foundations and the stock.
   void Style117() {
     const int g = Area(2, 4);
     Line(tab, 5, 12, std::max(Div(W - 8 * CW - 7 * g, 2.0), 10), T + 5, CW + g);
@@ -187,6 +200,7 @@ class SecondSet : public Arrangement {
     (in.wasteCount == 0 ? Stock() : Waste()) = slot;
   }
 
+  // No game uses it yet: a column of stock, visible stock and second waste left of four lines of seven piles.
   void Style119() {
     const int g = Area(8, 12);
     const int y0 = T + Div(B - 4 * CH - 3 * g - T, 2.0);
@@ -203,6 +217,7 @@ class SecondSet : public Arrangement {
     for (int line = 1; line < 4; ++line) AtXOf(tab, 1 + 7 * line, 7 + 7 * line, tab, 1, y0 + line * (CH + g));
   }
 
+  // No game uses it yet: the stock over the visible stock, left of five foundations over five tableau piles.
   void Style120() {
     Stock() = {std::max(Div(W - 6 * CW - 99, 2.0), 25), T + 30};
     Visible() = {Stock().X, Stock().Y + CH + 27};
@@ -210,6 +225,7 @@ class SecondSet : public Arrangement {
     AtXOf(tab, 1, 5, fnd, 1, Fk(1).Y + CH + 24);
   }
 
+  // No game uses it yet: piles 1-10 framing a 3 x 5 block of piles, four reserves right, stock and waste left.
   void Style121() {
     const int g = Area(3, 5);
     const int v = Area(10, 20);
@@ -232,6 +248,7 @@ class SecondSet : public Arrangement {
     Rk(4) = {Rk(1).X, Tk(1).Y};
   }
 
+  // No game uses it yet: a 3 x 3 tableau grid between the stock group and the second waste, foundations 1-4 off.
   void Style122() {
     int x1 = Div(W - 3 * (CW + 10), 2.0);
     const int a = StockAllowanceLeftOf(x1, 10);
@@ -242,6 +259,7 @@ class SecondSet : public Arrangement {
     FirstFourFoundationsOff();
   }
 
+  // Clock: three rows of four widely spaced tableau piles, the thirteenth right of the last row.
   void Style131() {
     const int a = Screen(50, 60);
     const int v = Screen(20, 40);
@@ -280,6 +298,7 @@ class SecondSet : public Arrangement {
     }
   }
 
+  // No game uses it yet: the stock group at the left between two lines of four widely spaced tableau piles.
   void Style134() {
     const int a = Screen(30, 40);
     const int y0 = Centre(T, B - T - 2 * CH - 80, T + 20);
@@ -290,6 +309,7 @@ class SecondSet : public Arrangement {
     AtXOf(tab, 5, 8, tab, 1, y0 + CH + 80);
   }
 
+  // No game uses it yet: two lines of four foundations over four tableau piles, the stock left, two reserves right.
   void Style135() {
     const int a = Screen(10, 20);
     const int v = Screen(7, 10);
@@ -302,6 +322,7 @@ class SecondSet : public Arrangement {
     Rk(2) = {Rk(1).X + CW + a, Fk(1).Y};
   }
 
+  // No game uses it yet: a line of six tableau piles over a line of seven, set half a card apart.
   void Style136() {
     const int g = Screen(15, 20);
     const int y0 = Centre(T, B - T - 2 * CH - g, T + 20);
@@ -310,6 +331,7 @@ class SecondSet : public Arrangement {
     Line(tab, 1, 6, x0 + Div(CW + g, 2.0), y0, CW + g);
   }
 
+  // No game uses it yet: eight tableau piles over eight foundations, the stock group centred below.
   void Style137() {
     const int g = Screen(8, 10);
     Line(tab, 1, 8, std::max(Div(W - 8 * CW - 8 * g - 5, 2.0), 5), Centre(T, B - T - 3 * CH - 70, T + 5), CW + g);
@@ -318,6 +340,7 @@ class SecondSet : public Arrangement {
     Visible() = {Fk(5).X + 15, Stock().Y};
   }
 
+  // No game uses it yet: the stock left of three lines of eight: reserves, foundations and tableau piles.
   void Style138() {
     const int v = Screen(5, 7);
     const int y0 = T + v;
@@ -345,6 +368,7 @@ class SecondSet : public Arrangement {
     Visible() = {Tk(1).X + CW + 15, Tk(14).Y};
   }
 
+  // No game uses it yet: foundations in lines of seven and six, the stock group centred below them.
   void Style140() {
     const int a = Screen(10, 20);
     const int y0 = Centre(T, B - T - 3 * CH - 3 * a - 15, T + 30);
@@ -362,12 +386,14 @@ class SecondSet : public Arrangement {
     Waste() = {Tk(13).X, T + 20};
   }
 
+  // The Square games, Fifteens and Suit Partners: a 4 x 4 grid of piles, the stock and the second waste right.
   void Style142() {
     Grid(tab, 1, 4, 4, std::max(Div(W - 5 * CW - 74, 2.0), 15), Centre(T, B - T - 4 * CH - 9, T + 15), CW + 3, CH + 3);
     Stock() = {Tk(4).X + CW + 65, Tk(5).Y - 15};
     Waste() = {Stock().X, Tk(9).Y + 15};
   }
 
+  // No game uses it yet: eight foundations over eight tableau piles, the visible stock and three reserves right.
   void Style143() {
     Line(fnd, 1, 8, std::max(Div(W - 9 * CW - 80, 2.0), 20), T + 25, CW + 5);
     Visible() = {Fk(8).X + CW + 45, Fk(1).Y};
@@ -375,8 +401,10 @@ class SecondSet : public Arrangement {
     Column(res, 1, 3, Visible().X, Tk(1).Y, CH + 10);
   }
 
+  // Memory 56: six tableau piles in one column at the left, each laid out as a row of cards.
   void Style144() { Column(tab, 1, 6, std::max(Div(W - (9 * CW + 16), 2.0), 10), T + 5, CH + 3); }
 
+  // No game uses it yet: three rows of seven tableau piles, the stock and the second waste centred under them.
   void Style145() {
     Grid(tab, 1, 3, 7, std::max(Div(W - 7 * CW - 60, 2.0), 10), Centre(T, B - T - 4 * CH - 45, T + 15), CW + 10,
          CH + 10);
@@ -396,6 +424,7 @@ class SecondSet : public Arrangement {
     OnYOf(res, 5, 8, Fk(8).X, res, 1);
   }
 
+  // The Canfield games: the stock group over three reserves, four foundations over their tableau piles.
   void Style147() {
     Stock() = {std::max(Div(W - 7 * CW - 80, 2.0), 25), T + 25};
     Visible() = {Stock().X + CW + 25, Stock().Y};
@@ -404,6 +433,7 @@ class SecondSet : public Arrangement {
     AtXOf(tab, 1, 4, fnd, 1, Rk(1).Y);
   }
 
+  // Colorado: the stock group over two lines of ten tableau piles, foundations 1-4 above and 5-8 below them.
   void Style148() {
     const int g = Area(5, 6);
     const int v = Area(10, 12);
@@ -415,6 +445,7 @@ class SecondSet : public Arrangement {
     AtXOf(fnd, 5, 8, tab, 4, Tk(11).Y + CH + 3 * v);
   }
 
+  // No game uses it yet: three rows of eight tableau piles over eight reserves, the stock and pile 25 left.
   void Style149() {
     const int v = Area(18, 22);
     const int stockX = std::max(Div(W - 9 * CW - 70, 2.0), 15);
@@ -424,6 +455,7 @@ class SecondSet : public Arrangement {
     Tk(25) = {stockX, Tk(17).Y};
   }
 
+  // No game uses it yet: two columns of five reserves round foundations and tableau piles, the stock group left.
   void Style150() {
     const int v = Screen(2, 3);
     const int stockX = std::max(Div(W - 7 * CW - 113, 2.0), 25);
@@ -436,6 +468,7 @@ class SecondSet : public Arrangement {
     Visible() = {stockX, Rk(4).Y - Div(CH, 3.0)};
   }
 
+  // No game uses it yet: two lines of eleven tableau piles, foundations over and between them, four reserves.
   void Style151() {
     const int g = Area(5, 6);
     const int v = Area(10, 12);
@@ -449,6 +482,7 @@ class SecondSet : public Arrangement {
     Visible().X = x0 + CW + g;
   }
 
+  // No game uses it yet: four foundations over seven tableau piles, one reserve right of them.
   void Style152() {
     const int g = Area(10, 15);
     Line(fnd, 1, 4, std::max(Div(W - 8 * CW - 9 * g, 2.0), 15), T + 20, CW + g);
@@ -456,6 +490,7 @@ class SecondSet : public Arrangement {
     Rk(1) = {Tk(7).X + CW + 3 * g, Tk(1).Y};
   }
 
+  // No game uses it yet: the stock left of two lines of eight foundations, eight tableau piles below.
   void Style153() {
     const int g = Area(6, 10);
     Stock() = {std::max(Div(W - 9 * CW - 10 * g, 2.0), 25), T + 25};
@@ -464,6 +499,7 @@ class SecondSet : public Arrangement {
     AtXOf(tab, 1, 8, fnd, 1, Fk(9).Y + CH + 26);
   }
 
+  // No game uses it yet: the stock group left of eight foundations over four lines of eight tableau piles.
   void Style154() {
     const int stockX = std::max(Div(W - 9 * CW - 76, 2.0), 25);
     Line(fnd, 1, 8, stockX + CW + 48, T + 6, CW + 4);
@@ -474,6 +510,7 @@ class SecondSet : public Arrangement {
     Visible() = {stockX, Tk(17).Y - Div(CH, 2.0) + 15};
   }
 
+  // No game uses it yet: four lines of ten tableau piles split by a column of foundations, ten reserves below.
   void Style155() {
     const int g = Area(5, 7);
     const int y1 = Centre(T, B - 5 * CH - 5 * g - T, T + 5);
@@ -486,6 +523,7 @@ class SecondSet : public Arrangement {
     OnYs(fnd, 1, Tk(5).X + CW + 3 * g, {Tk(1).Y, Tk(11).Y, Tk(21).Y, Tk(31).Y});
   }
 
+  // No game uses it yet: the stock over the visible stock, eight foundations and five spread tableau piles.
   void Style156() {
     const int g = Screen(4, 8);
     Stock() = {std::max(Div(W - 9 * CW - 10 * g - 15, 2.0), 5), m.row1};
@@ -528,6 +566,7 @@ class SecondSet : public Arrangement {
     Visible() = {30, Tk(10).Y + Div(CH, 2.0) + 15};
   }
 
+  // No game uses it yet: sixteen foundations in a diamond round a reserve, a 4 x 2 tableau grid right, stock left.
   void Style158() {
     const int a = smallScreen ? Div(CW, 3.0) : Div(CW, 2.0);
     const int g = Screen(4, 5);
@@ -546,6 +585,7 @@ class SecondSet : public Arrangement {
     Visible() = {30, Tk(3).Y + 15};
   }
 
+  // No game uses it yet: eight reserves over five rows of eight piles, the stock and four foundations left.
   void Style159() {
     const int r1x = std::max(Div(W - 9 * CW - 60, 2.0), 15) + CW + 32;
     Line(res, 1, 8, r1x, T + 15, CW + 4);
@@ -572,6 +612,7 @@ class SecondSet : public Arrangement {
     Tk(4) = {Tk(1).X, Tk(3).Y};
   }
 
+  // No game uses it yet: three rows of eight tableau piles over two lines of four foundations.
   void Style161() {
     const int g = Screen(4, 6);
     const int v = Screen(3, 6);
@@ -582,7 +623,7 @@ class SecondSet : public Arrangement {
     AtXOf(fnd, 5, 8, tab, 3, Fk(1).Y + CH + w);
   }
 
-  // Four lines of seven; more than 28 piles (word 368) go on a fifth line.
+  // Four lines of seven; more than 28 piles (rule::kTableauCount) go on a fifth line.
   void Style162() {
     const int d = in.screenHeight < 700 ? Times(CW, 1.9) : 2 * CW;
     Line(fnd, 1, 8, std::max(Div(W - 8 * CW - 42, 2.0), 6), T + 6, CW + 6);
@@ -591,6 +632,7 @@ class SecondSet : public Arrangement {
     for (int k = 29; k <= TableauCount(); ++k) Tk(k) = {Tk(k - 7).X, Tk(22).Y + CH + 3};
   }
 
+  // No game uses it yet: the stock centred over four tableau piles.
   void Style163() {
     const int v = Times(CH, 0.5);
     Stock().Y = Centre(T, B - 3 * CH - v - T, T + 30);
@@ -598,6 +640,7 @@ class SecondSet : public Arrangement {
     Stock().X = Tk(2).X + Div(CW + 15, 2.0);
   }
 
+  // No game uses it yet: eight foundations over two lines of six tableau piles, the stock left and a reserve right.
   void Style164() {
     const int g = Screen(5, 8);
     const int v = Screen(25, 30);
@@ -610,6 +653,7 @@ class SecondSet : public Arrangement {
     Rk(1) = {Fk(8).X + 2 * g, Tk(1).Y};
   }
 
+  // No game uses it yet: the stock left of two lines of four foundations, six tableau piles below.
   void Style165() {
     const int g = Area(6, 10);
     Stock() = {std::max(Div(W - 6 * CW - 7 * g, 2.0), 25), T + 25};
@@ -618,12 +662,14 @@ class SecondSet : public Arrangement {
     Line(tab, 1, 6, Fk(1).X - CW - g, Fk(5).Y + CH + 13, CW + g);
   }
 
+  // No game uses it yet: a widely spaced 4 x 4 grid of tableau piles.
   void Style166() {
     const int g = Area(18, 20);
     Grid(tab, 1, 4, 4, std::max(Div(W - 4 * CW - 3 * g - 10, 2.0), 25), Centre(T, B - T - 4 * CH - 3 * g, T + 10),
          CW + g, CH + g);
   }
 
+  // No game uses it yet: five foundations over two lines of five tableau piles.
   void Style167() {
     const int v = Div(CH, 4.0);
     const int y0 = Centre(T, B - T - 3 * CH - Times(v, 1.5) - 10, T + 40);
@@ -632,6 +678,7 @@ class SecondSet : public Arrangement {
     Line(fnd, 1, 5, Tk(1).X, Tk(1).Y - CH - v, CW + 5);
   }
 
+  // No game uses it yet: the stock and eight foundations over a line of ten tableau piles.
   void Style168() {
     const int g = Area(4, 5);
     Line(tab, 1, 10, std::max(Div(W - 10 * CW - 9 * g, 2.0), 10), T + CH + g + 18, CW + g);
@@ -639,6 +686,7 @@ class SecondSet : public Arrangement {
     Line(fnd, 1, 8, Tk(1).X + 2 * CW + 2 * g, Stock().Y, CW + g);
   }
 
+  // No game uses it yet: four lines of six tableau piles between columns of reserves, foundations leftward on top.
   void Style169() {
     const int v = Area(3, 4);
     Stock() = {std::max(Div(W - 8 * CW - 117, 2.0), 10), Centre(T, B - T - 5 * CH - 4 * v, T + 6)};
@@ -649,6 +697,7 @@ class SecondSet : public Arrangement {
     Line(fnd, 8, 1, Rk(5).X, Stock().Y, -(CW + 4));
   }
 
+  // No game uses it yet: the stock and eight foundations over eight piles between two columns of four reserves.
   void Style170() {
     const int g = Screen(3, 5);
     const int v = Screen(1, 2);
@@ -660,6 +709,7 @@ class SecondSet : public Arrangement {
     OnYOf(res, 5, 8, Tk(8).X + CW + g, res, 1);
   }
 
+  // No game uses it yet: eight foundations over lines of thirteen and nine tableau piles, the stock group between.
   void Style171() {
     const int g = Screen(3, 2);
     const int v = Screen(4, 5);
@@ -670,6 +720,7 @@ class SecondSet : public Arrangement {
     Visible() = {Stock().X, Stock().Y + CH + 20};
   }
 
+  // No game uses it yet: a 3 x 3 grid of tableau piles between the stock and one foundation.
   void Style172() {
     const int x1 = std::max(Div(W - 5 * CW - 95, 2.0), 20) + CW + 30;
     Grid(tab, 1, 3, 3, x1, Centre(T, B - T - 3 * CH - 20, T + 10), CW + 10, CH + 10);

@@ -47,7 +47,7 @@ struct Stage {
   bool TimeLeft() const {
     return static_cast<int64_t>(platform::GetTickCount() - start) < duration;
   }
-  bool Going() const { return GetGameFlag(6) && TimeLeft(); }
+  bool Going() const { return GetGameFlag(game_flag::kWinningAnimationOn) && TimeLeft(); }
 };
 
 void PumpEvents() {
@@ -62,7 +62,7 @@ bool WaitPumping(int ms) {
   bool rested = false;
   for (;;) {
     PumpEvents();
-    if (!GetGameFlag(6)) return false;
+    if (!GetGameFlag(game_flag::kWinningAnimationOn)) return false;
     if (rested && static_cast<int64_t>(platform::GetTickCount() - start) >= ms) return true;
     platform::SleepMilliseconds(1);
     rested = true;
@@ -178,7 +178,7 @@ void PlayLinesAnimation(int top, uint32_t startTick, int durationMs) {
     dy = (dy < 0 ? -1 : 1) * std::abs(dx);
     if (!inside(x + dx, y)) dx = -dx;
     if (!inside(x, y + dy)) dy = -dy;
-    while (inside(x, y) && GetGameFlag(6)) {
+    while (inside(x, y) && GetGameFlag(game_flag::kWinningAnimationOn)) {
       DrawWinningCard(card, x, y);
       x += dx;
       y += dy;
@@ -206,7 +206,7 @@ void PlayCirclesAnimation(int top, uint32_t startTick, int durationMs) {
     if (ox + 2 * kRadius + s.cw > s.clientWidth) ox = std::max(0, ox - kRadius - s.cw);
     if (oy + 2 * kRadius + s.ch > s.clientHeight) oy = std::max(top, oy - kRadius - s.ch);
     bool drawn = false;
-    for (size_t i = 0; i < xs.size() && GetGameFlag(6); ++i) {
+    for (size_t i = 0; i < xs.size() && GetGameFlag(game_flag::kWinningAnimationOn); ++i) {
       const int x = ox + xs[i], y = oy + ys[i];
       if (x < 0 || y < top || x + s.cw > s.clientWidth || y + s.ch > s.clientHeight) continue;
       DrawWinningCard(card, x, y);
@@ -233,8 +233,8 @@ void PlayFestoonsAnimation(int top, uint32_t startTick, int durationMs) {
     }
     ++row;
     if (x >= s.formWidth) WaitPumping(1);  // no room for a garland
-    while (x < s.formWidth && GetGameFlag(6)) {
-      for (int half = 0; half < 2 && GetGameFlag(6); ++half) {
+    while (x < s.formWidth && GetGameFlag(game_flag::kWinningAnimationOn)) {
+      for (int half = 0; half < 2 && GetGameFlag(game_flag::kWinningAnimationOn); ++half) {
         for (int i = 0; i < 10; ++i) {
           const int step = half == 0 ? kFall[i] : -kFall[9 - i];
           x += across;
@@ -263,7 +263,7 @@ void PlayWinningAnimation(const std::string& requested, int seconds) {
     if (name == kWinningAnimationNames[i]) pattern = kPatterns[i];
   if (!pattern || seconds <= 0) return;
 
-  SetGameFlag(6, 1);
+  SetGameFlag(game_flag::kWinningAnimationOn, 1);
   TableViewHost& host = GetTableViewHost();
   host.RepaintMainWindows();
   const MainFormMetrics form = host.FormMetrics();
@@ -271,7 +271,7 @@ void PlayWinningAnimation(const std::string& requested, int seconds) {
   if (form.largeToolbar.visible) top = form.largeToolbar.top + form.largeToolbar.height;
   else if (form.smallToolbar.visible) top = form.smallToolbar.top + form.smallToolbar.height;
   pattern(top, platform::GetTickCount(), seconds * 1000);
-  SetGameFlag(6, 0);
+  SetGameFlag(game_flag::kWinningAnimationOn, 0);
 }
 
 void PlayWinningAnimationInterruptible(const std::string& name, int seconds) {

@@ -721,7 +721,7 @@ void TfrmOpenGame::closeEvent(QCloseEvent* event) { C_TAdvancedForm::closeEvent(
 void TfrmOpenGame::btnOpenClick() {
   if (!hooks_.openSavedGame) return;
   hooks_.openSavedGame();
-  if (GetGameFlag(2)) reject();
+  if (GetGameFlag(game_flag::kGameInProgress)) reject();
 }
 
 void TfrmOpenGame::btnRulesClick() {
@@ -735,7 +735,7 @@ void TfrmOpenGame::btnRulesClick() {
 }
 
 void TfrmOpenGame::btnStatisticsClick() {
-  if (MainGame().Word(117) == 1) {
+  if (MainGame().Word(state::kStatisticsDisabled) == 1) {
     ShowInfo(kStatisticsDisabled);
     return;
   }

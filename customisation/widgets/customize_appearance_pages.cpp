@@ -19,6 +19,9 @@
 #include "platform/ansi_text.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
+#include "customisation/card_back_design.h"
+#include "customisation/card_set_sample.h"
+#include "view/card_drawing.h"
 #include "view/card_images.h"
 #include "view/table_background.h"
 #include "view/table_view_host.h"
@@ -88,6 +91,12 @@ void SelectChoice(QTreeWidget* tree, const TreeChoice& choice) {
 std::string HeartsPictureName(const std::string& set) {
   return std::string("C").append(1, set[3]).append(set, 0, 3).append("H");
 }
+
+// A player's card set shows as set number "000" with its own size letter.
+constexpr const char* kCustomSetNumber = "000";
+// The sample shows the 8 to King: faces 7-12 of a suit laid out five a row.
+constexpr int kFirstSampleFace = 7;
+constexpr int kFacesPerRow = 5;
 
 QImage SampleCanvas() {
   QImage canvas(kSampleSize, QImage::Format_RGB32);
@@ -163,6 +172,7 @@ void TfrmCustomize::LoadAppearanceControls(const CustomizeValues& v) {
   // stands until the player picks another set.
   const QSignalBlocker blockCards(trvCards);
   SelectChoice(trvCards, v.cardSet);
+  if (v.cardSet.code == kCustomItemCode) shownCustomSet_ = v.cardSet.text;
   SelectChoice(trvDecks, v.cardBack);
   SelectChoice(trvBackGround, v.background);
   // The background sample lies behind the card and back samples.
@@ -187,35 +197,74 @@ void TfrmCustomize::trvCardsChange() {
   if (code > 0) {
     held_.cardSetChoice = CardSetOfCode(code);
   } else if (code == kCustomItemCode) {
+    // Only the file is read: the settings and the table's cards stay as they
+    // are until "Appl&y" or "OK".
+    shownCustomSet_ = platform::ToAnsi(trvCards->currentItem()->text(0));
     std::string letter;
-    const std::string path = CustomCardSetPath(platform::ToAnsi(trvCards->currentItem()->text(0)));
-    if (ApplyCustomCardSet(path, letter) && !letter.empty()) held_.cardSetChoice = std::string("000").append(1, letter[0]);
+    if (ApplyCustomCardSet(CustomCardSetPath(shownCustomSet_), letter) && !letter.empty() && letter != " ")
+      held_.cardSetChoice = std::string(kCustomSetNumber).append(1, letter[0]);
   }
   DrawCardSetPreview();
 }
 
-// Six hearts of the chosen built-in set, 8 to King, in two rows.
+// The 8 to King of hearts of a built-in set, from its suit picture.
+static std::vector<QImage> BuiltInSampleHearts(const std::string& set) {
+  QImage hearts;
+  if (!LoadResourceBitmap(hearts, HeartsPictureName(set))) return {};
+  int width = 0, height = 0;
+  CardSetSize(set[3], width, height);
+  std::vector<QImage> faces;
+  for (int face = kFirstSampleFace; face < kFirstSampleFace + kSampleCardCount; ++face)
+    faces.push_back(hearts.copy((face % kFacesPerRow) * width, (face / kFacesPerRow) * height, width, height));
+  return faces;
+}
+
+// The same cards of a player's set, read from its file alone.
+static std::vector<QImage> CustomSampleHearts(const std::string& name, char& letter) {
+  std::string setLetter;
+  const QImage picture = ReadCustomCardSetPicture(CustomCardSetPath(name), setLetter);
+  letter = setLetter.empty() ? ' ' : setLetter[0];
+  if (picture.isNull()) return {};
+  int width = 0, height = 0;
+  CardSetSize(letter, width, height);
+  std::vector<QImage> faces;
+  for (int face = kFirstSampleFace; face < kFirstSampleFace + kSampleCardCount; ++face)
+    faces.push_back(picture.copy((face % kFacesPerRow) * width, (face / kFacesPerRow) * height, width, height));
+  return faces;
+}
+
+// Six hearts of the set on show, 8 to King, in two rows, each with its
+// corners taken from the background behind it.
 void TfrmCustomize::DrawCardSetPreview() {
   QImage canvas = SampleCanvas();
   const QPixmap behind = imgBackground->pixmap();
   if (!behind.isNull()) QPainter(&canvas).drawPixmap(0, 0, behind);
+  const QImage background = canvas;
   const std::string set = held_.cardSetChoice;
-  // Random card sets are drawn among the sets of the normal size only.
-  chkRandomCard->setEnabled(set.size() == 4 && set[3] == 'B');
-  QImage hearts;
-  if (set.size() == 4 && set.substr(0, 3) != "000" &&
-      LoadResourceBitmap(hearts, HeartsPictureName(set))) {
-    int width = 0, height = 0;
-    CardSetSize(set[3], width, height);
-    // The large cards start higher and the small ones lower, to fill the sample.
-    const int top = set[3] == 'S' ? 5 : set[3] == 'M' ? 25 : 10;
-    QPainter p(&canvas);
-    for (int i = 0; i < 6; ++i) {
-      const int rank = 8 + i;  // a strip of five cards a row, ace first
-      const QImage card = hearts.copy(((rank - 1) % 5) * width, ((rank - 1) / 5) * height, width, height);
-      p.drawImage(4 + (i % 3) * (width + 2), top + (i / 3) * (height + 2), card);
-    }
+  const bool custom = set.size() == 4 && set.compare(0, 3, kCustomSetNumber) == 0;
+  std::vector<QImage> faces;
+  char letter = set.size() == 4 ? set[3] : 'B';
+  int code = kFolderCode;
+  if (custom) {
+    faces = CustomSampleHearts(shownCustomSet_, letter);
+    code = kCustomItemCode;
+  } else if (set.size() == 4) {
+    faces = BuiltInSampleHearts(set);
+    code = CardSetCodeFor(set.substr(0, 3), set.substr(3, 1));
   }
+  const CardSetSampleLayout layout = CardSetSampleLayoutOf(code, letter);
+  chkRandomCard->setEnabled(layout.randomAllowed);
+  QPainter painter(&canvas);
+  for (size_t i = 0; i < faces.size(); ++i) {
+    QImage card = faces[i].size() == layout.card
+                      ? faces[i]
+                      : faces[i].scaled(layout.card, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QPoint at = SampleCardPlace(layout, static_cast<int>(i));
+    const TRect place{at.x(), at.y(), at.x() + layout.card.width(), at.y() + layout.card.height()};
+    RestoreCardCorners(background, place, card, 0, TRect{0, 0, card.width(), card.height()});
+    painter.drawImage(at, card);
+  }
+  painter.end();
   imgCardsBackground->setPixmap(QPixmap::fromImage(canvas));
 }
 
@@ -230,8 +279,9 @@ void TfrmCustomize::PreviewDeck() {
   } else if (code == kCustomItemCode) {
     // A back drawn for the small or large cards keeps their size.
     back.load(platform::ResolvePath(CustomCardBackPath(platform::ToAnsi(item->text(0)))));
-    const QSize size = back.width() == 59 ? QSize(59, 80) : back.width() == 85 ? QSize(85, 115) : QSize(71, 96);
-    back = back.isNull() ? back : back.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    back = back.isNull() ? back
+                         : back.scaled(CardBackSampleSize(back.width()), Qt::IgnoreAspectRatio,
+                                       Qt::SmoothTransformation);
   } else {
     return;
   }
@@ -239,9 +289,15 @@ void TfrmCustomize::PreviewDeck() {
   const QPixmap behind = imgBackground->pixmap();
   if (!behind.isNull()) QPainter(&canvas).drawPixmap(0, 0, behind);
   imgDecksBackground->setPixmap(QPixmap::fromImage(canvas));
+  const QPoint at((kSampleSize.width() - back.width()) / 2, (kSampleSize.height() - back.height()) / 2);
+  if (!back.isNull()) {
+    back = back.convertToFormat(QImage::Format_RGB32);
+    RestoreCardCorners(canvas, TRect{at.x(), at.y(), at.x() + back.width(), at.y() + back.height()}, back, 0,
+                       TRect{0, 0, back.width(), back.height()});
+  }
   imgDeck->setPixmap(QPixmap::fromImage(back));
   imgDeck->resize(back.size());
-  imgDeck->move((kSampleSize.width() - back.width()) / 2, (kSampleSize.height() - back.height()) / 2);
+  imgDeck->move(at);
   lblDecks->setText(item->text(0));
 }
 

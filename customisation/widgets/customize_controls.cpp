@@ -4,9 +4,21 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "engine/engine_ui.h"
+#include "foundation/cfg_record.h"
 #include "foundation/resource_module.h"
 
 namespace customize_controls {
+
+namespace {
+constexpr int kCfgProgramFolder = 501;  // settings field: the program folder, 200 characters
+constexpr int kCfgProgramFolderWidth = 200;
+}  // namespace
+
+void ShowDialogHelp(int context) {
+  GetEngineUi().ShowHelpContext(GetCfgField(kCfgProgramFolder, kCfgProgramFolderWidth) + "quillbay.hlp", "proc",
+                                context);
+}
 
 QCheckBox* MakeCheck(QWidget* parent, const char* name, const char* caption) {
   auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
@@ -18,6 +30,17 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) 
   auto* button = new QPushButton(QString::fromLatin1(caption), parent);
   button->setObjectName(QString::fromLatin1(name));
   return button;
+}
+
+QHBoxLayout* MakeOkCancelRow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel, const char* cancelName) {
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  ok = MakeButton(parent, "btnOK", "OK");
+  cancel = MakeButton(parent, cancelName, "Cancel");
+  ok->setDefault(true);
+  row->addWidget(ok);
+  row->addWidget(cancel);
+  return row;
 }
 
 QGroupBox* MakeGroup(QWidget* parent, const char* caption) { return new QGroupBox(QString::fromLatin1(caption), parent); }

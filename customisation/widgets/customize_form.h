@@ -165,6 +165,8 @@ class TfrmCustomize : public C_TAdvancedForm {
   bool highColour_ = true;
   QIcon soundOnMark_;
   QString lastPictureFolder_;
+  // The name of the player's card set the sample shows.
+  std::string shownCustomSet_;
 };
 
 // The up-down arrows beside a read-only number box: a value from min to max

@@ -162,7 +162,7 @@ void TfrmGameWon::RefreshGameWonTotals() {
 }
 
 void TfrmGameWon::showEvent(QShowEvent* e) {
-  Notebook1->setCurrentIndex(MainGame().Word(117) == 1 ? 1 : 0);
+  Notebook1->setCurrentIndex(MainGame().Word(state::kStatisticsDisabled) == 1 ? 1 : 0);
   RefreshGameWonTotals();
   const QString caption = QStringLiteral("Total [") + Q(TrimRightBlanks(GetCfgField(189, 50))) + QStringLiteral("]");
   grbGame->setTitle(caption);

@@ -64,6 +64,31 @@ TEST(RulesPage, OtherGamesFollowTheirOwnWords) {
   EXPECT_FALSE(BuildRulesPage(998).has_value());
 }
 
+// A game whose name stands for several published games says which it is,
+// right after the opening line; a game with one meaning says nothing more.
+TEST(RulesPage, VariantNoteSaysWhichGameOfTheNameThisIs) {
+  EngineTable table(qbtest::ProjectDefinitions());
+  struct Case {
+    int game;
+    const char* note;
+  };
+  for (const Case& c : {Case{452, "This is the one with eight foundations"},
+                        Case{466, "every king goes to the bottom of its fan"},
+                        Case{554, "a wing never holds more than three cards"},
+                        Case{536, "the two-deck relative of Gypsy"},
+                        Case{62, "eight cards in the divan"},
+                        Case{519, "ten piles of one card"},
+                        Case{510, "three cards at a time with four passes"},
+                        Case{561, "picks the foundations' base among the first four cards"}}) {
+    const std::string html = BuildRulesPage(c.game)->html;
+    const size_t note = html.find(c.note);
+    ASSERT_NE(note, std::string::npos) << c.game << ": " << html;
+    EXPECT_LT(note, html.find("The piles")) << c.game << ": the note comes before the piles";
+  }
+  const std::string klondike = BuildRulesPage(0)->html;
+  EXPECT_FALSE(Has(klondike, "played in more than one way")) << klondike;
+}
+
 TEST(RulesPage, ContentsLinksEveryGame) {
   EngineTable table(qbtest::ProjectDefinitions());
   const RulesPage contents = BuildHelpContentsPage();

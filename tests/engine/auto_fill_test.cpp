@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "engine/rule_words.h"
+#include "engine/state_words.h"
 #include "engine/undo_redo.h"
 #include "foundation/history_strings.h"
 #include "tests/engine/game_state_test_support.h"
@@ -18,8 +20,8 @@ class AutoFillTest : public LegalityTest {
  protected:
   void SetUp() override {
     LegalityTest::SetUp();
-    SetWord(368, 8);
-    SetWord(369, 4);
+    SetRule(rule::kTableauCount, 8);
+    SetRule(rule::kReserveCount, 4);
     // Every pile occupied but those a case empties.
     for (int i = 0; i < 40; ++i) Tableau(i) = PileOf({60 + i % 40});
   }
@@ -52,8 +54,8 @@ TEST_F(AutoFillTest, EachFillRuleTakesItsCardsFromItsSource) {
        {{1, PileOf({5})}}, true},
       {"2: a grid fills only from rows x columns on", 2,
        [] {
-         SetWord(25, 2);
-         SetWord(26, 2);
+         SetRule(rule::kGridRows, 2);
+         SetRule(rule::kGridColumns, 2);
          Tableau(1).clear();
          Tableau(5).clear();
          Stock() = PileOf({7, 8});
@@ -71,37 +73,37 @@ TEST_F(AutoFillTest, EachFillRuleTakesItsCardsFromItsSource) {
       {"6: only the piles of the pattern", 6,
        [] { Tableau(1).clear(); Tableau(6).clear(); Waste() = PileOf({9}); }, {{1, ""}, {6, PileOf({9})}}, true},
       {"7: only from the eleventh pile on", 7,
-       [] { SetWord(368, 12); Tableau(3).clear(); Tableau(11).clear(); Stock() = PileOf({9, 10}); },
+       [] { SetRule(rule::kTableauCount, 12); Tableau(3).clear(); Tableau(11).clear(); Stock() = PileOf({9, 10}); },
        {{3, ""}, {11, PileOf({10})}}, true},
       {"9: up to four cards of the stock", 9, [] { Tableau(2).clear(); Stock() = FillerPile(5, 1); },
        {{2, PileOf({5, 4, 3, 2})}}, true},
       {"10: waits while a reserve holds a card", 10, [] { Tableau(2).clear(); Stock() = PileOf({8}); Reserve(2) = PileOf({9}); },
        {{2, ""}}, false},
       {"11: pile 25 from the visible stock, pile 24 never", 11,
-       [] { SetWord(368, 32); Tableau(23).clear(); Tableau(24).clear(); Waste() = PileOf({9}); Stock() = PileOf({10}); },
+       [] { SetRule(rule::kTableauCount, 32); Tableau(23).clear(); Tableau(24).clear(); Waste() = PileOf({9}); Stock() = PileOf({10}); },
        {{23, ""}, {24, PileOf({9})}}, true},
       {"12: four cards, the visible stock's then the stock's", 12,
        [] { Tableau(3).clear(); Waste() = PileOf({1, 2}); Stock() = PileOf({11, 12, 13, 14, 15}); },
        {{3, PileOf({2, 1, 15, 14})}}, true},
       {"14: the middle row fills its column's empty pile", 14,
        [] {
-         SetWord(368, 24);
+         SetRule(rule::kTableauCount, 24);
          Tableau(2).clear();
          Tableau(10).clear();
          Tableau(9) = PileOf({20, 21});
        },
        {{2, PileOf({21})}, {9, PileOf({20})}}, true},
-      {"14: the third row from its column", 14, [] { SetWord(368, 24); Tableau(17).clear(); }, {{17, PileOf({69})}, {9, ""}}, true},
+      {"14: the third row from its column", 14, [] { SetRule(rule::kTableauCount, 24); Tableau(17).clear(); }, {{17, PileOf({69})}, {9, ""}}, true},
       {"14: a middle row without cards fills nothing", 14,
        [] {
-         SetWord(368, 24);
+         SetRule(rule::kTableauCount, 24);
          for (int i = 8; i < 16; ++i) Tableau(i).clear();
          Tableau(2).clear();
        },
        {{2, ""}}, false},
       {"14: with the column and the left empty, the highest middle pile", 14,
        [] {
-         SetWord(368, 24);
+         SetRule(rule::kTableauCount, 24);
          for (int i = 8; i < 16; ++i) Tableau(i).clear();
          Tableau(13) = PileOf({30});
          Tableau(1).clear();
@@ -133,7 +135,7 @@ TEST_F(AutoFillTest, EachFillRuleTakesItsCardsFromItsSource) {
   };
   for (const FillCase& c : cases) {
     SetUp();
-    SetWord(23, c.rule);
+    SetRule(rule::kAutoFillRule, c.rule);
     c.stage();
     EXPECT_EQ(AutoFillTableaus(), c.answer) << c.name;
     for (const auto& [pile, content] : c.piles) EXPECT_EQ(Tableau(pile), content) << c.name << ", pile " << pile;
@@ -142,19 +144,19 @@ TEST_F(AutoFillTest, EachFillRuleTakesItsCardsFromItsSource) {
 }
 
 TEST_F(AutoFillTest, NothingBeforeTheOpeningMoveOfAGameThatFillsAfterIt) {
-  SetWord(23, 3);
-  SetWord(40, 1);
+  SetRule(rule::kAutoFillRule, 3);
+  SetRule(rule::kOpeningMoveRule, 1);
   Tableau(1).clear();
   Stock() = PileOf({8});
   EXPECT_FALSE(AutoFillTableaus());
   EXPECT_EQ(Tableau(1), "");
-  MainGame().SetWord(93, 1);
+  MainGame().SetWord(state::kFillCount, 1);
   EXPECT_TRUE(AutoFillTableaus());
   EXPECT_EQ(Tableau(1), PileOf({8}));
 }
 
 TEST_F(AutoFillTest, FillsJoinTheStepBefore) {
-  SetWord(23, 9);
+  SetRule(rule::kAutoFillRule, 9);
   Tableau(2).clear();
   Stock() = FillerPile(3, 1);
   PushUndoStep();
@@ -165,7 +167,7 @@ TEST_F(AutoFillTest, FillsJoinTheStepBefore) {
 }
 
 TEST_F(AutoFillTest, RuleFifteenDealsOnThePilesToppedByTheFoundationsCards) {
-  SetWord(23, 15);
+  SetRule(rule::kAutoFillRule, 15);
   Foundation(0) = PileOf({5, 7});
   Tableau(0) = PileOf({30, 5});
   Tableau(1) = PileOf({7});
@@ -180,7 +182,7 @@ TEST_F(AutoFillTest, RuleFifteenDealsOnThePilesToppedByTheFoundationsCards) {
 }
 
 TEST_F(AutoFillTest, RuleFifteenReadsNoTopOfAnEmptyPile) {
-  SetWord(23, 15);
+  SetRule(rule::kAutoFillRule, 15);
   Foundation(0) = PileOf({5, 7});
   Tableau(0).clear();
   Tableau(1) = PileOf({7});
@@ -193,17 +195,17 @@ TEST_F(AutoFillTest, RuleFifteenReadsNoTopOfAnEmptyPile) {
 }
 
 TEST_F(AutoFillTest, TheFillAfterTheFirstMoveRunsOnce) {
-  SetWord(41, 1);
+  SetRule(rule::kFillAfterOpeningMove, 1);
   Tableau(1).clear();
   Tableau(4).clear();
   Stock() = PileOf({8, 9, 10});
   TriggerFillTableaus();  // no move yet
   EXPECT_EQ(Tableau(1), "");
-  MainGame().SetWord(93, 1);
+  MainGame().SetWord(state::kFillCount, 1);
   TriggerFillTableaus();
   EXPECT_EQ(Tableau(1), PileOf({10}));
   EXPECT_EQ(Tableau(4), PileOf({9}));
-  EXPECT_EQ(MainGame().Word(93), 2);
+  EXPECT_EQ(MainGame().Word(state::kFillCount), 2);
   Tableau(1).clear();
   TriggerFillTableaus();
   EXPECT_EQ(Tableau(1), "");

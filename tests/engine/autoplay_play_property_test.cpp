@@ -8,7 +8,9 @@
 
 #include "engine/autoplay.h"
 #include "engine/auto_fill.h"
+#include "engine/rule_words.h"
 #include "engine/won_lost_tests.h"
+#include "foundation/game_state.h"
 #include "tests/engine/mouse_test_support.h"
 
 namespace qbtest {
@@ -38,7 +40,7 @@ int CardsOnFoundations() {
 
 // What a won table looks like for the special code of the game in play.
 void ExpectWonTable(int game) {
-  const int code = GameRules()[51];
+  const int code = Rule(rule::kSpecialGameCode);
   EXPECT_TRUE(IsGameWon()) << "game " << game;
   if (code < 1) {
     EXPECT_TRUE(IsTableCleared()) << "game " << game;
@@ -55,11 +57,11 @@ TEST(AutoplayPlayProperty, EveryGameKeepsItsCardsUndoesItsStepsAndWinsOnlyOnAWon
     if (MainGame().GetGameNameByNumber(number).empty()) continue;
     for (int deal = 1; deal <= 6; ++deal) {
       ASSERT_TRUE(table.Deal(number, deal * 104729)) << number;
-      ui.autoplayOn = GameRules()[19] != 0;
+      ui.autoplayOn = Rule(rule::kAutoplayAllowed) != 0;
       ui.finished = 0;
       const std::map<int, int> cards = CardCounts();
       const std::vector<std::string> piles = PileNames();
-      for (int step = 0; step < 150 && GetGameFlag(2); ++step) {
+      for (int step = 0; step < 150 && GetGameFlag(game_flag::kGameInProgress); ++step) {
         const std::string action = RandomMove(random, piles);
         SCOPED_TRACE("game " + std::to_string(number) + " deal " + std::to_string(deal) + ": " + action);
         const std::string before = UndoableTableText();
@@ -67,11 +69,11 @@ TEST(AutoplayPlayProperty, EveryGameKeepsItsCardsUndoesItsStepsAndWinsOnlyOnAWon
         const int onFoundationsBefore = CardsOnFoundations();
         table.Play(action);
         ASSERT_EQ(CardCounts(), cards);
-        if (GetGameFlag(8)) {
+        if (GetGameFlag(game_flag::kWonByLastMove)) {
           ExpectWonTable(number);
           EXPECT_EQ(ui.finished, 1);
         }
-        if (action == "undo" || action == "redo" || !GetGameFlag(2)) continue;
+        if (action == "undo" || action == "redo" || !GetGameFlag(game_flag::kGameInProgress)) continue;
         const std::string after = UndoableTableText();
         const int steps = UndoStepCount() - undoSteps;
         if (after == before || steps < 1) continue;

@@ -7,9 +7,11 @@
 
 #include "engine/game_rules.h"
 #include "engine/pile_access.h"
+#include "engine/state_words.h"
 #include "engine/undo_redo.h"
 #include "engine/won_lost_tests.h"
 #include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
 #include "tests/engine/engine_test_support.h"
 #include "tests/engine/game_state_test_support.h"
 #include "tests/engine/legality_test_support.h"
@@ -26,7 +28,7 @@ class AutoplayTest : public ::testing::Test {
     SetCfgField(62, 4, IntToStrZero(game, 4));
     ASSERT_TRUE(LoadCurrentGameRules());
     ResetGameState();
-    SetGameFlag(2, 1);
+    SetGameFlag(game_flag::kGameInProgress, 1);
   }
   static std::string& Tableau(int i) { return Engine().tableau[static_cast<size_t>(i)]; }
   static std::string& Foundation(int i) { return Engine().foundations[static_cast<size_t>(i)]; }
@@ -43,11 +45,11 @@ class AutoplayTest : public ::testing::Test {
     return cards;
   }
   void ExpectWonAndEnded() {
-    EXPECT_TRUE(GetGameFlag(8));
+    EXPECT_TRUE(GetGameFlag(game_flag::kWonByLastMove));
     EXPECT_EQ(end.finished, 1);
     EXPECT_TRUE(IsTableCleared());
     EXPECT_EQ(CardsOnFoundations(), 52);
-    EXPECT_FALSE(GetGameFlag(9));
+    EXPECT_FALSE(GetGameFlag(game_flag::kGameJustEnded));
   }
 
   EngineTable table{ProjectDefinitions()};
@@ -99,7 +101,7 @@ TEST_F(AutoplayTest, ReservesAreTriedAgainAfterEachTableauCard) {
 
   EXPECT_TRUE(AutoPlayToFoundations(false));
   EXPECT_EQ(end.flown, (std::vector<int>{Hearts(11), Hearts(12), Diamonds(11)}));
-  EXPECT_FALSE(GetGameFlag(8));
+  EXPECT_FALSE(GetGameFlag(game_flag::kWonByLastMove));
   EXPECT_EQ(end.finished, 0);
 }
 
@@ -119,7 +121,7 @@ TEST_F(AutoplayTest, NothingMovesWhileAutoplayIsOffOrNoGameRuns) {
   end.autoplayOn = false;
   EXPECT_FALSE(AutoPlayToFoundations(false));
   end.autoplayOn = true;
-  SetGameFlag(2, 0);
+  SetGameFlag(game_flag::kGameInProgress, 0);
   EXPECT_FALSE(AutoPlayToFoundations(false));
   EXPECT_EQ(Tableau(0), PileOf({Hearts(11)}));
   EXPECT_TRUE(end.flown.empty());
@@ -164,7 +166,7 @@ TEST_F(AutoplayTest, FaceDownTopsStayDownWhenThePlayerTurnsThemHimself) {
 TEST_F(AutoplayTest, TheTutorMakesOneMoveAtATime) {
   Play(kFreecell);
   end.autoplayOn = false;
-  MainGame().SetWord(112, 3);  // the demo player
+  MainGame().SetWord(state::kTutorMode, 3);  // the demo player
   Foundation(0) = UpTo(Hearts(1), 10);
   Tableau(0) = PileOf({Hearts(12), Hearts(11)});
   EXPECT_TRUE(AutoPlayToFoundations(false));

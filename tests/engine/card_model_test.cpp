@@ -13,8 +13,8 @@ class CardModel : public ::testing::Test {
     InitEngineGlobals();
     BuildCardList(Engine().cardList);
     PreparePileLists();
-    GameRules().Set(368, 7);
-    GameRules().Set(369, 4);
+    GameRules().Set(rule::kTableauCount, 7);
+    GameRules().Set(rule::kReserveCount, 4);
   }
   std::string Flags(const std::string& pile) {
     std::string flags;
@@ -143,7 +143,7 @@ TEST_F(CardModel, RunsAndMeasures) {
 
 TEST_F(CardModel, ColumnFanModesOnlyWithTheirRule) {
   EXPECT_EQ(GetColumnFanMode(0), -1);
-  GameRules().Set(6, 1);
+  GameRules().Set(rule::kColumnFanModes, 1);
   EXPECT_EQ(GetColumnFanMode(6), 2);
   EXPECT_EQ(GetColumnFanMode(7), 10);
   EXPECT_EQ(GetColumnFanMode(11), 10);

@@ -42,8 +42,8 @@ class ProgramPlayUi : public ViewPlayUi {
  public:
   bool FinishGame() override {
     ++finished;
-    SetGameFlag(2, 0);
-    return GetGameFlag(8);
+    SetGameFlag(game_flag::kGameInProgress, 0);
+    return GetGameFlag(game_flag::kWonByLastMove);
   }
   int finished = 0;
 };

@@ -45,8 +45,8 @@ int CardsOnTheTable() {
   const gamesdat::DealBalance balance = gamesdat::ComputeDealBalance(words);
   const bool wholeDeck = balance.dealsTheRest || balance.dealt >= balance.deck;
   const int placed = wholeDeck ? balance.deck : balance.dealt;
-  const int perRank = r[371] / 13;
-  switch (r[34]) {
+  const int perRank = r[rule::kDeckSize] / 13;
+  switch (r[rule::kDealStyle]) {
     case 8: case 15: return wholeDeck ? placed - perRank : -1;  // the Aces (Kings) leave gaps
     case 18: return 16;
     case 19: return 10;
@@ -90,9 +90,9 @@ void CheckDealsEveryCardExactlyOnce(int game) {
 // thrown-out cards or the found pairs of a memory game.
 bool KeptOffTheTable(const PileFootprint& pile) {
   const GameRulesRecord& r = GameRules();
-  const WholeTableStylePiles* style = FindWholeTableStylePiles(IntToStrZero(r[359], 3));
+  const WholeTableStylePiles* style = FindWholeTableStylePiles(IntToStrZero(r[rule::kTableauPlacement], 3));
   if (style == nullptr) return false;
-  const bool removal = r[39] != 0, memory = r[51] >= 36 && r[51] <= 39;
+  const bool removal = r[rule::kSelectAndRemove] != 0, memory = r[rule::kSpecialGameCode] >= 36 && r[rule::kSpecialGameCode] <= 39;
   if (pile.kind == kKindFoundation) return removal && pile.index == 0 && style->foundations == 0;
   if (pile.kind == kKindSecondWaste) return (removal || memory) && style->stock.find('W') == std::string_view::npos;
   return false;

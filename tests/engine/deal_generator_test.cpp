@@ -192,15 +192,15 @@ TEST_F(DealGenerator, FreeSlotSearch) {
 
 TEST_F(DealGenerator, CurrentDealReadsTheSettingsAndTheRules) {
   SetCfgField(153, 15, "1234567890123");
-  GameRules().Set(371, 104);
-  GameRules().Set(44, 1);
-  GameRules().Set(374, 2);
+  GameRules().Set(rule::kDeckSize, 104);
+  GameRules().Set(rule::kJokersInPlay, 1);
+  GameRules().Set(rule::kJokerCount, 2);
   StringList deck;
   ASSERT_TRUE(fnGameNumberCardsArray(deck));
   EXPECT_EQ(Joined(deck), kDeal1234567890123TwoDecksTwoJokers);
   // Jokers only count when word 44 is 1.
-  GameRules().Set(44, 0);
-  GameRules().Set(371, 52);
+  GameRules().Set(rule::kJokersInPlay, 0);
+  GameRules().Set(rule::kDeckSize, 52);
   ASSERT_TRUE(fnGameNumberCardsArray(deck));
   EXPECT_EQ(Joined(deck), kDeal1234567890123);
   SetCfgField(153, 15, "000000000000#");

@@ -6,6 +6,7 @@
 #include "engine/card_model.h"
 #include "engine/deal_new_game.h"
 #include "engine/pile_access.h"
+#include "engine/rule_words.h"
 #include "foundation/card_codes.h"
 #include "foundation/cfg_record.h"
 #include "foundation/shared_random.h"
@@ -20,7 +21,7 @@ class DealNewGameTest : public DealTest {
  protected:
   static std::vector<int> Words(int first, int count) {
     std::vector<int> words;
-    for (int k = 0; k < count; ++k) words.push_back(GameRules()[first + k]);
+    for (int k = 0; k < count; ++k) words.push_back(Rule(first + k));
     return words;
   }
   DealRecorder ui;
@@ -29,7 +30,7 @@ class DealNewGameTest : public DealTest {
 
 TEST_F(DealNewGameTest, TheStockTakesItsCountAndTheRestIsNotOnTheTable) {
   SetCfgField(153, 15, "1");
-  SetWord(372, 24);
+  SetRule(rule::kStockDealt, 24);
   ASSERT_TRUE(DealNewGame());
   // The first 24 cards of deal 1, face down.
   EXPECT_EQ(Stock(), "040004043039015006016045018035034007049011025024026027046030048010012032");
@@ -43,15 +44,15 @@ TEST_F(DealNewGameTest, TheStockTakesItsCountAndTheRestIsNotOnTheTable) {
 
   SetUp();
   SetCfgField(153, 15, "1");
-  SetWord(372, 24);
-  SetWord(7, 0);  // the stock turned face up
+  SetRule(rule::kStockDealt, 24);
+  SetRule(rule::kStockFaceDown, 0);  // the stock turned face up
   ASSERT_TRUE(DealNewGame());
   EXPECT_EQ(Faces(Stock()), std::string(24, 'u'));
 }
 
 TEST_F(DealNewGameTest, ADamagedDealNumberDealsNothing) {
   SetCfgField(153, 15, "00000000001x5");
-  SetWord(372, 24);
+  SetRule(rule::kStockDealt, 24);
   EXPECT_FALSE(DealNewGame());
   EXPECT_EQ(Stock(), "");
   EXPECT_EQ(ui.stateChecks, 0);
@@ -59,17 +60,17 @@ TEST_F(DealNewGameTest, ADamagedDealNumberDealsNothing) {
 }
 
 TEST_F(DealNewGameTest, PilesByTheirCountsAndFaceUpCounts) {
-  SetWord(368, 3);
-  SetWord(369, 1);
-  SetWord(372, 2);
-  SetWord(373, 2);
-  SetWord(375, 3);
-  SetWord(415, 1);
-  SetWord(376, 1013);  // the first king, before the stock is dealt
-  SetWord(377, 1502);  // the second joker, face up
-  SetWord(455, 1);
-  SetWord(456, 2);
-  SetWord(466, -1);
+  SetRule(rule::kTableauCount, 3);
+  SetRule(rule::kReserveCount, 1);
+  SetRule(rule::kStockDealt, 2);
+  SetRule(rule::kVisibleStockDealt, 2);
+  SetRule(rule::kTableauDealt, 3);
+  SetRule(rule::kTableauFaceUp, 1);
+  SetRule(rule::kTableauDealt + 1, 1013);  // the first king, before the stock is dealt
+  SetRule(rule::kTableauDealt + 2, 1502);  // the second joker, face up
+  SetRule(rule::kWasteDealt, 1);
+  SetRule(rule::kReserveDealt, 2);
+  SetRule(rule::kReserveFaceUp, -1);
   DealFromDeck(DeckOf({Hearts(1), Hearts(2), Hearts(3), Hearts(4), Clubs(13), Hearts(5), Hearts(6), Hearts(7),
                        Hearts(8), Hearts(9), Hearts(10), Hearts(11)}));
   EXPECT_EQ(Tableau(1), PileOf({Clubs(13)}));
@@ -116,14 +117,14 @@ TEST_F(DealNewGameTest, FoundationStartCodes) {
   };
   for (const Case& c : cases) {
     SetUp();
-    SetWord(367, c.foundations);
-    SetWords(52, 16, -5);
-    for (size_t f = 0; f < c.codes.size(); ++f) SetWord(100 + static_cast<int>(f), c.codes[f]);
-    SetWord(372, 52);
+    SetRule(rule::kFoundationCount, c.foundations);
+    SetRules(rule::kFoundationBase, 16, -5);
+    for (size_t f = 0; f < c.codes.size(); ++f) SetRule(rule::kFoundationStartCard + static_cast<int>(f), c.codes[f]);
+    SetRule(rule::kStockDealt, 52);
     DealFromDeck(c.deck);
     for (size_t f = 0; f < c.expected.size(); ++f) {
       EXPECT_EQ(Foundation(static_cast<int>(f)), c.expected[f]) << c.what << " " << f;
-      EXPECT_EQ(GameRules()[52 + static_cast<int>(f)], c.bases[f]) << c.what << " " << f;
+      EXPECT_EQ(Rule(rule::kFoundationBase + static_cast<int>(f)), c.bases[f]) << c.what << " " << f;
       if (!c.expected[f].empty()) {
         EXPECT_EQ(Faces(Foundation(static_cast<int>(f))), "u") << c.what;
       }
@@ -146,44 +147,44 @@ TEST_F(DealNewGameTest, FoundationStartStyles) {
     int firstWord;
     std::vector<int> words;
   } cases[] = {
-      {"1: a joker stores -2", [] { SetWord(1, 1); SetWord(367, 4); }, DeckOf({kJoker, Hearts(3)}), {"105"}, 52,
+      {"1: a joker stores -2", [] { SetRule(rule::kFoundationStartStyle, 1); SetRule(rule::kFoundationCount, 4); }, DeckOf({kJoker, Hearts(3)}), {"105"}, 52,
        std::vector<int>(16, -2)},
-      {"1: the first card's rank everywhere", [] { SetWord(1, 1); SetWord(367, 4); }, DeckOf({Clubs(8)}),
+      {"1: the first card's rank everywhere", [] { SetRule(rule::kFoundationStartStyle, 1); SetRule(rule::kFoundationCount, 4); }, DeckOf({Clubs(8)}),
        {PileOf({Clubs(8)})}, 52, std::vector<int>(16, 8)},
-      {"2: foundation 0's rank for every foundation", [] { SetWord(1, 2); SetWord(367, 4); },
+      {"2: foundation 0's rank for every foundation", [] { SetRule(rule::kFoundationStartStyle, 2); SetRule(rule::kFoundationCount, 4); },
        DeckOf({Hearts(5), Clubs(9), Diamonds(13), Spades(2)}),
        {PileOf({Hearts(5)}), PileOf({Clubs(9)}), PileOf({Diamonds(13)}), PileOf({Spades(2)})}, 52, {5, 5, 5, 5}},
       {"3: one above the reserves' bottom cards",
-       [] { SetWord(1, 3); SetWord(367, 2); SetWord(369, 2); SetWord(456, 1); SetWord(457, 1); },
+       [] { SetRule(rule::kFoundationStartStyle, 3); SetRule(rule::kFoundationCount, 2); SetRule(rule::kReserveCount, 2); SetRule(rule::kReserveDealt, 1); SetRule(rule::kReserveDealt + 1, 1); },
        DeckOf({Hearts(13), Clubs(5)}), {"", ""}, 52, {1, 6}},
-      {"4: three words of its rank, four of the next", [] { SetWord(1, 4); SetWord(367, 8); }, DeckOf({Spades(13)}),
+      {"4: three words of its rank, four of the next", [] { SetRule(rule::kFoundationStartStyle, 4); SetRule(rule::kFoundationCount, 8); }, DeckOf({Spades(13)}),
        {PileOf({Spades(13)})}, 52, {-5, 13, 13, 13, 1, 1, 1, 1}},
-      {"5: the cards of the first card's rank", [] { SetWord(1, 5); SetWord(367, 4); },
+      {"5: the cards of the first card's rank", [] { SetRule(rule::kFoundationStartStyle, 5); SetRule(rule::kFoundationCount, 4); },
        DeckOf({Hearts(7), Clubs(2), Clubs(7), Spades(9), Diamonds(7)}),
        {PileOf({Hearts(7)}), PileOf({Clubs(7)}), PileOf({Diamonds(7)}), ""}, 52, std::vector<int>(16, 7)},
-      {"6: one rank down each", [] { SetWord(1, 6); SetWord(367, 5); }, DeckOf({Diamonds(3)}), {PileOf({Diamonds(3)})},
+      {"6: one rank down each", [] { SetRule(rule::kFoundationStartStyle, 6); SetRule(rule::kFoundationCount, 5); }, DeckOf({Diamonds(3)}), {PileOf({Diamonds(3)})},
        52, {3, 2, 1, 13, 12, -5}},
-      {"97: the twos to nines", [] { SetWord(100, 97); SetWord(367, 8); },
+      {"97: the twos to nines", [] { SetRule(rule::kFoundationStartCard, 97); SetRule(rule::kFoundationCount, 8); },
        DeckOf({Hearts(9), Clubs(2), Spades(3), Hearts(4), Hearts(5), Hearts(6), Hearts(7), Diamonds(8), Clubs(3)}),
        {PileOf({Clubs(2)}), PileOf({Spades(3)}), PileOf({Hearts(4)}), PileOf({Hearts(5)}), PileOf({Hearts(6)}),
         PileOf({Hearts(7)}), PileOf({Diamonds(8)}), PileOf({Hearts(9)})},
        52, {2, 3, 4, 5, 6, 7, 8, 9}},
       {"special 50: the upper half doubles the lower",
        [] {
-         SetWord(51, 50);
-         SetWord(367, 8);
-         SetWord(53, 0);  // foundation 1 gets no card: its base stays 0
-         SetWord(100, 57);
-         SetWord(101, 0);
-         SetWord(102, 56);
-         SetWord(103, 51);
+         SetRule(rule::kSpecialGameCode, 50);
+         SetRule(rule::kFoundationCount, 8);
+         SetRule(rule::kFoundationBase + 1, 0);  // foundation 1 gets no card: its base stays 0
+         SetRule(rule::kFoundationStartCard, 57);
+         SetRule(rule::kFoundationStartCard + 1, 0);
+         SetRule(rule::kFoundationStartCard + 2, 56);
+         SetRule(rule::kFoundationStartCard + 3, 51);
        },
        DeckOf({Hearts(7), Hearts(6), Hearts(1)}), {PileOf({Hearts(7)}), "", PileOf({Hearts(6)}), PileOf({Hearts(1)})},
        52, {7, 0, 6, 1, 1, 13, 12, 2}},
   };
   for (const Case& c : cases) {
     SetUp();
-    SetWords(52, 16, -5);
+    SetRules(rule::kFoundationBase, 16, -5);
     c.rules();
     DealFromDeck(c.deck);
     for (size_t f = 0; f < c.foundations.size(); ++f) {
@@ -199,10 +200,10 @@ TEST_F(DealNewGameTest, FoundationStartStyles) {
 TEST_F(DealNewGameTest, SpacesForTheRankBelowTheFirstBase) {
   for (const auto& [first, expected] : {std::pair{Hearts(1), 13}, std::pair{Clubs(7), 6}}) {
     SetUp();
-    SetWord(1, 1);
-    SetWord(367, 1);
-    SetWords(132, 3, 91);
-    SetWord(135, 13);
+    SetRule(rule::kFoundationStartStyle, 1);
+    SetRule(rule::kFoundationCount, 1);
+    SetRules(rule::kTableauEmptyFiller, 3, 91);
+    SetRule(rule::kTableauEmptyFiller + 3, 13);
     DealFromDeck(DeckOf({first}));
     EXPECT_EQ(Words(132, 4), (std::vector<int>{expected, expected, expected, 13}));
   }
@@ -210,34 +211,34 @@ TEST_F(DealNewGameTest, SpacesForTheRankBelowTheFirstBase) {
 
 TEST_F(DealNewGameTest, CardsBeforeThePilesAndAfterTheFoundations) {
   // A card for the second waste: above 100 it is reduced by 100.
-  SetWord(352, 113);
-  SetWord(372, 52);
+  SetRule(rule::kWasteStartCard, 113);
+  SetRule(rule::kStockDealt, 52);
   DealFromDeck(Codes(1, 52));
   EXPECT_EQ(SecondWaste(), "013");
   EXPECT_FALSE(PileContainsCard("013", Stock()));
   EXPECT_EQ(PileCardCount(Stock()), 51);
 
   SetUp();
-  SetWord(352, -3);
+  SetRule(rule::kWasteStartCard, -3);
   DealFromDeck(Codes(1, 3));
   EXPECT_EQ(SecondWaste(), "");
 
   // One more card onto foundation 0 after the start.
   SetUp();
-  SetWord(367, 1);
-  SetWord(100, 101);
-  SetWord(12, 1);
+  SetRule(rule::kFoundationCount, 1);
+  SetRule(rule::kFoundationStartCard, 101);
+  SetRule(rule::kDealToSecondFoundation, 1);
   DealFromDeck(DeckOf({Hearts(5), Hearts(2)}));
   EXPECT_EQ(Foundation(0), PileOf({Hearts(1), Hearts(5)}));
   EXPECT_EQ(Faces(Foundation(0)), "uu");
 }
 
 TEST_F(DealNewGameTest, SpecialCodeElevenMovesAcesAndRefillsTheReserve) {
-  SetWord(51, 11);
-  SetWord(369, 1);
-  SetWord(373, 3);
-  SetWord(456, 1);
-  SetWord(466, 1);
+  SetRule(rule::kSpecialGameCode, 11);
+  SetRule(rule::kReserveCount, 1);
+  SetRule(rule::kVisibleStockDealt, 3);
+  SetRule(rule::kReserveDealt, 1);
+  SetRule(rule::kReserveFaceUp, 1);
   DealFromDeck(DeckOf({Clubs(5), Spades(1), Diamonds(9), Hearts(1)}));
   // The reserve's ace starts foundation 1; the five refills the reserve, the
   // ace that moves into its place is not examined, and the nine stays.
@@ -249,8 +250,8 @@ TEST_F(DealNewGameTest, SpecialCodeElevenMovesAcesAndRefillsTheReserve) {
 
   // Without reserve aces an ace of the waste goes to foundation 0 and the scan stops.
   SetUp();
-  SetWord(51, 11);
-  SetWord(373, 3);
+  SetRule(rule::kSpecialGameCode, 11);
+  SetRule(rule::kVisibleStockDealt, 3);
   DealFromDeck(DeckOf({Clubs(5), Spades(1), Diamonds(1)}));
   EXPECT_EQ(Foundation(0), PileOf({Spades(1)}));
   EXPECT_EQ(Waste(), PileOf({Clubs(5), Diamonds(1)}));
@@ -258,13 +259,13 @@ TEST_F(DealNewGameTest, SpecialCodeElevenMovesAcesAndRefillsTheReserve) {
 
 TEST_F(DealNewGameTest, TableauAcesGoUpAndAreReplacedFromTheStock) {
   AceFoundations(4);
-  SetWord(100, 96);
-  SetWord(368, 2);
-  SetWord(372, 2);
-  SetWord(375, 2);
-  SetWord(376, 1);
-  SetWord(415, 2);
-  SetWord(416, 1);
+  SetRule(rule::kFoundationStartCard, 96);
+  SetRule(rule::kTableauCount, 2);
+  SetRule(rule::kStockDealt, 2);
+  SetRule(rule::kTableauDealt, 2);
+  SetRule(rule::kTableauDealt + 1, 1);
+  SetRule(rule::kTableauFaceUp, 2);
+  SetRule(rule::kTableauFaceUp + 1, 1);
   DealFromDeck(DeckOf({Spades(9), Spades(8), Clubs(5), Hearts(1), Diamonds(1)}));
   EXPECT_EQ(Foundation(0), PileOf({Diamonds(1)}));
   EXPECT_EQ(Foundation(1), PileOf({Hearts(1)}));
@@ -276,10 +277,10 @@ TEST_F(DealNewGameTest, TableauAcesGoUpAndAreReplacedFromTheStock) {
 }
 
 TEST_F(DealNewGameTest, SpecialCodeTwentyTwoPutsTheHeartsKingUnderTheStock) {
-  SetWord(51, 22);
-  SetWord(368, 1);
-  SetWord(372, 2);
-  SetWord(375, 3);
+  SetRule(rule::kSpecialGameCode, 22);
+  SetRule(rule::kTableauCount, 1);
+  SetRule(rule::kStockDealt, 2);
+  SetRule(rule::kTableauDealt, 3);
   DealFromDeck(DeckOf({Hearts(7), Hearts(8), Hearts(13), Hearts(5), Hearts(12)}));
   EXPECT_EQ(Stock(), PileOf({Hearts(13), Hearts(7), Hearts(8)}));
   EXPECT_EQ(Faces(Stock()), "ddd");  // the king keeps the face of its deal
@@ -317,8 +318,8 @@ TEST_F(DealNewGameTest, DeckTrimming) {
   };
   for (const Case& c : cases) {
     SetUp();
-    SetWord(34, c.style);
-    SetWord(368, c.piles);
+    SetRule(rule::kDealStyle, c.style);
+    SetRule(rule::kTableauCount, c.piles);
     StringList deck = c.deck;
     TrimDeckForDealStyle(deck);
     EXPECT_EQ(deck.size(), c.kept) << c.what;

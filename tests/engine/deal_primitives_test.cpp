@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/deal_primitives.h"
+#include "engine/rule_words.h"
 #include "tests/engine/deal_test_support.h"
 
 namespace {
@@ -12,7 +13,7 @@ class DealPrimitives : public DealTest {
   void SetUp() override {
     DealTest::SetUp();
     AceFoundations(4);
-    SetWord(368, 8);
+    SetRule(rule::kTableauCount, 8);
   }
 };
 
@@ -81,7 +82,7 @@ TEST_F(DealPrimitives, PlacingOnAFoundationTakesTheCardOffTheTableAndScores) {
 }
 
 TEST_F(DealPrimitives, FoundationGroupsTryTheirOwnFoundations) {
-  SetWord(367, 8);
+  SetRule(rule::kFoundationCount, 8);
   struct Case {
     int group;
     int foundation;  // where the ace goes; -1 nowhere
@@ -149,7 +150,7 @@ TEST_F(DealPrimitives, BottomKingsAreReplacedFromTheStock) {
 }
 
 TEST_F(DealPrimitives, KingsMoveToTheBottom) {
-  SetWord(368, 3);
+  SetRule(rule::kTableauCount, 3);
   Tableau(0) = PileOf({Hearts(1), Hearts(13), Hearts(2)});
   Tableau(1) = PileOf({Hearts(3), Clubs(13), Hearts(4), Spades(13)});
   Tableau(2) = PileOf({Diamonds(13), Diamonds(2)});
@@ -179,9 +180,9 @@ TEST_F(DealPrimitives, BaseCardsGoUpPileByPileOrRowByRow) {
   };
   for (const Case& c : cases) {
     SetUp();
-    SetWord(367, 8);
-    SetWord(24, c.word24);
-    SetWord(100, c.word100);
+    SetRule(rule::kFoundationCount, 8);
+    SetRule(rule::kBaseCardsPileByPile, c.word24);
+    SetRule(rule::kFoundationStartCard, c.word100);
     Tableau(0) = PileOf({Hearts(2), Hearts(1)});
     Tableau(1) = PileOf({Clubs(1), Hearts(3)});
     if (c.word100 == 95) {
@@ -195,8 +196,8 @@ TEST_F(DealPrimitives, BaseCardsGoUpPileByPileOrRowByRow) {
 }
 
 TEST_F(DealPrimitives, CardsAboveAPlacedBaseCardMoveDownAndAreTriedAgain) {
-  SetWord(24, 1);
-  SetWord(100, 93);
+  SetRule(rule::kBaseCardsPileByPile, 1);
+  SetRule(rule::kFoundationStartCard, 93);
   Tableau(0) = PileOf({Hearts(1), Hearts(2), Hearts(3), Clubs(9)});
   MoveBaseCardsToFoundations();
   EXPECT_EQ(Foundation(0), PileOf({Hearts(1), Hearts(2), Hearts(3)}));

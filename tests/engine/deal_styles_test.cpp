@@ -3,6 +3,8 @@
 #include "engine/card_model.h"
 #include "engine/deal_new_game.h"
 #include "engine/pile_access.h"
+#include "engine/rule_words.h"
+#include "engine/state_words.h"
 #include "foundation/card_codes.h"
 #include "foundation/cfg_record.h"
 #include "foundation/shared_random.h"
@@ -17,20 +19,20 @@ using namespace qbtest;
 class DealStyles : public DealTest {
  protected:
   static void Deal(int style, std::vector<int> counts, const StringList& deck) {
-    SetWord(34, style);
-    SetWord(368, IntMax(GameRules()[368], static_cast<int>(counts.size())));
+    SetRule(rule::kDealStyle, style);
+    SetRule(rule::kTableauCount, IntMax(Rule(rule::kTableauCount), static_cast<int>(counts.size())));
     for (size_t k = 0; k < counts.size(); ++k) {
-      SetWord(375 + static_cast<int>(k), counts[k]);
-      SetWord(415 + static_cast<int>(k), 1);
+      SetRule(rule::kTableauDealt + static_cast<int>(k), counts[k]);
+      SetRule(rule::kTableauFaceUp + static_cast<int>(k), 1);
     }
     DealFromDeck(deck);
   }
 };
 
 TEST_F(DealStyles, BottomKingsReplacedOnTableauAndFoundations) {
-  SetWord(372, 2);
-  SetWord(367, 1);
-  SetWord(100, 20);  // foundation 0 starts with the deck's first card
+  SetRule(rule::kStockDealt, 2);
+  SetRule(rule::kFoundationCount, 1);
+  SetRule(rule::kFoundationStartCard, 20);  // foundation 0 starts with the deck's first card
   Deal(1, {2, 1}, DeckOf({Clubs(13), Hearts(3), Hearts(4), Spades(13), Hearts(6), Diamonds(2)}));
   // Dealt: foundation 0 the king of clubs; stock 3, 4; pile 0 king of spades
   // and 6; pile 1 the two. The tableau's king goes first and takes the three.
@@ -91,9 +93,9 @@ TEST_F(DealStyles, CardsByRank) {
 }
 
 TEST_F(DealStyles, BottomCardsOntoTheirFoundations) {
-  SetWord(367, 4);
-  SetWords(52, 16, 1);
-  SetWords(68, 16, 1);
+  SetRule(rule::kFoundationCount, 4);
+  SetRules(rule::kFoundationBase, 16, 1);
+  SetRules(rule::kFoundationDirection, 16, 1);
   Deal(7, {2, 1, 0}, DeckOf({Hearts(1), Clubs(4), Clubs(5), Hearts(6)}));
   EXPECT_EQ(Foundation(0), PileOf({Hearts(1)}));
   EXPECT_EQ(Tableau(0), PileOf({Clubs(4)}));
@@ -135,7 +137,7 @@ TEST_F(DealStyles, OnePileEmptied) {
 }
 
 TEST_F(DealStyles, UndealtCardsStartTheFoundations) {
-  SetWord(367, 3);
+  SetRule(rule::kFoundationCount, 3);
   Deal(13, {1}, DeckOf({Hearts(9), Clubs(2), Clubs(3)}));
   EXPECT_EQ(Foundation(0), PileOf({Clubs(2)}));
   EXPECT_EQ(Foundation(1), PileOf({Clubs(3)}));
@@ -144,7 +146,7 @@ TEST_F(DealStyles, UndealtCardsStartTheFoundations) {
 }
 
 TEST_F(DealStyles, CountingOut) {
-  SetWord(369, 1);
+  SetRule(rule::kReserveCount, 1);
   StringList deck = DeckOf({Hearts(1), Clubs(1), Diamonds(2), Spades(3), Hearts(3)});
   for (int count = 3; count <= 12; ++count) deck.push_back(IntToStrZero(Clubs(count + 1), 3));
   deck.push_back(IntToStrZero(Diamonds(1), 3));   // the count of thirteen
@@ -166,10 +168,10 @@ TEST_F(DealStyles, SumGridNotesRowSumsBeforeReordering) {
   for (int rank = 1; rank <= 6; ++rank) deck.push_back(IntToStrZero(Spades(rank), 3));
   Deal(18, {}, deck);
   // Non-court cards in order: H1-H4, H5-H8, H9 H10 S1 S2, S3-S6.
-  EXPECT_EQ(MainGame().Word(120), 1 + 2 + 3 + 4);
-  EXPECT_EQ(MainGame().Word(121), 5 + 6 + 7 + 8);
-  EXPECT_EQ(MainGame().Word(122), 9 + 10 + 1 + 2);
-  EXPECT_EQ(MainGame().Word(123), 3 + 4 + 5 + 6);
+  EXPECT_EQ(MainGame().Word(state::kGridRowSum), 1 + 2 + 3 + 4);
+  EXPECT_EQ(MainGame().Word(state::kGridRowSum + 1), 5 + 6 + 7 + 8);
+  EXPECT_EQ(MainGame().Word(state::kGridRowSum + 2), 9 + 10 + 1 + 2);
+  EXPECT_EQ(MainGame().Word(state::kGridRowSum + 3), 3 + 4 + 5 + 6);
   StringList sixteen = DeckOf({Hearts(1), Hearts(2), Hearts(3), Hearts(4), Hearts(5), Hearts(6), Hearts(7), Hearts(8),
                                Hearts(9), Hearts(10), Spades(1), Spades(2), Spades(3), Spades(4), Spades(5), Spades(6)});
   ReorderDeckByRank(sixteen);

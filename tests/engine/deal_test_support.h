@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/card_model.h"
+#include "engine/rule_words.h"
 #include "foundation/cfg_record.h"
 #include "tests/engine/legality_test_support.h"
 
@@ -59,18 +60,18 @@ class DealTest : public LegalityTest {
   void SetUp() override {
     LegalityTest::SetUp();
     InitCfgRecord(true);
-    SetWord(7, 1);  // the stock stays face down
-    SetWord(367, 0);
-    SetWord(368, 0);
-    SetWord(369, 0);
-    SetWord(371, 52);
+    SetRule(rule::kStockFaceDown, 1);  // the stock stays face down
+    SetRule(rule::kFoundationCount, 0);
+    SetRule(rule::kTableauCount, 0);
+    SetRule(rule::kReserveCount, 0);
+    SetRule(rule::kDeckSize, 52);
   }
   // Foundations that start with aces and build up in suit.
   static void AceFoundations(int count) {
-    SetWord(367, count);
-    SetWords(52, 16, 1);
-    SetWords(68, 16, 1);
-    SetWords(84, 16, 0);
+    SetRule(rule::kFoundationCount, count);
+    SetRules(rule::kFoundationBase, 16, 1);
+    SetRules(rule::kFoundationDirection, 16, 1);
+    SetRules(rule::kFoundationMethod, 16, 0);
   }
 };
 

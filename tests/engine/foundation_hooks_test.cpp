@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/rule_checker.h"
+#include "engine/rule_words.h"
 #include "engine/table_labels.h"
 #include "foundation/history_strings.h"
 #include "tests/engine/legality_test_support.h"
@@ -33,7 +34,7 @@ TEST_F(FoundationHooksTest, TwoColourPairsStartWithAcesAndKingsOfDistinctSuits) 
 }
 
 TEST_F(FoundationHooksTest, NextDealTargetFollowsTheLaterLongestPile) {
-  SetWord(368, 4);
+  SetRule(rule::kTableauCount, 4);
   const int counts[4][4] = {{3, 5, 5, 2}, {0, 0, 0, 0}, {2, 2, 2, 2}, {1, 0, 0, 0}};
   const int targets[4] = {3, 0, 0, 1};
   for (int c = 0; c < 4; ++c) {
@@ -41,7 +42,7 @@ TEST_F(FoundationHooksTest, NextDealTargetFollowsTheLaterLongestPile) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(IsNextDealTargetPile(false, i), i == targets[c]) << "case " << c << " pile " << i;
   }
   // By the waste count: (word 373 - waste cards) mod 12.
-  SetWord(373, 20);
+  SetRule(rule::kVisibleStockDealt, 20);
   Waste() = FillerPile(5);
   EXPECT_TRUE(IsNextDealTargetPile(true, 3));
   Waste() = FillerPile(25);
@@ -49,10 +50,10 @@ TEST_F(FoundationHooksTest, NextDealTargetFollowsTheLaterLongestPile) {
 }
 
 TEST_F(FoundationHooksTest, CodeThirtyJacksAndKingsNeedTheirFreePartner) {
-  SetWord(51, 30);
-  SetWords(52, 8, 0);
-  SetWord(52 + 4, 11);
-  SetWord(52 + 5, 13);
+  SetRule(rule::kSpecialGameCode, 30);
+  SetRules(rule::kFoundationBase, 8, 0);
+  SetRule(rule::kFoundationBase + 4, 11);
+  SetRule(rule::kFoundationBase + 5, 13);
   EXPECT_FALSE(IsSpecialFoundationMoveLegal(Hearts(1), 0, 0));
   EXPECT_FALSE(IsSpecialFoundationMoveLegal(Hearts(12), Hearts(13), 0));
   EXPECT_TRUE(IsSpecialFoundationMoveLegal(Hearts(9), Hearts(10), 0));
@@ -67,12 +68,12 @@ TEST_F(FoundationHooksTest, CodeThirtyJacksAndKingsNeedTheirFreePartner) {
   EXPECT_FALSE(IsSpecialFoundationMoveLegal(Clubs(13), 0, 5));
   EXPECT_EQ(PartnerOfFoundationCard(Clubs(13)), Clubs(12));
   EXPECT_EQ(PartnerOfFoundationCard(Clubs(11)), Clubs(1));
-  SetWord(51, 31);
+  SetRule(rule::kSpecialGameCode, 31);
   EXPECT_FALSE(IsSpecialFoundationMoveLegal(Hearts(9), Hearts(10), 0));
 }
 
 TEST_F(FoundationHooksTest, StepFoundationsFollowTheFoundationBefore) {
-  SetWords(52, 4, 1);
+  SetRules(rule::kFoundationBase, 4, 1);
   EXPECT_TRUE(IsStepFoundationPlayLegal(Hearts(1), 0));
   EXPECT_FALSE(IsStepFoundationPlayLegal(Hearts(2), 0));
   EXPECT_FALSE(IsStepFoundationPlayLegal(Clubs(1), 1));  // no Ace on foundation 0 yet
@@ -86,14 +87,14 @@ TEST_F(FoundationHooksTest, StepFoundationsFollowTheFoundationBefore) {
 }
 
 TEST_F(FoundationHooksTest, TheRuleCheckerAsksTheEngineByDefault) {
-  SetWords(52, 4, 1);
-  SetWords(84, 4, 5);  // step foundations
+  SetRules(rule::kFoundationBase, 4, 1);
+  SetRules(rule::kFoundationMethod, 4, 5);  // step foundations
   Foundation(0) = PileOf({Hearts(1), Hearts(2)});
   Foundation(1) = PileOf({Clubs(1)});
   EXPECT_TRUE(CheckMoveAllowed(FoundationMoveQuery(1, Clubs(1), Clubs(2))));
   EXPECT_FALSE(CheckMoveAllowed(FoundationMoveQuery(1, Clubs(1), Clubs(3))));  // no Three on foundation 0
-  SetWord(28, 4);
-  SetWords(212, 8, 71);  // jumps along a grid row
+  SetRule(rule::kGridRowLength, 4);
+  SetRules(rule::kTableauMethod, 8, 71);  // jumps along a grid row
   Tableau(0) = PileOf({Hearts(5)});
   Tableau(1) = PileOf({Clubs(9)});
   EXPECT_TRUE(CheckMoveAllowed(TableauMoveQuery(2, -1, Hearts(5), true)));
@@ -102,7 +103,7 @@ TEST_F(FoundationHooksTest, TheRuleCheckerAsksTheEngineByDefault) {
 }
 
 TEST_F(FoundationHooksTest, FollowingReservesEndAtTheirHalf) {
-  SetWord(369, 10);
+  SetRule(rule::kReserveCount, 10);
   EXPECT_TRUE(AreFollowingReservePilesEmpty(2));
   Reserve(4) = PileOf({Hearts(3)});
   EXPECT_FALSE(AreFollowingReservePilesEmpty(2));
@@ -153,11 +154,11 @@ TEST_F(FoundationHooksTest, FoundationHintTexts) {
       {50, 5, {"", six, "", "", "", ""}, "Q"},
       {50, 4, {six, "", "", "", FillerPile(12)}, ""},
   };
-  SetWord(367, 8);
+  SetRule(rule::kFoundationCount, 8);
   for (const HintCase& c : cases) {
     for (int i = 0; i < 16; ++i) Foundation(i).clear();
     for (size_t i = 0; i < c.piles.size(); ++i) Foundation(static_cast<int>(i)) = c.piles[i];
-    SetWord(51, c.code);
+    SetRule(rule::kSpecialGameCode, c.code);
     std::string text = "?";
     EXPECT_EQ(FoundationHintText(c.foundation, text), !c.text.empty());
     EXPECT_EQ(text, c.text) << "code " << c.code << " foundation " << c.foundation;
@@ -165,13 +166,13 @@ TEST_F(FoundationHooksTest, FoundationHintTexts) {
 }
 
 TEST_F(FoundationHooksTest, LabelsOfEachKind) {
-  SetWord(368, 3);
+  SetRule(rule::kTableauCount, 3);
   Tableau(0) = FillerPile(13);
   Tableau(1) = FillerPile(1);
   Tableau(2) = FillerPile(5);
   SetTableauLeft(1, 200);
   SetTableauTop(1, 300);
-  SetWord(51, 42);
+  SetRule(rule::kSpecialGameCode, 42);
   std::vector<TableLabel> labels = SpecialTableLabels(71, 96);
   ASSERT_EQ(labels.size(), 3u);
   EXPECT_EQ(labels[0].text, "Completed");
@@ -182,21 +183,21 @@ TEST_F(FoundationHooksTest, LabelsOfEachKind) {
   EXPECT_EQ(labels[1].top, 300 - 19);
   EXPECT_EQ(labels[2].text, "5 cards");
 
-  SetWord(51, 40);
+  SetRule(rule::kSpecialGameCode, 40);
   labels = SpecialTableLabels(71, 96);
   ASSERT_EQ(labels.size(), 3u);
   EXPECT_EQ(labels[2].text, "3");
   EXPECT_EQ(labels[1].top, 300 - 18);
-  SetWord(51, 56);
+  SetRule(rule::kSpecialGameCode, 56);
   labels = SpecialTableLabels(71, 96);
   ASSERT_EQ(labels.size(), 4u);
   EXPECT_EQ(labels[3].text, "13");
 
-  SetWord(51, 50);
-  SetWord(367, 16);
+  SetRule(rule::kSpecialGameCode, 50);
+  SetRule(rule::kFoundationCount, 16);
   labels = SpecialTableLabels(71, 96);
   EXPECT_EQ(labels.size(), 8u);  // above foundations 8-15
-  SetWord(51, 7);
+  SetRule(rule::kSpecialGameCode, 7);
   EXPECT_TRUE(SpecialTableLabels(71, 96).empty());
 }
 

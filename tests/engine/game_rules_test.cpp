@@ -22,16 +22,16 @@ TEST(RulesRecord, BuiltInGameRoundTripsThroughTheFile) {
   EngineTable table;
   ASSERT_TRUE(LoadGame(5));
   const GameRulesRecord& rules = GameRules();
-  EXPECT_EQ(rules[22], 3);    // its own word
-  EXPECT_EQ(rules[15], 3);
-  EXPECT_EQ(rules[368], 8);
-  EXPECT_EQ(rules[376], 2);   // from the game it is based on
-  EXPECT_EQ(rules[132], 13);  // from the base
-  EXPECT_EQ(rules[45], 0);
+  EXPECT_EQ(rules[rule::kCardsPerStockClick], 3);    // its own word
+  EXPECT_EQ(rules[rule::kRedealLimit], 3);
+  EXPECT_EQ(rules[rule::kTableauCount], 8);
+  EXPECT_EQ(rules[rule::kTableauDealt + 1], 2);   // from the game it is based on
+  EXPECT_EQ(rules[rule::kTableauEmptyFiller], 13);  // from the base
+  EXPECT_EQ(rules[rule::kTutorAvailable], 0);
   ASSERT_TRUE(LoadGame(0));
-  EXPECT_EQ(rules[15], -1);  // "-1" and blanks in the cell
-  EXPECT_EQ(rules[22], 1);
-  EXPECT_EQ(rules[368], 7);
+  EXPECT_EQ(rules[rule::kRedealLimit], -1);  // "-1" and blanks in the cell
+  EXPECT_EQ(rules[rule::kCardsPerStockClick], 1);
+  EXPECT_EQ(rules[rule::kTableauCount], 7);
 }
 
 TEST(RulesRecord, CustomisedGameTakesItsBaseColumnAndTheOverrides) {
@@ -41,21 +41,21 @@ TEST(RulesRecord, CustomisedGameTakesItsBaseColumnAndTheOverrides) {
   table.data.Write("GAM_CUST.DAT", CustomGamesFile({{8000, "Custom", 0, "002004201004" "00003"}}));
   ASSERT_TRUE(LoadGame(8000));
   const GameRulesRecord& rules = GameRules();
-  EXPECT_EQ(rules[22], 2);
-  EXPECT_EQ(rules[15], 4);
+  EXPECT_EQ(rules[rule::kCardsPerStockClick], 2);
+  EXPECT_EQ(rules[rule::kRedealLimit], 4);
   for (int i = 0; i < 7; ++i) {
-    EXPECT_EQ(rules[132 + i], -1) << i;
-    EXPECT_EQ(rules[172 + i], 0) << i;
-    EXPECT_EQ(rules[212 + i], 21) << i;
+    EXPECT_EQ(rules[rule::kTableauEmptyFiller + i], -1) << i;
+    EXPECT_EQ(rules[rule::kTableauDirection + i], 0) << i;
+    EXPECT_EQ(rules[rule::kTableauMethod + i], 21) << i;
   }
-  EXPECT_EQ(rules[132 + 7], 13);  // beyond the tableau piles in use: untouched
-  EXPECT_EQ(rules[212 + 7], 3);
+  EXPECT_EQ(rules[rule::kTableauEmptyFiller + 7], 13);  // beyond the tableau piles in use: untouched
+  EXPECT_EQ(rules[rule::kTableauMethod + 7], 3);
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(rules[68 + i], 1) << i;
-    EXPECT_EQ(rules[84 + i], 1) << i;
+    EXPECT_EQ(rules[rule::kFoundationDirection + i], 1) << i;
+    EXPECT_EQ(rules[rule::kFoundationMethod + i], 1) << i;
   }
-  EXPECT_EQ(rules[84 + 4], 0);
-  EXPECT_EQ(rules[375], 1);  // the base game's deal
+  EXPECT_EQ(rules[rule::kFoundationMethod + 4], 0);
+  EXPECT_EQ(rules[rule::kTableauDealt], 1);  // the base game's deal
 }
 
 TEST(RulesRecord, OverrideFieldsTranslateOrStopTheirGroup) {
@@ -77,13 +77,13 @@ TEST(RulesRecord, OverrideFieldsTranslateOrStopTheirGroup) {
     ASSERT_TRUE(LoadGame(0));
     ApplyRuleOverride(c.text);
     const GameRulesRecord& r = GameRules();
-    EXPECT_EQ(r[22], c.word22) << c.text;
-    EXPECT_EQ(r[15], c.word15) << c.text;
-    EXPECT_EQ(r[132], c.word132) << c.text;
-    EXPECT_EQ(r[172], c.word172) << c.text;
-    EXPECT_EQ(r[212], c.word212) << c.text;
-    EXPECT_EQ(r[68], c.word68) << c.text;
-    EXPECT_EQ(r[84], c.word84) << c.text;
+    EXPECT_EQ(r[rule::kCardsPerStockClick], c.word22) << c.text;
+    EXPECT_EQ(r[rule::kRedealLimit], c.word15) << c.text;
+    EXPECT_EQ(r[rule::kTableauEmptyFiller], c.word132) << c.text;
+    EXPECT_EQ(r[rule::kTableauDirection], c.word172) << c.text;
+    EXPECT_EQ(r[rule::kTableauMethod], c.word212) << c.text;
+    EXPECT_EQ(r[rule::kFoundationDirection], c.word68) << c.text;
+    EXPECT_EQ(r[rule::kFoundationMethod], c.word84) << c.text;
   }
 }
 
@@ -100,8 +100,8 @@ TEST(RulesRecord, DamagedColumnIsReportedAndNothingChanges) {
   lines[rule300].replace(gamesdat::CellPos(0) - 1, 10, ShiftChars("12x       "));
   table.WriteGamesDat(lines);
   EXPECT_FALSE(LoadGame(0));
-  EXPECT_EQ(GameRules()[22], 3);  // still game 005's rules, no mix
-  EXPECT_EQ(GameRules()[368], 8);
+  EXPECT_EQ(Rule(rule::kCardsPerStockClick), 3);  // still game 005's rules, no mix
+  EXPECT_EQ(Rule(rule::kTableauCount), 8);
   ASSERT_EQ(table.messages.Requests().size(), 1u);
   EXPECT_NE(table.messages.Requests()[0].text.find("GAMES.DAT is damaged"), std::string::npos);
   EXPECT_TRUE(LoadGame(5));  // the other column is sound
@@ -115,34 +115,34 @@ TEST(RulesRecord, MissingGamesLeaveTheRecordAlone) {
   EXPECT_FALSE(LoadGame(7));
   EXPECT_FALSE(LoadGame(8044));  // no customised-games record
   EXPECT_EQ(table.messages.Requests().size(), 2u);
-  EXPECT_EQ(GameRules()[22], 3);
+  EXPECT_EQ(Rule(rule::kCardsPerStockClick), 3);
 }
 
 TEST(RulesRecord, BackupArraysRestoreTheStartWords) {
   EngineTable table;
   ASSERT_TRUE(LoadGame(0));
-  GameRules().Set(132, 6);
-  GameRules().Set(52, 7);
+  GameRules().Set(rule::kTableauEmptyFiller, 6);
+  GameRules().Set(rule::kFoundationBase, 7);
   BackupRuleArrays(true);
-  EXPECT_EQ(GameRules()[132], 13);
-  EXPECT_EQ(GameRules()[52], 0);
-  GameRules().Set(171, 2);
+  EXPECT_EQ(Rule(rule::kTableauEmptyFiller), 13);
+  EXPECT_EQ(Rule(rule::kFoundationBase), 0);
+  GameRules().Set(rule::kTableauEmptyFiller + 39, 2);
   BackupRuleArrays(false);
-  GameRules().Set(171, 9);
+  GameRules().Set(rule::kTableauEmptyFiller + 39, 9);
   BackupRuleArrays(true);
-  EXPECT_EQ(GameRules()[171], 2);
+  EXPECT_EQ(Rule(rule::kTableauEmptyFiller + 39), 2);
 }
 
 TEST(RulesRecord, ReadersOfOtherGames) {
   EngineTable table;
-  const int rules[9] = {22, 368, -1, -1, -1, -1, -1, -1, -1};
+  const int wanted[9] = {rule::kCardsPerStockClick, rule::kTableauCount, -1, -1, -1, -1, -1, -1, -1};
   int out[9];
-  ReadGameRules(5, rules, out);
+  ReadGameRules(5, wanted, out);
   EXPECT_EQ(out[0], 3);
   EXPECT_EQ(out[1], 8);
   for (int k = 2; k < 9; ++k) EXPECT_EQ(out[k], -99);
   StringList pairs;
-  ReadRulePairForAllGames(15, 22, pairs);
+  ReadRulePairForAllGames(rule::kRedealLimit, rule::kCardsPerStockClick, pairs);
   EXPECT_EQ(pairs, (StringList{"-0000000010000000001", "00000000030000000003"}));
 }
 

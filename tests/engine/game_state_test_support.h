@@ -52,9 +52,9 @@ class GameEndUi : public PlayUi {
   ~GameEndUi() override { SetPlayUi(previous_); }
   bool FinishGame() override {
     ++finished;
-    const bool won = GetGameFlag(8);
-    SetGameFlag(2, 0);
-    SetGameFlag(9, 1);
+    const bool won = GetGameFlag(game_flag::kWonByLastMove);
+    SetGameFlag(game_flag::kGameInProgress, 0);
+    SetGameFlag(game_flag::kGameJustEnded, 1);
     return won;
   }
   bool IsAutoplayOn() override { return autoplayOn; }

@@ -6,6 +6,7 @@
 
 #include "engine/games_dat.h"
 #include "engine/rule_features.h"
+#include "engine/rule_words.h"
 #include "tests/engine/catalogue_test_support.h"
 #include "foundation/scramble.h"
 #include "tools/gamesdat/game_definitions.h"
@@ -125,7 +126,7 @@ TEST(GamesDatBuilder, LaysOutTheSectionsInListOrder) {
   const gamesdat::BuildResult result = gamesdat::BuildGamesDatFromFolder(qbtest::FixtureDefinitions());
   ASSERT_TRUE(result.ok());
   const StringList& lines = result.lines;
-  ASSERT_EQ(lines.size(), 1u + 2 + 1 + 488 + 1 + 2 + 1 + 1 + 1);
+  ASSERT_EQ(lines.size(), 1u + 2 + 1 + 488 + 1 + 2 + 1 + 1 + 1 + 1);
   EXPECT_EQ(lines[0], "[Sect1]");
   EXPECT_EQ(lines[3], "[Sect2]");
   EXPECT_EQ(lines[4].substr(0, 5), "0001 ");
@@ -141,6 +142,23 @@ TEST(GamesDatBuilder, LaysOutTheSectionsInListOrder) {
   EXPECT_EQ(lines[495], "[SectO]");
   EXPECT_EQ(lines[496], "[SectK]");
   EXPECT_EQ(ShiftChars(lines[497]), "005");
+  EXPECT_EQ(lines[498], "[SectV]");
+}
+
+// A variant note goes through the file to its own game only, brackets and
+// all, a tab read as a blank; an empty one is refused.
+TEST(GamesDatBuilder, CarriesEachGamesVariantNote) {
+  const gamesdat::BuildResult result =
+      BuildWith(Game("010", "Noted", "variant: The version with\t[two] redeals & more.\n"), {},
+                Game("011", "Plain"));
+  ASSERT_TRUE(result.ok()) << (result.errors.empty() ? "" : result.errors[0]);
+  EXPECT_EQ(gamesdat::FindVariantNote(result.lines, 10), "The version with [two] redeals & more.");
+  EXPECT_EQ(gamesdat::FindVariantNote(result.lines, 11), "");
+  EXPECT_EQ(gamesdat::FindVariantNote(result.lines, 1), "");
+
+  const gamesdat::BuildResult empty = BuildWith(Game("010", "Noted", "variant:\n"));
+  ASSERT_EQ(empty.errors.size(), 1u);
+  EXPECT_NE(empty.errors[0].find("variant note is empty"), std::string::npos) << empty.errors[0];
 }
 
 // The catalogue of data/: what players expect of each game, as far as the
@@ -164,28 +182,28 @@ TEST(GameCatalogue, EveryGameDealsItsWholeDeck) {
     EXPECT_EQ(game.family, expected[game.number].first);
     EXPECT_EQ(game.name, expected[game.number].second);
     const std::vector<int>& r = game.rules;
-    int dealt = r[372] + r[373] + r[455];
+    int dealt = r[rule::kStockDealt] + r[rule::kVisibleStockDealt] + r[rule::kWasteDealt];
     // Start cards laid on the foundations before the deal.
-    for (int f = 0; f < r[367]; ++f) {
-      const int start = r[100 + f];
+    for (int f = 0; f < r[rule::kFoundationCount]; ++f) {
+      const int start = r[rule::kFoundationStartCard + f];
       dealt += start != 0 && start != 92 && start != 96 && start != 97 ? 1 : 0;
     }
-    for (int k = 0; k < r[368]; ++k) dealt += r[375 + k];
-    for (int k = 0; k < r[369]; ++k) dealt += r[456 + k];
-    EXPECT_EQ(dealt, r[371]) << game.name;
-    for (int k = r[368]; k < 40; ++k) EXPECT_EQ(r[375 + k], 0) << game.name << " pile " << k;
-    EXPECT_TRUE(r[371] == 52 || r[371] == 104) << game.name;
-    for (int k = 0; k < r[368]; ++k) {
-      const int fill = r[132 + k];
+    for (int k = 0; k < r[rule::kTableauCount]; ++k) dealt += r[rule::kTableauDealt + k];
+    for (int k = 0; k < r[rule::kReserveCount]; ++k) dealt += r[rule::kReserveDealt + k];
+    EXPECT_EQ(dealt, r[rule::kDeckSize]) << game.name;
+    for (int k = r[rule::kTableauCount]; k < 40; ++k) EXPECT_EQ(r[rule::kTableauDealt + k], 0) << game.name << " pile " << k;
+    EXPECT_TRUE(r[rule::kDeckSize] == 52 || r[rule::kDeckSize] == 104) << game.name;
+    for (int k = 0; k < r[rule::kTableauCount]; ++k) {
+      const int fill = r[rule::kTableauEmptyFiller + k];
       EXPECT_TRUE(fill == 13 || fill == 91 || fill == -1 || fill == 0) << game.name << " pile " << k;
     }
     // A foundation holds one suit (or one completed run) of 13 cards.
-    if (r[367] > 0) {
-      EXPECT_EQ(r[32], 13) << game.name;
+    if (r[rule::kFoundationCount] > 0) {
+      EXPECT_EQ(r[rule::kFoundationCapacity], 13) << game.name;
     }
-    for (int word = 483; word <= 486; ++word) {
+    for (int word : {rule::kGameTime, rule::kDifficulty, rule::kSkill, rule::kChanceOfWinning}) {
       EXPECT_GE(r[word], 0) << game.name;
-      EXPECT_LE(r[word], word == 483 || word == 484 ? 2 : 4) << game.name;
+      EXPECT_LE(r[word], word == rule::kGameTime || word == rule::kDifficulty ? 2 : 4) << game.name;
     }
   }
   EXPECT_EQ(found, expected.size());

@@ -10,8 +10,11 @@
 #include "engine/completed_sequence.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
+#include "engine/rule_words.h"
+#include "engine/state_words.h"
 #include "engine/undo_redo.h"
 #include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
 #include "foundation/history_strings.h"
 #include "tests/engine/engine_test_support.h"
 #include "tests/engine/game_state_test_support.h"
@@ -59,15 +62,15 @@ class RedealTest : public LegalityTest {
  protected:
   void SetUp() override {
     LegalityTest::SetUp();
-    SetWord(368, 3);
-    SetWord(369, 1);
-    SetWord(367, 4);
-    SetWord(375, 1);
-    SetWord(415, 1);
+    SetRule(rule::kTableauCount, 3);
+    SetRule(rule::kReserveCount, 1);
+    SetRule(rule::kFoundationCount, 4);
+    SetRule(rule::kTableauDealt, 1);
+    SetRule(rule::kTableauFaceUp, 1);
     AppendHistoryText(kUndoHistory, "001");
   }
   void Redeal(int method) {
-    SetWord(16, method);
+    SetRule(rule::kRedealWhenStockEmpty, method);
     RedealTableau();
   }
   ManualClock clock;
@@ -78,7 +81,7 @@ TEST_F(RedealTest, MethodTwoDealsTheMixedCardsRoundRobin) {
   // Gathered top first, pile by pile: 2, 1, 5, 4, 3.
   Tableau(0) = PileOf({1, 2});
   Tableau(1) = PileOf({3, 4, 5});
-  SetWord(368, 2);
+  SetRule(rule::kTableauCount, 2);
   Redeal(2);
   // Mixed: 5, 2, 1, 4, 3.
   EXPECT_EQ(Tableau(0), PileOf({5, 1, 3}));
@@ -87,8 +90,8 @@ TEST_F(RedealTest, MethodTwoDealsTheMixedCardsRoundRobin) {
 }
 
 TEST_F(RedealTest, MethodOneFillsEachPileToItsDealCountFirst) {
-  SetWord(375, 4);
-  SetWord(415, 4);
+  SetRule(rule::kTableauDealt, 4);
+  SetRule(rule::kTableauFaceUp, 4);
   Tableau(0) = FillerPile(3, 1);
   Tableau(1) = FillerPile(3, 10);
   Tableau(2) = FillerPile(4, 20);
@@ -99,8 +102,8 @@ TEST_F(RedealTest, MethodOneFillsEachPileToItsDealCountFirst) {
 }
 
 TEST_F(RedealTest, FewerFaceUpCardsThanDealtLeaveOnlyTheTopsUp) {
-  SetWord(375, 3);
-  SetWord(415, 1);
+  SetRule(rule::kTableauDealt, 3);
+  SetRule(rule::kTableauFaceUp, 1);
   Tableau(0) = FillerPile(3, 1);
   Tableau(1) = FillerPile(3, 10);
   Redeal(1);
@@ -114,10 +117,10 @@ TEST_F(RedealTest, FewerFaceUpCardsThanDealtLeaveOnlyTheTopsUp) {
 }
 
 TEST_F(RedealTest, MethodSixSendsAcesToTheFoundationsAndDealsAtMost54) {
-  SetWord(16, 6);
-  SetWord(368, 10);
-  SetWord(375, 6);
-  SetWord(415, 6);
+  SetRule(rule::kRedealWhenStockEmpty, 6);
+  SetRule(rule::kTableauCount, 10);
+  SetRule(rule::kTableauDealt, 6);
+  SetRule(rule::kTableauFaceUp, 6);
   for (int i = 0; i < 10; ++i) Tableau(i) = FillerPile(5, 1 + 5 * i);  // codes 1-50
   Waste() = FillerPile(10, 53);                                       // codes 53-62
   const std::vector<int> before = CardsOnTable();
@@ -136,7 +139,7 @@ TEST_F(RedealTest, MethodSixSendsAcesToTheFoundationsAndDealsAtMost54) {
 }
 
 TEST_F(RedealTest, MethodFifteenDealsTheClock) {
-  SetWord(368, 12);
+  SetRule(rule::kTableauCount, 12);
   // Gathered: pile 0 top first, then the reserve top first.
   Tableau(0) = PileOf({Hearts(3), Clubs(5), Spades(4), Clubs(2), Hearts(1)});
   Reserve(0) = PileOf({Diamonds(9)});
@@ -156,7 +159,7 @@ TEST_F(RedealTest, MethodFifteenDealsTheClock) {
 }
 
 TEST_F(RedealTest, MethodFifteenKeepsThePositionWhenItsRankComesUp) {
-  SetWord(368, 12);
+  SetRule(rule::kTableauCount, 12);
   // Gathered top first: 9, 10, Jack, Queen to positions 1-4; the five meets
   // position 5 and goes to the stock; the seven still takes position 5.
   Tableau(0) = PileOf({Hearts(7), Spades(5), Clubs(12), Clubs(11), Hearts(10), Hearts(9)});
@@ -207,8 +210,8 @@ TEST_F(RedealTest, MethodSevenRotatesEveryPileOfTwoOrMore) {
 }
 
 TEST_F(RedealTest, MethodThirteenSowsTheNextPile) {
-  SetWord(368, 3);
-  MainGame().SetWord(75, 3);  // the second redeal: the search starts at pile 1
+  SetRule(rule::kTableauCount, 3);
+  MainGame().SetWord(state::kStockPassCount, 3);  // the second redeal: the search starts at pile 1
   Tableau(0) = PileOf({9});
   Tableau(1) = PileOf({1, 2, 3, 4});
   Redeal(13);
@@ -218,7 +221,7 @@ TEST_F(RedealTest, MethodThirteenSowsTheNextPile) {
 }
 
 TEST_F(RedealTest, MethodEightKeepsTheRunsFromTheTwoAndLeavesOneGap) {
-  SetWord(368, 2);
+  SetRule(rule::kTableauCount, 2);
   Tableau(0) = PileOf({Hearts(2), Hearts(3), Clubs(9)}) + "000" + PileOf({Clubs(10)});
   Tableau(1) = "000" + PileOf({Spades(2), Spades(3)});
   const std::vector<int> before = CardsOnTable();
@@ -231,10 +234,10 @@ TEST_F(RedealTest, MethodEightKeepsTheRunsFromTheTwoAndLeavesOneGap) {
 }
 
 TEST_F(RedealTest, MethodNineRedealsTheInnerGridThroughTheVisibleStock) {
-  SetWord(368, 28);
+  SetRule(rule::kTableauCount, 28);
   for (int i = 0; i < 28; ++i) {
     Tableau(i) = PileOf({i + 1});
-    SetWord(375 + i, 1);
+    SetRule(rule::kTableauDealt + i, 1);
   }
   const std::vector<int> before = CardsOnTable();
   Redeal(9);
@@ -257,37 +260,37 @@ TEST_F(RedealTest, MethodTenLeavesEverythingFaceDownOnTheStock) {
 TEST_F(RedealTest, EveryMethodKeepsEveryCard) {
   for (int method = 1; method <= 15; ++method) {
     SetUp();
-    SetWord(368, 28);
-    SetWord(375, 2);
-    SetWord(415, 1);
+    SetRule(rule::kTableauCount, 28);
+    SetRule(rule::kTableauDealt, 2);
+    SetRule(rule::kTableauFaceUp, 1);
     for (int i = 0; i < 28; ++i) {
       Tableau(i) = i % 3 == 2 ? "" : PileOf({i + 1, i + 53});
-      SetWord(375 + i, 2);
+      SetRule(rule::kTableauDealt + i, 2);
     }
     Reserve(0) = PileOf({40});
     Waste() = PileOf({41, 42});
     Stock() = PileOf({43});
     const std::vector<int> before = CardsOnTable();
-    MainGame().SetWord(75, 1);
+    MainGame().SetWord(state::kStockPassCount, 1);
     Redeal(method);
     EXPECT_EQ(CardsOnTable(), before) << "method " << method;
   }
 }
 
 TEST_F(RedealTest, AClickOnTheEmptyStockRedealsAsOneUndoStep) {
-  SetWord(15, -1);
-  SetWord(368, 2);
+  SetRule(rule::kRedealLimit, -1);
+  SetRule(rule::kTableauCount, 2);
   Tableau(0) = PileOf({1, 2});
   Tableau(1) = PileOf({3, 4, 5});
   ClearHistory(kUndoHistory);
-  SetGameFlag(2, 1);
-  SetWord(16, 2);
+  SetGameFlag(game_flag::kGameInProgress, 1);
+  SetRule(rule::kRedealWhenStockEmpty, 2);
   // The first press arms the empty stock, the release redeals.
   ExecuteMove(0, "Mazzo");
   ExecuteMove(0, "Mazzo");
   EXPECT_EQ(Tableau(0), PileOf({5, 1, 3}));
   EXPECT_EQ(Tableau(1), PileOf({2, 4}));
-  EXPECT_EQ(MainGame().Word(75), 1);
+  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 1);
   EXPECT_EQ(UndoStepCount(), 1);
   EXPECT_EQ(GetLastHistoryEntry(kUndoHistory), "003");
   ASSERT_TRUE(UndoRedo(true));
@@ -316,7 +319,7 @@ class SpiderRunsTest : public ::testing::Test {
     SetCfgField(62, 4, "0002");
     ASSERT_TRUE(LoadCurrentGameRules());
     ResetGameState();
-    SetGameFlag(2, 1);
+    SetGameFlag(game_flag::kGameInProgress, 1);
   }
   static std::string& Tableau(int i) { return Engine().tableau[static_cast<size_t>(i)]; }
   static std::string& Foundation(int i) { return Engine().foundations[static_cast<size_t>(i)]; }

@@ -77,15 +77,15 @@ class LegalityTest : public ::testing::Test {
     PreparePileLists();
     ResetGameRules();
     ResetGameState();
-    SetWord(32, 13);
-    SetWord(33, -1);
-    SetWord(13, -1);
-    SetWord(367, 4);
-    SetWord(368, 8);
-    SetWord(369, 4);
+    SetRule(rule::kFoundationCapacity, 13);
+    SetRule(rule::kTableauCapacity, -1);
+    SetRule(rule::kPickUpRule, -1);
+    SetRule(rule::kFoundationCount, 4);
+    SetRule(rule::kTableauCount, 8);
+    SetRule(rule::kReserveCount, 4);
   }
-  static void SetWord(int n, int value) { GameRules().Set(n, value); }
-  static void SetWords(int first, int count, int value) {
+  static void SetRule(int n, int value) { GameRules().Set(n, value); }
+  static void SetRules(int first, int count, int value) {
     for (int k = 0; k < count; ++k) GameRules().Set(first + k, value);
   }
   static std::string& Tableau(int i) { return Engine().tableau[static_cast<size_t>(i)]; }

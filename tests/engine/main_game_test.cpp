@@ -93,7 +93,7 @@ TEST(MainGameObject, TopGettersSubtractTheScrollOffset) {
   EngineTable table;
   TMainGame& game = MainGame();
   game.SetStockPileTop(0, 300);
-  game.SetWord(92, 120);
+  game.SetWord(state::kScrollOffset, 120);
   EXPECT_EQ(game.GetStockPileTop(0), 180);
   game.SetFoundationLeft(15, 44);
   game.SetFoundationTop(15, 130);
@@ -104,7 +104,7 @@ TEST(MainGameObject, TopGettersSubtractTheScrollOffset) {
   EXPECT_EQ(game.GetReserveTop(9), 5);
   EXPECT_EQ(GetTableauTop(39), 80);
   game.SetFoundationLeft(16, 9);  // no such foundation: the next word stays
-  EXPECT_EQ(game.Word(18), 0);
+  EXPECT_EQ(game.Word(state::kFoundationLeft + 16), 0);
 }
 
 TEST(MainGameObject, TopCardsOfNamedPiles) {
@@ -114,7 +114,7 @@ TEST(MainGameObject, TopCardsOfNamedPiles) {
   e.foundations[0] = "040";
   e.tableau[6] = "010011";
   e.reserves[9] = "052";
-  GameRules().Set(368, 7);
+  GameRules().Set(rule::kTableauCount, 7);
   const struct {
     const char* name;
     int top;
@@ -154,10 +154,10 @@ TEST(MainGameObject, FamilyFoldersHaveTheirResourceNames) {
 TEST(EngineGlobalsLifetime, CreateFreshListsAndTheSettingsStore) {
   EngineTable table;
   Engine().tableau[3] = "001";
-  MainGame().SetWord(75, 3);
+  MainGame().SetWord(state::kStockPassCount, 3);
   InitEngineGlobals();
   EXPECT_TRUE(Engine().tableau.empty());
-  EXPECT_EQ(MainGame().Word(75), 0);
+  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 0);
   EXPECT_EQ(Engine().tableBitmaps.size(), 29u);
   EXPECT_EQ(Engine().tableBitmaps[3].size(), QSize(100, 200));
   EXPECT_EQ(Engine().cardFaces.size(), 53u);

@@ -5,7 +5,10 @@
 #include "engine/auto_fill.h"
 #include "engine/click_to_destination.h"
 #include "engine/move_executor.h"
+#include "engine/rule_words.h"
+#include "engine/state_words.h"
 #include "engine/table_press.h"
+#include "foundation/game_state.h"
 #include "tests/engine/mouse_test_support.h"
 
 namespace qbtest {
@@ -57,18 +60,18 @@ TEST_F(MouseMoves, DrawThreeRecycleIsOneUndoStepAndKeepsToThePassLimit) {
   EXPECT_EQ(UndoStepCount(), steps + 1) << "turning the waste back and dealing three is one step";
   EXPECT_EQ(PileCardCount(StockPile()), 21);
   EXPECT_EQ(PileCardCount(WastePile()), 3);
-  EXPECT_EQ(MainGame().Word(75), 1);
+  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 1);
   // The waste's old bottom card is the stock's top card again: it is dealt first.
   const std::string after = TableText();
 
   table.Play("undo");
   EXPECT_EQ(TableText(), exhausted);
-  EXPECT_EQ(MainGame().Word(75), 0) << "undo gives the pass back";
+  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 0) << "undo gives the pass back";
   table.Play("redo");
   EXPECT_EQ(TableText(), after);
-  EXPECT_EQ(MainGame().Word(75), 1);
+  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 1);
 
-  GameRules().Set(15, 1);  // one pass, already made
+  GameRules().Set(rule::kRedealLimit, 1);  // one pass, already made
   for (int k = 0; k < 7; ++k) table.Play("click Mazzo");
   ASSERT_TRUE(StockPile().empty());
   const std::string limited = TableText();
@@ -76,16 +79,16 @@ TEST_F(MouseMoves, DrawThreeRecycleIsOneUndoStepAndKeepsToThePassLimit) {
   table.Play("click Mazzo");
   EXPECT_EQ(TableText(), limited) << "no pass is left";
   EXPECT_EQ(UndoStepCount(), limitedSteps);
-  EXPECT_EQ(MainGame().Word(75), 1);
+  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 1);
 }
 
 TEST_F(MouseMoves, UnlimitedPassesAreNotANumberToCompareWith) {
   ASSERT_TRUE(table.Deal(kKlondike, 5));
-  ASSERT_EQ(GameRules()[15], -1);
+  ASSERT_EQ(Rule(rule::kRedealLimit), -1);
   for (int pass = 1; pass <= 3; ++pass) {
     while (!StockPile().empty()) table.Play("click Mazzo");
     table.Play("click Mazzo");
-    EXPECT_EQ(MainGame().Word(75), pass);
+    EXPECT_EQ(MainGame().Word(state::kStockPassCount), pass);
     EXPECT_EQ(PileCardCount(WastePile()), 1);
   }
 }
@@ -97,10 +100,10 @@ TEST_F(MouseMoves, AFirstClickOnTheEmptyStockOnlyPressesItAndLeavingCancels) {
   int x = 0, y = 0;
   PointOf("Mazzo", 0, x, y);
   TableMouseDown(kLeftButton, 0, x, y);
-  EXPECT_EQ(MainGame().Word(91), 1);
+  EXPECT_EQ(MainGame().Word(state::kStockClickPending), 1);
   EXPECT_EQ(TableText(), before);
   DragCardsOnMouseMove(x + 500, y + 300);  // away from the stock
-  EXPECT_EQ(MainGame().Word(91), 0);
+  EXPECT_EQ(MainGame().Word(state::kStockClickPending), 0);
   TableMouseUp();
   EXPECT_EQ(TableText(), before) << "a pending stock click is dropped when the pointer leaves";
 }
@@ -224,27 +227,27 @@ TEST_F(MouseMoves, ADoubleClickThatActedSwallowsTheNextPress) {
   TableMouseDown(kLeftButton, 0, x, y);
   TableMouseUp();
   HandleTableDoubleClick(true, true);
-  EXPECT_TRUE(GetGameFlag(5));
+  EXPECT_TRUE(GetGameFlag(game_flag::kDoubleClickActed));
   EXPECT_EQ(PileTop(FoundationPile(0)) > 0 || PileTop(FoundationPile(3)) > 0 || PileTop(FoundationPile(1)) > 0 ||
                 PileTop(FoundationPile(2)) > 0,
             true);
   PointOf("Fila2", 0, x, y);
   EXPECT_FALSE(TableMouseDown(kLeftButton, 0, x, y));
   EXPECT_FALSE(IsDragging()) << "the press of the double click only clears the flag";
-  EXPECT_FALSE(GetGameFlag(5));
+  EXPECT_FALSE(GetGameFlag(game_flag::kDoubleClickActed));
   TableMouseUp();
 }
 
 TEST_F(MouseMoves, ADoubleClickOnAFaceDownCardSetsNoFlag) {
   ASSERT_TRUE(table.Deal(kKlondike, 1));
-  SetGameFlag(5, 0);
+  SetGameFlag(game_flag::kDoubleClickActed, 0);
   int x = 0, y = 0;
   PointOf("Fila7", 1, x, y);
-  MainGame().SetWord(87, x);
-  MainGame().SetWord(88, y);
+  MainGame().SetWord(state::kPressX, x);
+  MainGame().SetWord(state::kPressY, y);
   const std::string before = TableText();
   HandleTableDoubleClick(true, true);
-  EXPECT_FALSE(GetGameFlag(5));
+  EXPECT_FALSE(GetGameFlag(game_flag::kDoubleClickActed));
   EXPECT_EQ(TableText(), before);
 }
 
@@ -290,7 +293,7 @@ TEST_F(MouseMoves, NoAutomaticMovesAfterTheWinningDrop) {
   SetPile(Engine().tableau, 2, {Code(13, kSpades)});
   table.play.autoplayOn = true;
   table.Play("drag Fila3 -> Dest4");
-  EXPECT_TRUE(GetGameFlag(8));
+  EXPECT_TRUE(GetGameFlag(game_flag::kWonByLastMove));
   EXPECT_EQ(table.play.finished, 1);
   EXPECT_EQ(table.play.autoFills, 0) << "the game has ended";
   EXPECT_EQ(table.play.autoplays, 0);
@@ -309,12 +312,12 @@ TEST_F(MouseMoves, AnOrdinaryDropRunsTheAutomaticFillAndAutoplay) {
 
 TEST_F(MouseMoves, RowDealsStopAtTheLastPileAndUndoToTheTableBeforeTheDeal) {
   ASSERT_TRUE(table.Deal(kKlondike, 1));
-  GameRules().Set(10, 0);
-  for (int i = 0; i < 40; ++i) GameRules().Set(292 + i, 10);
+  GameRules().Set(rule::kVisibleStockShown, 0);
+  for (int i = 0; i < 40; ++i) GameRules().Set(rule::kTableauDealMode + i, 10);
   const std::map<int, int> cards = CardCounts();
   const std::string dealt = TableText();
   EXPECT_TRUE(PressStock());
-  EXPECT_EQ(GetSessionInt(0), 1);
+  EXPECT_EQ(GetSessionInt(session_int::kStockDeals), 1);
   EXPECT_EQ(UndoStepCount(), 1) << "the whole row is one step";
   EXPECT_EQ(PileCardCount(StockPile()), 24 - 7);
   const std::string afterRow = TableText();
@@ -325,7 +328,7 @@ TEST_F(MouseMoves, RowDealsStopAtTheLastPileAndUndoToTheTableBeforeTheDeal) {
   EXPECT_TRUE(Engine().tableau[8].empty());
   table.Play("undo");
   EXPECT_EQ(TableText(), dealt);
-  EXPECT_EQ(GetSessionInt(0), 0);
+  EXPECT_EQ(GetSessionInt(session_int::kStockDeals), 0);
   ExecuteMove(1, "Add_Tableau_41");
   ExecuteMove(1, "Fila41");
   ExecuteMove(Code(1, kSpades), "Dest17");
@@ -349,10 +352,10 @@ TEST_F(MouseMoves, UndoWithoutAStepBeepsAndOneStepModeAllowsOneUndoAMove) {
 
 TEST_F(MouseMoves, AStockPressThatDealsTwiceToTheReservesIsOneStep) {
   ASSERT_TRUE(table.Deal(kKlondike, 1));
-  GameRules().Set(10, 0);
-  GameRules().Set(369, 2);
-  GameRules().Set(342, 3);
-  GameRules().Set(343, 3);
+  GameRules().Set(rule::kVisibleStockShown, 0);
+  GameRules().Set(rule::kReserveCount, 2);
+  GameRules().Set(rule::kReserveDealMode, 3);
+  GameRules().Set(rule::kReserveDealMode + 1, 3);
   const std::string before = TableText();
   EXPECT_TRUE(PressStock());
   EXPECT_EQ(PileCardCount(ReservePile(0)), 2);
@@ -364,7 +367,7 @@ TEST_F(MouseMoves, AStockPressThatDealsTwiceToTheReservesIsOneStep) {
 
 TEST_F(MouseMoves, FillingPilesToThreeIsOneStepAndTurnsTheStockOnce) {
   ASSERT_TRUE(table.Deal(kKlondike, 1));
-  for (int i = 0; i < 40; ++i) GameRules().Set(292 + i, 9);
+  for (int i = 0; i < 40; ++i) GameRules().Set(rule::kTableauDealMode + i, 9);
   const std::string before = TableText();
   const std::map<int, int> cards = CardCounts();
   EXPECT_TRUE(PressStock());
@@ -384,19 +387,19 @@ TEST_F(MouseMoves, AStepPushedWithoutItsCountersFollowsTheHistoryFlags) {
   table.Play("click Mazzo");  // a step with its counters
   PushSnapshot(true, false);   // a redeal recorded the older way: only the "003" flag
   ReplaceLastUndoEntry(3);
-  MainGame().SetWord(75, 4);
+  MainGame().SetWord(state::kStockPassCount, 4);
   ASSERT_TRUE(UndoRedo(true));
-  EXPECT_EQ(MainGame().Word(75), 3) << "the flag gives the pass back";
+  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 3) << "the flag gives the pass back";
   ASSERT_TRUE(UndoRedo(false));
-  EXPECT_EQ(MainGame().Word(75), 4);
+  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 4);
   ASSERT_TRUE(UndoRedo(true));
   ASSERT_TRUE(UndoRedo(true));
-  EXPECT_EQ(MainGame().Word(75), 0) << "the known step restores its own count";
+  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 0) << "the known step restores its own count";
 }
 
 TEST_F(MouseMoves, KindNineteenEitherMovesTheCardOrReturnsIt) {
   ASSERT_TRUE(table.Deal(kFreecell, 1));
-  GameRules().Set(51, 19);
+  GameRules().Set(rule::kSpecialGameCode, 19);
   const std::map<int, int> cards = CardCounts();
   for (const char* line : {"drag Fila2 -> Fila1", "drag Fila1 -> Fila2", "drag Fila3 -> Appogg1", "drag Fila5 -> Fila4"}) {
     const std::string before = TableText();
@@ -412,7 +415,7 @@ TEST_F(MouseMoves, AJokerOnAFoundationChangesPlacesWithTheCardItStandsFor) {
   ASSERT_TRUE(table.Deal(kKlondike, 1));
   EmptyTable();
   constexpr int kJoker = 105;
-  GameRules().Set(84, 72);
+  GameRules().Set(rule::kFoundationMethod, 72);
   SetPile(Engine().foundations, 0, {Code(1, kHearts), kJoker});
   SetPile(Engine().tableau, 0, {Code(3, kHearts)});
   SetPile(Engine().tableau, 1, {Code(2, kHearts)});
@@ -433,7 +436,7 @@ TEST_F(MouseMoves, AClickThatMovesNothingAfterAnUndoKeepsTheTableAndTheRedoSide)
   PlayUi* previous = SetPlayUi(&ui);
   constexpr int kStorehouse = 32;
   ASSERT_TRUE(table.Deal(kStorehouse, 1));
-  ASSERT_EQ(GameRules()[23], 1);
+  ASSERT_EQ(Rule(rule::kAutoFillRule), 1);
   EmptyTable();
   EngineGlobals& e = Engine();
   SetPile(e.tableau, 0, {Code(9, kHearts)});

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/table_press.h"
+#include "foundation/game_state.h"
 #include "tests/engine/catalogue_test_support.h"
 #include "tests/engine/mouse_test_support.h"
 
@@ -79,7 +80,7 @@ TEST_P(MousePlayProperty, EveryGameKeepsItsCardsAndUndoesAndRedoesExactly) {
       const std::map<int, int> cards = CardCounts();
       ASSERT_FALSE(cards.empty());
       const std::vector<std::string> piles = PileNames();
-      for (int step = 0; step < 250 && GetGameFlag(2); ++step) {
+      for (int step = 0; step < 250 && GetGameFlag(game_flag::kGameInProgress); ++step) {
         const std::string action = RandomAction(random, piles);
         const Position before = Now();
         const int undoSteps = UndoStepCount();
@@ -96,7 +97,7 @@ TEST_P(MousePlayProperty, EveryGameKeepsItsCardsAndUndoesAndRedoesExactly) {
         ASSERT_EQ(CardCounts(), cards) << "game " << game << " deal " << deal << " after " << action;
         const Position after = Now();
         const bool isUndoRedo = action == "undo" || action == "redo";
-        if (isUndoRedo || after.table == before.table || !GetGameFlag(2)) continue;
+        if (isUndoRedo || after.table == before.table || !GetGameFlag(game_flag::kGameInProgress)) continue;
         SCOPED_TRACE("game " + std::to_string(game) + " deal " + std::to_string(deal) + ": " + action);
         // A double click is two presses: on the stock both act.
         const int steps = UndoStepCount() - undoSteps;

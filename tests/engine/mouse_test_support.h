@@ -34,8 +34,8 @@ class RecordingPlayUi : public ViewPlayUi {
   void PlaySound(std::string_view name, int) override { sounds.emplace_back(name); }
   bool FinishGame() override {
     ++finished;
-    SetGameFlag(2, 0);
-    return GetGameFlag(8);
+    SetGameFlag(game_flag::kGameInProgress, 0);
+    return GetGameFlag(game_flag::kWonByLastMove);
   }
   void ShowMainPopupMenu(int, int) override { ++popups; }
   void RefreshGameClock() override { ++clockRefreshes; }
@@ -96,7 +96,7 @@ class MouseTable {
     ResetMouseDrag();
     SetNewPlayerSwitches();
     if (!PrepareTableAndDeal(game, std::to_string(deal))) return false;
-    SetGameFlag(2, 1);
+    SetGameFlag(game_flag::kGameInProgress, 1);
     return true;
   }
 
@@ -123,8 +123,8 @@ class MouseTable {
 // The select-and-remove games and the pairing games (kinds 3, 4 and 33)
 // keep the cards picked so far on the first foundation's line.
 inline bool KeepsASelection() {
-  const int kind = GameRules()[51];
-  return GameRules()[39] != 0 || kind == 3 || kind == 4 || kind == 33;
+  const int kind = Rule(rule::kSpecialGameCode);
+  return Rule(rule::kSelectAndRemove) != 0 || kind == 3 || kind == 4 || kind == 33;
 }
 
 // The table as text; the selection is left out: picking a card is not a move.

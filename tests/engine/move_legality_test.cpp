@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/move_legality.h"
+#include "engine/rule_words.h"
+#include "engine/state_words.h"
 #include "foundation/cfg_record.h"
 #include "tests/engine/legality_test_support.h"
 
@@ -14,14 +16,14 @@ class MoveLegality : public LegalityTest {
     LegalityTest::SetUp();
     // Klondike-like piles: foundations up in suit from the Aces, tableau
     // down in alternating colours, Kings to spaces.
-    SetWords(52, 16, 1);
-    SetWords(68, 16, 1);
-    SetWords(84, 16, 0);
-    SetWord(52, 1);
-    SetWords(132, 40, 13);
-    SetWords(172, 40, 0);
-    SetWords(212, 40, 3);
-    SetWord(2, 1);
+    SetRules(rule::kFoundationBase, 16, 1);
+    SetRules(rule::kFoundationDirection, 16, 1);
+    SetRules(rule::kFoundationMethod, 16, 0);
+    SetRule(rule::kFoundationBase, 1);
+    SetRules(rule::kTableauEmptyFiller, 40, 13);
+    SetRules(rule::kTableauDirection, 40, 0);
+    SetRules(rule::kTableauMethod, 40, 3);
+    SetRule(rule::kRunRule, 1);
   }
 };
 
@@ -30,30 +32,30 @@ TEST_F(MoveLegality, FoundationDrops) {
   EXPECT_TRUE(CanDropOnPile(Hearts(1), "Dest01", true));
   EXPECT_TRUE(CanDropOnPile(Hearts(1), "Dest1", true)) << "a hit-test name without the leading zero";
   EXPECT_FALSE(CanDropOnPile(Hearts(1), "Dest01", false)) << "a run never goes to a foundation";
-  SetWord(84, 12);
+  SetRule(rule::kFoundationMethod, 12);
   EXPECT_FALSE(CanDropOnPile(Hearts(1), "Dest01", false)) << "whatever the rule code";
   EXPECT_FALSE(CanDropOnPile(Hearts(1), "Dest05", true)) << "a foundation not in use";
   EXPECT_FALSE(CanDropOnPile(Hearts(1), "Mazzo", true));
   EXPECT_FALSE(CanDropOnPile(Hearts(1), "Dest", true));
 
   Foundation(0) = FillerPile(12) + PileOf({Hearts(12)});
-  SetWord(84, 0);
+  SetRule(rule::kFoundationMethod, 0);
   EXPECT_FALSE(CanDropOnFoundation(0, Hearts(13), true)) << "a foundation of word 32 cards is full";
 
   // Rule 20 passes word 32 but stops at 52 cards.
-  SetWord(84, 20);
+  SetRule(rule::kFoundationMethod, 20);
   Foundation(0) = FillerPile(50) + PileOf({Hearts(12)});
   EXPECT_TRUE(CanDropOnFoundation(0, Hearts(13), true)) << "the 52nd card";
   Foundation(0) = FillerPile(51) + PileOf({Hearts(12)});
   EXPECT_FALSE(CanDropOnFoundation(0, Hearts(13), true)) << "a 53rd card";
 
-  SetWord(84, 10);
+  SetRule(rule::kFoundationMethod, 10);
   Foundation(0).clear();
   EXPECT_TRUE(CanDropOnFoundation(0, Clubs(12), true));
   EXPECT_FALSE(CanDropOnFoundation(0, Clubs(11), true));
 
   // Rule 22: a card goes up while a higher card of its suit (or its Ace) tops the tableau.
-  SetWord(84, 22);
+  SetRule(rule::kFoundationMethod, 22);
   Tableau(0) = PileOf({Clubs(9)});
   EXPECT_TRUE(CanDropOnFoundation(0, Clubs(4), true));
   EXPECT_FALSE(CanDropOnFoundation(0, Clubs(10), true));
@@ -64,8 +66,8 @@ TEST_F(MoveLegality, FoundationDrops) {
   // Kind 23: a tableau card waits for the stock group's boundary.
   HookRecorder hooks;
   hooks.answer = false;
-  SetWord(51, 23);
-  SetWord(84, 0);
+  SetRule(rule::kSpecialGameCode, 23);
+  SetRule(rule::kFoundationMethod, 0);
   Tableau(0) = PileOf({Hearts(1)});
   EXPECT_FALSE(CanDropOnFoundation(0, Hearts(1), true));
   hooks.answer = true;
@@ -73,9 +75,9 @@ TEST_F(MoveLegality, FoundationDrops) {
 }
 
 TEST_F(MoveLegality, CompletedRunsEnterEmptyRunFoundations) {
-  SetWords(52, 4, 82);
-  SetWord(55, 95);
-  SetWords(84, 4, 4);
+  SetRules(rule::kFoundationBase, 4, 82);
+  SetRule(rule::kFoundationBase + 3, 95);
+  SetRules(rule::kFoundationMethod, 4, 4);
   Tableau(0) = FillerPile(12) + PileOf({Clubs(1)});
   EXPECT_FALSE(CanDropOnFoundation(0, Clubs(1), true)) << "not by hand";
   EXPECT_TRUE(CanFoundationTakeCompletedRun(0, Clubs(1)));
@@ -83,7 +85,7 @@ TEST_F(MoveLegality, CompletedRunsEnterEmptyRunFoundations) {
   EXPECT_TRUE(CanFoundationTakeCompletedRun(3, Clubs(13))) << "start code 95 builds up";
   Foundation(1) = FillerPile(13);
   EXPECT_FALSE(CanFoundationTakeCompletedRun(1, Clubs(1))) << "a foundation that holds a run";
-  SetWord(54, 1);
+  SetRule(rule::kFoundationBase + 2, 1);
   EXPECT_FALSE(CanFoundationTakeCompletedRun(2, Clubs(1))) << "an ordinary foundation";
   EXPECT_FALSE(CanFoundationTakeCompletedRun(4, Clubs(1))) << "not in use";
 }
@@ -101,15 +103,15 @@ TEST_F(MoveLegality, TableauDrops) {
 
   SetCardFaceFlag(Engine().cardList, Clubs(9), '0');
   EXPECT_FALSE(CanDropOnTableau(1, Diamonds(8), true)) << "a face-down top card";
-  SetWord(51, 40);
+  SetRule(rule::kSpecialGameCode, 40);
   EXPECT_TRUE(CanDropOnTableau(1, Diamonds(8), true)) << "kind 40 builds on face-down cards";
-  SetWord(51, 0);
+  SetRule(rule::kSpecialGameCode, 0);
   SetCardFaceFlag(Engine().cardList, Clubs(9), '1');
 
-  SetWord(33, 2);
+  SetRule(rule::kTableauCapacity, 2);
   EXPECT_FALSE(CanDropOnTableau(0, Clubs(7), true)) << "a pile of word 33 cards is full";
   EXPECT_TRUE(CanDropOnTableau(1, Diamonds(8), true));
-  SetWord(33, -1);
+  SetRule(rule::kTableauCapacity, -1);
 
   // A run must itself follow the pile's rule (word 2), and may not go back on its own pile.
   Tableau(2) = PileOf({Spades(13), Hearts(12), Clubs(11)});
@@ -117,9 +119,9 @@ TEST_F(MoveLegality, TableauDrops) {
   Tableau(4) = PileOf({Diamonds(13)});
   ASSERT_TRUE(CanPickUpCard(Spades(12), false));
   EXPECT_FALSE(CanDropOnTableau(4, Spades(12), false)) << "the run breaks the alternating colours";
-  SetWord(2, 0);
+  SetRule(rule::kRunRule, 0);
   EXPECT_TRUE(CanDropOnTableau(4, Spades(12), false)) << "word 2 = 0: carried cards need no sequence";
-  SetWord(2, 10);
+  SetRule(rule::kRunRule, 10);
   EXPECT_TRUE(CanDropOnTableau(4, Spades(12), false)) << "word 2 = 10: runs in suit";
   ASSERT_TRUE(CanPickUpCard(Hearts(12), false));
   EXPECT_FALSE(CanDropOnTableau(4, Hearts(12), false)) << "word 2 = 10: a run of two suits";
@@ -128,9 +130,9 @@ TEST_F(MoveLegality, TableauDrops) {
   EXPECT_TRUE(CanDropOnTableau(2, Diamonds(10), true)) << "a later card is not taken for the run";
 
   // Rule 34: a run only to a space.
-  SetWords(212, 40, 34);
-  SetWords(132, 40, -1);
-  SetWord(2, 0);
+  SetRules(rule::kTableauMethod, 40, 34);
+  SetRules(rule::kTableauEmptyFiller, 40, -1);
+  SetRule(rule::kRunRule, 0);
   ASSERT_TRUE(CanPickUpCard(Spades(12), false));
   EXPECT_FALSE(CanDropOnTableau(4, Spades(12), false));
   Tableau(4).clear();
@@ -138,10 +140,10 @@ TEST_F(MoveLegality, TableauDrops) {
 }
 
 TEST_F(MoveLegality, RunsToASpaceAreCheckedAgainstTheSpaceTheyUse) {
-  SetWords(132, 40, -1);
-  SetWord(13, -5);
-  SetWord(368, 4);
-  SetWord(369, 1);
+  SetRules(rule::kTableauEmptyFiller, 40, -1);
+  SetRule(rule::kPickUpRule, -5);
+  SetRule(rule::kTableauCount, 4);
+  SetRule(rule::kReserveCount, 1);
   Tableau(0) = PileOf({Spades(10), Hearts(9), Clubs(8)});
   Tableau(1) = PileOf({Diamonds(2)});
   Tableau(2) = PileOf({Clubs(10)});
@@ -154,7 +156,7 @@ TEST_F(MoveLegality, RunsToASpaceAreCheckedAgainstTheSpaceTheyUse) {
 }
 
 TEST_F(MoveLegality, ReserveDrops) {
-  SetWord(369, 4);
+  SetRule(rule::kReserveCount, 4);
   struct Case {
     int code;
     int card;
@@ -182,27 +184,27 @@ TEST_F(MoveLegality, ReserveDrops) {
   };
   for (const Case& c : cases) {
     SetUp();
-    SetWord(332 + 1, c.code);
+    SetRule(rule::kReserveRule + 1, c.code);
     if (!c.reserveEmpty) Reserve(1) = PileOf({Clubs(1)});
     Reserve(2) = PileOf({c.card});
     EXPECT_EQ(CanDropOnPile(c.card, "Appogg02", c.single), c.expected) << c.what;
   }
   SetUp();
-  SetWord(332, 85);
+  SetRule(rule::kReserveRule, 85);
   Waste() = PileOf({Hearts(5)});
   EXPECT_TRUE(CanDropOnPile(Hearts(5), "Appogg01", false));
   Reserve(0) = FillerPile(5);
-  SetWord(332, 13);
+  SetRule(rule::kReserveRule, 13);
   EXPECT_FALSE(CanDropOnPile(Hearts(5), "Appogg01", true)) << "13: the first reserve holds 5";
   EXPECT_FALSE(CanDropOnPile(Hearts(5), "Appogg05", true)) << "a reserve not in use";
-  SetWord(333, 81);
+  SetRule(rule::kReserveRule + 1, 81);
   EXPECT_TRUE(CanDropOnPile(Hearts(5), "Appogg02", true)) << "81: a waste card";
   EXPECT_FALSE(CanDropOnPile(Hearts(5), "Appogg02", false));
 }
 
 TEST_F(MoveLegality, PickUpRules) {
-  SetWord(368, 4);
-  SetWord(369, 4);
+  SetRule(rule::kTableauCount, 4);
+  SetRule(rule::kReserveCount, 4);
   Tableau(0) = PileOf({Spades(13), Hearts(12), Clubs(11), Diamonds(10), Spades(9)});
   Tableau(1) = PileOf({Clubs(3), Hearts(12) + 52, Spades(11), Hearts(10), Clubs(9), Diamonds(8)});
   Tableau(2) = PileOf({Clubs(4)});
@@ -234,24 +236,24 @@ TEST_F(MoveLegality, PickUpRules) {
       {-13, Clubs(6), false, true, "-13: anything from elsewhere"},
   };
   for (const Case& c : cases) {
-    SetWord(13, c.rule);
+    SetRule(rule::kPickUpRule, c.rule);
     EXPECT_EQ(CanPickUpCard(c.card, c.toEmpty), c.expected) << c.what;
   }
-  SetWord(13, -1);
+  SetRule(rule::kPickUpRule, -1);
   ASSERT_TRUE(CanPickUpCard(Hearts(12), false));
-  EXPECT_EQ(MainGame().Word(97), Spades(9)) << "the top card of the run is remembered";
+  EXPECT_EQ(MainGame().Word(state::kExaminedRunTop), Spades(9)) << "the top card of the run is remembered";
   ASSERT_TRUE(CanPickUpCard(Clubs(6), false));
-  EXPECT_EQ(MainGame().Word(97), Clubs(6));
+  EXPECT_EQ(MainGame().Word(state::kExaminedRunTop), Clubs(6));
 
   // With -5 and no space: R + 1.
-  SetWord(13, -5);
+  SetRule(rule::kPickUpRule, -5);
   Tableau(3) = PileOf({Clubs(7)});
   EXPECT_TRUE(CanPickUpCard(Hearts(10), false));
   EXPECT_FALSE(CanPickUpCard(Spades(11), false));
 }
 
 TEST_F(MoveLegality, PickUpAtTheEdgesOfGaps) {
-  SetWord(13, -16);
+  SetRule(rule::kPickUpRule, -16);
   Tableau(0) = PileOf({Hearts(1), 0, Hearts(2), Hearts(3)});
   Tableau(1) = PileOf({Clubs(1), 0, 0, Clubs(2)});
   EXPECT_TRUE(CanPickUpCard(Hearts(1), false));
@@ -262,8 +264,8 @@ TEST_F(MoveLegality, PickUpAtTheEdgesOfGaps) {
 }
 
 TEST_F(MoveLegality, GatesAndGrids) {
-  SetWord(368, 20);
-  SetWord(369, 10);
+  SetRule(rule::kTableauCount, 20);
+  SetRule(rule::kReserveCount, 10);
   for (int i = 2; i < 20; ++i) Tableau(i) = PileOf({Clubs(1) + i % 13 + (i < 13 ? 0 : 52)});
   EXPECT_TRUE(IsGridCardFree(Clubs(1) + 2)) << "piles 0 and 1 empty: pile 2 is free";
   EXPECT_FALSE(IsGridCardFree(Clubs(1) + 3));
@@ -276,7 +278,7 @@ TEST_F(MoveLegality, GatesAndGrids) {
   EXPECT_TRUE(IsGridCardFree(Hearts(5)));
   Waste() = PileOf({Hearts(9)});
   EXPECT_TRUE(IsGridCardFree(Hearts(9))) << "cards elsewhere are free";
-  SetWord(13, -15);
+  SetRule(rule::kPickUpRule, -15);
   EXPECT_FALSE(CanPickUpCard(Hearts(4), false));
 
   EXPECT_FALSE(InSameRowOrColumn(3, 3, 4));
@@ -291,20 +293,20 @@ TEST_F(MoveLegality, GatesAndGrids) {
   EXPECT_FALSE(AreNeighboursInGrid5(4, 5));
   EXPECT_FALSE(AreNeighboursInGrid5(6, 6));
 
-  SetWord(25, 3);
-  SetWord(26, 4);
+  SetRule(rule::kGridRows, 3);
+  SetRule(rule::kGridColumns, 4);
   for (int i = 0; i < 20; ++i) Tableau(i).clear();
   Tableau(1) = PileOf({Hearts(1)});
   Tableau(9) = PileOf({Hearts(2)});
   EXPECT_FALSE(ColumnBelowEmpty("Fila02"));
   EXPECT_FALSE(ColumnBelowEmpty("Fila06")) << "pile 10 lies below pile 6";
   EXPECT_TRUE(ColumnBelowEmpty("Fila10"));
-  SetWord(25, 0);
+  SetRule(rule::kGridRows, 0);
   EXPECT_TRUE(ColumnBelowEmpty("Fila02")) << "not a grid";
 }
 
 TEST_F(MoveLegality, EmptyPilesBeforeTheNextRow) {
-  SetWord(368, 32);
+  SetRule(rule::kTableauCount, 32);
   for (int i = 0; i < 32; ++i) Tableau(i) = FillerPile(1, 53 + i);
   Stock() = PileOf({Hearts(1)});
   EXPECT_TRUE(CheckEmptyPileRows());
@@ -323,7 +325,7 @@ TEST_F(MoveLegality, EmptyPilesBeforeTheNextRow) {
 }
 
 TEST_F(MoveLegality, FaceUpCheckSkipsEmptySlots) {
-  SetWord(368, 3);
+  SetRule(rule::kTableauCount, 3);
   Tableau(0) = PileOf({Hearts(1), 0, Hearts(2)});
   EXPECT_TRUE(AreTableauCardsFaceUp());
   SetCardFaceFlag(Engine().cardList, Hearts(2), '0');
@@ -350,19 +352,19 @@ TEST_F(MoveLegality, SumGames) {
   EXPECT_EQ(code, 23);
 
   for (int i = 0; i < 16; ++i) Foundation(i) = PileOf({Clubs(i % 4 + 1)});
-  for (int row = 0; row < 4; ++row) MainGame().SetWord(120 + row, 10);
+  for (int row = 0; row < 4; ++row) MainGame().SetWord(state::kGridRowSum + row, 10);
   EXPECT_TRUE(FoundationRowSumsMatch(code));
   EXPECT_EQ(code, 48);
-  MainGame().SetWord(123, 11);
+  MainGame().SetWord(state::kGridRowSum + 3, 11);
   EXPECT_FALSE(FoundationRowSumsMatch(code));
   EXPECT_EQ(code, -52);
 }
 
 TEST_F(MoveLegality, GolfPlaysOntoTheWasteBothWays) {
-  SetWord(52, 0);
-  SetWord(68, 2);
-  SetWord(84, 2);
-  SetWord(368, 3);
+  SetRule(rule::kFoundationBase, 0);
+  SetRule(rule::kFoundationDirection, 2);
+  SetRule(rule::kFoundationMethod, 2);
+  SetRule(rule::kTableauCount, 3);
   SecondWaste() = PileOf({Hearts(13)});
   Tableau(0) = PileOf({Clubs(4), Spades(12)});
   Tableau(1) = PileOf({Clubs(1)});

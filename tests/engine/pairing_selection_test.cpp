@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/rule_words.h"
+#include "engine/state_words.h"
 #include "engine/undo_redo.h"
 #include "foundation/input_filters.h"
 #include "tests/engine/engine_test_support.h"
@@ -42,7 +44,7 @@ class PairingTest : public LegalityTest {
 };
 
 TEST_F(PairingTest, AQueenAndATwoLeaveTogetherAsOneMove) {
-  SetWord(51, 3);
+  SetRule(rule::kSpecialGameCode, 3);
   EXPECT_FALSE(Select(Hearts(12)));
   EXPECT_EQ(Foundation(0), PileOf({Hearts(12)}));
   EXPECT_TRUE(Select(Clubs(2)));
@@ -55,7 +57,7 @@ TEST_F(PairingTest, AQueenAndATwoLeaveTogetherAsOneMove) {
 }
 
 TEST_F(PairingTest, AThirdCardIsRefusedWithABeepAndASecondPressUnselects) {
-  SetWord(51, 3);
+  SetRule(rule::kSpecialGameCode, 3);
   Select(Spades(5));
   Select(Diamonds(7));
   EXPECT_FALSE(Select(Hearts(9)));
@@ -67,7 +69,7 @@ TEST_F(PairingTest, AThirdCardIsRefusedWithABeepAndASecondPressUnselects) {
 }
 
 TEST_F(PairingTest, UnderCodeFourThirteenIsTheSumAndAKingGoesAlone) {
-  SetWord(51, 4);
+  SetRule(rule::kSpecialGameCode, 4);
   EXPECT_TRUE(Select(Spades(13)));
   EXPECT_EQ(Tableau(5), "");
   Select(Hearts(9));
@@ -76,7 +78,7 @@ TEST_F(PairingTest, UnderCodeFourThirteenIsTheSumAndAKingGoesAlone) {
 }
 
 TEST_F(PairingTest, ChainsStandByTheGameKindsTest) {
-  SetWord(51, 33);
+  SetRule(rule::kSpecialGameCode, 33);
   ui.valid = false;
   EXPECT_FALSE(Select(Spades(5)));
   EXPECT_EQ(messages.Beeps(), 1);
@@ -105,7 +107,7 @@ TEST(WonGameInFastSearch, TheListOfLostGamesForgetsAWonGame) {
   ChainUi ui;
   RemoveWonGameFromFastSearch(1);
   EXPECT_TRUE(ui.removedNodes.empty());
-  MainGame().SetWord(110, 4);
+  MainGame().SetWord(state::kFastSearchType, 4);
   RemoveWonGameFromFastSearch(1);
   RemoveWonGameFromFastSearch(999);
   EXPECT_EQ(ui.removedNodes, std::vector<std::string>{MainGame().GetGameNameByNumber(1)});

@@ -6,7 +6,9 @@
 #include "engine/engine_ui.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
+#include "engine/rule_words.h"
 #include "engine/scores.h"
+#include "foundation/game_state.h"
 #include "tests/engine/legality_test_support.h"
 
 namespace qbtest {
@@ -60,8 +62,8 @@ class PokerGridTest : public LegalityTest {
  protected:
   void SetUp() override {
     LegalityTest::SetUp();
-    SetWord(51, 9);
-    SetWord(368, 25);
+    SetRule(rule::kSpecialGameCode, 9);
+    SetRule(rule::kTableauCount, 25);
   }
   void Place(int pile, int card) { Tableau(pile) = PileOf({card}); }
   void PlaceRow(int row, std::array<int, 5> cards) {
@@ -138,7 +140,7 @@ class PokerPanelRecorder : public EngineUi {
 
 TEST_F(PokerGridTest, AMoveIntoTheGridScoresAndShowsTheHandsThroughTheCard) {
   PokerPanelRecorder panel;
-  SetWords(212, 25, 67);
+  SetRules(rule::kTableauMethod, 25, 67);
   PlaceRow(0, {Hearts(13), Diamonds(13), Clubs(13), Spades(5), kJoker});
   Tableau(4).clear();
   Waste() = PileOf({Diamonds(5)});
@@ -147,12 +149,12 @@ TEST_F(PokerGridTest, AMoveIntoTheGridScoresAndShowsTheHandsThroughTheCard) {
   ASSERT_EQ(panel.shown[0].handsWithLastCard.size(), 1u);
   EXPECT_EQ(panel.shown[0].handsWithLastCard[0].name, "Full House");
   EXPECT_EQ(GetRunningScore(), 25);
-  EXPECT_FALSE(GetGameFlag(8));  // the grid is not full yet
+  EXPECT_FALSE(GetGameFlag(game_flag::kWonByLastMove));  // the grid is not full yet
   for (int i = 5; i < 25; ++i) Place(i, 53 + i);
   Tableau(24).clear();
   Waste() = PileOf({Spades(1)});
   ExecuteMove(Spades(1), "Fila25");
-  EXPECT_TRUE(GetGameFlag(8));  // a full grid ends the game
+  EXPECT_TRUE(GetGameFlag(game_flag::kWonByLastMove));  // a full grid ends the game
   EXPECT_EQ(GetRunningScore(), ScorePokerGrid(-1).total);
 }
 

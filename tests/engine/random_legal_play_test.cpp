@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engine/table_search.h"
+#include "foundation/game_state.h"
 #include "tests/engine/catalogue_test_support.h"
 #include "tests/engine/mouse_test_support.h"
 
@@ -23,7 +24,7 @@ bool PlayRandomMove(std::mt19937& random, std::string& played) {
   const std::string before = TableText();
   for (const std::string& move : moves) {
     if (!PlayLine(move)) return false;
-    if (TableText() != before || GetGameFlag(8) || !GetGameFlag(2)) {
+    if (TableText() != before || GetGameFlag(game_flag::kWonByLastMove) || !GetGameFlag(game_flag::kGameInProgress)) {
       played = move;
       return true;
     }
@@ -42,12 +43,12 @@ void CheckRandomLegalPlay(int game) {
     ASSERT_TRUE(table.Deal(game, deal * 1009)) << "game " << game;
     const std::map<int, int> cards = CardCounts();
     ASSERT_FALSE(cards.empty());
-    for (int step = 0; step < kSteps && GetGameFlag(2) && !GetGameFlag(8); ++step) {
+    for (int step = 0; step < kSteps && GetGameFlag(game_flag::kGameInProgress) && !GetGameFlag(game_flag::kWonByLastMove); ++step) {
       std::string move;
       if (!PlayRandomMove(random, move)) break;
       ASSERT_EQ(CardCounts(), cards) << "game " << game << " deal " << deal * 1009 << " after " << move;
     }
-    if (GetGameFlag(8)) {
+    if (GetGameFlag(game_flag::kWonByLastMove)) {
       EXPECT_TRUE(GetPlayUi().IsGameWon()) << "game " << game << " deal " << deal * 1009 << " reported won";
       EXPECT_EQ(play.finished, 1) << "a won game ends once";
     }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/rule_words.h"
+#include "engine/state_words.h"
 #include "engine/table_snapshots.h"
 #include "tests/engine/legality_test_support.h"
 
@@ -84,8 +86,8 @@ TEST_F(RowRulesTest, RowMatchOneOrThreeCardsApart) {
 }
 
 TEST_F(RowRulesTest, JumpsStayInsideAGridRow) {
-  SetWord(368, 12);
-  SetWord(28, 4);
+  SetRule(rule::kTableauCount, 12);
+  SetRule(rule::kGridRowLength, 4);
   for (int i = 0; i < 12; ++i) Tableau(i) = PileOf({Hearts(i + 1)});
   Tableau(5).clear();
   // source 1-based, destination 0-based.
@@ -96,12 +98,12 @@ TEST_F(RowRulesTest, JumpsStayInsideAGridRow) {
   EXPECT_EQ(JumpedPileIndex(1, 1), -1);   // one place away
   EXPECT_EQ(JumpedPileIndex(3, 4), -1);   // across the row edge
   EXPECT_TRUE(FindJumpedPile(12, 9));
-  SetWord(28, 0);  // no row width: nothing is jumped, nothing divides by zero
+  SetRule(rule::kGridRowLength, 0);  // no row width: nothing is jumped, nothing divides by zero
   EXPECT_EQ(JumpedPileIndex(1, 2), -1);
 }
 
 TEST_F(RowRulesTest, LastPileOfARowOfSeven) {
-  SetWord(368, 21);
+  SetRule(rule::kTableauCount, 21);
   Tableau(8) = PileOf({Hearts(1)});
   EXPECT_TRUE(IsLastPileInRow(7));
   EXPECT_TRUE(IsLastPileInRow(13));
@@ -115,12 +117,12 @@ class GapRulesTest : public LegalityTest {
  protected:
   void SetUp() override {
     LegalityTest::SetUp();
-    SetWord(368, 2);
+    SetRule(rule::kTableauCount, 2);
   }
 };
 
 TEST_F(GapRulesTest, RingGapsTakeTheNextInSuitOrAnAceAfterAQueen) {
-  SetWord(51, 46);
+  SetRule(rule::kSpecialGameCode, 46);
   Tableau(0) = PileOf({kGap, Hearts(3), Clubs(12), kGap, Spades(7)});
   Tableau(1) = PileOf({Diamonds(5), kGap, Hearts(9), Spades(10), kGap});
   struct Case {
@@ -147,7 +149,7 @@ TEST_F(GapRulesTest, RingGapsTakeTheNextInSuitOrAnAceAfterAQueen) {
 }
 
 TEST_F(GapRulesTest, FirstGapThatTakesTheCard) {
-  SetWord(51, 32);
+  SetRule(rule::kSpecialGameCode, 32);
   Tableau(0) = PileOf({Hearts(2), Hearts(3), kGap, Clubs(9), kGap});
   Tableau(1) = PileOf({kGap, Clubs(10), kGap});
   int pile = 0, slot = 0;
@@ -161,7 +163,7 @@ TEST_F(GapRulesTest, FirstGapThatTakesTheCard) {
   EXPECT_EQ(pile, 1);
   EXPECT_EQ(slot, 2);
   EXPECT_FALSE(FindGapForCard(Spades(5), pile, slot));
-  SetWord(51, 7);
+  SetRule(rule::kSpecialGameCode, 7);
   EXPECT_FALSE(FindGapForCard(Hearts(4), pile, slot));
 }
 
@@ -193,7 +195,7 @@ TEST_F(GapRulesTest, RowSequenceScore) {
 class GridRulesTest : public LegalityTest {};
 
 TEST_F(GridRulesTest, RowSlotPlacement) {
-  SetWord(368, 16);
+  SetRule(rule::kTableauCount, 16);
   Tableau(0) = PileOf({Hearts(13)});
   Tableau(1) = PileOf({Hearts(5)});
   Tableau(8) = PileOf({Clubs(13)});
@@ -216,9 +218,9 @@ TEST_F(GridRulesTest, EmptyTargetForCardsFromOutside) {
 }
 
 TEST_F(GridRulesTest, AdjacentPlacementAroundTheCellFilledLast) {
-  SetWord(368, 25);
+  SetRule(rule::kTableauCount, 25);
   EXPECT_TRUE(IsAdjacentGridPlacement(12));  // an empty grid takes any cell
-  EXPECT_EQ(MainGame().Word(120), 12);
+  EXPECT_EQ(MainGame().Word(state::kGridRowSum), 12);
   PushSnapshot(true, false);
   Tableau(12) = PileOf({Hearts(1)});
   EXPECT_EQ(LastFilledGridCell(), 12);
@@ -239,11 +241,11 @@ TEST_F(GridRulesTest, AdjacentPlacementAroundTheCellFilledLast) {
   Tableau(24) = PileOf({Hearts(5)});
   EXPECT_EQ(LastFilledGridCell(), 24);
   EXPECT_TRUE(IsAdjacentGridPlacement(0));
-  EXPECT_EQ(MainGame().Word(120), 0);
+  EXPECT_EQ(MainGame().Word(state::kGridRowSum), 0);
 }
 
 TEST_F(GridRulesTest, ChainsCrossTheGridFromTheFirstColumn) {
-  SetWord(368, 28);
+  SetRule(rule::kTableauCount, 28);
   for (int i = 0; i < 28; ++i) Tableau(i) = PileOf({53 + i});  // filler, second deck
   Tableau(7) = PileOf({Hearts(5)});    // row 1, column 0
   Tableau(8) = PileOf({Clubs(6)});     // row 1, column 1
@@ -275,7 +277,7 @@ TEST_F(GridRulesTest, ChainsCrossTheGridFromTheFirstColumn) {
 }
 
 TEST_F(GridRulesTest, AChainAcrossTheGridIsComplete) {
-  SetWord(368, 28);
+  SetRule(rule::kTableauCount, 28);
   for (int column = 0; column < 7; ++column) Tableau(column) = PileOf({Hearts(column + 8 > 13 ? column - 5 : column + 8)});
   // Ranks 8, 9, 10, J, Q, K, A: the King and the Ace are neighbours too.
   for (int column = 0; column < 7; ++column) Foundation(0) += Tableau(column);
@@ -289,7 +291,7 @@ TEST_F(GridRulesTest, AChainAcrossTheGridIsComplete) {
 }
 
 TEST_F(GridRulesTest, TopRanksAddingToNinetyOne) {
-  SetWord(368, 15);
+  SetRule(rule::kTableauCount, 15);
   std::vector<int> descending;  // 13 + 12 + ... + 1 = 91
   for (int rank = 13; rank >= 1; --rank) descending.push_back(rank);
   struct Case {

@@ -189,7 +189,7 @@ class Table {
   void Deal() {
     const GameRulesRecord& rules = GameRules();
     std::vector<int> deck;
-    for (int code = 1; code <= rules[371]; ++code) deck.push_back(code);
+    for (int code = 1; code <= rules[rule::kDeckSize]; ++code) deck.push_back(code);
     for (size_t i = deck.size() - 1; i > 0; --i) std::swap(deck[i], deck[Below(static_cast<int>(i) + 1)]);
     auto take = [&deck](int n, bool faceUp) {
       std::vector<int> cards(deck.end() - n, deck.end());
@@ -197,17 +197,17 @@ class Table {
       for (int card : cards) SetCardFaceFlag(Engine().cardList, card, faceUp ? '1' : '0');
       return cards;
     };
-    for (int k = 0; k < rules[368]; ++k) {
-      const int n = rules[375 + k], up = rules[415 + k];
+    for (int k = 0; k < rules[rule::kTableauCount]; ++k) {
+      const int n = rules[rule::kTableauDealt + k], up = rules[rule::kTableauFaceUp + k];
       std::vector<int> pile = take(n - std::min(n, up), false);
       const std::vector<int> top = take(std::min(n, up), true);
       pile.insert(pile.end(), top.begin(), top.end());
-      if (rules[31] == 1) std::stable_partition(pile.begin(), pile.end(), [](int c) { return Rank(c) == 13; });
+      if (rules[rule::kKingsToBottom] == 1) std::stable_partition(pile.begin(), pile.end(), [](int c) { return Rank(c) == 13; });
       Engine().tableau[static_cast<size_t>(k)] = Text(pile);
     }
-    Engine().stockGroup[2] = Text(take(rules[455], true));
-    Engine().stockGroup[1] = Text(take(rules[373], true));
-    Engine().stockGroup[0] = Text(take(rules[372], false));
+    Engine().stockGroup[2] = Text(take(rules[rule::kWasteDealt], true));
+    Engine().stockGroup[1] = Text(take(rules[rule::kVisibleStockDealt], true));
+    Engine().stockGroup[0] = Text(take(rules[rule::kStockDealt], false));
     ASSERT_TRUE(deck.empty()) << game_.name << ": the deal words leave " << deck.size() << " cards";
   }
 
@@ -351,9 +351,9 @@ TEST_P(GamesAgainstTheTextbook, EveryCardAndTargetOnPlayedPositions) {
   qbtest::EngineTable table(qbtest::ProjectDefinitions());
   SetCfgField(62, 4, IntToStrZero(game.number, 4));
   ASSERT_TRUE(LoadCurrentGameRules()) << game.name;
-  ASSERT_EQ(GameRules()[367], game.foundations) << game.name;
-  ASSERT_EQ(GameRules()[368], game.tableau) << game.name;
-  ASSERT_EQ(GameRules()[369], game.reserves) << game.name;
+  ASSERT_EQ(Rule(rule::kFoundationCount), game.foundations) << game.name;
+  ASSERT_EQ(Rule(rule::kTableauCount), game.tableau) << game.name;
+  ASSERT_EQ(Rule(rule::kReserveCount), game.reserves) << game.name;
 
   std::vector<std::string> differences;
   int compared = 0, legal = 0;

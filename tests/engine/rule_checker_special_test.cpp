@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/rule_checker.h"
+#include "engine/rule_words.h"
 #include "tests/engine/legality_test_support.h"
 
 namespace {
@@ -49,27 +50,27 @@ TEST_F(SpecialCodes, BuildRulesOfOneLayout) {
       {"30: only in suit", TableauCode(30, Hearts(8), Diamonds(7), 1), false, pile(1, {Hearts(8)})},
       {"46: no Queen on a Jack", Code(46, Hearts(11), Hearts(12)), false},
       {"46: up in any suit", Code(46, Hearts(10), Clubs(11)), true},
-      {"46: the start rank on an empty foundation", Code(46, -1, Clubs(5), 2), true, [] { GameRules().Set(54, 5); }},
-      {"49: waits for its tableau pile", Code(49, -1, Clubs(5), 2), false, [] { GameRules().Set(54, 5); }},
+      {"46: the start rank on an empty foundation", Code(46, -1, Clubs(5), 2), true, [] { GameRules().Set(rule::kFoundationBase + 2, 5); }},
+      {"49: waits for its tableau pile", Code(49, -1, Clubs(5), 2), false, [] { GameRules().Set(rule::kFoundationBase + 2, 5); }},
       {"51: the suit of its tableau pile's bottom card", Code(51, -1, Clubs(5), 2), true,
-       [] { GameRules().Set(54, 5); Tableau(2) = PileOf({Clubs(9), Hearts(3)}); }},
+       [] { GameRules().Set(rule::kFoundationBase + 2, 5); Tableau(2) = PileOf({Clubs(9), Hearts(3)}); }},
       {"51: another suit", Code(51, -1, Hearts(5), 2), false,
-       [] { GameRules().Set(54, 5); Tableau(2) = PileOf({Clubs(9), Hearts(3)}); }},
+       [] { GameRules().Set(rule::kFoundationBase + 2, 5); Tableau(2) = PileOf({Clubs(9), Hearts(3)}); }},
       {"47: no Queen on a King", Code(47, Hearts(13), Hearts(12)), false},
       {"47: a King on an Ace", Code(47, Hearts(1), Clubs(13)), true},
-      {"50 on foundation 3: the start rank alone decides", Code(50, -1, Clubs(5), 2), true, [] { GameRules().Set(54, 5); }},
-      {"50 on foundation 11: waits for tableau pile 3", Code(50, -1, Clubs(5), 10), false, [] { GameRules().Set(62, 5); }},
+      {"50 on foundation 3: the start rank alone decides", Code(50, -1, Clubs(5), 2), true, [] { GameRules().Set(rule::kFoundationBase + 2, 5); }},
+      {"50 on foundation 11: waits for tableau pile 3", Code(50, -1, Clubs(5), 10), false, [] { GameRules().Set(rule::kFoundationBase + 10, 5); }},
       {"52 on foundation 11: the suit of pile 3's bottom card", Code(52, -1, Clubs(5), 10), true,
-       [] { GameRules().Set(62, 5); Tableau(2) = PileOf({Clubs(9)}); }},
+       [] { GameRules().Set(rule::kFoundationBase + 10, 5); Tableau(2) = PileOf({Clubs(9)}); }},
       {"48: a Queen to a space", TableauCode(48, -1, Clubs(12)), true},
       {"48: a lone Queen takes another card", TableauCode(48, Clubs(12), Hearts(4), 2), true, pile(2, {Clubs(12)})},
       {"58: foundation 1 starts with an Ace or a King", Code(58, -1, Clubs(1)), true},
       {"58: foundation 3 not with an Ace", Code(58, -1, Clubs(1), 2), false},
       {"58: foundation 5 takes nothing", Code(58, -1, Clubs(13), 4), false},
       {"58: tableau piles 5-8 feed their own foundation while the stock lasts", Code(58, Clubs(4), Clubs(5), 2), false,
-       [] { Stock() = PileOf({Hearts(2)}); Tableau(4) = PileOf({Clubs(5)}); GameRules().Set(70, 1); }},
+       [] { Stock() = PileOf({Hearts(2)}); Tableau(4) = PileOf({Clubs(5)}); GameRules().Set(rule::kFoundationDirection + 2, 1); }},
       {"58: in suit by the direction word", Code(58, Clubs(4), Clubs(5), 0), true,
-       [] { Stock() = PileOf({Hearts(2)}); Tableau(4) = PileOf({Clubs(5)}); GameRules().Set(68, 1); }},
+       [] { Stock() = PileOf({Hearts(2)}); Tableau(4) = PileOf({Clubs(5)}); GameRules().Set(rule::kFoundationDirection, 1); }},
       {"79: the thirteenth card from the foundation's own reserve", Code(79, Hearts(12), Hearts(13), 2), true,
        [] { Foundation(2) = FillerPile(11) + PileOf({Hearts(12)}); Reserve(2) = PileOf({Hearts(13)}); }},
       {"79: not from the tableau", Code(79, Hearts(12), Hearts(13), 2), false,
@@ -99,7 +100,7 @@ TEST_F(SpecialCodes, BuildRulesOfOneLayout) {
       {"87: down through the cycle", Code(87, Clubs(5), Diamonds(4)), true},
       {"87: any card to an empty pile", Code(87, -1, Diamonds(9)), true},
       {"91: the step of two set by foundation 1", Code(91, Clubs(3), Clubs(5), 1), true,
-       [] { GameRules().Set(367, 4); Foundation(0) = PileOf({Hearts(1), Hearts(3)}); Foundation(1) = PileOf({Clubs(3)}); }},
+       [] { GameRules().Set(rule::kFoundationCount, 4); Foundation(0) = PileOf({Hearts(1), Hearts(3)}); Foundation(1) = PileOf({Clubs(3)}); }},
       {"91: refuses a step of one then", Code(91, Clubs(3), Clubs(4), 1), false,
        [] { Foundation(0) = PileOf({Hearts(1), Hearts(3)}); }},
       {"91: without a step either is good", Code(91, Clubs(3), Clubs(4), 1), true},
@@ -108,10 +109,10 @@ TEST_F(SpecialCodes, BuildRulesOfOneLayout) {
       {"91: a King under an Ace is step one", Code(91, Clubs(13), Clubs(1), 1), true,
        [] { Foundation(0) = PileOf({Hearts(13), Hearts(1)}); }},
       {"93: up in suit by threes on a started pile", TableauCode(93, Hearts(5), Hearts(8), 1), true,
-       [] { GameRules().Set(133, 2); Tableau(1) = PileOf({Hearts(2), Hearts(5)}); }},
-      {"93: an empty pile takes its start rank", TableauCode(93, -1, Hearts(2), 1), true, [] { GameRules().Set(133, 2); }},
+       [] { GameRules().Set(rule::kTableauEmptyFiller + 1, 2); Tableau(1) = PileOf({Hearts(2), Hearts(5)}); }},
+      {"93: an empty pile takes its start rank", TableauCode(93, -1, Hearts(2), 1), true, [] { GameRules().Set(rule::kTableauEmptyFiller + 1, 2); }},
       {"93: a lone wrong card swaps only with a lone start card", TableauCode(93, Clubs(4), Hearts(2), 1), true,
-       [] { GameRules().Set(133, 2); GameRules().Set(135, 4); Tableau(1) = PileOf({Clubs(4)}); Tableau(3) = PileOf({Hearts(2)}); }},
+       [] { GameRules().Set(rule::kTableauEmptyFiller + 1, 2); GameRules().Set(rule::kTableauEmptyFiller + 3, 4); Tableau(1) = PileOf({Clubs(4)}); Tableau(3) = PileOf({Hearts(2)}); }},
       {"94: the other colour down", TableauCode(94, Spades(9), Hearts(8)), true},
       {"94: a reserve card asks its followers", TableauCode(94, Spades(9), Hearts(8)), true,
        [] { Reserve(1) = PileOf({Hearts(8)}); }},
@@ -122,13 +123,13 @@ TEST_F(SpecialCodes, BuildRulesOfOneLayout) {
       {"95: an Ace to an empty foundation", Code(95, -1, Hearts(1)), true},
       {"95: no Ace on a King", Code(95, Hearts(13), Hearts(1)), false},
       {"97: foundation 5 builds by foundation 1's start rank", Code(97, Clubs(6), Spades(9), 4), true,
-       [] { GameRules().Set(367, 8); Foundation(0) = PileOf({Hearts(3)}); Foundation(4) = PileOf({Clubs(6)}); }},
+       [] { GameRules().Set(rule::kFoundationCount, 8); Foundation(0) = PileOf({Hearts(3)}); Foundation(4) = PileOf({Clubs(6)}); }},
       {"97: a two on a Queen", Code(97, Clubs(12), Spades(2), 4), true,
-       [] { GameRules().Set(367, 8); Foundation(0) = PileOf({Hearts(3)}); Foundation(4) = PileOf({Clubs(12)}); }},
+       [] { GameRules().Set(rule::kFoundationCount, 8); Foundation(0) = PileOf({Hearts(3)}); Foundation(4) = PileOf({Clubs(12)}); }},
       {"97: not past 11 cards", Code(97, Clubs(6), Spades(9), 4), false,
-       [] { GameRules().Set(367, 8); Foundation(0) = PileOf({Hearts(3)}); Foundation(4) = FillerPile(11) + PileOf({Clubs(6)}); }},
+       [] { GameRules().Set(rule::kFoundationCount, 8); Foundation(0) = PileOf({Hearts(3)}); Foundation(4) = FillerPile(11) + PileOf({Clubs(6)}); }},
       {"97: an empty foundation takes its start rank", Code(97, -1, Spades(2), 5), true,
-       [] { GameRules().Set(367, 8); GameRules().Set(57, 2); }},
+       [] { GameRules().Set(rule::kFoundationCount, 8); GameRules().Set(rule::kFoundationBase + 5, 2); }},
       {"98: a seven on an Ace", Code(98, Hearts(1), Hearts(7)), true},
       {"98: a two on an Ace", Code(98, Hearts(1), Hearts(2)), true},
       {"99: from tableau piles 1-8 while no pile is empty", Code(99, Hearts(1), Hearts(2)), true,
@@ -136,20 +137,20 @@ TEST_F(SpecialCodes, BuildRulesOfOneLayout) {
       {"99: a gap in the tableau while the stock lasts", Code(99, Hearts(1), Hearts(2)), false,
        [] { Stock() = PileOf({Clubs(9)}); Tableau(3) = PileOf({Hearts(2)}); }},
       {"100: piles 1-8 are fed from piles 9-16", TableauCode(100, Spades(9), Hearts(8), 2), true,
-       [] { GameRules().Set(368, 32); for (int i = 0; i < 32; ++i) Tableau(i) = FillerPile(2);
+       [] { GameRules().Set(rule::kTableauCount, 32); for (int i = 0; i < 32; ++i) Tableau(i) = FillerPile(2);
             Tableau(2) = PileOf({Spades(9)}); Tableau(10) = PileOf({Clubs(2), Hearts(8)}); }},
       {"100: not from piles 17-24", TableauCode(100, Spades(9), Hearts(8), 2), false,
-       [] { GameRules().Set(368, 32); Tableau(2) = PileOf({Spades(9)}); Tableau(18) = PileOf({Hearts(8)}); }},
+       [] { GameRules().Set(rule::kTableauCount, 32); Tableau(2) = PileOf({Spades(9)}); Tableau(18) = PileOf({Hearts(8)}); }},
       {"100: an empty row over a filled one", TableauCode(100, Spades(9), Hearts(8), 10), false,
-       [] { GameRules().Set(368, 32); Tableau(10) = PileOf({Spades(9)}); Tableau(18) = PileOf({Hearts(8)}); Tableau(9) = ""; Tableau(17) = PileOf({Clubs(2)}); }},
+       [] { GameRules().Set(rule::kTableauCount, 32); Tableau(10) = PileOf({Spades(9)}); Tableau(18) = PileOf({Hearts(8)}); Tableau(9) = ""; Tableau(17) = PileOf({Clubs(2)}); }},
       {"101: pile 5 takes a card when piles 1-5 are empty", TableauCode(101, -1, Hearts(8), 4), true,
-       [] { GameRules().Set(368, 10); Reserve(0) = PileOf({Hearts(8)}); }},
+       [] { GameRules().Set(rule::kTableauCount, 10); Reserve(0) = PileOf({Hearts(8)}); }},
       {"101: not while one of them holds a card", TableauCode(101, -1, Hearts(8), 4), false,
-       [] { GameRules().Set(368, 10); Reserve(0) = PileOf({Hearts(8)}); Tableau(1) = PileOf({Clubs(2)}); }},
+       [] { GameRules().Set(rule::kTableauCount, 10); Reserve(0) = PileOf({Hearts(8)}); Tableau(1) = PileOf({Clubs(2)}); }},
       {"101: pile 3 never takes one", TableauCode(101, -1, Hearts(8), 2), false,
-       [] { GameRules().Set(368, 10); Reserve(0) = PileOf({Hearts(8)}); }},
+       [] { GameRules().Set(rule::kTableauCount, 10); Reserve(0) = PileOf({Hearts(8)}); }},
       {"101: an open pile of the left half in suit both ways", TableauCode(101, Hearts(9), Hearts(8), 1), true,
-       [] { GameRules().Set(368, 10); Tableau(1) = PileOf({Hearts(9)}); Reserve(0) = PileOf({Hearts(8)}); }},
+       [] { GameRules().Set(rule::kTableauCount, 10); Tableau(1) = PileOf({Hearts(9)}); Reserve(0) = PileOf({Hearts(8)}); }},
       {"102: with no direction both the 6 and the 8", Code(102, Hearts(7), Hearts(6)), true},
       {"102: the 8", Code(102, Hearts(7), Hearts(8)), true},
       {"102: the last built foundation sets the way", Code(102, Hearts(7), Hearts(8)), false,
@@ -158,20 +159,20 @@ TEST_F(SpecialCodes, BuildRulesOfOneLayout) {
       {"108: not while the stock holds cards", Code(108, Hearts(13), Hearts(1)), false,
        [] { Stock() = PileOf({Clubs(9)}); }},
       {"109: pile 12 waits for pile 4 or 20", Code(109, Hearts(4), Hearts(5)), false,
-       [] { for (int i = 0; i < 40; ++i) Tableau(i) = PileOf({Spades(1) + i % 13}); GameRules().Set(368, 40); Tableau(11) = PileOf({Hearts(5)}); }},
+       [] { for (int i = 0; i < 40; ++i) Tableau(i) = PileOf({Spades(1) + i % 13}); GameRules().Set(rule::kTableauCount, 40); Tableau(11) = PileOf({Hearts(5)}); }},
       {"109: pile 12 with pile 20 empty", Code(109, Hearts(4), Hearts(5)), true,
-       [] { for (int i = 0; i < 40; ++i) Tableau(i) = PileOf({Spades(1) + i % 13}); GameRules().Set(368, 40); Tableau(11) = PileOf({Hearts(5)}); Tableau(19) = ""; }},
+       [] { for (int i = 0; i < 40; ++i) Tableau(i) = PileOf({Spades(1) + i % 13}); GameRules().Set(rule::kTableauCount, 40); Tableau(11) = PileOf({Hearts(5)}); Tableau(19) = ""; }},
       {"109: pile 3 with its reserve empty", Code(109, Hearts(4), Hearts(5)), true,
-       [] { for (int i = 0; i < 40; ++i) Tableau(i) = PileOf({Spades(1) + i % 13}); GameRules().Set(368, 40); Tableau(2) = PileOf({Hearts(5)}); }},
+       [] { for (int i = 0; i < 40; ++i) Tableau(i) = PileOf({Spades(1) + i % 13}); GameRules().Set(rule::kTableauCount, 40); Tableau(2) = PileOf({Hearts(5)}); }},
       {"109: pile 3 under a filled reserve and pile 11", Code(109, Hearts(4), Hearts(5)), false,
-       [] { for (int i = 0; i < 40; ++i) Tableau(i) = PileOf({Spades(1) + i % 13}); GameRules().Set(368, 40); Tableau(2) = PileOf({Hearts(5)}); Reserve(2) = PileOf({Clubs(9)}); }},
+       [] { for (int i = 0; i < 40; ++i) Tableau(i) = PileOf({Spades(1) + i % 13}); GameRules().Set(rule::kTableauCount, 40); Tableau(2) = PileOf({Hearts(5)}); Reserve(2) = PileOf({Clubs(9)}); }},
   });
 }
 
 TEST_F(SpecialCodes, JokerFoundations) {
   const auto foundations = [](std::initializer_list<int> first) {
     return [first] {
-      for (int i = 0; i < 4; ++i) GameRules().Set(52 + i, -2);
+      for (int i = 0; i < 4; ++i) GameRules().Set(rule::kFoundationBase + i, -2);
       Foundation(0) = PileOf(first);
     };
   };
@@ -195,24 +196,24 @@ TEST_F(SpecialCodes, JokerFoundations) {
 
 // Rule values steer indices and divisors: they never read outside the table.
 TEST_F(SpecialCodes, GuardsAgainstRuleValues) {
-  SetWord(367, 8);
+  SetRule(rule::kFoundationCount, 8);
   Foundation(1) = PileOf({Hearts(4)});
   EXPECT_FALSE(CheckMoveAllowed(Code(97, Hearts(4), Hearts(5), 1))) << "a first-half foundation has no partner";
-  SetWord(367, 1);
+  SetRule(rule::kFoundationCount, 1);
   Foundation(0) = PileOf({Hearts(4)});
   EXPECT_FALSE(CheckMoveAllowed(Code(97, Hearts(4), Hearts(8), 0))) << "one foundation is its own half";
 
-  SetWord(28, 0);
+  SetRule(rule::kGridRowLength, 0);
   Tableau(2) = PileOf({Hearts(5)});
   EXPECT_FALSE(CheckMoveAllowed(TableauCode(70, -1, Hearts(5), 3))) << "no grid width";
-  SetWord(28, 4);
+  SetRule(rule::kGridRowLength, 4);
   EXPECT_TRUE(CheckMoveAllowed(TableauCode(70, -1, Hearts(5), 3))) << "pile 3 beside pile 4";
   EXPECT_FALSE(CheckMoveAllowed(TableauCode(70, -1, Hearts(5), 4))) << "pile 3 ends a row, pile 5 starts the next";
-  SetWord(368, 12);
+  SetRule(rule::kTableauCount, 12);
   EXPECT_TRUE(CheckMoveAllowed(TableauCode(70, -1, Hearts(5), 6))) << "below";
   Tableau(6) = PileOf({Clubs(9)});
   EXPECT_FALSE(CheckMoveAllowed(TableauCode(70, Clubs(9), Hearts(5), 6))) << "the target must be empty";
-  SetWord(28, 1);
+  SetRule(rule::kGridRowLength, 1);
   EXPECT_FALSE(CheckMoveAllowed(TableauCode(70, -1, Hearts(5), 0))) << "a grid one pile wide: two rows away";
   EXPECT_TRUE(CheckMoveAllowed(TableauCode(70, -1, Hearts(5), 3))) << "the pile below";
 

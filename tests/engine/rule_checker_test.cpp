@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/rule_checker.h"
+#include "engine/rule_words.h"
 #include "tests/engine/legality_test_support.h"
 
 namespace {
@@ -31,7 +32,7 @@ class RuleChecker : public LegalityTest {
 // the rule code, the rank step of the direction, the stop at the base rank
 // and the King-Ace wrap.
 TEST_F(RuleChecker, CommonTestOnCards) {
-  const auto wrap = [](int value) { return [value] { GameRules().Set(252, value); }; };
+  const auto wrap = [](int value) { return [value] { GameRules().Set(rule::kTableauWrap, value); }; };
   Check({
       {"the same card as target and card", {.target = Hearts(7), .card = Hearts(7), .rule = 12}, false},
       {"rule 0: in suit", {.target = Hearts(7), .card = Hearts(6), .direction = 0, .rule = 0}, true},
@@ -73,7 +74,7 @@ TEST_F(RuleChecker, CommonTestOnCards) {
       {"foundation either way, base 1: the Ace is refused on the King but the Queen goes",
        {.target = Hearts(13), .card = Hearts(12), .base = 1, .direction = 2, .toFoundation = true}, true},
       {"wrap word 2: a two on an Ace when building up", {.target = Hearts(1), .card = Hearts(2), .direction = 1, .rule = 2},
-       true, [] { GameRules().Set(252, 2); GameRules().Set(172, 1); }},
+       true, [] { GameRules().Set(rule::kTableauWrap, 2); GameRules().Set(rule::kTableauDirection, 1); }},
       {"wrap word 2: a Queen on a King", {.target = Hearts(13), .card = Hearts(12), .direction = 0, .rule = 2}, true, wrap(2)},
       {"wrap word 2: no step between the ends", {.target = Hearts(7), .card = Hearts(6), .direction = 0, .rule = 2}, false,
        wrap(2)},
@@ -125,7 +126,7 @@ TEST_F(RuleChecker, CommonTestOnEmptyPiles) {
 TEST_F(RuleChecker, StartBalanceOfAFoundationGroup) {
   const auto group = [](int base) {
     return [base] {
-      for (int i = 0; i < 4; ++i) GameRules().Set(52 + i, base);
+      for (int i = 0; i < 4; ++i) GameRules().Set(rule::kFoundationBase + i, base);
       Foundation(0) = PileOf({Hearts(1)});
       Foundation(1) = PileOf({Diamonds(1)});
     };
@@ -139,10 +140,10 @@ TEST_F(RuleChecker, StartBalanceOfAFoundationGroup) {
       {"81: not an Ace", query(81, Spades(2)), false, group(81)},
       {"85: a black Ace of a new suit", query(85, Clubs(1)), true, group(85)},
       {"85: a suit twice", query(85, Clubs(1)), false,
-       [] { for (int i = 0; i < 4; ++i) GameRules().Set(52 + i, 85); Foundation(0) = PileOf({Clubs(1) + 52}); }},
-      {"84: a King", query(84, Spades(13)), true, [] { for (int i = 0; i < 4; ++i) GameRules().Set(52 + i, 84); }},
-      {"90: a two", query(90, Spades(2)), true, [] { for (int i = 0; i < 4; ++i) GameRules().Set(52 + i, 90); }},
-      {"90: an Ace", query(90, Spades(1)), false, [] { for (int i = 0; i < 4; ++i) GameRules().Set(52 + i, 90); }},
+       [] { for (int i = 0; i < 4; ++i) GameRules().Set(rule::kFoundationBase + i, 85); Foundation(0) = PileOf({Clubs(1) + 52}); }},
+      {"84: a King", query(84, Spades(13)), true, [] { for (int i = 0; i < 4; ++i) GameRules().Set(rule::kFoundationBase + i, 84); }},
+      {"90: a two", query(90, Spades(2)), true, [] { for (int i = 0; i < 4; ++i) GameRules().Set(rule::kFoundationBase + i, 90); }},
+      {"90: an Ace", query(90, Spades(1)), false, [] { for (int i = 0; i < 4; ++i) GameRules().Set(rule::kFoundationBase + i, 90); }},
       {"a joker starts nothing", query(81, kJoker), false, group(81)},
   });
 }
@@ -155,7 +156,7 @@ TEST_F(RuleChecker, StockFirstAndDealingFromTheWaste) {
   const MoveQuery toFoundation{.target = -1, .card = Clubs(1), .base = 1, .direction = 1, .toFoundation = true};
   const auto table = [](int stockFirst) {
     return [stockFirst] {
-      GameRules().Set(35, stockFirst);
+      GameRules().Set(rule::kStockFirst, stockFirst);
       Stock() = PileOf({Hearts(2)});
       Waste() = PileOf({Spades(4)});
       Tableau(0) = PileOf({Clubs(7)});
@@ -182,9 +183,9 @@ TEST_F(RuleChecker, StockFirstAndDealingFromTheWaste) {
 
 // The queries built from a pile's own rule words.
 TEST_F(RuleChecker, QueriesReadThePileWords) {
-  SetWord(52 + 2, 1);
-  SetWord(68 + 2, 1);
-  SetWord(84 + 2, 0);
+  SetRule(rule::kFoundationBase + 2, 1);
+  SetRule(rule::kFoundationDirection + 2, 1);
+  SetRule(rule::kFoundationMethod + 2, 0);
   const MoveQuery f = FoundationMoveQuery(2, Hearts(3), Hearts(4));
   EXPECT_EQ(f.base, 1);
   EXPECT_EQ(f.firstBase, 1);
@@ -193,11 +194,11 @@ TEST_F(RuleChecker, QueriesReadThePileWords) {
   EXPECT_TRUE(f.noStopAtBase);
   EXPECT_TRUE(CheckMoveAllowed(f));
 
-  SetWord(52, 1);
-  SetWord(132 + 5, 13);
-  SetWord(172 + 5, 0);
-  SetWord(212 + 5, 3);
-  SetWord(252 + 5, 0);
+  SetRule(rule::kFoundationBase, 1);
+  SetRule(rule::kTableauEmptyFiller + 5, 13);
+  SetRule(rule::kTableauDirection + 5, 0);
+  SetRule(rule::kTableauMethod + 5, 3);
+  SetRule(rule::kTableauWrap + 5, 0);
   const MoveQuery t = TableauMoveQuery(5, Hearts(2), Spades(1), false);
   EXPECT_EQ(t.base, 13);
   EXPECT_EQ(t.firstBase, 1);

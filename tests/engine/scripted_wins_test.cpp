@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "engine/table_search.h"
+#include "foundation/game_state.h"
 #include "tests/engine/mouse_test_support.h"
 #include "tests/support/qbtool_run.h"
 
@@ -40,7 +41,7 @@ TEST_P(ScriptedWins, AScriptFoundThroughTheMouseWinsInQbtoolPlay) {
     MouseTable table;
     deal = FindWinningDeal(table, c, script);
     ASSERT_GT(deal, 0) << "no deal of " << c.name << " won by the search";
-    EXPECT_TRUE(GetGameFlag(8));
+    EXPECT_TRUE(GetGameFlag(game_flag::kWonByLastMove));
     EXPECT_EQ(table.play.finished, 1) << "the winning move ends the game once";
   }
   QTemporaryDir dir;

@@ -1,6 +1,7 @@
 // The games that remove groups of cards: a press toggles a card in the
 // selection (held by the first foundation), a complete group leaves the
 // table as one move, a refused card beeps and leaves the selection as it was.
+#include "engine/rule_words.h"
 #include "engine/table_press.h"
 #include "tests/engine/mouse_test_support.h"
 
@@ -14,8 +15,8 @@ class SelectAndRemove : public ::testing::Test {
   // Klondike's table with the rules of a removal game of `kind`, target `target`.
   void Start(int kind, int target, const std::vector<std::vector<int>>& piles) {
     ASSERT_TRUE(table.Deal(kKlondike, 1));
-    GameRules().Set(51, kind);
-    GameRules().Set(39, target);
+    GameRules().Set(rule::kSpecialGameCode, kind);
+    GameRules().Set(rule::kSelectAndRemove, target);
     EngineGlobals& e = Engine();
     for (StringList* list : {&e.stockGroup, &e.foundations, &e.tableau, &e.reserves}) {
       for (std::string& pile : *list) pile.clear();

@@ -1,5 +1,6 @@
 // The score of the table per special code, the general card score, the
 // running total and the lost test of the clock game.
+#include "engine/rule_words.h"
 #include "engine/special_game_states.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,9 @@
 #include <functional>
 
 #include "engine/scores.h"
+#include "engine/state_words.h"
 #include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
 #include "tests/engine/game_state_test_support.h"
 #include "tests/engine/legality_test_support.h"
 #include "tests/support/test_support.h"
@@ -19,7 +22,7 @@ class ScoreTest : public LegalityTest {
  protected:
   void SetUp() override {
     LegalityTest::SetUp();
-    SetWord(371, 52);
+    SetRule(rule::kDeckSize, 52);
     SetCfgField(kScoringModePosition, 2, "01");
   }
   static void SetTotal(int total) { SetCfgField(kRunningScorePosition, 6, IntToStr(total)); }
@@ -44,11 +47,11 @@ struct ScoreCase {
 TEST_F(ScoreTest, EachSpecialCodeScoresItsTable) {
   auto& t = Engine().tableau;
   auto& f = Engine().foundations;
-  auto misses = [](int n) { MainGame().SetWord(101, n); };
+  auto misses = [](int n) { MainGame().SetWord(state::kMemoryMisses, n); };
   const std::vector<ScoreCase> cases = {
       {"32: four runs two to King before a gap", 32,
        [&] {
-         SetWord(368, 4);
+         SetRule(rule::kTableauCount, 4);
          for (int s = 0; s < 4; ++s) t[static_cast<size_t>(s)] = RunFrom(13 * s + 2, 13 * s + 13) + "000";
        },
        -52 + 4 * 60},
@@ -56,7 +59,7 @@ TEST_F(ScoreTest, EachSpecialCodeScoresItsTable) {
       {"32: the run ends at the first break; the last slot never counts", 32,
        [&] { t[0] = PileOf({Spades(2), Spades(3), Hearts(4), Hearts(5), Spades(4)}); },
        -52 + 10},
-      {"32: the start count", 32, [] { SetWord(46, 4); }, 20 - 52},
+      {"32: the start count", 32, [] { SetRule(rule::kScoreBase, 4); }, 20 - 52},
       {"34: an empty first pile", 34, [&] { t[1] = PileOf({15}); }, -52},
       {"34: a first pile on another card", 34, [&] { t[0] = PileOf({2}); t[1] = PileOf({2}); }, -52},
       {"34: piles in order from their Aces", 34, [&] { t[0] = PileOf({14, 30}); t[1] = PileOf({2}); t[2] = PileOf({9}); }, -52 + 20},
@@ -76,12 +79,12 @@ TEST_F(ScoreTest, EachSpecialCodeScoresItsTable) {
       {"42: ranks 5, 9, 7 from the bottom", 42, [&] { t[0] = PileOf({Hearts(5), Clubs(9), Spades(7)}); }, -52 + 10},
       {"42: King is followed by Ace", 42, [&] { t[0] = PileOf({Hearts(12), Hearts(13), Clubs(1), Clubs(2)}); }, -52 + 20},
       {"43: a pile of nine down to one", 43, [&] { t[2] = PileOf({9, 8, 7, 6, 5, 4, 3, 2, 1}); t[3] = FillerPile(9); }, -52 + 225},
-      {"44: the top ranks make 91", 44, [&] { SetWord(371, 104); ui.topRankSum91 = true; }, 150},
-      {"44: they do not", 44, [] { SetWord(371, 104); }, -104},
+      {"44: the top ranks make 91", 44, [&] { SetRule(rule::kDeckSize, 104); ui.topRankSum91 = true; }, 150},
+      {"44: they do not", 44, [] { SetRule(rule::kDeckSize, 104); }, -104},
       {"46: the row sequence score", 46, [&] { ui.rowSequenceScore = 17; }, 17},
       {"47: every tableau pile empty", 47, [] { SecondWaste() = FillerPile(3); }, 208},
       {"47: five per card on the second waste", 47, [&] { SecondWaste() = FillerPile(3); t[4] = PileOf({1}); }, -52 + 15},
-      {"48: the second foundation's cards", 48, [&] { SetWord(46, 2); f[1] = FillerPile(6); f[0] = FillerPile(4); }, 10 - 52 + 30},
+      {"48: the second foundation's cards", 48, [&] { SetRule(rule::kScoreBase, 2); f[1] = FillerPile(6); f[0] = FillerPile(4); }, 10 - 52 + 30},
       {"49: piles 1-24 whatever the piles in use", 49,
        [&] {
          for (int i = 0; i < 24; ++i) t[static_cast<size_t>(i)] = PileOf({i + 1});
@@ -89,7 +92,7 @@ TEST_F(ScoreTest, EachSpecialCodeScoresItsTable) {
        },
        -52 + 120},
       {"55: five per tableau card", 55, [&] { t[0] = FillerPile(3); t[7] = FillerPile(2); }, -52 + 25},
-      {"57: the rows do not match", 57, [] { MainGame().SetWord(120, 10); }, -52},
+      {"57: the rows do not match", 57, [] { MainGame().SetWord(state::kGridRowSum, 10); }, -52},
       {"57: the rows match", 57, [] {}, 48},
       {"0: the general card score", 0, [&] { f[0] = FillerPile(2); }, -52 + 10},
       {"an unlisted code: the general card score", 12, [] { SecondWaste() = FillerPile(1); }, -52 + 5},
@@ -111,10 +114,10 @@ struct CardScoreCase {
 TEST_F(ScoreTest, TheGeneralCardScore) {
   const std::vector<CardScoreCase> cases = {
       {"a full deck", [] {}, -52},
-      {"the stripped decks", [] { SetWord(47, 1); }, -32},
-      {"the stripped double deck", [] { SetWord(47, 1); SetWord(371, 104); }, -64},
-      {"the short deck", [] { SetWord(47, 2); }, -28},
-      {"another deck variant", [] { SetWord(47, 7); }, 0},
+      {"the stripped decks", [] { SetRule(rule::kDeckVariant, 1); }, -32},
+      {"the stripped double deck", [] { SetRule(rule::kDeckVariant, 1); SetRule(rule::kDeckSize, 104); }, -64},
+      {"the short deck", [] { SetRule(rule::kDeckVariant, 2); }, -28},
+      {"another deck variant", [] { SetRule(rule::kDeckVariant, 7); }, 0},
       {"five per card on the foundations in use and on the second waste",
        [] {
          Foundation(0) = FillerPile(3);
@@ -123,9 +126,9 @@ TEST_F(ScoreTest, TheGeneralCardScore) {
          SecondWaste() = FillerPile(2);
        },
        -52 + 30},
-      {"the start count", [] { SetWord(46, 4); }, -32},
-      {"jokers in play cost five each", [] { SetWord(44, 1); SetWord(374, 2); }, -62},
-      {"jokers left out of the game cost nothing", [] { SetWord(44, 0); SetWord(374, 2); }, -52},
+      {"the start count", [] { SetRule(rule::kScoreBase, 4); }, -32},
+      {"jokers in play cost five each", [] { SetRule(rule::kJokersInPlay, 1); SetRule(rule::kJokerCount, 2); }, -62},
+      {"jokers left out of the game cost nothing", [] { SetRule(rule::kJokersInPlay, 0); SetRule(rule::kJokerCount, 2); }, -52},
       {"another scoring mode", [] { SetCfgField(kScoringModePosition, 2, "02"); Foundation(0) = FillerPile(3); }, 0},
   };
   for (const CardScoreCase& c : cases) {
@@ -160,7 +163,7 @@ TEST_F(ScoreTest, PokerSquaresKeepTheirOwnTotal) {
   for (int code : {9, 59}) {
     SetUp();
     ui.Reset();
-    SetWord(51, code);
+    SetRule(rule::kSpecialGameCode, code);
     SetTotal(77);
     AddScore(4, false);
     AddScore(4, true);
@@ -172,7 +175,7 @@ TEST_F(ScoreTest, PokerSquaresKeepTheirOwnTotal) {
 }
 
 TEST_F(ScoreTest, TheStateCheckStoresAndShowsTheScore) {
-  SetWord(51, 35);
+  SetRule(rule::kSpecialGameCode, 35);
   SecondWaste() = FillerPile(4);
   CheckSpecialGameState();
   EXPECT_EQ(GetRunningScore(), -12);
@@ -183,14 +186,14 @@ TEST_F(ScoreTest, TheStateCheckStoresAndShowsTheScore) {
 
 TEST_F(ScoreTest, TheLabelsOfTheFoundationsFollowTheirGames) {
   for (int code : {10, 50}) {
-    SetWord(51, code);
+    SetRule(rule::kSpecialGameCode, code);
     CheckSpecialGameState();
   }
   EXPECT_EQ(ui.foundationHints, 2);
-  SetWord(51, 0);
-  SetWord(84, 72);
+  SetRule(rule::kSpecialGameCode, 0);
+  SetRule(rule::kFoundationMethod, 72);
   CheckSpecialGameState();
-  SetWord(84, 75);
+  SetRule(rule::kFoundationMethod, 75);
   CheckSpecialGameState();
   EXPECT_EQ(ui.faceTexts, 2);
 }
@@ -199,15 +202,15 @@ class ClockLostTest : public ScoreTest {
  protected:
   void SetUp() override {
     ScoreTest::SetUp();
-    SetWord(51, 40);
-    SetWord(368, 13);
+    SetRule(rule::kSpecialGameCode, 40);
+    SetRule(rule::kTableauCount, 13);
     Tableau(12) = PileOf({Hearts(13), Diamonds(13), Clubs(13), Spades(13)});
-    SetGameFlag(2, 1);
+    SetGameFlag(game_flag::kGameInProgress, 1);
   }
 };
 
 TEST_F(ClockLostTest, FourKingsUpBeforeTheCountIsCompleteLoseTheGame) {
-  SetWord(49, 260);
+  SetRule(rule::kFourKingsScore, 260);
   CheckSpecialGameState();
   ASSERT_EQ(messages.Requests().size(), 1u);
   EXPECT_EQ(messages.Requests()[0].text, "The game is lost.");
@@ -219,10 +222,10 @@ TEST_F(ClockLostTest, FourKingsUpBeforeTheCountIsCompleteLoseTheGame) {
 
 TEST_F(ClockLostTest, NothingHappensWhenTheScoreIsCompleteOrAKingIsDownOrNoGameRuns) {
   const std::vector<std::function<void()>> stages = {
-      [] { SetWord(49, -32); },
-      [] { SetWord(49, 260); SetCardFaceFlag(Engine().cardList, Clubs(13), '0'); },
-      [] { SetWord(49, 260); SetGameFlag(2, 0); },
-      [] { SetWord(49, 260); Tableau(12).resize(9); },
+      [] { SetRule(rule::kFourKingsScore, -32); },
+      [] { SetRule(rule::kFourKingsScore, 260); SetCardFaceFlag(Engine().cardList, Clubs(13), '0'); },
+      [] { SetRule(rule::kFourKingsScore, 260); SetGameFlag(game_flag::kGameInProgress, 0); },
+      [] { SetRule(rule::kFourKingsScore, 260); Tableau(12).resize(9); },
   };
   for (const auto& stage : stages) {
     SetUp();

@@ -9,10 +9,13 @@
 
 #include "engine/drag_drop.h"
 #include "engine/poker_squares.h"
+#include "engine/rule_words.h"
 #include "engine/scores.h"
 #include "engine/row_grid_gap_rules.h"
+#include "engine/state_words.h"
 #include "engine/won_lost_tests.h"
 #include "engine/table_press.h"
+#include "foundation/game_state.h"
 #include "tests/engine/legality_test_support.h"
 #include "tests/engine/mouse_test_support.h"
 
@@ -58,7 +61,7 @@ TEST(SpecialGamesPlay, PokerSquaresFillsItsGridAndScoresIt) {
       table.Play("drag Mazzo_Vis -> " + Fila(empty[random() % empty.size()]));
       ASSERT_NE(PileTop(WastePile()), card) << "deal " << deal << ": the card went into the grid";
     }
-    EXPECT_TRUE(GetGameFlag(8)) << "deal " << deal;
+    EXPECT_TRUE(GetGameFlag(game_flag::kWonByLastMove)) << "deal " << deal;
     EXPECT_EQ(table.play.finished, 1) << "deal " << deal;
     EXPECT_EQ(GetRunningScore(), ScorePokerGrid(-1).total) << "deal " << deal;
   }
@@ -87,7 +90,7 @@ TEST(SpecialGamesPlay, ClockEndsWonOrWithTheFourthKing) {
     ASSERT_TRUE(table.Deal(kClock, deal));
     table.play.finished = 0;
     const size_t messagesBefore = table.engine.messages.Requests().size();
-    for (int step = 0; step < 60 && GetGameFlag(2) && !GetGameFlag(8); ++step) {
+    for (int step = 0; step < 60 && GetGameFlag(game_flag::kGameInProgress) && !GetGameFlag(game_flag::kWonByLastMove); ++step) {
       int from = -1;
       const int card = ClockCardToMove(from);
       ASSERT_GT(card, 0) << "deal " << deal << ": the chain stopped with nothing to move";
@@ -96,7 +99,7 @@ TEST(SpecialGamesPlay, ClockEndsWonOrWithTheFourthKing) {
       ASSERT_TRUE(PileTop(TableauPile(from)) != card || from == CardRank(card) - 1) << "deal " << deal;
       if (from != CardRank(card) - 1) ASSERT_EQ(PileCardCount(TableauPile(CardRank(card) - 1)), before + 1);
     }
-    if (GetGameFlag(8)) {
+    if (GetGameFlag(game_flag::kWonByLastMove)) {
       ++won;
       EXPECT_EQ(GetRunningScore(), 208);
     } else {
@@ -127,7 +130,7 @@ TEST(SpecialGamesPlay, ConcentrationClearsItsRowsRememberingWhatItSaw) {
     };
     auto press = [](std::pair<int, int> at) { PressCard(Fila(at.first), at.second + 1); };
     int turns = 0;
-    while (GetGameFlag(2) && turns < 400) {
+    while (GetGameFlag(game_flag::kGameInProgress) && turns < 400) {
       ++turns;
       const std::vector<std::pair<int, int>> down = faceDownSlots();
       ASSERT_FALSE(down.empty());
@@ -160,10 +163,10 @@ TEST(SpecialGamesPlay, ConcentrationClearsItsRowsRememberingWhatItSaw) {
       seen[PileCardAt(TableauPile(second.first), second.second)] = second;
       press(second);
     }
-    EXPECT_FALSE(GetGameFlag(2)) << "deal " << deal << " not finished after " << turns << " turns";
+    EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress)) << "deal " << deal << " not finished after " << turns << " turns";
     EXPECT_EQ(table.play.finished, 1);
     EXPECT_EQ(PileCardCount(SecondWastePile()), 52);
-    EXPECT_EQ(GetGameFlag(8), GetRunningScore() >= 0) << GetRunningScore();
+    EXPECT_EQ(GetGameFlag(game_flag::kWonByLastMove), GetRunningScore() >= 0) << GetRunningScore();
   }
 }
 
@@ -188,7 +191,7 @@ std::pair<std::string, int> GridPlace(int card) {
 TEST(SpecialGamesPlay, AceToKingPressesBuildTheRunInTheFirstReserve) {
   MouseTable table;
   ASSERT_TRUE(table.Deal(kConcentration, 7));
-  GameRules().Set(51, 36);
+  GameRules().Set(rule::kSpecialGameCode, 36);
   auto press = [](int card) {
     const auto [pile, n] = GridPlace(card);
     ASSERT_FALSE(pile.empty()) << card;
@@ -204,11 +207,11 @@ TEST(SpecialGamesPlay, AceToKingPressesBuildTheRunInTheFirstReserve) {
   EXPECT_TRUE(IsCardFaceDown(Hearts(1)));
   EXPECT_TRUE(IsCardFaceDown(Clubs(2)));
   EXPECT_TRUE(IsCardFaceDown(Spades(7)));
-  EXPECT_EQ(MainGame().Word(101), 1);
+  EXPECT_EQ(MainGame().Word(state::kMemoryMisses), 1);
   press(Diamonds(5));  // a first card that is no Ace breaks at once
   EXPECT_TRUE(Engine().reserves[0].empty());
   EXPECT_TRUE(IsCardFaceDown(Diamonds(5)));
-  EXPECT_EQ(MainGame().Word(101), 2);
+  EXPECT_EQ(MainGame().Word(state::kMemoryMisses), 2);
 }
 
 }  // namespace
@@ -229,7 +232,7 @@ TEST(SpecialGamesPlay, MonteCarloPairsOffUntilNoPairTouches) {
   for (int deal = 2; deal <= 9; ++deal) {
     ASSERT_TRUE(table.Deal(kMonteCarlo, deal));
     table.play.finished = 0;
-    for (int step = 0; step < 120 && GetGameFlag(2); ++step) {
+    for (int step = 0; step < 120 && GetGameFlag(game_flag::kGameInProgress); ++step) {
       int a = -1, b = -1;
       for (int i = 0; i < 25 && a < 0; ++i) {
         for (int j = i + 1; j < 25 && a < 0; ++j) {
@@ -248,7 +251,7 @@ TEST(SpecialGamesPlay, MonteCarloPairsOffUntilNoPairTouches) {
       table.Play("click Mazzo");
       if (TableText() == square) break;  // nothing closes up: the end
     }
-    if (GetGameFlag(8) || table.play.finished) {
+    if (GetGameFlag(game_flag::kWonByLastMove) || table.play.finished) {
       ++won;
       EXPECT_TRUE(IsTableCleared()) << "deal " << deal;
       EXPECT_EQ(table.play.finished, 1);
@@ -269,7 +272,7 @@ TEST(SpecialGamesPlay, MontanaFillsGapsAndRedealsTwice) {
   for (int deal = 2; deal <= 5; ++deal) {
     ASSERT_TRUE(table.Deal(kMontana, deal));
     int redeals = 0;
-    for (int step = 0; step < 400 && GetGameFlag(2); ++step) {
+    for (int step = 0; step < 400 && GetGameFlag(game_flag::kGameInProgress); ++step) {
       int row = -1, slot = -1;
       for (int r = 0; r < 4 && row < 0; ++r) {
         const std::string& cards = TableauPile(r);
@@ -296,7 +299,7 @@ TEST(SpecialGamesPlay, MontanaFillsGapsAndRedealsTwice) {
       for (int r = 0; r < 4; ++r) EXPECT_EQ(SlotCount(TableauPile(r)), 13) << "deal " << deal;
     }
     EXPECT_EQ(redeals, 2) << "deal " << deal;
-    if (GetGameFlag(2)) {
+    if (GetGameFlag(game_flag::kGameInProgress)) {
       EXPECT_FALSE(IsGameWon()) << "deal " << deal;
       EXPECT_EQ(StockPile(), "") << "deal " << deal << ": every gathered card dealt again";
     }
@@ -308,7 +311,7 @@ TEST(SpecialGamesPlay, AccordionSqueezesTheRowUntilNoCardMatches) {
   MouseTable table;
   for (int deal = 2; deal <= 4; ++deal) {
     ASSERT_TRUE(table.Deal(kAccordion, deal));
-    for (int step = 0; step < 200 && GetGameFlag(2); ++step) {
+    for (int step = 0; step < 200 && GetGameFlag(game_flag::kGameInProgress); ++step) {
       const std::string& row = TableauPile(0);
       std::vector<int> cards;  // 1-based places of the cards in the row
       for (int k = 0; k < SlotCount(row); ++k) {
@@ -357,7 +360,7 @@ TEST(SpecialGamesPlay, CalculationPlaysThroughTheStockOnce) {
       return onFoundations() > before;
     };
     int pile = 0;
-    while (GetGameFlag(2) && (!StockPile().empty() || !WastePile().empty())) {
+    while (GetGameFlag(game_flag::kGameInProgress) && (!StockPile().empty() || !WastePile().empty())) {
       if (WastePile().empty()) table.Play("click Mazzo");
       ASSERT_EQ(PileCardCount(WastePile()), 1) << "deal " << deal << ": one card turned at a time";
       if (!toFoundation("Mazzo_Vis")) {
@@ -365,7 +368,7 @@ TEST(SpecialGamesPlay, CalculationPlaysThroughTheStockOnce) {
         pile = (pile + 1) % 4;
       }
       bool moved = true;
-      while (moved && GetGameFlag(2)) {
+      while (moved && GetGameFlag(game_flag::kGameInProgress)) {
         moved = false;
         for (int p = 0; p < 4 && !moved; ++p) moved = !TableauPile(p).empty() && toFoundation(Fila(p));
       }

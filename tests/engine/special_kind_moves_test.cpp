@@ -10,10 +10,13 @@
 #include "engine/pile_access.h"
 #include "engine/play_ui.h"
 #include "engine/row_grid_gap_clock_moves.h"
+#include "engine/rule_words.h"
 #include "engine/scores.h"
+#include "engine/state_words.h"
 #include "engine/table_snapshots.h"
 #include "engine/undo_redo.h"
 #include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
 #include "tests/engine/legality_test_support.h"
 #include "tests/support/test_support.h"
 
@@ -27,8 +30,8 @@ class SpecialMovesTest : public LegalityTest {
  protected:
   void SetUp() override {
     LegalityTest::SetUp();
-    SetWords(212, 40, 0);
-    SetGameFlag(2, 1);  // a game in progress: undo answers
+    SetRules(rule::kTableauMethod, 40, 0);
+    SetGameFlag(game_flag::kGameInProgress, 1);  // a game in progress: undo answers
   }
   MessageRecorder messages;
   static void FaceDown(std::initializer_list<int> cards) {
@@ -60,7 +63,7 @@ TEST_F(SpecialMovesTest, RowMatchIsOneUndoStepAndEmptiesTheRedoSide) {
 }
 
 TEST_F(SpecialMovesTest, FourOfAKindLeaveForTheSecondWasteWithTheMove) {
-  SetWord(51, 29);
+  SetRule(rule::kSpecialGameCode, 29);
   Tableau(2) = PileOf({Spades(1), Hearts(7), Clubs(7)});
   Tableau(3) = PileOf({Diamonds(7)});
   Tableau(4) = PileOf({Spades(7)});
@@ -77,9 +80,9 @@ TEST_F(SpecialMovesTest, FourOfAKindLeaveForTheSecondWasteWithTheMove) {
 }
 
 TEST_F(SpecialMovesTest, FourOfAKindMadeByAStockDealLeaveInTheDealsStep) {
-  SetWord(51, 29);
-  SetWord(368, 4);
-  SetWords(292, 4, 1);  // a stock press deals one card to each pile
+  SetRule(rule::kSpecialGameCode, 29);
+  SetRule(rule::kTableauCount, 4);
+  SetRules(rule::kTableauDealMode, 4, 1);  // a stock press deals one card to each pile
   Tableau(0) = PileOf({Hearts(7), Clubs(7), Diamonds(7)});
   Tableau(1) = PileOf({Spades(2)});
   Stock() = PileOf({Hearts(4), Hearts(3), Spades(9), Spades(7)});  // the top card goes to pile 1
@@ -112,8 +115,8 @@ TEST_F(SpecialMovesTest, TurningACardUpIsAMoveThatEmptiesTheRedoSide) {
 }
 
 TEST_F(SpecialMovesTest, AJumpAlongARowCapturesTheCardBetween) {
-  SetWord(28, 4);
-  SetWords(212, 8, 71);
+  SetRule(rule::kGridRowLength, 4);
+  SetRules(rule::kTableauMethod, 8, 71);
   Tableau(0) = PileOf({Hearts(5)});
   Tableau(1) = PileOf({Clubs(9)});
   Tableau(4) = PileOf({Spades(2)});
@@ -130,8 +133,8 @@ TEST_F(SpecialMovesTest, AJumpAlongARowCapturesTheCardBetween) {
 }
 
 TEST_F(SpecialMovesTest, MemoryPairsLeaveSlotsAndMissesTurnBack) {
-  SetWord(51, 37);
-  SetWord(368, 3);
+  SetRule(rule::kSpecialGameCode, 37);
+  SetRule(rule::kTableauCount, 3);
   Tableau(0) = PileOf({Hearts(5), Clubs(5)});
   Tableau(1) = PileOf({Hearts(5) + 52, Spades(8)});
   Tableau(2) = PileOf({Clubs(5) + 52, Diamonds(8)});
@@ -141,18 +144,18 @@ TEST_F(SpecialMovesTest, MemoryPairsLeaveSlotsAndMissesTurnBack) {
   TurnMemoryCard(Clubs(5), 0, 0, "Fila01");  // the same rank, another card: a miss
   EXPECT_TRUE(IsCardFaceDown(Hearts(5)));
   EXPECT_TRUE(IsCardFaceDown(Clubs(5)));
-  EXPECT_EQ(MainGame().Word(101), 1);
+  EXPECT_EQ(MainGame().Word(state::kMemoryMisses), 1);
 
   TurnMemoryCard(Hearts(5), 0, 0, "Fila01");
   TurnMemoryCard(Hearts(5) + 52, 0, 0, "Fila02");  // its twin
   EXPECT_EQ(Tableau(0), PileOf({kGap, Clubs(5)}));
   EXPECT_EQ(Tableau(1), PileOf({kGap, Spades(8)}));
   EXPECT_EQ(PileCardCount(SecondWaste()), 2);
-  EXPECT_EQ(MainGame().Word(101), 1);
+  EXPECT_EQ(MainGame().Word(state::kMemoryMisses), 1);
   TurnMemoryCard(Spades(8), 0, 0, "Fila02");
   TurnMemoryCard(Spades(8), 0, 0, "Fila02");  // a face-up card changes nothing
   EXPECT_FALSE(IsCardFaceDown(Spades(8)));
-  EXPECT_EQ(MainGame().Word(101), 1);
+  EXPECT_EQ(MainGame().Word(state::kMemoryMisses), 1);
 }
 
 // Code 38: the move that fills the tenth pile turns the foundation cards up,
@@ -163,10 +166,10 @@ TEST_F(SpecialMovesTest, TheTenthTwinRevealsTheFoundations) {
     int finished = 0;
   } play;
   PlayUi* previous = SetPlayUi(&play);
-  SetWord(51, 38);
-  SetWord(367, 10);
-  SetWord(368, 20);
-  SetWord(371, 104);
+  SetRule(rule::kSpecialGameCode, 38);
+  SetRule(rule::kFoundationCount, 10);
+  SetRule(rule::kTableauCount, 20);
+  SetRule(rule::kDeckSize, 104);
   for (int i = 0; i < 10; ++i) {
     Foundation(i) = PileOf({Hearts(i + 1)});
     FaceDown({Hearts(i + 1)});
@@ -197,7 +200,7 @@ TEST_F(SpecialMovesTest, AJokerGivingWayHopsAtItsFoundation) {
   } play;
   PlayUi* previous = SetPlayUi(&play);
   SetCfgField(play_setting::kCardsAnimate, 1, "Y");
-  SetWord(84, 72);
+  SetRule(rule::kFoundationMethod, 72);
   Foundation(0) = PileOf({Hearts(1), kJoker});
   Tableau(0) = PileOf({Hearts(2)});
   ExecuteMove(Hearts(2), "Dest01");
@@ -212,7 +215,7 @@ TEST_F(SpecialMovesTest, AJokerGivingWayHopsAtItsFoundation) {
 }
 
 TEST_F(SpecialMovesTest, AceToKingSequenceInTheFirstReserve) {
-  SetWord(368, 1);
+  SetRule(rule::kTableauCount, 1);
   Tableau(0) = PileOf({Hearts(9)});
   struct Step {
     int card;
@@ -227,18 +230,18 @@ TEST_F(SpecialMovesTest, AceToKingSequenceInTheFirstReserve) {
   }
   // The break turned the grid back, counting a miss.
   EXPECT_TRUE(IsCardFaceDown(Hearts(9)));
-  EXPECT_EQ(MainGame().Word(101), 1);
+  EXPECT_EQ(MainGame().Word(state::kMemoryMisses), 1);
   EXPECT_EQ(CheckAceToKingSequence(""), 1);
   EXPECT_EQ(CheckAceToKingSequence("   "), 1);
   SetCardFaceFlag(Engine().cardList, Hearts(9), '1');
   Reserve(0).clear();
   EXPECT_EQ(CheckAceToKingSequence(IntToStrZero(Clubs(4), 3)), 0);  // no Ace first
   EXPECT_TRUE(Reserve(0).empty());
-  EXPECT_EQ(MainGame().Word(101), 2);
+  EXPECT_EQ(MainGame().Word(state::kMemoryMisses), 2);
 }
 
 TEST_F(SpecialMovesTest, RowsOfSevenCloseUp) {
-  SetWord(368, 21);
+  SetRule(rule::kTableauCount, 21);
   Tableau(7) = PileOf({Hearts(1)});
   Tableau(9) = PileOf({Hearts(2), Hearts(3)});
   Tableau(12) = PileOf({Hearts(4)});
@@ -256,8 +259,8 @@ TEST_F(SpecialMovesTest, RowsOfSevenCloseUp) {
 // Rows of seven (code 47): the removed pair's row closes up; a row left
 // with a single pile gives up that pile's top card as well.
 TEST_F(SpecialMovesTest, RowsOfSevenCloseUpAfterAPairLeaves) {
-  SetWord(51, 47);
-  SetWord(368, 21);
+  SetRule(rule::kSpecialGameCode, 47);
+  SetRule(rule::kTableauCount, 21);
   struct Case {
     const char* what;
     std::vector<std::string> row;  // piles 7-13 before
@@ -293,8 +296,8 @@ TEST_F(SpecialMovesTest, RowsOfSevenCloseUpAfterAPairLeaves) {
 }
 
 TEST_F(SpecialMovesTest, GapFillsMoveWithinTheRowsAsOneStep) {
-  SetWord(51, 46);
-  SetWord(368, 2);
+  SetRule(rule::kSpecialGameCode, 46);
+  SetRule(rule::kTableauCount, 2);
   Tableau(0) = PileOf({Hearts(3), kGap, Clubs(9)});
   Tableau(1) = PileOf({Hearts(4), Spades(6), Clubs(10)});
   Stock() = PileOf({Diamonds(1)});
@@ -321,8 +324,8 @@ TEST_F(SpecialMovesTest, GapFillsMoveWithinTheRowsAsOneStep) {
 }
 
 TEST_F(SpecialMovesTest, TheClockChainTurnsOnWhileCardsFindTheirOwnPile) {
-  SetWord(51, 40);
-  SetWord(368, 13);
+  SetRule(rule::kSpecialGameCode, 40);
+  SetRule(rule::kTableauCount, 13);
   for (int p = 0; p < 13; ++p) Tableau(p) = PileOf({Spades(p + 1)});
   // Pile 2 (Threes): a Three under a Three, then a Five.
   Tableau(2) = PileOf({Clubs(3), Diamonds(5), Hearts(3)});
@@ -339,9 +342,9 @@ TEST_F(SpecialMovesTest, TheClockChainTurnsOnWhileCardsFindTheirOwnPile) {
 }
 
 TEST_F(SpecialMovesTest, KingsGoToTheReserveAndOtherCardsToTheirRank) {
-  SetWord(51, 56);
-  SetWord(368, 12);
-  SetWords(84, 4, 4);  // the foundations take nothing here
+  SetRule(rule::kSpecialGameCode, 56);
+  SetRule(rule::kTableauCount, 12);
+  SetRules(rule::kFoundationMethod, 4, 4);  // the foundations take nothing here
   SetCfgField(74, 2, "05");
   Stock() = PileOf({Hearts(5), Clubs(13)});
   DealKingsToFoundations();
@@ -354,8 +357,8 @@ TEST_F(SpecialMovesTest, KingsGoToTheReserveAndOtherCardsToTheirRank) {
 }
 
 TEST_F(SpecialMovesTest, CodeThirtyPartnerFollowsItsJack) {
-  SetWord(51, 30);
-  SetWord(367, 8);
+  SetRule(rule::kSpecialGameCode, 30);
+  SetRule(rule::kFoundationCount, 8);
   Tableau(1) = PileOf({Spades(3), Hearts(1)});
   Tableau(2) = PileOf({Hearts(11)});
   ExecuteMove(Hearts(11), "Dest05");
@@ -369,7 +372,7 @@ TEST_F(SpecialMovesTest, CodeThirtyPartnerFollowsItsJack) {
 }
 
 TEST_F(SpecialMovesTest, DealsWaitForFilledSpaces) {
-  SetWord(368, 4);
+  SetRule(rule::kTableauCount, 4);
   Tableau(0) = PileOf({Hearts(1)});
   Tableau(1) = PileOf({Hearts(2)});
   Tableau(2) = PileOf({Hearts(3)});
@@ -381,9 +384,9 @@ TEST_F(SpecialMovesTest, DealsWaitForFilledSpaces) {
 }
 
 TEST_F(SpecialMovesTest, ARunOfTenSingleCardsLeavesTheTable) {
-  SetWord(368, 25);
-  SetWord(369, 2);
-  SetWord(212, 69);
+  SetRule(rule::kTableauCount, 25);
+  SetRule(rule::kReserveCount, 2);
+  SetRule(rule::kTableauMethod, 69);
   const int ranks[9] = {5, 6, 7, 0, 9, 10, 11, 12, 13};  // 0: a joker stands for the Eight
   for (int i = 0; i < 9; ++i) Tableau(i) = PileOf({ranks[i] ? Clubs(ranks[i]) : kJoker});
   Tableau(10) = PileOf({Spades(2)});
@@ -406,7 +409,7 @@ TEST_F(SpecialMovesTest, ARunOfTenSingleCardsLeavesTheTable) {
 }
 
 TEST_F(SpecialMovesTest, TheSecondRowMustStayFilledOnceItWas) {
-  SetWord(368, 26);
+  SetRule(rule::kTableauCount, 26);
   for (int i = 0; i < 13; ++i) Tableau(i) = PileOf({Clubs(i + 1)});
   Tableau(4).clear();
   for (int k = 0; k < 9; ++k) PushUndoStep();

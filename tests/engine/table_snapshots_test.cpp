@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/rule_words.h"
 #include "engine/table_snapshots.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
@@ -116,8 +117,8 @@ TEST_F(TableSnapshots, SomeGamesKeepTheFirstFoundationOutOfUndo) {
   } cases[] = {{0, 0, true}, {1, 0, false}, {0, 3, false}, {0, 4, false}, {0, 5, true}};
   for (const Case& c : cases) {
     for (StringList& list : Engine().undoLists) list.clear();
-    GameRules().Set(39, c.word39);
-    GameRules().Set(51, c.special);
+    GameRules().Set(rule::kSelectAndRemove, c.word39);
+    GameRules().Set(rule::kSpecialGameCode, c.special);
     PushSnapshot(true, false);
     EXPECT_EQ(Engine().undoLists[1][0], c.kept ? "00110021" : "") << c.word39 << " " << c.special;
     EXPECT_EQ(Engine().undoLists[1][1], "0271");
@@ -130,14 +131,14 @@ TEST_F(TableSnapshots, ClearingTheTable) {
   Stock() = PileOf({Hearts(2)});
   PushSnapshot(true, false);
   PushSnapshot(false, false);
-  SetGameFlag(2, 1);
+  SetGameFlag(game_flag::kGameInProgress, 1);
 
   ClearTable(false, false);  // redo only; the piles and undo stay
   EXPECT_EQ(Tableau(3), "001");
   EXPECT_EQ(Lines(Engine().undoLists[0]), 3u);
   EXPECT_TRUE(Engine().redoLists[0].empty());
   EXPECT_EQ(GetHistory(kRedoHistory), "");
-  EXPECT_FALSE(GetGameFlag(2));
+  EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_EQ(ui.calls, (std::vector<std::string>{"tutor"}));
 
   ClearTable(true, true);

@@ -1,4 +1,6 @@
 // The won test of every special code, on hand-built tables.
+#include "engine/rule_words.h"
+#include "engine/state_words.h"
 #include "engine/won_lost_tests.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +31,10 @@ std::string TwoToKingThenGap(int suitBase) {
 
 // Sixteen foundations in rows of four, each row's sum at its dealt target.
 void RowsAtTargets() {
-  GameRules().Set(367, 16);
+  GameRules().Set(rule::kFoundationCount, 16);
   for (int row = 0; row < 4; ++row) {
     Engine().foundations[static_cast<size_t>(row * 4)] = PileOf({row + 2});
-    MainGame().SetWord(120 + row, row + 2);
+    MainGame().SetWord(state::kGridRowSum + row, row + 2);
   }
 }
 
@@ -71,27 +73,27 @@ TEST_F(WonTest, EachSpecialCodeHasItsOwnTable) {
       {"code 31: the stock not empty", 31, [] { EveryPile(8, PileOf({Clubs(1)})); Stock() = PileOf({2}); }, false},
       {"code 32: four runs from the two, each before a gap", 32,
        [&] {
-         SetWord(368, 4);
+         SetRule(rule::kTableauCount, 4);
          for (int s = 0; s < 4; ++s) t[static_cast<size_t>(s)] = TwoToKingThenGap(13 * s);
        },
        true},
       {"code 32: one pile's gap in slot 1", 32,
        [&] {
-         SetWord(368, 4);
+         SetRule(rule::kTableauCount, 4);
          for (int s = 0; s < 4; ++s) t[static_cast<size_t>(s)] = TwoToKingThenGap(13 * s);
          t[1] = "000" + t[1].substr(0, t[1].size() - 3);
        },
        false},
       {"code 32: a run broken by another suit", 32,
        [&] {
-         SetWord(368, 1);
+         SetRule(rule::kTableauCount, 1);
          t[0] = PileOf({Hearts(2), Hearts(3), Spades(4)}) + "000";
        },
        false},
-      {"code 32: an empty pile has no gap", 32, [] { SetWord(368, 1); }, false},
-      {"code 34: total reaches the target", 34, [] { SetCfgField(kRunningScorePosition, 6, "120"); SetWord(50, 120); }, true},
-      {"code 47: total one short", 47, [] { SetCfgField(kRunningScorePosition, 6, "119"); SetWord(50, 120); }, false},
-      {"code 40: a negative total above a negative target", 40, [] { SetCfgField(kRunningScorePosition, 6, "-7"); SetWord(50, -10); }, true},
+      {"code 32: an empty pile has no gap", 32, [] { SetRule(rule::kTableauCount, 1); }, false},
+      {"code 34: total reaches the target", 34, [] { SetCfgField(kRunningScorePosition, 6, "120"); SetRule(rule::kScoreToWin, 120); }, true},
+      {"code 47: total one short", 47, [] { SetCfgField(kRunningScorePosition, 6, "119"); SetRule(rule::kScoreToWin, 120); }, false},
+      {"code 40: a negative total above a negative target", 40, [] { SetCfgField(kRunningScorePosition, 6, "-7"); SetRule(rule::kScoreToWin, -10); }, true},
       {"code 41: cards only on the first foundation", 41, [&] { f[0] = FillerPile(20); }, true},
       {"code 41: a card on the third foundation", 41, [&] { f[2] = PileOf({3}); }, false},
       {"code 43: nine down to one on a pile", 43, [&] { t[4] = PileOf({9, 21, 7, 45, 5, 4, 29, 2, 1}); }, true},
@@ -102,8 +104,8 @@ TEST_F(WonTest, EachSpecialCodeHasItsOwnTable) {
       {"code 45: four piles hold cards", 45, [&] { for (int i : {0, 2, 5, 7}) t[static_cast<size_t>(i)] = PileOf({i + 1}); }, true},
       {"code 45: three piles", 45, [&] { for (int i : {0, 2, 5}) t[static_cast<size_t>(i)] = PileOf({i + 1}); }, false},
       {"code 45: five piles", 45, [&] { for (int i : {0, 1, 2, 5, 7}) t[static_cast<size_t>(i)] = PileOf({i + 1}); }, false},
-      {"code 46: the row score reaches the target", 46, [&] { ui.rowSequenceScore = 40; SetWord(50, 40); }, true},
-      {"code 46: it does not", 46, [&] { ui.rowSequenceScore = 39; SetWord(50, 40); }, false},
+      {"code 46: the row score reaches the target", 46, [&] { ui.rowSequenceScore = 40; SetRule(rule::kScoreToWin, 40); }, true},
+      {"code 46: it does not", 46, [&] { ui.rowSequenceScore = 39; SetRule(rule::kScoreToWin, 40); }, false},
       {"code 48: one card among the gaps of the first pile", 48, [&] { t[0] = "000" + PileOf({17}) + "000"; }, true},
       {"code 48: two cards", 48, [&] { t[0] = PileOf({17, 18}); }, false},
       {"code 49: four cards on each of piles 1-24", 49, [] { EveryPile(24, FillerPile(4)); }, true},
@@ -114,13 +116,13 @@ TEST_F(WonTest, EachSpecialCodeHasItsOwnTable) {
       {"code 55: the stock is empty, whatever the tableau", 55, [&] { t[0] = FillerPile(9); }, true},
       {"code 55: the stock is not", 55, [] { Stock() = FillerPile(1); }, false},
       {"code 58: the five foundations are not filled", 58, [&] { f[0] = PileOf({1}); }, false},
-      {"code 57: empty foundations and no targets dealt", 57, [] { SetWord(367, 16); }, false},
+      {"code 57: empty foundations and no targets dealt", 57, [] { SetRule(rule::kFoundationCount, 16); }, false},
       {"code 57: every row at its target", 57,
        RowsAtTargets, true},
       {"code 57: one row short", 57,
        [] {
          RowsAtTargets();
-         MainGame().SetWord(123, 9);
+         MainGame().SetWord(state::kGridRowSum + 3, 9);
        },
        false},
       {"an unknown code: the table cleared", 99, [] {}, true},
@@ -129,14 +131,14 @@ TEST_F(WonTest, EachSpecialCodeHasItsOwnTable) {
   for (const WonCase& c : cases) {
     SetUp();
     ui.Reset();
-    SetWord(51, c.code);
+    SetRule(rule::kSpecialGameCode, c.code);
     c.stage();
     EXPECT_EQ(IsGameWon(), c.won) << c.name;
   }
 }
 
 TEST_F(WonTest, TheSum91TestShowsNothingItselfTheEndOfTheGameAnnouncesIt) {
-  SetWord(51, 44);
+  SetRule(rule::kSpecialGameCode, 44);
   ui.topRankSum91 = true;
   for (int k = 0; k < 3; ++k) EXPECT_TRUE(IsGameWon());
   EXPECT_TRUE(messages.Requests().empty());
@@ -150,7 +152,7 @@ TEST_F(WonTest, TheSum91TestShowsNothingItselfTheEndOfTheGameAnnouncesIt) {
 
   ui.topRankSum91 = false;
   AnnounceSpecialWin();
-  SetWord(51, 0);
+  SetRule(rule::kSpecialGameCode, 0);
   AnnounceSpecialWin();
   EXPECT_EQ(messages.Requests().size(), 1u);
 }
@@ -159,11 +161,11 @@ TEST_F(WonTest, TheTableIsClearedQueryReadsOnlyThePilesInUse) {
   EXPECT_TRUE(IsTableCleared());
   Reserve(5) = PileOf({1});  // beyond the four reserves in use
   EXPECT_TRUE(IsTableCleared());
-  SetWord(369, 6);
+  SetRule(rule::kReserveCount, 6);
   EXPECT_FALSE(IsTableCleared());
   // Rule values past the lists' sizes are kept to them.
-  SetWord(369, 500);
-  SetWord(368, 500);
+  SetRule(rule::kReserveCount, 500);
+  SetRule(rule::kTableauCount, 500);
   Reserve(5).clear();
   EXPECT_TRUE(IsTableCleared());
 }

@@ -16,32 +16,36 @@ class GameStateTest : public ::testing::Test {
 
 TEST_F(GameStateTest, FlagsTimesAndIntegersByIndex) {
   for (int i = 0; i < kGameFlagCount; ++i) EXPECT_FALSE(GetGameFlag(i)) << i;
-  SetGameFlag(8, 1);
-  SetGameFlag(10, 1);  // outside: nothing
+  SetGameFlag(game_flag::kWonByLastMove, 1);
+  SetGameFlag(kGameFlagCount, 1);  // outside: nothing
   SetGameFlag(-1, 1);
-  EXPECT_TRUE(GetGameFlag(8));
-  EXPECT_FALSE(GetGameFlag(10));
-  SetSessionTime(2, 45000.25);
-  EXPECT_DOUBLE_EQ(GetSessionTime(2), 45000.25);
-  EXPECT_DOUBLE_EQ(GetSessionTime(3), 0.0);
-  SetSessionInt(0, -7);
-  SetSessionInt(2, 9);
-  EXPECT_EQ(GetSessionInt(0), -7);
-  EXPECT_EQ(GetSessionInt(2), 0);
+  EXPECT_TRUE(GetGameFlag(game_flag::kWonByLastMove));
+  EXPECT_FALSE(GetGameFlag(kGameFlagCount));
+  SetSessionTime(session_time::kPauseStart, 45000.25);
+  EXPECT_DOUBLE_EQ(GetSessionTime(session_time::kPauseStart), 45000.25);
+  EXPECT_DOUBLE_EQ(GetSessionTime(kSessionTimeCount), 0.0);
+  // Tick counts keep all 32 bits, up to the wrap of the clock.
+  SetSessionTick(session_time::kGameStart, 0xFFFFFFF0u);
+  EXPECT_EQ(GetSessionTick(session_time::kGameStart), 0xFFFFFFF0u);
+  EXPECT_DOUBLE_EQ(GetSessionTime(session_time::kGameStart), 4294967280.0);
+  SetSessionInt(session_int::kStockDeals, -7);
+  SetSessionInt(kSessionIntCount, 9);
+  EXPECT_EQ(GetSessionInt(session_int::kStockDeals), -7);
+  EXPECT_EQ(GetSessionInt(kSessionIntCount), 0);
 }
 
 TEST_F(GameStateTest, MainInitialisationAndReset) {
-  SetGameFlag(2, 1);
+  SetGameFlag(game_flag::kGameInProgress, 1);
   InitialiseGameState();
-  for (int i = 0; i < kGameFlagCount; ++i) EXPECT_EQ(GetGameFlag(i), i == 4 || i == 7) << i;
-  EXPECT_EQ(GetSessionInt(1), -1);
+  for (int i = 0; i < kGameFlagCount; ++i) EXPECT_EQ(GetGameFlag(i), i == game_flag::kBeforeFirstActivation || i == game_flag::kStartedUp) << i;
+  EXPECT_EQ(GetSessionInt(session_int::kLastPointerMoveTick), -1);
 
   AppendHistoryText(kUndoHistory, "001");
   AppendHistoryText(kRedoHistory, "002");
   SetRowOffset(3, 4, 2);
   ResetGameState();
-  EXPECT_FALSE(GetGameFlag(4));
-  EXPECT_EQ(GetSessionInt(1), 0);
+  EXPECT_FALSE(GetGameFlag(game_flag::kBeforeFirstActivation));
+  EXPECT_EQ(GetSessionInt(session_int::kLastPointerMoveTick), 0);
   EXPECT_EQ(GetHistory(kUndoHistory), "");
   EXPECT_EQ(GetHistory(kRedoHistory), "");
   EXPECT_EQ(GetRowOffset(3, 4), 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/game_state.h"
 #include "records/finished_game_records.h"
 #include "records/game_statistics.h"
 #include "records/hi_scores.h"
@@ -16,7 +17,7 @@ class FinishedGameRecordsTest : public RecordsTest {};
 }  // namespace
 
 TEST_F(FinishedGameRecordsTest, AWonGameIsRecordedEverywhere) {
-  SetGameFlag(8, 1);
+  SetGameFlag(game_flag::kWonByLastMove, 1);
   SetCfgField(122, 6, "50");
   std::vector<std::string> order;
   const FinishedGameRecords records = RecordFinishedGame({true, 245, date_, time_}, [&] {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/game_state.h"
 #include "foundation/sectioned_data_file.h"
 #include "foundation/text_utils.h"
 #include "platform/ini_file.h"
@@ -117,9 +118,9 @@ TEST_F(HiScoresTest, ResultsEnterInRankOrder) {
 
 TEST_F(HiScoresTest, WonAndLostGamesBothEnter) {
   Put("Stat_scr.dat", kCleared);
-  SetGameFlag(8, 1);
+  SetGameFlag(game_flag::kWonByLastMove, 1);
   EXPECT_EQ(Record(100, 300), 0);
-  SetGameFlag(8, 0);
+  SetGameFlag(game_flag::kWonByLastMove, 0);
   EXPECT_EQ(Record(150, 300), 0);
   const StringList list = Stored("Stat_scr.dat", "0012");
   EXPECT_EQ(Copy(list[0], 80, 6), "Lost x");

@@ -18,7 +18,7 @@ class CardCounterModelTest : public qbtest::LegalityTest {
  protected:
   void SetUp() override {
     LegalityTest::SetUp();
-    SetWord(371, 52);
+    SetRule(rule::kDeckSize, 52);
     Stock() = PileOf({Hearts(1), Hearts(2)});
     Waste() = PileOf({Diamonds(3), Diamonds(4)});
     SecondWaste() = PileOf({Diamonds(5)});
@@ -32,8 +32,8 @@ class CardCounterModelTest : public qbtest::LegalityTest {
 
 TEST_F(CardCounterModelTest, EachOptionWatchesItsPartWithEachCardsFace) {
   using G = CounterGlyph;
-  SetWord(9, 0);
-  SetWord(10, 1);  // visible stock: the top card up, the rest down
+  SetRule(rule::kStockShown, 0);
+  SetRule(rule::kVisibleStockShown, 1);  // visible stock: the top card up, the rest down
   struct Case {
     const char* what;
     CardCounterOptions options;
@@ -63,8 +63,8 @@ TEST_F(CardCounterModelTest, VisibleStockFollowsRulesWordsNineAndTen) {
       {{0, 0}, {CounterGlyph::None, CounterGlyph::None}},
   };
   for (const auto& [words, glyphs] : cases) {
-    SetWord(9, words.first);
-    SetWord(10, words.second);
+    SetRule(rule::kStockShown, words.first);
+    SetRule(rule::kVisibleStockShown, words.second);
     model.Redraw();
     EXPECT_EQ(model.Cell(Diamonds(3)), glyphs.first) << words.first << words.second;
     EXPECT_EQ(model.Cell(Diamonds(4)), glyphs.second) << words.first << words.second;
@@ -94,7 +94,7 @@ TEST_F(CardCounterModelTest, JokersEmptySlotsAndCardsBeyondTheGridHaveNoPlace) {
     EXPECT_EQ(model.Cell(card), CounterGlyph::Blank) << card;
   }
   EXPECT_EQ(model.Rows(), 4);
-  SetWord(371, 104);
+  SetRule(rule::kDeckSize, 104);
   model.Redraw();
   EXPECT_EQ(model.Rows(), 8);
   EXPECT_EQ(model.Cell(60), CounterGlyph::Up);

@@ -155,9 +155,9 @@ TEST_F(CardCounterTest, TwoDeckGameMakesTheWindowTallerAndKlondikeShrinksItAgain
   std::string name;
   for (int k = 0; k < static_cast<int>(MainGame().gameList.size()) && twoDeckGame < 0; ++k) {
     const int game = std::stoi(MainGame().gameList[k].substr(4, 3));
-    const std::vector<int> rules = ReadGameRuleValues(game, {371, 51});
+    const std::vector<int> values = ReadGameRuleValues(game, {rule::kDeckSize, rule::kSpecialGameCode});
     // A plain game of two decks (no special kind).
-    if (rules[0] == 104 && rules[1] == 0) {
+    if (values[0] == 104 && values[1] == 0) {
       twoDeckGame = game;
       name = MainGame().GetGameNameByNumber(game);
     }

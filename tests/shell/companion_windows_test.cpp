@@ -266,7 +266,7 @@ class TipsAtStartupTest : public qbtest::ProgramTest {
 TEST_F(TipsAtStartupTest, FirstActivationShowsTheNextTipBeforeTheGame) {
   EXPECT_EQ(shownPage_, 5);
   EXPECT_EQ(platform::IniFile("DATA\\Cfg.dat").ReadInteger("Preference", "Tips_Num", -1), 5);
-  EXPECT_TRUE(GetGameFlag(2)) << "the chooser followed and a game was dealt";
+  EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress)) << "the chooser followed and a game was dealt";
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class GameClockTest : public ::testing::Test {
 TEST_F(GameClockTest, CountsWholeSecondsOfTheTickCount) {
   qbtest::ManualClock clock(1000);
   StartGameClock();
-  EXPECT_TRUE(GetGameFlag(3));
+  EXPECT_TRUE(GetGameFlag(game_flag::kNotPaused));
   const struct {
     uint32_t advance;
     long long seconds;
@@ -47,11 +47,11 @@ TEST_F(GameClockTest, PauseStopsTheClockAndResumeGoesOnFromThere) {
   StartGameClock();
   clock.Advance(10000);
   PauseGameClock();
-  EXPECT_FALSE(GetGameFlag(3));
+  EXPECT_FALSE(GetGameFlag(game_flag::kNotPaused));
   clock.Advance(3600 * 1000);
   EXPECT_EQ(GetElapsedSeconds(), 10);
   ResumeGameClock();
-  EXPECT_TRUE(GetGameFlag(3));
+  EXPECT_TRUE(GetGameFlag(game_flag::kNotPaused));
   EXPECT_EQ(GetElapsedSeconds(), 10);
   clock.Advance(5000);
   EXPECT_EQ(GetElapsedSeconds(), 15);

@@ -147,8 +147,8 @@ TEST_F(GameEndTest, WinningMoveRecordsTheGameAndShowsTheGameWonDialog) {
   EXPECT_EQ(shown_[3], QStringLiteral("(100%)"));
   EXPECT_EQ(shown_[4], QStringLiteral("(0%)"));
   EXPECT_EQ(shown_[5], QStringLiteral("Total [Klondike (draw one)]"));
-  EXPECT_FALSE(GetGameFlag(2));
-  EXPECT_FALSE(GetGameFlag(8));
+  EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
+  EXPECT_FALSE(GetGameFlag(game_flag::kWonByLastMove));
 
   // The log line of the won game.
   const std::string line = LastLogLine();
@@ -196,7 +196,7 @@ TEST_F(GameEndTest, NewGameFromTheDialogDealsTheSameGameAgain) {
   AnswerGameWon("btnNuova");
   DoubleClickTheKing();
   ASSERT_FALSE(shown_.isEmpty());
-  EXPECT_TRUE(GetGameFlag(2));
+  EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_EQ(GetCfgField(62, 4), "0");
   EXPECT_FALSE(form_->isHidden());
 }
@@ -215,7 +215,7 @@ TEST_F(GameEndTest, CloseDuringTheWinningAnimationOpensNoDialogAndClosesAfterIt)
   watcher.start(20);
   bool animationWasRunning = false;
   QTimer::singleShot(400, [&] {
-    animationWasRunning = GetGameFlag(6);
+    animationWasRunning = GetGameFlag(game_flag::kWinningAnimationOn);
     form_->close();
   });
   DoubleClickTheKing();
@@ -223,14 +223,14 @@ TEST_F(GameEndTest, CloseDuringTheWinningAnimationOpensNoDialogAndClosesAfterIt)
   EXPECT_TRUE(QTest::qWaitFor([this] { return form_->Closed(); }, 5000));
   EXPECT_FALSE(dialogSeen);
   EXPECT_EQ(frmGameWon(), nullptr);
-  EXPECT_FALSE(GetGameFlag(2)) << "no new game started";
+  EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress)) << "no new game started";
   // The won game is recorded all the same.
   EXPECT_EQ(ReadGameStatistics(kOpenByName, 0, "Player 1").won, 1);
 }
 
 TEST_F(GameEndTest, ShutdownWithAWonTargetScoreRecordsOnlyWithoutCelebrating) {
   StageNearWonTable();
-  SetGameFlag(8, 1);  // won, but not yet ended
+  SetGameFlag(game_flag::kWonByLastMove, 1);  // won, but not yet ended
   form_->close();
   EXPECT_TRUE(form_->Closed());
   EXPECT_EQ(frmGameWon(), nullptr);
@@ -240,7 +240,7 @@ TEST_F(GameEndTest, ShutdownWithAWonTargetScoreRecordsOnlyWithoutCelebrating) {
 
 TEST_F(GameEndTest, LeavingAGameRecordsALossAndClearCurrentGameEmptiesTheChoice) {
   ClearCurrentGame();
-  EXPECT_FALSE(GetGameFlag(2));
+  EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_EQ(GetCfgField(62, 4), "-1");
   EXPECT_EQ(TrimRightBlanks(GetCfgField(189, 50)), "");
   EXPECT_FALSE(form_->mnuNew->isEnabled());
@@ -270,7 +270,7 @@ TEST_F(GameEndTest, AFailingKeeperDoesNotStopTheOthers) {
 }
 
 TEST_F(GameEndTest, SeriesQuestionDecidesWhetherTheGameMayBeLeft) {
-  MainGame().SetWord(111, 1);
+  MainGame().SetWord(state::kSeriesRunning, 1);
   SeriesLeaveAnswer answer = SeriesLeaveAnswer::Cancel;
   std::string caption;
   int nextGames = 0, ends = 0;
@@ -291,11 +291,11 @@ TEST_F(GameEndTest, SeriesQuestionDecidesWhetherTheGameMayBeLeft) {
   answer = SeriesLeaveAnswer::EndSeries;
   EXPECT_TRUE(ConfirmAbandonGame());
   EXPECT_EQ(ends, 1);
-  MainGame().SetWord(111, 0);
+  MainGame().SetWord(state::kSeriesRunning, 0);
 }
 
 TEST_F(GameEndTest, WonGameInASeriesGoesToTheSeriesWithoutTheDialog) {
-  MainGame().SetWord(111, 1);
+  MainGame().SetWord(state::kSeriesRunning, 1);
   std::vector<std::string> calls;
   GameEndHooks hooks;
   hooks.recordSeriesResult = [&](int game, bool won, long long) {
@@ -305,7 +305,7 @@ TEST_F(GameEndTest, WonGameInASeriesGoesToTheSeriesWithoutTheDialog) {
   SetGameEndHooks(hooks);
   StageNearWonTable();
   DoubleClickTheKing();
-  MainGame().SetWord(111, 0);
+  MainGame().SetWord(state::kSeriesRunning, 0);
   EXPECT_EQ(calls, (std::vector<std::string>{"result 0 won", "next win"}));
   EXPECT_EQ(frmGameWon(), nullptr);
 }
@@ -316,7 +316,7 @@ TEST_F(GameEndTest, WonGameInASeriesGoesToTheSeriesWithoutTheDialog) {
 TEST_F(GameEndTest, AMemoryGameEndsWithItsSummaryPage) {
   ASSERT_TRUE(GetGameEndHooks().memoryGameEnd) << "the main window did not wire the memory games' end";
   ASSERT_TRUE(SelectCurrentGame(201, "Concentration", "Player 1", 2, true));
-  ASSERT_TRUE(GetGameFlag(2));
+  ASSERT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   QString caption;
   int page = -1;
   std::function<void(int)> poll = [&](int tries) {
@@ -333,6 +333,6 @@ TEST_F(GameEndTest, AMemoryGameEndsWithItsSummaryPage) {
   FinishGame();  // the player leaves the game: a lost one
   EXPECT_EQ(caption, QStringLiteral("Game Lost"));
   EXPECT_EQ(page, 3) << "Concentration's page";
-  EXPECT_FALSE(GetGameFlag(2));
+  EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_EQ(ReadGameStatistics(kOpenByName, 201, "Player 1").lost, 1);
 }

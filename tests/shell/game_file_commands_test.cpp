@@ -71,7 +71,7 @@ TableState Now() {
   state.score = GetCfgField(122, 6);
   state.seconds = GetElapsedSeconds();
   state.undoSteps = UndoStepCount();
-  state.stockPasses = MainGame().Word(75);
+  state.stockPasses = MainGame().Word(state::kStockPassCount);
   state.history = GetHistory(kUndoHistory);
   return state;
 }
@@ -118,7 +118,7 @@ class GameFilesTest : public ::testing::Test {
     if (chooser) qbtest::ChooseInChooser(0);
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
-    ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(2); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(game_flag::kGameInProgress); }, 5000));
   }
   void Stop() {
     if (form_ && !form_->Closed()) form_->close();
@@ -197,8 +197,8 @@ TEST_F(GameFilesTest, SavedGameComesBackAfterANewDealWithClockScoreAndUndo) {
   EXPECT_EQ(Now(), saved);
   EXPECT_EQ(form_->lblScore->text(), QString::fromStdString(saved.score));
   EXPECT_EQ(GetCfgField(153, 15), kDeal);
-  EXPECT_TRUE(GetGameFlag(2));
-  EXPECT_TRUE(GetGameFlag(3));
+  EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
+  EXPECT_TRUE(GetGameFlag(game_flag::kNotPaused));
   // The clock runs on from the saved time.
   clock_.Advance(3000);
   EXPECT_EQ(GetElapsedSeconds(), 128);
@@ -265,7 +265,7 @@ TEST_F(GameFilesTest, DamagedOrMissingFilesLeaveTheRunningGameUntouched) {
     EXPECT_NE(messages_.Requests().back().text.find("damaged.gam"), std::string::npos)
         << messages_.Requests().back().text;
     EXPECT_EQ(Now(), before);
-    EXPECT_TRUE(GetGameFlag(2));
+    EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   }
   EXPECT_FALSE(OpenSavedGameFile(SavedFile(QStringLiteral("gone.gam")).toStdString()));
   EXPECT_EQ(messages_.Requests().back().text, "File not found: " + SavedFile(QStringLiteral("gone.gam")).toStdString());
@@ -287,7 +287,7 @@ TEST_F(GameFilesTest, RestartBringsBackTheDealtPositionWithTheClockAtZero) {
   EXPECT_EQ(restarted.seconds, 0);
   EXPECT_EQ(restarted.undoSteps, 0);
   EXPECT_EQ(restarted.stockPasses, 1);
-  EXPECT_TRUE(GetGameFlag(2));
+  EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   // Cancel keeps the game as it is.
   PlayThreeMoves();
   const TableState played = Now();
@@ -342,7 +342,7 @@ TEST_F(GameFilesTest, TwoHoldsMakeTwoFilesAndTheNextStartResumesTheFirst) {
   const TableState first = Now();
   const std::string log = qbtest::ReadAll(data_.Path() + QStringLiteral("/Stat_log.dat"));
   ASSERT_TRUE(HoldAndExitSave());
-  EXPECT_FALSE(GetGameFlag(2));
+  EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_EQ(qbtest::ReadAll(data_.Path() + QStringLiteral("/Stat_log.dat")), log);  // not counted as lost
 
   form_->mnuNew->trigger();
@@ -377,7 +377,7 @@ TEST_F(GameFilesTest, UnloadableHeldGameIsSetAsideAndANewGameDealt) {
   EXPECT_TRUE(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e01.unloadable")));
   ASSERT_FALSE(messages_.Requests().empty());
   EXPECT_NE(messages_.Requests().back().text.find("could not be loaded"), std::string::npos);
-  EXPECT_TRUE(GetGameFlag(2));
+  EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
 }
 
 TEST_F(GameFilesTest, HoldAndExitDialogCancelStaysAndHoldKeepsStatistics) {
@@ -388,7 +388,7 @@ TEST_F(GameFilesTest, HoldAndExitDialogCancelStaysAndHoldKeepsStatistics) {
   AnswerNextDialog("btnCancel");
   form_->close();
   EXPECT_FALSE(form_->Closed());
-  EXPECT_TRUE(GetGameFlag(2));
+  EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_EQ(Now(), before);
 
   AnswerNextDialog("btnSave");
@@ -403,10 +403,10 @@ TEST_F(GameFilesTest, HoldWithEveryNameTakenKeepsTheWindowOpen) {
   for (int n = 1; n <= 99; ++n) data_.Write(QStringLiteral("Stat_e%1.dat").arg(n, 2, 10, QLatin1Char('0')), "x");
   form_->mnuHoldAndExit->trigger();
   EXPECT_FALSE(form_->Closed());
-  EXPECT_TRUE(GetGameFlag(2));
+  EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   ASSERT_FALSE(messages_.Requests().empty());
   EXPECT_NE(messages_.Requests().back().text.find("99 held games"), std::string::npos);
-  EXPECT_FALSE(GetGameFlag(0));  // the refused close forgets the hold
+  EXPECT_FALSE(GetGameFlag(game_flag::kMainWindowActive));  // the refused close forgets the hold
   EXPECT_EQ(qbtest::ReadAll(data_.Path() + QStringLiteral("/Stat_e05.dat")), "x");
 }
 

@@ -20,6 +20,7 @@
 
 #include "engine/drag_drop.h"
 #include "engine/main_game.h"
+#include "foundation/game_state.h"
 #include "foundation/widgets/help_window.h"
 #include "platform/ini_file.h"
 #include "platform/shell_open.h"
@@ -80,7 +81,7 @@ TEST_F(CommandsTest, OpenStartsTheGameAndPlayerChosenInTheChooser) {
   EXPECT_EQ(GetCfgField(62, 4), "1");
   EXPECT_EQ(GetCfgField(189, 50), "Freecell");
   EXPECT_EQ(GetCfgField(77, 30), "Player 2");
-  EXPECT_TRUE(GetGameFlag(2));
+  EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   size_t cards = 0;
   for (const std::string& pile : Engine().tableau) cards += pile.size() / 3;
   for (const std::string& pile : Engine().foundations) cards += pile.size() / 3;
@@ -103,18 +104,18 @@ TEST_F(CommandsTest, CancellingTheChooserKeepsGameAndPlayer) {
   EXPECT_EQ(GetCfgField(77, 30), "Player 1");
   EXPECT_EQ(GetCfgField(62, 4), "0");
   EXPECT_EQ(Deal(), deal);
-  EXPECT_TRUE(GetGameFlag(2));
+  EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
 }
 
 TEST_F(CommandsTest, QuitGameEndsTheGameAndOpensTheChooser) {
   CancelChooser();
   form_->mnuQuitGame->trigger();
-  EXPECT_FALSE(GetGameFlag(2));
+  EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_FALSE(form_->mnuQuitGame->isEnabled());
   // With no game the chooser is the way on: a new deal of Spider from it.
   ChooseInChooser(2);
   form_->mnuOpen->trigger();
-  EXPECT_TRUE(GetGameFlag(2));
+  EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_EQ(GetCfgField(62, 4), "2");
   EXPECT_EQ(Engine().tableau[0].size() / 3, 6u);
 }
@@ -170,7 +171,7 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
          a->trigger();
          platform::IniFile("DATA\\Cfg.dat").WriteString("Preference", "ConfirmQuit", "N");
          EXPECT_FALSE(form_->Closed());
-         EXPECT_FALSE(GetGameFlag(0));
+         EXPECT_FALSE(GetGameFlag(game_flag::kMainWindowActive));
          EXPECT_EQ(messages_.Requests().back().text, "Exit Quillbay 2001?");
        }},
       {"mnuNewsletter", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmNews")); }},
@@ -191,7 +192,7 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
          GetPlayUi().AutoPlayToFoundations();
          a->trigger();
          EXPECT_EQ(Deal(), d);
-         EXPECT_TRUE(GetGameFlag(2));
+         EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
        }},
       {"mnuOpen",
        [&](QAction* a) {
@@ -200,8 +201,8 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
          a->trigger();
          EXPECT_TRUE(shown);
        }},
-      {"mnuUndo", [&](QAction* a) { a->trigger(); EXPECT_TRUE(GetGameFlag(2)); }},
-      {"mnuRedo", [&](QAction* a) { a->trigger(); EXPECT_TRUE(GetGameFlag(2)); }},
+      {"mnuUndo", [&](QAction* a) { a->trigger(); EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress)); }},
+      {"mnuRedo", [&](QAction* a) { a->trigger(); EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress)); }},
       {"mnuPause",
        [&](QAction* a) {
          bool paused = false;
@@ -229,13 +230,13 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
        [&](QAction* a) {
          ChooseInChooser(0);
          a->trigger();
-         EXPECT_TRUE(GetGameFlag(2));  // left, then dealt again from the chooser
+         EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));  // left, then dealt again from the chooser
        }},
       {"mnuPopQuitGame",
        [&](QAction* a) {
          CancelChooser();
          a->trigger();
-         EXPECT_FALSE(GetGameFlag(2));
+         EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
          ChooseInChooser(0);
          form_->mnuOpen->trigger();
        }},
@@ -396,14 +397,14 @@ TEST_F(CommandsTest, FirstActivationCancelledLeavesNoGameAndOpenStillWorks) {
   ASSERT_TRUE(StartProgram(session_));
   form_ = session_.form.get();
   form_->show();
-  ASSERT_TRUE(QTest::qWaitFor([this] { return !GetGameFlag(4) && !QApplication::activeModalWidget(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !GetGameFlag(game_flag::kBeforeFirstActivation) && !QApplication::activeModalWidget(); }, 5000));
   QTest::qWait(50);
-  EXPECT_FALSE(GetGameFlag(2));
+  EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_FALSE(form_->mnuNew->isEnabled());
   EXPECT_TRUE(form_->mnuOpen->isEnabled());
   ChooseInChooser(-1);
   form_->mnuOpen->trigger();
-  EXPECT_TRUE(GetGameFlag(2));
+  EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_EQ(GetCfgField(62, 4), "0");
 }
 

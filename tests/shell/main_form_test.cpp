@@ -123,7 +123,7 @@ TEST_F(ProgramTest, KlondikePlayedWithTheMouse) {
   QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, {}, stock);
   EXPECT_EQ(Engine().stockGroup[0].size() / 3, stockBefore - 1);
   EXPECT_TRUE(PileEndsWith(Engine().stockGroup[1], top)) << Engine().stockGroup[1];
-  EXPECT_TRUE(GetGameFlag(2));
+  EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_TRUE(form_->windowTitle().startsWith(QStringLiteral("Quillbay 2001 [Klondike (draw one)]  [Player 1]")));
 }
 
@@ -132,7 +132,7 @@ TEST_F(ProgramTest, NewGameDrawsANewDealAndRecordsTheLeftGameAsLost) {
   form_->mnuNew->trigger();
   EXPECT_NE(GetCfgField(153, 15), kDeal);
   EXPECT_EQ(GetCfgField(153, 15).size(), 13u);
-  EXPECT_TRUE(GetGameFlag(2));
+  EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_EQ(Score(), QString::number(ComputeCardScore()));
   // The restart and the new deal each left a game: two lost games logged.
   const std::string log = qbtest::ReadAll(data_.Path() + QStringLiteral("/Stat_log.dat"));
@@ -191,7 +191,7 @@ TEST_F(ProgramTest, ClosingSavesTheWindowAndAutoplayAndEndsTheGame) {
   EXPECT_FALSE(form_->mnuAutoPlay->isChecked());
   form_->mnuEsci->trigger();
   EXPECT_TRUE(form_->Closed());
-  EXPECT_FALSE(GetGameFlag(2));
+  EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
   platform::IniFile cfg("DATA\\Cfg.dat");
   EXPECT_EQ(cfg.ReadString("Preference", "AutoPlay", ""), "N");
   EXPECT_EQ(cfg.ReadString("Preference", "MainWindowState_Maximized", ""), "N");
@@ -202,11 +202,11 @@ TEST_F(ProgramTest, ClosingSavesTheWindowAndAutoplayAndEndsTheGame) {
 TEST_F(ProgramTest, ConfirmQuitCancelledKeepsTheWindowOpen) {
   platform::IniFile("DATA\\Cfg.dat").WriteString("Preference", "ConfirmQuit", "Y");
   messages_.Answer(platform::kResultCancel);
-  SetGameFlag(0, 1);
+  SetGameFlag(game_flag::kMainWindowActive, 1);
   form_->close();
   EXPECT_FALSE(form_->Closed());
   EXPECT_TRUE(form_->isVisible());
-  EXPECT_FALSE(GetGameFlag(0));
+  EXPECT_FALSE(GetGameFlag(game_flag::kMainWindowActive));
   ASSERT_FALSE(messages_.Requests().empty());
   EXPECT_EQ(messages_.Requests().back().text, "Exit Quillbay 2001?");
   // The window's place is stored even for a refused close.
@@ -214,15 +214,15 @@ TEST_F(ProgramTest, ConfirmQuitCancelledKeepsTheWindowOpen) {
 }
 
 TEST_F(ProgramTest, CloseDuringAnAnimationWaitsForItsEnd) {
-  SetGameFlag(6, 1);
+  SetGameFlag(game_flag::kWinningAnimationOn, 1);
   form_->close();
   EXPECT_FALSE(form_->Closed());
-  EXPECT_FALSE(GetGameFlag(6));
-  EXPECT_EQ(MainGame().Word(73), 1);
+  EXPECT_FALSE(GetGameFlag(game_flag::kWinningAnimationOn));
+  EXPECT_EQ(MainGame().Word(state::kMainWindowClosing), 1);
 }
 
 TEST_F(ProgramTest, PerGameAutoplayChoiceIsStoredAndApplied) {
-  MainGame().SetWord(107, 2);
+  MainGame().SetWord(state::kAutoplayAllGames, 2);
   ASSERT_TRUE(form_->mnuAutoPlay->isChecked());
   form_->mnuAutoPlay->trigger();  // off for game 0
   platform::IniFile cfg("DATA\\Cfg.dat");
@@ -267,7 +267,7 @@ TEST(ProgramRestart, ASecondStartDealsTheStoredGame) {
     // The chooser opens on the stored game: OK deals it.
     qbtest::ChooseInChooser(-1);
     session.form->show();
-    ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(2); }, 5000)) << (messages.Requests().empty() ? std::string("none") : messages.Requests().back().text);
+    ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(game_flag::kGameInProgress); }, 5000)) << (messages.Requests().empty() ? std::string("none") : messages.Requests().back().text);
     EXPECT_EQ(GetCfgField(62, 4), "3");
     EXPECT_TRUE(session.form->windowTitle().startsWith(QStringLiteral("Quillbay 2001 [Yukon]  [Ann]  [")));
     EXPECT_TRUE(session.form->pnlTB->isVisible());
@@ -335,7 +335,7 @@ TEST_F(ProgramTest, DraggingPastTheEdgesScrollsATallTable) {
   DealKnownGame();
   RedrawTable();
   ASSERT_FALSE(form_->scrBarMain->isHidden())
-      << "the table fits: cards reach " << MainGame().Word(95) << " in " << form_->ClientArea()->height();
+      << "the table fits: cards reach " << MainGame().Word(state::kTableExtent) << " in " << form_->ClientArea()->height();
   ASSERT_EQ(form_->scrBarMain->value(), 0);
 
   const QPoint from = CardPoint(kAceOfClubs);
@@ -345,7 +345,7 @@ TEST_F(ProgramTest, DraggingPastTheEdgesScrollsATallTable) {
   QTest::mouseMove(form_->imgSfondo, QPoint(from.x(), bottomEdge));
   const int scrolled = form_->scrBarMain->value();
   EXPECT_GT(scrolled, 0);
-  EXPECT_EQ(MainGame().Word(92), scrolled);  // the piles follow the offset
+  EXPECT_EQ(MainGame().Word(state::kScrollOffset), scrolled);  // the piles follow the offset
   QTest::mouseMove(form_->imgSfondo, QPoint(from.x(), form_->pnlLineaNera->y() + 2));
   EXPECT_LT(form_->scrBarMain->value(), scrolled);
   QTest::mouseRelease(form_->imgSfondo, Qt::LeftButton, {}, QPoint(from.x(), form_->pnlLineaNera->y() + 2));

@@ -35,7 +35,7 @@ class MemoryEndTest : public qbtest::LegalityTest {
  protected:
   void SetUp() override {
     LegalityTest::SetUp();
-    GameRules().Set(50, 30);
+    GameRules().Set(rule::kScoreToWin, 30);
   }
   static void SetSecondWaste(int cards) {
     std::string pile;
@@ -87,10 +87,10 @@ TEST_F(MemoryEndTest, EachKindShowsItsPageAndScore) {
         {"lblScoreToWinCon", "30)"}}},
   };
   for (const KindCase& c : cases) {
-    GameRules().Set(51, c.code);
-    GameRules().Set(368, 3);
+    GameRules().Set(rule::kSpecialGameCode, c.code);
+    GameRules().Set(rule::kTableauCount, 3);
     SetSecondWaste(7);  // 3.5 pairs: 4
-    MainGame().SetWord(101, 3);
+    MainGame().SetWord(state::kMemoryMisses, 3);
     Engine().reserves[0] = IntToStrZero(1, 3) + IntToStrZero(2, 3);  // Ace, Two of hearts
     ui.twins = 6;
     SetCfgField(122, 6, "   -18");
@@ -115,10 +115,10 @@ TEST_F(MemoryEndTest, EachKindShowsItsPageAndScore) {
 }
 
 TEST_F(MemoryEndTest, PairsGridCaptionFollowsTheGridSize) {
-  GameRules().Set(51, 37);
+  GameRules().Set(rule::kSpecialGameCode, 37);
   const std::pair<int, const char*> grids[] = {{3, "Grid: 4 x 3"}, {4, "Grid: 6 x 4"}, {5, "Grid: 8 x 5"}};
   for (const auto& [rows, caption] : grids) {
-    GameRules().Set(368, rows);
+    GameRules().Set(rule::kTableauCount, rows);
     TfrmMemoryEnd dialog;
     dialog.Fill(ComputeMemoryGameEnd(false));
     EXPECT_EQ(dialog.findChild<QGroupBox*>(QStringLiteral("grbGrid"))->title(), QString::fromLatin1(caption));
@@ -126,23 +126,23 @@ TEST_F(MemoryEndTest, PairsGridCaptionFollowsTheGridSize) {
 }
 
 TEST_F(MemoryEndTest, OtherGamesHaveNoPage) {
-  GameRules().Set(51, 9);
+  GameRules().Set(rule::kSpecialGameCode, 9);
   EXPECT_EQ(ComputeMemoryGameEnd(true).page, -1);
   ShowMemoryGameEnd(true);  // returns at once: nothing modal is opened
   EXPECT_EQ(ui.shown, 0);
 }
 
 TEST_F(MemoryEndTest, ClosingAfterTheGameEndedRedrawsTheEmptyTable) {
-  GameRules().Set(51, 39);
+  GameRules().Set(rule::kSpecialGameCode, 39);
   {
-    SetGameFlag(2, 1);
+    SetGameFlag(game_flag::kGameInProgress, 1);
     TfrmMemoryEnd dialog;
     dialog.Fill(ComputeMemoryGameEnd(true));
     dialog.show();
     dialog.close();
     EXPECT_EQ(ui.shown, 0);  // a game still in progress: nothing more
   }
-  SetGameFlag(2, 0);
+  SetGameFlag(game_flag::kGameInProgress, 0);
   TfrmMemoryEnd dialog;
   dialog.Fill(ComputeMemoryGameEnd(true));
   dialog.show();

@@ -44,7 +44,7 @@ class ProgramTest : public ::testing::Test {
     qbtest::ChooseInChooser(0);
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
-    ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(2); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(game_flag::kGameInProgress); }, 5000));
   }
   void TearDown() override {
     if (form_ && !form_->Closed()) form_->close();

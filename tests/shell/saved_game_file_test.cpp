@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/deal_new_game.h"
+#include "engine/state_words.h"
 #include "engine/table_snapshots.h"
 #include "foundation/cfg_record.h"
 #include "foundation/history_strings.h"
@@ -101,7 +102,7 @@ TEST_F(SavedGameFileTest, CapturedTableRoundTripsThroughTheFile) {
   SetCfgField(77, 30, "Ann O'Neil");
   SetCfgField(120, 2, "01");
   SetCfgField(122, 6, "-35");
-  MainGame().SetWord(75, 3);
+  MainGame().SetWord(state::kStockPassCount, 3);
   PushSnapshot(true, false);
   PushSnapshot(true, false);
   AppendHistoryText(kUndoHistory, "002003");

@@ -5,6 +5,7 @@
 #include "engine/card_model.h"
 #include "engine/deal_new_game.h"
 #include "engine/game_rules.h"
+#include "engine/state_words.h"
 #include "engine/table_snapshots.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
@@ -70,21 +71,21 @@ TEST_F(SavedGameStateTest, EveryVersionLoadsToTheSameTable) {
     for (const StringList& redo : engine.redoLists) EXPECT_TRUE(redo.empty());
     EXPECT_EQ(GetHistory(kUndoHistory), "002,,");
     EXPECT_EQ(GetHistory(kRedoHistory), "");
-    EXPECT_EQ(MainGame().Word(75), 2);
-    EXPECT_EQ(MainGame().Word(93), 2);
-    EXPECT_EQ(GetSessionInt(0), 1);
+    EXPECT_EQ(MainGame().Word(state::kStockPassCount), 2);
+    EXPECT_EQ(MainGame().Word(state::kFillCount), 2);
+    EXPECT_EQ(GetSessionInt(session_int::kStockDeals), 1);
     EXPECT_EQ(GetCfgField(62, 4), "0000");
     EXPECT_EQ(GetCfgField(189, 50), "Alpha");
     EXPECT_EQ(GetCfgField(77, 30), "Player 1");
     EXPECT_EQ(GetCfgField(153, 15), "0000000012345");
     EXPECT_EQ(GetCfgField(120, 2), "01");
     EXPECT_EQ(GetCfgField(122, 6), "15");
-    EXPECT_TRUE(GetGameFlag(3));
+    EXPECT_TRUE(GetGameFlag(game_flag::kNotPaused));
     EXPECT_EQ(GetElapsedSeconds(), 125);
-    EXPECT_TRUE(GetGameFlag(3));
-    EXPECT_EQ(GameRules()[52], 1);
-    EXPECT_EQ(GameRules()[56], 0);
-    EXPECT_EQ(GameRules()[368], 7);  // Alpha's rules, not Beta's
+    EXPECT_TRUE(GetGameFlag(game_flag::kNotPaused));
+    EXPECT_EQ(Rule(rule::kFoundationBase), 1);
+    EXPECT_EQ(Rule(rule::kFoundationBase + 4), 0);
+    EXPECT_EQ(Rule(rule::kTableauCount), 7);  // Alpha's rules, not Beta's
   }
 }
 
@@ -100,36 +101,36 @@ TEST_F(SavedGameStateTest, ShowTimeIsReadFromItsOwnKey) {
 }
 
 TEST_F(SavedGameStateTest, ChangeOfGameIsToldAndResetsTheRunCounters) {
-  MainGame().SetWord(76, 2);
+  MainGame().SetWord(state::kCardSizeTested, 2);
   SetCfgField(112, 4, "0003");
   SetCfgField(116, 4, "0004");
   EXPECT_TRUE(ApplySavedGame(Decoded("0530")).gameChanged);
-  EXPECT_EQ(MainGame().Word(76), 0);
+  EXPECT_EQ(MainGame().Word(state::kCardSizeTested), 0);
   EXPECT_EQ(GetCfgField(112, 4), "0000");
   EXPECT_EQ(GetCfgField(116, 4), "0000");
 
-  MainGame().SetWord(76, 2);
+  MainGame().SetWord(state::kCardSizeTested, 2);
   SetCfgField(112, 4, "0003");
   EXPECT_FALSE(ApplySavedGame(Decoded("0530")).gameChanged);
-  EXPECT_EQ(MainGame().Word(76), 2);
+  EXPECT_EQ(MainGame().Word(state::kCardSizeTested), 2);
   EXPECT_EQ(GetCfgField(112, 4), "0003");
 }
 
 TEST_F(SavedGameStateTest, RuleValuesSkipNonNumbersAndResolveTheBelowFoundationRule) {
   SavedGame game = Decoded("0530");
   game.foundationBases = "05xx" + std::string(28, '0');
-  GameRules().Set(53, 9);
-  GameRules().Set(140, 91);
-  GameRules().Set(141, 13);
+  GameRules().Set(rule::kFoundationBase + 1, 9);
+  GameRules().Set(rule::kTableauEmptyFiller + 8, 91);
+  GameRules().Set(rule::kTableauEmptyFiller + 9, 13);
   ApplySavedRuleValues(game);
-  EXPECT_EQ(GameRules()[52], 5);
-  EXPECT_EQ(GameRules()[53], 9);
-  EXPECT_EQ(GameRules()[140], 4);
-  EXPECT_EQ(GameRules()[141], 13);
+  EXPECT_EQ(Rule(rule::kFoundationBase), 5);
+  EXPECT_EQ(Rule(rule::kFoundationBase + 1), 9);
+  EXPECT_EQ(Rule(rule::kTableauEmptyFiller + 8), 4);
+  EXPECT_EQ(Rule(rule::kTableauEmptyFiller + 9), 13);
   game.foundationBases = "01" + std::string(30, '0');
-  GameRules().Set(140, 91);
+  GameRules().Set(rule::kTableauEmptyFiller + 8, 91);
   ApplySavedRuleValues(game);
-  EXPECT_EQ(GameRules()[140], 13);  // below the ace wraps to the king
+  EXPECT_EQ(Rule(rule::kTableauEmptyFiller + 8), 13);  // below the ace wraps to the king
 }
 
 TEST_F(SavedGameStateTest, ClockRunsOnFromTheSavedTimeEvenAfterADay) {
@@ -139,7 +140,7 @@ TEST_F(SavedGameStateTest, ClockRunsOnFromTheSavedTimeEvenAfterADay) {
     SavedGame game = Decoded("0530");
     game.elapsedSeconds = seconds;
     ApplySavedGame(game);
-    EXPECT_TRUE(GetGameFlag(3));
+    EXPECT_TRUE(GetGameFlag(game_flag::kNotPaused));
     EXPECT_EQ(GetElapsedSeconds(), seconds);
     clock.Advance(2000);
     EXPECT_EQ(GetElapsedSeconds(), seconds + 2);
@@ -164,7 +165,7 @@ TEST_F(SavedGameStateTest, GameWhoseRulesCannotBeReadChangesNothing) {
 
 TEST_F(SavedGameStateTest, SavedAndLoadedGameMatchesTheGameThatWasSaved) {
   SetCfgField(122, 6, "-20");
-  MainGame().SetWord(75, 3);
+  MainGame().SetWord(state::kStockPassCount, 3);
   PushSnapshot(true, false);
   AppendHistoryText(kUndoHistory, "002");
   StringList table;
@@ -175,7 +176,7 @@ TEST_F(SavedGameStateTest, SavedAndLoadedGameMatchesTheGameThatWasSaved) {
 
   ASSERT_TRUE(LoadRulesAndDeal(0, "0000000000001"));
   SetCfgField(122, 6, "0");
-  MainGame().SetWord(75, 1);
+  MainGame().SetWord(state::kStockPassCount, 1);
 
   const SavedGameDecodeResult decoded = DecodeSavedGame(bytes);
   ASSERT_TRUE(decoded.ok()) << decoded.error;
@@ -189,9 +190,9 @@ TEST_F(SavedGameStateTest, SavedAndLoadedGameMatchesTheGameThatWasSaved) {
   EXPECT_EQ(GetCfgField(122, 6), "-20");
   EXPECT_EQ(GetCfgField(77, 30), "Someone Else");
   EXPECT_EQ(GetCfgField(153, 15), "0000000000777");
-  EXPECT_EQ(MainGame().Word(75), 3);
-  EXPECT_EQ(MainGame().Word(93), 2);
-  EXPECT_EQ(GetSessionInt(0), 1);
+  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 3);
+  EXPECT_EQ(MainGame().Word(state::kFillCount), 2);
+  EXPECT_EQ(GetSessionInt(session_int::kStockDeals), 1);
   EXPECT_EQ(GetElapsedSeconds(), 3723);
   EXPECT_EQ(EncodeSavedGame(CaptureSavedGame(3723)), bytes);
 }
@@ -200,10 +201,10 @@ TEST_F(SavedGameStateTest, EmptyUndoSideLeavesTheFillCounterAtZero) {
   SavedGame game = Decoded("0530");
   for (StringList& list : game.undo) list.clear();
   game.undoHistory.clear();
-  MainGame().SetWord(93, 5);
+  MainGame().SetWord(state::kFillCount, 5);
   ApplySavedGame(game);
-  EXPECT_EQ(MainGame().Word(93), 0);
-  EXPECT_EQ(GetSessionInt(0), 0);
+  EXPECT_EQ(MainGame().Word(state::kFillCount), 0);
+  EXPECT_EQ(GetSessionInt(session_int::kStockDeals), 0);
 }
 
 TEST_F(SavedGameStateTest, BookmarkReturnsPositionAndCountersButKeepsGameAndClock) {
@@ -214,22 +215,22 @@ TEST_F(SavedGameStateTest, BookmarkReturnsPositionAndCountersButKeepsGameAndCloc
   AppendCardToPile(Engine().tableau, 2, 30, '1');
   PushSnapshot(false, false);
   AppendHistoryText(kRedoHistory, "003");
-  MainGame().SetWord(75, 4);
+  MainGame().SetWord(state::kStockPassCount, 4);
   SetCfgField(122, 6, "50");
-  SetSessionTime(0, 123.0);
+  SetSessionTime(session_time::kGameStart, 123.0);
   SetCfgField(77, 30, "Player 2");
 
   ApplyBookmark(bookmark);
   ExpectFixtureTable();
-  EXPECT_EQ(MainGame().Word(75), 2);
+  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 2);
   EXPECT_EQ(GetCfgField(122, 6), "15");
   EXPECT_EQ(Engine().undoLists[0].size(), 6u);
   for (const StringList& redo : Engine().redoLists) EXPECT_TRUE(redo.empty());
   EXPECT_EQ(GetHistory(kRedoHistory), "");
   EXPECT_EQ(GetHistory(kUndoHistory), "002,,");
-  EXPECT_EQ(GetSessionInt(0), 1);
+  EXPECT_EQ(GetSessionInt(session_int::kStockDeals), 1);
   EXPECT_EQ(GetCfgField(77, 30), "Player 2");
-  EXPECT_DOUBLE_EQ(GetSessionTime(0), 123.0);
+  EXPECT_DOUBLE_EQ(GetSessionTime(session_time::kGameStart), 123.0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // that must not creep.
 #include <gtest/gtest.h>
 
+#include "engine/rule_words.h"
+#include "engine/state_words.h"
 #include "tests/view/layout_test_support.h"
 #include "view/board_scroll_bar.h"
 #include "view/pile_edges.h"
@@ -26,14 +28,14 @@ class BoardScrollBarTest : public ::testing::Test {
 
 TEST_F(BoardScrollBarTest, OffsetFollowsThePositionFromTheBackups) {
   TMainGame& game = MainGame();
-  game.SetWord(94, 300);
+  game.SetWord(state::kPokerPanelTableTop, 300);
   Bar().SetPosition(40);
   ApplyScrollOffset(false, true);
   EXPECT_EQ(table.host.backBufferShown, 1);
-  EXPECT_EQ(game.Word(92), 40);
-  EXPECT_EQ(game.Word(82), 260);
-  for (int i = 0; i < 2; ++i) EXPECT_EQ(game.Word(129 + i), game.Word(133 + i) - 40);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(game.Word(154 + i), game.Word(171 + i) - 40);
+  EXPECT_EQ(game.Word(state::kScrollOffset), 40);
+  EXPECT_EQ(game.Word(state::kPokerPanelTop), 260);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(game.Word(state::kStockGroupScrolledTop + i), game.Word(state::kStockGroupSavedTop + i) - 40);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(game.Word(state::kFoundationScrolledTop + i), game.Word(state::kFoundationSavedTop + i) - 40);
   EXPECT_EQ(game.GetFoundationTop(0), 59 - 40);
   EXPECT_EQ(GetTableauTop(0), 165 - 40);
   ApplyScrollOffset(false, false);
@@ -42,7 +44,7 @@ TEST_F(BoardScrollBarTest, OffsetFollowsThePositionFromTheBackups) {
 
 TEST_F(BoardScrollBarTest, AppearsWhenTheTableOutgrowsTheWindowAndLeavesWhenItFits) {
   // Client height 722; the cards reach 900.
-  MainGame().SetWord(95, 900);
+  MainGame().SetWord(state::kTableExtent, 900);
   UpdateBoardScrollBar();
   const int amount = 2 * 96 + (900 - 722);
   EXPECT_TRUE(Bar().Visible());
@@ -61,18 +63,18 @@ TEST_F(BoardScrollBarTest, AppearsWhenTheTableOutgrowsTheWindowAndLeavesWhenItFi
 
   // The table shrinks below the window again.
   Bar().SetPosition(120);
-  MainGame().SetWord(95, 500);
+  MainGame().SetWord(state::kTableExtent, 500);
   UpdateBoardScrollBar();
   EXPECT_FALSE(Bar().Visible());
   EXPECT_EQ(Bar().Position(), 0);
   EXPECT_EQ(Bar().Maximum(), 100);
-  EXPECT_EQ(MainGame().Word(92), 0);
+  EXPECT_EQ(MainGame().Word(state::kScrollOffset), 0);
   EXPECT_EQ(table.host.windowArranged, 1);
   EXPECT_EQ(table.host.backBufferShown, 0);
 }
 
 TEST_F(BoardScrollBarTest, NotAllowedItNeverShowsAndAShownOneGoes) {
-  MainGame().SetWord(95, 900);
+  MainGame().SetWord(state::kTableExtent, 900);
   UpdateBoardScrollBar();
   ASSERT_TRUE(Bar().Visible());
   SetCfgField(243, 1, "N");
@@ -83,10 +85,10 @@ TEST_F(BoardScrollBarTest, NotAllowedItNeverShowsAndAShownOneGoes) {
 
   // Columns fanned across never scroll.
   SetCfgField(243, 1, "Y");
-  GameRules().Set(3, 2);
+  GameRules().Set(rule::kTableauFanMode, 2);
   UpdateBoardScrollBar();
   EXPECT_FALSE(Bar().Visible());
-  GameRules().Set(51, 53);  // the special game that scrolls whatever its fan
+  GameRules().Set(rule::kSpecialGameCode, 53);  // the special game that scrolls whatever its fan
   UpdateBoardScrollBar();
   EXPECT_TRUE(Bar().Visible());
 }

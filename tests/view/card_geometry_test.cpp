@@ -54,7 +54,7 @@ class CardGeometry : public ::testing::Test {
 };
 
 TEST_F(CardGeometry, EmptyPileAnswersItsTop) {
-  GameRules().Set(3, 1);
+  GameRules().Set(rule::kTableauFanMode, 1);
   EXPECT_EQ(GetCardTop("Fila01", 0, 0, false), 200);
   EXPECT_EQ(GetCardTop("Fila01", 0, 0, true), 200);
   EXPECT_EQ(GetPileBottom("Fila01"), 200 + 96);
@@ -62,7 +62,7 @@ TEST_F(CardGeometry, EmptyPileAnswersItsTop) {
 }
 
 TEST_F(CardGeometry, DownwardFanStepsByFace) {
-  GameRules().Set(3, 1);
+  GameRules().Set(rule::kTableauFanMode, 1);
   Deal(Engine().tableau, 0, {1, 2, 3, 4}, 2);
   EXPECT_EQ(GetCardTop("Fila01", 0, 3, false), 200);
   EXPECT_EQ(GetCardTop("Fila01", 0, 1, false), 208);
@@ -71,7 +71,7 @@ TEST_F(CardGeometry, DownwardFanStepsByFace) {
   EXPECT_EQ(GetPileBottom("Fila01"), 226 + 96);
   EXPECT_EQ(GetCardLeft("Fila01", 0, 0, false), 100);
   // Window coordinates: the scroll offset comes off every top.
-  MainGame().SetWord(92, 50);
+  MainGame().SetWord(state::kScrollOffset, 50);
   EXPECT_EQ(GetCardTop("Fila01", 0, 0, false), 176);
   EXPECT_EQ(GetPileBottom("Fila01"), 176 + 96);
 }
@@ -95,7 +95,7 @@ TEST_F(CardGeometry, OneCardInEachDownwardMode) {
     EXPECT_EQ(GetCardTop(c.pile, 0, 0, true), c.origin + c.step);
   }
   // Mode 7: a pile of more than one card lies one step below its top.
-  GameRules().Set(3, 7);
+  GameRules().Set(rule::kTableauFanMode, 7);
   Deal(Engine().tableau, 0, {5, 8, 9});
   EXPECT_EQ(GetCardTop("Fila01", 0, 0, false), 218);
   EXPECT_EQ(GetCardTop("Fila01", 0, 2, false), 218);
@@ -103,7 +103,7 @@ TEST_F(CardGeometry, OneCardInEachDownwardMode) {
 }
 
 TEST_F(CardGeometry, EmptySlotsOfMode12TakeTheFaceUpStep) {
-  GameRules().Set(3, 12);
+  GameRules().Set(rule::kTableauFanMode, 12);
   Engine().tableau[0] = "000";
   AppendCardToPile(Engine().tableau, 0, 10, '1');
   EXPECT_EQ(GetCardTop("Fila01", 0, 0, false), 218);
@@ -126,21 +126,21 @@ TEST_F(CardGeometry, SidewaysModes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
-    GameRules().Set(3, c.mode);
+    GameRules().Set(rule::kTableauFanMode, c.mode);
     EXPECT_EQ(GetCardLeft("Fila01", 0, 0, false), c.top);
     EXPECT_EQ(GetCardLeft("Fila01", 0, 0, true), c.next);
     EXPECT_EQ(GetCardLeft("Fila01", 0, 2, false), 100);
     EXPECT_EQ(GetCardTop("Fila01", 0, 0, false), 200);
   }
   // Foundations and reserves fan rightward in mode 2 too.
-  GameRules().Set(5, 2);
+  GameRules().Set(rule::kReserveFanMode, 2);
   Deal(Engine().reserves, 0, {4, 5});
   EXPECT_EQ(GetCardLeft("Appogg01", 0, 0, false), 612);
 }
 
 TEST_F(CardGeometry, PerColumnModesOfRule6) {
-  GameRules().Set(3, 11);
-  GameRules().Set(6, 1);
+  GameRules().Set(rule::kTableauFanMode, 11);
+  GameRules().Set(rule::kColumnFanModes, 1);
   Deal(Engine().tableau, 0, {1, 2});
   Deal(Engine().tableau, 7, {3, 4});
   SetTableauLeft(7, 500);
@@ -150,7 +150,7 @@ TEST_F(CardGeometry, PerColumnModesOfRule6) {
 }
 
 TEST_F(CardGeometry, UntidyPilesShiftCardsButNeverACoveredOne) {
-  GameRules().Set(3, 1);
+  GameRules().Set(rule::kTableauFanMode, 1);
   for (int k = 0; k < 14; ++k) SetRowOffset(1, k, static_cast<int16_t>(k % 4 - 1));  // -1, 0, 1, 2, -1, ...
   Deal(Engine().tableau, 0, {1, 2, 3});
   EXPECT_EQ(GetCardLeft("Fila01", 0, 0, false), 100);  // "N": straight
@@ -166,7 +166,7 @@ TEST_F(CardGeometry, UntidyPilesShiftCardsButNeverACoveredOne) {
 }
 
 TEST_F(CardGeometry, SlotColumns) {
-  GameRules().Set(3, 9);
+  GameRules().Set(rule::kTableauFanMode, 9);
   Deal(Engine().tableau, 1, {11, 12, 13});
   EXPECT_EQ(CardSlotX(3, 1), 300 + 3 * 71 + 6);
   int x = 0;
@@ -190,10 +190,10 @@ TEST_F(CardGeometry, SlotColumns) {
 }
 
 TEST_F(CardGeometry, GridOfFanMode8FoldsItsRowsBackAndForth) {
-  GameRules().Set(3, 8);
-  GameRules().Set(43, 3);
-  MainGame().SetWord(103, 12);
-  MainGame().SetWord(104, 8);
+  GameRules().Set(rule::kTableauFanMode, 8);
+  GameRules().Set(rule::kGridScreenColumns, 3);
+  MainGame().SetWord(state::kFanMode8StepX, 12);
+  MainGame().SetWord(state::kFanMode8StepY, 8);
   // Each dealt card brings an empty slot before it; a card's place is the
   // number of empty slots in front of it.
   Deal(Engine().tableau, 0, {0, 21, 0, 22, 0, 23, 0, 24, 0, 25});
@@ -213,7 +213,7 @@ TEST_F(CardGeometry, GridOfFanMode8FoldsItsRowsBackAndForth) {
 }
 
 TEST_F(CardGeometry, FindCardPositionFindsWhatShows) {
-  GameRules().Set(3, 1);
+  GameRules().Set(rule::kTableauFanMode, 1);
   Deal(Engine().tableau, 0, {1, 2, 3}, 1);
   Deal(Engine().reserves, 0, {30, 31});  // squared reserve
   Deal(Engine().stockGroup, 0, {40, 41, 42}, 3);
@@ -234,7 +234,7 @@ TEST_F(CardGeometry, FindCardPositionFindsWhatShows) {
   ASSERT_TRUE(FindCardPosition(41, left, top, bottom, right));
   EXPECT_EQ(left, 20);
   // Side by side every card shows.
-  GameRules().Set(3, 4);
+  GameRules().Set(rule::kTableauFanMode, 4);
   ASSERT_TRUE(FindCardPosition(2, left, top, bottom, right));
   EXPECT_EQ(left, 100 + 77);
   EXPECT_EQ(top, 200);

@@ -108,13 +108,13 @@ TEST(CardImages, BackElevenUsesThePictureOfItsOwnSize) {
 TEST(CardImages, OneSuitGamesShowSpadesInEverySuit) {
   DrawnTable table;
   SetCfgField(128, 1, "B");
-  GameRules().Set(48, 1);
+  GameRules().Set(rule::kSpadePictures, 1);
   ApplyCardSize();
   for (int rank = 0; rank < 13; ++rank) {
     EXPECT_EQ(Engine().cardFaces[static_cast<size_t>(rank)], Engine().cardFaces[static_cast<size_t>(39 + rank)]);
     EXPECT_EQ(Engine().cardFaces[static_cast<size_t>(13 + rank)], Engine().cardFaces[static_cast<size_t>(39 + rank)]);
   }
-  GameRules().Set(48, 0);
+  GameRules().Set(rule::kSpadePictures, 0);
   ApplyCardSize();
   EXPECT_NE(Engine().cardFaces[0], Engine().cardFaces[39]);
 }
@@ -147,7 +147,7 @@ TEST(CustomCardSets, ASetIsKnownByItsContentAndSetsTheCardSize) {
     EXPECT_TRUE(table.engine.messages.Requests().empty());
   }
   // One-suit games take every suit from the fourth block.
-  GameRules().Set(48, 1);
+  GameRules().Set(rule::kSpadePictures, 1);
   LoadCustomCardSet("", true);
   EXPECT_EQ(Engine().cardFaces[0].pixelColor(40, 50), CellColour(9, 0));
 }
@@ -178,7 +178,9 @@ TEST(CustomCardSets, UnusableSetsAreReportedAndTheBuiltInSetComesBack) {
     EXPECT_EQ(requests[0].text, c.message + CustomCardSetPath(c.name)) << c.name;
     EXPECT_EQ(GetCfgField(257, 1), "N");
     EXPECT_EQ(GetCfgField(24, 3), "001");
-    EXPECT_EQ(Config().ReadString("Preference", "Customized_Cards_Set", ""), "N");
+    // Cleared, never "N": start-up would then look for "N.crs".
+    EXPECT_TRUE(Config().ValueExists("Preference", "Customized_Cards_Set"));
+    EXPECT_EQ(Config().ReadString("Preference", "Customized_Cards_Set", "?"), "");
     EXPECT_EQ(Config().ReadString("Preference", "Card", ""), "001");
     EXPECT_FALSE(Engine().cardFaces[0].isNull()) << c.name << ": the built-in faces are loaded";
   }

@@ -11,7 +11,9 @@
 #include <string>
 
 #include "engine/deal_new_game.h"
+#include "engine/state_words.h"
 #include "foundation/card_codes.h"
+#include "foundation/game_state.h"
 #include "foundation/resource_module.h"
 #include "tests/view/layout_test_support.h"
 #include "view/back_buffer.h"
@@ -89,8 +91,8 @@ class DrawnTable {
     screen.width = width;
     screen.height = height;
     host.form = MainFormOfSize(width, height);
-    MainGame().SetWord(76, 2);
-    MainGame().SetWord(124, 4);
+    MainGame().SetWord(state::kCardSizeTested, 2);
+    MainGame().SetWord(state::kAppliedSpadePictures, 4);
     SetCfgField(128, 1, "B");
     SetCfgField(24, 3, "001");
     SetCfgField(21, 3, "011");
@@ -111,9 +113,9 @@ class DrawnTable {
   bool Deal(int game, const std::string& deal, const std::string& size) {
     SetCfgField(128, 1, size);
     SetCfgField(189, 50, MainGame().GetGameNameByNumber(game));
-    MainGame().SetWord(76, 0);
+    MainGame().SetWord(state::kCardSizeTested, 0);
     if (!PrepareTableAndDeal(game, deal)) return false;
-    SetGameFlag(2, 1);
+    SetGameFlag(game_flag::kGameInProgress, 1);
     return true;
   }
   // Background and table into the back buffer, shown on the window.

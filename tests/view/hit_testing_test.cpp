@@ -1,5 +1,6 @@
 // Which pile and card lie under a point: every card of a dealt table found
 // at its own place, inclusive edges, empty piles and the gaps between them.
+#include "engine/state_words.h"
 #include "tests/engine/mouse_test_support.h"
 #include "view/card_geometry.h"
 
@@ -80,7 +81,7 @@ TEST_F(HitTesting, ACoveredCardIsHitOnlyInItsVisibleBand) {
   // Pile 7: six face-down cards under one face-up card.
   const std::string& pile = TableauPile(6);
   const int left = GetTableauLeft(6), top = GetTableauTop(6);
-  const int downStep = MainGame().Word(68);
+  const int downStep = MainGame().Word(state::kFaceDownStepY);
   ASSERT_GT(downStep, 0);
   EXPECT_EQ(CardAtPoint(left + 2, top + downStep).card, PileCardAt(pile, 0)) << "the band's last pixel row";
   EXPECT_EQ(CardAtPoint(left + 2, top + downStep + 1).card, PileCardAt(pile, 1));

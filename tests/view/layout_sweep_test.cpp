@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/card_model.h"
+#include "engine/rule_words.h"
+#include "engine/state_words.h"
 #include "tests/view/layout_test_support.h"
 #include "view/pile_footprints.h"
 #include "view/pile_layout.h"
@@ -64,7 +66,7 @@ const HiddenPile kHiddenPiles[] = {
 
 bool KeptOffTable(const std::string& pile) {
   for (const HiddenPile& h : kHiddenPiles) {
-    if (h.tableauStyle == GameRules()[359] && pile == h.pile) return true;
+    if (h.tableauStyle == Rule(rule::kTableauPlacement) && pile == h.pile) return true;
   }
   return false;
 }
@@ -82,9 +84,13 @@ std::string LayoutSnapshot() {
   std::ostringstream out;
   const TMainGame& game = MainGame();
   std::vector<int> words;
-  for (int word = 2; word <= 71; ++word) words.push_back(word);  // positions, fan steps, room, pitch
-  for (int word : {74, 77, 85, 86, 92, 103, 104}) words.push_back(word);
-  for (int word = 125; word <= 186; ++word) words.push_back(word);  // backups
+  // Positions, fan steps, room and pitch; the other layout words; the backups.
+  for (int word = state::kFoundationLeft; word <= state::kFanColumnPitch; ++word) words.push_back(word);
+  for (int word : {state::kFanMode4Gap, state::kFanMode5Step, state::kFanMode6StepX, state::kFanMode6StepY,
+                   state::kScrollOffset, state::kFanMode8StepX, state::kFanMode8StepY}) {
+    words.push_back(word);
+  }
+  for (int word = state::kStockGroupSavedLeft; word < TMainGame::kWordCount; ++word) words.push_back(word);
   for (int word : words) out << game.Word(word) << ' ';
   for (int i = 0; i < 40; ++i) out << GetTableauLeft(i) << ',' << GetTableauTop(i) << ' ';
   return out.str();
@@ -139,8 +145,8 @@ void CheckTable(int game, const PlayArea& area) {
   }
   // A column fanned downward may grow over its whole room: no other kind of
   // pile may lie there.
-  if (GameRules()[3] == 1) {
-    const int room = MainGame().Word(70);
+  if (Rule(rule::kTableauFanMode) == 1) {
+    const int room = MainGame().Word(state::kTableauRoom);
     for (const PileFootprint& column : piles) {
       if (column.kind != kKindTableau) continue;
       const TRect reach = MakeRect(column.origin.X, column.origin.Y, column.origin.X + CardWidth(),

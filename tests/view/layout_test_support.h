@@ -65,8 +65,8 @@ class LayoutTable {
     ResetGameState();
     ResetCardSize();
     SetWindow(width, height);
-    MainGame().SetWord(76, 2);
-    MainGame().SetWord(124, 4);
+    MainGame().SetWord(state::kCardSizeTested, 2);
+    MainGame().SetWord(state::kAppliedSpadePictures, 4);
     SetCfgField(128, 1, "B");
     SetCfgField(24, 3, "001");
     SetCfgField(179, 1, "N");
@@ -92,7 +92,7 @@ class LayoutTable {
       SetCfgField(128, 1, size);
       host.ApplyCardSize();
     }
-    MainGame().SetWord(76, 0);
+    MainGame().SetWord(state::kCardSizeTested, 0);
     PrepareTable();
   }
   // Numbers of every game in GAMES.DAT.
@@ -102,7 +102,7 @@ class LayoutTable {
     return numbers;
   }
   bool NeedsScreenOf1024(int game) const {
-    const std::vector<int> words = ReadGameRuleValues(game, {38});
+    const std::vector<int> words = ReadGameRuleValues(game, {rule::kScreenNeeded});
     return words.size() == 1 && words[0] == 2;
   }
   bool NeedsLargeScreen(int game) const {

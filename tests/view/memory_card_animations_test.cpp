@@ -6,6 +6,7 @@
 #include "engine/card_model.h"
 #include "engine/game_rules.h"
 #include "engine/memory_matches.h"
+#include "engine/state_words.h"
 #include "foundation/shared_random.h"
 #include "tests/support/test_support.h"
 #include "tests/view/drawing_test_support.h"
@@ -28,7 +29,7 @@ class MemoryTable : public ::testing::Test {
     qbtest::InstallSignatureFaces();
     for (std::string& pile : Engine().tableau) pile.clear();
     for (std::string& pile : Engine().foundations) pile.clear();
-    GameRules().Set(368, 20);
+    GameRules().Set(rule::kTableauCount, 20);
     for (int i = 10; i < 20; ++i) {
       Engine().tableauX[static_cast<size_t>(i)] = static_cast<int16_t>(GetTableauLeft(i - 10));
       Engine().tableauY[static_cast<size_t>(i)] = static_cast<int16_t>(GetTableauTop(0) + 2 * CardHeight());
@@ -91,17 +92,17 @@ TEST_F(MemoryTable, TurningFaceUpCardsDownCountsOneMissAndDrawsBacks) {
   SetCardFaceFlag(Engine().cardList, 5, '0');
   SetCardFaceFlag(Engine().cardList, 8, '1');
   table.DrawFull();
-  MainGame().SetWord(101, 2);
+  MainGame().SetWord(state::kMemoryMisses, 2);
   const uint32_t start = clock.Now();
   TurnTableauCardsFaceDown();
-  EXPECT_EQ(MainGame().Word(101), 3);
+  EXPECT_EQ(MainGame().Word(state::kMemoryMisses), 3);
   EXPECT_EQ(clock.Now() - start, 200u) << "two cards turned, 200 ms apart";
   for (int pile : {0, 4, 7}) {
     EXPECT_TRUE(IsCardFaceDown(CardAt(Engine().tableau[static_cast<size_t>(pile)], 0)));
     EXPECT_EQ(SignatureAt(WindowCanvas().pixel(CardPlaceRect({kKindTableau, pile}, 0).center())), -2) << pile;
   }
   TurnTableauCardsFaceDown();
-  EXPECT_EQ(MainGame().Word(101), 3) << "nothing turned, no miss";
+  EXPECT_EQ(MainGame().Word(state::kMemoryMisses), 3) << "nothing turned, no miss";
 }
 
 TEST_F(MemoryTable, FoundationCardsFlipDownAndUpOnBothTargets) {

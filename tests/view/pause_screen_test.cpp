@@ -64,8 +64,8 @@ TEST(PauseScreen, HidesEveryCardUntilAKeyResumesWithoutCountingThePause) {
   ASSERT_GT(CardPixels(WindowCanvas()), 100);
   const QImage before = WindowCanvas().copy();
   qbtest::ManualClock clock;
-  SetGameFlag(3, 1);
-  SetSessionTime(0, clock.Now() - 5000);  // five seconds played
+  SetGameFlag(game_flag::kNotPaused, 1);
+  SetSessionTime(session_time::kGameStart, clock.Now() - 5000);  // five seconds played
   KeyReceiver receiver;
   SwingWatcher host(&receiver);
   PauseScreenHost* previous = SetPauseScreenHost(&host);
@@ -81,10 +81,10 @@ TEST(PauseScreen, HidesEveryCardUntilAKeyResumesWithoutCountingThePause) {
   EXPECT_FALSE(host.PauseChecked());
   EXPECT_EQ(host.demoPlayPressed, 1);
   EXPECT_GE(host.clockRefreshes, 2);
-  EXPECT_TRUE(GetGameFlag(3)) << "the clock runs again";
+  EXPECT_TRUE(GetGameFlag(game_flag::kNotPaused)) << "the clock runs again";
   const uint32_t paused = clock.Now() - pausedAt;
   EXPECT_EQ(paused, 5u * 80u) << "80 ms a swing step; the sixth ended at once";
-  EXPECT_EQ(static_cast<uint32_t>(GetSessionTime(0)), pausedAt - 5000 + paused) << "still five seconds played";
+  EXPECT_EQ(static_cast<uint32_t>(GetSessionTime(session_time::kGameStart)), pausedAt - 5000 + paused) << "still five seconds played";
   EXPECT_EQ(CurrentInputFilter(), InputFilter::None);
   QCoreApplication::processEvents();
   EXPECT_EQ(receiver.keys, 0) << "the key only resumed";
@@ -95,10 +95,10 @@ TEST(PauseScreen, ResumingWhenNotPausedChangesNothing) {
   DrawnTable table;
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
   table.DrawFull();
-  SetGameFlag(3, 0);
+  SetGameFlag(game_flag::kNotPaused, 0);
   const QImage before = WindowCanvas().copy();
   DrawPauseScreen(false);
-  EXPECT_FALSE(GetGameFlag(3));
+  EXPECT_FALSE(GetGameFlag(game_flag::kNotPaused));
   EXPECT_EQ(WindowCanvas(), before);
 }
 

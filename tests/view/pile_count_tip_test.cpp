@@ -2,6 +2,7 @@
 // panel kept inside the window; and quitting a game.
 #include <gtest/gtest.h>
 
+#include "engine/state_words.h"
 #include "tests/view/drawing_test_support.h"
 #include "view/card_geometry.h"
 #include "view/pile_count_tip.h"
@@ -40,8 +41,8 @@ class PileCountTip : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
     previous_ = SetPileCountHost(&host);
-    MainGame().SetWord(98, 300);
-    MainGame().SetWord(99, 200);
+    MainGame().SetWord(state::kPointerX, 300);
+    MainGame().SetWord(state::kPointerY, 200);
   }
   void TearDown() override { SetPileCountHost(previous_); }
   DrawnTable table;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_rules.h"
+#include "engine/state_words.h"
 #include "tests/view/drawing_test_support.h"
 #include "view/pile_markers.h"
 
@@ -64,11 +65,11 @@ TEST(PileMarkers, TheStockCountsThePassesAgainstTheRedealLimit) {
   DrawnTable table;
   ApplyCardSize();
   ResetGameRules();
-  GameRules().Set(16, 1);
-  GameRules().Set(15, 2);
-  MainGame().SetWord(75, 1);
+  GameRules().Set(rule::kRedealWhenStockEmpty, 1);
+  GameRules().Set(rule::kRedealLimit, 2);
+  MainGame().SetWord(state::kStockPassCount, 1);
   EXPECT_EQ(EmptyPileMarkerPicture(1, 0), &TablePicture("004"));
-  MainGame().SetWord(75, 2);
+  MainGame().SetWord(state::kStockPassCount, 2);
   EXPECT_EQ(EmptyPileMarkerPicture(1, 0), &TablePicture("022"));
 }
 

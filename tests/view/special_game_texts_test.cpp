@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_rules.h"
+#include "engine/state_words.h"
 #include "foundation/shared_random.h"
 #include "tests/view/drawing_test_support.h"
 #include "view/canvas_ops.h"
@@ -56,12 +57,12 @@ TEST(RowSums, EachRowsSumBesideItAndPlusSignsInTheGaps) {
   DrawnTable table;
   ASSERT_TRUE(table.Deal(kSpider, "1234567890123", "B"));
   // A grid of four rows of four piles.
-  GameRules().Set(368, 16);
+  GameRules().Set(rule::kTableauCount, 16);
   for (int i = 0; i < 16; ++i) {
     Engine().tableauX[static_cast<size_t>(i)] = static_cast<int16_t>(100 + (i % 4) * (CardWidth() + 30));
     Engine().tableauY[static_cast<size_t>(i)] = static_cast<int16_t>(60 + (i / 4) * (CardHeight() + 10));
   }
-  for (int row = 0; row < 4; ++row) MainGame().SetWord(120 + row, 20 + row);
+  for (int row = 0; row < 4; ++row) MainGame().SetWord(state::kGridRowSum + row, 20 + row);
   table.DrawFull();
   DrawRowSums();
   for (int row = 0; row < 4; ++row) {
@@ -85,7 +86,7 @@ TEST(RowSums, EachRowsSumBesideItAndPlusSignsInTheGaps) {
 TEST(SpecialOverlays, AFullRedrawWithTheRealHooksDrawsTheSumGamesTexts) {
   DrawnTable table;
   ASSERT_TRUE(table.Deal(kSpider, "1234567890123", "B"));
-  GameRules().Set(51, 58);
+  GameRules().Set(rule::kSpecialGameCode, 58);
   ScopedAnimatedTableDrawing hooks;
   DrawTableBackground(Engine().backBuffer);
   DrawTable(Engine().backBuffer, false);
@@ -100,7 +101,7 @@ class JokerLabel : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
-    GameRules().Set(84, 72);
+    GameRules().Set(rule::kFoundationMethod, 72);
     table.DrawFull();
   }
   QRect LabelBox(int foundation) const {
@@ -112,9 +113,9 @@ class JokerLabel : public ::testing::Test {
 
 TEST_F(JokerLabel, StandsForTheRankAfterTheCardBelowAndIsNotDrawnTwice) {
   Engine().foundations[0] = "001002003004105";  // ace to four of hearts, then a joker
-  MainGame().SetWord(102, -1);
+  MainGame().SetWord(state::kCardFaceTextKey, -1);
   DrawCardFaceText();
-  EXPECT_EQ(MainGame().Word(102), 100 + 15 + 1);
+  EXPECT_EQ(MainGame().Word(state::kCardFaceTextKey), 100 + 15 + 1);
   const QRect box = LabelBox(0);
   ASSERT_TRUE(WindowCanvas().rect().contains(box));
   EXPECT_TRUE(IsWhite(WindowCanvas().pixel(box.left() + 1, box.top() + 1)));
@@ -129,9 +130,9 @@ TEST_F(JokerLabel, AJokerAloneStandsForTheBaseAndOtherLabelsAreCleared) {
   // Something left over the other foundations' label places.
   for (int f : {0, 2, 3}) FillCanvasRect(WindowCanvas(), LabelBox(f), 0xFFFF0000u);
   Engine().foundations[1] = "105";
-  MainGame().SetWord(102, -1);
+  MainGame().SetWord(state::kCardFaceTextKey, -1);
   DrawCardFaceText();
-  EXPECT_EQ(MainGame().Word(102), 200 + 3 + 1);
+  EXPECT_EQ(MainGame().Word(state::kCardFaceTextKey), 200 + 3 + 1);
   EXPECT_TRUE(IsWhite(WindowCanvas().pixel(LabelBox(1).topLeft() + QPoint(1, 1))));
   for (int f : {0, 2, 3}) {
     const QPoint p = LabelBox(f).center();
@@ -144,7 +145,7 @@ TEST_F(JokerLabel, ARankOutsideAceToKingClearsTheLabel) {
   DrawJokerValueLabel(2, 0, 0, 999, 14);
   const QPoint p = LabelBox(2).center();
   EXPECT_EQ(WindowCanvas().pixel(p), Engine().background.pixel(p + QPoint(0, ScrollPosition())));
-  EXPECT_NE(MainGame().Word(102), 999);
+  EXPECT_NE(MainGame().Word(state::kCardFaceTextKey), 999);
 }
 
 TEST(RandomAppearance, ReachesTheLastBackgroundAndTheLastBack) {

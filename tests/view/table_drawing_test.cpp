@@ -10,6 +10,7 @@
 
 #include "engine/card_model.h"
 #include "engine/game_rules.h"
+#include "engine/state_words.h"
 #include "foundation/game_state.h"
 #include "platform/ini_file.h"
 #include "tests/view/drawing_test_support.h"
@@ -32,7 +33,7 @@ constexpr int kKlondike = 0, kFreecell = 1, kSpider = 2;
 // What a pile shows at one of its cards: the card's picture or the back.
 int ExpectedSignature(const PileRef& pile, int code) {
   if (IsStockGroup(pile)) {
-    const bool back = (pile.kind == kKindStock && GameRules()[7] != 0) || (pile.kind == kKindWaste && GameRules()[8] != 0);
+    const bool back = (pile.kind == kKindStock && Rule(rule::kStockFaceDown) != 0) || (pile.kind == kKindWaste && Rule(rule::kVisibleStockFaceDown) != 0);
     return back ? -2 : CardImageIndex(code);
   }
   return IsCardFaceDown(code) ? -2 : CardImageIndex(code);
@@ -74,7 +75,7 @@ void ExpectCornersShowTheBackground(const std::string& what) {
   const QImage& window = WindowCanvas();
   const QImage& background = Engine().background;
   const int scroll = ScrollPosition();
-  for (int i = 0; i < GameRules()[368]; ++i) {
+  for (int i = 0; i < Rule(rule::kTableauCount); ++i) {
     const PileRef pile{kKindTableau, i};
     const int count = CardCountOf(pile);
     if (!PilePresent(pile) || count == 0) continue;
@@ -149,7 +150,7 @@ TEST_P(IncrementalRedraw, AfterMovesEqualsAFullRedraw) {
   ASSERT_TRUE(table.Deal(GetParam().game, "9876543210987", GetParam().size));
   table.DrawFull();
   std::mt19937 random(7);
-  const int piles = GameRules()[368];
+  const int piles = Rule(rule::kTableauCount);
   for (int move = 0; move < 25; ++move) {
     // Part of the moves run scrolled: every y then passes through the offset.
     const int scroll = move % 3 == 0 ? 37 : 0;
@@ -213,12 +214,12 @@ TEST(CardDrawing, AbsentPlacesDrawNothingAndLeaveTheScrollExtent) {
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
   table.DrawFull();
   const QImage before = Engine().backBuffer.copy();
-  const int extent = MainGame().Word(95);
+  const int extent = MainGame().Word(state::kTableExtent);
   DrawCardBack(-10000, 100, CardHeight(), Engine().backBuffer, false);
   DrawCard(7, 100, -10001, kKindTableau, 0, Engine().backBuffer, false);
   DrawEmptyPileMarker(6, -10002, 50, Engine().backBuffer, 0);
   EXPECT_EQ(Engine().backBuffer, before);
-  EXPECT_EQ(MainGame().Word(95), extent);
+  EXPECT_EQ(MainGame().Word(state::kTableExtent), extent);
 }
 
 TEST(CardDrawing, ScrollExtentFollowsTheLowestCard) {
@@ -226,8 +227,8 @@ TEST(CardDrawing, ScrollExtentFollowsTheLowestCard) {
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
   table.DrawFull();
   int lowest = 0;
-  for (int i = 0; i < GameRules()[368]; ++i) lowest = std::max(lowest, GetPileBottom(PileNameOf({kKindTableau, i})));
-  EXPECT_EQ(MainGame().Word(95), lowest);
+  for (int i = 0; i < Rule(rule::kTableauCount); ++i) lowest = std::max(lowest, GetPileBottom(PileNameOf({kKindTableau, i})));
+  EXPECT_EQ(MainGame().Word(state::kTableExtent), lowest);
 }
 
 TEST(PileDrawing, RemovingTheOnlyCardOfAColumnLeavesItsMarker) {
@@ -288,12 +289,12 @@ TEST(PileDrawing, PileEdgesDoNotCreepWhenDrawnAgain) {
   for (int i = 0; i < 5; ++i) DrawPileTop("Mazzo", 0, Engine().backBuffer);
   EXPECT_EQ(PileOrigin(StockPile(0)), first);
   // 24 cards give an edge; the stock sits up and left of its laid-out place by it.
-  EXPECT_LT(first.x(), MainGame().Word(125));
-  EXPECT_EQ(MainGame().Word(125) - first.x(), MainGame().Word(133) - first.y());
+  EXPECT_LT(first.x(), MainGame().Word(state::kStockGroupSavedLeft));
+  EXPECT_EQ(MainGame().Word(state::kStockGroupSavedLeft) - first.x(), MainGame().Word(state::kStockGroupSavedTop) - first.y());
   // An emptied stock loses its edge and goes back to its place.
   Engine().stockGroup[0].clear();
   DrawPileTop("Mazzo", 0, Engine().backBuffer);
-  EXPECT_EQ(PileOrigin(StockPile(0)), QPoint(MainGame().Word(125), MainGame().Word(133)));
+  EXPECT_EQ(PileOrigin(StockPile(0)), QPoint(MainGame().Word(state::kStockGroupSavedLeft), MainGame().Word(state::kStockGroupSavedTop)));
 }
 
 TEST(PileDrawing, EdgeDepthIsCappedAndAbsentBelowTwoCards) {
@@ -306,7 +307,7 @@ TEST(PileDrawing, EdgeDepthIsCappedAndAbsentBelowTwoCards) {
   EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3 * 50), 9);
   EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3 * 104), 14);
   // The edge ends where the laid-out card would have ended.
-  EXPECT_EQ(PileOrigin(StockPile(0)), QPoint(MainGame().Word(125) - 14, MainGame().Word(133) - 14));
+  EXPECT_EQ(PileOrigin(StockPile(0)), QPoint(MainGame().Word(state::kStockGroupSavedLeft) - 14, MainGame().Word(state::kStockGroupSavedTop) - 14));
   EXPECT_EQ(DrawPileThickness(buffer, kKindFoundation, 0, 3), 0);
   EXPECT_EQ(DrawPileThickness(buffer, kKindFoundation, 0, 3 * 13), 2);
   EXPECT_EQ(DrawPileThickness(buffer, kKindFoundation, 0, 3 * 104), 2);
@@ -338,7 +339,7 @@ TEST(Highlights, SelectedCardsOfFoundationOneShowHighlightedAtTheirPlaces) {
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
   qbtest::InstallSignatureFaces();
   table.DrawFull();
-  GameRules().Set(39, 1);
+  GameRules().Set(rule::kSelectAndRemove, 1);
   // In these games the first foundation only keeps the selection.
   MainGame().SetFoundationLeft(0, -10001);
   MainGame().SetFoundationTop(0, -10001);
@@ -376,13 +377,13 @@ TEST(Highlights, CompletedFoundationsGetThePlayersMark) {
   platform::IniFile config(GetCfgField(501, 200) + GetCfgField(1, 20));
   config.WriteString("Preference", "HighLights_Foundations_Mark", "2");
   config.WriteString("Preference", "HighLights_Foundations_Color", "5");
-  GameRules().Set(116, 13);
-  GameRules().Set(117, -1);
-  GameRules().Set(32, 2);
+  GameRules().Set(rule::kFoundationCompleteAt, 13);
+  GameRules().Set(rule::kFoundationCompleteAt + 1, -1);
+  GameRules().Set(rule::kFoundationCapacity, 2);
   for (int code = 1; code <= 13; ++code) Engine().foundations[0] += IntToStrZero(code, 3);
   Engine().foundations[1] = "014015";
   Engine().foundations[2] = "027";
-  GameRules().Set(118, 2);
+  GameRules().Set(rule::kFoundationCompleteAt + 2, 2);
   for (int i = 0; i < 3; ++i) DrawPileTop(PileNameOf({kKindFoundation, i}), i, Engine().backBuffer);
   HighlightFoundations(-1);
   const QRgb mark = ToQColor(HighlightColor(5)).rgb();
@@ -401,8 +402,8 @@ TEST(DragImage, MovesOnlyWhenItMovesAndRepairsWhatItUncovers) {
   DragImage() = qbtest::SignatureCard(qbtest::SignatureOf(20), CardWidth(), CardHeight());
   Drag().dragHeight = CardHeight();
   SetDragRects(400, 400, 400 + CardWidth(), 400 + CardHeight());
-  MainGame().SetWord(108, 400);
-  MainGame().SetWord(109, 400);
+  MainGame().SetWord(state::kDragImageX, 400);
+  MainGame().SetWord(state::kDragImageY, 400);
   const QImage shown = WindowCanvas().copy();
   EXPECT_FALSE(MoveDragImage(400, 400, false, false));
   EXPECT_EQ(WindowCanvas(), shown);
@@ -410,8 +411,8 @@ TEST(DragImage, MovesOnlyWhenItMovesAndRepairsWhatItUncovers) {
   EXPECT_EQ(SignatureAt(WindowCanvas().pixel(430 + CardWidth() / 2, 420 + CardHeight() / 2)), 20);
   // The strips it left show the table again, from the back buffer.
   EXPECT_EQ(WindowCanvas().pixel(405, 405), Engine().backBuffer.pixel(405, 405));
-  EXPECT_EQ(MainGame().Word(108), 430);
-  EXPECT_EQ(MainGame().Word(109), 420);
+  EXPECT_EQ(MainGame().Word(state::kDragImageX), 430);
+  EXPECT_EQ(MainGame().Word(state::kDragImageY), 420);
   // Left on the buffer, it is part of the table.
   ASSERT_TRUE(MoveDragImage(200, 500, true, true));
   EXPECT_EQ(SignatureAt(Engine().backBuffer.pixel(200 + CardWidth() / 2, 500 + CardHeight() / 2)), 20);
@@ -445,7 +446,7 @@ TEST(BackBuffer, PressingTheEmptyStockShowsItsPressedMark) {
   const QPoint centre = PileOrigin(StockPile(0)) + QPoint(CardWidth() / 2, CardHeight() / 2);
   const QRgb normal = WindowCanvas().pixel(centre);
   DrawEmptyStockPressedMark();
-  EXPECT_EQ(MainGame().Word(91), 1);
+  EXPECT_EQ(MainGame().Word(state::kStockClickPending), 1);
   EXPECT_NE(WindowCanvas().pixel(centre), normal);
   EXPECT_EQ(Engine().backBuffer.pixel(centre), normal) << "the press is shown on the window only";
   DrawEmptyStockMarks();
@@ -520,7 +521,7 @@ TEST(DrawTable, ATallColumnGetsTheScrollBarAndScrollsIntoView) {
   RedrawTable();
   const BoardScrollBar& bar = GetTableViewHost().ScrollBar();
   ASSERT_TRUE(bar.Visible());
-  const int extent = MainGame().Word(95);
+  const int extent = MainGame().Word(state::kTableExtent);
   EXPECT_GT(extent, WindowCanvas().height());
   EXPECT_GE(Engine().backBuffer.height(), extent) << "the whole table is in the back buffer";
   // Scrolled to the end, the window shows the column's last card.
@@ -535,7 +536,7 @@ TEST(DrawTable, ATallColumnGetsTheScrollBarAndScrollsIntoView) {
 TEST(DrawTable, NothingWithoutAGameInProgress) {
   DrawnTable table;
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
-  SetGameFlag(2, 0);
+  SetGameFlag(game_flag::kGameInProgress, 0);
   DrawTableBackground(Engine().backBuffer);
   const QImage empty = Engine().backBuffer.copy();
   DrawTable(Engine().backBuffer, false);

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "engine/state_words.h"
 #include "tests/view/layout_test_support.h"
 #include "view/pile_layout.h"
 
@@ -127,8 +128,8 @@ TEST(TableLayoutCases, PilesLieWhereTheFormulasPutThem) {
         EXPECT_EQ(game.GetReserveLeft(static_cast<int>(i)), kAbsentReserve) << "reserve " << i + 1;
       }
     }
-    EXPECT_EQ(game.Word(70), c.room);
-    EXPECT_EQ(game.Word(71), CardWidth());
+    EXPECT_EQ(game.Word(state::kTableauRoom), c.room);
+    EXPECT_EQ(game.Word(state::kFanColumnPitch), CardWidth());
   }
 }
 

@@ -3,6 +3,8 @@
 // steps and the play area.
 #include <gtest/gtest.h>
 
+#include "engine/rule_words.h"
+#include "engine/state_words.h"
 #include "tests/view/layout_test_support.h"
 #include "view/pile_layout.h"
 
@@ -69,7 +71,7 @@ TEST(TableLayoutDriver, MediumOrSmallCardsAreNotForcedButTheSizeCountsAsTested) 
     EXPECT_EQ(GetCfgField(128, 1), size);
     EXPECT_EQ(GetCfgField(240, 1), "");
     EXPECT_TRUE(table.host.adviceKeys.empty());
-    EXPECT_EQ(MainGame().Word(76), 1);
+    EXPECT_EQ(MainGame().Word(state::kCardSizeTested), 1);
   }
 }
 
@@ -112,8 +114,8 @@ TEST(TableLayoutDriver, AdviceFlagsAreSharedByThe800AndLargeCardAdvice) {
   table.Prepare(kSpider, "S");  // large-card advice: its flag is already set
   EXPECT_EQ(GetCfgField(128, 1), "B");
   EXPECT_EQ(table.host.adviceKeys, std::vector<std::string>{"Msg_Cards_Medium_800x600"});
-  EXPECT_EQ(MainGame().Word(100), 1);
-  EXPECT_EQ(MainGame().Word(84), 0);
+  EXPECT_EQ(MainGame().Word(state::kCardSetAdviceShown), 1);
+  EXPECT_EQ(MainGame().Word(state::kSmallScreenAdviceShown), 0);
 }
 
 TEST(TableLayoutDriver, AStaleSavedSizeIsRestoredOnAWideScreen) {
@@ -134,7 +136,7 @@ TEST(TableLayoutDriver, CardSizeIsAppliedOnlyWhenItOrTheCardClassChanges) {
   EXPECT_GE(applied, 1);  // word 124 starts at 4, the card class is 0
   table.Prepare(kKlondike, "B");
   EXPECT_EQ(table.host.cardSizeApplied, applied);
-  EXPECT_EQ(MainGame().Word(124), 0);
+  EXPECT_EQ(MainGame().Word(state::kAppliedSpadePictures), 0);
 }
 
 TEST(TableLayoutDriver, CommandsFollowTheRulesAndAreTouchedOnlyWhenTheyChange) {
@@ -172,33 +174,33 @@ TEST(TableLayoutDriver, FanStepsFollowTheCardSizeAndTheFanModes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.size) + " mode " + std::to_string(c.tableauMode));
     SetCfgField(128, 1, c.size);
-    GameRules().Set(3, c.tableauMode);
-    GameRules().Set(5, c.reserveMode);
-    GameRules().Set(6, c.perColumn);
-    MainGame().SetWord(85, -1);
-    MainGame().SetWord(86, -1);
+    GameRules().Set(rule::kTableauFanMode, c.tableauMode);
+    GameRules().Set(rule::kReserveFanMode, c.reserveMode);
+    GameRules().Set(rule::kColumnFanModes, c.perColumn);
+    MainGame().SetWord(state::kFanMode6StepX, -1);
+    MainGame().SetWord(state::kFanMode6StepY, -1);
     SetPileOffsetsForCardSize();
     const TMainGame& g = MainGame();
-    EXPECT_EQ(g.Word(66), c.w66);
-    EXPECT_EQ(g.Word(68), c.w68);
-    EXPECT_EQ(g.Word(67), c.w67);
-    EXPECT_EQ(g.Word(69), c.w69);
-    EXPECT_EQ(g.Word(85), c.w85);
-    EXPECT_EQ(g.Word(86), c.w85);
-    EXPECT_EQ(g.Word(103), c.w103);
-    EXPECT_EQ(g.Word(104), c.w104);
-    EXPECT_EQ(g.Word(77), 3);
-    EXPECT_EQ(g.Word(74), 6);
+    EXPECT_EQ(g.Word(state::kFaceUpStepY), c.w66);
+    EXPECT_EQ(g.Word(state::kFaceDownStepY), c.w68);
+    EXPECT_EQ(g.Word(state::kFaceUpStepX), c.w67);
+    EXPECT_EQ(g.Word(state::kFaceDownStepX), c.w69);
+    EXPECT_EQ(g.Word(state::kFanMode6StepX), c.w85);
+    EXPECT_EQ(g.Word(state::kFanMode6StepY), c.w85);
+    EXPECT_EQ(g.Word(state::kFanMode8StepX), c.w103);
+    EXPECT_EQ(g.Word(state::kFanMode8StepY), c.w104);
+    EXPECT_EQ(g.Word(state::kFanMode5Step), 3);
+    EXPECT_EQ(g.Word(state::kFanMode4Gap), 6);
   }
   // Another letter leaves the reset steps at 0 and the others as they were.
   SetCfgField(128, 1, "X");
-  GameRules().Set(3, 6);
-  MainGame().SetWord(85, 7);
-  MainGame().SetWord(103, 99);
+  GameRules().Set(rule::kTableauFanMode, 6);
+  MainGame().SetWord(state::kFanMode6StepX, 7);
+  MainGame().SetWord(state::kFanMode8StepX, 99);
   SetPileOffsetsForCardSize();
-  EXPECT_EQ(MainGame().Word(66), 0);
-  EXPECT_EQ(MainGame().Word(85), 0);
-  EXPECT_EQ(MainGame().Word(103), 99);
+  EXPECT_EQ(MainGame().Word(state::kFaceUpStepY), 0);
+  EXPECT_EQ(MainGame().Word(state::kFanMode6StepX), 0);
+  EXPECT_EQ(MainGame().Word(state::kFanMode8StepX), 99);
 }
 
 TEST(TableLayoutDriver, PlayAreaComesFromTheWindowOrTheChoosersPreview) {
@@ -209,7 +211,7 @@ TEST(TableLayoutDriver, PlayAreaComesFromTheWindowOrTheChoosersPreview) {
   EXPECT_EQ(CurrentPlayArea().top, 26);
   table.host.form.smallToolbar.visible = false;
   EXPECT_EQ(CurrentPlayArea().top, 5);
-  MainGame().SetWord(72, 1);
+  MainGame().SetWord(state::kGamePreview, 1);
   EXPECT_EQ(CurrentPlayArea(), (PlayArea{400, 300, 300, 0, 3}));
 }
 

@@ -39,8 +39,8 @@ PileLayoutInput DirectInput(const LayoutTable& table, const char* style) {
   in.cardHeight = CardHeight();
   in.stockAllowance = StockAllowance();
   in.untidyPiles = GetCfgField(179, 1)[0];
-  in.fanMode8StepX = MainGame().Word(103);
-  in.fanMode8StepY = MainGame().Word(104);
+  in.fanMode8StepX = MainGame().Word(state::kFanMode8StepX);
+  in.fanMode8StepY = MainGame().Word(state::kFanMode8StepY);
   return in;
 }
 
@@ -80,7 +80,7 @@ TEST(WholeTableStylesFromRules, TheSideBySideSpacingReachesStyle054) {
   SelectStyle("054");
   PileLayoutInput in = DirectInput(table, "054");
   ExpectLaidOutAs(in);
-  MainGame().SetWord(74, 10);
+  MainGame().SetWord(state::kFanMode4Gap, 10);
   ComputeTableLayout();
   in.sideBySideSpacing = 10;
   ExpectLaidOutAs(in);
@@ -104,7 +104,7 @@ TEST(WholeTableStylesFromRules, TheHorizontalStepsReachStyles071And072) {
   SelectStyle("071");
   PileLayoutInput in = DirectInput(table, "071");
   ExpectLaidOutAs(in);
-  GameRules().Set(3, 2);  // horizontal fans: the face-up step is set
+  GameRules().Set(rule::kTableauFanMode, 2);  // horizontal fans: the face-up step is set
   SetPileOffsetsForCardSize();
   ComputeTableLayout();
   in.faceUpHorizontalStep = 12;
@@ -114,7 +114,7 @@ TEST(WholeTableStylesFromRules, TheHorizontalStepsReachStyles071And072) {
 
   SelectStyle("072");
   in = DirectInput(table, "072");
-  GameRules().Set(3, 6);
+  GameRules().Set(rule::kTableauFanMode, 6);
   SetPileOffsetsForCardSize();
   ComputeTableLayout();
   in.fanMode6Step = 7;
@@ -127,7 +127,7 @@ TEST(WholeTableStylesFromRules, Word371AndTheUntidyPilesSettingReachTheirStyles)
   SelectStyle("078");
   const int top = CurrentPlayArea().top;
   EXPECT_EQ(MainGame().GetStockPileTop(0), top + 5);
-  GameRules().Set(371, 104);
+  GameRules().Set(rule::kDeckSize, 104);
   ComputeTableLayout();
   EXPECT_EQ(MainGame().GetStockPileTop(0), top + 12);
 

@@ -434,7 +434,7 @@ TEST(WholeTableStyles, Style078WaitsForWord371) {
   PileLayoutInput in = StyleInput("078", {"SV", 16, 8, 0});
   in.areaBottom = 400;
   EXPECT_EQ(LayoutPiles(in).stock[0].Y, 10);
-  in.rulesWord371 = 104;
+  in.deckSize = 104;
   EXPECT_EQ(LayoutPiles(in).stock[0].Y, 17);
 }
 

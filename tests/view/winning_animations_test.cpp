@@ -82,7 +82,7 @@ TEST_P(EachWinningAnimation, AKeyStopsItAtOnceAndTheKeyIsNotDelivered) {
   PlayWinningAnimationInterruptible(GetParam(), 600);
   ASSERT_EQ(stoppedAt, 30) << "it ran long enough to be stopped";
   EXPECT_LE(drawn.count, stoppedAt + 12) << "it stopped at its next look at the flag";
-  EXPECT_FALSE(GetGameFlag(6));
+  EXPECT_FALSE(GetGameFlag(game_flag::kWinningAnimationOn));
   EXPECT_EQ(CurrentInputFilter(), InputFilter::None) << "normal delivery is back";
   QCoreApplication::processEvents();
   EXPECT_EQ(receiver.keys, 0) << "the key was swallowed";
@@ -96,7 +96,7 @@ TEST_P(EachWinningAnimation, EndsWhenItsTimeIsUp) {
   EXPECT_GT(drawn.count, 10);
   EXPECT_GE(clock.Now() - 1000, 2000u);
   EXPECT_LT(clock.Now() - 1000, 2000u + 1000u) << "stopped within a line or a circle of the limit";
-  EXPECT_FALSE(GetGameFlag(6));
+  EXPECT_FALSE(GetGameFlag(game_flag::kWinningAnimationOn));
   EXPECT_EQ(drawn.kingsOfSpades, 0);
 }
 
@@ -118,7 +118,7 @@ TEST(WinningAnimation, NoneAndUnknownNamesPlayNothingAndDoNotWait) {
   PlayWinningAnimation("Fireworks", 30);
   EXPECT_EQ(drawn.count, 0);
   EXPECT_EQ(clock.Now(), 1000u);
-  EXPECT_FALSE(GetGameFlag(6));
+  EXPECT_FALSE(GetGameFlag(game_flag::kWinningAnimationOn));
 }
 
 TEST(WinningAnimation, ThePlayersChoiceComesFromTheConfigurationFile) {

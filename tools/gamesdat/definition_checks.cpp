@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "engine/rule_words.h"
+
 namespace gamesdat {
 namespace {
 
@@ -33,43 +35,58 @@ class Checker {
     const struct {
       int word, limit;
       const char* what;
-    } limits[] = {{367, kMaxFoundations, "foundations"}, {368, kMaxTableau, "tableau piles"}, {369, kMaxReserves, "reserves"}};
+    } limits[] = {{rule::kFoundationCount, kMaxFoundations, "foundations"},
+                  {rule::kTableauCount, kMaxTableau, "tableau piles"},
+                  {rule::kReserveCount, kMaxReserves, "reserves"}};
     for (const auto& l : limits) {
       if (R(l.word) < 0 || R(l.word) > l.limit) {
         Report({l.word}, "rule " + std::to_string(l.word) + " = " + std::to_string(R(l.word)) + ": " + l.what +
                              " run from 0 to " + std::to_string(l.limit));
       }
     }
-    if (R(371) != 52 && R(371) != 104) Report({371}, "rule 371: the deck holds 52 or 104 cards, not " + std::to_string(R(371)));
-    if (R(374) < 0 || R(374) > 4) Report({374}, "rule 374: a deck has 0 to 4 jokers, not " + std::to_string(R(374)));
-    for (int word : {372, 373, 455}) {
+    if (R(rule::kDeckSize) != 52 && R(rule::kDeckSize) != 104)
+      Report({rule::kDeckSize}, "rule 371: the deck holds 52 or 104 cards, not " + std::to_string(R(rule::kDeckSize)));
+    if (R(rule::kJokerCount) < 0 || R(rule::kJokerCount) > 4)
+      Report({rule::kJokerCount}, "rule 374: a deck has 0 to 4 jokers, not " + std::to_string(R(rule::kJokerCount)));
+    for (int word : {rule::kStockDealt, rule::kVisibleStockDealt, rule::kWasteDealt}) {
       if (R(word) < 0) Report({word}, "rule " + std::to_string(word) + ": a card count is not negative");
     }
-    const int tableau = std::clamp(R(368), 0, kMaxTableau);
+    const int tableau = std::clamp(R(rule::kTableauCount), 0, kMaxTableau);
     for (int k = 0; k < kMaxTableau; ++k) {
-      const int count = R(375 + k);
-      if (count < 0) Report({375 + k}, "rule " + std::to_string(375 + k) + ": a card count is not negative");
+      const int count = R(rule::kTableauDealt + k);
+      if (count < 0)
+        Report({rule::kTableauDealt + k},
+               "rule " + std::to_string(rule::kTableauDealt + k) + ": a card count is not negative");
       if (k >= tableau && count != 0) {
-        Report({375 + k, 368}, "rule " + std::to_string(375 + k) + " deals " + std::to_string(count) +
-                                   " cards to tableau pile " + std::to_string(k + 1) + ", but the game has " +
-                                   std::to_string(tableau) + " tableau piles (rule 368)");
+        Report({rule::kTableauDealt + k, rule::kTableauCount},
+               "rule " + std::to_string(rule::kTableauDealt + k) + " deals " + std::to_string(count) +
+                   " cards to tableau pile " + std::to_string(k + 1) + ", but the game has " + std::to_string(tableau) +
+                   " tableau piles (rule 368)");
       }
     }
-    const int reserves = std::clamp(R(369), 0, kMaxReserves);
+    const int reserves = std::clamp(R(rule::kReserveCount), 0, kMaxReserves);
     for (int r = 0; r < kMaxReserves; ++r) {
-      const int count = R(456 + r);
-      if (count < 0) Report({456 + r}, "rule " + std::to_string(456 + r) + ": a card count is not negative");
+      const int count = R(rule::kReserveDealt + r);
+      if (count < 0)
+        Report({rule::kReserveDealt + r},
+               "rule " + std::to_string(rule::kReserveDealt + r) + ": a card count is not negative");
       if (r >= reserves && count != 0) {
-        Report({456 + r, 369}, "rule " + std::to_string(456 + r) + " deals " + std::to_string(count) +
-                                   " cards to reserve " + std::to_string(r + 1) + ", but the game has " +
-                                   std::to_string(reserves) + " reserves (rule 369)");
+        Report({rule::kReserveDealt + r, rule::kReserveCount},
+               "rule " + std::to_string(rule::kReserveDealt + r) + " deals " + std::to_string(count) +
+                   " cards to reserve " + std::to_string(r + 1) + ", but the game has " + std::to_string(reserves) +
+                   " reserves (rule 369)");
       }
     }
   }
 
   void CheckDeal() {
     const DealBalance balance = ComputeDealBalance(game_.rules);
-    std::initializer_list<int> words = {372, 373, 375, 455, 456, 1, 100, 12, 34, 371, 47, 368};
+    std::initializer_list<int> words = {rule::kStockDealt,          rule::kVisibleStockDealt,
+                                        rule::kTableauDealt,        rule::kWasteDealt,
+                                        rule::kReserveDealt,        rule::kFoundationStartStyle,
+                                        rule::kFoundationStartCard, rule::kDealToSecondFoundation,
+                                        rule::kDealStyle,           rule::kDeckSize,
+                                        rule::kDeckVariant,         rule::kTableauCount};
     if (balance.dealt > balance.deck) {
       Report(words, "the deal asks for " + std::to_string(balance.dealt) + " cards, but the deck holds " +
                         std::to_string(balance.deck));
@@ -82,54 +99,63 @@ class Checker {
     const struct {
       int word, highest;
       const char* what;
-    } attributes[] = {{483, 2, "game time"}, {484, 2, "difficulty"}, {485, 4, "skill"}, {486, 4, "chance of winning"}};
+    } attributes[] = {{rule::kGameTime, 2, "game time"},
+                      {rule::kDifficulty, 2, "difficulty"},
+                      {rule::kSkill, 4, "skill"},
+                      {rule::kChanceOfWinning, 4, "chance of winning"}};
     for (const auto& a : attributes) {
       if (R(a.word) < 0 || R(a.word) > a.highest) {
         Report({a.word}, "rule " + std::to_string(a.word) + " (" + a.what + ") runs from 0 to " +
                              std::to_string(a.highest) + ", not " + std::to_string(R(a.word)));
       }
     }
-    const int a = R(487), b = R(488);
+    const int a = R(rule::kWinsAbout), b = R(rule::kWinsIn);
     if ((a != 0 || b != 0) && !(a >= 1 && b >= 1 && a <= b)) {
-      Report({487, 488}, "rules 487 and 488 (\"about a in b\"): both 0, or 1 <= a <= b; not " + std::to_string(a) +
-                             " in " + std::to_string(b));
+      Report({rule::kWinsAbout, rule::kWinsIn}, "rules 487 and 488 (\"about a in b\"): both 0, or 1 <= a <= b; not " +
+                                                    std::to_string(a) + " in " + std::to_string(b));
     }
   }
 
   void CheckHooks() {
-    const int foundations = std::clamp(R(367), 0, kMaxFoundations);
+    const int foundations = std::clamp(R(rule::kFoundationCount), 0, kMaxFoundations);
     for (int f = 0; f < foundations; ++f) {
-      if (R(84 + f) == 62 && R(51) != 30) {
-        Report({84 + f, 51}, "rule " + std::to_string(84 + f) +
-                                 " = 62 pairs Jacks and Kings with their partners, which only special code 30 "
-                                 "(rule 51) plays");
+      if (R(rule::kFoundationMethod + f) == 62 && R(rule::kSpecialGameCode) != 30) {
+        Report({rule::kFoundationMethod + f, rule::kSpecialGameCode},
+               "rule " + std::to_string(rule::kFoundationMethod + f) +
+                   " = 62 pairs Jacks and Kings with their partners, which only special code 30 "
+                   "(rule 51) plays");
         break;
       }
     }
-    const int tableau = std::clamp(R(368), 0, kMaxTableau);
+    const int tableau = std::clamp(R(rule::kTableauCount), 0, kMaxTableau);
     for (int k = 0; k < tableau; ++k) {
-      const int rule = R(212 + k);
-      if (rule == 71 && R(28) < 3) {
-        Report({212 + k, 28}, "rule " + std::to_string(212 + k) +
-                                  " = 71 captures a card jumped over in a grid row, but rule 28 (piles per row) is " +
-                                  std::to_string(R(28)));
+      const int method = R(rule::kTableauMethod + k);
+      if (method == 71 && R(rule::kGridRowLength) < 3) {
+        Report({rule::kTableauMethod + k, rule::kGridRowLength},
+               "rule " + std::to_string(rule::kTableauMethod + k) +
+                   " = 71 captures a card jumped over in a grid row, but rule 28 (piles per row) is " +
+                   std::to_string(R(rule::kGridRowLength)));
         break;
       }
-      if (rule == 70 && R(28) < 1) {
-        Report({212 + k, 28}, "rule " + std::to_string(212 + k) +
-                                  " = 70 moves a card into an empty grid neighbour, but rule 28 (piles per row) is 0");
+      if (method == 70 && R(rule::kGridRowLength) < 1) {
+        Report({rule::kTableauMethod + k, rule::kGridRowLength},
+               "rule " + std::to_string(rule::kTableauMethod + k) +
+                   " = 70 moves a card into an empty grid neighbour, but rule 28 (piles per row) is 0");
         break;
       }
-      if (rule == 113 && tableau != 25) {
-        Report({212 + k, 368}, "rule " + std::to_string(212 + k) +
-                                   " = 113 places cards on a grid of 5 x 5, but the game has " +
-                                   std::to_string(tableau) + " tableau piles");
+      if (method == 113 && tableau != 25) {
+        Report({rule::kTableauMethod + k, rule::kTableauCount},
+               "rule " + std::to_string(rule::kTableauMethod + k) +
+                   " = 113 places cards on a grid of 5 x 5, but the game has " + std::to_string(tableau) +
+                   " tableau piles");
         break;
       }
     }
-    if (R(212) == 69 && tableau < 10) {
-      Report({212, 368}, "rule 212 = 69 on the first tableau pile also lays out runs of ten single-card piles, "
-                         "but the game has " + std::to_string(tableau) + " tableau piles");
+    if (R(rule::kTableauMethod) == 69 && tableau < 10) {
+      Report({rule::kTableauMethod, rule::kTableauCount},
+             "rule 212 = 69 on the first tableau pile also lays out runs of ten single-card piles, "
+             "but the game has " +
+                 std::to_string(tableau) + " tableau piles");
     }
   }
 
@@ -142,15 +168,15 @@ class Checker {
 // The deck after the trimming of deal styles 9, 11, 12, 14 and 16.
 int TrimmedDeck(const std::vector<int>& rules, int deck) {
   auto R = [&](int word) { return rules[static_cast<size_t>(word)]; };
-  const int perRank = R(371) / 13;
-  const int piles = R(368);
-  switch (R(34)) {
+  const int perRank = R(rule::kDeckSize) / 13;
+  const int piles = R(rule::kTableauCount);
+  switch (R(rule::kDealStyle)) {
     case 9: return std::min(piles, deck);
     case 11: return std::min(piles, 13);
     case 14: return 9;
     case 16: return deck - 2 * perRank;  // no Queens, no Kings
     case 12: {
-      const int perSet = R(371) == 104 ? 2 : 1;
+      const int perSet = R(rule::kDeckSize) == 104 ? 2 : 1;
       const int cards = piles == 3 ? 6 : piles == 4 ? 12 : 20;
       return cards * perSet;
     }
@@ -166,36 +192,41 @@ DealBalance ComputeDealBalance(const std::vector<int>& rules) {
   };
   DealBalance balance;
   // Deck variant 1 plays without the twos to sixes, variant 2 without the kings too.
-  const int perRank = R(371) / 13;
-  const int stripped = R(47) == 1 ? 5 * perRank : (R(47) == 2 ? 6 * perRank : 0);
-  const int fullDeck = R(371) - stripped + (R(44) == 1 ? R(374) : 0);
+  const int perRank = R(rule::kDeckSize) / 13;
+  const int stripped = R(rule::kDeckVariant) == 1 ? 5 * perRank : (R(rule::kDeckVariant) == 2 ? 6 * perRank : 0);
+  const int fullDeck = R(rule::kDeckSize) - stripped + (R(rule::kJokersInPlay) == 1 ? R(rule::kJokerCount) : 0);
   balance.deck = TrimmedDeck(rules, fullDeck);
-  const int foundations = std::clamp(R(367), 0, kMaxFoundations);
+  const int foundations = std::clamp(R(rule::kFoundationCount), 0, kMaxFoundations);
   // Start cards of the foundations.
   for (int f = 0; f < foundations; ++f) {
-    const int code = R(100 + f);
+    const int code = R(rule::kFoundationStartCard + f);
     if (code == 0 || code == 92 || code == 96 || code == 97) continue;
     ++balance.dealt;
   }
-  if (R(100) == 97) balance.dealt += 8;
-  if (R(352) != 0 && (R(352) > 100 ? R(352) - 100 : R(352)) >= 0) ++balance.dealt;
+  if (R(rule::kFoundationStartCard) == 97) balance.dealt += 8;
+  if (R(rule::kWasteStartCard) != 0 &&
+      (R(rule::kWasteStartCard) > 100 ? R(rule::kWasteStartCard) - 100 : R(rule::kWasteStartCard)) >= 0)
+    ++balance.dealt;
   for (int k = 0; k < kMaxTableau; ++k) {
-    const int count = R(375 + k);
+    const int count = R(rule::kTableauDealt + k);
     if (count > 1000) ++balance.dealt;
     else if (count > 0) balance.dealt += count;
   }
-  balance.dealt += std::max(0, R(372)) + std::max(0, R(373)) + std::max(0, R(455));
-  for (int r = 0; r < kMaxReserves; ++r) balance.dealt += std::max(0, R(456 + r));
-  switch (R(1)) {
+  balance.dealt +=
+      std::max(0, R(rule::kStockDealt)) + std::max(0, R(rule::kVisibleStockDealt)) + std::max(0, R(rule::kWasteDealt));
+  for (int r = 0; r < kMaxReserves; ++r) balance.dealt += std::max(0, R(rule::kReserveDealt + r));
+  switch (R(rule::kFoundationStartStyle)) {
     case 1: case 4: case 6: balance.dealt += 1; break;
     case 2: balance.dealt += foundations; break;
-    case 5: balance.dealt += R(371) / 13; break;  // the first card and every other card of its rank
+    case 5:
+      balance.dealt += R(rule::kDeckSize) / 13;
+      break;  // the first card and every other card of its rank
     default: break;
   }
-  if (R(12) == 1) ++balance.dealt;
+  if (R(rule::kDealToSecondFoundation) == 1) ++balance.dealt;
   // Deal style 13 lays the undealt cards' first ones on the foundations.
-  if (R(34) == 13) balance.dealt += foundations;
-  switch (R(34)) {
+  if (R(rule::kDealStyle) == 13) balance.dealt += foundations;
+  switch (R(rule::kDealStyle)) {
     case 2: case 4: case 5: case 6: case 17: case 18: case 19: balance.dealsTheRest = true; break;
     default: break;
   }

@@ -154,6 +154,10 @@ void ParseHeader(const std::string& key, const std::string& value, GameDefinitio
       else if (list == "children") game.children = true;
       else report.At(file, lineNo, "unknown list \"" + list + "\" (selected, original, children)");
     }
+  } else if (key == "variant") {
+    // A tab would not survive the file's character shift.
+    game.variant = ReplaceCharText('\t', " ", value);
+    if (value.empty()) report.At(file, lineNo, "the variant note is empty");
   } else {
     report.At(file, lineNo, "unknown key \"" + key + "\"");
   }
@@ -287,6 +291,10 @@ std::vector<std::string> LayOut(const std::vector<GameDefinition>& games) {
     for (const GameDefinition& game : games) {
       if (game.*member) lines.push_back(EncodeNumberLine(game.number));
     }
+  }
+  lines.emplace_back(kVariantNotesSection);
+  for (const GameDefinition& game : games) {
+    if (!game.variant.empty()) lines.push_back(EncodeVariantNoteLine(game.number, game.variant));
   }
   return lines;
 }

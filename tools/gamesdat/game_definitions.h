@@ -12,6 +12,7 @@
 //   large-screen: no       yes: the game needs a screen of 800 x 600 or more
 //   new: no                yes: shown among the new games
 //   lists: selected        any of selected, original, children
+//   variant: text          which of the games known by this name it is (rules page)
 //   22 = 3                 rule word 22 gets 3
 //   375..381 = 1 2 3 4 5 6 7   one value per word of the range
 //   132..171 = 13          one value for the whole range
@@ -38,6 +39,7 @@ struct GameDefinition {
   bool largeScreen = false;
   bool isNew = false;
   bool selected = false, original = false, children = false;
+  std::string variant;          // empty: the name stands for one game only
   std::map<int, int> ownRules;  // the words this file sets
   std::map<int, int> ruleLines;  // the line of each word this file sets
   std::vector<int> rules;       // resolved words 1..488 (index 0 unused)

@@ -67,7 +67,7 @@ int RunRules(const std::vector<std::string>& args) {
   if (words.empty()) {
     for (int word = 1; word <= gamesdat::kRuleCount; ++word) words.push_back(word);
   }
-  for (int word : words) std::printf("%d=%d\n", word, GameRules()[word]);
+  for (int word : words) std::printf("%d=%d\n", word, Rule(word));
   return 0;
 }
 

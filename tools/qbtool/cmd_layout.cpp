@@ -123,7 +123,7 @@ int RunLayout(const std::vector<std::string>& args) {
   SetCfgField(128, 1, options.size);
   SetCfgField(24, 3, "001");
   SetCfgField(179, 1, "N");
-  MainGame().SetWord(124, 4);
+  MainGame().SetWord(state::kAppliedSpadePictures, 4);
 
   ScreenOfSize screen(options.width, options.height);
   WindowOfSize window(options.width, options.height);
@@ -149,10 +149,13 @@ int RunLayout(const std::vector<std::string>& args) {
               area.height, area.bottom);
   const GameRulesRecord& r = GameRules();
   std::printf("codes stock %s foundations %s tableau %s reserves %s waste %s\n",
-              MakePileLayoutCode(r[355], r[356]).c_str(), MakePileLayoutCode(r[357], r[358]).c_str(),
-              MakePileLayoutCode(r[359], r[360]).c_str(), MakePileLayoutCode(r[362], r[363]).c_str(),
-              MakePileLayoutCode(r[364], r[365]).c_str());
-  std::printf("tableau room %d  fan column pitch %d\n", MainGame().Word(70), MainGame().Word(71));
+              MakePileLayoutCode(r[rule::kStockPlacement], r[rule::kStockPlacementRow]).c_str(),
+              MakePileLayoutCode(r[rule::kFoundationPlacement], r[rule::kFoundationPlacementRow]).c_str(),
+              MakePileLayoutCode(r[rule::kTableauPlacement], r[rule::kTableauPlacementRow]).c_str(),
+              MakePileLayoutCode(r[rule::kReservePlacement], r[rule::kReservePlacementRow]).c_str(),
+              MakePileLayoutCode(r[rule::kWastePlacement], r[rule::kWastePlacementRow]).c_str());
+  std::printf("tableau room %d  fan column pitch %d\n", MainGame().Word(state::kTableauRoom),
+              MainGame().Word(state::kFanColumnPitch));
   std::printf("%-12s %6s %6s  %s\n", "pile", "left", "top", "cards cover (left top right bottom)");
   for (const PileFootprint& pile : piles) {
     if (!pile.present) {

@@ -62,7 +62,7 @@ int RunPlay(const std::vector<std::string>& args) {
   if (!PrepareTableAndDeal(game, args[1])) {
     status = 1;
   } else {
-    SetGameFlag(2, 1);
+    SetGameFlag(game_flag::kGameInProgress, 1);
     ResetMouseDrag();
     const StringList lines = platform::SplitLines(script);
     for (size_t k = 0; k < lines.size() && status == 0; ++k) {

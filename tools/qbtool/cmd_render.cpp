@@ -171,8 +171,8 @@ int RunRender(const std::vector<std::string>& args) {
   SetCfgField(43, 4, "0" + options.background);
   SetCfgField(179, 1, "N");
   SetCfgField(243, 1, "Y");
-  MainGame().SetWord(76, 2);
-  MainGame().SetWord(124, 4);
+  MainGame().SetWord(state::kCardSizeTested, 2);
+  MainGame().SetWord(state::kAppliedSpadePictures, 4);
 
   if (!options.script.empty()) {
     SetNewPlayerSwitches();
@@ -196,7 +196,7 @@ int RunRender(const std::vector<std::string>& args) {
     std::fprintf(stderr, "qbtool: game %d cannot be dealt with deal number %s\n", game, options.deal.c_str());
     status = 1;
   } else {
-    SetGameFlag(2, 1);
+    SetGameFlag(game_flag::kGameInProgress, 1);
     if (!options.script.empty()) {
       ResetMouseDrag();
       if (!PlayScript(options.script)) status = 2;

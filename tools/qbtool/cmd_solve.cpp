@@ -25,8 +25,8 @@ namespace {
 class SolvePlayUi : public ViewPlayUi {
  public:
   bool FinishGame() override {
-    SetGameFlag(2, 0);
-    return GetGameFlag(8);
+    SetGameFlag(game_flag::kGameInProgress, 0);
+    return GetGameFlag(game_flag::kWonByLastMove);
   }
 };
 
@@ -98,7 +98,7 @@ int RunSolve(const std::vector<std::string>& args) {
       std::fprintf(stderr, "qbtool: cannot deal game %d deal %d\n", game, deal);
       break;
     }
-    SetGameFlag(2, 1);
+    SetGameFlag(game_flag::kGameInProgress, 1);
     TableSearch search(options.nodes);
     if (search.Run()) {
       std::printf("won deal %d nodes %d\n", deal, search.Nodes());

@@ -13,6 +13,7 @@
 
 #include "catalogue/chooser_catalogue.h"
 #include "catalogue/widgets/open_game_form.h"
+#include "engine/state_words.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "foundation/resource_module.h"
@@ -267,7 +268,7 @@ TEST_F(ChooserTest, CommandsThatNeedAGameOrAWindowAnswerForThemselves) {
   form.trvGames->setCurrentItem(form.FindNodeByCode(codes::kAllGames));
   form.btnRulesClick();
   // Statistics while they are switched off.
-  MainGame().SetWord(117, 1);
+  MainGame().SetWord(state::kStatisticsDisabled, 1);
   form.btnStatisticsClick();
   ASSERT_EQ(table.messages.Requests().size(), 2u);
   EXPECT_EQ(table.messages.Requests()[0].text, "Select a game");
@@ -280,7 +281,7 @@ TEST_F(ChooserTest, CommandsThatNeedAGameOrAWindowAnswerForThemselves) {
   OpenGameHooks hooks;
   hooks.openSavedGame = [&] {
     ++opened;
-    SetGameFlag(2, opened == 2);  // the second time a game was loaded
+    SetGameFlag(game_flag::kGameInProgress, opened == 2);  // the second time a game was loaded
   };
   form.SetHooks(hooks);
   ASSERT_TRUE(form.btnOpen->isEnabled());
@@ -289,7 +290,7 @@ TEST_F(ChooserTest, CommandsThatNeedAGameOrAWindowAnswerForThemselves) {
   form.btnOpen->click();
   EXPECT_FALSE(form.isVisible());  // a game is on the table now
   EXPECT_FALSE(form.chosen);
-  SetGameFlag(2, 0);
+  SetGameFlag(game_flag::kGameInProgress, 0);
 }
 
 TEST_F(ChooserTest, PreviewFollowsItsCheckBox) {

@@ -47,11 +47,11 @@ class InputFilterTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(InputFilterTest, AKeyDuringTheWinningAnimationStopsItAndIsNotDelivered) {
-  SetGameFlag(6, true);
+  SetGameFlag(game_flag::kWinningAnimationOn, true);
   {
     ScopedInputFilter filter(InputFilter::SwallowInputAndStopAnimation);
     Key();
-    EXPECT_FALSE(GetGameFlag(6));
+    EXPECT_FALSE(GetGameFlag(game_flag::kWinningAnimationOn));
     Press(Qt::MiddleButton);
     QTest::mouseMove(&target_, QPoint(20, 20));
   }

@@ -38,7 +38,7 @@ class GameWonFormTest : public recordstest::RecordsTest {
   }
   void TearDown() override {
     FreeGameWonDialog();
-    MainGame().SetWord(117, 0);
+    MainGame().SetWord(state::kStatisticsDisabled, 0);
     MainGame().gameList.clear();
     RecordsTest::TearDown();
   }
@@ -93,7 +93,7 @@ TEST_F(GameWonFormTest, NoRecordShowsZerosEmptyPercentagesAndTheNoValuesPie) {
 }
 
 TEST_F(GameWonFormTest, StatisticsDisabledShowTheNoValuesPage) {
-  MainGame().SetWord(117, 1);
+  MainGame().SetWord(state::kStatisticsDisabled, 1);
   TfrmGameWon* dialog = Shown();
   EXPECT_EQ(dialog->Notebook1->currentIndex(), 1);
   EXPECT_FALSE(dialog->imgGraphTot2->pixmap().isNull());

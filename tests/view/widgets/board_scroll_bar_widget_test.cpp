@@ -25,8 +25,8 @@ TEST(BoardScrollBarWidget, MovingTheBarScrollsTheTable) {
   auto* scrBarMain = new QScrollBar(&form);
   CountingHost host(scrBarMain);
   TableViewHost* previous = SetTableViewHost(&host);
-  MainGame().SetWord(133, 200);
-  MainGame().SetWord(171, 60);
+  MainGame().SetWord(state::kStockGroupSavedTop, 200);
+  MainGame().SetWord(state::kFoundationSavedTop, 60);
 
   BoardScrollBar& bar = host.ScrollBar();
   const int styleWidth = scrBarMain->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrBarMain);
@@ -36,9 +36,9 @@ TEST(BoardScrollBarWidget, MovingTheBarScrollsTheTable) {
   bar.SetBounds(984, 36, 16, 600);
   scrBarMain->setValue(120);  // as the user drags it
   EXPECT_EQ(host.shown, 1);
-  EXPECT_EQ(MainGame().Word(92), 120);
-  EXPECT_EQ(MainGame().Word(129), 80);
-  EXPECT_EQ(MainGame().Word(154), -60);
+  EXPECT_EQ(MainGame().Word(state::kScrollOffset), 120);
+  EXPECT_EQ(MainGame().Word(state::kStockGroupScrolledTop), 80);
+  EXPECT_EQ(MainGame().Word(state::kFoundationScrolledTop), -60);
   EXPECT_EQ(bar.Position(), 120);
   EXPECT_EQ(scrBarMain->orientation(), Qt::Vertical);
   EXPECT_EQ(scrBarMain->geometry(), QRect(984, 36, 16, 600));
@@ -47,7 +47,7 @@ TEST(BoardScrollBarWidget, MovingTheBarScrollsTheTable) {
   HideBoardScrollBar();
   EXPECT_TRUE(scrBarMain->isHidden());
   EXPECT_FALSE(bar.Visible());
-  EXPECT_EQ(MainGame().Word(92), 0);
+  EXPECT_EQ(MainGame().Word(state::kScrollOffset), 0);
   SetTableViewHost(previous);
 }
 

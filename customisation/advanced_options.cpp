@@ -1,0 +1,41 @@
+#include "customisation/advanced_options.h"
+
+#include "foundation/text_utils.h"
+
+namespace customize {
+
+namespace {
+constexpr int kFirstCustomGame = 8000;
+constexpr int kArrowLargeItem = 1;
+}  // namespace
+
+AutoplayTexts BuildAutoplayTexts(const std::vector<AutoplayChoice>& choices) {
+  AutoplayTexts texts{std::string(kAutoplayGamesTextLength, 'Y'), {}};
+  for (const AutoplayChoice& choice : choices) {
+    const char flag = choice.on ? 'Y' : 'N';
+    // A name the game list no longer knows has no place in either text.
+    if (choice.number < 0) continue;
+    if (choice.number >= kFirstCustomGame) {
+      texts.customGames += IntToStrZero(choice.number, 4);
+      texts.customGames += flag;
+      continue;
+    }
+    const size_t at = static_cast<size_t>(choice.number);
+    if (texts.games.size() <= at + 1) texts.games.resize(at + kAutoplayGamesTextGrowth, 'Y');
+    texts.games[at] = flag;
+  }
+  return texts;
+}
+
+int PointerItemOfCode(int code) {
+  if (code == kUnsetPointerCode) return kArrowLargeItem;
+  const int item = code - kFirstPointerCode;
+  return item >= 0 && item < static_cast<int>(kPointerCaptions.size()) ? item : -1;
+}
+
+int PointerCodeOfItem(int item, int currentCode) {
+  if (item < 0 || item >= static_cast<int>(kPointerCaptions.size())) return currentCode;
+  return kFirstPointerCode + item;
+}
+
+}  // namespace customize

@@ -1,0 +1,175 @@
+// The opening tables of catalogue games whose deals are easy to get wrong,
+// read the way "qbtool deal" prints them (the table snapshot after
+// LoadRulesAndDeal): how many cards each pile holds, how many of them lie
+// face up, what the foundations start with and what is left in the stock.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/card_model.h"
+#include "engine/deal_new_game.h"
+#include "engine/move_legality.h"
+#include "engine/pile_access.h"
+#include "engine/table_snapshots.h"
+#include "foundation/card_codes.h"
+#include "tests/engine/engine_test_support.h"
+
+namespace {
+
+// The snapshot's lines: the stock group, then 16 foundations, 40 tableau
+// piles and 10 reserves.
+constexpr size_t kSnapshotStock = 0;
+constexpr size_t kSnapshotFirstFoundation = 3;
+constexpr size_t kSnapshotFirstTableau = 19;
+constexpr size_t kSnapshotFirstReserve = 59;
+constexpr size_t kGroupWidth = 4;  // three digits of card code, then '1' face up or '0' face down
+
+constexpr int kHearts = 0, kDiamonds = 1, kClubs = 2, kSpades = 3;
+constexpr int kAce = 1, kKing = 13;
+
+struct PileCount {
+  int cards;
+  int faceUp;
+};
+
+struct Card {
+  int suit;
+  int rank;
+};
+
+struct PublishedDeal {
+  int game;
+  std::vector<PileCount> tableau;    // every tableau pile the game has
+  std::vector<PileCount> reserves;   // every reserve the game has
+  int stock;
+  // The foundations' bottom cards by foundation; an empty list: one card on
+  // the first foundation only (a dealt base card) when `dealtBase`, else
+  // every foundation empty.
+  std::vector<Card> foundationStarts;
+  bool dealtBase = false;
+};
+
+std::vector<PileCount> Piles(int count, PileCount each) { return std::vector<PileCount>(static_cast<size_t>(count), each); }
+
+int CardsOf(const std::string& line) { return static_cast<int>(line.size() / kGroupWidth); }
+
+int FaceUpOf(const std::string& line) {
+  int up = 0;
+  for (size_t pos = kGroupWidth - 1; pos < line.size(); pos += kGroupWidth) up += line[pos] == '1';
+  return up;
+}
+
+int CardAt(const std::string& line, int k) {
+  return StrToIntDef(line.substr(static_cast<size_t>(k) * kGroupWidth, 3), 0);
+}
+
+std::string GameLabel(int game, int deal) { return "game " + IntToStrZero(game, 3) + " deal " + IntToStr(deal); }
+
+void ExpectPiles(const StringList& snapshot, size_t first, size_t pileSlots, const std::vector<PileCount>& expected,
+                 const std::string& what, const std::string& label) {
+  for (size_t k = 0; k < pileSlots; ++k) {
+    const std::string& line = snapshot[first + k];
+    const PileCount want = k < expected.size() ? expected[k] : PileCount{0, 0};
+    EXPECT_EQ(CardsOf(line), want.cards) << label << ": cards of " << what << " " << k;
+    EXPECT_EQ(FaceUpOf(line), want.faceUp) << label << ": face-up cards of " << what << " " << k;
+  }
+}
+
+void ExpectFoundations(const StringList& snapshot, const PublishedDeal& game, const std::string& label) {
+  for (size_t f = 0; f < 16; ++f) {
+    const std::string& line = snapshot[kSnapshotFirstFoundation + f];
+    if (f < game.foundationStarts.size()) {
+      ASSERT_EQ(CardsOf(line), 1) << label << ": foundation " << f;
+      EXPECT_EQ(CardSuit(CardAt(line, 0)), game.foundationStarts[f].suit) << label << ": foundation " << f;
+      EXPECT_EQ(CardRank(CardAt(line, 0)), game.foundationStarts[f].rank) << label << ": foundation " << f;
+      EXPECT_EQ(FaceUpOf(line), 1) << label << ": foundation " << f;
+    } else {
+      const int cards = game.dealtBase && f == 0 ? 1 : 0;
+      EXPECT_EQ(CardsOf(line), cards) << label << ": foundation " << f;
+    }
+  }
+}
+
+const PublishedDeal kPublishedDeals[] = {
+    // American Toad: one face-up card to each of eight piles, twenty to the
+    // reserve with its top card up, a base card to the first foundation.
+    {552, Piles(8, {1, 1}), {{20, 20}}, 75, {}, true},
+    // Patriarchs: an ace and a king of each suit start the foundations; nine
+    // cards make the square.
+    {239, Piles(9, {1, 1}), {}, 87,
+     {{kHearts, kAce}, {kDiamonds, kAce}, {kClubs, kAce}, {kSpades, kAce},
+      {kHearts, kKing}, {kDiamonds, kKing}, {kClubs, kKing}, {kSpades, kKing}}},
+    // Little Napoleon: two decks, eight piles of three face-down cards under
+    // a face-up one.
+    {65, Piles(8, {4, 1}), {}, 72, {}},
+    // Spanish Patience: Baker's Dozen's thirteen face-up piles of four, no stock.
+    {457, Piles(13, {4, 4}), {}, 0, {}},
+    // Waning Moon: two decks, thirteen face-up piles of four, the rest in the stock.
+    {512, Piles(13, {4, 4}), {}, 52, {}},
+    // Midshipman: two decks, nine piles of two face-down cards under two face-up ones.
+    {518, Piles(9, {4, 2}), {}, 68, {}},
+    // Gypsy: two decks, eight piles of two face-down cards under a face-up one.
+    {532, Piles(8, {3, 1}), {}, 80, {}},
+    // Blondes and Brunettes: ten terrace cards, nine piles, a dealt base card.
+    {564, Piles(9, {1, 1}), {{10, 10}}, 84, {}, true},
+    // Falling Star: Blondes and Brunettes with eleven terrace cards.
+    {565, Piles(9, {1, 1}), {{11, 11}}, 83, {}, true},
+};
+
+TEST(PublishedDeals, EachGameDealsItsPublishedOpeningTable) {
+  qbtest::EngineTable table(qbtest::ProjectDefinitions());
+  for (const PublishedDeal& game : kPublishedDeals) {
+    for (int deal : {1, 2, 977}) {
+      const std::string label = GameLabel(game.game, deal);
+      ASSERT_TRUE(LoadRulesAndDeal(game.game, IntToStr(deal))) << label;
+      StringList snapshot;
+      SaveTableSnapshot(snapshot);
+      ASSERT_EQ(snapshot.size(), 69u) << label;
+      EXPECT_EQ(CardsOf(snapshot[kSnapshotStock]), game.stock) << label << ": stock";
+      ExpectPiles(snapshot, kSnapshotFirstTableau, 40, game.tableau, "tableau pile", label);
+      ExpectPiles(snapshot, kSnapshotFirstReserve, 10, game.reserves, "reserve", label);
+      ExpectFoundations(snapshot, game, label);
+    }
+  }
+}
+
+// Building rules that the corrected games changed, asked of a pile holding
+// one card: Spanish Patience's foundations go up in alternating colours in
+// any suits; Midshipman's piles go down on any suit but the card's own.
+TEST(PublishedDeals, CorrectedGamesBuildByTheirPublishedRules) {
+  qbtest::EngineTable table(qbtest::ProjectDefinitions());
+  auto code = [](int suit, int rank) { return 13 * suit + rank; };
+  struct Case {
+    int game;
+    bool foundation;  // else tableau pile 0
+    int under;
+    int card;
+    bool takes;
+  };
+  const Case cases[] = {
+      {457, true, code(kHearts, kAce), code(kClubs, 2), true},
+      {457, true, code(kHearts, kAce), code(kSpades, 2), true},
+      {457, true, code(kHearts, kAce), code(kHearts, 2), false},
+      {457, true, code(kHearts, kAce), code(kDiamonds, 2), false},
+      {457, true, code(kHearts, kAce), code(kClubs, 3), false},
+      {518, false, code(kHearts, 9), code(kDiamonds, 8), true},
+      {518, false, code(kHearts, 9), code(kSpades, 8), true},
+      {518, false, code(kHearts, 9), code(kHearts, 8), false},
+      {518, false, code(kHearts, 9), code(kDiamonds, 7), false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(LoadRulesAndDeal(c.game, "1"));
+    StringList& piles = c.foundation ? Engine().foundations : Engine().tableau;
+    piles[0].clear();
+    AppendCardToPile(piles, 0, c.under, '1');
+    const bool takes = c.foundation ? CanDropOnFoundation(0, c.card, true) : CanDropOnTableau(0, c.card, true);
+    EXPECT_EQ(takes, c.takes) << "game " << c.game << ": card " << c.card << " on card " << c.under;
+  }
+  // An empty Spanish Patience foundation takes an ace of any suit, nothing else.
+  ASSERT_TRUE(LoadRulesAndDeal(457, "1"));
+  EXPECT_TRUE(CanDropOnFoundation(0, code(kSpades, kAce), true));
+  EXPECT_FALSE(CanDropOnFoundation(0, code(kHearts, 2), true));
+}
+
+}  // namespace
