@@ -25,9 +25,10 @@ inline constexpr const char* kMakerInfoEmail = "info@quillbay.example";
 inline constexpr const char* kMakerSalesEmail = "sales@quillbay.example";
 
 // For the test that holds every address to the reserved domain.
-inline constexpr std::array<std::string_view, 12> kAllMakerAddresses = {
+// The count follows the list.
+inline constexpr auto kAllMakerAddresses = std::to_array<std::string_view>({
     kMakerHomePage,           kMakerProductNewsPage,        kMakerDownloadPage,
     kMakerOverallChampionsPage, kMakerSingleGameChampionsPage, kMakerSingleGamePublishingPage, kMakerNewsletterPage,
     kMakerNewsletterEmail,    kMakerSupportEmail,           kMakerSupportPage,
     kMakerInfoEmail,          kMakerSalesEmail,             kMakerCardSetsPage,
-};
+});

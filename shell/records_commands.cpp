@@ -4,6 +4,7 @@
 
 #include "catalogue/widgets/help_topics.h"
 #include "catalogue/widgets/open_game_form.h"
+#include "customisation/widgets/options_advanced_form.h"
 #include "engine/main_game.h"
 #include "engine/state_words.h"
 #include "foundation/cfg_record.h"
@@ -109,4 +110,5 @@ void WireRecordsCommands(TfrmMain& form) {
   clearHooks.refreshWonLostMarks = RefreshWonLostMarks;
   clearHooks.showHelp = [](int context) { OpenHelp("refer", context); };
   SetClearDialogHooks(std::move(clearHooks));
+  TfrmOptionsAdvanced::ClearValuesDialog() = [](QWidget* owner) { ShowClearValuesDialog(owner); };
 }

@@ -4,8 +4,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 
+#include "customisation/widgets/options_advanced_form.h"
 #include "foundation/cfg_record.h"
 #include "records/game_statistics.h"
 #include "records/single_game_values.h"
@@ -58,4 +60,18 @@ TEST_F(ProgramTest, ThePlayersCommandSwitchesPlayerAfterRecordingTheGameLeft) {
   EXPECT_EQ(GetCfgField(77, 30), "Player 2");
   EXPECT_EQ(ReadGameStatistics(-1, game, "Player 1").lost, lost + 1);
   EXPECT_TRUE(form_->windowTitle().contains(QStringLiteral("[Player 2]")));
+}
+
+TEST_F(ProgramTest, TheAdvancedOptionsOpenTheClearValuesDialog) {
+  TfrmOptionsAdvanced options(form_);
+  ASSERT_TRUE(options.btnClearValues->isEnabled());
+  QString shown;
+  QTimer::singleShot(0, [&shown] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    shown = dialog->objectName();
+    dialog->close();
+  });
+  options.btnClearValues->click();
+  EXPECT_EQ(shown, QStringLiteral("frmClearValues"));
 }
