@@ -55,9 +55,14 @@ bool TableReady() {
     SetResourceModule(library);
     SetEngineUi(&screen);
     SetTableViewHost(&window);
-    for (auto [position, length, value] : {std::tuple{128, 1, "S"}, {24, 3, "001"}, {21, 3, "011"}, {27, 1, "Y"},
-                                           {179, 1, "N"}, {178, 1, "N"}, {74, 2, "00"}})
-      SetCfgField(position, length, value);
+    for (auto [field, value] : {std::pair{cfg_field::kCardSize, "S"},
+                                {cfg_field::kCardSet, "001"},
+                                {cfg_field::kCardBack, "011"},
+                                {cfg_field::kDefaultBackground, "Y"},
+                                {cfg_field::kIrregularPiles, "N"},
+                                {cfg_field::kCardsShadowed, "N"},
+                                {cfg_field::kCardMoveSpeed, "00"}})
+      SetCfgField(field, value);
     MainGame().SetWord(state::kAppliedSpadePictures, 4);
     const MainFormMetrics form = window.FormMetrics();
     ResizeWindowCanvas(form.clientWidth, form.clientHeight);

@@ -49,7 +49,7 @@ void BM_DealNewGame104(benchmark::State& state) {
   SetUpTwoDeckGame();
   int64_t n = 0;
   for (auto _ : state) {
-    SetCfgField(153, 15, DealNumber(++n));
+    SetCfgField(cfg_field::kDealNumber, DealNumber(++n));
     ClearTable(false, true);
     DealNewGame();
     benchmark::DoNotOptimize(Engine().tableau.data());
@@ -60,7 +60,7 @@ BENCHMARK(BM_DealNewGame104)->Unit(benchmark::kMicrosecond);
 // The undo step every move pushes: the 69-line snapshot of a dealt table.
 void BM_PushSnapshot(benchmark::State& state) {
   SetUpTwoDeckGame();
-  SetCfgField(153, 15, DealNumber(1));
+  SetCfgField(cfg_field::kDealNumber, DealNumber(1));
   ClearTable(false, true);
   DealNewGame();
   for (auto _ : state) {

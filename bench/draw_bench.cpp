@@ -58,11 +58,11 @@ bool DealSpider() {
   SetResourceModule(library);
   SetEngineUi(&screen);
   SetTableViewHost(&window);
-  SetCfgField(128, 1, "S");
-  SetCfgField(24, 3, "001");
-  SetCfgField(21, 3, "011");
-  SetCfgField(27, 1, "Y");
-  SetCfgField(179, 1, "N");
+  SetCfgField(cfg_field::kCardSize, "S");
+  SetCfgField(cfg_field::kCardSet, "001");
+  SetCfgField(cfg_field::kCardBack, "011");
+  SetCfgField(cfg_field::kDefaultBackground, "Y");
+  SetCfgField(cfg_field::kIrregularPiles, "N");
   MainGame().SetWord(state::kAppliedSpadePictures, 4);
   const MainFormMetrics form = window.FormMetrics();
   ResizeWindowCanvas(form.clientWidth, form.clientHeight);

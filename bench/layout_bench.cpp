@@ -24,9 +24,9 @@ bool PrepareEngine() {
   BuildCardList(Engine().cardList);
   PreparePileLists();
   if (!LoadGameList() || MainGame().GetGameNameByNumber(kSpider).empty()) return false;
-  SetCfgField(62, 4, "0002");
-  SetCfgField(128, 1, "B");
-  SetCfgField(24, 3, "001");
+  SetCfgField(cfg_field::kGameNumber, "0002");
+  SetCfgField(cfg_field::kCardSize, "B");
+  SetCfgField(cfg_field::kCardSet, "001");
   MainGame().SetWord(state::kAppliedSpadePictures, 4);
   return true;
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "bench/bench_support.h"
+#include "bench/bench_table.h"
 #include "engine/card_model.h"
 #include "engine/deal_new_game.h"
 #include "engine/drag_drop.h"
@@ -28,36 +29,11 @@ namespace {
 constexpr int kSpider = 2;
 constexpr int kFreecell = 1;
 
-class Screen : public EngineUi {
- public:
-  int ScreenWidth() const override { return 1024; }
-  int ScreenHeight() const override { return 768; }
-};
-class Window : public TableViewHost {
- public:
-  MainFormMetrics FormMetrics() const override { return MainFormOfSize(1024, 768); }
-};
-
-Screen g_screen;
-Window g_window;
+BenchScreen g_screen(1024, 768);
+BenchWindow g_window(1024, 768);
 ViewPlayUi g_play;
 
-bool DealGame(int game) {
-  InitEngineGlobals();
-  BuildCardList(Engine().cardList);
-  PreparePileLists();
-  if (!LoadGameList() || MainGame().GetGameNameByNumber(game).empty()) return false;
-  SetEngineUi(&g_screen);
-  SetTableViewHost(&g_window);
-  SetPlayUi(&g_play);
-  SetCfgField(128, 1, "B");
-  SetCfgField(24, 3, "001");
-  SetCfgField(179, 1, "N");
-  MainGame().SetWord(state::kAppliedSpadePictures, 4);
-  if (!PrepareTableAndDeal(game, "31337")) return false;
-  SetGameFlag(game_flag::kGameInProgress, 1);
-  return true;
-}
+bool DealGame(int game) { return DealBenchTable(game, g_screen, g_window, g_play); }
 
 void BM_CardAtPointFullSpiderTable(benchmark::State& state) {
   if (!DealGame(kSpider)) {
@@ -65,11 +41,7 @@ void BM_CardAtPointFullSpiderTable(benchmark::State& state) {
     return;
   }
   // The stock dealt out too: every one of the 104 cards lies in a column.
-  for (int i = 0; !StockPile().empty(); i = (i + 1) % 10) {
-    const int card = PileTop(StockPile());
-    Engine().stockGroup[0].resize(StockPile().size() - 3);
-    AppendCardToPile(Engine().tableau, i, card, '1');
-  }
+  DealStockIntoColumns(10);
   int x = 0, y = 0;
   for (auto _ : state) {
     const TableHit hit = CardAtPoint(x, y);

@@ -32,7 +32,7 @@ const char* HeldCustomChoice(const std::string& customGames, int number) {
 }
 
 bool StoredCustomChoice(int number) {
-  const platform::IniFile cfg(GetCfgField(501, 200) + GetCfgField(1, 20));
+  const platform::IniFile cfg(CfgFilePath());
   const std::string value = cfg.ReadString("Autoplay", "Cust_" + IntToStrZero(number, 4), "Y");
   return value.empty() || value[0] != 'N';
 }

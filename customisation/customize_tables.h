@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/cfg_fields.h"
+
 namespace customize {
 
 // Codes carried by tree entries besides the built-in items (1 and above).
@@ -56,7 +58,7 @@ struct SoundEntry {
   const char* caption;
   int code;
   const char* key;       // "Preference" key
-  int field;             // settings position, one character "Y"/"N"
+  CfgField field;        // its switch, "Y"/"N"
   const char* resource;  // the WAVE resource the play button plays
 };
 inline constexpr int kSoundCount = 19;
@@ -71,7 +73,7 @@ inline constexpr std::array<const char*, 8> kWinningAnimationChoices = {
 inline constexpr const char* kNoWinningAnimation = "(None)";
 inline constexpr int kDefaultWinningSeconds = 30;
 
-// Card speed (settings 74/2, a delay: 0 is fastest) against the track bar's
+// Card speed (cfg_field::kCardMoveSpeed, a delay: 0 is fastest) against the track bar's
 // positions 1 (slow) to 5 (fast).
 inline constexpr int kSlowestSpeedPos = 1;
 inline constexpr int kFastestSpeedPos = 5;

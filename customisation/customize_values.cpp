@@ -15,69 +15,22 @@ namespace {
 constexpr const char* kPreference = "Preference";
 constexpr const char* kAutoplaySection = "Autoplay";
 
-// Settings fields (position, width) the dialog reads and writes.
-constexpr int kCfgBackCard = 21;            // 3 digits
-constexpr int kCfgCardSet = 24;             // 3 digits
-constexpr int kCfgBackgroundDefault = 27;   // "Y"/"N"
-constexpr int kCfgBackgroundColour = 28;    // 15 chars
-constexpr int kCfgBackgroundPicture = 43;   // 4 chars
-constexpr int kCfgBackgroundFixed = 47;     // 15 chars
-constexpr int kCfgCurrentGame = 62;         // 4 digits
-constexpr int kCfgShowTime = 66;
-constexpr int kCfgCardsAnimate = 67;
-constexpr int kCfgCardSpeed = 74;           // 2 digits
-constexpr int kCfgCardSize = 128;           // size letter
-constexpr int kCfgKeptCardSet = 129;        // 3 chars, while smaller cards stand in
-constexpr int kCfgFadeBackground = 135;
-constexpr int kCfgShowScore = 136;
-constexpr int kCfgUndoLevel = 137;
-constexpr int kCfgSoundsEnabled = 141;
-constexpr int kCfgRandomBackground = 152;
-constexpr int kCfgCursor = 172;             // 2 digits
-constexpr int kCfgCardsShadowed = 178;
-constexpr int kCfgIrregularPiles = 179;
-constexpr int kCfgConfirmQuitGame = 185;
-constexpr int kCfgConfirmHiScores = 186;
-constexpr int kCfgRandomCard = 187;
-constexpr int kCfgRandomDeck = 188;
-constexpr int kCfgAutomaticFaceUp = 239;
-constexpr int kCfgKeptCardSize = 240;       // size letter kept aside
-constexpr int kCfgDealAnimation = 241;
-constexpr int kCfgRedealAnimation = 242;
-constexpr int kCfgVertScrollBar = 243;
-constexpr int kCfgShowToolTips = 244;
-constexpr int kCfgShowPilesSize = 245;
-constexpr int kCfgCustomBackground = 246;
-constexpr int kCfgRightToFoundations = 247;
-constexpr int kCfgRightToTableaus = 248;
-constexpr int kCfgDoubleToFoundations = 249;
-constexpr int kCfgDoubleToTableaus = 251;
-constexpr int kCfgMainPopupMenu = 253;
-constexpr int kCfgPartialHiddenCard = 255;
-constexpr int kCfgCustomDeck = 256;
-constexpr int kCfgCustomCardSet = 257;
-
-
-constexpr int kColourWidth = 15;
 constexpr int kFirstCustomGame = 8000;
 constexpr size_t kCustomAutoplayGroup = 5;  // 4-digit number and "Y"/"N"
 
-std::string Flag(int pos) { return GetCfgField(pos, 1); }
-bool FlagIsY(int pos) { return Flag(pos) == "Y"; }
-bool FlagNotN(int pos) { return Flag(pos) != "N"; }
+std::string Flag(CfgField field) { return GetCfgField(field); }
+bool FlagIsY(CfgField field) { return Flag(field) == "Y"; }
+bool FlagNotN(CfgField field) { return Flag(field) != "N"; }
 const char* YN(bool on) { return on ? "Y" : "N"; }
-void SetFlag(int pos, bool on) { SetCfgField(pos, 1, YN(on)); }
-long long CfgNumber(int pos, int width) { return StrToIntDef(GetCfgField(pos, width), 0); }
+void SetFlag(CfgField field, bool on) { SetCfgField(field, YN(on)); }
+long long CfgNumber(CfgField field) { return StrToIntDef(GetCfgField(field), 0); }
 
 // The appearance fields, in snapshot order.
-struct FieldRef {
-  int pos, width;
-};
-constexpr FieldRef kAppearanceFields[12] = {
-    {kCfgCardSize, 1},         {kCfgCardSet, 3},           {kCfgFadeBackground, 1},
-    {kCfgBackCard, 3},         {kCfgBackgroundPicture, 4}, {kCfgBackgroundColour, kColourWidth},
-    {kCfgBackgroundFixed, kColourWidth}, {kCfgBackgroundDefault, 1}, {kCfgCustomBackground, 1},
-    {kCfgCustomDeck, 1},       {kCfgCustomCardSet, 1},     {kCfgIrregularPiles, 1},
+constexpr CfgField kAppearanceFields[12] = {
+    cfg_field::kCardSize,           cfg_field::kCardSet,           cfg_field::kFadeBackground,
+    cfg_field::kCardBack,           cfg_field::kBackgroundPicture, cfg_field::kBackgroundColour,
+    cfg_field::kFixedBackgroundColour, cfg_field::kDefaultBackground, cfg_field::kCustomizedBackground,
+    cfg_field::kCustomizedCardBack, cfg_field::kCustomizedCardSet, cfg_field::kIrregularPiles,
 };
 
 TreeChoice Entry(int code, std::string text = {}) { return TreeChoice{true, code, std::move(text)}; }
@@ -86,65 +39,66 @@ TreeChoice Entry(int code, std::string text = {}) { return TreeChoice{true, code
 // tested in the order the table draws it: a picture wins over the colours,
 // and a colour of its own over the fixed colour.
 TreeChoice StoredBackgroundEntry(const platform::IniFile& cfg) {
-  if (FlagIsY(kCfgCustomBackground))
+  if (FlagIsY(cfg_field::kCustomizedBackground))
     return Entry(kCustomItemCode, FormatBackgroundName(cfg.ReadString(kPreference, "Customized_Background", "")));
   // A folder stands for the default background: "Apply" and "OK" keep it.
-  if (FlagIsY(kCfgBackgroundDefault)) return Entry(kFolderCode, "Colors");
-  if (const int picture = StrToIntDef(GetCfgField(kCfgBackgroundPicture, 4), 0); picture != 0) return Entry(picture);
-  if (CfgNumber(kCfgBackgroundColour, kColourWidth) > 0) return Entry(kCustomColourCode);
-  if (const long long fixed = CfgNumber(kCfgBackgroundFixed, kColourWidth); fixed != 0)
+  if (FlagIsY(cfg_field::kDefaultBackground)) return Entry(kFolderCode, "Colors");
+  if (const int picture = StrToIntDef(GetCfgField(cfg_field::kBackgroundPicture), 0); picture != 0)
+    return Entry(picture);
+  if (CfgNumber(cfg_field::kBackgroundColour) > 0) return Entry(kCustomColourCode);
+  if (const long long fixed = CfgNumber(cfg_field::kFixedBackgroundColour); fixed != 0)
     return Entry(static_cast<int>(fixed));
   return Entry(kCustomColourCode);
 }
 
 TreeChoice StoredCardSetEntry(const platform::IniFile& cfg) {
   // While smaller cards stand in for the chosen ones the tree shows no set.
-  if (!GetCfgField(kCfgKeptCardSet, 3).empty()) return Entry(kCustomizedFolderCode);
-  if (!FlagIsY(kCfgCustomCardSet)) {
-    const int code = CardSetCodeFor(GetCfgField(kCfgCardSet, 3), GetCfgField(kCfgCardSize, 1));
+  if (!GetCfgField(cfg_field::kCardSetAside).empty()) return Entry(kCustomizedFolderCode);
+  if (!FlagIsY(cfg_field::kCustomizedCardSet)) {
+    const int code = CardSetCodeFor(GetCfgField(cfg_field::kCardSet), GetCfgField(cfg_field::kCardSize));
     return code == 0 ? TreeChoice{} : Entry(code);
   }
   return Entry(kCustomItemCode, cfg.ReadString(kPreference, "Customized_Cards_Set", ""));
 }
 
 TreeChoice StoredCardBackEntry(const platform::IniFile& cfg) {
-  if (!FlagIsY(kCfgCustomDeck)) return Entry(StrToIntDef(GetCfgField(kCfgBackCard, 3), 0));
+  if (!FlagIsY(cfg_field::kCustomizedCardBack)) return Entry(StrToIntDef(GetCfgField(cfg_field::kCardBack), 0));
   return Entry(kCustomItemCode, cfg.ReadString(kPreference, "Customized_Deck", ""));
 }
 
 // The "(Custom color)" colour: the stored background colour; when a fixed
 // colour or picture left it 0 in the store, the colour the file keeps.
 long long LoadWorkingColour(const platform::IniFile& cfg) {
-  if (const long long stored = CfgNumber(kCfgBackgroundColour, kColourWidth); stored != 0) return stored;
+  if (const long long stored = CfgNumber(cfg_field::kBackgroundColour); stored != 0) return stored;
   const std::string kept = cfg.ReadString(kPreference, "Background_Col", "");
   const long long fromFile = StrToIntDef(kept, 0);
   return fromFile != 0 ? fromFile : kButtonFaceColour;
 }
 
 void StoreBackgroundFields(const BackgroundFields& b) {
-  SetCfgField(kCfgBackgroundPicture, 4, b.picture);
-  SetCfgField(kCfgBackgroundColour, kColourWidth, IntToStr(b.colour));
-  SetCfgField(kCfgBackgroundFixed, kColourWidth, IntToStr(b.fixedColour));
-  SetCfgField(kCfgBackgroundDefault, 1, b.isDefault);
-  SetCfgField(kCfgCustomBackground, 1, b.isCustom);
+  SetCfgField(cfg_field::kBackgroundPicture, b.picture);
+  SetCfgField(cfg_field::kBackgroundColour, IntToStr(b.colour));
+  SetCfgField(cfg_field::kFixedBackgroundColour, IntToStr(b.fixedColour));
+  SetCfgField(cfg_field::kDefaultBackground, b.isDefault);
+  SetCfgField(cfg_field::kCustomizedBackground, b.isCustom);
 }
 
 // The card set and back entries go to the store and, as the item names
 // the table routines read, to the file.
 void StoreCardChoices(const CustomizeValues& v, platform::IniFile& cfg, bool& ok) {
   if (v.cardSet.selected && v.cardSet.code > 0) {
-    SetCfgField(kCfgCustomCardSet, 1, "N");
+    SetCfgField(cfg_field::kCustomizedCardSet, "N");
     ok &= cfg.WriteString(kPreference, "Customized_Cards_Set", "");
   } else if (v.cardSet.selected && v.cardSet.code == kCustomItemCode) {
-    SetCfgField(kCfgCustomCardSet, 1, "Y");
+    SetCfgField(cfg_field::kCustomizedCardSet, "Y");
     ok &= cfg.WriteString(kPreference, "Customized_Cards_Set", v.cardSet.text);
   }
   if (v.cardBack.selected && v.cardBack.code > 0) {
-    SetCfgField(kCfgBackCard, 3, IntToStrZero(v.cardBack.code, 3));
-    SetCfgField(kCfgCustomDeck, 1, "N");
+    SetCfgField(cfg_field::kCardBack, IntToStrZero(v.cardBack.code, 3));
+    SetCfgField(cfg_field::kCustomizedCardBack, "N");
     ok &= cfg.WriteString(kPreference, "Customized_Deck", "");
   } else if (v.cardBack.selected && v.cardBack.code == kCustomItemCode) {
-    SetCfgField(kCfgCustomDeck, 1, "Y");
+    SetCfgField(cfg_field::kCustomizedCardBack, "Y");
     ok &= cfg.WriteString(kPreference, "Customized_Deck", v.cardBack.text);
   }
 }
@@ -169,36 +123,38 @@ struct KeptKey {
 
 // Check boxes "OK" writes as "Y"/"N" to a key and, where it has one, a
 // settings field; in the order of both writes.
+// A setting kept in the configuration file only.
+constexpr CfgField kNotStored{};
 struct FlagSetting {
   const char* key;
-  int field;  // 0: the file only
+  CfgField field;  // kNotStored: the file only
   bool CustomizeValues::*value;
 };
 constexpr FlagSetting kDisplayFlags[] = {
-    {"Cards_Animate", kCfgCardsAnimate, &CustomizeValues::animated},
-    {"Cards_Shadowed", kCfgCardsShadowed, &CustomizeValues::shadowed},
-    {"Piles_TT", kCfgIrregularPiles, &CustomizeValues::irregularPiles},
-    {"Automatic_FaceUp", kCfgAutomaticFaceUp, &CustomizeValues::automaticFaceUp},
-    {"Deal_Animation", kCfgDealAnimation, &CustomizeValues::dealAnimation},
-    {"Redeal_Animation", kCfgRedealAnimation, &CustomizeValues::redealAnimation},
-    {"Show_ToolTips", kCfgShowToolTips, &CustomizeValues::showToolTips},
-    {"VertScrollBar", kCfgVertScrollBar, &CustomizeValues::vertScrollBar},
-    {"ShowPilesSize", kCfgShowPilesSize, &CustomizeValues::pilesSize},
-    {"Show_Main_PopUp_Menu", kCfgMainPopupMenu, &CustomizeValues::mainPopupMenu},
-    {"Show_Partial_Hidden_Card", kCfgPartialHiddenCard, &CustomizeValues::partialHiddenCard},
-    {"ToolBar_Large", 0, &CustomizeValues::toolbarLarge},
-    {"ToolBar_Flat", 0, &CustomizeValues::toolbarFlat},
-    {"Show_Time", kCfgShowTime, &CustomizeValues::showTime},
-    {"Show_Score", kCfgShowScore, &CustomizeValues::showScore},
+    {"Cards_Animate", cfg_field::kCardsAnimate, &CustomizeValues::animated},
+    {"Cards_Shadowed", cfg_field::kCardsShadowed, &CustomizeValues::shadowed},
+    {"Piles_TT", cfg_field::kIrregularPiles, &CustomizeValues::irregularPiles},
+    {"Automatic_FaceUp", cfg_field::kAutomaticFaceUp, &CustomizeValues::automaticFaceUp},
+    {"Deal_Animation", cfg_field::kDealAnimation, &CustomizeValues::dealAnimation},
+    {"Redeal_Animation", cfg_field::kRedealAnimation, &CustomizeValues::redealAnimation},
+    {"Show_ToolTips", cfg_field::kShowToolTips, &CustomizeValues::showToolTips},
+    {"VertScrollBar", cfg_field::kVertScrollBar, &CustomizeValues::vertScrollBar},
+    {"ShowPilesSize", cfg_field::kShowPilesSize, &CustomizeValues::pilesSize},
+    {"Show_Main_PopUp_Menu", cfg_field::kShowMainPopupMenu, &CustomizeValues::mainPopupMenu},
+    {"Show_Partial_Hidden_Card", cfg_field::kShowPartialHiddenCard, &CustomizeValues::partialHiddenCard},
+    {"ToolBar_Large", kNotStored, &CustomizeValues::toolbarLarge},
+    {"ToolBar_Flat", kNotStored, &CustomizeValues::toolbarFlat},
+    {"Show_Time", cfg_field::kShowTime, &CustomizeValues::showTime},
+    {"Show_Score", cfg_field::kShowScore, &CustomizeValues::showScore},
 };
 constexpr FlagSetting kMouseFlags[] = {
-    {"RightClick_To_Foundations", kCfgRightToFoundations, &CustomizeValues::rightFoundations},
-    {"RightClick_To_Tableaus", kCfgRightToTableaus, &CustomizeValues::rightTableaus},
-    {"DoubleClick_To_Foundations", kCfgDoubleToFoundations, &CustomizeValues::doubleFoundations},
-    {"DoubleClick_To_Tableaus", kCfgDoubleToTableaus, &CustomizeValues::doubleTableaus},
+    {"RightClick_To_Foundations", cfg_field::kRightClickToFoundations, &CustomizeValues::rightFoundations},
+    {"RightClick_To_Tableaus", cfg_field::kRightClickToTableaus, &CustomizeValues::rightTableaus},
+    {"DoubleClick_To_Foundations", cfg_field::kDoubleClickToFoundations, &CustomizeValues::doubleFoundations},
+    {"DoubleClick_To_Tableaus", cfg_field::kDoubleClickToTableaus, &CustomizeValues::doubleTableaus},
 };
 
-platform::IniFile ConfigFile() { return platform::IniFile(GetCfgField(501, 200) + GetCfgField(1, 20)); }
+platform::IniFile ConfigFile() { return platform::IniFile(CfgFilePath()); }
 
 }  // namespace
 
@@ -208,67 +164,67 @@ CustomizeValues LoadCustomizeValues(const platform::IniFile& cfg) {
   v.toolbarLarge = read("ToolBar_Large", "N") == "Y";
   v.toolbarFlat = read("ToolBar_Flat", "Y") == "Y";
   v.confirmQuit = read("ConfirmQuit", "N") != "N";
-  v.confirmQuitGame = FlagNotN(kCfgConfirmQuitGame);
-  v.confirmEnterHiScores = FlagNotN(kCfgConfirmHiScores);
+  v.confirmQuitGame = FlagNotN(cfg_field::kConfirmQuitGame);
+  v.confirmEnterHiScores = FlagNotN(cfg_field::kConfirmHiScoreEntry);
   v.tipsStartUp = read("Tips_StartUp", "N") != "N";
-  const std::string undo = Flag(kCfgUndoLevel);
+  const std::string undo = Flag(cfg_field::kUndoEnabled);
   v.undoLevel = undo == "2" ? 2 : undo == "1" ? 1 : 0;
   v.saveAndExitMessage = read("ConfirmSaveAndExit", "N") != "N";
   v.saveAndExitType = cfg.ReadInteger(kPreference, "ConfirmSaveAndExitType", 0);
   v.statisticsDisabled = read("Disable_Statistics", "N") == "Y";
   v.autoplayMode = MainGame().Word(state::kAutoplayAllGames);
   v.autoplayGames = cfg.ReadString(kAutoplaySection, "Games", "");
-  v.showToolTips = FlagIsY(kCfgShowToolTips);
+  v.showToolTips = FlagIsY(cfg_field::kShowToolTips);
 
   v.winningAnimation = read("Winning_Animations", "(Random)");
   v.winningTime = IntToStr(cfg.ReadInteger(kPreference, "Winning_Animations_Time", kDefaultWinningSeconds));
 
-  v.showTime = FlagNotN(kCfgShowTime);
-  v.showScore = FlagNotN(kCfgShowScore);
-  v.rightFoundations = FlagNotN(kCfgRightToFoundations);
-  v.rightTableaus = FlagNotN(kCfgRightToTableaus);
-  v.doubleFoundations = FlagNotN(kCfgDoubleToFoundations);
-  v.doubleTableaus = FlagNotN(kCfgDoubleToTableaus);
-  v.vertScrollBar = FlagIsY(kCfgVertScrollBar);
-  v.pilesSize = FlagIsY(kCfgShowPilesSize);
-  v.mainPopupMenu = FlagIsY(kCfgMainPopupMenu);
-  v.partialHiddenCard = FlagIsY(kCfgPartialHiddenCard);
+  v.showTime = FlagNotN(cfg_field::kShowTime);
+  v.showScore = FlagNotN(cfg_field::kShowScore);
+  v.rightFoundations = FlagNotN(cfg_field::kRightClickToFoundations);
+  v.rightTableaus = FlagNotN(cfg_field::kRightClickToTableaus);
+  v.doubleFoundations = FlagNotN(cfg_field::kDoubleClickToFoundations);
+  v.doubleTableaus = FlagNotN(cfg_field::kDoubleClickToTableaus);
+  v.vertScrollBar = FlagIsY(cfg_field::kVertScrollBar);
+  v.pilesSize = FlagIsY(cfg_field::kShowPilesSize);
+  v.mainPopupMenu = FlagIsY(cfg_field::kShowMainPopupMenu);
+  v.partialHiddenCard = FlagIsY(cfg_field::kShowPartialHiddenCard);
   v.highlightMark = MainGame().Word(state::kHighlightFoundations);
   v.highlightColour = cfg.ReadInteger(kPreference, "HighLights_Foundations_Color", 0);
-  v.cursorCode = StrToIntDef(GetCfgField(kCfgCursor, 2), 10);
+  v.cursorCode = StrToIntDef(GetCfgField(cfg_field::kMousePointer), 10);
 
-  v.fadeBackground = FlagIsY(kCfgFadeBackground);
+  v.fadeBackground = FlagIsY(cfg_field::kFadeBackground);
   v.cardSet = StoredCardSetEntry(cfg);
   v.cardBack = StoredCardBackEntry(cfg);
   v.workingColour = LoadWorkingColour(cfg);
   v.background = StoredBackgroundEntry(cfg);
 
-  v.randomBackground = FlagNotN(kCfgRandomBackground);
-  v.randomCard = FlagNotN(kCfgRandomCard);
-  v.randomDeck = FlagNotN(kCfgRandomDeck);
-  v.soundsDisabled = !FlagIsY(kCfgSoundsEnabled);
+  v.randomBackground = FlagNotN(cfg_field::kRandomBackground);
+  v.randomCard = FlagNotN(cfg_field::kRandomCardSet);
+  v.randomDeck = FlagNotN(cfg_field::kRandomCardBack);
+  v.soundsDisabled = !FlagIsY(cfg_field::kSoundsEnabled);
   for (size_t i = 0; i < SoundEntries().size(); ++i) v.soundOn[i] = FlagIsY(SoundEntries()[i].field);
-  v.shadowed = FlagNotN(kCfgCardsShadowed);
-  v.animated = FlagNotN(kCfgCardsAnimate);
-  v.irregularPiles = FlagNotN(kCfgIrregularPiles);
-  v.automaticFaceUp = FlagNotN(kCfgAutomaticFaceUp);
-  v.dealAnimation = FlagNotN(kCfgDealAnimation);
-  v.redealAnimation = FlagNotN(kCfgRedealAnimation);
+  v.shadowed = FlagNotN(cfg_field::kCardsShadowed);
+  v.animated = FlagNotN(cfg_field::kCardsAnimate);
+  v.irregularPiles = FlagNotN(cfg_field::kIrregularPiles);
+  v.automaticFaceUp = FlagNotN(cfg_field::kAutomaticFaceUp);
+  v.dealAnimation = FlagNotN(cfg_field::kDealAnimation);
+  v.redealAnimation = FlagNotN(cfg_field::kRedealAnimation);
 
-  v.speedPos = TrackPosFromCardSpeed(StrToIntDef(GetCfgField(kCfgCardSpeed, 2), 10));
-  v.cardSetChoice = Copy(GetCfgField(kCfgCardSet, 3), 1, 3) + Copy(GetCfgField(kCfgCardSize, 1), 1, 1);
+  v.speedPos = TrackPosFromCardSpeed(StrToIntDef(GetCfgField(cfg_field::kCardMoveSpeed), 10));
+  v.cardSetChoice = Copy(GetCfgField(cfg_field::kCardSet), 1, 3) + Copy(GetCfgField(cfg_field::kCardSize), 1, 1);
   return v;
 }
 
 AppearanceSnapshot TakeAppearanceSnapshot() {
   AppearanceSnapshot s;
-  for (size_t i = 0; i < s.fields.size(); ++i) s.fields[i] = GetCfgField(kAppearanceFields[i].pos, kAppearanceFields[i].width);
+  for (size_t i = 0; i < s.fields.size(); ++i) s.fields[i] = GetCfgField(kAppearanceFields[i]);
   return s;
 }
 
 void RestoreAppearanceSnapshot(const AppearanceSnapshot& snapshot) {
   for (size_t i = 0; i < snapshot.fields.size(); ++i)
-    SetCfgField(kAppearanceFields[i].pos, kAppearanceFields[i].width, snapshot.fields[i]);
+    SetCfgField(kAppearanceFields[i], snapshot.fields[i]);
 }
 
 BackgroundFields BackgroundFieldsOf(const TreeChoice& entry, long long colour) {
@@ -308,18 +264,18 @@ void ApplyAppearanceSelection(const CustomizeValues& v, bool storeChoice, Custom
   platform::IniFile cfg = ConfigFile();
   std::vector<KeptKey> kept;
   if (storeChoice) {
-    SetCfgField(kCfgCardSet, 3, Copy(v.cardSetChoice, 1, 3));
-    SetCfgField(kCfgCardSize, 1, Copy(v.cardSetChoice, 4, 1));
+    SetCfgField(cfg_field::kCardSet, Copy(v.cardSetChoice, 1, 3));
+    SetCfgField(cfg_field::kCardSize, Copy(v.cardSetChoice, 4, 1));
     for (const char* key : {"Customized_Cards_Set", "Customized_Deck", "Customized_Background"})
       kept.push_back(KeptKey::Of(cfg, key));
     bool ok = true;
     StoreCardChoices(v, cfg, ok);
-    SetFlag(kCfgFadeBackground, v.fadeBackground);
+    SetFlag(cfg_field::kFadeBackground, v.fadeBackground);
     // A background the tree has no entry for stays as it is stored.
     if (v.background.selected) StoreBackgroundFields(BackgroundFieldsOf(v.background, v.workingColour));
     cfg.WriteString(kPreference, "Customized_Background",
-                    FlagIsY(kCfgCustomBackground) ? CustomBackgroundPath(v) : "");
-    SetFlag(kCfgIrregularPiles, v.irregularPiles);
+                    FlagIsY(cfg_field::kCustomizedBackground) ? CustomBackgroundPath(v) : "");
+    SetFlag(cfg_field::kIrregularPiles, v.irregularPiles);
   }
   host.RebuildTable();
   for (const KeptKey& key : kept) key.PutBack(cfg);
@@ -333,22 +289,22 @@ bool CommitCustomizeValues(const CustomizeValues& v, platform::IniFile& cfg, Cus
   writeFlag("Random_Background", v.randomBackground);
   writeFlag("Random_Card", v.randomCard);
   writeFlag("Random_Deck", v.randomDeck);
-  SetFlag(kCfgRandomBackground, v.randomBackground);
-  SetFlag(kCfgRandomCard, v.randomCard);
-  SetFlag(kCfgRandomDeck, v.randomDeck);
+  SetFlag(cfg_field::kRandomBackground, v.randomBackground);
+  SetFlag(cfg_field::kRandomCardSet, v.randomCard);
+  SetFlag(cfg_field::kRandomCardBack, v.randomDeck);
 
   // The choice made here is the one in force from now on: no card set is
   // kept aside for the layout to come back to.
-  SetCfgField(kCfgKeptCardSize, 1, "");
-  SetCfgField(kCfgKeptCardSet, 3, "");
+  SetCfgField(cfg_field::kCardSizeAside, "");
+  SetCfgField(cfg_field::kCardSetAside, "");
   const int setNumber = StrToIntDef(Copy(v.cardSetChoice, 1, 3), 0);
   write("Card", IntToStr(setNumber));
-  SetCfgField(kCfgCardSet, 3, IntToStrZero(setNumber, 3));
+  SetCfgField(cfg_field::kCardSet, IntToStrZero(setNumber, 3));
   const std::string sizeLetter = Copy(v.cardSetChoice, 4, 1);
   write("Card_Size", sizeLetter);
-  SetCfgField(kCfgCardSize, 1, sizeLetter);
+  SetCfgField(cfg_field::kCardSize, sizeLetter);
   StoreCardChoices(v, cfg, ok);
-  write("Back_Card", IntToStr(StrToIntDef(GetCfgField(kCfgBackCard, 3), 0)));
+  write("Back_Card", IntToStr(StrToIntDef(GetCfgField(cfg_field::kCardBack), 0)));
 
   // "Background_Col" keeps the custom colour whatever background is chosen.
   if (v.background.selected) {
@@ -356,7 +312,7 @@ bool CommitCustomizeValues(const CustomizeValues& v, platform::IniFile& cfg, Cus
     b.colour = v.workingColour;
     StoreBackgroundFields(b);
   }
-  SetFlag(kCfgFadeBackground, v.fadeBackground);
+  SetFlag(cfg_field::kFadeBackground, v.fadeBackground);
 
   writeFlag("ConfirmQuit", v.confirmQuit);
   writeFlag("ConfirmQuitGame", v.confirmQuitGame);
@@ -367,9 +323,9 @@ bool CommitCustomizeValues(const CustomizeValues& v, platform::IniFile& cfg, Cus
   write("ConfirmSaveAndExitType", IntToStr(v.saveAndExitType));
   writeFlag("Disable_Statistics", v.statisticsDisabled);
   MainGame().SetWord(state::kStatisticsDisabled, v.statisticsDisabled ? 1 : 0);
-  SetFlag(kCfgConfirmQuitGame, v.confirmQuitGame);
-  SetFlag(kCfgConfirmHiScores, v.confirmEnterHiScores);
-  SetCfgField(kCfgUndoLevel, 1, IntToStr(v.undoLevel));
+  SetFlag(cfg_field::kConfirmQuitGame, v.confirmQuitGame);
+  SetFlag(cfg_field::kConfirmHiScoreEntry, v.confirmEnterHiScores);
+  SetCfgField(cfg_field::kUndoEnabled, IntToStr(v.undoLevel));
   MainGame().SetWord(state::kAutoplayAllGames, v.autoplayMode);
   write("AutoPlay_All_Games", IntToStr(v.autoplayMode));
   ok &= cfg.WriteString(kAutoplaySection, "Games", v.autoplayGames);
@@ -381,12 +337,12 @@ bool CommitCustomizeValues(const CustomizeValues& v, platform::IniFile& cfg, Cus
   write("Winning_Animations_Time",
         IntToStr(IsDigitsOnly(v.winningTime) && !v.winningTime.empty() ? StrToIntDef(v.winningTime, kDefaultWinningSeconds)
                                                                        : kDefaultWinningSeconds));
-  write("Background_bmp", GetCfgField(kCfgBackgroundPicture, 4));
+  write("Background_bmp", GetCfgField(cfg_field::kBackgroundPicture));
   write("Background_Col", IntToStr(v.workingColour));
-  write("Background_Fixed_Col", GetCfgField(kCfgBackgroundFixed, kColourWidth));
-  write("Background_Def", GetCfgField(kCfgBackgroundDefault, 1));
+  write("Background_Fixed_Col", GetCfgField(cfg_field::kFixedBackgroundColour));
+  write("Background_Def", GetCfgField(cfg_field::kDefaultBackground));
   writeFlag("Fade_Background", v.fadeBackground);
-  write("Customized_Background", FlagIsY(kCfgCustomBackground) ? CustomBackgroundPath(v) : "");
+  write("Customized_Background", FlagIsY(cfg_field::kCustomizedBackground) ? CustomBackgroundPath(v) : "");
   const int speed = CardSpeedFromTrackPos(v.speedPos);
   write("Speed_Move_Card", IntToStr(speed));
   write("Cursor", IntToStr(v.cursorCode));
@@ -397,14 +353,14 @@ bool CommitCustomizeValues(const CustomizeValues& v, platform::IniFile& cfg, Cus
   write("HighLights_Foundations_Mark", IntToStr(v.highlightMark));
   write("HighLights_Foundations_Color", IntToStr(v.highlightColour));
 
-  SetCfgField(kCfgCardSpeed, 2, IntToStrZero(speed, 2));
-  SetCfgField(kCfgCursor, 2, IntToStr(v.cursorCode));
+  SetCfgField(cfg_field::kCardMoveSpeed, IntToStrZero(speed, 2));
+  SetCfgField(cfg_field::kMousePointer, IntToStr(v.cursorCode));
   auto storeFlags = [&](std::span<const FlagSetting> flags) {
     for (const FlagSetting& f : flags)
-      if (f.field != 0) SetFlag(f.field, v.*f.value);
+      if (f.field.pos != kNotStored.pos) SetFlag(f.field, v.*f.value);
   };
   storeFlags(kDisplayFlags);
-  SetFlag(kCfgSoundsEnabled, !v.soundsDisabled);
+  SetFlag(cfg_field::kSoundsEnabled, !v.soundsDisabled);
   for (size_t i = 0; i < SoundEntries().size(); ++i) SetFlag(SoundEntries()[i].field, v.soundOn[i]);
   storeFlags(kMouseFlags);
 
@@ -437,7 +393,7 @@ void CustomizeSession::Close() {
   if (undoOnClose_) RestoreAppearanceSnapshot(snapshot_);
   ApplyAppearanceSelection(values, !undoOnClose_, host_);
   host_.RedrawFoundationOneCards();
-  if (!undoOnClose_) host_.SyncAutoPlayMenu(StrToIntDef(GetCfgField(kCfgCurrentGame, 4), 0));
+  if (!undoOnClose_) host_.SyncAutoPlayMenu(StrToIntDef(GetCfgField(cfg_field::kGameNumber), 0));
 }
 
 }  // namespace customize

@@ -212,7 +212,7 @@ void MoveCardToPileSlot(std::string_view target, int column, int fromX, int from
   PlayUi& ui = GetPlayUi();
   const std::string name(target);
   ui.RedrawPileWithoutCard(card, true);
-  if (play_setting::IsNotOff(play_setting::kCardsAnimate)) {
+  if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
     ui.AnimateCardMove(card, fromX, fromY, ui.CardLeft(name, 0, true), ui.CardTop(name, 0, true), true);
   }
   ExecuteMove(card, name);

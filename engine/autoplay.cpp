@@ -46,7 +46,7 @@ void NoteMove(bool& noMove, bool& stop) {
 }
 
 bool TurnsTopsByItself() {
-  return play_setting::IsNotOff(play_setting::kAutomaticFaceUp) && Rule(rule::kAutomaticFaceUp) == 1;
+  return play_setting::IsNotOff(cfg_field::kAutomaticFaceUp) && Rule(rule::kAutomaticFaceUp) == 1;
 }
 
 }  // namespace

@@ -67,8 +67,8 @@ bool IsPresentX(int x) { return x > -10000; }
 }  // namespace
 
 bool RightClickToDestination(const TableHit& hit) {
-  if (!play_setting::IsOn(play_setting::kRightClickToFoundations) &&
-      !play_setting::IsOn(play_setting::kRightClickToTableaus)) {
+  if (!play_setting::IsOn(cfg_field::kRightClickToFoundations) &&
+      !play_setting::IsOn(cfg_field::kRightClickToTableaus)) {
     return false;
   }
   return HandleClickToDestination({false, true}, hit, true, true);
@@ -80,8 +80,8 @@ void HandleTableDoubleClick(bool isDouble, bool strict) {
     SetGameFlag(game_flag::kDoubleClickActed, 0);
     return;
   }
-  if (!play_setting::IsOn(play_setting::kDoubleClickToFoundations) &&
-      !play_setting::IsOn(play_setting::kDoubleClickToTableaus)) {
+  if (!play_setting::IsOn(cfg_field::kDoubleClickToFoundations) &&
+      !play_setting::IsOn(cfg_field::kDoubleClickToTableaus)) {
     return;
   }
   HandleClickToDestination({isDouble, false}, hit, true, strict);
@@ -95,11 +95,11 @@ bool HandleClickToDestination(ClickKind click, const TableHit& hit, bool reserve
   if (e.eligible) {
     bool toFoundations = false, toTableaus = false;
     if (click.isDouble) {
-      toFoundations = play_setting::IsOn(play_setting::kDoubleClickToFoundations);
-      toTableaus = play_setting::IsOn(play_setting::kDoubleClickToTableaus);
+      toFoundations = play_setting::IsOn(cfg_field::kDoubleClickToFoundations);
+      toTableaus = play_setting::IsOn(cfg_field::kDoubleClickToTableaus);
     } else if (click.isRight) {
-      toFoundations = play_setting::IsOn(play_setting::kRightClickToFoundations);
-      toTableaus = play_setting::IsOn(play_setting::kRightClickToTableaus);
+      toFoundations = play_setting::IsOn(cfg_field::kRightClickToFoundations);
+      toTableaus = play_setting::IsOn(cfg_field::kRightClickToTableaus);
     }
     if (MainGame().Word(state::kTutorMode) == 1 || MainGame().Word(state::kTutorMode) == 3 ||
         Rule(rule::kOneClickPlay) == 1)

@@ -67,7 +67,7 @@ bool RemoveCompletedSequence(int pile) {
   if (!TopIsComplete(TableauPile(pile), pile, code)) return false;
   if (code != 95 && !CanFoundationTakeCompletedRun(target, PileTop(TableauPile(pile)))) return false;
   PlayUi& ui = GetPlayUi();
-  ui.PlaySound("Redeal", play_setting::kSoundsRedeal);
+  ui.PlaySound("Redeal", cfg_field::kSoundsRedeal);
   const bool offTable = MainGame().GetFoundationLeft(target) < 0;
   const std::string destination = offTable ? "Waste" : NumberedPile("Dest", target);
   for (int k = 0; k < 13; ++k) {

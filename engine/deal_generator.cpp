@@ -180,5 +180,5 @@ bool GenerateDeck(std::string_view dealNumber, const DeckRules& rules, StringLis
 }
 
 bool fnGameNumberCardsArray(StringList& deck) {
-  return GenerateDeck(GetCfgField(153, 15), DeckRulesOfCurrentGame(), deck);
+  return GenerateDeck(GetCfgField(cfg_field::kDealNumber), DeckRulesOfCurrentGame(), deck);
 }

@@ -23,7 +23,7 @@ DeckRules DeckRulesOfCurrentGame();
 // than up to 52 or 104 gives "Error 01" and a deck of empty slots (and jokers).
 bool GenerateDeck(std::string_view dealNumber, const DeckRules& rules, StringList& deck);
 
-// The deck of the current deal number (settings field 153) under the current
+// The deck of the current deal number (cfg_field::kDealNumber) under the current
 // rules record.
 bool fnGameNumberCardsArray(StringList& deck);
 

@@ -334,9 +334,9 @@ void DealFromDeck(StringList deck) {
 }
 
 bool LoadRulesAndDeal(int game, std::string_view dealNumber) {
-  SetCfgField(62, 4, IntToStrZero(game, 4));
+  SetCfgField(cfg_field::kGameNumber, IntToStrZero(game, 4));
   if (!LoadCurrentGameRules()) return false;
-  SetCfgField(153, 15, RightStr(dealNumber, 13));
+  SetCfgField(cfg_field::kDealNumber, RightStr(dealNumber, 13));
   ClearTable(false, true);
   return DealNewGame();
 }

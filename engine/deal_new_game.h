@@ -16,8 +16,8 @@ bool DealNewGame();
 void DealFromDeck(StringList deck);
 
 // What the start of a new game does to the table alone (no layout, drawing or
-// clock): the game becomes current (settings field 62), its rules are loaded,
-// the deal number is stored (field 153, its last 13 characters), the table is
+// clock): the game becomes current (cfg_field::kGameNumber), its rules are loaded,
+// the deal number is stored (cfg_field::kDealNumber, its last 13 characters), the table is
 // cleared and dealt. False when the rules cannot be loaded or the deal fails.
 bool LoadRulesAndDeal(int game, std::string_view dealNumber);
 

@@ -129,14 +129,14 @@ void StartDrag(int card, int x, int y, int left, int top, int right, int bottom,
   SetMouseDragRects(left, top, right, bottom);
   ui.BuildDragImage(card, g_drag.height);
   ui.RedrawPileWithoutCard(card, redrawSingle);
-  if (play_setting::IsNotOff(play_setting::kCardsShadowed)) {
+  if (play_setting::IsNotOff(cfg_field::kCardsShadowed)) {
     // The lifted cards rise by the shadow: the image and the grab point move.
     const int lift = IntMax(0, ui.ShadowWidth() - 2);
     ui.MoveDragImage(left - lift, top - lift);
     g_drag.offsetX += lift;
     g_drag.offsetY += lift;
-    if (MainGame().Word(state::kTutorMode) == 0) ui.PlaySound("card_up", play_setting::kSoundsCardUp);
-  } else if (reserveRun || play_setting::IsNotOff(play_setting::kPilesTT)) {
+    if (MainGame().Word(state::kTutorMode) == 0) ui.PlaySound("card_up", cfg_field::kSoundsCardUp);
+  } else if (reserveRun || play_setting::IsNotOff(cfg_field::kIrregularPiles)) {
     ui.MoveDragImage(left, top);
   }
 }
@@ -303,7 +303,9 @@ bool TryMoveToPile(int card, int left, int top, int kind, int index, DropFlags f
   if (!legal) return false;
   const int tutor = MainGame().Word(state::kTutorMode);
   if (tutor == 1 || tutor == 3) {
-    const bool hinted = ui.ShowSuggestedMove(card, kind, index);
+    const TableRect place{x, y, x + width, y + height};
+    const TableRect moving{g_drag.left, g_drag.top, g_drag.right, g_drag.bottom};
+    const bool hinted = ui.ShowSuggestedMove(card, kind, index, place, moving);
     if (tutor == 1 || !hinted) return hinted;
   }
   if (flags.ask && MainGame().Word(state::kRepeatCheck) == 1 && tutor != 3 && !ui.IsMoveNotRepeated(card, kind, index))
@@ -312,7 +314,7 @@ bool TryMoveToPile(int card, int left, int top, int kind, int index, DropFlags f
     ui.RedrawPileWithoutCard(card, single);
     ui.BuildDragImage(card, dragHeight);
   }
-  if (flags.animate && play_setting::IsNotOff(play_setting::kCardsAnimate)) {
+  if (flags.animate && play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
     ui.ShiftDragImage();
     const bool nextPlace = kind == kKindTableau || (kind == kKindFoundation && Rule(rule::kFoundationFanMode) == 7);
     const int toX = nextPlace ? ui.CardLeft(name, 0, true) : x;

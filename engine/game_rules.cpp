@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kNotRead = -99;
 
-int CurrentGameNumber() { return StrToIntDef(GetCfgField(62, 4), -1); }
+int CurrentGameNumber() { return StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1); }
 
 void TellUser(const std::string& text) { platform::ShowErrorBox(text); }
 
@@ -120,20 +120,34 @@ bool LoadCurrentGameRules() {
     TellUser("Cannot find file: " + gamesdat::ProgramPath());
     return false;
   }
+  const std::string gameName = IntToStrZero(game, 3) + " \"" + MainGame().GetGameNameByNumber(game) + "\"";
+  std::string problem;
+  if (!gamesdat::CheckGameData(lines, problem)) {
+    TellUser("The game data file GAMES.DAT is damaged: " + problem + ".\rThe game " + gameName +
+             " cannot be dealt.");
+    return false;
+  }
   // The whole column is read first: a damaged line must not leave a mix of two games' rules.
   const StringList matrix = gamesdat::Section(lines, gamesdat::kRulesSection);
   std::vector<std::pair<int, int>> column;
+  std::vector<int> values(gamesdat::kRuleCount + 1, 0);
   column.reserve(matrix.size());
   for (size_t k = 0; k < matrix.size(); ++k) {
     int rule = 0;
     int value = 0;
     if (!gamesdat::ReadRuleNumber(matrix[k], rule) || !gamesdat::ReadRuleCell(matrix[k], g, value)) {
       TellUser("The game data file GAMES.DAT is damaged: line " + IntToStr(static_cast<long long>(k) + 1) +
-               " of section [Sect2] has no readable rule value for the game " + IntToStrZero(game, 3) +
+               " of section [Sect2] has no readable rule value for the game " + gameName +
                ".\rThe rules of the game were not loaded.");
       return false;
     }
     column.emplace_back(rule, value);
+    values[static_cast<size_t>(rule)] = value;
+  }
+  if (!gamesdat::CheckGameRules(values, problem)) {
+    TellUser("The game data file GAMES.DAT is damaged: the game " + gameName + " has " + problem +
+             ".\rThe game cannot be dealt.");
+    return false;
   }
   for (const auto& [rule, value] : column) GameRules().Set(rule, value);
   if (customised) ApplyRuleOverride(overrideText);
@@ -201,10 +215,10 @@ void ReadRulePairForAllGames(int ruleA, int ruleB, StringList& list) {
 void ShowRulesDescription(int game, std::string name) {
   if (game < 0) game = CurrentGameNumber();
   if (game < gamesdat::kLowestCustomGame) {
-    GetEngineUi().ShowHelpContext(GetCfgField(501, 200) + "quillbay.hlp", "rules", game + 3000);
+    GetEngineUi().ShowHelpContext(GetCfgField(cfg_field::kProgramFolder) + "quillbay.hlp", "rules", game + 3000);
     return;
   }
-  if (name.empty()) name = TrimRightBlanks(GetCfgField(189, 50));
+  if (name.empty()) name = TrimRightBlanks(GetCfgField(cfg_field::kGameName));
   int base = -1;
   std::string overrideText;
   GetCustomGameBase(game, base, overrideText);

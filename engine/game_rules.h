@@ -37,7 +37,7 @@ inline int Rule(int n) { return GameRules()[n]; }
 // Zeroes the record and its backups (start of a test).
 void ResetGameRules();
 
-// Fills the record for the current game (settings field 62). The whole column
+// Fills the record for the current game (cfg_field::kGameNumber). The whole column
 // is read and checked before any word changes: a damaged "GAMES.DAT", a game
 // that is not in it, or a customised game without a record leaves the record
 // as it was, tells the user (except for "no current game", -1) and answers false.

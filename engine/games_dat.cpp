@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/rule_words.h"
 #include "foundation/cfg_record.h"
 #include "foundation/scramble.h"
 #include "platform/file_io.h"
@@ -67,13 +68,92 @@ bool ReadRuleNumber(std::string_view storedLine, int& rule) {
   return ParseDecimal(TrimLeftBlanks(TrimRightBlanks(Copy(storedLine, 1, 4))), rule);
 }
 
-std::string ProgramPath() { return GetCfgField(501, 200) + std::string(kFileName); }
+std::string ProgramPath() { return GetCfgField(cfg_field::kProgramFolder) + std::string(kFileName); }
 
 bool ReadLines(StringList& lines) {
   lines.clear();
   std::string bytes;
   if (!platform::ReadFileBytes(platform::ResolvePath(ProgramPath()), bytes)) return false;
   lines = platform::SplitLines(bytes);
+  return true;
+}
+
+namespace {
+
+constexpr int kMaxFoundations = 16;
+constexpr int kMaxTableau = 40;
+constexpr int kMaxReserves = 10;
+constexpr int kMaxJokers = 4;
+
+bool HasSection(const StringList& lines, std::string_view header) {
+  for (const std::string& line : lines) {
+    if (TrimRightBlanks(line) == header) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CheckGameData(const StringList& lines, std::string& problem) {
+  if (!HasSection(lines, kGameListSection) || Section(lines, kGameListSection).empty()) {
+    problem = "its game list (section " + std::string(kGameListSection) + ") is missing or empty";
+    return false;
+  }
+  const StringList games = Section(lines, kGameListSection);
+  for (size_t k = 0; k < games.size(); ++k) {
+    const std::string line = ShiftChars(games[k]);
+    int number = 0;
+    if (!ParseDecimal(Copy(line, 5, 3), number) || TrimRightBlanks(Copy(line, 11, kNameWidth)).empty()) {
+      problem = "line " + IntToStr(static_cast<long long>(k) + 1) + " of its game list is not a game";
+      return false;
+    }
+  }
+  const StringList matrix = Section(lines, kRulesSection);
+  std::vector<bool> seen(kRuleCount + 1, false);
+  for (const std::string& line : matrix) {
+    int rule = 0;
+    if (!ReadRuleNumber(line, rule) || rule < 1 || rule > kRuleCount || seen[static_cast<size_t>(rule)]) {
+      problem = "its rules (section " + std::string(kRulesSection) + ") hold a line that is no rule of its own";
+      return false;
+    }
+    seen[static_cast<size_t>(rule)] = true;
+  }
+  for (int rule = 1; rule <= kRuleCount; ++rule) {
+    if (!seen[static_cast<size_t>(rule)]) {
+      problem = matrix.empty() ? "its rules (section " + std::string(kRulesSection) + ") are missing"
+                               : "its rules (section " + std::string(kRulesSection) + ") end before rule " +
+                                     IntToStr(rule);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CheckGameRules(const std::vector<int>& rules, std::string& problem) {
+  auto value = [&](int n) { return n >= 0 && n < static_cast<int>(rules.size()) ? rules[static_cast<size_t>(n)] : 0; };
+  auto refuse = [&](int n, const std::string& what) {
+    problem = "rule " + IntToStr(n) + " = " + IntToStr(value(n)) + ": " + what;
+    return false;
+  };
+  if (value(rule::kDeckSize) != 52 && value(rule::kDeckSize) != 104) {
+    return refuse(rule::kDeckSize, "a deck holds 52 or 104 cards");
+  }
+  const struct {
+    int word, limit;
+    const char* what;
+  } limits[] = {{rule::kFoundationCount, kMaxFoundations, "foundations run from 0 to 16"},
+                {rule::kTableauCount, kMaxTableau, "tableau piles run from 0 to 40"},
+                {rule::kReserveCount, kMaxReserves, "reserves run from 0 to 10"},
+                {rule::kJokerCount, kMaxJokers, "a deck has 0 to 4 jokers"}};
+  for (const auto& l : limits) {
+    if (value(l.word) < 0 || value(l.word) > l.limit) return refuse(l.word, l.what);
+  }
+  std::vector<int> counts = {rule::kStockDealt, rule::kVisibleStockDealt, rule::kWasteDealt};
+  for (int k = 0; k < kMaxTableau; ++k) counts.push_back(rule::kTableauDealt + k);
+  for (int r = 0; r < kMaxReserves; ++r) counts.push_back(rule::kReserveDealt + r);
+  for (int n : counts) {
+    if (value(n) < 0) return refuse(n, "a card count is not negative");
+  }
   return true;
 }
 

@@ -61,10 +61,20 @@ bool ReadRuleNumber(std::string_view storedLine, int& rule);
 // Strict decimal reading of a trimmed text: optional minus, digits, within int.
 bool ParseDecimal(std::string_view text, int& value);
 
-// Where the Parts find the file: the program folder (settings field 501) + "GAMES.DAT".
+// Where the Parts find the file: the program folder (cfg_field::kProgramFolder) + "GAMES.DAT".
 std::string ProgramPath();
 // Reads the whole file as lines; false when it cannot be read.
 bool ReadLines(StringList& lines);
+
+// The checks of the file as a whole, made when it is read: a game list with
+// a game number and a name on every line, and the rules matrix holding every
+// rule 1..kRuleCount on its own line. False with what is wrong, for the user.
+bool CheckGameData(const StringList& lines, std::string& problem);
+
+// The checks of one game's rules before they are dealt: a deck of 52 or 104
+// cards, pile counts within the engine's limits, no negative card count.
+// Indexed by rule number (index 0 unused). False with what is wrong.
+bool CheckGameRules(const std::vector<int>& rules, std::string& problem);
 // The lines of one section (those after its header, up to the next "[").
 StringList Section(const StringList& lines, std::string_view header);
 

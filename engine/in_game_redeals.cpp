@@ -31,7 +31,7 @@ std::string RedealStockName() { return RedealStockIndex() == 1 ? "Mazzo_Vis" : "
 
 void SetFace(int card, char face) { SetCardFaceFlag(Engine().cardList, card, face); }
 
-void PlayShuffle() { GetPlayUi().PlaySound("Shuffle", play_setting::kSoundsShuffle); }
+void PlayShuffle() { GetPlayUi().PlaySound("Shuffle", cfg_field::kSoundsShuffle); }
 
 // The top card of a pile flies to the redeal stock (kind 4 tableau, 6 reserve).
 int TakeTopToStock(std::string& pile, int kind) {
@@ -391,5 +391,5 @@ void SortFoundation(int foundation) {
   for (int card : cards) pile += IntToStrZero(card, 3);
   PlayUi& ui = GetPlayUi();
   ui.TableChanged();
-  if (cards.size() > 1) ui.PlaySound("Reorder", play_setting::kSoundsFoundation);
+  if (cards.size() > 1) ui.PlaySound("Reorder", cfg_field::kSoundsFoundation);
 }

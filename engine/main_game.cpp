@@ -109,6 +109,13 @@ int TMainGame::GetGameNumberByName(std::string_view name) const {
   return GetCustomGameNumberByName(name);
 }
 
+std::vector<int> TMainGame::ListedGameNumbers() const {
+  std::vector<int> numbers;
+  for (const std::string& line : gameList)
+    if (const int number = LineNumber(line); number >= 0) numbers.push_back(number);
+  return numbers;
+}
+
 void TMainGame::GetSortedGameNames(StringList& list) const {
   list.clear();
   for (const std::string& line : gameList) list.push_back(LineName(line));
@@ -148,11 +155,20 @@ void CreateGameLists() {
 
 void FreeGameLists() { CreateGameLists(); }
 
-bool LoadGameList() {
+bool LoadGameList(std::string* problem) {
   StringList& list = MainGame().gameList;
   list.clear();
   StringList lines;
-  if (!gamesdat::ReadLines(lines)) return false;
+  std::string why;
+  if (!gamesdat::ReadLines(lines)) {
+    why = "cannot read " + gamesdat::ProgramPath();
+  } else if (!gamesdat::CheckGameData(lines, why)) {
+    why = gamesdat::ProgramPath() + " is damaged: " + why;
+  }
+  if (!why.empty()) {
+    if (problem) *problem = why;
+    return false;
+  }
   for (const std::string& stored : gamesdat::Section(lines, gamesdat::kGameListSection)) {
     std::string line = ShiftChars(stored);
     if (Copy(line, 8, 1) != "9") list.push_back(std::move(line));

@@ -52,6 +52,8 @@ class TMainGame {
   std::string GetGameNameByNumber(int number) const;
   int GetGameFamilyByNumber(int number) const;
   int GetGameNumberByName(std::string_view name) const;
+  // The numbers of the listed games, in list order.
+  std::vector<int> ListedGameNumbers() const;
   // Names of every built-in and customised game, sorted ignoring case.
   void GetSortedGameNames(StringList& list) const;
   // What a game combo or list box shows: the sorted names, and the index of
@@ -79,8 +81,9 @@ void FreeGameLists();
 
 // Fills the game list from section "[Sect1]" of "GAMES.DAT", each line shifted
 // back; a line whose 8th character is "9" is left out. False when the file
-// cannot be read (the list is then empty).
-bool LoadGameList();
+// cannot be read or is damaged as a whole (see gamesdat::CheckGameData); the
+// list is then empty and `problem`, when given, says what is wrong.
+bool LoadGameList(std::string* problem = nullptr);
 
 // The chooser's folder resource for a family code (800: customised games).
 std::string GetGameTypeNodeName(int family);

@@ -54,7 +54,7 @@ MemoryGameEnd ComputeMemoryGameEnd(bool won) {
   end.misses = IntToStr(misses);
   end.matchTotal = IntToStr(matches * values->eachMatch);
   end.missTotal = IntToStr(misses * values->eachMiss);
-  end.total = TrimLeftBlanks(TrimRightBlanks(GetCfgField(122, 6)));
+  end.total = TrimLeftBlanks(TrimRightBlanks(GetCfgField(cfg_field::kGameScore)));
   end.scoreToWin = IntToStr(Rule(rule::kScoreToWin)) + ")";
   if (code == 37) end.gridCaption = GridCaption(Rule(rule::kTableauCount));
   return end;

@@ -22,7 +22,7 @@ void FlyToSecondWaste(int card, int pile) {
   const std::string from = NumberedPile("Fila", pile);
   const int x = ui.CardLeft(from, 0, false), y = ui.CardTop(from, 0, false);
   ui.RedrawPileWithoutCard(card, true);
-  if (play_setting::IsNotOff(play_setting::kCardsAnimate)) {
+  if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
     ui.AnimateCardMove(card, x, y, ui.CardLeft("Mazzo_Waste", 0, true), ui.CardTop("Mazzo_Waste", 0, true), true);
   }
 }
@@ -58,7 +58,7 @@ void ExecuteMoveFolded(int card, std::string_view target) {
 
 void SwapCardsAnimated(int card, int pile, int x, int y) {
   (void)pile;  // the view draws the card where it lands, whatever its pile
-  if (!play_setting::IsNotOff(play_setting::kCardsAnimate)) return;
+  if (!play_setting::IsNotOff(cfg_field::kCardsAnimate)) return;
   PlayUi& ui = GetPlayUi();
   ui.AnimateCardMove(card, x, y, x - 30, y - 30, true);
   DelayTicks(10);
@@ -89,7 +89,7 @@ void CompactTableauRow(int pile) {
         if (TableauPile(next).empty()) continue;
         tableau[static_cast<size_t>(gap)] = TableauPile(next);
         tableau[static_cast<size_t>(next)].clear();
-        GetPlayUi().PlaySound("Shuffle", play_setting::kSoundsShuffle);
+        GetPlayUi().PlaySound("Shuffle", cfg_field::kSoundsShuffle);
         moved = true;
         break;
       }
@@ -121,7 +121,7 @@ void TurnMemoryCard(int card, int x, int y, std::string_view pile) {
   const int second = SlotCard(TableauPile(up[1].first), up[1].second);
   if (IsMemoryPair(first, second, Rule(rule::kSpecialGameCode))) {
     for (const auto& [p, slot] : up) RemoveLeavingSlot(p, slot);
-    GetPlayUi().PlaySound("Pairing", play_setting::kSoundsPairing);
+    GetPlayUi().PlaySound("Pairing", cfg_field::kSoundsPairing);
   } else {
     TurnGridBack();
   }
@@ -172,7 +172,7 @@ bool ApplyRowMatchMove(bool apply) {
   const std::string row = TableauPile(0);
   const int left = SlotCard(row, leftSlot), right = SlotCard(row, rightSlot);
   ui.RedrawPileWithoutCard(right, true);
-  if (play_setting::IsNotOff(play_setting::kCardsAnimate)) {
+  if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
     ui.AnimateCardMove(right, ui.CardSlotX(rightSlot, 0), ui.CardTop("Fila01", 0, false), ui.CardSlotX(leftSlot, 0),
                        ui.CardTop("Fila01", 0, false), true);
   }

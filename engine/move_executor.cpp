@@ -110,11 +110,11 @@ void TurnWasteBack(MoveRun& run) {
   std::string& stock = StockLine(0);
   std::string& waste = StockLine(1);
   stock.clear();
-  const bool animate = play_setting::IsNotOff(play_setting::kRedealAnimation);
+  const bool animate = play_setting::IsNotOff(cfg_field::kRedealAnimation);
   if (animate) {
-    ui.PlaySound("Redeal", play_setting::kSoundsRedeal);
+    ui.PlaySound("Redeal", cfg_field::kSoundsRedeal);
   } else {
-    ui.PlaySound("Red_no_a", play_setting::kSoundsRedealWithoutAnimation);
+    ui.PlaySound("Red_no_a", cfg_field::kSoundsRedealWithoutAnimation);
   }
   const char face = Rule(rule::kStockFaceDown) != 0 ? '0' : '1';
   while (!waste.empty()) {
@@ -144,13 +144,14 @@ void TurnWasteBack(MoveRun& run) {
 void DealToWaste(MoveRun& run, bool hintShown) {
   PlayUi& ui = GetPlayUi();
   if (StockLine(0).empty()) return;
-  run.moved = true;
   if (TutorMode() != 0 && !hintShown) ui.ShowStockHint(0);
+  // A hint only shows the click: nothing moved.
   if (TutorOnlyHints()) return;
+  run.moved = true;
   PushStep(run);
   const int destination = run.target == "Mazzo_Vis" ? 1 : 2;
   const std::string destinationName = destination == 1 ? "Mazzo_Vis" : "Mazzo_Waste";
-  const bool animate = play_setting::IsNotOff(play_setting::kCardsAnimate);
+  const bool animate = play_setting::IsNotOff(cfg_field::kCardsAnimate);
   for (int k = 0; k < Rule(rule::kCardsPerStockClick) && !StockLine(0).empty(); ++k) {
     const int card = TopOf(StockLine(0));
     const int fromX = ui.CardLeft("Mazzo", 0, false), fromY = ui.CardTop("Mazzo", 0, false);
@@ -160,7 +161,7 @@ void DealToWaste(MoveRun& run, bool hintShown) {
     const int toX = ui.CardLeft(destinationName, 0, false), toY = ui.CardTop(destinationName, 0, false);
     if (animate) ui.AnimateCardMove(card, fromX, fromY, toX, toY, true);
     TellCounter(card, destination == 2 ? kKindStock : 0, destination == 1 ? kKindWaste : kKindSecondWaste);
-    ui.PlaySound("Stock", play_setting::kSoundsStock);
+    ui.PlaySound("Stock", cfg_field::kSoundsStock);
     SetWon();
   }
   ui.TableChanged();
@@ -263,9 +264,9 @@ void ToFoundation(MoveRun& run, int i, bool autoplay) {
   SetWon();
   run.moved = true;
   if (autoplay) {
-    ui.PlaySound("Autoplay", play_setting::kSoundsAutoplay);
+    ui.PlaySound("Autoplay", cfg_field::kSoundsAutoplay);
   } else {
-    ui.PlaySound("Foundation", play_setting::kSoundsFoundation);
+    ui.PlaySound("Foundation", cfg_field::kSoundsFoundation);
   }
   if (Rule(rule::kSortFoundation) == 1) ui.SortFoundation(i);
   if (Rule(rule::kFoundationMethod) == 72 || Rule(rule::kFoundationMethod) == 75) ExchangeJoker(i);
@@ -294,7 +295,7 @@ void ToTableau(MoveRun& run, int i) {
   MoveImageTo(run, NumberedPile("Fila", i));
   if (IsTableauLocation(location)) RemoveCompletedSequence(location - 1);
   RemoveCompletedSequence(i);
-  ui.PlaySound("Tableau", play_setting::kSoundsTableau);
+  ui.PlaySound("Tableau", cfg_field::kSoundsTableau);
   ui.AfterTableauMove(run.card, location, i);
   run.moved = true;
 }
@@ -305,7 +306,7 @@ void ToReserve(MoveRun& run, int i) {
   AppendCardToPile(Engine().reserves, i, run.card, '1');
   MoveImageTo(run, NumberedPile("Appogg", i));
   TellCounter(run.card, fromKind, kKindReserve);
-  GetPlayUi().PlaySound("Tableau", play_setting::kSoundsTableau);
+  GetPlayUi().PlaySound("Tableau", cfg_field::kSoundsTableau);
   run.moved = true;
 }
 
@@ -319,9 +320,9 @@ void ToStockGroup(MoveRun& run, int line) {
   TellCounter(run.card, fromKind, line == 1 ? kKindWaste : kKindSecondWaste);
   SetWon();
   if (line == 2) {
-    if (Rule(rule::kSpecialGameCode) == 12) ui.PlaySound("Eddy", play_setting::kSoundsFoundation);
+    if (Rule(rule::kSpecialGameCode) == 12) ui.PlaySound("Eddy", cfg_field::kSoundsFoundation);
   } else {
-    ui.PlaySound("Tableau", play_setting::kSoundsTableau);
+    ui.PlaySound("Tableau", cfg_field::kSoundsTableau);
   }
   run.moved = true;
 }
@@ -351,7 +352,7 @@ void DealFromStock(MoveRun& run) {
     if (number >= 1 && number <= count) first = last = number - 1;
   }
   if (toReserves && Rule(rule::kReserveDealMode) == 5 && !PassesLeft()) last = -1;
-  const bool animate = play_setting::IsNotOff(play_setting::kCardsAnimate);
+  const bool animate = play_setting::IsNotOff(cfg_field::kCardsAnimate);
   int dealt = 0;
   for (int n = first; n <= last && !StockPile().empty(); ++n) {
     int mode = 0;
@@ -376,7 +377,7 @@ void DealFromStock(MoveRun& run) {
                          ui.CardLeft(pile, 0, false), ui.CardTop(pile, 0, false), !faceDown);
     }
     TellCounter(card, kKindStock, toReserves ? kKindReserve : kKindTableau);
-    ui.PlaySound("Shuffle", play_setting::kSoundsShuffle);
+    ui.PlaySound("Shuffle", cfg_field::kSoundsShuffle);
     if (!toReserves) RemoveCompletedSequence(n);
     run.landingBottom = IntMax(run.landingBottom, ui.CardTop(pile, 0, false) + ui.CardHeight());
   }
@@ -404,7 +405,7 @@ void DealFromStock(MoveRun& run) {
 void DiscardSelection(MoveRun& run) {
   PlayUi& ui = GetPlayUi();
   EngineGlobals& engine = Engine();
-  ui.PlaySound("Pairing", play_setting::kSoundsPairing);
+  ui.PlaySound("Pairing", cfg_field::kSoundsPairing);
   PushStep(run);
   std::string& selection = engine.foundations[0];
   std::vector<int> kept;  // fan mode 8: taken out of pile 1 afterwards
@@ -467,7 +468,7 @@ void FillEmptyFromStock() {
     if (Rule(rule::kTableauFanMode) == 8) AppendCardToPile(Engine().tableau, 0, 0);
     AppendCardToPile(Engine().tableau, n, card, '1');
     TellCounter(card, kKindStock, kKindTableau);
-    ui.PlaySound("Shuffle", play_setting::kSoundsShuffle);
+    ui.PlaySound("Shuffle", cfg_field::kSoundsShuffle);
     ui.RefreshGameClock();
   }
 }
@@ -492,7 +493,7 @@ bool CloseUpAndRefill(MoveRun& run) {
         if (next.empty()) continue;
         engine.tableau[static_cast<size_t>(n)] = next;
         next.clear();
-        GetPlayUi().PlaySound("Shuffle", play_setting::kSoundsTableau);
+        GetPlayUi().PlaySound("Shuffle", cfg_field::kSoundsTableau);
         break;
       }
     }

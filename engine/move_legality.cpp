@@ -301,7 +301,7 @@ void AppendDistinctDigit(int digit, std::string& digits) {
 }
 
 std::string BuildSumDigits() {
-  const std::string deal = GetCfgField(153, 15);
+  const std::string deal = GetCfgField(cfg_field::kDealNumber);
   std::string digits;
   for (int position : {3, 5, 8, 10, 12}) AppendDistinctDigit(StrToIntDef(Copy(deal, position, 1), 0) % 10, digits);
   return digits;

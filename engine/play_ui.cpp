@@ -28,7 +28,7 @@ void TurnCardUp(PlayUi& ui, int card) {
   PushUndoStep();
   ClearRedoSide();  // turning a card is a move of its own
   SetCardFaceFlag(Engine().cardList, card, '1');
-  ui.PlaySound("Face_up", play_setting::kSoundsFaceUp);
+  ui.PlaySound("Face_up", cfg_field::kSoundsFaceUp);
   ui.TableChanged();
   if (ui.IsCardCounterVisible()) ui.UpdateCardCounter(card, kKindTableau, true, 1);
 }
@@ -43,22 +43,24 @@ PlayUi* SetPlayUi(PlayUi* ui) {
   return old;
 }
 
-bool play_setting::IsOn(int position) { return GetCfgField(position, 1) == "Y"; }
-bool play_setting::IsNotOff(int position) { return GetCfgField(position, 1) != "N"; }
+bool play_setting::IsOn(CfgField flag) { return GetCfgField(flag) == "Y"; }
+bool play_setting::IsNotOff(CfgField flag) { return GetCfgField(flag) != "N"; }
 
-void PlayUi::PlaySound(std::string_view name, int switchPosition) {
-  PlaySoundByName(name, play_setting::IsOn(switchPosition));
+void PlayUi::PlaySound(std::string_view name, CfgField soundSwitch) {
+  PlaySoundByName(name, play_setting::IsOn(soundSwitch));
 }
 
 void PlayUi::ApplyFaceUpRule(int card, int x, int y, std::string_view pile) {
   const int tutor = MainGame().Word(state::kTutorMode);
-  if (tutor == 1) return;
   if (!IsCardFaceDown(card)) return;
+  // The tutor sees the turn first; a hint only shows it.
+  if (tutor == 1 || tutor == 3) ShowTurnUpCardHint(card, x, y);
+  if (tutor == 1) return;
   TurnCardUp(*this, card);
 }
 
 bool PlayUi::TurnUpTableauTops() {
-  if (!play_setting::IsNotOff(play_setting::kAutomaticFaceUp) || Rule(rule::kAutomaticFaceUp) == 0) return false;
+  if (!play_setting::IsNotOff(cfg_field::kAutomaticFaceUp) || Rule(rule::kAutomaticFaceUp) == 0) return false;
   bool turned = false;
   for (int i = 0; i < TableauPilesInUse(); ++i) {
     const int top = PileTop(TableauPile(i));

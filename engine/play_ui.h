@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/cfg_fields.h"
+
 // What lies under a point of the table: the pile ("Mazzo", "Mazzo_Vis",
 // "Mazzo_Waste", or "Fila"/"Dest"/"Appogg" and the number from 1), the card
 // (0 none) and the card's rectangle; an empty name and a zero rectangle when
@@ -18,6 +20,11 @@
 struct TableHit {
   std::string pile;
   int card = 0;
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// A rectangle of the table (window coordinates): left, top, right, bottom.
+struct TableRect {
   int left = 0, top = 0, right = 0, bottom = 0;
 };
 
@@ -69,8 +76,8 @@ class PlayUi {
   virtual bool AutoScroll(int x, int y) { return false; }
   virtual void HidePileCountLabel() {}
 
-  // --- Sounds: the name and the setting position of its switch ---
-  virtual void PlaySound(std::string_view name, int switchPosition);
+  // --- Sounds: the name and the setting that switches it ---
+  virtual void PlaySound(std::string_view name, CfgField soundSwitch);
 
   // --- The main window and the game flow ---
   virtual bool FinishGame() { return false; }
@@ -83,8 +90,16 @@ class PlayUi {
   virtual bool IsCursorOverTable() { return false; }
 
   // --- The tutor ---
-  virtual bool ShowSuggestedMove(int card, int targetKind, int targetIndex) { return false; }
+  // A legal move the engine is about to make, offered to the tutor while it
+  // searches: the target's place and the moving cards' rectangle. True
+  // accepts it (shown as a hint; in demo mode the engine then makes it).
+  virtual bool ShowSuggestedMove(int card, int targetKind, int targetIndex, const TableRect& target,
+                                 const TableRect& source) {
+    return false;
+  }
   virtual void ShowStockHint(int pile) {}
+  // A face-down card at (x, y) that the engine is about to turn up.
+  virtual void ShowTurnUpCardHint(int card, int x, int y) {}
   virtual void ClearTriedMoves(bool all) {}
   virtual bool IsMoveNotRepeated(int card, int targetKind, int targetIndex) { return true; }
 
@@ -143,31 +158,8 @@ PlayUi* SetPlayUi(PlayUi* ui);
 
 // "Y"/"N" switches of the settings store read on the mouse road.
 namespace play_setting {
-inline constexpr int kCardsAnimate = 67;
-inline constexpr int kCardsShadowed = 178;
-inline constexpr int kPilesTT = 179;
-inline constexpr int kRedealAnimation = 242;
-inline constexpr int kAutomaticFaceUp = 239;
-inline constexpr int kUndoEnabled = 137;
-inline constexpr int kSoundsAutoplay = 143;
-inline constexpr int kSoundsCardUp = 182;
-inline constexpr int kSoundsFaceUp = 180;
-inline constexpr int kSoundsPairing = 175;
-inline constexpr int kSoundsRedeal = 183;
-inline constexpr int kSoundsRedealWithoutAnimation = 252;
-inline constexpr int kSoundsRedo = 146;
-inline constexpr int kSoundsShuffle = 149;
-inline constexpr int kSoundsStock = 176;
-inline constexpr int kSoundsFoundation = 184;
-inline constexpr int kSoundsTableau = 177;
-inline constexpr int kSoundsUndo = 151;
-inline constexpr int kShowPartialHiddenCard = 255;
-inline constexpr int kRightClickToFoundations = 247;
-inline constexpr int kRightClickToTableaus = 248;
-inline constexpr int kDoubleClickToFoundations = 249;
-inline constexpr int kDoubleClickToTableaus = 251;
-// The one-character setting at the position is "Y".
-bool IsOn(int position);
+// The one-character setting is "Y".
+bool IsOn(CfgField flag);
 // ... is anything but "N".
-bool IsNotOff(int position);
+bool IsNotOff(CfgField flag);
 }  // namespace play_setting

@@ -24,7 +24,7 @@ void FlyFromPile(int card, const std::string& from, const std::string& to) {
   PlayUi& ui = GetPlayUi();
   const int x = ui.CardLeft(from, 0, false), y = ui.CardTop(from, 0, false);
   ui.RedrawPileWithoutCard(card, true);
-  if (play_setting::IsNotOff(play_setting::kCardsAnimate)) {
+  if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
     ui.AnimateCardMove(card, x, y, ui.CardLeft(to, 0, true), ui.CardTop(to, 0, true), true);
   }
 }
@@ -95,16 +95,16 @@ bool MoveIntoGapSlot(int card, int pile, int slot) {
     if (SlotCard(source, k) == card) oldSlot = k;
   }
   if (oldSlot < 0) return false;
-  ui.PlaySound("card_up", play_setting::kSoundsCardUp);
+  ui.PlaySound("card_up", cfg_field::kSoundsCardUp);
   PushUndoStep();
   const std::string fromName = NumberedPile("Fila", from - 1), toName = NumberedPile("Fila", pile);
-  if (play_setting::IsNotOff(play_setting::kCardsAnimate)) {
+  if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
     ui.AnimateCardMove(card, ui.CardSlotX(oldSlot, from - 1), ui.CardTop(fromName, 0, false), ui.CardSlotX(slot, pile),
                        ui.CardTop(toName, 0, false), true);
   }
   source.replace(static_cast<size_t>(oldSlot) * 3, 3, "000");
   TableauLine(pile).replace(static_cast<size_t>(slot) * 3, 3, IntToStrZero(card, 3));
-  ui.PlaySound("card_down", play_setting::kSoundsCardUp);
+  ui.PlaySound("card_down", cfg_field::kSoundsCardUp);
   ClearRedoSide();
   ui.TableChanged();
   ui.CheckSpecialGameState();
@@ -240,7 +240,7 @@ void AutoMoveToDestPile(int card) {
   int left = 0, top = 0, bottom = 0, right = 0;
   if (ui.FindCardPosition(partner, left, top, bottom, right)) {
     ui.RedrawPileWithoutCard(partner, true);
-    if (play_setting::IsNotOff(play_setting::kCardsAnimate)) {
+    if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
       ui.AnimateCardMove(partner, left, top, ui.CardLeft(target, 0, true), ui.CardTop(target, 0, true), true);
     }
   }

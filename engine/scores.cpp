@@ -9,7 +9,7 @@
 
 namespace {
 
-bool ScoresCards() { return GetCfgField(kScoringModePosition, 2) == "01"; }
+bool ScoresCards() { return GetCfgField(cfg_field::kScoringMode) == "01"; }
 bool KeepsOwnTotal() { return Rule(rule::kSpecialGameCode) == 9 || Rule(rule::kSpecialGameCode) == 59; }
 
 int DeckStartValue() {
@@ -25,10 +25,10 @@ int DeckStartValue() {
 
 }  // namespace
 
-int GetRunningScore() { return StrToIntDef(GetCfgField(kRunningScorePosition, 6), 0); }
+int GetRunningScore() { return StrToIntDef(GetCfgField(cfg_field::kGameScore), 0); }
 
 void StoreRunningScore(int total) {
-  SetCfgField(kRunningScorePosition, 6, IntToStr(total));
+  SetCfgField(cfg_field::kGameScore, IntToStr(total));
   GetEngineUi().ShowRunningScore(total);
 }
 

@@ -3,9 +3,6 @@
 // series display and the records read it), shown on the main window.
 // Points count only in the scoring mode "01"; the other modes keep it at 0.
 
-inline constexpr int kScoringModePosition = 120;  // 2 characters
-inline constexpr int kRunningScorePosition = 122; // 6 characters
-
 // The running total as stored (0 when unreadable).
 int GetRunningScore();
 // Stores the total and shows it (score label, series display).

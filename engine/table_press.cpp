@@ -65,7 +65,7 @@ void PickRun(Pick& pick, const TableHit& hit, bool redrawSingle) {
 }
 
 bool Peek(const TableHit& hit) {
-  if (!play_setting::IsOn(play_setting::kShowPartialHiddenCard)) return false;
+  if (!play_setting::IsOn(cfg_field::kShowPartialHiddenCard)) return false;
   if (!GetPlayUi().PeekCard(hit.card, hit.left, hit.top)) return false;
   MouseDrag().peekLeft = hit.left;
   MouseDrag().peekTop = hit.top;
@@ -107,7 +107,12 @@ Settled PressTableau(int button, int shift, const TableHit& hit, int pile, Pick&
   const bool isTop = PileTop(TableauPile(pile)) == hit.card;
   if ((kind == 2 || kind == 15 || kind == 12) && left) {
     if (TakesToWaste(kind, hit.card)) {
-      if (MainGame().Word(state::kTutorMode) != 0) ui.ShowSuggestedMove(hit.card, kKindSecondWaste, 0);
+      if (MainGame().Word(state::kTutorMode) != 0) {
+        const std::string_view waste = "Mazzo_Waste";
+        const int x = ui.CardLeft(waste, 0, false), y = ui.CardTop(waste, 0, false);
+        ui.ShowSuggestedMove(hit.card, kKindSecondWaste, 0, {x, y, x + ui.CardWidth(), y + ui.CardHeight()},
+                             {hit.left, hit.top, hit.right, hit.bottom});
+      }
       if (TutorOnlyHints()) return {true, false};
       PickCard(pick, hit);
       return {};

@@ -154,14 +154,14 @@ bool PlayScriptAction(const ScriptAction& action, std::string& error) {
 }
 
 void SetNewPlayerSwitches() {
-  SetCfgField(128, 1, "B");
-  SetCfgField(24, 3, "001");
-  SetCfgField(179, 1, "N");
-  SetCfgField(137, 1, "0");
-  SetCfgField(247, 1, "Y");
-  SetCfgField(248, 1, "Y");
-  SetCfgField(249, 1, "Y");
-  SetCfgField(251, 1, "N");
-  SetCfgField(239, 1, "Y");
+  SetCfgField(cfg_field::kCardSize, "B");
+  SetCfgField(cfg_field::kCardSet, "001");
+  SetCfgField(cfg_field::kIrregularPiles, "N");
+  SetCfgField(cfg_field::kUndoEnabled, "0");
+  SetCfgField(cfg_field::kRightClickToFoundations, "Y");
+  SetCfgField(cfg_field::kRightClickToTableaus, "Y");
+  SetCfgField(cfg_field::kDoubleClickToFoundations, "Y");
+  SetCfgField(cfg_field::kDoubleClickToTableaus, "N");
+  SetCfgField(cfg_field::kAutomaticFaceUp, "Y");
   MainGame().SetWord(state::kAppliedSpadePictures, 4);
 }

@@ -80,7 +80,7 @@ void LoadTableSnapshot(const StringList& snapshot) {
 
 void PushSnapshot(bool toUndo, bool clearRedo) {
   EngineGlobals& engine = Engine();
-  SetCfgField(toUndo ? 138 : 139, 1, "0");
+  SetCfgField(toUndo ? cfg_field::kUndoUsed : cfg_field::kRedoUsed, "0");
   std::array<StringList, 4>& stacks = toUndo ? engine.undoLists : engine.redoLists;
   const int history = toUndo ? kUndoHistory : kRedoHistory;
   if (!toUndo && clearRedo) {

@@ -151,23 +151,23 @@ bool UndoRedo(bool undo) {
   ui.ClearTriedMoves(true);
   EngineGlobals& engine = Engine();
   std::array<StringList, 4>& from = undo ? engine.undoLists : engine.redoLists;
-  const std::string mode = GetCfgField(play_setting::kUndoEnabled, 1);
-  const int usedField = undo ? 138 : 139;
+  const std::string mode = GetCfgField(cfg_field::kUndoEnabled);
+  const CfgField usedField = undo ? cfg_field::kUndoUsed : cfg_field::kRedoUsed;
   if (!GetGameFlag(game_flag::kGameInProgress) || from[0].empty() || mode == "2" ||
-      (mode == "1" && GetCfgField(usedField, 1) == "1")) {
+      (mode == "1" && GetCfgField(usedField) == "1")) {
     platform::SystemBeep();
     return false;
   }
-  SetCfgField(usedField, 1, "1");
+  SetCfgField(usedField, "1");
   for (size_t k = 0; k < 4; ++k) {
     engine.backupLists[k] = k == 0 ? engine.stockGroup : k == 1 ? engine.foundations : k == 2 ? engine.tableau
                                                                                              : engine.reserves;
   }
   MainGame().SetWord(state::kCardFaceTextKey, -1);
   if (undo) {
-    ui.PlaySound("Undo", play_setting::kSoundsUndo);
+    ui.PlaySound("Undo", cfg_field::kSoundsUndo);
   } else {
-    ui.PlaySound("Redo", play_setting::kSoundsRedo);
+    ui.PlaySound("Redo", cfg_field::kSoundsRedo);
   }
 
   std::vector<StepCounters>& fromCounters = Reconciled(undo);

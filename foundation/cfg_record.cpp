@@ -9,8 +9,6 @@
 namespace {
 
 constexpr int kFieldWidth = 250;
-constexpr int kProgramFolderPos = 501;
-constexpr int kProgramFolderLen = 200;
 
 std::array<std::string, 3>& Fields() {
   static std::array<std::string, 3> fields;
@@ -45,8 +43,8 @@ void DoneCfgRecord() { InitCfgRecord(false); }
 void InitCfgRecord(bool fill) {
   if (!fill) return;
   for (std::string& field : Fields()) field = Spaces(kFieldWidth);
-  SetCfgField(kProgramFolderPos, kProgramFolderLen, CfgProgramFolderPrefix());
-  SetCfgField(1, 20, "DATA\\Cfg.dat");
+  SetCfgField(cfg_field::kProgramFolder, CfgProgramFolderPrefix());
+  SetCfgField(cfg_field::kConfigFileName, "DATA\\Cfg.dat");
 }
 
 std::string GetCfgField(int pos, int len) {
@@ -66,9 +64,13 @@ void SetCfgField(int pos, int len, std::string_view value) {
   *field = ReplaceAt(*field, index, len, FixWidth(TrimLeftBlanks(value), len));
 }
 
+std::string GetCfgField(CfgField field) { return GetCfgField(field.pos, field.len); }
+
+void SetCfgField(CfgField field, std::string_view value) { SetCfgField(field.pos, field.len, value); }
+
 void ResetCfgCounters() {
-  SetCfgField(112, 4, "0000");
-  SetCfgField(116, 4, "0000");
+  SetCfgField(cfg_field::kGamesWonThisRun, "0000");
+  SetCfgField(cfg_field::kGamesLostThisRun, "0000");
 }
 
 int CfgFieldLength(int field) {
@@ -78,5 +80,7 @@ int CfgFieldLength(int field) {
 
 std::string CfgProgramFolderPrefix() {
   const std::string folder = platform::ToAnsi(platform::ProgramFolder()) + "/";
-  return static_cast<int>(folder.size()) <= kProgramFolderLen ? folder : std::string();
+  return static_cast<int>(folder.size()) <= cfg_field::kProgramFolder.len ? folder : std::string();
 }
+
+std::string CfgFilePath() { return GetCfgField(cfg_field::kProgramFolder) + GetCfgField(cfg_field::kConfigFileName); }

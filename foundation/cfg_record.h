@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/cfg_fields.h"
+
 void CreateCfgRecord();
 void DoneCfgRecord();
 // With `fill`, every field becomes 250 blanks, the program folder goes to
@@ -18,6 +20,9 @@ std::string GetCfgField(int pos, int len);
 // Leading blanks dropped, then padded or cut to `len` and written in place; a
 // write past the end of a field's text extends it.
 void SetCfgField(int pos, int len, std::string_view value);
+// The same, through the field's name (foundation/cfg_fields.h).
+std::string GetCfgField(CfgField field);
+void SetCfgField(CfgField field, std::string_view value);
 void ResetCfgCounters();
 
 // Length of the text of field 1, 2 or 3 (for tests and diagnostics).
@@ -28,3 +33,7 @@ int CfgFieldLength(int field);
 // ends up cut short there: an empty prefix leaves the path relative, and
 // relative paths are resolved against the program folder.
 std::string CfgProgramFolderPrefix();
+
+// The configuration file as the store names it: the program folder followed by
+// the file's relative name.
+std::string CfgFilePath();

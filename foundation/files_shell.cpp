@@ -77,7 +77,7 @@ std::string GetPersonalFolder() {
 }
 
 int GetRunExe() {
-  const platform::IniFile cfg(GetCfgField(501, 200) + GetCfgField(1, 20));
+  const platform::IniFile cfg(CfgFilePath());
   return cfg.ReadInteger("Parameters", "Run_Exe", 0);
 }
 

@@ -61,7 +61,7 @@ void DrawTiledImage(QImage& canvas, int width, int height, const QImage* picture
 
 void LoadBitmapFile(QImage& bitmap, const std::string& name) {
   const bool hasFolder = name.find_first_of("\\/") != std::string::npos;
-  const std::string file = hasFolder ? name : GetCfgField(501, 200) + name + ".bmp";
+  const std::string file = hasFolder ? name : GetCfgField(cfg_field::kProgramFolder) + name + ".bmp";
   ImageFileMustExist(file);
   bitmap = QImage(platform::ResolvePath(file));
 }

@@ -61,7 +61,7 @@ SoundPlayer& CurrentPlayer() {
   return *Player();
 }
 
-bool SoundsOn() { return GetCfgField(141, 1) == "Y"; }
+bool SoundsOn() { return GetCfgField(cfg_field::kSoundsEnabled) == "Y"; }
 
 }  // namespace
 
@@ -190,7 +190,7 @@ void StopSounds() {
 }
 
 void PlaySplashSound() {
-  const platform::IniFile config(GetCfgField(501, 200) + GetCfgField(1, 20));
-  SetCfgField(141, 1, config.ReadString("Preference", "Sounds_Enabled", "Y"));
+  const platform::IniFile config(CfgFilePath());
+  SetCfgField(cfg_field::kSoundsEnabled, config.ReadString("Preference", "Sounds_Enabled", "Y"));
   PlaySoundByName("Splash", config.ReadString("Preference", "Sounds_Splash", "Y") == "Y");
 }

@@ -76,7 +76,7 @@ std::unique_ptr<SoundPlayer> SetSoundPlayer(std::unique_ptr<SoundPlayer> player)
 // Finds the "WAVE" resource and hands it to the player with the flags and
 // kSoundFromMemory; a name with no sound stops the playing one.
 void PlayResourceSound(std::string_view name, int flags);
-// When `enabled` and sounds are on (settings field 141/1 "Y"): asynchronous.
+// When `enabled` and sounds are on (cfg_field::kSoundsEnabled "Y"): asynchronous.
 void PlaySoundByName(std::string_view name, bool enabled);
 // The same, returning when the sound has ended.
 void PlaySoundAndWait(std::string_view name, bool enabled);

@@ -39,11 +39,6 @@ bool IsStorableKey(std::string_view key) { return !key.empty() && !HasAny(key, "
 bool IsStorableValue(std::string_view value) { return !HasAny(value, "\r\n"); }
 bool IsStorableSection(std::string_view name) { return !name.empty() && !HasAny(name, "[]\r\n"); }
 
-// A line belongs to the key only when "=" follows the key.
-bool LineHasKey(std::string_view line, std::string_view key) {
-  return line.size() > key.size() && line.substr(0, key.size()) == key && line[key.size()] == '=';
-}
-
 std::string ValueAfterKey(std::string_view line, std::string_view key) {
   return std::string(line.substr(key.size() + 1));
 }
@@ -242,33 +237,13 @@ bool LocateSection(const ByteSource& source, std::string_view name, Section& sec
   return true;
 }
 
-struct BodyLine {
-  size_t start;
-  size_t length;       // without the line break
-  size_t breakLength;  // 0 for a last line without one
-};
-
-// The body's lines; a final piece without a line break counts when not empty.
-std::vector<BodyLine> SplitBody(std::string_view body) {
-  std::vector<BodyLine> lines;
-  size_t start = 0;
-  while (start < body.size()) {
-    size_t end = start;
-    while (end < body.size() && !IsBreak(body[end])) ++end;
-    const size_t breakLength = BreakLength(body.substr(end));
-    lines.push_back({start, end - start, breakLength});
-    start = end + breakLength;
-  }
-  return lines;
-}
-
-std::string_view LineText(std::string_view body, const BodyLine& line) { return body.substr(line.start, line.length); }
+std::string_view LineText(std::string_view body, const TextLine& line) { return body.substr(line.start, line.length); }
 
 // The lines a section rewrite keeps: every line with more than blanks, as it
 // stands.
 StringList KeptLines(std::string_view body) {
   StringList kept;
-  for (const BodyLine& line : SplitBody(body)) {
+  for (const TextLine& line : SplitTextLines(body)) {
     const std::string_view text = LineText(body, line);
     if (!TrimRightBlanks(text).empty()) kept.emplace_back(text);
   }
@@ -286,10 +261,10 @@ void SetKeyLine(StringList& lines, std::string_view key, std::string_view value)
   lines.push_back(KeyLine(key, value));
 }
 
-// Checks what a writer is given; refuses, with a message, anything that
-// would break the file's structure.
-bool CheckWritable(const std::string& fileName, std::string_view section, const StringList& keys,
-                   const StringList& values) {
+}  // namespace
+
+bool CheckSectionWritable(const std::string& fileName, std::string_view section, const StringList& keys,
+                          const StringList& values) {
   if (!IsStorableSection(section)) {
     platform::ShowErrorBox("Cannot write the section \"" + std::string(section) + "\" to the file " + fileName);
     return false;
@@ -311,6 +286,8 @@ bool CheckWritable(const std::string& fileName, std::string_view section, const 
   }
   return true;
 }
+
+namespace {
 
 // Replaces the section's body by the lines and one empty line, keeping every
 // byte before and after it.
@@ -345,7 +322,8 @@ bool WriteInPlace(OpenFile& file, long long pos, std::string_view bytes, const s
 bool PrepareSectionWrite(const std::string& fileName, std::string_view sectionName, const StringList& keys,
                          const StringList& values, OpenFile& file, Section& section, bool& appended) {
   appended = false;
-  if (!CheckWritable(fileName, sectionName, keys, values) || !OpenForWriting(kOpenByName, fileName, file)) return false;
+  if (!CheckSectionWritable(fileName, sectionName, keys, values) || !OpenForWriting(kOpenByName, fileName, file))
+    return false;
   if (LocateSection(file, sectionName, section)) return true;
   file.Close();
   appended = AppendSection(kOpenByName, fileName, sectionName, keys, values);
@@ -382,14 +360,10 @@ bool ReadSectionValue(int handle, const std::string& fileName, std::string_view 
   OpenFile file;
   Section section;
   if (!OpenForReading(handle, fileName, file) || !LocateSection(file, sectionName, section)) return false;
-  for (const BodyLine& line : SplitBody(section.body)) {
-    const std::string_view text = LineText(section.body, line);
-    if (LineHasKey(text, key)) {
-      value = TrimRightBlanks(ValueAfterKey(text, key));
-      return true;
-    }
-  }
-  return false;
+  std::string found;
+  if (!FindKeyValueIn(section.body, key, found)) return false;
+  value = TrimRightBlanks(found);
+  return true;
 }
 
 bool ReadSectionValues(const std::string& fileName, std::string_view sectionName, const StringList& keys,
@@ -401,7 +375,7 @@ bool ReadSectionValues(const std::string& fileName, std::string_view sectionName
   if (!OpenForReading(kOpenByName, fileName, file) || !LocateSection(file, sectionName, section)) return false;
   std::vector<bool> found(keys.size(), false);
   size_t missing = keys.size();
-  for (const BodyLine& line : SplitBody(section.body)) {
+  for (const TextLine& line : SplitTextLines(section.body)) {
     const std::string_view text = LineText(section.body, line);
     for (size_t k = 0; k < keys.size(); ++k) {
       if (!LineHasKey(text, keys[k])) continue;
@@ -421,9 +395,7 @@ void ListSectionNames(const std::string& fileName, StringList& list) {
   list.clear();
   std::string content;
   if (!platform::ReadFileBytes(platform::ResolvePath(fileName), content)) return;
-  for (const std::string& line : platform::SplitLines(content)) {
-    if (!line.empty() && line[0] == '[') list.push_back(Copy(line, 2, static_cast<int>(line.size()) - 2));
-  }
+  list = SectionNamesIn(content);
 }
 
 void LoadSectionLines(const std::string& fileName, std::string_view sectionName, StringList& list) {
@@ -431,9 +403,7 @@ void LoadSectionLines(const std::string& fileName, std::string_view sectionName,
   OpenFile file;
   Section section;
   if (!OpenForReading(kOpenByName, fileName, file) || !LocateSection(file, sectionName, section)) return;
-  for (const BodyLine& line : SplitBody(section.body)) {
-    if (line.length > 0) list.emplace_back(LineText(section.body, line));
-  }
+  list = NonEmptyLinesOf(section.body);
 }
 
 bool WriteSectionValues(const std::string& fileName, std::string_view sectionName, const StringList& keys,
@@ -444,7 +414,7 @@ bool WriteSectionValues(const std::string& fileName, std::string_view sectionNam
   if (!PrepareSectionWrite(fileName, sectionName, keys, values, file, section, appended)) return appended;
   // In place only when every key line is already there, in order, with the
   // same width and a CR LF: then the write covers exactly those lines.
-  const std::vector<BodyLine> lines = SplitBody(section.body);
+  const std::vector<TextLine> lines = SplitTextLines(section.body);
   bool fits = lines.size() >= keys.size();
   std::string block;
   for (size_t i = 0; fits && i < keys.size(); ++i) {
@@ -468,7 +438,7 @@ bool WriteSectionValue(const std::string& fileName, std::string_view sectionName
   Section section;
   bool appended = false;
   if (!PrepareSectionWrite(fileName, sectionName, keys, values, file, section, appended)) return appended;
-  for (const BodyLine& line : SplitBody(section.body)) {
+  for (const TextLine& line : SplitTextLines(section.body)) {
     const std::string_view text = LineText(section.body, line);
     if (!LineHasKey(text, key)) continue;
     // A value of another width would run into the next line or leave the old
@@ -484,7 +454,7 @@ bool WriteSectionValue(const std::string& fileName, std::string_view sectionName
 
 bool AppendSection(int handle, const std::string& fileName, std::string_view sectionName, const StringList& keys,
                    const StringList& values) {
-  if (!CheckWritable(fileName, sectionName, keys, values)) return false;
+  if (!CheckSectionWritable(fileName, sectionName, keys, values)) return false;
   OpenFile file;
   if (!OpenForWriting(handle, fileName, file)) return false;
   std::string text = "\r\n" + HeaderLine(sectionName) + "\r\n";
@@ -499,7 +469,7 @@ bool AppendSection(int handle, const std::string& fileName, std::string_view sec
 
 bool RewriteSectionValues(const std::string& fileName, std::string_view sectionName, const StringList& keys,
                           const StringList& values) {
-  if (!CheckWritable(fileName, sectionName, keys, values)) return false;
+  if (!CheckSectionWritable(fileName, sectionName, keys, values)) return false;
   StringList lines;
   for (size_t i = 0; i < keys.size(); ++i) lines.push_back(KeyLine(keys[i], values[i]));
   return RewriteSectionLines(fileName, sectionName, lines);
@@ -534,4 +504,59 @@ bool RewriteDataFile(const std::string& fileName, std::string_view bytes) {
   if (platform::WriteFileAtomically(platform::ResolvePath(fileName), bytes, &error)) return true;
   ReportWriteError(fileName, platform::ToAnsi(error));
   return false;
+}
+
+std::vector<TextLine> SplitTextLines(std::string_view text) {
+  std::vector<TextLine> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = start;
+    while (end < text.size() && !IsBreak(text[end])) ++end;
+    const size_t breakLength = BreakLength(text.substr(end));
+    lines.push_back({start, end - start, breakLength});
+    start = end + breakLength;
+  }
+  return lines;
+}
+
+bool FindSectionIn(std::string_view text, std::string_view name, SectionSpan& span) {
+  Section section;
+  if (!LocateSection(MemorySource(text), name, section)) return false;
+  span.header = static_cast<size_t>(section.header);
+  span.bodyStart = static_cast<size_t>(section.bodyStart);
+  span.bodyEnd = static_cast<size_t>(section.bodyEnd);
+  return true;
+}
+
+bool LineHasKey(std::string_view line, std::string_view key) {
+  return line.size() > key.size() && line.substr(0, key.size()) == key && line[key.size()] == '=';
+}
+
+bool FindKeyValueIn(std::string_view body, std::string_view key, std::string& value) {
+  for (const TextLine& line : SplitTextLines(body)) {
+    const std::string_view text = LineText(body, line);
+    if (LineHasKey(text, key)) {
+      value = ValueAfterKey(text, key);
+      return true;
+    }
+  }
+  return false;
+}
+
+StringList NonEmptyLinesOf(std::string_view body) {
+  StringList lines;
+  for (const TextLine& line : SplitTextLines(body)) {
+    if (line.length > 0) lines.emplace_back(LineText(body, line));
+  }
+  return lines;
+}
+
+StringList SectionNamesIn(std::string_view text) {
+  StringList names;
+  for (const TextLine& line : SplitTextLines(text)) {
+    const std::string_view lineText = LineText(text, line);
+    if (!lineText.empty() && lineText[0] == '[')
+      names.push_back(Copy(lineText, 2, static_cast<int>(lineText.size()) - 2));
+  }
+  return names;
 }

@@ -19,6 +19,7 @@
 // themselves; an open file descriptor (0 or more) is read and left open.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/text_utils.h"
 
@@ -67,3 +68,41 @@ bool ReplaceFieldInFile(const std::string& fileName, int column, std::string_vie
 // Writes the bytes as the file's whole new content through a temporary file;
 // on failure shows a message and leaves the old file untouched.
 bool RewriteDataFile(const std::string& fileName, std::string_view bytes);
+
+// --- The same layout, read from a file's text held in memory ---
+// The readers above find sections in the file itself and the record keepers in
+// a copy they edit; both go through these, so the rules are kept in one place.
+
+// One line of a text: where it starts, its length without the line break, and
+// the length of that break (CR LF, CR or LF; 0 for a last line without one).
+struct TextLine {
+  size_t start = 0;
+  size_t length = 0;
+  size_t breakLength = 0;
+  size_t End() const { return start + length + breakLength; }
+};
+// The lines of a text; a final piece without a line break counts when not empty.
+std::vector<TextLine> SplitTextLines(std::string_view text);
+
+// Where a section lies: its header line "[name]" and its body, which ends at
+// the next line that begins with "[" or at the end of the text.
+struct SectionSpan {
+  size_t header = 0;
+  size_t bodyStart = 0;  // after the header's line break
+  size_t bodyEnd = 0;
+};
+bool FindSectionIn(std::string_view text, std::string_view section, SectionSpan& span);
+
+// The line belongs to the key: the key followed by "=".
+bool LineHasKey(std::string_view line, std::string_view key);
+// The text after "key=" in the body's first line of the key, untrimmed.
+bool FindKeyValueIn(std::string_view body, std::string_view key, std::string& value);
+// Non-empty lines of a section's body, in order.
+StringList NonEmptyLinesOf(std::string_view body);
+// Names of all sections, in order.
+StringList SectionNamesIn(std::string_view text);
+
+// Refuses, with a message, a section name, key or value that could not be
+// read back from the file.
+bool CheckSectionWritable(const std::string& fileName, std::string_view section, const StringList& keys,
+                          const StringList& values);

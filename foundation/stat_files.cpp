@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kVersionSection = "[Version]\r\nVersion=0300\r\n";
 constexpr int kScoreLineWidth = 89;
 
-std::string UnderProgramFolder(const std::string& name) { return GetCfgField(501, 200) + name; }
+std::string UnderProgramFolder(const std::string& name) { return GetCfgField(cfg_field::kProgramFolder) + name; }
 
 bool FileExists(const std::string& fileName) { return QFileInfo(platform::ResolvePath(fileName)).isFile(); }
 
@@ -27,7 +27,7 @@ bool StartsWith(std::string_view line, std::string_view prefix) { return line.su
 
 // The old configuration stored "S" (yes in the first language) for two answers.
 void UpgradeConfigurationAnswers() {
-  platform::IniFile cfg(GetCfgField(501, 200) + GetCfgField(1, 20));
+  platform::IniFile cfg(CfgFilePath());
   for (const char* key : {"Cards_Animate", "ConfirmQuit"}) {
     if (cfg.ReadString("Preference", key, "") == "S") cfg.WriteString("Preference", key, "Y");
   }

@@ -1,7 +1,7 @@
 #pragma once
 // Creating the statistics files and upgrading the hi-score file. Each file
 // starts with the section "[Version]" holding "Version=0300". The names are
-// taken under the program folder (settings field 501); the resolver puts
+// taken under the program folder (cfg_field::kProgramFolder); the resolver puts
 // "Data\..." in the data folder.
 #include <string>
 

@@ -13,13 +13,52 @@
 
 namespace platform {
 
-bool ReadFileBytes(const QString& realPath, std::string& out) {
+namespace {
+
+// Reads the whole file; the errno of the failure, or 0.
+int ReadWhole(const QString& realPath, std::string& out) {
   out.clear();
-  QFile file(realPath);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray data = file.readAll();
-  out.assign(data.constData(), static_cast<size_t>(data.size()));
-  return true;
+  const QByteArray name = QFile::encodeName(realPath);
+  const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return EISDIR;
+  }
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int code = errno;
+      ::close(fd);
+      out.clear();
+      return code;
+    }
+    out.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return 0;
+}
+
+}  // namespace
+
+bool ReadFileBytes(const QString& realPath, std::string& out) { return ReadWhole(realPath, out) == 0; }
+
+bool PathEntryExists(const QString& realPath) {
+  struct stat st {};
+  return ::lstat(QFile::encodeName(realPath).constData(), &st) == 0;
+}
+
+QString UnreadableFileReason(const QString& realPath) {
+  if (!PathEntryExists(realPath)) return {};
+  std::string bytes;
+  const int code = ReadWhole(realPath, bytes);
+  if (code == 0) return {};
+  if (code == EISDIR) return QStringLiteral("is a folder, not a file");
+  return QString::fromLocal8Bit(std::strerror(code));
 }
 
 bool WriteFileAtomically(const QString& realPath, std::string_view bytes, QString* error) {
@@ -31,7 +70,7 @@ bool WriteFileAtomically(const QString& realPath, std::string_view bytes, QStrin
   EnsureParentFolder(realPath);
   const QByteArray target = QFile::encodeName(realPath);
   const QByteArray folder = QFile::encodeName(QFileInfo(realPath).absolutePath());
-  std::string tempName = folder.toStdString() + "/.qbtmp-XXXXXX";
+  std::string tempName = folder.toStdString() + "/" + kTemporaryFilePrefix + "XXXXXX";
   const int fd = ::mkstemp(tempName.data());
   if (fd < 0) return fail("cannot create a temporary file", errno, {});
 

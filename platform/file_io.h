@@ -9,8 +9,19 @@
 
 namespace platform {
 
-// False when the file cannot be opened; `out` is then empty.
+// The prefix of the temporary files that rewrites use; a file of this name
+// that outlives its write was left by an interrupted run.
+inline constexpr const char* kTemporaryFilePrefix = ".qbtmp-";
+
+// False when the file cannot be opened or read whole (a folder does not
+// read as a file); `out` is then empty.
 bool ReadFileBytes(const QString& realPath, std::string& out);
+
+// True when anything stands at the path, even a link that leads nowhere.
+bool PathEntryExists(const QString& realPath);
+// Why the entry at the path cannot be read as a file ("is a folder, not a
+// file", "Permission denied"); empty when it reads, or when nothing is there.
+QString UnreadableFileReason(const QString& realPath);
 
 // Writes the bytes through a temporary file and a rename; on any failure the
 // old file is untouched, no temporary file stays behind, and `error` (when

@@ -96,13 +96,19 @@ void IniFile::Refresh() const {
   const Stamp now = StampOf(path);
   if (loaded_ && now == stamp_) return;
   std::string bytes;
-  ReadFileBytes(path, bytes);
+  const bool read = ReadFileBytes(path, bytes);
   lines_ = SplitLines(bytes);
   stamp_ = now;
-  loaded_ = true;
+  // A file that would not read is tried afresh each time: its permissions
+  // may be mended while the program runs.
+  unreadable_ = !read && PathEntryExists(path);
+  loaded_ = !unreadable_;
 }
 
+QString IniFile::ReadProblem() const { return UnreadableFileReason(FileName()); }
+
 bool IniFile::Save() {
+  if (unreadable_) return false;
   const QString path = FileName();
   if (!WriteFileAtomically(path, JoinLinesCrLf(lines_))) {
     loaded_ = false;  // the disk still holds the old text
@@ -159,27 +165,36 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defa
 }
 
 bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  return WriteStrings(section, {{std::string(key), std::string(value)}});
+}
+
+bool IniFile::WriteStrings(std::string_view section,
+                           const std::vector<std::pair<std::string, std::string>>& values) {
   const std::string_view sectionName = TrimBlanks(section);
-  const std::string_view keyName = TrimBlanks(key);
-  if (sectionName.empty() || keyName.empty() || BreaksLines(sectionName) || BreaksLines(keyName) ||
-      BreaksLines(value) || keyName.find('=') != std::string_view::npos ||
-      sectionName.find(']') != std::string_view::npos || keyName.front() == '[') {
-    return false;
+  if (sectionName.empty() || BreaksLines(sectionName) || sectionName.find(']') != std::string_view::npos) return false;
+  for (const auto& [key, value] : values) {
+    const std::string_view keyName = TrimBlanks(key);
+    if (keyName.empty() || BreaksLines(keyName) || BreaksLines(value) || keyName.find('=') != std::string_view::npos ||
+        keyName.front() == '[')
+      return false;
   }
   Refresh();
   const std::vector<std::string> before = lines_;
-  const int header = FindSection(sectionName);
-  if (header < 0) {
-    lines_.push_back("[" + std::string(sectionName) + "]");
-    lines_.push_back(std::string(keyName) + "=" + std::string(value));
-  } else if (const int line = FindKey(header, keyName); line >= 0) {
-    std::string& text = lines_[static_cast<size_t>(line)];
-    text = text.substr(0, text.find('=') + 1) + std::string(value);
-  } else {
-    // After the section's last non-blank line, so blank separators stay put.
-    int insertAt = SectionEnd(header);
-    while (insertAt > header + 1 && TrimBlanks(lines_[static_cast<size_t>(insertAt - 1)]).empty()) --insertAt;
-    lines_.insert(lines_.begin() + insertAt, std::string(keyName) + "=" + std::string(value));
+  for (const auto& [key, value] : values) {
+    const std::string_view keyName = TrimBlanks(key);
+    const int header = FindSection(sectionName);
+    if (header < 0) {
+      lines_.push_back("[" + std::string(sectionName) + "]");
+      lines_.push_back(std::string(keyName) + "=" + value);
+    } else if (const int line = FindKey(header, keyName); line >= 0) {
+      std::string& text = lines_[static_cast<size_t>(line)];
+      text = text.substr(0, text.find('=') + 1) + value;
+    } else {
+      // After the section's last non-blank line, so blank separators stay put.
+      int insertAt = SectionEnd(header);
+      while (insertAt > header + 1 && TrimBlanks(lines_[static_cast<size_t>(insertAt - 1)]).empty()) --insertAt;
+      lines_.insert(lines_.begin() + insertAt, std::string(keyName) + "=" + value);
+    }
   }
   if (!Save()) {
     lines_ = before;
@@ -246,6 +261,7 @@ std::vector<std::string> IniFile::ReadSectionValues(std::string_view section) co
 
 bool IniFile::EraseSection(std::string_view section) {
   Refresh();
+  if (unreadable_) return false;
   const int header = FindSection(section);
   if (header < 0) return true;
   const std::vector<std::string> before = lines_;
@@ -259,6 +275,7 @@ bool IniFile::EraseSection(std::string_view section) {
 
 bool IniFile::DeleteKey(std::string_view section, std::string_view key) {
   Refresh();
+  if (unreadable_) return false;
   const int header = FindSection(section);
   if (header < 0) return true;
   const int line = FindKey(header, key);

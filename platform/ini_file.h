@@ -9,6 +9,7 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -29,9 +30,18 @@ class IniFile {
   // "0" is false, any other number true; the default when not a number.
   bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
 
+  // Why the file, which exists, cannot be read; empty when it reads or is
+  // missing. Such a file reads as empty and is never written over: a rewrite
+  // from what could not be read would lose everything it holds.
+  QString ReadProblem() const;
+
   // False when the value cannot be stored (a key or value that would break the
-  // file's lines) or the file cannot be written; the file is then unchanged.
+  // file's lines), the file cannot be read or cannot be written; the file is
+  // then unchanged.
   bool WriteString(std::string_view section, std::string_view key, std::string_view value);
+  // Several keys of one section in one rewrite of the file (a list of
+  // twenty entries is one write, not twenty). All or nothing.
+  bool WriteStrings(std::string_view section, const std::vector<std::pair<std::string, std::string>>& values);
   bool WriteInteger(std::string_view section, std::string_view key, int value);
   bool WriteBool(std::string_view section, std::string_view key, bool value);
 
@@ -74,6 +84,7 @@ class IniFile {
   mutable std::vector<std::string> lines_;
   mutable Stamp stamp_;
   mutable bool loaded_ = false;
+  mutable bool unreadable_ = false;
 };
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "records/finished_game_records.h"
 
-#include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
 #include "records/game_statistics.h"
 #include "records/hi_scores.h"
@@ -8,11 +7,10 @@
 
 FinishedGameRecords RecordFinishedGame(const FinishedGame& game, const std::function<void()>& singleGameValues) {
   FinishedGameRecords records;
-  records.logWritten = AppendStatLog(game.won, game.seconds, game.date, game.time);
-  records.statisticsWritten = UpdateGameStatistics(game.won);
+  records.logWritten = AppendStatLog(game);
+  records.statisticsWritten = UpdateGameStatistics(game);
   if (singleGameValues) singleGameValues();
-  records.hiScorePosition =
-      RecordHiScore(true, StrToIntDef(GetCfgField(62, 4), -1), TrimLeftBlanks(GetCfgField(77, 30)), false, false,
-                    game.time, game.date, game.seconds, StrToIntDef(GetCfgField(122, 6), 0), GetCfgField(120, 2));
+  records.hiScorePosition = RecordHiScore(true, game.game, game.player, game.dealNumber, game.won, game.time, game.date,
+                                          game.seconds, StrToIntDef(game.score, 0), game.scoringMode);
   return records;
 }

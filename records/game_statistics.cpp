@@ -5,6 +5,7 @@
 #include "foundation/cfg_record.h"
 #include "foundation/stat_files.h"
 #include "foundation/text_utils.h"
+#include "records/damaged_records.h"
 #include "records/record_context.h"
 #include "records/record_file.h"
 
@@ -29,9 +30,9 @@ constexpr std::array<Field, 7> kFields{{
     {43, 12, &GameStatistics::totalScore},
 }};
 
-std::string CurrentPlayer() { return TrimLeftBlanks(GetCfgField(77, 30)); }
-int CurrentGame() { return StrToIntDef(GetCfgField(62, 4), -1); }
-long long RunCounter(int pos) { return StrToIntDef(GetCfgField(pos, 4), 0); }
+std::string CurrentPlayer() { return TrimLeftBlanks(GetCfgField(cfg_field::kPlayer)); }
+int CurrentGame() { return StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1); }
+long long RunCounter(CfgField counter) { return StrToIntDef(GetCfgField(counter), 0); }
 
 }  // namespace
 
@@ -50,15 +51,17 @@ bool ParseGameStatisticsRecord(std::string_view record, GameStatistics& stats) {
   return true;
 }
 
-bool UpdateGameStatistics(bool won) {
+bool UpdateGameStatistics(const FinishedGame& game) {
   if (!RecordsMayBeWritten()) return true;
-  const int game = CurrentGame();
-  if (game < 0) return true;
-  const std::string section = IntToStrZero(game, 4);
-  const std::string player = CurrentPlayer();
+  if (game.game < 0) return true;
+  const std::string section = IntToStrZero(game.game, 4);
+  const std::string& player = game.player;
 
   RecordFile file(RecordFileName(kStatisticsFile));
   if (!file.Load()) return false;
+  // A damaged header would leave the game's records out of reach, and a new
+  // section of the same number after them.
+  if (!RepairLoadedRecordFile(file, MendStatisticsSectionHeaders)) return false;
 
   GameStatistics stats;
   std::string record;
@@ -66,9 +69,9 @@ bool UpdateGameStatistics(bool won) {
   // The fields read before the damage count on; what it holds is kept aside.
   if (damaged) file.KeepDamagedCopy();
 
-  stats.runWon = RunCounter(112);
-  stats.runLost = RunCounter(116);
-  if (won) {
+  stats.runWon = RunCounter(cfg_field::kGamesWonThisRun);
+  stats.runLost = RunCounter(cfg_field::kGamesLostThisRun);
+  if (game.won) {
     ++stats.won;
     ++stats.currentWinning;
     stats.currentLosing = 0;
@@ -81,13 +84,13 @@ bool UpdateGameStatistics(bool won) {
   }
   if (stats.currentWinning > stats.longestWinning) stats.longestWinning = stats.currentWinning;
   if (stats.currentLosing > stats.longestLosing) stats.longestLosing = stats.currentLosing;
-  stats.totalScore += StrToIntDef(GetCfgField(122, 6), 0);
+  stats.totalScore += StrToIntDef(game.score, 0);
 
   if (!file.Exists()) file.StartNew(kVersionSection);
   if (!file.SetValue(section, player, FormatGameStatisticsRecord(stats))) return false;
   if (!file.Save()) return false;
-  SetCfgField(112, 4, IntToStrZero(stats.runWon, 4));
-  SetCfgField(116, 4, IntToStrZero(stats.runLost, 4));
+  SetCfgField(cfg_field::kGamesWonThisRun, IntToStrZero(stats.runWon, 4));
+  SetCfgField(cfg_field::kGamesLostThisRun, IntToStrZero(stats.runLost, 4));
   return true;
 }
 
@@ -102,8 +105,8 @@ GameStatistics ReadGameStatistics(int handle, int game, const std::string& playe
     stats = read;
   }
   if (name == CurrentPlayer() && game == CurrentGame()) {
-    stats.runWon = RunCounter(112);
-    stats.runLost = RunCounter(116);
+    stats.runWon = RunCounter(cfg_field::kGamesWonThisRun);
+    stats.runLost = RunCounter(cfg_field::kGamesLostThisRun);
   }
   return stats;
 }

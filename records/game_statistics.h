@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/sectioned_data_file.h"
+#include "records/finished_game.h"
 
 // Also spelled "DATA\\STAT.DAT"; a new file takes the spelling of its creator.
 inline constexpr const char* kStatisticsFile = "Data\\Stat.dat";
@@ -30,13 +31,13 @@ std::string FormatGameStatisticsRecord(const GameStatistics& stats);
 // it and the later fields stay 0. False when that happened.
 bool ParseGameStatisticsRecord(std::string_view record, GameStatistics& stats);
 
-// Counts the finished game for the current player (settings 77) in the
-// current game (62) with its score (122), and the run counters (112, 116).
+// Counts the finished game for its player in its game with its score, and the
+// run counters of the settings store (games won and lost since start-up).
 // Skipped while records may not be written. True when written or skipped;
 // false (after its own message) when the file could not be written. A
 // damaged record is counted from its readable fields on, and the file as it
 // was is kept beside it as a ".bad" copy.
-bool UpdateGameStatistics(bool won);
+bool UpdateGameStatistics(const FinishedGame& game);
 
 // The player's record for the game; the run counters only for the current
 // player and game. With kOpenByName the file is created when missing.

@@ -1,6 +1,5 @@
 #include "records/game_won_totals.h"
 
-#include "engine/main_game.h"
 #include "foundation/sectioned_data_file.h"
 #include "foundation/text_utils.h"
 #include "records/game_statistics.h"
@@ -19,8 +18,7 @@ GameWonTotals ComputeGameWonTotals(long long won, long long lost) {
   return t;
 }
 
-GameWonTotals ReadGameWonTotals(const std::string& gameName, const std::string& player) {
-  const int game = MainGame().GetGameNumberByName(TrimRightBlanks(gameName));
+GameWonTotals ReadGameWonTotals(int game, const std::string& player) {
   if (game < 0) return ComputeGameWonTotals(0, 0);
   const GameStatistics stats = ReadGameStatistics(kOpenByName, game, player);
   return ComputeGameWonTotals(stats.won, stats.lost);

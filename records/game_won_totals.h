@@ -18,9 +18,9 @@ struct GameWonTotals {
 };
 
 GameWonTotals ComputeGameWonTotals(long long won, long long lost);
-// The player's totals in the game named (trailing blanks ignored); zeros for
-// an unknown game or a player without a record.
-GameWonTotals ReadGameWonTotals(const std::string& gameName, const std::string& player);
+// The player's totals in the game; zeros for no game (-1) or a player without
+// a record.
+GameWonTotals ReadGameWonTotals(int game, const std::string& player);
 
 // The caption words of the totals: entries 1905 "Won", 1906 "Lost", 1907
 // "Total", 1908 "Percentage" of the program's string table.

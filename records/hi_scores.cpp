@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "foundation/cfg_record.h"
-#include "foundation/game_state.h"
 #include "foundation/stat_files.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
+#include "records/damaged_records.h"
 #include "records/overall_score.h"
 #include "records/record_context.h"
 #include "records/record_file.h"
@@ -72,8 +72,9 @@ void Announce(bool isGame, int number, int position) {
   const RecordHooks& hooks = GetRecordHooks();
   if (isGame) {
     if (!hooks.announceHiScore) return;
-    hooks.announceHiScore(number, position, "Congratulations! Your score has made the \"" + GetCfgField(189, 50) +
-                                                "\" Hi-Scores list!");
+    hooks.announceHiScore(
+        number, position,
+        "Congratulations! Your score has made the \"" + GetCfgField(cfg_field::kGameName) + "\" Hi-Scores list!");
   } else if (hooks.announceSeriesHiScore) {
     const std::string name = hooks.seriesName ? TrimRightBlanks(hooks.seriesName(number)) : std::string();
     hooks.announceSeriesHiScore(number, position, "Your score has made the \"" + name + "\" Series Hi-Scores list!");
@@ -122,6 +123,7 @@ void LoadHiScoreList(bool isGame, int number, const std::string& scoringMode, St
     list = FullWidth({});
     return;
   }
+  RepairLoadedRecordFile(file, DropGarbledHiScoreEntries);
   const StringList stored = ReadList(file, number, scoringMode);
   list = stored;
   MakeDefaultsFor(isGame, list.front(), list, number);
@@ -133,7 +135,7 @@ void LoadHiScoreList(bool isGame, int number, const std::string& scoringMode, St
   }
 }
 
-int RecordHiScore(bool isGame, int number, const std::string& player, bool seriesFlag, bool seriesWon,
+int RecordHiScore(bool isGame, int number, const std::string& player, const std::string& field, bool won,
                   const QTime& timeOfDay, const QDate& date, long long seconds, long long score,
                   const std::string& scoringMode) {
   if (!RecordsMayBeWritten()) return -1;
@@ -141,17 +143,15 @@ int RecordHiScore(bool isGame, int number, const std::string& player, bool serie
   RecordFile file(ListFile(isGame));
   int position = -1;
   if (file.Load()) {
+    RepairLoadedRecordFile(file, DropGarbledHiScoreEntries);
     StringList list = ReadList(file, number, scoringMode);
-    const std::string entry =
-        isGame ? BuildHiScoreEntry(score, seconds, date, timeOfDay, player, GetCfgField(153, 15),
-                                   GetGameFlag(game_flag::kWonByLastMove))
-               : BuildHiScoreEntry(score, seconds, date, timeOfDay, player, seriesFlag ? "Y" : "N", seriesWon);
+    const std::string entry = BuildHiScoreEntry(score, seconds, date, timeOfDay, player, field, won);
     const bool defaultsMade = MakeDefaultsFor(isGame, list.front(), list, number);
     position = InsertHiScoreEntry(list, entry);
     if ((defaultsMade || position >= 0) && !StoreList(file, number, scoringMode, list)) position = -1;
   }
   if (isGame) UpdateOverallScore(number, player, kOverallAdd, seconds, score);
-  if (position >= 0 && GetCfgField(186, 1) != "N") Announce(isGame, number, position);
+  if (position >= 0 && GetCfgField(cfg_field::kConfirmHiScoreEntry) != "N") Announce(isGame, number, position);
   return position;
 }
 
@@ -210,8 +210,8 @@ bool SetConfirmEnterHiScoresOff() {
       "\"Customize\" dialog box.";
   request.buttons = platform::MsgButtons::OkCancel;
   if (platform::ShowMessageBox(request) != platform::kResultOk) return false;
-  platform::IniFile cfg(GetCfgField(501, 200) + GetCfgField(1, 20));
+  platform::IniFile cfg(CfgFilePath());
   cfg.WriteString("Preference", "ConfirmEnterHiScores", "N");
-  SetCfgField(186, 1, "N");
+  SetCfgField(cfg_field::kConfirmHiScoreEntry, "N");
   return true;
 }

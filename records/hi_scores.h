@@ -37,14 +37,13 @@ int InsertHiScoreEntry(StringList& list, const std::string& entry);
 // it and the statistics are enabled.
 void LoadHiScoreList(bool isGame, int number, const std::string& scoringMode, StringList& list);
 
-// Offers a finished game (or series) to its list. For a game the result is
-// won when GameFlags 8 is set and `field` is the deal number (settings 153);
-// for a series the flag character is "Y" when `seriesFlag` and the result
-// `seriesWon`. Feeds the overall score for a game, and announces an entry
-// through the hooks unless "ConfirmEnterHiScores" is "N". Returns the
-// 0-based position, or -1 (no place, records disabled, or the list could not
-// be written, which is reported).
-int RecordHiScore(bool isGame, int number, const std::string& player, bool seriesFlag, bool seriesWon,
+// Offers a finished game (or series) to its list. The entry's field is the
+// deal number for a game, "Y" or "N" for a series; `won` its result. Feeds
+// the overall score for a game, and announces an entry through the hooks
+// unless "ConfirmEnterHiScores" is "N". Returns the 0-based position, or -1
+// (no place, records disabled, or the list could not be written, which is
+// reported).
+int RecordHiScore(bool isGame, int number, const std::string& player, const std::string& field, bool won,
                   const QTime& timeOfDay, const QDate& date, long long seconds, long long score,
                   const std::string& scoringMode);
 

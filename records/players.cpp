@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
 #include "foundation/sectioned_data_file.h"
 #include "platform/file_io.h"
@@ -130,7 +131,7 @@ bool SavePlayersList(const StringList& players) {
 }
 
 bool StoreCurrentPlayer(const std::string& player) {
-  SetCfgField(kCfgCurrentPlayer, kPlayerNameLength, player);
+  SetCfgField(cfg_field::kPlayer, player);
   platform::IniFile cfg(RecordFileName(kConfigFile));
   return cfg.WriteString("Preference", "UserDefault", player);
 }

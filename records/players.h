@@ -8,7 +8,6 @@
 
 inline constexpr int kMaxPlayers = 20;
 inline constexpr int kPlayerNameLength = 30;
-inline constexpr int kCfgCurrentPlayer = 77;  // settings field, 30 characters
 
 // The non-empty names of "User001" to "User020", sorted.
 StringList LoadPlayers();

@@ -25,7 +25,7 @@ bool RecordsMayBeWritten() {
   return !state.statisticsDisabled && state.gameStarted != 0;
 }
 
-std::string RecordFileName(const std::string& name) { return GetCfgField(501, 200) + name; }
+std::string RecordFileName(const std::string& name) { return GetCfgField(cfg_field::kProgramFolder) + name; }
 
 std::string RecordDate(const QDate& date) {
   return IntToStrZero(date.year(), 4) + IntToStrZero(date.month(), 2) + IntToStrZero(date.day(), 2);

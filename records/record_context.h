@@ -45,7 +45,7 @@ RecordGameState CurrentRecordGameState();
 // then no record keeper writes anything.
 bool RecordsMayBeWritten();
 
-// A path of the program's records under the program folder (field 501).
+// A path of the program's records under the program folder (cfg_field::kProgramFolder).
 std::string RecordFileName(const std::string& name);
 
 // "yyyymmdd" and the time of day as hours, minutes and seconds of two digits

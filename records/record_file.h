@@ -5,12 +5,13 @@
 // a file therefore lands at once or not at all: an interrupted write leaves
 // the old file, never a mixture.
 //
-// The layout rules are those of the foundation's sectioned files: a header
+// The file is read by the foundation's reader of sectioned files (a header
 // counts only as a whole line, a section's body ends at the first line that
-// begins with "[", and a key matches a line only when "=" follows it.
+// begins with "[", and a key matches a line only when "=" follows it).
 #include <string>
 #include <string_view>
 
+#include "foundation/sectioned_data_file.h"
 #include "foundation/text_utils.h"
 
 class RecordFile {
@@ -53,6 +54,10 @@ class RecordFile {
   // or `to` could not be read back as a section name.
   bool RenameSection(std::string_view from, std::string_view to);
 
+  // Puts new content in place of the old (a repair that rebuilt the lines);
+  // Save writes it.
+  void ReplaceBytes(std::string bytes) { bytes_ = std::move(bytes); }
+
   // Writes the content back through a temporary file and a rename; on failure
   // shows the write error and leaves the file on disk as it was.
   bool Save();
@@ -60,12 +65,7 @@ class RecordFile {
   bool KeepDamagedCopy() const;
 
  private:
-  struct Span {
-    size_t headerStart = 0;
-    size_t bodyStart = 0;
-    size_t bodyEnd = 0;
-  };
-  bool Locate(std::string_view section, Span& span) const;
+  std::string_view Body(const SectionSpan& span) const;
 
   std::string fileName_;
   std::string bytes_;

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
 #include "platform/ansi_text.h"
 #include "platform/file_io.h"
@@ -53,23 +52,23 @@ bool ReportAppendFailure(const std::string& fileName, int code) {
 
 }  // namespace
 
-std::string BuildStatLogLine(bool won, long long seconds, const QDate& date, const QTime& time) {
+std::string BuildStatLogLine(const FinishedGame& game) {
   std::string line;
-  line += RecordDate(date) + " ";
-  line += RecordTimeOfDay(time) + " ";
-  line += IntToStrZero(seconds, 6) + " ";
-  line += IntToStrZero(StrToIntDef(GetCfgField(62, 4), 0), 4) + " ";
-  line += FixWidth(GetCfgField(189, 50), 50) + " ";
-  line += FixWidth(GetCfgField(77, 30), 30) + " ";
-  line += won ? "Won  " : "Lost ";
-  line += FixWidth(GetCfgField(120, 2), 2) + " ";
-  line += FixWidth(GetCfgField(122, 6), 6) + " ";
-  line += FixWidth(GetCfgField(153, 15), 15) + " ";
+  line += RecordDate(game.date) + " ";
+  line += RecordTimeOfDay(game.time) + " ";
+  line += IntToStrZero(game.seconds, 6) + " ";
+  line += IntToStrZero(game.game, 4) + " ";
+  line += FixWidth(game.gameName, 50) + " ";
+  line += FixWidth(game.player, 30) + " ";
+  line += game.won ? "Won  " : "Lost ";
+  line += FixWidth(game.scoringMode, 2) + " ";
+  line += FixWidth(game.score, 6) + " ";
+  line += FixWidth(game.dealNumber, 15) + " ";
   line += "0610";
   return line;
 }
 
-bool AppendStatLog(bool won, long long seconds, const QDate& date, const QTime& time) {
+bool AppendStatLog(const FinishedGame& game) {
   if (!RecordsMayBeWritten()) return true;
   const std::string fileName = RecordFileName(kStatLogFile);
   const QString realPath = platform::ResolvePath(fileName);
@@ -84,7 +83,7 @@ bool AppendStatLog(bool won, long long seconds, const QDate& date, const QTime& 
   char last = '\n';
   if (oldSize > 0 && ::pread(file.Get(), &last, 1, oldSize - 1) != 1) return ReportAppendFailure(fileName, errno);
   if (last != '\n' && last != '\r') text = "\r\n";
-  text += BuildStatLogLine(won, seconds, date, time) + "\r\n";
+  text += BuildStatLogLine(game) + "\r\n";
   if (WriteAllAt(file.Get(), text, oldSize)) return true;
   const int code = errno;
   // The log keeps whole lines only: what was written of this one goes again.

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kCfgSoundAbout = 142;  // settings field: "Sounds_About", 1 character
 constexpr const char* kVersionLine = "Version 6.10 for Linux";
 constexpr const char* kLinkKindProperty = "qbLinkKind";
 constexpr const char* kLinkTextProperty = "qbLinkText";
@@ -109,7 +108,7 @@ void TfrmAbout::showEvent(QShowEvent* e) {
   repaint();
   if (!soundPlayed_) {
     soundPlayed_ = true;
-    PlaySoundByName("About", GetCfgField(kCfgSoundAbout, 1) == "Y");
+    PlaySoundByName("About", GetCfgField(cfg_field::kSoundsAbout) == "Y");
   }
 }
 

@@ -5,15 +5,13 @@
 
 namespace {
 
-constexpr int kBookmarkField = 701;
-constexpr int kBookmarkWidth = 200;
 
 }  // namespace
 
 bool WriteBookmark(const SavedGame& game, std::string* error) {
   std::string name;
   // A name longer than the field could not be found again.
-  if (!MakeTempFileName("", "~so", name) || static_cast<int>(name.size()) > kBookmarkWidth) {
+  if (!MakeTempFileName("", "~so", name) || static_cast<int>(name.size()) > cfg_field::kBookmarkFile.len) {
     if (!name.empty()) DeleteFileByName(name);
     if (error) *error = "The bookmark could not be written: no temporary file.";
     return false;
@@ -23,11 +21,11 @@ bool WriteBookmark(const SavedGame& game, std::string* error) {
     return false;
   }
   DeleteBookmarkFile();
-  SetCfgField(kBookmarkField, kBookmarkWidth, name);
+  SetCfgField(cfg_field::kBookmarkFile, name);
   return true;
 }
 
-std::string BookmarkFileName() { return GetCfgField(kBookmarkField, kBookmarkWidth); }
+std::string BookmarkFileName() { return GetCfgField(cfg_field::kBookmarkFile); }
 
 SavedGameDecodeResult ReadBookmark() {
   const std::string name = BookmarkFileName();
@@ -42,5 +40,5 @@ SavedGameDecodeResult ReadBookmark() {
 void DeleteBookmarkFile() {
   const std::string name = BookmarkFileName();
   if (!name.empty()) DeleteFileByName(name);
-  SetCfgField(kBookmarkField, kBookmarkWidth, "");
+  SetCfgField(cfg_field::kBookmarkFile, "");
 }

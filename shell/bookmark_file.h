@@ -1,7 +1,7 @@
 #pragma once
 // The bookmark: the game in progress written to a temporary saved-game file
 // ("~so" in the system's temporary folder), whose name the settings store
-// keeps at position 701. Only the newest bookmark is kept on disk: a new one
+// keeps in cfg_field::kBookmarkFile. Only the newest bookmark is kept on disk: a new one
 // deletes the file of the one before, and the end of the game (or a hold)
 // deletes the last.
 #include <string>

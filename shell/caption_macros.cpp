@@ -4,8 +4,9 @@
 #include "foundation/text_utils.h"
 
 std::string MainCaptionText() {
-  std::string caption = std::string(kProgramTitle) + " [" + GetCfgField(189, 50) + "]  [" + GetCfgField(77, 30) + "]";
-  const std::string deal = GetCfgField(153, 15);
+  std::string caption = std::string(kProgramTitle) + " [" + GetCfgField(cfg_field::kGameName) + "]  [" +
+                        GetCfgField(cfg_field::kPlayer) + "]";
+  const std::string deal = GetCfgField(cfg_field::kDealNumber);
   if (!deal.empty()) caption += "  [" + deal + "]";
   return caption;
 }

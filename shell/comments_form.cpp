@@ -25,10 +25,6 @@
 
 namespace {
 
-constexpr int kCfgGame = 62;         // settings field: the current game's number, 4 characters
-constexpr int kCfgGameWidth = 4;
-constexpr int kCfgDealNumber = 153;  // settings field: the deal number, 15 characters
-constexpr int kCfgDealNumberWidth = 15;
 constexpr int kNameRole = Qt::UserRole + 1;
 constexpr int kSignGap = 10;  // pixels between a game's name and its note sign
 
@@ -192,7 +188,7 @@ TfrmComments::TfrmComments(QWidget* owner) : C_TAdvancedForm(owner) {
 
 void TfrmComments::FillGameComboBox() {
   StringList names;
-  const int game = StrToIntDef(TrimRightBlanks(GetCfgField(kCfgGame, kCfgGameWidth)), -1);
+  const int game = StrToIntDef(TrimRightBlanks(GetCfgField(cfg_field::kGameNumber)), -1);
   const int selected = MainGame().SortedGameNamesSelecting(game, names);
   const QSignalBlocker block(cboGames);
   cboGames->clear();
@@ -264,7 +260,7 @@ void TfrmComments::tbCancelClick() {
 }
 
 void TfrmComments::tbGameNumberClick() {
-  InsertAtCaret(rchEdit, "[ Game number = " + GetCfgField(kCfgDealNumber, kCfgDealNumberWidth) + " ]");
+  InsertAtCaret(rchEdit, "[ Game number = " + GetCfgField(cfg_field::kDealNumber) + " ]");
 }
 
 void TfrmComments::tbDateTimeClick() {

@@ -20,75 +20,77 @@ struct PreferenceKey {
   const char* key;
   Kind kind;
   const char* defaultValue;
-  int pos;
-  int width;
+  CfgField field;
 };
+
+// The toolbar keys take effect at once and have no place in the store.
+constexpr CfgField kNotStored{};
 
 // In the order start-up reads them.
 constexpr std::array kPreferenceKeys = {
-    PreferenceKey{"Show_ToolTips", Kind::Text, "Y", 244, 1},
-    PreferenceKey{"ToolBar_Large", Kind::Toolbar, "N", 0, 0},
-    PreferenceKey{"ToolBar_Flat", Kind::Toolbar, "Y", 0, 0},
-    PreferenceKey{"Back_Card", Kind::ZeroPadded, "11", 21, 3},
-    PreferenceKey{"Card", Kind::ZeroPadded, nullptr, 24, 3},
-    PreferenceKey{"Card_Size", Kind::Text, "B", 128, 1},
-    PreferenceKey{"Background_bmp", Kind::Text, "", 43, 4},
-    PreferenceKey{"Background_Fixed_Col", Kind::Number, "32768", 47, 15},
-    PreferenceKey{"Background_Col", Kind::Number, "-2147483633", 28, 15},
-    PreferenceKey{"Background_def", Kind::Text, "N", 27, 1},
-    PreferenceKey{"Fade_Background", Kind::Text, "Y", 135, 1},
-    PreferenceKey{"Customized_Background", Kind::NotEmptyFlag, "", 246, 1},
-    PreferenceKey{"Customized_Deck", Kind::NotEmptyFlag, "", 256, 1},
-    PreferenceKey{"Customized_Cards_Set", Kind::NotEmptyFlag, "", 257, 1},
-    PreferenceKey{"Game", Kind::ZeroPadded, "1", 62, 4},
-    PreferenceKey{"Game_name", Kind::Text, "Freecell", 189, 50},
-    PreferenceKey{"Show_Time", Kind::Text, "Y", 66, 1},
-    PreferenceKey{"Show_Score", Kind::Text, "Y", 136, 1},
-    PreferenceKey{"Cards_Animate", Kind::Text, "Y", 67, 1},
-    PreferenceKey{"Cards_Shadowed", Kind::Text, nullptr, 178, 1},
-    PreferenceKey{"Piles_TT", Kind::Text, "N", 179, 1},
-    PreferenceKey{"Automatic_FaceUp", Kind::Text, "Y", 239, 1},
-    PreferenceKey{"Deal_Animation", Kind::Text, "Y", 241, 1},
-    PreferenceKey{"Redeal_Animation", Kind::Text, "Y", 242, 1},
-    PreferenceKey{"Language", Kind::Number, "20000", 68, 6},
-    PreferenceKey{"Speed_Move_Card", Kind::ZeroPadded, "10", 74, 2},
-    PreferenceKey{"StatusBar", Kind::Text, "N", 76, 1},
-    PreferenceKey{"UserDefault", Kind::Text, "", 77, 30},
-    PreferenceKey{"Undo_Enabled", Kind::Text, "0", 137, 1},
-    PreferenceKey{"ConfirmQuitGame", Kind::Text, "N", 185, 1},
-    PreferenceKey{"ConfirmEnterHiScores", Kind::Text, "Y", 186, 1},
-    PreferenceKey{"Sounds_Enabled", Kind::Text, "Y", 141, 1},
-    PreferenceKey{"Sounds_About", Kind::Text, "Y", 142, 1},
-    PreferenceKey{"Sounds_Autoplay", Kind::Text, "Y", 143, 1},
-    PreferenceKey{"Sounds_CardDown", Kind::Text, "Y", 181, 1},
-    PreferenceKey{"Sounds_CardUp", Kind::Text, "Y", 182, 1},
-    PreferenceKey{"Sounds_NewHiScores", Kind::Text, "Y", 174, 1},
-    PreferenceKey{"Sounds_FaceUp", Kind::Text, "Y", 180, 1},
-    PreferenceKey{"Sounds_GameWon", Kind::Text, "Y", 144, 1},
-    PreferenceKey{"Sounds_HiScores", Kind::Text, "Y", 171, 1},
-    PreferenceKey{"Sounds_NewGame", Kind::Text, "Y", 145, 1},
-    PreferenceKey{"Sounds_Pairing", Kind::Text, "Y", 175, 1},
-    PreferenceKey{"Sounds_Redeal", Kind::Text, "Y", 183, 1},
-    PreferenceKey{"Sounds_Redeal_Without_Animation", Kind::Text, "Y", 252, 1},
-    PreferenceKey{"Sounds_Redo", Kind::Text, "Y", 146, 1},
-    PreferenceKey{"Sounds_Restart", Kind::Text, "Y", 147, 1},
-    PreferenceKey{"Sounds_Shuffle", Kind::Text, "Y", 149, 1},
-    PreferenceKey{"Sounds_Splash", Kind::Text, "Y", 148, 1},
-    PreferenceKey{"Sounds_Stock", Kind::Text, "Y", 176, 1},
-    PreferenceKey{"Sounds_Foundation", Kind::Text, "Y", 184, 1},
-    PreferenceKey{"Sounds_Tableau", Kind::Text, "Y", 177, 1},
-    PreferenceKey{"Sounds_Undo", Kind::Text, "Y", 151, 1},
-    PreferenceKey{"Random_Background", Kind::Text, "N", 152, 1},
-    PreferenceKey{"Random_Card", Kind::Text, "N", 187, 1},
-    PreferenceKey{"Random_Deck", Kind::Text, "N", 188, 1},
-    PreferenceKey{"VertScrollBar", Kind::Text, "Y", 243, 1},
-    PreferenceKey{"ShowPilesSize", Kind::Text, "N", 245, 1},
-    PreferenceKey{"Show_Main_Popup_Menu", Kind::Text, "Y", 253, 1},
-    PreferenceKey{"Show_Partial_Hidden_Card", Kind::Text, "Y", 255, 1},
-    PreferenceKey{"RightClick_To_Foundations", Kind::Text, "Y", 247, 1},
-    PreferenceKey{"RightClick_To_Tableaus", Kind::Text, "Y", 248, 1},
-    PreferenceKey{"DoubleClick_To_Foundations", Kind::Text, "Y", 249, 1},
-    PreferenceKey{"DoubleClick_To_Tableaus", Kind::Text, "N", 251, 1},
+    PreferenceKey{"Show_ToolTips", Kind::Text, "Y", cfg_field::kShowToolTips},
+    PreferenceKey{"ToolBar_Large", Kind::Toolbar, "N", kNotStored},
+    PreferenceKey{"ToolBar_Flat", Kind::Toolbar, "Y", kNotStored},
+    PreferenceKey{"Back_Card", Kind::ZeroPadded, "11", cfg_field::kCardBack},
+    PreferenceKey{"Card", Kind::ZeroPadded, nullptr, cfg_field::kCardSet},
+    PreferenceKey{"Card_Size", Kind::Text, "B", cfg_field::kCardSize},
+    PreferenceKey{"Background_bmp", Kind::Text, "", cfg_field::kBackgroundPicture},
+    PreferenceKey{"Background_Fixed_Col", Kind::Number, "32768", cfg_field::kFixedBackgroundColour},
+    PreferenceKey{"Background_Col", Kind::Number, "-2147483633", cfg_field::kBackgroundColour},
+    PreferenceKey{"Background_def", Kind::Text, "N", cfg_field::kDefaultBackground},
+    PreferenceKey{"Fade_Background", Kind::Text, "Y", cfg_field::kFadeBackground},
+    PreferenceKey{"Customized_Background", Kind::NotEmptyFlag, "", cfg_field::kCustomizedBackground},
+    PreferenceKey{"Customized_Deck", Kind::NotEmptyFlag, "", cfg_field::kCustomizedCardBack},
+    PreferenceKey{"Customized_Cards_Set", Kind::NotEmptyFlag, "", cfg_field::kCustomizedCardSet},
+    PreferenceKey{"Game", Kind::ZeroPadded, "1", cfg_field::kGameNumber},
+    PreferenceKey{"Game_name", Kind::Text, "Freecell", cfg_field::kGameName},
+    PreferenceKey{"Show_Time", Kind::Text, "Y", cfg_field::kShowTime},
+    PreferenceKey{"Show_Score", Kind::Text, "Y", cfg_field::kShowScore},
+    PreferenceKey{"Cards_Animate", Kind::Text, "Y", cfg_field::kCardsAnimate},
+    PreferenceKey{"Cards_Shadowed", Kind::Text, nullptr, cfg_field::kCardsShadowed},
+    PreferenceKey{"Piles_TT", Kind::Text, "N", cfg_field::kIrregularPiles},
+    PreferenceKey{"Automatic_FaceUp", Kind::Text, "Y", cfg_field::kAutomaticFaceUp},
+    PreferenceKey{"Deal_Animation", Kind::Text, "Y", cfg_field::kDealAnimation},
+    PreferenceKey{"Redeal_Animation", Kind::Text, "Y", cfg_field::kRedealAnimation},
+    PreferenceKey{"Language", Kind::Number, "20000", cfg_field::kLanguage},
+    PreferenceKey{"Speed_Move_Card", Kind::ZeroPadded, "10", cfg_field::kCardMoveSpeed},
+    PreferenceKey{"StatusBar", Kind::Text, "N", cfg_field::kStatusBar},
+    PreferenceKey{"UserDefault", Kind::Text, "", cfg_field::kPlayer},
+    PreferenceKey{"Undo_Enabled", Kind::Text, "0", cfg_field::kUndoEnabled},
+    PreferenceKey{"ConfirmQuitGame", Kind::Text, "N", cfg_field::kConfirmQuitGame},
+    PreferenceKey{"ConfirmEnterHiScores", Kind::Text, "Y", cfg_field::kConfirmHiScoreEntry},
+    PreferenceKey{"Sounds_Enabled", Kind::Text, "Y", cfg_field::kSoundsEnabled},
+    PreferenceKey{"Sounds_About", Kind::Text, "Y", cfg_field::kSoundsAbout},
+    PreferenceKey{"Sounds_Autoplay", Kind::Text, "Y", cfg_field::kSoundsAutoplay},
+    PreferenceKey{"Sounds_CardDown", Kind::Text, "Y", cfg_field::kSoundsCardDown},
+    PreferenceKey{"Sounds_CardUp", Kind::Text, "Y", cfg_field::kSoundsCardUp},
+    PreferenceKey{"Sounds_NewHiScores", Kind::Text, "Y", cfg_field::kSoundsNewHiScores},
+    PreferenceKey{"Sounds_FaceUp", Kind::Text, "Y", cfg_field::kSoundsFaceUp},
+    PreferenceKey{"Sounds_GameWon", Kind::Text, "Y", cfg_field::kSoundsGameWon},
+    PreferenceKey{"Sounds_HiScores", Kind::Text, "Y", cfg_field::kSoundsHiScores},
+    PreferenceKey{"Sounds_NewGame", Kind::Text, "Y", cfg_field::kSoundsNewGame},
+    PreferenceKey{"Sounds_Pairing", Kind::Text, "Y", cfg_field::kSoundsPairing},
+    PreferenceKey{"Sounds_Redeal", Kind::Text, "Y", cfg_field::kSoundsRedeal},
+    PreferenceKey{"Sounds_Redeal_Without_Animation", Kind::Text, "Y", cfg_field::kSoundsRedealWithoutAnimation},
+    PreferenceKey{"Sounds_Redo", Kind::Text, "Y", cfg_field::kSoundsRedo},
+    PreferenceKey{"Sounds_Restart", Kind::Text, "Y", cfg_field::kSoundsRestart},
+    PreferenceKey{"Sounds_Shuffle", Kind::Text, "Y", cfg_field::kSoundsShuffle},
+    PreferenceKey{"Sounds_Splash", Kind::Text, "Y", cfg_field::kSoundsSplash},
+    PreferenceKey{"Sounds_Stock", Kind::Text, "Y", cfg_field::kSoundsStock},
+    PreferenceKey{"Sounds_Foundation", Kind::Text, "Y", cfg_field::kSoundsFoundation},
+    PreferenceKey{"Sounds_Tableau", Kind::Text, "Y", cfg_field::kSoundsTableau},
+    PreferenceKey{"Sounds_Undo", Kind::Text, "Y", cfg_field::kSoundsUndo},
+    PreferenceKey{"Random_Background", Kind::Text, "N", cfg_field::kRandomBackground},
+    PreferenceKey{"Random_Card", Kind::Text, "N", cfg_field::kRandomCardSet},
+    PreferenceKey{"Random_Deck", Kind::Text, "N", cfg_field::kRandomCardBack},
+    PreferenceKey{"VertScrollBar", Kind::Text, "Y", cfg_field::kVertScrollBar},
+    PreferenceKey{"ShowPilesSize", Kind::Text, "N", cfg_field::kShowPilesSize},
+    PreferenceKey{"Show_Main_Popup_Menu", Kind::Text, "Y", cfg_field::kShowMainPopupMenu},
+    PreferenceKey{"Show_Partial_Hidden_Card", Kind::Text, "Y", cfg_field::kShowPartialHiddenCard},
+    PreferenceKey{"RightClick_To_Foundations", Kind::Text, "Y", cfg_field::kRightClickToFoundations},
+    PreferenceKey{"RightClick_To_Tableaus", Kind::Text, "Y", cfg_field::kRightClickToTableaus},
+    PreferenceKey{"DoubleClick_To_Foundations", Kind::Text, "Y", cfg_field::kDoubleClickToFoundations},
+    PreferenceKey{"DoubleClick_To_Tableaus", Kind::Text, "N", cfg_field::kDoubleClickToTableaus},
 };
 
 constexpr const char* kSection = "Preference";
@@ -110,19 +112,19 @@ void LoadPreferenceSettings(const platform::IniFile& cfg, const PreferenceLoadHo
     switch (k.kind) {
       case Kind::Text: {
         const std::string value = cfg.ReadString(kSection, key, fallback);
-        SetCfgField(k.pos, k.width, value);
+        SetCfgField(k.field, value);
         if (key == "Cards_Animate") animateValue = value;
         if (key == "Card_Size" && hooks.afterCardSize) hooks.afterCardSize();
         break;
       }
       case Kind::Number:
-        SetCfgField(k.pos, k.width, IntToStr(cfg.ReadInteger(kSection, key, StrToIntDef(fallback, 0))));
+        SetCfgField(k.field, IntToStr(cfg.ReadInteger(kSection, key, StrToIntDef(fallback, 0))));
         break;
       case Kind::ZeroPadded:
-        SetCfgField(k.pos, k.width, IntToStrZero(cfg.ReadInteger(kSection, key, StrToIntDef(fallback, 0)), k.width));
+        SetCfgField(k.field, IntToStrZero(cfg.ReadInteger(kSection, key, StrToIntDef(fallback, 0)), k.field.len));
         break;
       case Kind::NotEmptyFlag:
-        SetCfgField(k.pos, k.width, cfg.ReadString(kSection, key, "").empty() ? "N" : "Y");
+        SetCfgField(k.field, cfg.ReadString(kSection, key, "").empty() ? "N" : "Y");
         break;
       case Kind::Toolbar:
         if (key == "ToolBar_Large") {
@@ -138,9 +140,10 @@ void LoadPreferenceSettings(const platform::IniFile& cfg, const PreferenceLoadHo
 }
 
 void RepairPreferenceSettings() {
-  if (StrToIntDef(GetCfgField(21, 3), -1) == 0) SetCfgField(21, 3, "001");
-  if (StrToIntDef(GetCfgField(28, 15), -1) == 0) SetCfgField(28, 15, IntToStr(kButtonFaceColor));
-  if (GetCfgField(43, 4).empty()) SetCfgField(43, 4, "0");
+  if (StrToIntDef(GetCfgField(cfg_field::kCardBack), -1) == 0) SetCfgField(cfg_field::kCardBack, "001");
+  if (StrToIntDef(GetCfgField(cfg_field::kBackgroundColour), -1) == 0)
+    SetCfgField(cfg_field::kBackgroundColour, IntToStr(kButtonFaceColor));
+  if (GetCfgField(cfg_field::kBackgroundPicture).empty()) SetCfgField(cfg_field::kBackgroundPicture, "0");
 }
 
 StartupSettings LoadStartupSettings(const platform::IniFile& cfg) {

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kCfgCardSpeed = 74;  // settings field, 2 digits
 constexpr int kDefaultCursor = 10;
 
 void SetTableCursor(TfrmMain& form, int code) {
@@ -30,10 +29,10 @@ void SetTableCursor(TfrmMain& form, int code) {
 // dialog is hidden; the stored speed comes back afterwards.
 void PreviewWinningAnimation(const TfrmCustomize& dialog) {
   RepaintMainWindows();
-  const std::string storedSpeed = GetCfgField(kCfgCardSpeed, 2);
-  SetCfgField(kCfgCardSpeed, 2, IntToStrZero(dialog.ChosenCardSpeed(), 2));
+  const std::string storedSpeed = GetCfgField(cfg_field::kCardMoveSpeed);
+  SetCfgField(cfg_field::kCardMoveSpeed, IntToStrZero(dialog.ChosenCardSpeed(), 2));
   PlayWinningAnimationInterruptible(dialog.ChosenWinningAnimation(), dialog.ChosenWinningSeconds());
-  SetCfgField(kCfgCardSpeed, 2, storedSpeed);
+  SetCfgField(cfg_field::kCardMoveSpeed, storedSpeed);
   RepaintMainWindows();
 }
 

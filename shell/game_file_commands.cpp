@@ -26,6 +26,7 @@
 #include "shell/main_form.h"
 #include "shell/newsletter.h"
 #include "shell/saved_game_state.h"
+#include "shell/tutor.h"
 #include "engine/scores.h"
 #include "view/back_buffer.h"
 #include "view/card_images.h"
@@ -118,7 +119,7 @@ bool SaveGameCommand() {
   request.folder = platform::FromAnsi(SavedGamesFolder());
   request.filter = QStringLiteral("Game (*.gam)");
   request.defaultSuffix = QStringLiteral("gam");
-  request.suggestedName = SuggestedSaveFileName(GetCfgField(189, 50), GetCfgField(153, 15));
+  request.suggestedName = SuggestedSaveFileName(GetCfgField(cfg_field::kGameName), GetCfgField(cfg_field::kDealNumber));
   QString file;
   for (;;) {
     file = AskForFileName(request);
@@ -178,7 +179,8 @@ bool OpenSavedGameFile(const std::string& name) {
 bool RestartGameCommand() {
   if (!GetGameFlag(game_flag::kGameInProgress)) return false;
   if (!GetGameFlag(game_flag::kWonByLastMove) &&
-      !AskOkCancel("Restart this game?\rGame number: " + GetCfgField(153, 15), platform::MsgIcon::Question)) {
+      !AskOkCancel("Restart this game?\rGame number: " + GetCfgField(cfg_field::kDealNumber),
+                   platform::MsgIcon::Question)) {
     RepaintMainWindows();
     return false;
   }
@@ -193,11 +195,11 @@ bool RestartGameCommand() {
     ClearHistory(kUndoHistory);
     ClearHistory(kRedoHistory);
     MainGame().SetWord(state::kStockPassCount, 1);
-    SetCfgField(122, 6, "0");
+    SetCfgField(cfg_field::kGameScore, "0");
     CheckSpecialGameState();
-    PlaySoundByName("Restart", GetCfgField(147, 1) == "Y");
+    PlaySoundByName("Restart", GetCfgField(cfg_field::kSoundsRestart) == "Y");
   }
-  if (TfrmMain* form = frmMain()) form->SyncAutoPlayMenu(StrToIntDef(GetCfgField(62, 4), -1));
+  if (TfrmMain* form = frmMain()) form->SyncAutoPlayMenu(StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1));
   // The restarted game's clock runs from zero.
   SetGameClockSeconds(0, true);
   StartNewGame(false, false, 1, false);
@@ -238,7 +240,8 @@ bool GoToBookmarkCommand() {
   }
   // A bookmark belongs to the game it was set in; another game's position
   // would not fit this table.
-  if (read.game->game != StrToIntDef(GetCfgField(62, 4), -1) || read.game->dealNumber != GetCfgField(153, 15)) {
+  if (read.game->game != StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1) ||
+      read.game->dealNumber != GetCfgField(cfg_field::kDealNumber)) {
     ShowInfo("The bookmark belongs to another game.");
     return false;
   }
@@ -289,6 +292,8 @@ bool ResumeHeldGameAtStart() {
 bool GameFileCommandAvailable(GameFileCommand) { return true; }
 
 void RunGameFileCommand(GameFileCommand command) {
+  // Nothing is saved or loaded in the middle of a move the demo is making.
+  if (IsEngineBusy()) return;
   switch (command) {
     case GameFileCommand::Save: SaveGameCommand(); break;
     case GameFileCommand::OpenSavedGame: OpenSavedGameCommand(); break;

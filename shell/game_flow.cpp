@@ -25,6 +25,7 @@
 #include "engine/pairing_selection.h"
 #include "engine/won_lost_tests.h"
 #include "records/finished_game_records.h"
+#include "shell/catalogue_commands.h"
 #include "shell/bookmark_file.h"
 #include "shell/card_counter_form.h"
 #include "shell/game_end_hooks.h"
@@ -89,9 +90,23 @@ std::string DealNumberOf(long long a, long long b) {
 void NewDealNumber() {
   const long long a = RandomBelow(9999999);
   const long long b = RandomBelow(999999);
-  SetCfgField(153, 15, DealNumberOf(a, b));
+  SetCfgField(cfg_field::kDealNumber, DealNumberOf(a, b));
   UpdateCaption();
 }
+
+namespace {
+
+bool RefuseDeal(TfrmMain* form) {
+  SetGameFlag(game_flag::kGameInProgress, 0);
+  SetGameFlag(game_flag::kNotPaused, 0);  // the clock stands
+  if (form) {
+    form->mnuPause->setEnabled(false);
+    form->RefreshGameClock();
+  }
+  return false;
+}
+
+}  // namespace
 
 bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   ScopedHourglass hourglass;
@@ -107,31 +122,36 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   MainGame().SetWord(state::kTutorMode, 0);
   MainGame().SetWord(state::kDealingFromStock, 0);
   RandomizeRowOffsets();
-  SetCfgField(138, 1, "0");
-  SetCfgField(139, 1, "0");
+  SetCfgField(cfg_field::kUndoUsed, "0");
+  SetCfgField(cfg_field::kRedoUsed, "0");
   MainGame().SetWord(state::kNewDealNumberMade, 0);
   if (prepare) {
-    if (Rule(rule::kDeckSize) == 0)
-      PrepareTable();
+    bool rulesReady = true;
+    if (Rule(rule::kDeckSize) == 0) rulesReady = PrepareTable();
     else BackupRuleArrays(true);
+    // Rules that could not be read (the user has been told which game) deal
+    // nothing: no game starts and no clock runs on an empty table.
+    if (!rulesReady) return RefuseDeal(form);
     SetGameFlag(game_flag::kNotPaused, 0);
     SetGameClockSeconds(0, false);
     MainGame().SetWord(state::kStockPassCount, 1);
-    SetCfgField(122, 6, "0");
+    SetCfgField(cfg_field::kGameScore, "0");
     if (dealMode == 2) {
       MainGame().SetWord(state::kNewDealNumberMade, 1);
       NewDealNumber();
     }
-    DealNewGame();
+    if (!DealNewGame()) return RefuseDeal(form);
   }
+  RecordDealInRecentLists();
   SetGameFlag(game_flag::kGameInProgress, 1);
   SetGameFlag(game_flag::kWonByLastMove, 0);
   if (IsCardCounterShown()) LayoutCardCounter();
-  if (!keepView && (GetCfgField(152, 1) == "Y" || GetCfgField(187, 1) == "Y" || GetCfgField(188, 1) == "Y"))
+  if (!keepView && (GetCfgField(cfg_field::kRandomBackground) == "Y" || GetCfgField(cfg_field::kRandomCardSet) == "Y" ||
+                    GetCfgField(cfg_field::kRandomCardBack) == "Y"))
     RandomizeAppearance();
   if (form) form->ShowScore(GetRunningScore());
   if (form) form->RefreshGameClock();
-  if (!keepView) DrawDealtTable(animateDeal && GetCfgField(241, 1) != "N");
+  if (!keepView) DrawDealtTable(animateDeal && GetCfgField(cfg_field::kDealAnimation) != "N");
   if (!GetGameFlag(game_flag::kNotPaused)) {
     if (prepare) StartGameClock();
     else ResumeGameClock();
@@ -166,23 +186,23 @@ void SaveCurrentGameChoice(platform::IniFile& cfg, int game, const std::string& 
 
 bool SelectCurrentGame(int game, const std::string& name, const std::string& player, int dealMode, bool save) {
   ScopedHourglass hourglass;
-  const bool gameChanged = StrToIntDef(GetCfgField(62, 4), -1) != game;
-  const bool playerChanged = GetCfgField(77, 30) != TrimRightBlanks(player);
+  const bool gameChanged = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1) != game;
+  const bool playerChanged = GetCfgField(cfg_field::kPlayer) != TrimRightBlanks(player);
   if (!gameChanged && !playerChanged && GetGameFlag(game_flag::kGameInProgress)) return false;
   if (!ConfirmAbandonGame()) return false;
   if (FinishGame()) return true;
   if (gameChanged || playerChanged) ResetCfgCounters();
   if (playerChanged) {
-    SetCfgField(77, 30, player);
+    SetCfgField(cfg_field::kPlayer, player);
     platform::IniFile cfg("DATA\\Cfg.dat");
     cfg.WriteString("Preference", "UserDefault", player);
     UpdateCaption();
   }
   if (gameChanged || MainGame().Word(state::kCardSizeTested) == 2) MainGame().SetWord(state::kCardSizeTested, 0);
-  SetCfgField(62, 4, IntToStr(game));
-  SetCfgField(189, 50, name);
-  if (gameChanged) PrepareTable();
+  SetCfgField(cfg_field::kGameNumber, IntToStr(game));
+  SetCfgField(cfg_field::kGameName, name);
   TfrmMain* form = frmMain();
+  if (gameChanged && !PrepareTable()) return RefuseDeal(form);
   if (form && !form->tbNew->isEnabled()) EnableGameMenus(true);
   if (form && gameChanged) form->SyncAutoPlayMenu(game);
   StartNewGame(true, true, dealMode, false);
@@ -203,7 +223,7 @@ bool ConfirmAbandonGame(const std::string& question) {
   if (GetGameFlag(game_flag::kWinningAnimationOn)) return false;
   if (MainGame().Word(state::kSeriesRunning) > 0 && GetGameEndHooks().askLeaveSeriesGame)
     return ConfirmAbandonSeriesGame();
-  if (GetCfgField(185, 1) == "N") return true;
+  if (GetCfgField(cfg_field::kConfirmQuitGame) == "N") return true;
   if (!GetGameFlag(game_flag::kGameInProgress) || GetGameFlag(game_flag::kWonByLastMove)) return true;
   platform::MessageRequest request;
   request.text = question.empty() ? "Quit this game?" : question;
@@ -256,7 +276,7 @@ void CelebrateWin() {
   if (MainWindowClosing()) return;
   ScopedInputFilter swallow(InputFilter::SwallowInputAndStopAnimation);
   SetGameFlag(game_flag::kWinningAnimationOn, 1);
-  PlaySoundByName("Won", GetCfgField(144, 1) == "Y");
+  PlaySoundByName("Won", GetCfgField(cfg_field::kSoundsGameWon) == "Y");
   if (GetGameFlag(game_flag::kWinningAnimationOn) && !MainWindowClosing())
     PlayWinningAnimationInterruptible(std::string(), 0);
   SetGameFlag(game_flag::kWinningAnimationOn, 0);
@@ -272,7 +292,7 @@ bool FinishGame() {
   }
   if (!GetGameFlag(game_flag::kGameInProgress)) return false;
   TfrmMain* form = frmMain();
-  const int game = StrToIntDef(GetCfgField(62, 4), -1);
+  const int game = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
   bool won = false;
   long long elapsed = 0;
   {
@@ -290,10 +310,15 @@ bool FinishGame() {
     if (special >= 36 && special <= 39 && hooks.memoryGameEnd) hooks.memoryGameEnd(won);
     if (won) AnnounceSpecialWin();
     // Each keeper writes or skips on its own and reports its own failure.
-    const std::string player = TrimLeftBlanks(GetCfgField(77, 30));
-    const std::string mode = GetCfgField(120, 2);
-    RecordFinishedGame(FinishedGame{won, elapsed, now.date(), now.time()}, [&] {
-      if (hooks.singleGameValues) hooks.singleGameValues(game, player, mode, won);
+    FinishedGame finished{won, elapsed, now.date(), now.time()};
+    finished.game = game;
+    finished.gameName = GetCfgField(cfg_field::kGameName);
+    finished.player = TrimLeftBlanks(GetCfgField(cfg_field::kPlayer));
+    finished.dealNumber = GetCfgField(cfg_field::kDealNumber);
+    finished.scoringMode = GetCfgField(cfg_field::kScoringMode);
+    finished.score = GetCfgField(cfg_field::kGameScore);
+    RecordFinishedGame(finished, [&] {
+      if (hooks.singleGameValues) hooks.singleGameValues(game, finished.player, finished.scoringMode, won);
     });
     if (won) RemoveWonGameFromFastSearch(game);
     UpdateChooserIcons(game);
@@ -325,8 +350,8 @@ bool FinishGame() {
 
 void ClearCurrentGame() {
   FinishGame();
-  SetCfgField(62, 4, "-1");
-  SetCfgField(189, 50, "");
+  SetCfgField(cfg_field::kGameNumber, "-1");
+  SetCfgField(cfg_field::kGameName, "");
   UpdateCaption();
   EnableGameMenus(false);
   if (MainWindowClosing()) return;

@@ -16,7 +16,7 @@ class ScopedHourglass {
   ScopedHourglass& operator=(const ScopedHourglass&) = delete;
 };
 
-// A new 13-digit deal number in settings field 153 (two random draws
+// A new 13-digit deal number in cfg_field::kDealNumber (two random draws
 // multiplied); the caption follows.
 void NewDealNumber();
 // The deal number of two draws: their product, 13 digits with leading zeros.

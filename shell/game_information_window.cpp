@@ -21,12 +21,13 @@ int RuleWord(const RuleWords& words, int rule) {
 }  // namespace
 
 void ShowGameInformationWindow(QWidget* owner) {
-  const int game = StrToIntDef(TrimRightBlanks(GetCfgField(62, 4)), -1);
-  const std::string player = TrimRightBlanks(GetCfgField(77, 30));
+  const int game = StrToIntDef(TrimRightBlanks(GetCfgField(cfg_field::kGameNumber)), -1);
+  const std::string player = TrimRightBlanks(GetCfgField(cfg_field::kPlayer));
   const RuleWords words = game >= 0 ? ReadAllRuleWords(game) : RuleWords{};
-  GameInformation info = GatherGameInformation(game, player, LoadPlayerNames(), GetCfgField(120, 2),
+  GameInformation info = GatherGameInformation(game, player, LoadPlayerNames(), GetCfgField(cfg_field::kScoringMode),
                                                RuleWord(words, kRuleChanceOne), RuleWord(words, kRuleChanceIn));
-  TfrmAboutGame dialog(game >= 0 ? TrimRightBlanks(GetCfgField(189, 50)) : std::string(), player, info, owner);
+  const std::string gameName = game >= 0 ? TrimRightBlanks(GetCfgField(cfg_field::kGameName)) : std::string();
+  TfrmAboutGame dialog(gameName, player, info, owner);
   dialog.exec();
   RepaintMainWindows();
 }

@@ -44,7 +44,7 @@ GameWonActions MainWindowActions() {
   };
   actions.restartGame = [] {
     if (MainWindowClosing()) return;
-    PlaySoundByName("Restart", GetCfgField(147, 1) == "Y");
+    PlaySoundByName("Restart", GetCfgField(cfg_field::kSoundsRestart) == "Y");
     // The same deal number deals the same table again.
     StartNewGame(true, true, 1, false);
   };

@@ -11,7 +11,8 @@ int main(int argc, char* argv[]) {
   platform::InstallWidgetMessageBoxes();
   platform::InstallFontSubstitutes();
   ProgramSession session;
-  if (!StartProgram(session)) return 0;
+  if (!StartProgram(session)) return 1;
+  CloseOnTerminationSignals(session);
   session.form->show();
   const int status = app.exec();
   // The engine's globals go only once no event of the window can reach them.

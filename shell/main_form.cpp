@@ -30,12 +30,14 @@
 #include "platform/message_box.h"
 #include "platform/tick_count.h"
 #include "shell/caption_macros.h"
+#include "shell/catalogue_commands.h"
 #include "shell/game_clock.h"
 #include "shell/game_end_hooks.h"
 #include "shell/game_flow.h"
 #include "shell/main_startup.h"
 #include "shell/memory_end.h"
 #include "shell/shell_hosts.h"
+#include "shell/tutor.h"
 #include "view/back_buffer.h"
 #include "view/board_scroll_bar.h"
 #include "view/pause_screen.h"
@@ -80,6 +82,7 @@ OpenGameHooks ChooserHooks() {
   OpenGameHooks hooks;
   if (GameFileCommandAvailable(GameFileCommand::OpenSavedGame))
     hooks.openSavedGame = [] { RunGameFileCommand(GameFileCommand::OpenSavedGame); };
+  AddCatalogueChooserHooks(hooks);
   return hooks;
 }
 
@@ -311,7 +314,7 @@ void TfrmMain::ApplyToolbarIconSize(bool large, bool save) {
 }
 
 void TfrmMain::ApplyToolbarFlat(bool flat, bool save) {
-  const bool tips = GetCfgField(244, 1) == "Y";
+  const bool tips = GetCfgField(cfg_field::kShowToolTips) == "Y";
   for (auto* list : {&largeButtons_, &smallButtons_})
     for (QToolButton* b : *list) {
       b->setAutoRaise(flat);
@@ -330,7 +333,7 @@ void TfrmMain::ApplyShowTime(bool show, bool save) {
   pnlTempo->setVisible(show);
   mnuShowTime->setEnabled(!show);
   if (save) {
-    SetCfgField(66, 1, show ? "Y" : "N");
+    SetCfgField(cfg_field::kShowTime, show ? "Y" : "N");
     platform::IniFile(kCfg).WriteString("Preference", "Show_Time", show ? "Y" : "N");
   }
   ArrangeTimeScorePanels();
@@ -340,7 +343,7 @@ void TfrmMain::ApplyShowScore(bool show, bool save) {
   pnlScore->setVisible(show);
   mnuShowScore->setEnabled(!show);
   if (save) {
-    SetCfgField(136, 1, show ? "Y" : "N");
+    SetCfgField(cfg_field::kShowScore, show ? "Y" : "N");
     platform::IniFile(kCfg).WriteString("Preference", "Show_Score", show ? "Y" : "N");
   }
   ArrangeTimeScorePanels();
@@ -353,7 +356,8 @@ void TfrmMain::ArrangeTimeScorePanels() {
   if (GetGameFlag(game_flag::kBeforeFirstActivation) && isMaximized() && QGuiApplication::primaryScreen())
     w = QGuiApplication::primaryScreen()->availableGeometry().width();
   pnlTempo->move(w - pnlTempo->width() - 15, pnlTempo->y());
-  const int scoreLeft = GetCfgField(66, 1) == "Y" ? pnlTempo->x() - pnlScore->width() - 5 : w - pnlScore->width() - 15;
+  const int scoreLeft =
+      GetCfgField(cfg_field::kShowTime) == "Y" ? pnlTempo->x() - pnlScore->width() - 5 : w - pnlScore->width() - 15;
   pnlScore->move(scoreLeft, pnlScore->y());
   QWidget* toolbar = !pnlTB->isHidden() ? pnlTB : pnlTB1;
   const QToolButton* exitButton = toolbar == pnlTB ? tbExit : tbExit1;
@@ -364,8 +368,8 @@ void TfrmMain::ArrangeTimeScorePanels() {
   pnlLineaGrigia->setGeometry(0, bottom, w, 1);
   pnlLineaNera->setGeometry(0, bottom + 1, w, 1);
   const int r = exitButton->x() + exitButton->width();
-  pnlScore->setVisible(pnlScore->x() > r + 3 && GetCfgField(136, 1) == "Y");
-  pnlTempo->setVisible(pnlTempo->x() > r + 3 && GetCfgField(66, 1) == "Y");
+  pnlScore->setVisible(pnlScore->x() > r + 3 && GetCfgField(cfg_field::kShowScore) == "Y");
+  pnlTempo->setVisible(pnlTempo->x() > r + 3 && GetCfgField(cfg_field::kShowTime) == "Y");
   pnlTempo->raise();
   pnlScore->raise();
 }
@@ -422,7 +426,7 @@ void TfrmMain::EnableGameMenus(bool enabled, bool tutorEnabled) {
 }
 
 void TfrmMain::ShowMainPopupMenu(int x, int y) {
-  if (GetCfgField(253, 1) != "Y") return;
+  if (GetCfgField(cfg_field::kShowMainPopupMenu) != "Y") return;
   mnuPopPause->setEnabled(mnuPause->isEnabled());
   popMain->popup(imgSfondo->mapToGlobal(QPoint(x, y)));
 }
@@ -430,23 +434,16 @@ void TfrmMain::ShowMainPopupMenu(int x, int y) {
 // ---- Clock, score, caption ------------------------------------------------------
 
 void TfrmMain::Timer1Timer() {
+  // A shown hint goes on the third tick after it was drawn, clock or not.
+  TutorTimerTick();
   if (!GetGameFlag(game_flag::kNotPaused)) return;
   lblTempo->setText(Q(ClockText(GetElapsedSeconds())));
   // The pile-count tip: once per rest of the pointer, 500 ms after it stopped.
   const int32_t moved = GetSessionInt(session_int::kLastPointerMoveTick);
-  if (GetCfgField(245, 1) == "Y" && moved != -1 && pnlPilesSize->isHidden() &&
+  if (GetCfgField(cfg_field::kShowPilesSize) == "Y" && moved != -1 && pnlPilesSize->isHidden() &&
       static_cast<int32_t>(platform::GetTickCount() - static_cast<uint32_t>(moved)) >= 500) {
     SetSessionInt(session_int::kLastPointerMoveTick, -1);
     ShowPileCountLabel();
-  }
-  // A shown hint goes on the third tick after it was drawn.
-  const int tutor = MainGame().Word(state::kTutorMode);
-  if (tutor == 1 || tutor == 2) {
-    MainGame().SetWord(state::kTutorHintCount, MainGame().Word(state::kTutorHintCount) + 1);
-    if (MainGame().Word(state::kTutorHintCount) >= 3) {
-      MainGame().SetWord(state::kTutorHintCount, 0);
-      MainGame().SetWord(state::kTutorMode, 0);
-    }
   }
 }
 
@@ -510,18 +507,25 @@ void TfrmMain::SaveAutoPlaySetting(int game) {
 // ---- Commands ------------------------------------------------------------------
 
 void TfrmMain::mnuNewClick() {
+  if (IsEngineBusy()) return;
   if (!mnuNew->isEnabled()) return;
   if (!ConfirmAbandonGame() || FinishGame()) return;
   {
     ScopedHourglass hourglass;
-    PlaySoundAndWait("New", GetCfgField(145, 1) == "Y");
+    PlaySoundAndWait("New", GetCfgField(cfg_field::kSoundsNewGame) == "Y");
   }
   StartNewGame(true, true, 2, false);
 }
 
-void TfrmMain::mnuRestartGameClick() { RestartGameCommand(); }
+void TfrmMain::mnuRestartGameClick() {
+  if (IsEngineBusy()) return;
+  RestartGameCommand();
+}
 
-void TfrmMain::mnuPauseClick() { DrawPauseScreen(!mnuPause->isChecked()); }
+void TfrmMain::mnuPauseClick() {
+  if (IsEngineBusy()) return;
+  DrawPauseScreen(!mnuPause->isChecked());
+}
 
 void TfrmMain::mnuAutoPlayClick() {
   const bool on = !mnuAutoPlay->isChecked();
@@ -529,17 +533,19 @@ void TfrmMain::mnuAutoPlayClick() {
   tbAutoPlay->setChecked(on);
   tbAutoPlay1->setChecked(on);
   if (on && GetGameFlag(game_flag::kGameInProgress)) RunAutoplayRounds();
-  SaveAutoPlaySetting(StrToIntDef(GetCfgField(62, 4), -1));
+  SaveAutoPlaySetting(StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1));
 }
 
 void TfrmMain::mnuEsciClick() { close(); }
 
 void TfrmMain::mnuQuitGameClick() {
+  if (IsEngineBusy()) return;
   if (!ConfirmAbandonGame()) return;
   QuitGame([] { return FinishGame(); }, [this] { mnuOpenClick(); });
 }
 
 void TfrmMain::mnuOpenClick() {
+  if (IsEngineBusy()) return;
   const GameChoice choice = ShowGameChooser();
   // The keyboard comes back to the table, also where no window manager
   // hands it back when the dialog goes.
@@ -547,7 +553,7 @@ void TfrmMain::mnuOpenClick() {
   if (!choice.chosen) return;
   // A current player missing from the players' list shows no entry in the
   // chooser: the game is then started for that same player, not for none.
-  const std::string player = choice.player.empty() ? GetCfgField(77, 30) : choice.player;
+  const std::string player = choice.player.empty() ? GetCfgField(cfg_field::kPlayer) : choice.player;
   SelectCurrentGame(choice.game, choice.name, player, 2, false);
 }
 
@@ -560,20 +566,27 @@ void TfrmMain::DrawPauseScreen(bool on) { ::DrawPauseScreen(on); }
 // ---- Mouse road -----------------------------------------------------------------
 
 void TfrmMain::imgSfondoMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-  if (MainGame().Word(state::kTutorMode) != 0) MainGame().SetWord(state::kTutorMode, 0);
+  HideUnpinnedFastSearch();
+  // A press while the demo plays only stops it (after the move under way).
+  if (IsEngineBusy() || TutorMode() == kTutorDemo) {
+    StopTutor(true);
+    return;
+  }
+  if (TutorMode() != kTutorOff) StopTutor(true);
   TableMouseDown(ButtonOf(button), ShiftByte(shift), x, y);
 }
 
 void TfrmMain::imgSfondoMouseMove(int x, int y) { DragCardsOnMouseMove(x, y); }
 
 void TfrmMain::imgSfondoMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  const std::string cursor = GetCfgField(172, 2);
+  const std::string cursor = GetCfgField(cfg_field::kMousePointer);
   if (cursor == "10" || cursor.empty()) imgSfondo->unsetCursor();
   else imgSfondo->setCursor(ProgramCursor(StrToIntDef(cursor, 10)));
   TableMouseUp();
 }
 
 void TfrmMain::imgSfondoDblClick() {
+  if (IsEngineBusy()) return;
   HandleTableDoubleClick(true, true);
   // Game flag 5 makes the press that follows a double click do nothing; here
   // the double click takes the place of that second press, so no press
@@ -582,7 +595,7 @@ void TfrmMain::imgSfondoDblClick() {
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* e) {
-  if (MainGame().Word(state::kTutorMode) != 0) MainGame().SetWord(state::kTutorMode, 0);
+  if (TutorMode() != kTutorOff) StopTutor(true);
   pnlPilesSize->hide();
   C_TAdvancedMainForm::keyPressEvent(e);
 }
@@ -619,6 +632,7 @@ void TfrmMain::resizeEvent(QResizeEvent* e) {
 void TfrmMain::m_AppActivate() {
   if (!GetGameFlag(game_flag::kBeforeFirstActivation) || closed_) return;
   SetGameFlag(game_flag::kBeforeFirstActivation, 0);
+  CreateCatalogueWindows(*this);
   UpdateMainCaption();
   ArrangeMainWindow();
   RepaintMainWindows();
@@ -650,8 +664,8 @@ void TfrmMain::closeEvent(QCloseEvent* e) {
 }
 
 bool TfrmMain::FormCloseQuery() {
-  if (MainGame().Word(state::kTutorMode) != 0) {
-    MainGame().SetWord(state::kTutorMode, 0);
+  if (TutorMode() != kTutorOff || IsEngineBusy()) {
+    StopTutor(true);
     return false;
   }
   platform::IniFile cfg(kCfg);
@@ -691,6 +705,7 @@ void TfrmMain::FormClose() {
   Timer1->stop();
   if (mnuPause->isChecked()) DrawPauseScreen(false);
   FinishGame();
+  HideUnpinnedFastSearch(true);
   CloseCardCounter();
   hide();
   StopSounds();

@@ -14,12 +14,15 @@
 #include "platform/ansi_text.h"
 #include "platform/shell_open.h"
 #include "shell/caption_macros.h"
+#include "shell/catalogue_commands.h"
 #include "shell/companion_commands.h"
 #include "shell/customize_command.h"
 #include "shell/game_file_commands.h"
 #include "shell/game_information_window.h"
 #include "shell/main_form.h"
 #include "shell/records_commands.h"
+#include "shell/tutor.h"
+#include "shell/tutor_commands.h"
 
 namespace {
 
@@ -197,12 +200,10 @@ void TfrmMain::BuildMenus() {
 
   // The windows of these commands are not part of this build.
   for (QAction* a :
-       {mnuGamesFastSearch, mnuSelect, mnuRandomFavorites, mnuRandomAll, mnuTutorSuggestMove,
-        mnuTutorDemo, mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
+       {mnuSelect, mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
         mnuSeriesStatistics, mnuSeriesEnd, mnuGameStatistics, mnuHiScores, mnuPlayersStatistics,
-        mnuAllGamesStatistics, mnuLogStatistics, mnuOverallScore,
-        mnuPublishOvrScore, mnuAddFavorites, mnuOrganizeFavorite,
-        mnuCustomizeRules, mnuPopFavoriteGames})
+        mnuAllGamesStatistics, mnuLogStatistics, mnuOverallScore, mnuPublishOvrScore,
+        mnuCustomizeRules})
     MarkNotAvailable(a);
   const std::pair<QAction*, GameFileCommand> fileCommands[] = {
       {mnuSave, GameFileCommand::Save},
@@ -223,6 +224,7 @@ void TfrmMain::BuildMenus() {
 }
 
 void TfrmMain::WireCommands() {
+  WireCatalogueCommands(*this);
   connect(mnuNew, &QAction::triggered, this, &TfrmMain::mnuNewClick);
   connect(mnuOpen, &QAction::triggered, this, &TfrmMain::mnuOpenClick);
   connect(mnuRestartGame, &QAction::triggered, this, &TfrmMain::mnuRestartGameClick);
@@ -232,8 +234,13 @@ void TfrmMain::WireCommands() {
     SetGameFlag(game_flag::kMainWindowActive, 1);
     close();
   });
-  connect(mnuUndo, &QAction::triggered, this, [] { UndoRedo(true); });
-  connect(mnuRedo, &QAction::triggered, this, [] { UndoRedo(false); });
+  // No undo in the middle of a move the demo is making.
+  connect(mnuUndo, &QAction::triggered, this, [] {
+    if (!IsEngineBusy()) UndoRedo(true);
+  });
+  connect(mnuRedo, &QAction::triggered, this, [] {
+    if (!IsEngineBusy()) UndoRedo(false);
+  });
   // The checkable items are switched by their handlers, as the toolbar's
   // buttons and the pop-up's items switch them.
   connect(mnuPause, &QAction::triggered, this, [this] {
@@ -248,6 +255,7 @@ void TfrmMain::WireCommands() {
   connect(mnuQuitGame, &QAction::triggered, this, &TfrmMain::mnuQuitGameClick);
   connect(mnuPopQuitGame, &QAction::triggered, this, &TfrmMain::mnuQuitGameClick);
   connect(mnuRules, &QAction::triggered, this, &TfrmMain::mnuRulesClick);
+  WireTutorCommands(*this);
   for (QAction* info : {mnuGameInformation, mnuPopGameInformation})
     connect(info, &QAction::triggered, this, [this] { ShowGameInformationWindow(this); });
   connect(mnuContents, &QAction::triggered, this, [] { OpenHelp("rules", kHelpContentsContext); });

@@ -9,6 +9,7 @@
 
 #include "engine/card_model.h"
 #include "engine/main_game.h"
+#include "catalogue/favorites_file.h"
 #include "foundation/cfg_record.h"
 #include "foundation/files_shell.h"
 #include "foundation/game_state.h"
@@ -17,9 +18,13 @@
 #include "foundation/text_utils.h"
 #include "foundation/widgets/msg_advice.h"
 #include "platform/ansi_text.h"
+#include "platform/data_folder.h"
+#include "platform/halt.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/termination_signals.h"
+#include "records/damaged_records.h"
 #include "shell/caption_macros.h"
 #include "shell/config_file.h"
 #include "shell/game_flow.h"
@@ -68,7 +73,6 @@ void InitMainForm(TfrmMain& form) {
   InitialiseGameState();
   for (int word : {state::kDraggedCard, state::kExaminedRunTop, state::kTutorMode}) MainGame().SetWord(word, 0);
   MainGame().SetWord(state::kAppliedSpadePictures, 4);
-  platform::EnsureDataFolder();
 
   platform::IniFile cfg("DATA\\Cfg.dat");
   PreferenceLoadHooks hooks;
@@ -87,7 +91,7 @@ void InitMainForm(TfrmMain& form) {
         "Screen_Under_256_Colors", 0);
   };
   hooks.afterCardSize = [] {
-    if (GetCfgField(24, 3) == "004") EnsureDefaultCardSet();
+    if (GetCfgField(cfg_field::kCardSet) == "004") EnsureDefaultCardSet();
   };
   LoadPreferenceSettings(cfg, hooks);
 
@@ -96,13 +100,13 @@ void InitMainForm(TfrmMain& form) {
   MainGame().SetWord(state::kStatisticsDisabled, startup.disableStatistics ? 1 : 0);
   if (startup.cursor == 10) form.imgSfondo->unsetCursor();
   else form.imgSfondo->setCursor(ProgramCursor(startup.cursor));
-  SetCfgField(172, 2, IntToStr(startup.cursor));
-  SetCfgField(120, 2, "01");
+  SetCfgField(cfg_field::kMousePointer, IntToStr(startup.cursor));
+  SetCfgField(cfg_field::kScoringMode, "01");
   MainGame().SetWord(state::kHighlightFoundations, startup.highlightMark);
   MainGame().SetWord(state::kRandomGameType, startup.randomGameType);
   RepairPreferenceSettings();
-  form.ApplyShowTime(GetCfgField(66, 1) == "Y", false);
-  form.ApplyShowScore(GetCfgField(136, 1) == "Y", false);
+  form.ApplyShowTime(GetCfgField(cfg_field::kShowTime) == "Y", false);
+  form.ApplyShowScore(GetCfgField(cfg_field::kShowScore) == "Y", false);
   g_firstRun = CreateFirstRunPlayers(cfg);
   CountProgramStart(cfg);
   MainGame().SetWord(state::kCardSizeTested, 2);
@@ -113,19 +117,25 @@ void InitMainForm(TfrmMain& form) {
       form.mnuAutoPlayClick();
     }
   } else {
-    form.SyncAutoPlayMenu(StrToIntDef(GetCfgField(62, 4), -1));
+    form.SyncAutoPlayMenu(StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1));
   }
   ResetCfgCounters();
-  if (GetCfgField(76, 1) == "N") form.pnlStatusBar->hide();
+  if (GetCfgField(cfg_field::kStatusBar) == "N") form.pnlStatusBar->hide();
 
   BuildCardList(Engine().cardList);
   PreparePileLists();
-  FileMustExist(GetCfgField(501, 200) + "GAMES.DAT");
-  LoadGameList();
-  const int game = StrToIntDef(GetCfgField(62, 4), -1);
+  FileMustExist(GetCfgField(cfg_field::kProgramFolder) + "GAMES.DAT");
+  if (std::string problem; !LoadGameList(&problem)) {
+    // No game can be dealt from data that could not be read: better no start
+    // than an empty table with its clock running.
+    platform::ShowErrorBox("The game data cannot be used: " + problem + ".\nReinstall the program.", "Error");
+    platform::HaltProgram(1);
+  }
+  if (!cfg.ReadString(kOldFavouritesSection, "Game000", "").empty()) MigrateFavouritesSection(cfg);
+  const int game = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
   if (game >= 0 && MainGame().GetGameNameByNumber(game).empty()) {
-    SetCfgField(62, 4, IntToStrZero(-1, 4));
-    SetCfgField(189, 50, "");
+    SetCfgField(cfg_field::kGameNumber, IntToStrZero(-1, 4));
+    SetCfgField(cfg_field::kGameName, "");
   }
   GetTableViewHost().ApplyCardSize();
   MainGame().SetWord(state::kSeriesRunning, 0);
@@ -168,17 +178,51 @@ void RestoreMainWindowState(TfrmMain& form) {
   if (state.maximized) form.setWindowState(form.windowState() | Qt::WindowMaximized);
 }
 
+namespace {
+
+void TellStartFailure(const std::string& text) {
+  platform::MessageRequest request;
+  request.text = text;
+  request.icon = platform::MsgIcon::Error;
+  platform::ShowMessageBox(request);
+}
+
+std::string DataFolderName() { return platform::ToAnsi(platform::DataFolder()); }
+
+}  // namespace
+
 std::unique_ptr<QLockFile> LockDataFolder() {
-  platform::EnsureDataFolder();
+  if (const QString problem = platform::PrepareDataFolder(); !problem.isEmpty()) {
+    TellStartFailure("The data folder " + DataFolderName() + " " + platform::ToAnsi(problem) + ".\n" +
+                     kProgramTitle + " keeps its settings and records there and cannot run without it.");
+    return nullptr;
+  }
   auto lock = std::make_unique<QLockFile>(platform::DataFolder() + QStringLiteral("/quillbay.lock"));
   lock->setStaleLockTime(0);
   if (lock->tryLock(100)) return lock;
-  platform::MessageRequest request;
-  request.text = std::string(kProgramTitle) +
-                 " is already running. Only one copy at a time may keep the records of this data folder.";
-  request.icon = platform::MsgIcon::Warning;
-  platform::ShowMessageBox(request);
+  if (lock->error() == QLockFile::LockFailedError) {
+    platform::MessageRequest request;
+    request.text = std::string(kProgramTitle) +
+                   " is already running. Only one copy at a time may keep the records of this data folder.";
+    request.icon = platform::MsgIcon::Warning;
+    platform::ShowMessageBox(request);
+  } else {
+    TellStartFailure("The lock file of the data folder " + DataFolderName() +
+                     " cannot be made, so the records there cannot be kept safe from a second copy of " +
+                     kProgramTitle + ".");
+  }
   return nullptr;
+}
+
+bool SettingsFileCanBeRead() {
+  const platform::IniFile cfg("DATA\\Cfg.dat");
+  const QString problem = cfg.ReadProblem();
+  if (problem.isEmpty()) return true;
+  TellStartFailure("The settings file " + platform::ToAnsi(cfg.FileName()) + " cannot be read (" +
+                   platform::ToAnsi(problem) + ").\n" + kProgramTitle +
+                   " stops without touching it, so that no player or setting it holds is lost. Make it a "
+                   "readable file again, or move it away to start with new settings.");
+  return false;
 }
 
 ProgramSession::ProgramSession() = default;
@@ -188,6 +232,13 @@ ProgramSession::ProgramSession(ProgramSession&&) noexcept = default;
 bool StartProgram(ProgramSession& session) {
   session.lock = LockDataFolder();
   if (!session.lock) return false;
+  // Under the lock no other copy is writing: what a temporary file still
+  // holds is the remains of a rewrite that never finished.
+  platform::RemoveStaleTemporaryFiles();
+  if (!SettingsFileCanBeRead()) {
+    session.lock.reset();
+    return false;
+  }
   ScopedHourglass hourglass;
   InitEngineGlobals();
   QApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
@@ -196,12 +247,20 @@ bool StartProgram(ProgramSession& session) {
   QCoreApplication::processEvents();
   PlaySplashSound();
   session.form = std::make_unique<TfrmMain>();
+  RepairDamagedRecordFiles();
   RestoreMainWindowState(*session.form);
   splash->hide();
   return true;
 }
 
+void CloseOnTerminationSignals(ProgramSession& session) {
+  platform::OnTerminationSignal([&session] {
+    if (session.form && !session.form->Closed()) session.form->close();
+  });
+}
+
 void EndProgram(ProgramSession& session) {
+  platform::OnTerminationSignal(nullptr);
   session.form.reset();
   FreeEngineGlobals();
   if (ResourceModuleHandle library = GetResourceModule()) {

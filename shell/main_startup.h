@@ -25,12 +25,18 @@ bool FirstRunOfThisStart();
 // Pointer index 10..15 or 20..25 of the resource library; the arrow for others.
 QCursor ProgramCursor(int index);
 
-// The lock file in the data folder; null, after telling the user, when
-// another copy of the program holds it.
+// The lock file in the data folder, made when missing; null, after telling
+// the user what is wrong, when the folder cannot hold the records (a file in
+// its place, read-only, not creatable) or another copy of the program holds it.
 std::unique_ptr<QLockFile> LockDataFolder();
+// False, after telling the user, when "DATA\Cfg.dat" exists but cannot be
+// read: the program must then not run, since its first-run logic would write
+// default players over the settings it could not see.
+bool SettingsFileCanBeRead();
 
-// The program from its entry to the shown main window; null when it must not
-// run (another copy runs).
+// The program from its entry to the shown main window; false when it must
+// not run (the data folder or the settings file is unusable, or another copy
+// runs).
 struct ProgramSession {
   std::unique_ptr<QLockFile> lock;
   std::unique_ptr<TfrmMain> form;
@@ -39,6 +45,9 @@ struct ProgramSession {
   ProgramSession(ProgramSession&&) noexcept;
 };
 bool StartProgram(ProgramSession& session);
+// A session that logs out, or a kill, closes the main window as its close
+// button does: the game in progress ends as usual and the lock is given back.
+void CloseOnTerminationSignals(ProgramSession& session);
 // After the message loop: the form goes, then the engine's globals and the
 // resource library.
 void EndProgram(ProgramSession& session);

@@ -7,6 +7,7 @@
 #include "customisation/widgets/options_advanced_form.h"
 #include "engine/main_game.h"
 #include "engine/state_words.h"
+#include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
 #include "foundation/widgets/main_windows.h"
@@ -63,7 +64,7 @@ bool PlayGameFromRecords(int game, const std::string& name) {
   const bool chooserShown = chooser && chooser->isVisible();
   if (chooserShown) chooser->hide();
   RepaintMainWindows();
-  const bool switched = SelectCurrentGame(game, name, GetCfgField(77, 30), 2, true);
+  const bool switched = SelectCurrentGame(game, name, GetCfgField(cfg_field::kPlayer), 2, true);
   if (!switched && chooserShown) chooser->show();
   return switched;
 }

@@ -16,8 +16,8 @@ constexpr int kAnyCardBelowFoundationOne = 91;
 
 // The part a load and a bookmark share: numbers, rules and the table.
 void ApplyPositionAndUndo(const SavedGame& game) {
-  SetCfgField(120, 2, IntToStrZero(game.scoringMode, 2));
-  SetCfgField(122, 6, IntToStr(game.score));
+  SetCfgField(cfg_field::kScoringMode, IntToStrZero(game.scoringMode, 2));
+  SetCfgField(cfg_field::kGameScore, IntToStr(game.score));
   MainGame().SetWord(state::kStockPassCount, game.stockPasses);
   LoadTableSnapshot(game.position);
   EngineGlobals& engine = Engine();
@@ -33,16 +33,18 @@ void ApplyPositionAndUndo(const SavedGame& game) {
 
 SavedGame CaptureSavedGame(long long elapsedSeconds) {
   SavedGame game;
-  game.game = StrToIntDef(GetCfgField(62, 4), -1);
-  game.appearance = FixWidth(GetCfgField(43, 4), 30) + IntToStrZero(StrToIntDef(GetCfgField(28, 15), 0), 15) +
-                    FixWidth(GetCfgField(27, 1), 4) + FixWidth(GetCfgField(128, 1), 1) +
-                    FixWidth(GetCfgField(24, 3), 9) + IntToStrZero(StrToIntDef(GetCfgField(21, 3), 0), 4);
+  game.game = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
+  game.appearance = FixWidth(GetCfgField(cfg_field::kBackgroundPicture), 30) +
+                    IntToStrZero(StrToIntDef(GetCfgField(cfg_field::kBackgroundColour), 0), 15) +
+                    FixWidth(GetCfgField(cfg_field::kDefaultBackground), 4) +
+                    FixWidth(GetCfgField(cfg_field::kCardSize), 1) + FixWidth(GetCfgField(cfg_field::kCardSet), 9) +
+                    IntToStrZero(StrToIntDef(GetCfgField(cfg_field::kCardBack), 0), 4);
   game.elapsedSeconds = elapsedSeconds;
-  game.scoringMode = StrToIntDef(GetCfgField(120, 2), 0);
-  game.score = StrToIntDef(GetCfgField(122, 6), 0);
+  game.scoringMode = StrToIntDef(GetCfgField(cfg_field::kScoringMode), 0);
+  game.score = StrToIntDef(GetCfgField(cfg_field::kGameScore), 0);
   game.stockPasses = MainGame().Word(state::kStockPassCount);
-  game.player = GetCfgField(77, 30);
-  game.dealNumber = GetCfgField(153, 15);
+  game.player = GetCfgField(cfg_field::kPlayer);
+  game.dealNumber = GetCfgField(cfg_field::kDealNumber);
   for (int i = 0; i < 16; ++i) game.foundationBases += IntToStrZero(Rule(rule::kFoundationBase + i), 2);
   SaveTableSnapshot(game.position);
   game.undo = Engine().undoLists;
@@ -53,10 +55,10 @@ SavedGame CaptureSavedGame(long long elapsedSeconds) {
 SavedGameApplied ApplySavedGame(const SavedGame& game) {
   SavedGameApplied applied;
   // The rules come first: a game whose rules cannot be read changes nothing.
-  const std::string previousGame = GetCfgField(62, 4);
-  SetCfgField(62, 4, IntToStrZero(game.game, 4));
+  const std::string previousGame = GetCfgField(cfg_field::kGameNumber);
+  SetCfgField(cfg_field::kGameNumber, IntToStrZero(game.game, 4));
   if (!LoadCurrentGameRules()) {
-    SetCfgField(62, 4, previousGame);
+    SetCfgField(cfg_field::kGameNumber, previousGame);
     return applied;
   }
   applied.loaded = true;
@@ -65,11 +67,11 @@ SavedGameApplied ApplySavedGame(const SavedGame& game) {
     MainGame().SetWord(state::kCardSizeTested, 0);
     ResetCfgCounters();
   }
-  SetCfgField(189, 50, MainGame().GetGameNameByNumber(game.game));
-  const platform::IniFile cfg(GetCfgField(501, 200) + GetCfgField(1, 20));
-  SetCfgField(66, 1, cfg.ReadString("Preference", "Show_Time", "Y"));
-  SetCfgField(77, 30, game.player);
-  SetCfgField(153, 15, game.dealNumber);
+  SetCfgField(cfg_field::kGameName, MainGame().GetGameNameByNumber(game.game));
+  const platform::IniFile cfg(CfgFilePath());
+  SetCfgField(cfg_field::kShowTime, cfg.ReadString("Preference", "Show_Time", "Y"));
+  SetCfgField(cfg_field::kPlayer, game.player);
+  SetCfgField(cfg_field::kDealNumber, game.dealNumber);
   ApplyPositionAndUndo(game);
   // The clock counts on the tick count, so a game of a day or more keeps its time.
   SetGameClockSeconds(game.elapsedSeconds, true);

@@ -14,9 +14,12 @@
 #include "foundation/cfg_record.h"
 #include "foundation/widgets/main_windows.h"
 #include "records/record_context.h"
+#include "shell/catalogue_commands.h"
 #include "shell/card_counter_form.h"
 #include "shell/game_flow.h"
+#include "shell/demo_form.h"
 #include "shell/main_form.h"
+#include "shell/tutor.h"
 #include "view/back_buffer.h"
 #include "view/canvas_ops.h"
 #include "view/card_drawing.h"
@@ -118,12 +121,17 @@ class MainFormEngineUi : public EngineUi {
   }
   void ShowRunningScore(int total) override { form_->ShowScore(total); }
   void RepaintMainWindows() override { ::RepaintMainWindows(); }
+  void RemoveFastSearchNode(const std::string& text) override { ::RemoveFastSearchNode(text); }
   // The engine counts; the table shows each match highlighted.
   int CountTwinMatches(bool highlight) override { return ::CountTwinMatches(highlight); }
   void ShowPokerHands(const PokerGridScore& score) override {
     ::ShowPokerHands(score, [this](int total) { form_->ShowScore(total); });
   }
   void DrawFoundationHints() override { DrawSpecialTableLabels(); }
+  void ClearTutorTriedMoves() override {
+    ClearTriedMoves(true);
+    GetTutorHost().ClearHintArrow();
+  }
 
  private:
   TfrmMain* form_;
@@ -186,6 +194,21 @@ class MainFormPlayUi : public DrawnPlayUi {
   void MarkCardCounterWasteTop(int kind) override { ::MarkCardCounterWasteTop(kind); }
   void RedrawCardCounter() override { ::RedrawCardCounter(); }
 
+  bool ShowSuggestedMove(int card, int targetKind, int targetIndex, const TableRect& target,
+                         const TableRect& source) override {
+    return ::ShowSuggestedMove(card, targetKind, targetIndex, target, source);
+  }
+  void ShowStockHint(int pile) override { ::ShowStockHint(pile); }
+  void ShowTurnUpCardHint(int card, int x, int y) override { ::ShowTurnUpCardHint(card, x, y); }
+  void ClearTriedMoves(bool all) override {
+    ::ClearTriedMoves(all);
+    // Undo and redo change the table under a hint.
+    if (all) GetTutorHost().ClearHintArrow();
+  }
+  bool IsMoveNotRepeated(int card, int targetKind, int targetIndex) override {
+    return ::IsMoveNotRepeated(card, targetKind, targetIndex);
+  }
+
  private:
   TfrmMain* form_;
 };
@@ -199,6 +222,10 @@ class MainFormPauseHost : public PauseScreenHost {
   void RefreshGameClock() override { form_->RefreshGameClock(); }
   void StopGameClock() override { PauseGameClock(); }
   void ResumeGameClock() override { ::ResumeGameClock(); }
+  // The game paused in the middle of a demo goes on with it.
+  void PressDemoPlayButton() override {
+    if (TfrmDemo* demo = frmDemo(); demo && IsDemoRunning()) demo->SetPlayDown(true);
+  }
   void SetHourglass(bool on) override {
     if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
     else QApplication::restoreOverrideCursor();

@@ -9,12 +9,12 @@
 std::string VersionMarkerName() { return std::string("QBYV") + kVersionTag + ".DAT"; }
 
 bool CreateFirstRunPlayers(platform::IniFile& cfg) {
-  if (!GetCfgField(77, 30).empty()) return false;
+  if (!GetCfgField(cfg_field::kPlayer).empty()) return false;
   cfg.WriteString("Preference", "UserDefault", "Player 1");
   cfg.WriteString("Users", "User001", "Player 1");
   cfg.WriteString("Users", "User002", "Player 2");
   cfg.WriteString("Users", "User003", "Player 3");
-  SetCfgField(77, 30, "Player 1");
+  SetCfgField(cfg_field::kPlayer, "Player 1");
   return true;
 }
 
@@ -24,7 +24,7 @@ void CountProgramStart(platform::IniFile& cfg) {
 }
 
 void WriteVersionMarker() {
-  const std::string marker = GetCfgField(501, 200) + VersionMarkerName();
+  const std::string marker = GetCfgField(cfg_field::kProgramFolder) + VersionMarkerName();
   if (FileExistsByName(marker)) return;
   const std::string tag = kVersionTag;
   platform::WriteFileAtomically(platform::ResolvePath(marker),
@@ -34,11 +34,13 @@ void WriteVersionMarker() {
 namespace {
 
 void DeleteIfPresent(const std::string& relativeName) {
-  const std::string path = GetCfgField(501, 200) + relativeName;
+  const std::string path = GetCfgField(cfg_field::kProgramFolder) + relativeName;
   if (FileExistsByName(path)) DeleteFileByName(path);
 }
 
-bool Present(const std::string& relativeName) { return FileExistsByName(GetCfgField(501, 200) + relativeName); }
+bool Present(const std::string& relativeName) {
+  return FileExistsByName(GetCfgField(cfg_field::kProgramFolder) + relativeName);
+}
 
 }  // namespace
 

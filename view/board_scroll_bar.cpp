@@ -11,7 +11,7 @@
 namespace {
 
 bool ScrollingAllowed() {
-  if (GetCfgField(243, 1) != "Y") return false;
+  if (GetCfgField(cfg_field::kVertScrollBar) != "Y") return false;
   const int fanMode = Rule(rule::kTableauFanMode);
   return fanMode == 1 || fanMode == 8 || fanMode == 12 || Rule(rule::kSpecialGameCode) == 53;
 }

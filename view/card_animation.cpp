@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int kSpeedField = 74;
-constexpr int kShadowField = 178;
-
 // Rounds halves to even, as the program always has.
 int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
@@ -82,7 +79,7 @@ void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leav
                      bool newImage) {
   TMainGame& game = MainGame();
   const bool demo = InDemoPlay();
-  int speed = StrToIntDef(GetCfgField(kSpeedField, 2), 0);
+  int speed = StrToIntDef(GetCfgField(cfg_field::kCardMoveSpeed), 0);
   if (demo) speed *= 3;
   const int margin = Drag().cardOffset;
   if (offset) {
@@ -109,10 +106,10 @@ void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leav
       game.SetWord(w, 0);
   }
 
-  const std::string shadowed = GetCfgField(kShadowField, 1);
+  const std::string shadowed = GetCfgField(cfg_field::kCardsShadowed);
   if (!demo) {
     if (shadowed == "Y") EraseShadowStrips();
-    SetCfgField(kShadowField, 1, "N");
+    SetCfgField(cfg_field::kCardsShadowed, "N");
   }
   const int wait = fast ? speed / 4 : speed;
   while (step != 0) {
@@ -123,7 +120,7 @@ void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leav
     if (major.arrived && minor.arrived) break;
     MoveDragImage(x.at, y.at, false, false);
   }
-  SetCfgField(kShadowField, 1, shadowed);
+  SetCfgField(cfg_field::kCardsShadowed, shadowed);
 
   int endX = toX, endY = toY;
   if (offset) {

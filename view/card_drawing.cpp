@@ -527,7 +527,7 @@ void DrawTable(QImage& canvas, bool deal) {
     DrawCardBack(source.at.x(), source.at.y(), CardHeight(), buffer, false);
     ShowBackBufferNow();
     GetTableDrawingHooks().DealPause(100);
-    PlaySoundLooped("Shuffle", GetCfgField(149, 1) == "Y");
+    PlaySoundLooped("Shuffle", GetCfgField(cfg_field::kSoundsShuffle) == "Y");
   } else if (&canvas != &buffer) {
     drawStockGroupAndFoundations(canvas);
   }

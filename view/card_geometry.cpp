@@ -247,7 +247,8 @@ int GetCardLeft(std::string_view pileName, int column, int skip, bool countAll) 
     int y = 0;
     SlotPosition(SlotOf(k, countAll), p.index, p.mode, x, y);
   }
-  if (p.kind == kKindTableau && p.mode == 1 && GetCfgField(179, 1) != "N") x += UntidyOffset(column, k, countAll);
+  if (p.kind == kKindTableau && p.mode == 1 && GetCfgField(cfg_field::kIrregularPiles) != "N")
+    x += UntidyOffset(column, k, countAll);
   return x;
 }
 

@@ -19,10 +19,10 @@ constexpr const char* kTablePictureSuffixes[table_bitmap::kTablePictureCount] = 
     "016", "017", "018", "019", "020", "006", "003", "011", "_TABLEAU", "001", "009"};
 constexpr int kPressedStockSlot = 5;  // the second "004"
 
-platform::IniFile ConfigFile() { return platform::IniFile(GetCfgField(501, 200) + GetCfgField(1, 20)); }
+platform::IniFile ConfigFile() { return platform::IniFile(CfgFilePath()); }
 
 char SizeLetter() {
-  const std::string letter = GetCfgField(128, 1);
+  const std::string letter = GetCfgField(cfg_field::kCardSize);
   return letter.empty() ? ' ' : letter[0];
 }
 
@@ -165,29 +165,29 @@ void CardSetSize(char letter, int& width, int& height) {
 
 TRect CardRect() { return MakeRect(0, 0, CardWidth(), CardHeight()); }
 
-int CardShadowWidth() { return GetCfgField(178, 1) == "Y" ? 9 : 0; }
+int CardShadowWidth() { return GetCfgField(cfg_field::kCardsShadowed) == "Y" ? 9 : 0; }
 
 std::string CustomCardSetPath(const std::string& name) {
-  return GetCfgField(501, 200) + "data\\custom card sets\\" + name + ".crs";
+  return GetCfgField(cfg_field::kProgramFolder) + "data\\custom card sets\\" + name + ".crs";
 }
 
 std::string CustomCardBackPath(const std::string& name) {
-  return GetCfgField(501, 200) + "data\\custom decks\\" + name + ".bmp";
+  return GetCfgField(cfg_field::kProgramFolder) + "data\\custom decks\\" + name + ".bmp";
 }
 
 void ApplyCardSize() {
-  if (GetCfgField(257, 1) == "Y") {
+  if (GetCfgField(cfg_field::kCustomizedCardSet) == "Y") {
     std::string letter;
     QImage picture;
     if (ReadCustomSet(ConfiguredCustomSetPath(), picture, true)) {
-      SetCfgField(128, 1, CustomSetLetter(picture));
+      SetCfgField(cfg_field::kCardSize, CustomSetLetter(picture));
     } else {
-      SetCfgField(257, 1, "N");
+      SetCfgField(cfg_field::kCustomizedCardSet, "N");
       if (GetEngineUi().ScreenWidth() < 650) {
-        SetCfgField(24, 3, "003");
-        SetCfgField(128, 1, "M");
+        SetCfgField(cfg_field::kCardSet, "003");
+        SetCfgField(cfg_field::kCardSize, "M");
       } else {
-        SetCfgField(24, 3, FewColours() ? "003" : "001");
+        SetCfgField(cfg_field::kCardSet, FewColours() ? "003" : "001");
       }
     }
   }
@@ -201,7 +201,7 @@ void ApplyCardSize() {
 void LoadTableBitmaps(bool cardsOnly) {
   if (Engine().cardList.size() < 108) return;
   EnsureBitmapSlots();
-  if (GetCfgField(257, 1) != "Y") {
+  if (GetCfgField(cfg_field::kCustomizedCardSet) != "Y") {
     for (char suit : {'H', 'D', 'C', 'S'}) LoadSuitImages(suit);
   } else {
     LoadCustomCardSet("", true);
@@ -228,7 +228,7 @@ void LoadSuitImages(char suitLetter) {
   int width = 0, height = 0;
   CardSetSize(SizeLetter(), width, height);
   const QImage picture =
-      LoadPicture(std::string("C") + SizeLetter() + GetCfgField(24, 3) + std::string(1, pictureSuit));
+      LoadPicture(std::string("C") + SizeLetter() + GetCfgField(cfg_field::kCardSet) + std::string(1, pictureSuit));
   CutSuitBlock(picture, 0, width, height, first);
 }
 
@@ -265,24 +265,24 @@ void LoadCustomCardSet(const std::string& path, bool resetOnError) {
 }
 
 void ResetToBuiltInCardSet() {
-  SetCfgField(257, 1, "N");
+  SetCfgField(cfg_field::kCustomizedCardSet, "N");
   platform::IniFile config = ConfigFile();
   // Empty, not "N": start-up would look for a set file named "N.crs".
   config.WriteString("Preference", "Customized_Cards_Set", "");
   const std::string set = FewColours() ? "003" : "001";
   config.WriteString("Preference", "Card", set);
-  SetCfgField(24, 3, set);
+  SetCfgField(cfg_field::kCardSet, set);
   for (char suit : {'H', 'D', 'C', 'S'}) LoadSuitImages(suit);
 }
 
 void ApplyCardBackChoice() {
   EnsureBitmapSlots();
   QImage& back = TableBitmap(table_bitmap::kCardBack);
-  if (GetCfgField(256, 1) == "Y") {
+  if (GetCfgField(cfg_field::kCustomizedCardBack) == "Y") {
     LoadCustomCardBack(back);
     return;
   }
-  back = BuiltInCardBack(GetCfgField(21, 3));
+  back = BuiltInCardBack(GetCfgField(cfg_field::kCardBack));
   // A back number the library does not hold would leave face-down cards
   // invisible: the default back stands in.
   if (back.isNull()) back = BuiltInCardBack("011");
@@ -304,13 +304,13 @@ void LoadCustomCardBack(QImage& bitmap) {
     ShowPictureMessage("Customized deck image not found: " + path);
   else
     ShowPictureMessage("The format of the Customized deck image is not valid.\n" + path);
-  SetCfgField(256, 1, "N");
-  SetCfgField(21, 3, "011");
+  SetCfgField(cfg_field::kCustomizedCardBack, "N");
+  SetCfgField(cfg_field::kCardBack, "011");
   config.WriteString("Preference", "Customized_Deck", "");
   bitmap = Stretched(LoadPicture(std::string("D") + SizeLetter() + "011"), CardWidth(), CardHeight());
 }
 
 void EnsureDefaultCardSet() {
   QImage probe;
-  if (!LoadResourceBitmap(probe, "CB004H")) SetCfgField(24, 3, "001");
+  if (!LoadResourceBitmap(probe, "CB004H")) SetCfgField(cfg_field::kCardSet, "001");
 }

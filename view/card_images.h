@@ -40,7 +40,7 @@ TRect CardRect();
 // The width of a card's shadow: 9 pixels while "Cards_Shadowed" is "Y", else 0.
 int CardShadowWidth();
 
-// Card width and height from the size letter (settings 128), then every card
+// Card width and height from the size letter (cfg_field::kCardSize), then every card
 // and table picture reloaded. A custom card set that has become unusable is
 // left for a built-in one, with a message saying why.
 void ApplyCardSize();

@@ -32,7 +32,7 @@ int CardHeight() { return State().card.height; }
 void SetCardDimensions(int width, int height) { State().card = {width, height}; }
 
 void ApplyCardSizeLetter() {
-  const std::string letter = GetCfgField(128, 1);
+  const std::string letter = GetCfgField(cfg_field::kCardSize);
   CardDimensions size;
   if (!letter.empty() && CardDimensionsOf(letter[0], size)) State().card = size;
 }

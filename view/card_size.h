@@ -1,6 +1,6 @@
 #pragma once
 // The card size in pixels: two globals that the layout, the card geometry and
-// the drawing read. They follow the size letter of settings position 128
+// the drawing read. They follow the size letter of cfg_field::kCardSize
 // ("S" 85 x 115, "B" 71 x 96, "M" 59 x 80, "L" 25 x 32) whenever the card size
 // is applied. Beside them the stock allowance: extra room the layout leaves
 // left of the piles when a game has a stock.
@@ -18,7 +18,7 @@ int CardWidth();
 int CardHeight();
 void SetCardDimensions(int width, int height);
 
-// Width and height from the letter at settings position 128; another letter
+// Width and height from the letter in cfg_field::kCardSize; another letter
 // leaves them as they are. The card pictures are reloaded by whoever applies
 // the size (the card images); this is the part the layout depends on.
 void ApplyCardSizeLetter();

@@ -21,7 +21,7 @@ void RepairFromBackBuffer(const QRect& windowRect) {
   WindowCanvasChanged(r);
 }
 
-bool Shadowed() { return GetCfgField(178, 1) == "Y"; }
+bool Shadowed() { return GetCfgField(cfg_field::kCardsShadowed) == "Y"; }
 
 // The drag image with its four corners taken from the back buffer at the
 // window rectangle `at`.

@@ -585,7 +585,7 @@ void ComputePileLayout(const std::string& stockCode, int stockCount, const std::
   in.fanMode6Step = MainGame().Word(state::kFanMode6StepX);
   in.fanMode8StepX = MainGame().Word(state::kFanMode8StepX);
   in.fanMode8StepY = MainGame().Word(state::kFanMode8StepY);
-  const std::string untidy = GetCfgField(179, 1);
+  const std::string untidy = GetCfgField(cfg_field::kIrregularPiles);
   in.untidyPiles = untidy.empty() ? ' ' : untidy[0];
   // Every y getter reads the stored y while the layout runs.
   MainGame().SetWord(state::kScrollOffset, 0);

@@ -72,7 +72,7 @@ QImage& SpecialStockPicture() {
   // Loaded when asked for: only two special games show it.
   static QImage picture;
   static std::string loadedFor;
-  const std::string name = "W" + GetCfgField(128, 1) + "021";
+  const std::string name = "W" + GetCfgField(cfg_field::kCardSize) + "021";
   if (loadedFor != name) {
     LoadResourceBitmap(picture, name);
     picture = picture.convertToFormat(QImage::Format_RGB32);
@@ -185,7 +185,7 @@ const QImage* EmptyPileMarkerPicture(int kind, int pileIndex) {
 void DrawEmptyPileMarker(int kind, int x, int y, QImage& canvas, int pileIndex) {
   const QImage* marker = EmptyPileMarkerPicture(kind, pileIndex);
   if (!marker || marker->isNull() || x < -9999 || y < -9999) return;
-  if (GetCfgField(27, 1) == "Y")
+  if (GetCfgField(cfg_field::kDefaultBackground) == "Y")
     DrawCardBitmap(*marker, x, y, canvas);
   else
     DrawMarkerOverBackground(*marker, x, y, canvas);
@@ -223,7 +223,7 @@ void DrawFoundationMark(int x, int y, int width, int height, QImage& canvas, int
 }
 
 void HighlightFoundations(int index) {
-  const platform::IniFile config(GetCfgField(501, 200) + GetCfgField(1, 20));
+  const platform::IniFile config(CfgFilePath());
   const int style = config.ReadInteger("Preference", "HighLights_Foundations_Mark", 0);
   const int colour = config.ReadInteger("Preference", "HighLights_Foundations_Color", 0);
   if (style == 0) return;

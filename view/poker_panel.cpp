@@ -47,7 +47,7 @@ QFont PanelFont(bool bold) {
 
 // The text the panel keeps when nothing was shown yet: the stored total.
 PokerPanelText StoredTotalText() {
-  const int total = StrToIntDef(TrimLeftBlanks(TrimRightBlanks(GetCfgField(122, 6))), 0);
+  const int total = StrToIntDef(TrimLeftBlanks(TrimRightBlanks(GetCfgField(cfg_field::kGameScore))), 0);
   return {"", "", ": " + IntToStr(total) + " points"};
 }
 
@@ -119,7 +119,7 @@ void ShowPokerHands(const PokerGridScore& score, const std::function<void(int)>&
     DrawPokerPanelText(steps[k]);
     if (showScore) showScore(hand.points + score.total - remaining);
     HighlightPokerHand(hand.piles);
-    PlaySoundByName("Pairing", GetCfgField(play_setting::kSoundsPairing, 1) == "Y");
+    PlaySoundByName("Pairing", GetCfgField(cfg_field::kSoundsPairing) == "Y");
     DelayTicks(500);
     HighlightPokerHand(hand.piles);
     remaining -= hand.points;

@@ -103,7 +103,7 @@ void MovePileOntoPile(int from, int to) {
                         false, false, true);
     }
   }
-  PlaySoundByName("Shuffle", GetCfgField(177, 1) == "Y");
+  PlaySoundByName("Shuffle", GetCfgField(cfg_field::kSoundsTableau) == "Y");
   if (!landed.isNull()) RoundOnBoth(landed);
   const QPoint at = PileOrigin(source);
   DrawEmptyPileMarker(6, at.x(), at.y(), WindowCanvas(), from);

@@ -180,38 +180,39 @@ void DrawCardFaceText() {
 
 void RandomizeAppearance() {
   TableViewHost& host = GetTableViewHost();
-  if (GetCfgField(152, 1) == "Y") {
-    SetCfgField(27, 1, "N");
-    SetCfgField(43, 4, "0");
-    SetCfgField(47, 15, "0");
-    SetCfgField(246, 1, "N");
+  if (GetCfgField(cfg_field::kRandomBackground) == "Y") {
+    SetCfgField(cfg_field::kDefaultBackground, "N");
+    SetCfgField(cfg_field::kBackgroundPicture, "0");
+    SetCfgField(cfg_field::kFixedBackgroundColour, "0");
+    SetCfgField(cfg_field::kCustomizedBackground, "N");
     static const TColor kFixedColours[] = {0xFF0000, 0x8000, 0x800000, 0x8080, 0x808000, 0xFFFFFF};
     const bool manyColours = host.DisplayColorCount() > 256;
     // Every built-in picture of the range, both ends included.
     const int firstPicture = manyColours ? 257 : 101;
     const int pictures = manyColours ? 324 - 257 + 1 : 105 - 101 + 1;
-    const bool colours = !manyColours || GetCfgField(135, 1) == "Y";
+    const bool colours = !manyColours || GetCfgField(cfg_field::kFadeBackground) == "Y";
     const int choice = RandomBelow(pictures + (colours ? 6 : 0));
     if (choice >= pictures) {
-      SetCfgField(47, 15, IntToStr(static_cast<long long>(kFixedColours[choice - pictures])));
+      SetCfgField(cfg_field::kFixedBackgroundColour,
+                  IntToStr(static_cast<long long>(kFixedColours[choice - pictures])));
     } else {
       int number = firstPicture + choice;
       while (number > 0 && !FindResource(ResourceType::Bitmap, "B" + IntToStrZero(number, 3))) --number;
-      SetCfgField(43, 4, IntToStr(number));
+      SetCfgField(cfg_field::kBackgroundPicture, IntToStr(number));
     }
   }
-  if (GetCfgField(187, 1) == "Y" && GetCfgField(128, 1) == "B") {
+  if (GetCfgField(cfg_field::kRandomCardSet) == "Y" && GetCfgField(cfg_field::kCardSize) == "B") {
     const int set = RandomBelow(5) + 1;
-    if (set != StrToIntDef(GetCfgField(24, 3), 0)) {
-      SetCfgField(24, 3, IntToStrZero(set, 3));
+    if (set != StrToIntDef(GetCfgField(cfg_field::kCardSet), 0)) {
+      SetCfgField(cfg_field::kCardSet, IntToStrZero(set, 3));
       host.ApplyCardSize();
     }
   }
-  if (GetCfgField(188, 1) == "Y") {
+  if (GetCfgField(cfg_field::kRandomCardBack) == "Y") {
     // Every built-in back, 1 to 28.
     const int back = RandomBelow(28) + 1;
-    if (back != StrToIntDef(GetCfgField(21, 3), 0)) {
-      SetCfgField(21, 3, IntToStrZero(back, 3));
+    if (back != StrToIntDef(GetCfgField(cfg_field::kCardBack), 0)) {
+      SetCfgField(cfg_field::kCardBack, IntToStrZero(back, 3));
       ApplyCardBackChoice();
     }
   }

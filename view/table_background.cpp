@@ -43,7 +43,7 @@ TColor FadedShade(TColor colour) {
   return FromQColor(QColor(c.red() * 3 / 10, c.green() * 3 / 10, c.blue() * 3 / 10));
 }
 
-bool Faded() { return GetCfgField(135, 1) == "Y" && !FewColours(); }
+bool Faded() { return GetCfgField(cfg_field::kFadeBackground) == "Y" && !FewColours(); }
 
 // True when the colour is all there is (no fade).
 // The colour a colour background shows: its own; without one the fixed
@@ -121,9 +121,9 @@ void PaintBuiltInPicture(QImage& canvas, const QSize& area, int number) {
 void GiveUpUserPicture(const std::string& message, bool preview) {
   ShowPictureMessage(message);
   if (preview) return;
-  SetCfgField(27, 1, "Y");
-  SetCfgField(246, 1, "N");
-  platform::IniFile config(GetCfgField(501, 200) + GetCfgField(1, 20));
+  SetCfgField(cfg_field::kDefaultBackground, "Y");
+  SetCfgField(cfg_field::kCustomizedBackground, "N");
+  platform::IniFile config(CfgFilePath());
   config.WriteString("Preference", "Background_Def", "Y");
   config.WriteString("Preference", "Customized_Background", "");
 }
@@ -132,7 +132,7 @@ void GiveUpUserPicture(const std::string& message, bool preview) {
 bool PaintUserPicture(QImage& canvas, const QSize& area, const std::string& fileName, bool preview) {
   std::string name = fileName;
   if (name.empty()) {
-    platform::IniFile config(GetCfgField(501, 200) + GetCfgField(1, 20));
+    platform::IniFile config(CfgFilePath());
     name = config.ReadString("Preference", "Customized_Background", "");
   }
   QImage picture;
@@ -159,7 +159,7 @@ TColor HighlightColor(int index) {
 
 std::string UserBackgroundPath(const std::string& name) {
   if (name.find_first_of("\\/") != std::string::npos) return name;
-  return GetCfgField(501, 200) + name + ".bmp";
+  return GetCfgField(cfg_field::kProgramFolder) + name + ".bmp";
 }
 
 void BuildBackgroundBitmap(QImage& canvas, int mode, TColor colour, bool preview, const std::string& fileName,
@@ -203,15 +203,15 @@ void BuildBackgroundBitmap(QImage& canvas, int mode, TColor colour, bool preview
 
 void DrawTableBackground(QImage& canvas) {
   int mode = kBackgroundColour;
-  if (GetCfgField(27, 1) == "Y") {
+  if (GetCfgField(cfg_field::kDefaultBackground) == "Y") {
     mode = kBackgroundDefault;
-  } else if (GetCfgField(246, 1) == "Y") {
+  } else if (GetCfgField(cfg_field::kCustomizedBackground) == "Y") {
     mode = kBackgroundUserPicture;
-  } else if (const int number = StrToIntDef(GetCfgField(43, 4), 0); number != 0) {
+  } else if (const int number = StrToIntDef(GetCfgField(cfg_field::kBackgroundPicture), 0); number != 0) {
     mode = number;
   }
-  const TColor colour = static_cast<TColor>(StrToIntDef(GetCfgField(28, 15), 0));
-  const TColor fixedColour = static_cast<TColor>(StrToIntDef(GetCfgField(47, 15), 0));
+  const TColor colour = static_cast<TColor>(StrToIntDef(GetCfgField(cfg_field::kBackgroundColour), 0));
+  const TColor fixedColour = static_cast<TColor>(StrToIntDef(GetCfgField(cfg_field::kFixedBackgroundColour), 0));
   BuildBackgroundBitmap(canvas, mode, colour, false, "", fixedColour);
 }
 

@@ -44,7 +44,7 @@ void ShowCardAdvice(CardAdvice advice) {
   const AdviceText text = TextOf(advice);
   TMainGame& game = MainGame();
   if (game.Word(text.shownFlagWord) == 0) {
-    const std::string gameName = TrimRightBlanks(GetCfgField(189, 50));
+    const std::string gameName = TrimRightBlanks(GetCfgField(cfg_field::kGameName));
     host.ShowAdvice(std::string(text.first) + gameName + " " + text.last, text.key, 0);
     game.SetWord(text.shownFlagWord, 1);
   }
@@ -62,28 +62,28 @@ void FitCardSizeToScreen() {
   const int W = GetEngineUi().ScreenWidth();
   const int needs = Rule(rule::kScreenNeeded);  // 1: 800-pixel screens, 2: 1024
   TMainGame& game = MainGame();
-  const std::string letter = GetCfgField(128, 1);
-  const std::string saved = GetCfgField(240, 1);
+  const std::string letter = GetCfgField(cfg_field::kCardSize);
+  const std::string saved = GetCfgField(cfg_field::kCardSizeAside);
   const bool largeCards = letter == "S" || saved == "S";
   const bool check = (W < 650 && needs == 1) || (W < 810 && needs == 2) || (W < 1100 && needs == 2) ||
                      (W < 650 && largeCards) || (W < 810 && needs == 1 && largeCards);
   if (!check) {
-    if (!TrimRightBlanks(GetCfgField(129, 3)).empty()) {
-      SetCfgField(128, 1, GetCfgField(240, 1));
-      SetCfgField(24, 3, GetCfgField(129, 3));
-      SetCfgField(240, 1, "");
-      SetCfgField(129, 3, "");
+    if (!TrimRightBlanks(GetCfgField(cfg_field::kCardSetAside)).empty()) {
+      SetCfgField(cfg_field::kCardSize, GetCfgField(cfg_field::kCardSizeAside));
+      SetCfgField(cfg_field::kCardSet, GetCfgField(cfg_field::kCardSetAside));
+      SetCfgField(cfg_field::kCardSizeAside, "");
+      SetCfgField(cfg_field::kCardSetAside, "");
     }
     SetCommandIfChanged(MainCommand::Customize, true);
     return;
   }
   if ((letter == "B" || letter == "S") && saved.empty()) {
-    SetCfgField(240, 1, letter);
-    SetCfgField(129, 3, GetCfgField(24, 3));
+    SetCfgField(cfg_field::kCardSizeAside, letter);
+    SetCfgField(cfg_field::kCardSetAside, GetCfgField(cfg_field::kCardSet));
   } else {
     game.SetWord(state::kCardSizeTested, 1);
   }
-  const bool savedLarge = letter == "S" || GetCfgField(240, 1) == "S";
+  const bool savedLarge = letter == "S" || GetCfgField(cfg_field::kCardSizeAside) == "S";
   std::string forced;
   CardAdvice advice = CardAdvice::None;
   if (needs == 1 && W < 650) {
@@ -140,11 +140,12 @@ bool FanStepsOf(const std::string& letter, FanSteps& steps) {
 
 bool PrepareTable() {
   GameRules().Clear();
-  LoadCurrentGameRules();
-  const std::string remembered = GetCfgField(128, 1);
+  const bool rulesLoaded = LoadCurrentGameRules();
+  const std::string remembered = GetCfgField(cfg_field::kCardSize);
   FitCardSizeToScreen();
   TMainGame& game = MainGame();
-  if (GetCfgField(128, 1) != remembered || Rule(rule::kSpadePictures) != game.Word(state::kAppliedSpadePictures)) {
+  if (GetCfgField(cfg_field::kCardSize) != remembered ||
+      Rule(rule::kSpadePictures) != game.Word(state::kAppliedSpadePictures)) {
     GetTableViewHost().ApplyCardSize();
     game.SetWord(state::kAppliedSpadePictures, Rule(rule::kSpadePictures));
   }
@@ -152,19 +153,19 @@ bool PrepareTable() {
   SetRuleCommands();
   SetPileOffsetsForCardSize();
   ComputeTableLayout();
-  return true;
+  return rulesLoaded;
 }
 
 bool PrepareTableAndDeal(int game, std::string_view dealNumber) {
-  SetCfgField(62, 4, IntToStrZero(game, 4));
-  PrepareTable();
-  return LoadRulesAndDeal(game, dealNumber);
+  SetCfgField(cfg_field::kGameNumber, IntToStrZero(game, 4));
+  // Rules that cannot be loaded have been reported once: no second try.
+  return PrepareTable() && LoadRulesAndDeal(game, dealNumber);
 }
 
 void ForceCardSize(const std::string& letter) {
-  SetCfgField(128, 1, letter);
+  SetCfgField(cfg_field::kCardSize, letter);
   const bool fewColours = GetTableViewHost().DisplayColorCount() <= 256;
-  SetCfgField(24, 3, letter == "M" || fewColours ? "003" : "001");
+  SetCfgField(cfg_field::kCardSet, letter == "M" || fewColours ? "003" : "001");
 }
 
 void SetPileOffsetsForCardSize() {
@@ -181,7 +182,7 @@ void SetPileOffsetsForCardSize() {
   game.SetWord(state::kFanMode5Step, 3);
   game.SetWord(state::kFanMode4Gap, 6);
   FanSteps steps{};
-  if (FanStepsOf(GetCfgField(128, 1), steps)) {
+  if (FanStepsOf(GetCfgField(cfg_field::kCardSize), steps)) {
     if (tableauMode == 1 || tableauMode == 7 || tableauMode == 12 || reserveMode == 1) {
       game.SetWord(state::kFaceUpStepY, steps.vUp);
       game.SetWord(state::kFaceDownStepY, steps.vDown);

@@ -14,15 +14,16 @@ struct PlayArea {
   bool operator==(const PlayArea&) const = default;
 };
 
-// Always true.
+// False when the current game's rules could not be loaded (the user has been
+// told which game and why); the table is then laid out for no piles.
 bool PrepareTable();
 // Makes the game current, lays its table out and deals it, in the program's
 // own order: the layout reloads the rules, so it must come before the deal
 // writes the words that depend on the cards (foundation base ranks, the ranks
 // that fill spaces). False when the game cannot be loaded or dealt.
 bool PrepareTableAndDeal(int game, std::string_view dealNumber);
-// Stores the size letter (settings position 128) and the card set that goes
-// with it (position 24): "003" for "M" or a display of 256 colours or fewer,
+// Stores the size letter (cfg_field::kCardSize) and the card set that goes
+// with it (cfg_field::kCardSet): "003" for "M" or a display of 256 colours or fewer,
 // else "001".
 void ForceCardSize(const std::string& letter);
 // The fan steps of TMainGame (words 66-69, 74, 77, 85, 86, 103, 104) for the

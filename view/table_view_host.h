@@ -65,7 +65,7 @@ class TableViewHost {
   // The advice box (text, message key, notebook page); nothing by default.
   virtual void ShowAdvice(const std::string& text, const std::string& key, int page) {}
   virtual void RepaintMainWindows() {}
-  // Sets the card size from settings position 128 and reloads the card
+  // Sets the card size from cfg_field::kCardSize and reloads the card
   // pictures; the stand-in only sets the size.
   virtual void ApplyCardSize();
 

@@ -23,7 +23,7 @@ namespace {
 
 int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-int MoveSpeed() { return StrToIntDef(GetCfgField(74, 2), 0); }
+int MoveSpeed() { return StrToIntDef(GetCfgField(cfg_field::kCardMoveSpeed), 0); }
 
 // What every pattern needs: the area, the card size, the clock and the pace.
 struct Stage {

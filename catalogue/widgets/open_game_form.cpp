@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "catalogue/favorites_file.h"
+#include "catalogue/widgets/wait_cursor.h"
 #include "engine/game_rules.h"
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
@@ -53,18 +54,12 @@ constexpr const char* kStatisticsDisabled =
 QString Text(const std::string& ansi) { return platform::FromAnsi(ansi); }
 std::string Ansi(const QString& text) { return platform::ToAnsi(text); }
 
-int CurrentGame() { return StrToIntDef(GetCfgField(62, 4), -1); }
+int CurrentGame() { return StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1); }
 
 // The family folders of "Game Type", in the order the tree lists them.
 constexpr int kFamilyFolderOrder[] = {-202080, -202005, -202100, -202010, -202015, -202020, -202025, -202030,
                                       -202130, -202090, -202150, -202035, -202070, -202110, -202040, -202045,
                                       -202140, -202050, -202120, -202055, -202060, -202160};
-
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QLabel* IconLabel(QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -652,7 +647,7 @@ void TfrmOpenGame::chkPreviewClick() { DrawPreview(); }
 
 void TfrmOpenGame::FillPlayers() {
   cboPlayers->clear();
-  const std::string current = TrimRightBlanks(GetCfgField(77, 30));
+  const std::string current = TrimRightBlanks(GetCfgField(cfg_field::kPlayer));
   int selected = -1;
   for (const std::string& name : LoadPlayerNames()) {
     if (TrimRightBlanks(name) == current) selected = cboPlayers->count();
@@ -662,7 +657,7 @@ void TfrmOpenGame::FillPlayers() {
 }
 
 void TfrmOpenGame::cboPlayersChange() {
-  SetCfgField(77, 30, Ansi(cboPlayers->currentText()));
+  SetCfgField(cfg_field::kPlayer, Ansi(cboPlayers->currentText()));
   chkWonLostClick();
 }
 
@@ -804,7 +799,7 @@ void FreeGameChooser() {
 
 GameChoice ShowGameChooser() {
   TfrmOpenGame* form = CreateGameChooser(MainForm());
-  const std::string player = GetCfgField(77, 30);
+  const std::string player = GetCfgField(cfg_field::kPlayer);
   form->chosen = false;
   form->exec();
   GameChoice choice;
@@ -814,7 +809,7 @@ GameChoice ShowGameChooser() {
     choice.name = Ansi(form->trvGames->currentItem()->text(0));
     choice.player = Ansi(form->cboPlayers->currentText());
   }
-  SetCfgField(77, 30, player);
+  SetCfgField(cfg_field::kPlayer, player);
   form->chosen = false;
   return choice;
 }

@@ -31,7 +31,6 @@ using namespace customize_controls;
 
 namespace {
 
-constexpr int kCfgFadeBackground = 135;  // settings field, "Y"/"N"
 constexpr QSize kSampleSize(268, 240);  // room for six cards of the large set
 
 QString Ansi(const std::string& text) { return platform::FromAnsi(text); }
@@ -316,8 +315,8 @@ void TfrmCustomize::PreviewBackground() {
   const int code = CodeOf(item);
   QImage canvas = SampleCanvas();
   // The sample shows the fade box as it is ticked, not as it is stored.
-  const std::string storedFade = GetCfgField(kCfgFadeBackground, 1);
-  SetCfgField(kCfgFadeBackground, 1, chkFadeBackground->isChecked() ? "Y" : "N");
+  const std::string storedFade = GetCfgField(cfg_field::kFadeBackground);
+  SetCfgField(cfg_field::kFadeBackground, chkFadeBackground->isChecked() ? "Y" : "N");
   if (code == kCustomColourCode)
     BuildBackgroundBitmap(canvas, kBackgroundColour, WorkingColourRgb(), true, "", 0);
   else if (IsFixedColourCode(code))
@@ -329,7 +328,7 @@ void TfrmCustomize::PreviewBackground() {
                           ParseBackgroundName(platform::ToAnsi(item->text(0))), 0);
   else
     BuildBackgroundBitmap(canvas, kBackgroundDefault, 0, true, "", 0);
-  SetCfgField(kCfgFadeBackground, 1, storedFade);
+  SetCfgField(cfg_field::kFadeBackground, storedFade);
   imgBackground->setPixmap(QPixmap::fromImage(canvas));
 }
 

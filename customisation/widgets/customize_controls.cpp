@@ -11,12 +11,10 @@
 namespace customize_controls {
 
 namespace {
-constexpr int kCfgProgramFolder = 501;  // settings field: the program folder, 200 characters
-constexpr int kCfgProgramFolderWidth = 200;
 }  // namespace
 
 void ShowDialogHelp(int context) {
-  GetEngineUi().ShowHelpContext(GetCfgField(kCfgProgramFolder, kCfgProgramFolderWidth) + "quillbay.hlp", "proc",
+  GetEngineUi().ShowHelpContext(GetCfgField(cfg_field::kProgramFolder) + "quillbay.hlp", "proc",
                                 context);
 }
 

@@ -28,7 +28,7 @@ constexpr const char* kNotAvailable = "Not available yet";
 constexpr const char* kPictureFilter =
     "All image files (*.jpg *.jpeg *.bmp);;Bitmaps (*.bmp);;JPG files (*.jpg *.jpeg)";
 
-platform::IniFile ConfigFile() { return platform::IniFile(GetCfgField(501, 200) + GetCfgField(1, 20)); }
+platform::IniFile ConfigFile() { return platform::IniFile(CfgFilePath()); }
 
 // The "Customized" folder, first in its tree, with the player's items or
 // the placeholder.

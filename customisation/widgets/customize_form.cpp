@@ -71,7 +71,7 @@ TfrmCustomize::~TfrmCustomize() = default;
 
 void TfrmCustomize::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_F1) {
-    GetEngineUi().ShowHelpContext(GetCfgField(501, 200) + "quillbay.hlp", "proc", kHelpContext);
+    GetEngineUi().ShowHelpContext(GetCfgField(cfg_field::kProgramFolder) + "quillbay.hlp", "proc", kHelpContext);
     return;
   }
   C_TAdvancedForm::keyPressEvent(e);

@@ -79,7 +79,7 @@ void TfrmMsgAdvice::closeEvent(QCloseEvent* event) {
 }
 
 void ShowAdviceMessage(const std::string& text, const std::string& messageKey, int pageIndex) {
-  platform::IniFile cfg(GetCfgField(501, 200) + GetCfgField(1, 20));
+  platform::IniFile cfg(CfgFilePath());
   if (cfg.ReadString("Show_Messages", messageKey, "Y") == "N") return;
   TfrmMsgAdvice box(MainForm());
   box.lblMessage->setText(platform::FromAnsi(text));

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
 #include "platform/ansi_text.h"
@@ -29,8 +30,6 @@ namespace {
 using records_forms::HourglassCursor;
 using records_forms::NamedButton;
 
-constexpr int kCfgCurrentGame = 62;  // settings field, 4 characters
-constexpr int kCfgScoringMode = 120;  // settings field, 2 characters
 constexpr const char* kAllPlayersItem = "[All players]";
 constexpr const char* kAllGamesItem = "[All games]";
 
@@ -163,13 +162,13 @@ void TfrmStatisDelete::btnOKClick() {
   {
     HourglassCursor hourglass;
     if (hiScores) {
-      ClearHiScores(selection, GetCfgField(kCfgScoringMode, 2),
+      ClearHiScores(selection, GetCfgField(cfg_field::kScoringMode),
                     Hooks().standardGames ? Hooks().standardGames() : std::vector<int>{});
     } else {
       ClearStatistics(selection);
     }
   }
-  const bool currentGame = !selection.allGames && selection.game == StrToIntDef(GetCfgField(kCfgCurrentGame, 4), -1);
+  const bool currentGame = !selection.allGames && selection.game == StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
   if (currentGame || selection.allGames || selection.allPlayers) ResetCfgCounters();
   Inform(hiScores ? "Hi-Scores have been cleared." : "Statistics have been cleared.");
   RepaintMainWindows();

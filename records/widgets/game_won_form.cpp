@@ -46,7 +46,7 @@ int ShowGameWonTotals(const std::string& gameName, const std::string& player, QL
                       QLabel* lostCaption, QLabel* totalCaption, QLabel* percentCaption, QLabel* wonPercent,
                       QLabel* lostPercent, QLabel* wonValue, QLabel* lostValue, QLabel* totalValue,
                       int* graphPercent) {
-  const GameWonTotals t = ReadGameWonTotals(gameName, player);
+  const GameWonTotals t = ReadGameWonTotals(MainGame().GetGameNumberByName(TrimRightBlanks(gameName)), player);
   wonCaption->setText(Q(ProgramString(1905) + ":"));
   lostCaption->setText(Q(ProgramString(1906) + ":"));
   totalCaption->setText(Q(ProgramString(1907) + ": "));
@@ -156,15 +156,16 @@ void TfrmGameWon::SetActions(GameWonActions actions) {
 }
 
 void TfrmGameWon::RefreshGameWonTotals() {
-  ShowGameWonTotals(GetCfgField(189, 50), TrimRightBlanks(GetCfgField(77, 30)), imgGraphTot, lblTotVin, lblTotPer,
-                    lblTotNumPar, lblTotPerc, lblGraphTotPercWon, lblGraphTotPercLost, lblGraphTotWon,
-                    lblGraphTotLost, lblGraphTotTotal, &graphPercent_);
+  ShowGameWonTotals(GetCfgField(cfg_field::kGameName), TrimRightBlanks(GetCfgField(cfg_field::kPlayer)), imgGraphTot,
+                    lblTotVin, lblTotPer, lblTotNumPar, lblTotPerc, lblGraphTotPercWon, lblGraphTotPercLost,
+                    lblGraphTotWon, lblGraphTotLost, lblGraphTotTotal, &graphPercent_);
 }
 
 void TfrmGameWon::showEvent(QShowEvent* e) {
   Notebook1->setCurrentIndex(MainGame().Word(state::kStatisticsDisabled) == 1 ? 1 : 0);
   RefreshGameWonTotals();
-  const QString caption = QStringLiteral("Total [") + Q(TrimRightBlanks(GetCfgField(189, 50))) + QStringLiteral("]");
+  const QString caption =
+      QStringLiteral("Total [") + Q(TrimRightBlanks(GetCfgField(cfg_field::kGameName))) + QStringLiteral("]");
   grbGame->setTitle(caption);
   grbGame2->setTitle(caption);
   DrawPercentGraph(-1, imgGraphTot2);

@@ -49,7 +49,7 @@ class TfrmGameWon : public C_TAdvancedForm {
   QLabel* lblTotal100;
 
   void SetActions(GameWonActions actions);
-  // The totals of the current player (settings 77) in the current game (189).
+  // The totals of the current player (cfg_field::kPlayer) in the current game (cfg_field::kGameName).
   void RefreshGameWonTotals();
   // The pie percentage this dialog last drew (-1: no values).
   int GraphPercent() const { return graphPercent_; }

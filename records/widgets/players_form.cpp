@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
 #include "platform/ansi_text.h"
 #include "platform/message_box.h"
@@ -149,7 +150,7 @@ void TfrmPlayers::UpdateButtons() {
 }
 
 void TfrmPlayers::showEvent(QShowEvent* e) {
-  currentPlayer_ = GetCfgField(kCfgCurrentPlayer, kPlayerNameLength);
+  currentPlayer_ = GetCfgField(cfg_field::kPlayer);
   changed_ = false;
   saved_ = false;
   FillList(LoadPlayers(), currentPlayer_);
@@ -181,14 +182,14 @@ void TfrmPlayers::btnOKClick() {
     Inform("Select a player.");
     return;
   }
-  const bool changes = TrimRightBlanks(selected) != GetCfgField(kCfgCurrentPlayer, kPlayerNameLength);
+  const bool changes = TrimRightBlanks(selected) != GetCfgField(cfg_field::kPlayer);
   if (changes) {
     if (actions_.confirmAbandonGame && !actions_.confirmAbandonGame("Start a new game for player " + selected + "?"))
       return;
     // The game in progress counts for the player who played it.
     if (actions_.finishGame) actions_.finishGame();
     ResetCfgCounters();
-    SetCfgField(kCfgCurrentPlayer, kPlayerNameLength, selected);
+    SetCfgField(cfg_field::kPlayer, selected);
   }
   currentPlayer_ = selected;
   SavePlayers(selected);
@@ -237,8 +238,8 @@ void TfrmPlayers::btnModificaClick() {
   changed_ = true;
   if (TrimRightBlanks(oldName) == TrimRightBlanks(currentPlayer_)) currentPlayer_ = *name;
   // The game in progress goes on under the new name and is recorded there.
-  if (TrimRightBlanks(oldName) == GetCfgField(kCfgCurrentPlayer, kPlayerNameLength)) {
-    SetCfgField(kCfgCurrentPlayer, kPlayerNameLength, *name);
+  if (TrimRightBlanks(oldName) == GetCfgField(cfg_field::kPlayer)) {
+    SetCfgField(cfg_field::kPlayer, *name);
   }
   HourglassCursor hourglass;
   RenamePlayerInStatFiles(oldName, *name);
@@ -247,7 +248,7 @@ void TfrmPlayers::btnModificaClick() {
 void TfrmPlayers::btnCancellaClick() {
   const std::string selected = SelectedPlayer();
   if (selected.empty()) return;
-  if (TrimRightBlanks(selected) == GetCfgField(kCfgCurrentPlayer, kPlayerNameLength) ||
+  if (TrimRightBlanks(selected) == GetCfgField(cfg_field::kPlayer) ||
       TrimRightBlanks(selected) == TrimRightBlanks(currentPlayer_)) {
     Inform("It is impossible to delete the selected player.");
     return;

@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
 #include "foundation/maker_addresses.h"
 #include "foundation/text_utils.h"
@@ -27,8 +28,6 @@ using records_forms::HourglassCursor;
 using records_forms::NamedButton;
 using records_forms::NamedLabel;
 
-constexpr int kCfgCurrentGame = 62;      // settings field, 4 characters
-constexpr int kCfgCurrentGameName = 189;  // settings field, 50 characters
 constexpr int kHelpContext = 1035;
 constexpr int kDefaultPage = 0;
 constexpr int kInformationPage = 1;
@@ -164,10 +163,10 @@ TfrmStatInternetSingleGame::TfrmStatInternetSingleGame(SingleGamePublishActions 
   resize(780, 480);
 
   FillPlayersList(cboPlayers);
-  cboPlayers->setCurrentIndex(cboPlayers->findText(Q(GetCfgField(kCfgCurrentPlayer, kPlayerNameLength))));
+  cboPlayers->setCurrentIndex(cboPlayers->findText(Q(GetCfgField(cfg_field::kPlayer))));
   if (actions_.gameNames) games_ = actions_.gameNames();
   FillGrid();
-  const std::string current = TrimRightBlanks(GetCfgField(kCfgCurrentGameName, 50));
+  const std::string current = TrimRightBlanks(GetCfgField(cfg_field::kGameName));
   for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
     if (TrimRightBlanks(rows_[static_cast<size_t>(row)].name) == current) {
       stgGames->selectRow(row);
@@ -234,7 +233,7 @@ void TfrmStatInternetSingleGame::btnPlayClick() {
   const int row = stgGames->currentRow();
   if (row >= 0 && row < static_cast<int>(rows_.size())) {
     const SingleGameRow& r = rows_[static_cast<size_t>(row)];
-    if (r.game != StrToIntDef(GetCfgField(kCfgCurrentGame, 4), -1) && actions_.playGame) {
+    if (r.game != StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1) && actions_.playGame) {
       hide();
       if (!actions_.playGame(r.game, r.name)) {
         show();

@@ -113,7 +113,7 @@ class CardBackSaveTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InitCfgRecord(true);
-    SetCfgField(501, 200, CfgProgramFolderPrefix());
+    SetCfgField(cfg_field::kProgramFolder, CfgProgramFolderPrefix());
   }
   QString File(const std::string& name) const { return platform::ResolvePath(CustomCardBackPath(name)); }
   qbtest::ScopedProgramFolder program_;

@@ -72,10 +72,10 @@ TEST(CustomizeTables, BackgroundDisplayNameAndPathRoundTrip) {
 }
 
 TEST_F(CustomizeValuesTest, LoadsTheStoredChoices) {
-  SetCfgField(141, 1, "N");
-  SetCfgField(SoundEntries()[3].field, 1, "N");
-  SetCfgField(74, 2, "03");
-  SetCfgField(24, 3, "004");
+  SetCfgField(cfg_field::kSoundsEnabled, "N");
+  SetCfgField(SoundEntries()[3].field, "N");
+  SetCfgField(cfg_field::kCardMoveSpeed, "03");
+  SetCfgField(cfg_field::kCardSet, "004");
   CustomizeSession session(host_);
   const CustomizeValues& v = session.values;
   EXPECT_TRUE(v.soundsDisabled);
@@ -106,11 +106,11 @@ TEST_F(CustomizeValuesTest, BackgroundEntryIsTheOneTheTableShows) {
       {"0", "0", "0", "N", "N", {true, kCustomColourCode, ""}},
   };
   for (const Case& c : cases) {
-    SetCfgField(43, 4, c.picture);
-    SetCfgField(28, 15, c.colour);
-    SetCfgField(47, 15, c.fixed);
-    SetCfgField(27, 1, c.isDefault);
-    SetCfgField(246, 1, c.isCustom);
+    SetCfgField(cfg_field::kBackgroundPicture, c.picture);
+    SetCfgField(cfg_field::kBackgroundColour, c.colour);
+    SetCfgField(cfg_field::kFixedBackgroundColour, c.fixed);
+    SetCfgField(cfg_field::kDefaultBackground, c.isDefault);
+    SetCfgField(cfg_field::kCustomizedBackground, c.isCustom);
     EXPECT_EQ(LoadCustomizeValues(platform::IniFile("DATA\\Cfg.dat")).background, c.entry)
         << c.picture << " " << c.colour << " " << c.fixed << " " << c.isDefault;
   }
@@ -155,7 +155,7 @@ TEST_F(CustomizeValuesTest, TitleBarCloseWritesNothingAndRedrawsTheTableUnchange
   EXPECT_EQ(TakeAppearanceSnapshot(), opened);
   ASSERT_EQ(host_.rebuilds.size(), 1u);
   EXPECT_EQ(host_.rebuilds[0].fields, opened);
-  EXPECT_EQ(GetCfgField(141, 1), "Y");
+  EXPECT_EQ(GetCfgField(cfg_field::kSoundsEnabled), "Y");
   EXPECT_TRUE(host_.syncedGames.empty());
   EXPECT_EQ(host_.foundationRedraws, 1);
 }
@@ -167,12 +167,12 @@ TEST_F(CustomizeValuesTest, ApplyThenOkKeepsTheChoiceAndWritesIt) {
   ASSERT_TRUE(session.Confirm());
   session.Close();
   EXPECT_FALSE(session.UndoOnClose());
-  EXPECT_EQ(GetCfgField(24, 3), "003");
-  EXPECT_EQ(GetCfgField(128, 1), "M");
-  EXPECT_EQ(GetCfgField(21, 3), "018");
-  EXPECT_EQ(GetCfgField(256, 1), "N");
-  EXPECT_EQ(GetCfgField(43, 4), "278");
-  EXPECT_EQ(GetCfgField(179, 1), "Y");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSet), "003");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "M");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardBack), "018");
+  EXPECT_EQ(GetCfgField(cfg_field::kCustomizedCardBack), "N");
+  EXPECT_EQ(GetCfgField(cfg_field::kBackgroundPicture), "278");
+  EXPECT_EQ(GetCfgField(cfg_field::kIrregularPiles), "Y");
   EXPECT_EQ(Key("Card"), "3");
   EXPECT_EQ(Key("Card_Size"), "M");
   EXPECT_EQ(Key("Back_Card"), "18");
@@ -186,16 +186,16 @@ TEST_F(CustomizeValuesTest, ApplyThenOkKeepsTheChoiceAndWritesIt) {
 }
 
 TEST_F(CustomizeValuesTest, OkClearsTheCardSetKeptAsideForSmallerCards) {
-  SetCfgField(129, 3, "001");
-  SetCfgField(240, 1, "B");
-  SetCfgField(24, 3, "003");
-  SetCfgField(128, 1, "M");
+  SetCfgField(cfg_field::kCardSetAside, "001");
+  SetCfgField(cfg_field::kCardSizeAside, "B");
+  SetCfgField(cfg_field::kCardSet, "003");
+  SetCfgField(cfg_field::kCardSize, "M");
   CustomizeSession session(host_);
   EXPECT_EQ(session.values.cardSet.code, kCustomizedFolderCode);
   ASSERT_TRUE(session.Confirm());
   session.Close();
-  EXPECT_EQ(GetCfgField(129, 3), "");
-  EXPECT_EQ(GetCfgField(240, 1), "");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSetAside), "");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSizeAside), "");
   EXPECT_EQ(Key("Card"), "3");
   EXPECT_EQ(Key("Card_Size"), "M");
 }
@@ -209,15 +209,15 @@ TEST_F(CustomizeValuesTest, FixedColourKeepsTheCustomColourForTheNextOpening) {
   }
   EXPECT_EQ(Key("Background_Fixed_Col"), "8388608");
   EXPECT_EQ(Key("Background_Col"), "255");
-  EXPECT_EQ(GetCfgField(28, 15), "0");
-  EXPECT_EQ(GetCfgField(47, 15), "8388608");
+  EXPECT_EQ(GetCfgField(cfg_field::kBackgroundColour), "0");
+  EXPECT_EQ(GetCfgField(cfg_field::kFixedBackgroundColour), "8388608");
   CustomizeSession again(host_);
   EXPECT_EQ(again.values.workingColour, 255);
   EXPECT_EQ(again.values.background.code, 8388608);
 }
 
 TEST_F(CustomizeValuesTest, ButtonFaceColourIsWrittenAsTheSystemColour) {
-  SetCfgField(28, 15, IntToStr(kButtonFaceColour));
+  SetCfgField(cfg_field::kBackgroundColour, IntToStr(kButtonFaceColour));
   CustomizeSession session(host_);
   EXPECT_EQ(session.values.workingColour, kButtonFaceColour);
   ASSERT_TRUE(session.Confirm());
@@ -230,11 +230,11 @@ TEST_F(CustomizeValuesTest, DisablingAllSoundsKeepsEachSoundChoice) {
   session.values.soundOn[0] = false;  // "New game"
   ASSERT_TRUE(session.Confirm());
   EXPECT_EQ(Key("Sounds_Enabled"), "N");
-  EXPECT_EQ(GetCfgField(141, 1), "N");
+  EXPECT_EQ(GetCfgField(cfg_field::kSoundsEnabled), "N");
   for (size_t i = 0; i < SoundEntries().size(); ++i) {
     const SoundEntry& s = SoundEntries()[i];
     EXPECT_EQ(Key(s.key), i == 0 ? "N" : "Y") << s.key;
-    EXPECT_EQ(GetCfgField(s.field, 1), i == 0 ? "N" : "Y") << s.key;
+    EXPECT_EQ(GetCfgField(s.field), i == 0 ? "N" : "Y") << s.key;
   }
 }
 
@@ -269,8 +269,8 @@ TEST_F(CustomizeValuesTest, OkWritesEveryKeyInTheDialogsOrder) {
   EXPECT_EQ(MainGame().Word(state::kAutoplayAllGames), 2);
   EXPECT_EQ(MainGame().Word(state::kStatisticsDisabled), 1);
   EXPECT_EQ(MainGame().Word(state::kHighlightFoundations), 3);
-  EXPECT_EQ(GetCfgField(74, 2), "00");
-  EXPECT_EQ(GetCfgField(172, 2), "12");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardMoveSpeed), "00");
+  EXPECT_EQ(GetCfgField(cfg_field::kMousePointer), "12");
   EXPECT_EQ(host_.cursor, 12);
 }
 

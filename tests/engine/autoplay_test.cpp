@@ -25,7 +25,7 @@ constexpr int kFreecell = 1;
 class AutoplayTest : public ::testing::Test {
  protected:
   void Play(int game) {
-    SetCfgField(62, 4, IntToStrZero(game, 4));
+    SetCfgField(cfg_field::kGameNumber, IntToStrZero(game, 4));
     ASSERT_TRUE(LoadCurrentGameRules());
     ResetGameState();
     SetGameFlag(game_flag::kGameInProgress, 1);
@@ -150,12 +150,12 @@ TEST_F(AutoplayTest, FaceDownTopsStayDownWhenThePlayerTurnsThemHimself) {
   Tableau(1) = PileOf({Clubs(4), Spades(9)});
   SetCardFaceFlag(Engine().cardList, Hearts(11), '0');
   SetCardFaceFlag(Engine().cardList, Spades(9), '0');
-  SetCfgField(239, 1, "N");  // Automatic_FaceUp
+  SetCfgField(cfg_field::kAutomaticFaceUp, "N");  // Automatic_FaceUp
   EXPECT_FALSE(AutoPlayToFoundations(false));
   EXPECT_TRUE(IsCardFaceDown(Hearts(11)));
   EXPECT_TRUE(IsCardFaceDown(Spades(9)));
 
-  SetCfgField(239, 1, "Y");
+  SetCfgField(cfg_field::kAutomaticFaceUp, "Y");
   EXPECT_TRUE(AutoPlayToFoundations(false));
   EXPECT_EQ(Tableau(0), "");
   EXPECT_FALSE(IsCardFaceDown(Spades(9)));

@@ -19,7 +19,7 @@ namespace {
 // loaded once per game and its deal-written words restored before each deal.
 StringList DealSnapshot(int deal) {
   BackupRuleArrays(true);
-  SetCfgField(153, 15, IntToStr(deal));
+  SetCfgField(cfg_field::kDealNumber, IntToStr(deal));
   ClearTable(false, true);
   EXPECT_TRUE(DealNewGame()) << deal;
   StringList snapshot;
@@ -60,7 +60,7 @@ class DealEachGame : public ::testing::TestWithParam<std::vector<int>> {};
 void CheckDealsEveryCardExactlyOnce(int game) {
   qbtest::EngineTable table(qbtest::ProjectDefinitions());
   ASSERT_FALSE(MainGame().GetGameNameByNumber(game).empty()) << game << " is not in GAMES.DAT";
-  SetCfgField(62, 4, IntToStrZero(game, 4));
+  SetCfgField(cfg_field::kGameNumber, IntToStrZero(game, 4));
   ASSERT_TRUE(LoadCurrentGameRules()) << game;
   const int cards = CardsOnTheTable();
   for (int deal = 1; deal <= 1000; ++deal) {
@@ -104,7 +104,7 @@ void CheckTableFitsA1024By768Window(int game) {
   qbtest::MouseTable table;
   for (int deal = 1; deal <= 5; ++deal) {
     ASSERT_TRUE(table.Deal(game, deal * 4243)) << game;
-    EXPECT_EQ(GetCfgField(128, 1), "B") << "game " << game << " needs smaller cards";
+    EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "B") << "game " << game << " needs smaller cards";
     const PlayArea area = CurrentPlayArea();
     for (const PileFootprint& pile : PilesInUse()) {
       if (!pile.present && KeptOffTheTable(pile)) continue;
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, DealEachGame, ::testing::ValuesIn(qbtest::Ca
 
 TEST(DealEveryGame, ADealIsTheSameTableEveryTime) {
   qbtest::EngineTable table(qbtest::ProjectDefinitions());
-  SetCfgField(62, 4, "0007");  // Baker's Dozen: kings moved to the bottom after the deal
+  SetCfgField(cfg_field::kGameNumber, "0007");  // Baker's Dozen: kings moved to the bottom after the deal
   ASSERT_TRUE(LoadCurrentGameRules());
   const StringList first = DealSnapshot(4242);
   DealSnapshot(17);

@@ -191,7 +191,7 @@ TEST_F(DealGenerator, FreeSlotSearch) {
 }
 
 TEST_F(DealGenerator, CurrentDealReadsTheSettingsAndTheRules) {
-  SetCfgField(153, 15, "1234567890123");
+  SetCfgField(cfg_field::kDealNumber, "1234567890123");
   GameRules().Set(rule::kDeckSize, 104);
   GameRules().Set(rule::kJokersInPlay, 1);
   GameRules().Set(rule::kJokerCount, 2);
@@ -203,7 +203,7 @@ TEST_F(DealGenerator, CurrentDealReadsTheSettingsAndTheRules) {
   GameRules().Set(rule::kDeckSize, 52);
   ASSERT_TRUE(fnGameNumberCardsArray(deck));
   EXPECT_EQ(Joined(deck), kDeal1234567890123);
-  SetCfgField(153, 15, "000000000000#");
+  SetCfgField(cfg_field::kDealNumber, "000000000000#");
   EXPECT_FALSE(fnGameNumberCardsArray(deck));
 }
 

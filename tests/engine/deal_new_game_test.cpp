@@ -29,7 +29,7 @@ class DealNewGameTest : public DealTest {
 };
 
 TEST_F(DealNewGameTest, TheStockTakesItsCountAndTheRestIsNotOnTheTable) {
-  SetCfgField(153, 15, "1");
+  SetCfgField(cfg_field::kDealNumber, "1");
   SetRule(rule::kStockDealt, 24);
   ASSERT_TRUE(DealNewGame());
   // The first 24 cards of deal 1, face down.
@@ -43,7 +43,7 @@ TEST_F(DealNewGameTest, TheStockTakesItsCountAndTheRestIsNotOnTheTable) {
   EXPECT_EQ(ui.stateChecks, 1);
 
   SetUp();
-  SetCfgField(153, 15, "1");
+  SetCfgField(cfg_field::kDealNumber, "1");
   SetRule(rule::kStockDealt, 24);
   SetRule(rule::kStockFaceDown, 0);  // the stock turned face up
   ASSERT_TRUE(DealNewGame());
@@ -51,7 +51,7 @@ TEST_F(DealNewGameTest, TheStockTakesItsCountAndTheRestIsNotOnTheTable) {
 }
 
 TEST_F(DealNewGameTest, ADamagedDealNumberDealsNothing) {
-  SetCfgField(153, 15, "00000000001x5");
+  SetCfgField(cfg_field::kDealNumber, "00000000001x5");
   SetRule(rule::kStockDealt, 24);
   EXPECT_FALSE(DealNewGame());
   EXPECT_EQ(Stock(), "");

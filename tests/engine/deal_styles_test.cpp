@@ -180,7 +180,7 @@ TEST_F(DealStyles, SumGridNotesRowSumsBeforeReordering) {
 }
 
 TEST_F(DealStyles, SumDigitCards) {
-  SetCfgField(153, 15, "0012345678901");  // sum digits 1, 3, 6, 8, 0
+  SetCfgField(cfg_field::kDealNumber, "0012345678901");  // sum digits 1, 3, 6, 8, 0
   Deal(19, {}, DeckOf({Hearts(13), Hearts(2), Hearts(4), Hearts(5), Hearts(7), Hearts(9), Clubs(2), Hearts(1), Hearts(3),
                       Hearts(6), Hearts(8), Hearts(10), Clubs(5)}));
   // Five cards outside the digits fill the piles that the digits do not need;
@@ -192,7 +192,7 @@ TEST_F(DealStyles, SumDigitCards) {
 
   // A deck that runs out ends the deal.
   SetUp();
-  SetCfgField(153, 15, "0012345678901");
+  SetCfgField(cfg_field::kDealNumber, "0012345678901");
   Deal(19, {}, DeckOf({Hearts(1)}));
   EXPECT_EQ(Tableau(0), PileOf({Hearts(1)}));
   EXPECT_EQ(Tableau(1), "");

@@ -14,7 +14,7 @@ using qbtest::CustomGamesFile;
 using qbtest::EngineTable;
 
 bool LoadGame(int number) {
-  SetCfgField(62, 4, IntToStrZero(number, 4));
+  SetCfgField(cfg_field::kGameNumber, IntToStrZero(number, 4));
   return LoadCurrentGameRules();
 }
 
@@ -175,8 +175,8 @@ TEST(RulesRecord, RulesDescriptionShowsHelpOrTheComparison) {
 
   // Base game 005 has 3 deals (2 redeals); the customised one unlimited and 3 cards.
   table.data.Write("GAM_CUST.DAT", CustomGamesFile({{8000, "Mine", 5, "003-012"}}));
-  SetCfgField(62, 4, "8000");
-  SetCfgField(189, 50, "Mine");
+  SetCfgField(cfg_field::kGameNumber, "8000");
+  SetCfgField(cfg_field::kGameName, "Mine");
   ShowRulesDescription(-1);
   EXPECT_EQ(ui.help.caption, "Help [Mine]");
   EXPECT_EQ(ui.help.baseName, "Beta Game");

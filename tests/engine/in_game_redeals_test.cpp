@@ -316,7 +316,7 @@ std::string KingToAce(int suitBase) {
 class SpiderRunsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetCfgField(62, 4, "0002");
+    SetCfgField(cfg_field::kGameNumber, "0002");
     ASSERT_TRUE(LoadCurrentGameRules());
     ResetGameState();
     SetGameFlag(game_flag::kGameInProgress, 1);

@@ -161,7 +161,7 @@ TEST(EngineGlobalsLifetime, CreateFreshListsAndTheSettingsStore) {
   EXPECT_EQ(Engine().tableBitmaps.size(), 29u);
   EXPECT_EQ(Engine().tableBitmaps[3].size(), QSize(100, 200));
   EXPECT_EQ(Engine().cardFaces.size(), 53u);
-  EXPECT_EQ(GetCfgField(1, 20), "DATA\\Cfg.dat");
+  EXPECT_EQ(GetCfgField(cfg_field::kConfigFileName), "DATA\\Cfg.dat");
   FreeEngineGlobals();
   EXPECT_FALSE(Engine().created);
   EXPECT_TRUE(Engine().cardFaces.empty());

@@ -341,7 +341,7 @@ TEST_F(MouseMoves, UndoWithoutAStepBeepsAndOneStepModeAllowsOneUndoAMove) {
   const int beeps = table.engine.messages.Beeps();
   EXPECT_FALSE(UndoRedo(true));
   EXPECT_EQ(table.engine.messages.Beeps(), beeps + 1);
-  SetCfgField(137, 1, "1");
+  SetCfgField(cfg_field::kUndoEnabled, "1");
   table.Play("click Mazzo");
   table.Play("click Mazzo");
   EXPECT_TRUE(UndoRedo(true));

@@ -31,7 +31,7 @@ namespace qbtest {
 
 class RecordingPlayUi : public ViewPlayUi {
  public:
-  void PlaySound(std::string_view name, int) override { sounds.emplace_back(name); }
+  void PlaySound(std::string_view name, CfgField) override { sounds.emplace_back(name); }
   bool FinishGame() override {
     ++finished;
     SetGameFlag(game_flag::kGameInProgress, 0);

@@ -333,15 +333,15 @@ TEST_F(MoveLegality, FaceUpCheckSkipsEmptySlots) {
 }
 
 TEST_F(MoveLegality, SumGames) {
-  SetCfgField(153, 15, "001010010101000");
+  SetCfgField(cfg_field::kDealNumber, "001010010101000");
   EXPECT_EQ(BuildSumDigits(), "12345") << "repeated digits step to the next free one";
   EXPECT_EQ(GetTargetCardSum(), 15);
-  SetCfgField(153, 15, "009090090909000");
+  SetCfgField(cfg_field::kDealNumber, "009090090909000");
   EXPECT_EQ(BuildSumDigits(), "90123") << "9 wraps to 0";
   EXPECT_EQ(GetTargetCardSum(), 25) << "a 0 counts as 10";
 
   int code = 0;
-  SetCfgField(153, 15, "001010010101000");
+  SetCfgField(cfg_field::kDealNumber, "001010010101000");
   for (int i = 0; i < 4; ++i) Foundation(i) = PileOf({Hearts(3)});
   EXPECT_FALSE(FiveFoundationSumMatches(code));
   EXPECT_EQ(code, -52);

@@ -349,7 +349,7 @@ class GamesAgainstTheTextbook : public ::testing::TestWithParam<Textbook> {};
 TEST_P(GamesAgainstTheTextbook, EveryCardAndTargetOnPlayedPositions) {
   const Textbook& game = GetParam();
   qbtest::EngineTable table(qbtest::ProjectDefinitions());
-  SetCfgField(62, 4, IntToStrZero(game.number, 4));
+  SetCfgField(cfg_field::kGameNumber, IntToStrZero(game.number, 4));
   ASSERT_TRUE(LoadCurrentGameRules()) << game.name;
   ASSERT_EQ(Rule(rule::kFoundationCount), game.foundations) << game.name;
   ASSERT_EQ(Rule(rule::kTableauCount), game.tableau) << game.name;

@@ -23,9 +23,9 @@ class ScoreTest : public LegalityTest {
   void SetUp() override {
     LegalityTest::SetUp();
     SetRule(rule::kDeckSize, 52);
-    SetCfgField(kScoringModePosition, 2, "01");
+    SetCfgField(cfg_field::kScoringMode, "01");
   }
-  static void SetTotal(int total) { SetCfgField(kRunningScorePosition, 6, IntToStr(total)); }
+  static void SetTotal(int total) { SetCfgField(cfg_field::kGameScore, IntToStr(total)); }
   ScoreUi ui;
   GameEndUi end;
   MessageRecorder messages;
@@ -129,7 +129,7 @@ TEST_F(ScoreTest, TheGeneralCardScore) {
       {"the start count", [] { SetRule(rule::kScoreBase, 4); }, -32},
       {"jokers in play cost five each", [] { SetRule(rule::kJokersInPlay, 1); SetRule(rule::kJokerCount, 2); }, -62},
       {"jokers left out of the game cost nothing", [] { SetRule(rule::kJokersInPlay, 0); SetRule(rule::kJokerCount, 2); }, -52},
-      {"another scoring mode", [] { SetCfgField(kScoringModePosition, 2, "02"); Foundation(0) = FillerPile(3); }, 0},
+      {"another scoring mode", [] { SetCfgField(cfg_field::kScoringMode, "02"); Foundation(0) = FillerPile(3); }, 0},
   };
   for (const CardScoreCase& c : cases) {
     SetUp();
@@ -142,10 +142,10 @@ TEST_F(ScoreTest, AddScoreAddsFivePerPointInTheCardScoringModeOnly) {
   SetTotal(-40);
   AddScore(2, false);
   EXPECT_EQ(GetRunningScore(), -30);
-  EXPECT_EQ(GetCfgField(kRunningScorePosition, 6), "-30");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameScore), "-30");
   EXPECT_EQ(ui.shown, std::vector<int>{-30});
 
-  SetCfgField(kScoringModePosition, 2, "00");
+  SetCfgField(cfg_field::kScoringMode, "00");
   AddScore(3, false);
   EXPECT_EQ(GetRunningScore(), -30);
   EXPECT_EQ(ui.shown, (std::vector<int>{-30, -30}));

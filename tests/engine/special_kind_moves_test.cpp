@@ -199,7 +199,7 @@ TEST_F(SpecialMovesTest, AJokerGivingWayHopsAtItsFoundation) {
     std::vector<std::array<int, 5>> flights;
   } play;
   PlayUi* previous = SetPlayUi(&play);
-  SetCfgField(play_setting::kCardsAnimate, 1, "Y");
+  SetCfgField(cfg_field::kCardsAnimate, "Y");
   SetRule(rule::kFoundationMethod, 72);
   Foundation(0) = PileOf({Hearts(1), kJoker});
   Tableau(0) = PileOf({Hearts(2)});
@@ -208,7 +208,7 @@ TEST_F(SpecialMovesTest, AJokerGivingWayHopsAtItsFoundation) {
   const std::vector<std::array<int, 5>> hop = {{kJoker, 100, 200, 70, 170}, {kJoker, 70, 170, 100, 200}};
   EXPECT_EQ(play.flights, hop);
   play.flights.clear();
-  SetCfgField(play_setting::kCardsAnimate, 1, "N");  // no animations: no hop
+  SetCfgField(cfg_field::kCardsAnimate, "N");  // no animations: no hop
   SwapCardsAnimated(kJoker, 0, 100, 200);
   EXPECT_TRUE(play.flights.empty());
   SetPlayUi(previous);
@@ -345,14 +345,14 @@ TEST_F(SpecialMovesTest, KingsGoToTheReserveAndOtherCardsToTheirRank) {
   SetRule(rule::kSpecialGameCode, 56);
   SetRule(rule::kTableauCount, 12);
   SetRules(rule::kFoundationMethod, 4, 4);  // the foundations take nothing here
-  SetCfgField(74, 2, "05");
+  SetCfgField(cfg_field::kCardMoveSpeed, "05");
   Stock() = PileOf({Hearts(5), Clubs(13)});
   DealKingsToFoundations();
   EXPECT_EQ(Reserve(0), PileOf({Clubs(13)}));
   DealKingsToFoundations();
   EXPECT_EQ(Tableau(4), PileOf({Hearts(5)}));
   EXPECT_TRUE(Stock().empty());
-  EXPECT_EQ(GetCfgField(74, 2), "05");  // the speed setting is left alone
+  EXPECT_EQ(GetCfgField(cfg_field::kCardMoveSpeed), "05");  // the speed setting is left alone
   EXPECT_EQ(UndoStepCount(), 2);
 }
 

@@ -89,16 +89,16 @@ TEST_F(TableSnapshots, PushesGrowTheStacksBySnapshots) {
   EXPECT_EQ(Lines(undo[3]), 30u);
   EXPECT_EQ(undo[2][40], "0011");  // tableau pile 1 of the second snapshot
   EXPECT_EQ(GetHistory(kUndoHistory), ",,,");
-  EXPECT_EQ(GetCfgField(138, 1), "0");
+  EXPECT_EQ(GetCfgField(cfg_field::kUndoUsed), "0");
 
   // To redo; a push to undo ignores clearRedo.
-  SetCfgField(139, 1, "1");
+  SetCfgField(cfg_field::kRedoUsed, "1");
   PushSnapshot(false, false);
   PushSnapshot(true, true);
   EXPECT_EQ(Lines(Engine().redoLists[2]), 40u);
   EXPECT_EQ(Lines(undo[2]), 160u);
   EXPECT_EQ(GetHistory(kRedoHistory), ",");
-  EXPECT_EQ(GetCfgField(139, 1), "0");
+  EXPECT_EQ(GetCfgField(cfg_field::kRedoUsed), "0");
 
   // Clearing redo pushes nothing.
   PushSnapshot(false, true);

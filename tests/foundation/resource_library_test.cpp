@@ -97,7 +97,7 @@ std::vector<std::string> RequiredBitmaps() {
                         "PROG_CHAN_VERYLOW", "PROG_SKILL_DIFFICULT", "PROG_SKILL_MOSTLYSKILL", "PROG_SKILL_MODERATE",
                         "PROG_SKILL_MOSTLYCHANCE", "PROG_SKILL_CHANCEONLY", "PROG_DISABLED"})
     names.push_back(n);
-  for (int game = 0; game <= 999; ++game) names.push_back("GAME" + Num(game, 4));
+  // The game pictures follow the game list: tests/tools/qbtool_pictures_test.cpp.
   return names;
 }
 
@@ -277,7 +277,7 @@ std::vector<std::string> ResourceNamesInSource(const QString& text) {
 TEST(ResourceNameScan, FindsWholeLiteralsOnly) {
   const QString text = QStringLiteral(
       "LoadResourceBitmap(bmp, \"TB_NEW\");\n"
-      "PlaySoundByName(\"Won\", GetCfgField(170, 1) == \"Y\");\n"
+      "PlaySoundByName(\"Won\", GetCfgField(cfg_field::kSoundsGameWon) == \"Y\");\n"
       "LoadResourceBitmap(bmp, \"GAME\" + Num(n));\n"
       "LoadResourceBitmap(bmp, prefix + \"004\");\n"
       "DrawTiledImage(canvas, w, h, nullptr, true, \"B101\");\n");

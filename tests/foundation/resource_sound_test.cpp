@@ -34,7 +34,7 @@ class SoundTest : public ::testing::Test {
     ASSERT_NE(library_, nullptr);
     SetResourceModule(library_);
     CreateCfgRecord();
-    SetCfgField(141, 1, "Y");
+    SetCfgField(cfg_field::kSoundsEnabled, "Y");
     previous_ = SetSoundPlayer(std::make_unique<RecordingPlayer>(&calls_));
   }
   void TearDown() override {
@@ -52,7 +52,7 @@ constexpr int kAsync = kSoundAsync | kSoundNoDefault | kSoundFromMemory;
 }  // namespace
 
 TEST_F(SoundTest, SoundsOffReachNothingNotEvenStop) {
-  SetCfgField(141, 1, "N");
+  SetCfgField(cfg_field::kSoundsEnabled, "N");
   PlaySoundByName("Won", true);
   PlaySoundAndWait("Won", true);
   PlaySoundLooped("Redeal", true);
@@ -108,9 +108,9 @@ TEST_F(SoundTest, SplashFollowsTheConfigurationFile) {
     qbtest::ScopedDataFolder data;
     if (!c.file.empty()) data.Write("Cfg.dat", c.file);
     calls_.clear();
-    SetCfgField(141, 1, "?");
+    SetCfgField(cfg_field::kSoundsEnabled, "?");
     PlaySplashSound();
-    EXPECT_EQ(GetCfgField(141, 1), c.field141) << c.file;
+    EXPECT_EQ(GetCfgField(cfg_field::kSoundsEnabled), c.field141) << c.file;
     EXPECT_EQ(calls_.size(), c.splashPlayed ? 1u : 0u) << c.file;
     if (c.splashPlayed && !calls_.empty()) EXPECT_EQ(calls_[0], (PlayerCall{"Splash", kAsync}));
   }

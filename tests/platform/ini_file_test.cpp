@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <unistd.h>
+
+#include <functional>
 
 #include "platform/ini_file.h"
 #include "tests/support/test_support.h"
@@ -127,4 +131,71 @@ TEST(IniFile, FailedWriteLeavesTheFileAsItWas) {
   EXPECT_EQ(qbtest::ReadAll(path), original);
   EXPECT_EQ(ini.ReadString("A", "x", ""), "1");
   EXPECT_EQ(qbtest::FilesIn(data.Path()), std::vector<QString>{"Cfg.dat"});
+}
+
+TEST(IniFile, SeveralKeysGoInOneWriteOrNotAtAll) {
+  qbtest::ScopedDataFolder data;
+  data.Write("Cfg.dat", "[List]\r\nGame002=old\r\n\r\n[Other]\r\nX=1\r\n");
+  IniFile ini("DATA\\Cfg.dat");
+  ASSERT_TRUE(ini.WriteStrings("list", {{"Game001", "a"}, {"game002", "b"}, {"Game003", ""}}));
+  // Existing keys keep their place and spelling, new ones follow the section's last line.
+  EXPECT_EQ(qbtest::ReadAll(ini.FileName()),
+            "[List]\r\nGame002=b\r\nGame001=a\r\nGame003=\r\n\r\n[Other]\r\nX=1\r\n");
+  // One key that cannot be stored: nothing of the batch is written.
+  const std::string before = qbtest::ReadAll(ini.FileName());
+  EXPECT_FALSE(ini.WriteStrings("List", {{"Game001", "c"}, {"Bad=Key", "d"}}));
+  EXPECT_FALSE(ini.WriteStrings("List", {{"Game001", "c"}, {"Game002", "two\r\nlines"}}));
+  EXPECT_EQ(qbtest::ReadAll(ini.FileName()), before);
+  // A new section gets every key.
+  ASSERT_TRUE(ini.WriteStrings("New", {{"A", "1"}, {"B", "2"}}));
+  EXPECT_EQ(ini.ReadSection("New"), (std::vector<std::string>{"A", "B"}));
+}
+
+// A settings file that exists but will not read must never be replaced by a
+// rewrite of the nothing that was read: that would lose every player and
+// setting it holds.
+TEST(IniFile, AnExistingFileThatCannotBeReadIsNeverWrittenOver) {
+  struct Case {
+    const char* what;
+    std::function<void(const QString& path)> make;
+    std::function<bool(const QString& path)> unchanged;
+  };
+  const std::string kept = "[Users]\r\nUser001=Ann\r\n";
+  std::vector<Case> cases = {
+      {"a folder", [](const QString& path) { QDir().mkpath(path + "/inside"); },
+       [](const QString& path) { return QFileInfo(path + "/inside").isDir(); }},
+      {"a link that leads to itself", [](const QString& path) { QFile::link(path, path); },
+       [](const QString& path) { return QFileInfo(path).symLinkTarget() == QFileInfo(path).absoluteFilePath(); }},
+  };
+  // Permissions do not hold back the superuser.
+  if (::geteuid() != 0) {
+    cases.push_back({"a file without read permission",
+                     [&](const QString& path) {
+                       qbtest::WriteAll(path, kept);
+                       QFile::setPermissions(path, QFile::WriteOwner);
+                     },
+                     [&](const QString& path) {
+                       QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+                       return qbtest::ReadAll(path) == kept;
+                     }});
+  }
+  for (const Case& c : cases) {
+    qbtest::ScopedDataFolder data;
+    const QString path = data.Path() + "/Cfg.dat";
+    c.make(path);
+    IniFile ini("DATA\\Cfg.dat");
+    EXPECT_FALSE(ini.ReadProblem().isEmpty()) << c.what;
+    EXPECT_EQ(ini.ReadString("Users", "User001", "none"), "none") << c.what;
+    EXPECT_FALSE(ini.WriteString("Users", "User001", "Player 1")) << c.what;
+    EXPECT_FALSE(ini.EraseSection("Users")) << c.what;
+    EXPECT_TRUE(c.unchanged(path)) << c.what;
+  }
+}
+
+TEST(IniFile, AReadableOrMissingFileHasNoReadProblem) {
+  qbtest::ScopedDataFolder data;
+  IniFile ini("DATA\\Cfg.dat");
+  EXPECT_TRUE(ini.ReadProblem().isEmpty());
+  ASSERT_TRUE(ini.WriteString("Users", "User001", "Ann"));
+  EXPECT_TRUE(ini.ReadProblem().isEmpty());
 }

@@ -47,7 +47,7 @@ class CrashConsistencyTest : public RecordsTest {
     int keptOld = 0;
     for (size_t limit = 0; limit <= largest; ++limit) {
       Restore(before);
-      const std::string run0 = GetCfgField(112, 4);
+      const std::string run0 = GetCfgField(cfg_field::kGamesWonThisRun);
       {
         qbtest::ScopedFileSizeLimit fullDisk(limit);
         keeper();
@@ -60,7 +60,7 @@ class CrashConsistencyTest : public RecordsTest {
         ASSERT_TRUE(isOld || bytes == after.at(name)) << name.toStdString() << " broken at limit " << limit;
         keptOld += isOld ? 1 : 0;
       }
-      SetCfgField(112, 4, run0);
+      SetCfgField(cfg_field::kGamesWonThisRun, run0);
     }
     EXPECT_GT(keptOld, 0);
   }
@@ -69,7 +69,7 @@ class CrashConsistencyTest : public RecordsTest {
 }  // namespace
 
 TEST_F(CrashConsistencyTest, Statistics) {
-  ExpectOldOrNew({{"Stat.dat", Fixture("stat_two_games.dat")}}, [] { UpdateGameStatistics(true); });
+  ExpectOldOrNew({{"Stat.dat", Fixture("stat_two_games.dat")}}, [this] { UpdateGameStatistics(Finished(true)); });
 }
 
 TEST_F(CrashConsistencyTest, HiScoresAndOverallScore) {
@@ -77,12 +77,13 @@ TEST_F(CrashConsistencyTest, HiScoresAndOverallScore) {
   Restore(before);
   UpdateOverallScore(40, "Player 1", kOverallAdd, 100, 300);
   before = Snapshot();
-  ExpectOldOrNew(before, [this] { RecordHiScore(true, 12, "Player 1", false, false, time_, date_, 60, 120, "01"); });
+  ExpectOldOrNew(before,
+                 [this] { RecordHiScore(true, 12, "Player 1", "0000000012345", false, time_, date_, 60, 120, "01"); });
 }
 
 TEST_F(CrashConsistencyTest, GameLog) {
-  const std::string line = BuildStatLogLine(false, 12, date_, time_);
-  ExpectOldOrNew({{"Stat_log.dat", line}}, [this] { AppendStatLog(true, 245, date_, time_); });
+  const std::string line = BuildStatLogLine(Finished(false, 12));
+  ExpectOldOrNew({{"Stat_log.dat", line}}, [this] { AppendStatLog(Finished(true, 245)); });
 }
 
 TEST_F(CrashConsistencyTest, SingleGameValues) {
@@ -93,7 +94,7 @@ TEST_F(CrashConsistencyTest, SingleGameValues) {
 
 TEST_F(CrashConsistencyTest, RenamingAPlayer) {
   // Small files: every byte count of the largest is tried.
-  Restore({{"Stat.dat", Fixture("stat_two_games.dat")}, {"Stat_log.dat", BuildStatLogLine(true, 245, date_, time_)}});
+  Restore({{"Stat.dat", Fixture("stat_two_games.dat")}, {"Stat_log.dat", BuildStatLogLine(Finished(true, 245))}});
   UpdateOverallScore(12, "Player 1", kOverallAdd, 100, 300);
   CountSingleGameResult(12, "Player 1", true, true);
   ExpectOldOrNew(Snapshot(), [] { RenamePlayerInStatFiles("Player 1", "Zed"); });
@@ -110,9 +111,9 @@ TEST_F(CrashConsistencyTest, ClearingAndTrimming) {
 TEST_F(CrashConsistencyTest, EachKeeperReportsItsOwnFailureAndTheOthersGoOn) {
   // The hi-score file cannot be replaced (a folder stands in its place).
   ASSERT_TRUE(QDir(data_.Path()).mkdir("Stat_scr.dat"));
-  EXPECT_TRUE(AppendStatLog(true, 245, date_, time_));
-  EXPECT_TRUE(UpdateGameStatistics(true));
-  EXPECT_EQ(RecordHiScore(true, 12, "Player 1", false, true, time_, date_, 245, 120, "01"), -1);
+  EXPECT_TRUE(AppendStatLog(Finished(true, 245)));
+  EXPECT_TRUE(UpdateGameStatistics(Finished(true)));
+  EXPECT_EQ(RecordHiScore(true, 12, "Player 1", "0000000012345", false, time_, date_, 245, 120, "01"), -1);
   ASSERT_FALSE(MessageTexts().empty());
   for (const std::string& text : MessageTexts()) {
     EXPECT_EQ(text.rfind("Write error on file ", 0), 0u);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "foundation/game_state.h"
 #include "records/finished_game_records.h"
 #include "records/game_statistics.h"
 #include "records/hi_scores.h"
@@ -17,10 +16,9 @@ class FinishedGameRecordsTest : public RecordsTest {};
 }  // namespace
 
 TEST_F(FinishedGameRecordsTest, AWonGameIsRecordedEverywhere) {
-  SetGameFlag(game_flag::kWonByLastMove, 1);
-  SetCfgField(122, 6, "50");
+  SetCfgField(cfg_field::kGameScore, "50");
   std::vector<std::string> order;
-  const FinishedGameRecords records = RecordFinishedGame({true, 245, date_, time_}, [&] {
+  const FinishedGameRecords records = RecordFinishedGame(Finished(true), [&] {
     order.push_back(Exists("Stat_log.dat") && Exists("Stat.dat") && !Exists("Stat_scr.dat") ? "after stats" : "early");
   });
   EXPECT_EQ(order, std::vector<std::string>{"after stats"});
@@ -28,7 +26,7 @@ TEST_F(FinishedGameRecordsTest, AWonGameIsRecordedEverywhere) {
   EXPECT_TRUE(records.statisticsWritten);
   EXPECT_EQ(records.hiScorePosition, 1);  // after the default 52, before 49
 
-  EXPECT_EQ(Read("Stat_log.dat"), BuildStatLogLine(true, 245, date_, time_) + "\r\n");
+  EXPECT_EQ(Read("Stat_log.dat"), BuildStatLogLine(Finished(true, 245)) + "\r\n");
   EXPECT_EQ(ReadGameStatistics(kOpenByName, 12, "Player 1").won, 1);
   StringList list;
   LoadHiScoreList(true, 12, "01", list);
@@ -42,7 +40,7 @@ TEST_F(FinishedGameRecordsTest, AWonGameIsRecordedEverywhere) {
 
 TEST_F(FinishedGameRecordsTest, NothingIsRecordedWhileTheStatisticsAreDisabled) {
   state_.statisticsDisabled = true;
-  const FinishedGameRecords records = RecordFinishedGame({false, 245, date_, time_});
+  const FinishedGameRecords records = RecordFinishedGame(Finished(false));
   EXPECT_TRUE(records.logWritten);
   EXPECT_TRUE(records.statisticsWritten);
   EXPECT_EQ(records.hiScorePosition, -1);

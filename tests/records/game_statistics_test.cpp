@@ -23,11 +23,11 @@ class GameStatisticsTest : public RecordsTest {
 }  // namespace
 
 TEST_F(GameStatisticsTest, FirstWinCreatesTheFileWithTheRecord) {
-  EXPECT_TRUE(UpdateGameStatistics(true));
+  EXPECT_TRUE(UpdateGameStatistics(Finished(true)));
   EXPECT_EQ(Read("Stat.dat"), kVersion + "\r\n[0012]\r\nPlayer 1=000001 000000 000001 000000 000001 000000 "
                                          "000000000120 000000000000\r\n");
-  EXPECT_EQ(GetCfgField(112, 4), "0001");
-  EXPECT_EQ(GetCfgField(116, 4), "0000");
+  EXPECT_EQ(GetCfgField(cfg_field::kGamesWonThisRun), "0001");
+  EXPECT_EQ(GetCfgField(cfg_field::kGamesLostThisRun), "0000");
   EXPECT_TRUE(MessageTexts().empty());
 }
 
@@ -48,12 +48,12 @@ TEST_F(GameStatisticsTest, StreaksFollowEveryResult) {
       {false, "-200", "000004 000003 000003 000002 000000 000001 -00000000055 000000000000"},
   };
   for (const Step& step : steps) {
-    SetCfgField(122, 6, step.score);
-    ASSERT_TRUE(UpdateGameStatistics(step.won));
+    SetCfgField(cfg_field::kGameScore, step.score);
+    ASSERT_TRUE(UpdateGameStatistics(Finished(step.won)));
     EXPECT_EQ(ReadRecord("Player 1"), step.record) << "after score " << step.score;
   }
-  EXPECT_EQ(GetCfgField(112, 4), "0004");
-  EXPECT_EQ(GetCfgField(116, 4), "0003");
+  EXPECT_EQ(GetCfgField(cfg_field::kGamesWonThisRun), "0004");
+  EXPECT_EQ(GetCfgField(cfg_field::kGamesLostThisRun), "0003");
 
   const GameStatistics stats = ReadGameStatistics(kOpenByName, 12, "  Player 1 ");
   EXPECT_EQ(stats.won, 4);
@@ -68,20 +68,20 @@ TEST_F(GameStatisticsTest, StreaksFollowEveryResult) {
 
 TEST_F(GameStatisticsTest, NothingIsCountedWhileDisabledOrBeforeTheFirstDeal) {
   state_.statisticsDisabled = true;
-  EXPECT_TRUE(UpdateGameStatistics(true));
+  EXPECT_TRUE(UpdateGameStatistics(Finished(true)));
   state_ = RecordGameState{};
-  EXPECT_TRUE(UpdateGameStatistics(false));
+  EXPECT_TRUE(UpdateGameStatistics(Finished(false)));
   EXPECT_FALSE(Exists("Stat.dat"));
-  EXPECT_EQ(GetCfgField(112, 4), "0000");
-  EXPECT_EQ(GetCfgField(116, 4), "0000");
+  EXPECT_EQ(GetCfgField(cfg_field::kGamesWonThisRun), "0000");
+  EXPECT_EQ(GetCfgField(cfg_field::kGamesLostThisRun), "0000");
 }
 
 TEST_F(GameStatisticsTest, OnlyThePlayersRecordChanges) {
   const std::string before = Fixture("stat_two_games.dat");
   Put("Stat.dat", before);
-  SetCfgField(62, 4, "8003");
-  SetCfgField(122, 6, "7");
-  ASSERT_TRUE(UpdateGameStatistics(true));
+  SetCfgField(cfg_field::kGameNumber, "8003");
+  SetCfgField(cfg_field::kGameScore, "7");
+  ASSERT_TRUE(UpdateGameStatistics(Finished(true)));
   std::string expected = before;
   const std::string old = "Player 1=000002 000005 000001 000003 000000 000002 000000000040 000000000000";
   const std::string now = "Player 1=000003 000005 000001 000003 000001 000000 000000000047 000000000000";
@@ -90,8 +90,8 @@ TEST_F(GameStatisticsTest, OnlyThePlayersRecordChanges) {
 
   // A new player joins the game's section; a last line without its line end
   // does not swallow the new line.
-  SetCfgField(77, 30, "Anna");
-  ASSERT_TRUE(UpdateGameStatistics(false));
+  SetCfgField(cfg_field::kPlayer, "Anna");
+  ASSERT_TRUE(UpdateGameStatistics(Finished(false)));
   EXPECT_EQ(Read("Stat.dat"),
             expected + "\r\nAnna=000000 000001 000000 000001 000000 000001 000000000007 000000000000\r\n");
 }
@@ -100,15 +100,15 @@ TEST_F(GameStatisticsTest, DamagedRecordCountsOnFromItsReadableFieldsAndIsKeptAs
   const std::string damaged = kVersion + "\r\n[0012]\r\nPlayer 1=000004 000002 0000x3 000002 000001 000000 "
                                          "000000000145 000000000000\r\n";
   Put("Stat.dat", damaged);
-  ASSERT_TRUE(UpdateGameStatistics(true));
+  ASSERT_TRUE(UpdateGameStatistics(Finished(true)));
   EXPECT_EQ(ReadRecord("Player 1"), "000005 000002 000001 000000 000001 000000 000000000120 000000000000");
   EXPECT_EQ(Read("Stat.dat.bad"), damaged);
 }
 
 TEST_F(GameStatisticsTest, RunCountersAndStatusBelongToTheCurrentPlayerAndGame) {
   Put("Stat.dat", Fixture("stat_two_games.dat"));
-  SetCfgField(112, 4, "0002");
-  SetCfgField(116, 4, "0001");
+  SetCfgField(cfg_field::kGamesWonThisRun, "0002");
+  SetCfgField(cfg_field::kGamesLostThisRun, "0001");
 
   GameStatistics other = ReadGameStatistics(kOpenByName, 12, "Anna");
   EXPECT_EQ(other.won, 7);
@@ -119,8 +119,8 @@ TEST_F(GameStatisticsTest, RunCountersAndStatusBelongToTheCurrentPlayerAndGame) 
   EXPECT_EQ(ReadGameStatistics(kOpenByName, 8003, "Player 1").runWon, 0);
   EXPECT_EQ(ReadGameStatistics(kOpenByName, 12, "player 1").won, 0);  // names are case-sensitive
 
-  SetCfgField(112, 4, "0000");
-  SetCfgField(116, 4, "0000");
+  SetCfgField(cfg_field::kGamesWonThisRun, "0000");
+  SetCfgField(cfg_field::kGamesLostThisRun, "0000");
   EXPECT_EQ(GetGameWonLostStatus(12), 1);
   EXPECT_EQ(GetGameWonLostStatus(8003), 1);
   EXPECT_EQ(GetGameWonLostStatus(40), 2);  // only losses
@@ -138,10 +138,10 @@ TEST_F(GameStatisticsTest, AFailedWriteCountsNothing) {
   Put("Stat.dat", before);
   {
     qbtest::ScopedFileSizeLimit fullDisk(before.size() / 2);
-    EXPECT_FALSE(UpdateGameStatistics(true));
+    EXPECT_FALSE(UpdateGameStatistics(Finished(true)));
   }
   EXPECT_EQ(Read("Stat.dat"), before);
-  EXPECT_EQ(GetCfgField(112, 4), "0000");
+  EXPECT_EQ(GetCfgField(cfg_field::kGamesWonThisRun), "0000");
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_EQ(MessageTexts()[0].rfind("Write error on file ", 0), 0u);
 }

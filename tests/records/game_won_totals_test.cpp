@@ -1,7 +1,6 @@
 // The totals of the game-won dialog and the choice of its pie picture.
 #include <gtest/gtest.h>
 
-#include "engine/main_game.h"
 #include "records/game_statistics.h"
 #include "records/game_won_totals.h"
 #include "tests/records/records_fixture.h"
@@ -55,28 +54,17 @@ TEST(GameWonTotalsTest, CaptionWordsOfTheStringTable) {
   EXPECT_EQ(ProgramString(1907), "Total");
 }
 
-class GameWonTotalsFileTest : public recordstest::RecordsTest {
- protected:
-  void SetUp() override {
-    RecordsTest::SetUp();
-    MainGame().gameList = {"    012   Freecell", "    000   Klondike (draw one)"};
-  }
-  void TearDown() override {
-    MainGame().gameList.clear();
-    RecordsTest::TearDown();
-  }
-};
+class GameWonTotalsFileTest : public recordstest::RecordsTest {};
 
-TEST_F(GameWonTotalsFileTest, ReadsThePlayersRecordOfTheNamedGame) {
-  for (bool won : {true, true, false, true}) ASSERT_TRUE(UpdateGameStatistics(won));
-  const GameWonTotals t = ReadGameWonTotals("Freecell   ", "Player 1");
+TEST_F(GameWonTotalsFileTest, ReadsThePlayersRecordOfTheGame) {
+  for (bool won : {true, true, false, true}) ASSERT_TRUE(UpdateGameStatistics(Finished(won)));
+  const GameWonTotals t = ReadGameWonTotals(12, "Player 1");
   EXPECT_EQ(t.won, 3);
   EXPECT_EQ(t.lost, 1);
   EXPECT_EQ(t.wonPercentText, "(75%)");
-  // Another player, another game, an unknown game: nothing played.
-  for (const GameWonTotals& none : {ReadGameWonTotals("Freecell", "Player 2"),
-                                    ReadGameWonTotals("Klondike (draw one)", "Player 1"),
-                                    ReadGameWonTotals("No such game", "Player 1")}) {
+  // Another player, another game, no game: nothing played.
+  for (const GameWonTotals& none : {ReadGameWonTotals(12, "Player 2"), ReadGameWonTotals(0, "Player 1"),
+                                    ReadGameWonTotals(-1, "Player 1")}) {
     EXPECT_EQ(none.total, 0);
     EXPECT_EQ(none.graphPercent, -1);
     EXPECT_EQ(none.wonPercentText, "");

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "foundation/game_state.h"
 #include "foundation/sectioned_data_file.h"
 #include "foundation/text_utils.h"
 #include "platform/ini_file.h"
@@ -22,8 +21,9 @@ class HiScoresTest : public RecordsTest {
     ReadSectionValues(std::string("DATA\\") + file, section, HiScoreKeys(mode), values, StringList(20, "<none>"));
     return values;
   }
-  int Record(long long score, long long seconds, const QDate& date = QDate(2026, 3, 7)) {
-    return RecordHiScore(true, 12, GetCfgField(77, 30), false, false, time_, date, seconds, score, "01");
+  int Record(long long score, long long seconds, const QDate& date = QDate(2026, 3, 7), bool won = false) {
+    return RecordHiScore(true, 12, GetCfgField(cfg_field::kPlayer), GetCfgField(cfg_field::kDealNumber), won, time_,
+                         date, seconds, score, "01");
   }
   static std::string Scores(const StringList& list) {
     std::string text;
@@ -118,10 +118,8 @@ TEST_F(HiScoresTest, ResultsEnterInRankOrder) {
 
 TEST_F(HiScoresTest, WonAndLostGamesBothEnter) {
   Put("Stat_scr.dat", kCleared);
-  SetGameFlag(game_flag::kWonByLastMove, 1);
-  EXPECT_EQ(Record(100, 300), 0);
-  SetGameFlag(game_flag::kWonByLastMove, 0);
-  EXPECT_EQ(Record(150, 300), 0);
+  EXPECT_EQ(Record(100, 300, date_, true), 0);
+  EXPECT_EQ(Record(150, 300, date_, false), 0);
   const StringList list = Stored("Stat_scr.dat", "0012");
   EXPECT_EQ(Copy(list[0], 80, 6), "Lost x");
   EXPECT_EQ(Copy(list[1], 80, 6), "Won  x");
@@ -156,12 +154,12 @@ TEST_F(HiScoresTest, AnEntryIsAnnouncedUnlessSwitchedOff) {
   };
   SetRecordHooks(hooks);
   Put("Stat_scr.dat", kCleared);
-  SetCfgField(186, 1, "Y");
+  SetCfgField(cfg_field::kConfirmHiScoreEntry, "Y");
   EXPECT_EQ(Record(100, 300), 0);
   ASSERT_EQ(announced.size(), 1u);
   EXPECT_EQ(announced[0], "12:0:Congratulations! Your score has made the \"Freecell\" Hi-Scores list!");
 
-  SetCfgField(186, 1, "N");
+  SetCfgField(cfg_field::kConfirmHiScoreEntry, "N");
   EXPECT_EQ(Record(90, 300), 1);
   EXPECT_EQ(announced.size(), 1u);
   EXPECT_EQ(Copy(Stored("Stat_scr.dat", "0012")[1], 1, 6), "000090");
@@ -183,7 +181,7 @@ TEST_F(HiScoresTest, SeriesResultsEnterTheSeriesList) {
   hooks.seriesName = [](int) { return std::string("Weekend  "); };
   hooks.announceSeriesHiScore = [&](int, int, const std::string& message) { announced.push_back(message); };
   SetRecordHooks(hooks);
-  EXPECT_EQ(RecordHiScore(false, 5001, "Anna", true, false, time_, date_, 900, 230, "01"), 2);
+  EXPECT_EQ(RecordHiScore(false, 5001, "Anna", "Y", false, time_, date_, 900, 230, "01"), 2);
   const StringList list = Stored("Series_scr.dat", "5001");
   EXPECT_EQ(Scores(list).substr(0, 14 * 4), "000260/001300 000240/001200 000230/000900 000220/001100 ");
   EXPECT_EQ(Copy(list[2], 33, 53), FixWidth("Anna", 30) + " Y" + std::string(14, ' ') + " Lost x");
@@ -204,13 +202,13 @@ TEST_F(HiScoresTest, ClearingEmptiesOneList) {
 
 TEST_F(HiScoresTest, TheAnnouncementIsSwitchedOffOnOk) {
   Put("Cfg.dat", "[Preference]\r\nConfirmEnterHiScores=Y\r\n");
-  SetCfgField(186, 1, "Y");
+  SetCfgField(cfg_field::kConfirmHiScoreEntry, "Y");
   messages_.Answer(platform::kResultCancel);
   EXPECT_FALSE(SetConfirmEnterHiScoresOff());
-  EXPECT_EQ(GetCfgField(186, 1), "Y");
+  EXPECT_EQ(GetCfgField(cfg_field::kConfirmHiScoreEntry), "Y");
   messages_.Answer(platform::kResultOk);
   EXPECT_TRUE(SetConfirmEnterHiScoresOff());
-  EXPECT_EQ(GetCfgField(186, 1), "N");
+  EXPECT_EQ(GetCfgField(cfg_field::kConfirmHiScoreEntry), "N");
   EXPECT_EQ(platform::IniFile("DATA\\Cfg.dat").ReadString("Preference", "ConfirmEnterHiScores", ""), "N");
   ASSERT_EQ(messages_.Requests().size(), 2u);
   EXPECT_EQ(messages_.Requests()[0].buttons, platform::MsgButtons::OkCancel);

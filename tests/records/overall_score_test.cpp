@@ -65,8 +65,9 @@ TEST_F(OverallScoreTest, ABetterScoreOrTimeCountsAndAWorseOneDoesNot) {
 
 TEST_F(OverallScoreTest, EveryHiScoreResultOfAGameFeedsIt) {
   qbtest::WriteAll(InData("Stat_scr.dat"), "[Version]\r\nVersion=0300\r\n\r\n[Clear scores]\r\nCleared=Y\r\n");
-  RecordHiScore(true, 12, "Player 1", false, false, time_, date_, 300, 120, "01");
-  RecordHiScore(true, 8001, "Player 1", false, false, time_, date_, 30, 500, "01");  // customised: not counted
+  RecordHiScore(true, 12, "Player 1", "0000000012345", false, time_, date_, 300, 120, "01");
+  RecordHiScore(true, 8001, "Player 1", "0000000012345", false, time_, date_, 30, 500,
+                "01");  // customised: not counted
   EXPECT_EQ(Summary(), "Player 1 120/300; ");
 }
 

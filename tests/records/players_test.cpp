@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
 #include "platform/ini_file.h"
@@ -46,7 +47,7 @@ TEST_F(PlayersTest, ThePlayersListIsReadSortedAndWrittenWhole) {
   EXPECT_EQ(cfg.ReadString("Users", "User020", "?"), "");
   EXPECT_EQ(LoadPlayers(), (StringList{"Al", "Mo"}));
   ASSERT_TRUE(StoreCurrentPlayer("Mo"));
-  EXPECT_EQ(GetCfgField(kCfgCurrentPlayer, kPlayerNameLength), "Mo");
+  EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Mo");
   EXPECT_EQ(cfg.ReadString("Preference", "UserDefault", ""), "Mo");
 }
 

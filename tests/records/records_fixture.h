@@ -13,6 +13,8 @@
 
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
+#include "foundation/text_utils.h"
+#include "records/finished_game.h"
 #include "records/record_context.h"
 #include "tests/support/test_support.h"
 
@@ -27,14 +29,14 @@ class RecordsTest : public ::testing::Test {
   void SetUp() override {
     CreateCfgRecord();
     ResetGameState();
-    SetCfgField(62, 4, "12");
-    SetCfgField(77, 30, "Player 1");
-    SetCfgField(112, 4, "0000");
-    SetCfgField(116, 4, "0000");
-    SetCfgField(120, 2, "01");
-    SetCfgField(122, 6, "120");
-    SetCfgField(153, 15, "0000000012345");
-    SetCfgField(189, 50, "Freecell");
+    SetCfgField(cfg_field::kGameNumber, "12");
+    SetCfgField(cfg_field::kPlayer, "Player 1");
+    SetCfgField(cfg_field::kGamesWonThisRun, "0000");
+    SetCfgField(cfg_field::kGamesLostThisRun, "0000");
+    SetCfgField(cfg_field::kScoringMode, "01");
+    SetCfgField(cfg_field::kGameScore, "120");
+    SetCfgField(cfg_field::kDealNumber, "0000000012345");
+    SetCfgField(cfg_field::kGameName, "Freecell");
     state_.gameStarted = 1;
     RecordHooks hooks;
     hooks.gameState = [this] { return state_; };
@@ -44,6 +46,18 @@ class RecordsTest : public ::testing::Test {
   void TearDown() override {
     ResetRecordHooks();
     ResetGameState();
+  }
+
+  // The game the store describes, as the end of a game hands it to the records.
+  FinishedGame Finished(bool won, long long seconds = 245) const {
+    FinishedGame game{won, seconds, date_, time_};
+    game.game = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
+    game.gameName = GetCfgField(cfg_field::kGameName);
+    game.player = GetCfgField(cfg_field::kPlayer);
+    game.dealNumber = GetCfgField(cfg_field::kDealNumber);
+    game.scoringMode = GetCfgField(cfg_field::kScoringMode);
+    game.score = GetCfgField(cfg_field::kGameScore);
+    return game;
   }
 
   QString InData(const char* name) const { return data_.Path() + "/" + name; }

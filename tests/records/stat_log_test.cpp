@@ -24,34 +24,37 @@ TEST_F(StatLogTest, LinesAreAppendedByteForByte) {
   ASSERT_EQ(won.size(), 147u);
   EXPECT_EQ(won.substr(112, 5), "Won  ");  // columns 113-117
   EXPECT_EQ(won.substr(117, 2), "01");     // columns 118-119
-  EXPECT_EQ(BuildStatLogLine(true, 245, date_, time_), won);
+  EXPECT_EQ(BuildStatLogLine(Finished(true, 245)), won);
 
-  ASSERT_TRUE(AppendStatLog(true, 245, date_, time_));
-  SetCfgField(62, 4, "8001");
-  SetCfgField(189, 50, std::string(55, 'G'));
-  SetCfgField(77, 30, std::string(30, 'P'));
-  SetCfgField(122, 6, "-35");
-  SetCfgField(153, 15, "");
-  ASSERT_TRUE(AppendStatLog(false, 3723, QDate(2025, 12, 31), QTime(23, 59, 59)));
-  const std::string lost = "20251231 23" + Sep() + "59" + Sep() + "59 003723 8001 " + std::string(50, 'G') + " " +
+  ASSERT_TRUE(AppendStatLog(Finished(true, 245)));
+  SetCfgField(cfg_field::kGameNumber, "8001");
+  SetCfgField(cfg_field::kGameName, std::string(55, 'G'));
+  SetCfgField(cfg_field::kPlayer, std::string(30, 'P'));
+  SetCfgField(cfg_field::kGameScore, "-35");
+  SetCfgField(cfg_field::kDealNumber, "");
+  FinishedGame lost = Finished(false, 3723);
+  lost.date = QDate(2025, 12, 31);
+  lost.time = QTime(23, 59, 59);
+  ASSERT_TRUE(AppendStatLog(lost));
+  const std::string lostLine = "20251231 23" + Sep() + "59" + Sep() + "59 003723 8001 " + std::string(50, 'G') + " " +
                            std::string(30, 'P') + " Lost 01 -35    " + std::string(15, ' ') + " 0610";
-  EXPECT_EQ(Read("Stat_log.dat"), won + "\r\n" + lost + "\r\n");
+  EXPECT_EQ(Read("Stat_log.dat"), won + "\r\n" + lostLine + "\r\n");
   EXPECT_EQ(CountStatLogLines(), 2);
   EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(StatLogTest, NothingIsLoggedWhileDisabledOrBeforeTheFirstDeal) {
   state_.statisticsDisabled = true;
-  EXPECT_TRUE(AppendStatLog(true, 10, date_, time_));
+  EXPECT_TRUE(AppendStatLog(Finished(true, 10)));
   state_ = RecordGameState{};
-  EXPECT_TRUE(AppendStatLog(true, 10, date_, time_));
+  EXPECT_TRUE(AppendStatLog(Finished(true, 10)));
   EXPECT_FALSE(Exists("Stat_log.dat"));
 }
 
 TEST_F(StatLogTest, ALastLineWithoutItsLineEndStaysALine) {
-  const std::string first = BuildStatLogLine(false, 12, date_, time_);
+  const std::string first = BuildStatLogLine(Finished(false, 12));
   Put("Stat_log.dat", first);
-  ASSERT_TRUE(AppendStatLog(true, 245, date_, time_));
+  ASSERT_TRUE(AppendStatLog(Finished(true, 245)));
   EXPECT_EQ(Read("Stat_log.dat"), first + "\r\n" + WonLine() + "\r\n");
   EXPECT_EQ(CountStatLogLines(), 2);
 }
@@ -60,17 +63,17 @@ TEST_F(StatLogTest, LinesAreCountedByTheFirstLinesLength) {
   EXPECT_EQ(CountStatLogLines(), 0);
   Put("Stat_log.dat", "");
   EXPECT_EQ(CountStatLogLines(), 0);
-  const std::string line = BuildStatLogLine(true, 1, date_, time_) + "\r\n";
+  const std::string line = BuildStatLogLine(Finished(true, 1)) + "\r\n";
   Put("Stat_log.dat", line + line + line);
   EXPECT_EQ(CountStatLogLines(), 3);
 }
 
 TEST_F(StatLogTest, AFailedAppendTakesBackWhatItWrote) {
-  const std::string line = BuildStatLogLine(true, 1, date_, time_) + "\r\n";
+  const std::string line = BuildStatLogLine(Finished(true, 1)) + "\r\n";
   Put("Stat_log.dat", line);
   {
     qbtest::ScopedFileSizeLimit fullDisk(line.size() + 40);
-    EXPECT_FALSE(AppendStatLog(true, 245, date_, time_));
+    EXPECT_FALSE(AppendStatLog(Finished(true, 245)));
   }
   EXPECT_EQ(Read("Stat_log.dat"), line);
   ASSERT_EQ(messages_.Requests().size(), 1u);

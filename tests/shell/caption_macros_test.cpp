@@ -6,13 +6,13 @@
 
 TEST(MainCaption, NamesGamePlayerAndDeal) {
   CreateCfgRecord();
-  SetCfgField(189, 50, "Freecell");
-  SetCfgField(77, 30, "Player 1");
-  SetCfgField(153, 15, "0000000012345");
+  SetCfgField(cfg_field::kGameName, "Freecell");
+  SetCfgField(cfg_field::kPlayer, "Player 1");
+  SetCfgField(cfg_field::kDealNumber, "0000000012345");
   EXPECT_EQ(MainCaptionText(), "Quillbay 2001 [Freecell]  [Player 1]  [0000000012345]");
-  SetCfgField(153, 15, "");
+  SetCfgField(cfg_field::kDealNumber, "");
   EXPECT_EQ(MainCaptionText(), "Quillbay 2001 [Freecell]  [Player 1]");
-  SetCfgField(189, 50, "");
+  SetCfgField(cfg_field::kGameName, "");
   EXPECT_EQ(MainCaptionText(), "Quillbay 2001 []  [Player 1]");
 }
 

@@ -129,7 +129,7 @@ TEST_F(CommentsTest, InsertsTheDealNumberFieldAsItIs) {
   // No game dealt: the field is blank, and that is what goes in.
   for (const char* field : {"0000000000003", ""}) {
     window.rchEdit->clear();
-    SetCfgField(153, 15, field);
+    SetCfgField(cfg_field::kDealNumber, field);
     window.tbGameNumber->click();
     EXPECT_EQ(window.rchEdit->toPlainText(),
               QStringLiteral("[ Game number = ") + QString::fromLatin1(field) + QStringLiteral(" ]"));
@@ -210,7 +210,7 @@ TEST_F(AboutTest, LinksOpenThePagesAndMailsAndTheSoundFollowsItsSetting) {
   std::vector<std::string> played;
   auto silent = SetSoundPlayer(std::make_unique<RecordingPlayer>(played));
   for (const char* sound : {"Y", "N"}) {
-    SetCfgField(142, 1, sound);
+    SetCfgField(cfg_field::kSoundsAbout, sound);
     TfrmAbout about(form_);
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Quillbay 2001"));
     about.show();

@@ -23,30 +23,62 @@ TEST_F(PreferenceTest, AMissingFileGivesEveryDefault) {
   LoadPreferenceSettings(Cfg());
   RepairPreferenceSettings();
   const struct {
-    int pos, width;
+    CfgField field;
     std::string value;
   } expected[] = {
-      {244, 1, "Y"},  {21, 3, "011"},       {24, 3, "001"},  {128, 1, "B"},         {43, 4, "0"},
-      {47, 15, "32768"}, {28, 15, "-2147483633"}, {27, 1, "N"}, {135, 1, "Y"},     {246, 1, "N"},
-      {256, 1, "N"},  {257, 1, "N"},        {62, 4, "0001"}, {189, 50, "Freecell"}, {66, 1, "Y"},
-      {136, 1, "Y"},  {67, 1, "Y"},         {178, 1, "Y"},   {179, 1, "N"},         {239, 1, "Y"},
-      {241, 1, "Y"},  {242, 1, "Y"},        {68, 6, "20000"}, {74, 2, "10"},        {76, 1, "N"},
-      {77, 30, ""},   {137, 1, "0"},        {185, 1, "N"},   {186, 1, "Y"},         {141, 1, "Y"},
-      {252, 1, "Y"},  {151, 1, "Y"},        {152, 1, "N"},   {243, 1, "Y"},         {245, 1, "N"},
-      {253, 1, "Y"},  {255, 1, "Y"},        {247, 1, "Y"},   {248, 1, "Y"},         {249, 1, "Y"},
-      {251, 1, "N"},
+      {cfg_field::kShowToolTips, "Y"},
+      {cfg_field::kCardBack, "011"},
+      {cfg_field::kCardSet, "001"},
+      {cfg_field::kCardSize, "B"},
+      {cfg_field::kBackgroundPicture, "0"},
+      {cfg_field::kFixedBackgroundColour, "32768"},
+      {cfg_field::kBackgroundColour, "-2147483633"},
+      {cfg_field::kDefaultBackground, "N"},
+      {cfg_field::kFadeBackground, "Y"},
+      {cfg_field::kCustomizedBackground, "N"},
+      {cfg_field::kCustomizedCardBack, "N"},
+      {cfg_field::kCustomizedCardSet, "N"},
+      {cfg_field::kGameNumber, "0001"},
+      {cfg_field::kGameName, "Freecell"},
+      {cfg_field::kShowTime, "Y"},
+      {cfg_field::kShowScore, "Y"},
+      {cfg_field::kCardsAnimate, "Y"},
+      {cfg_field::kCardsShadowed, "Y"},
+      {cfg_field::kIrregularPiles, "N"},
+      {cfg_field::kAutomaticFaceUp, "Y"},
+      {cfg_field::kDealAnimation, "Y"},
+      {cfg_field::kRedealAnimation, "Y"},
+      {cfg_field::kLanguage, "20000"},
+      {cfg_field::kCardMoveSpeed, "10"},
+      {cfg_field::kStatusBar, "N"},
+      {cfg_field::kPlayer, ""},
+      {cfg_field::kUndoEnabled, "0"},
+      {cfg_field::kConfirmQuitGame, "N"},
+      {cfg_field::kConfirmHiScoreEntry, "Y"},
+      {cfg_field::kSoundsEnabled, "Y"},
+      {cfg_field::kSoundsRedealWithoutAnimation, "Y"},
+      {cfg_field::kSoundsUndo, "Y"},
+      {cfg_field::kRandomBackground, "N"},
+      {cfg_field::kVertScrollBar, "Y"},
+      {cfg_field::kShowPilesSize, "N"},
+      {cfg_field::kShowMainPopupMenu, "Y"},
+      {cfg_field::kShowPartialHiddenCard, "Y"},
+      {cfg_field::kRightClickToFoundations, "Y"},
+      {cfg_field::kRightClickToTableaus, "Y"},
+      {cfg_field::kDoubleClickToFoundations, "Y"},
+      {cfg_field::kDoubleClickToTableaus, "N"},
   };
-  for (const auto& e : expected) EXPECT_EQ(GetCfgField(e.pos, e.width), e.value) << e.pos << "/" << e.width;
+  for (const auto& e : expected) EXPECT_EQ(GetCfgField(e.field), e.value) << e.field.pos << "/" << e.field.len;
   EXPECT_TRUE(qbtest::FilesIn(data_.Path()).empty());  // reading writes nothing
 }
 
 TEST_F(PreferenceTest, ShadowDefaultFollowsTheAnimationSetting) {
   WriteCfg("[Preference]\r\nCards_Animate=N\r\n");
   LoadPreferenceSettings(Cfg());
-  EXPECT_EQ(GetCfgField(178, 1), "N");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardsShadowed), "N");
   WriteCfg("[Preference]\r\nCards_Animate=N\r\nCards_Shadowed=Y\r\n");
   LoadPreferenceSettings(Cfg());
-  EXPECT_EQ(GetCfgField(178, 1), "Y");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardsShadowed), "Y");
 }
 
 TEST_F(PreferenceTest, ValuesAreConvertedToTheirStoredForm) {
@@ -56,15 +88,15 @@ TEST_F(PreferenceTest, ValuesAreConvertedToTheirStoredForm) {
       "UserDefault=A player name much longer than thirty characters\r\n");
   LoadPreferenceSettings(Cfg());
   RepairPreferenceSettings();
-  EXPECT_EQ(GetCfgField(256, 1), "Y");   // any text, even "N"
-  EXPECT_EQ(GetCfgField(246, 1), "Y");
-  EXPECT_EQ(GetCfgField(189, 50), "Spider");  // "Game_Name" is the key "Game_name"
-  EXPECT_EQ(GetCfgField(62, 4), "-001");
-  EXPECT_EQ(GetCfgField(21, 3), "001");
-  EXPECT_EQ(GetCfgField(28, 15), "-2147483633");
-  EXPECT_EQ(GetCfgField(74, 2), "10");  // not a number: the default
-  EXPECT_EQ(GetCfgField(24, 3), "004");
-  EXPECT_EQ(GetCfgField(77, 30), "A player name much longer than");
+  EXPECT_EQ(GetCfgField(cfg_field::kCustomizedCardBack), "Y");  // any text, even "N"
+  EXPECT_EQ(GetCfgField(cfg_field::kCustomizedBackground), "Y");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameName), "Spider");  // "Game_Name" is the key "Game_name"
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "-001");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardBack), "001");
+  EXPECT_EQ(GetCfgField(cfg_field::kBackgroundColour), "-2147483633");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardMoveSpeed), "10");  // not a number: the default
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSet), "004");
+  EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "A player name much longer than");
   // The file keeps the long value.
   EXPECT_EQ(Cfg().ReadString("Preference", "UserDefault", ""), "A player name much longer than thirty characters");
 }
@@ -73,7 +105,7 @@ TEST_F(PreferenceTest, LowColourScreensDefaultToCardSetThree) {
   PreferenceLoadHooks hooks;
   hooks.screenColors = 256;
   LoadPreferenceSettings(Cfg(), hooks);
-  EXPECT_EQ(GetCfgField(24, 3), "003");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSet), "003");
 }
 
 TEST_F(PreferenceTest, HooksRunBetweenTheReadsInStartUpOrder) {
@@ -83,11 +115,14 @@ TEST_F(PreferenceTest, HooksRunBetweenTheReadsInStartUpOrder) {
   hooks.applyToolbars = [&](bool large, bool flat) {
     events.push_back(std::string("toolbars ") + (large ? "large" : "small") + (flat ? " flat" : " raised"));
   };
-  hooks.afterToolbars = [&] { events.push_back("advice, back=" + GetCfgField(21, 3)); };
-  hooks.afterCardSize = [&] { events.push_back("card size " + GetCfgField(128, 1) + ", bmp=" + GetCfgField(43, 4)); };
+  hooks.afterToolbars = [&] { events.push_back("advice, back=" + GetCfgField(cfg_field::kCardBack)); };
+  hooks.afterCardSize = [&] {
+    events.push_back("card size " + GetCfgField(cfg_field::kCardSize) +
+                     ", bmp=" + GetCfgField(cfg_field::kBackgroundPicture));
+  };
   LoadPreferenceSettings(Cfg(), hooks);
   EXPECT_EQ(events, (std::vector<std::string>{"toolbars large raised", "advice, back=", "card size M, bmp="}));
-  EXPECT_EQ(GetCfgField(43, 4), "0262");
+  EXPECT_EQ(GetCfgField(cfg_field::kBackgroundPicture), "0262");
 }
 
 TEST_F(PreferenceTest, StartupKeysOfOtherSectionsAndTheirDefaults) {

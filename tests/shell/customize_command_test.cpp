@@ -76,8 +76,8 @@ TEST_F(CustomizeCommandTest, OkMakesTheMainWindowFollow) {
   EXPECT_FALSE(form_->pnlTempo->isVisible());
   // Pointer 10 is the default cursor.
   EXPECT_FALSE(form_->imgSfondo->testAttribute(Qt::WA_SetCursor));
-  EXPECT_EQ(GetCfgField(66, 1), "N");
-  EXPECT_EQ(GetCfgField(47, 15), "8388608");
+  EXPECT_EQ(GetCfgField(cfg_field::kShowTime), "N");
+  EXPECT_EQ(GetCfgField(cfg_field::kFixedBackgroundColour), "8388608");
   const platform::IniFile cfg("DATA\\Cfg.dat");
   EXPECT_EQ(cfg.ReadString("Preference", "Show_Time", ""), "N");
   EXPECT_EQ(cfg.ReadString("Preference", "Background_Fixed_Col", ""), "8388608");
@@ -101,12 +101,12 @@ TEST_F(CustomizeCommandTest, WorksBeforeAnyGameIsDealt) {
     dialog.btnApply->click();
     dialog.btnOK->click();
   });
-  EXPECT_EQ(GetCfgField(21, 3), "017");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardBack), "017");
   EXPECT_EQ(platform::IniFile("DATA\\Cfg.dat").ReadString("Preference", "Back_Card", ""), "17");
 }
 
 TEST_F(CustomizeCommandTest, PreviewPlaysBetweenTwoShowingsAndKeepsTheChoices) {
-  const std::string storedSpeed = GetCfgField(74, 2);
+  const std::string storedSpeed = GetCfgField(cfg_field::kCardMoveSpeed);
   int stage = 0;
   bool choiceKept = false, pageKept = false;
   std::string speedOnReturn;
@@ -127,7 +127,7 @@ TEST_F(CustomizeCommandTest, PreviewPlaysBetweenTwoShowingsAndKeepsTheChoices) {
       stage = 2;
       choiceKept = !dialog->chkDealAnimation->isChecked() && dialog->trbSpeed->value() == 1;
       pageKept = dialog->TabbedNotebook1->currentIndex() == TfrmCustomize::kAnimationsPage;
-      speedOnReturn = GetCfgField(74, 2);
+      speedOnReturn = GetCfgField(cfg_field::kCardMoveSpeed);
       dialog->btnCancel->click();
     }
   });
@@ -138,7 +138,7 @@ TEST_F(CustomizeCommandTest, PreviewPlaysBetweenTwoShowingsAndKeepsTheChoices) {
   EXPECT_TRUE(choiceKept);
   EXPECT_TRUE(pageKept);
   EXPECT_EQ(speedOnReturn, storedSpeed);
-  EXPECT_EQ(GetCfgField(241, 1), "Y");
+  EXPECT_EQ(GetCfgField(cfg_field::kDealAnimation), "Y");
   EXPECT_FALSE(GetGameFlag(game_flag::kWinningAnimationOn));
 }
 

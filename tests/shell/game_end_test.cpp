@@ -82,7 +82,7 @@ class GameEndTest : public qbtest::ProgramTest {
       for (int rank = 1; rank <= (suit == kSpades ? 12 : 13); ++rank)
         AppendCardToPile(e.foundations, suit, suit * 13 + rank, '1');
     AppendCardToPile(e.tableau, 2, kKingOfSpades, '1');
-    SetCfgField(122, 6, "208");
+    SetCfgField(cfg_field::kGameScore, "208");
     RedrawTable();
   }
 
@@ -135,7 +135,7 @@ class GameEndTest : public qbtest::ProgramTest {
 }  // namespace
 
 TEST_F(GameEndTest, WinningMoveRecordsTheGameAndShowsTheGameWonDialog) {
-  const std::string deal = GetCfgField(153, 15);
+  const std::string deal = GetCfgField(cfg_field::kDealNumber);
   StageNearWonTable();
   AnswerGameWon("btnAnnulla");
   DoubleClickTheKing();
@@ -156,6 +156,9 @@ TEST_F(GameEndTest, WinningMoveRecordsTheGameAndShowsTheGameWonDialog) {
   EXPECT_NE(line.find("Klondike (draw one)"), std::string::npos);
   EXPECT_NE(line.find("Won  "), std::string::npos);
   EXPECT_NE(line.find(deal), std::string::npos);
+  EXPECT_EQ(line.substr(25, 4), "0000");  // the game's number
+  EXPECT_EQ(TrimRightBlanks(line.substr(81, 30)), "Player 1");
+  EXPECT_EQ(line.substr(117, 9), "01 208   ");  // scoring mode and score
   // The statistics.
   const GameStatistics stats = ReadGameStatistics(kOpenByName, 0, "Player 1");
   EXPECT_EQ(stats.won, 1);
@@ -164,7 +167,7 @@ TEST_F(GameEndTest, WinningMoveRecordsTheGameAndShowsTheGameWonDialog) {
   EXPECT_EQ(stats.totalScore, 208);
   // The hi-score: first place of the default list.
   StringList list;
-  LoadHiScoreList(true, 0, GetCfgField(120, 2), list);
+  LoadHiScoreList(true, 0, GetCfgField(cfg_field::kScoringMode), list);
   ASSERT_EQ(list.size(), 20u);
   EXPECT_EQ(list[0].substr(0, 6), "000208");
   EXPECT_EQ(TrimRightBlanks(list[0].substr(32, 30)), "Player 1");
@@ -197,7 +200,7 @@ TEST_F(GameEndTest, NewGameFromTheDialogDealsTheSameGameAgain) {
   DoubleClickTheKing();
   ASSERT_FALSE(shown_.isEmpty());
   EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
-  EXPECT_EQ(GetCfgField(62, 4), "0");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "0");
   EXPECT_FALSE(form_->isHidden());
 }
 
@@ -241,8 +244,8 @@ TEST_F(GameEndTest, ShutdownWithAWonTargetScoreRecordsOnlyWithoutCelebrating) {
 TEST_F(GameEndTest, LeavingAGameRecordsALossAndClearCurrentGameEmptiesTheChoice) {
   ClearCurrentGame();
   EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
-  EXPECT_EQ(GetCfgField(62, 4), "-1");
-  EXPECT_EQ(TrimRightBlanks(GetCfgField(189, 50)), "");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "-1");
+  EXPECT_EQ(TrimRightBlanks(GetCfgField(cfg_field::kGameName)), "");
   EXPECT_FALSE(form_->mnuNew->isEnabled());
   EXPECT_FALSE(form_->mnuRestartGame->isEnabled());
   EXPECT_FALSE(form_->windowTitle().contains(QStringLiteral("Klondike"))) << form_->windowTitle().toStdString();
@@ -257,13 +260,13 @@ TEST_F(GameEndTest, AFailingKeeperDoesNotStopTheOthers) {
   for (const QString& name : QDir(data_.Path()).entryList({QStringLiteral("stat.dat")}, QDir::Files))
     QFile::remove(data_.Path() + "/" + name);
   ASSERT_TRUE(QDir(data_.Path()).mkdir(QStringLiteral("Stat.dat")));
-  SetCfgField(122, 6, "500");  // a lost game high enough for the list
+  SetCfgField(cfg_field::kGameScore, "500");  // a lost game high enough for the list
   ASSERT_TRUE(ConfirmAbandonGame());
   EXPECT_FALSE(FinishGame());
   EXPECT_NE(LastLogLine().find("Lost "), std::string::npos);
   EXPECT_FALSE(messages_.Requests().empty()) << "the statistics keeper reports its failure";
   StringList list;
-  LoadHiScoreList(true, 0, GetCfgField(120, 2), list);
+  LoadHiScoreList(true, 0, GetCfgField(cfg_field::kScoringMode), list);
   bool entered = false;
   for (const std::string& entry : list) entered = entered || TrimRightBlanks(entry.substr(32, 30)) == "Player 1";
   EXPECT_TRUE(entered);

@@ -68,7 +68,7 @@ struct TableState {
 TableState Now() {
   TableState state;
   SaveTableSnapshot(state.piles);
-  state.score = GetCfgField(122, 6);
+  state.score = GetCfgField(cfg_field::kGameScore);
   state.seconds = GetElapsedSeconds();
   state.undoSteps = UndoStepCount();
   state.stockPasses = MainGame().Word(state::kStockPassCount);
@@ -127,7 +127,7 @@ class GameFilesTest : public ::testing::Test {
   }
   void DealKnownGame() {
     if (form_->mnuAutoPlay->isChecked()) form_->mnuAutoPlay->trigger();
-    SetCfgField(153, 15, kDeal);
+    SetCfgField(cfg_field::kDealNumber, kDeal);
     FinishGame();
     StartNewGame(true, false, 1, false);
   }
@@ -182,7 +182,7 @@ TEST_F(GameFilesTest, SavedGameComesBackAfterANewDealWithClockScoreAndUndo) {
   EXPECT_EQ(requests_[0].title, QStringLiteral("Save game"));
   // The name box offers the game and its deal, not the folder's name.
   EXPECT_EQ(requests_[0].suggestedName,
-            platform::FromAnsi(TrimRightBlanks(GetCfgField(189, 50))) + QLatin1Char(' ') +
+            platform::FromAnsi(TrimRightBlanks(GetCfgField(cfg_field::kGameName))) + QLatin1Char(' ') +
                 QString::fromStdString(kDeal) + QStringLiteral(".gam"));
   // The next dialog opens where the game was saved.
   EXPECT_EQ(QDir(platform::FromAnsi(SavedGamesFolder())), QDir(files_.path()));
@@ -196,7 +196,7 @@ TEST_F(GameFilesTest, SavedGameComesBackAfterANewDealWithClockScoreAndUndo) {
   EXPECT_EQ(requests_.back().folder, files_.path());
   EXPECT_EQ(Now(), saved);
   EXPECT_EQ(form_->lblScore->text(), QString::fromStdString(saved.score));
-  EXPECT_EQ(GetCfgField(153, 15), kDeal);
+  EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), kDeal);
   EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_TRUE(GetGameFlag(game_flag::kNotPaused));
   // The clock runs on from the saved time.
@@ -241,7 +241,7 @@ TEST_F(GameFilesTest, ReplacingAFileIsAskedAndNoOpensTheDialogAgain) {
 TEST_F(GameFilesTest, DamagedOrMissingFilesLeaveTheRunningGameUntouched) {
   DealKnownGame();
   PlayThreeMoves();
-  SetCfgField(185, 1, "Y");  // leaving the game would be asked first
+  SetCfgField(cfg_field::kConfirmQuitGame, "Y");  // leaving the game would be asked first
   const TableState before = Now();
   const std::string log = qbtest::ReadAll(data_.Path() + QStringLiteral("/Stat_log.dat"));
   const QString damaged = SavedFile(QStringLiteral("damaged.gam"));
@@ -346,7 +346,7 @@ TEST_F(GameFilesTest, TwoHoldsMakeTwoFilesAndTheNextStartResumesTheFirst) {
   EXPECT_EQ(qbtest::ReadAll(data_.Path() + QStringLiteral("/Stat_log.dat")), log);  // not counted as lost
 
   form_->mnuNew->trigger();
-  const std::string secondDeal = GetCfgField(153, 15);
+  const std::string secondDeal = GetCfgField(cfg_field::kDealNumber);
   form_->mnuHoldAndExit->trigger();
   ASSERT_TRUE(QTest::qWaitFor([this] { return form_->Closed(); }, 2000));
   EXPECT_TRUE(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e01.dat")));
@@ -354,18 +354,18 @@ TEST_F(GameFilesTest, TwoHoldsMakeTwoFilesAndTheNextStartResumesTheFirst) {
 
   Stop();
   Start(false);
-  EXPECT_EQ(GetCfgField(153, 15), kDeal);
+  EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), kDeal);
   EXPECT_EQ(Now(), first);
   // The resumed game takes New and Restart, in the menu, on the toolbar and by key.
   for (QAction* a : {form_->mnuNew, form_->mnuRestartGame}) EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
   for (QToolButton* b : {form_->tbNew, form_->tbRestart}) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
   QTest::keyClick(form_, Qt::Key_F2);
-  EXPECT_NE(GetCfgField(153, 15), kDeal);
+  EXPECT_NE(GetCfgField(cfg_field::kDealNumber), kDeal);
   EXPECT_FALSE(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e01.dat")));
   EXPECT_TRUE(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e02.dat")));
   Stop();
   Start(false);
-  EXPECT_EQ(GetCfgField(153, 15), secondDeal);
+  EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), secondDeal);
   EXPECT_FALSE(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e02.dat")));
 }
 

@@ -18,16 +18,24 @@
 #include <map>
 #include <set>
 
+#include "catalogue/favorites_file.h"
+#include "catalogue/recent_lists.h"
+#include "catalogue/widgets/fast_search_form.h"
+#include "catalogue/widgets/favorite_dialogs.h"
 #include "engine/drag_drop.h"
 #include "engine/main_game.h"
+#include "engine/state_words.h"
 #include "foundation/game_state.h"
+#include "foundation/shared_random.h"
 #include "foundation/widgets/help_window.h"
 #include "platform/ini_file.h"
 #include "platform/shell_open.h"
-#include "shell/card_counter_form.h"
 #include "shell/bookmark_file.h"
+#include "shell/card_counter_form.h"
+#include "shell/demo_form.h"
 #include "shell/game_file_commands.h"
 #include "shell/game_file_dialogs.h"
+#include "shell/tutor.h"
 #include "tests/shell/program_fixture.h"
 #include "view/widgets/table_widget.h"
 
@@ -49,7 +57,7 @@ class CommandsTest : public ProgramTest {
     ProgramTest::TearDown();
   }
   QAction* Action(const char* name) { return form_->findChild<QAction*>(QString::fromLatin1(name)); }
-  std::string Deal() const { return GetCfgField(153, 15); }
+  std::string Deal() const { return GetCfgField(cfg_field::kDealNumber); }
 
   std::vector<std::string> opened_;
   std::function<bool(const QUrl&)> previousOpener_;
@@ -78,9 +86,9 @@ TEST_F(CommandsTest, OpenStartsTheGameAndPlayerChosenInTheChooser) {
   platform::IniFile("DATA\\Cfg.dat").WriteString("Preference", "ConfirmQuitGame", "N");
   ChooseInChooser(1, "Player 2");
   form_->mnuOpen->trigger();
-  EXPECT_EQ(GetCfgField(62, 4), "1");
-  EXPECT_EQ(GetCfgField(189, 50), "Freecell");
-  EXPECT_EQ(GetCfgField(77, 30), "Player 2");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "1");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameName), "Freecell");
+  EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Player 2");
   EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   size_t cards = 0;
   for (const std::string& pile : Engine().tableau) cards += pile.size() / 3;
@@ -101,8 +109,8 @@ TEST_F(CommandsTest, CancellingTheChooserKeepsGameAndPlayer) {
     form.reject();
   });
   form_->tbOpen1->click();
-  EXPECT_EQ(GetCfgField(77, 30), "Player 1");
-  EXPECT_EQ(GetCfgField(62, 4), "0");
+  EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Player 1");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "0");
   EXPECT_EQ(Deal(), deal);
   EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
 }
@@ -116,12 +124,19 @@ TEST_F(CommandsTest, QuitGameEndsTheGameAndOpensTheChooser) {
   ChooseInChooser(2);
   form_->mnuOpen->trigger();
   EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
-  EXPECT_EQ(GetCfgField(62, 4), "2");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "2");
   EXPECT_EQ(Engine().tableau[0].size() / 3, 6u);
 }
 
 // Every item of every menu: an enabled one does something that can be seen,
 // a disabled one says why (or is off for a reason of the moment, listed here).
+// A pop-up menu is a window of its own: its owner is found along its parents.
+bool OwnedBy(const QObject* owner, const QObject* object) {
+  for (; owner && object; object = object->parent())
+    if (object == owner) return true;
+  return false;
+}
+
 TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
   const std::string startDeal = Deal();
   // Triggers the item and closes the modal window it opens: that window's name.
@@ -185,6 +200,45 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
       {"mnuPopChangeDeck", [&](QAction* a) { ExpectCustomizePage(a, 2); }},
       {"mnuPopChangebackground", [&](QAction* a) { ExpectCustomizePage(a, 3); }},
       {"mnuNew", [&](QAction* a) { const auto d = Deal(); a->trigger(); EXPECT_NE(Deal(), d); }},
+      {"mnuGamesFastSearch",
+       [&](QAction* a) {
+         a->trigger();
+         ASSERT_NE(frmFastSearch(), nullptr);
+         EXPECT_TRUE(frmFastSearch()->isVisible());
+         frmFastSearch()->hide();
+       }},
+      {"mnuRandomFavorites",
+       [&](QAction* a) {
+         // No favourites yet: the offer to pick some, declined.
+         messages_.Answer(platform::kResultNo);
+         a->trigger();
+         EXPECT_EQ(messages_.Requests().back().text.rfind("You haven't selected any favorite game.", 0), 0u);
+       }},
+      {"mnuRandomAll",
+       [&](QAction* a) {
+         platform::IniFile("DATA\\Cfg.dat").WriteString("Preference", "ConfirmQuitGame", "N");
+         // Freecell, the second listed game: the checks after this one know its table.
+         ScopedRandomSource second([](int range) { return 1 % range; });
+         const auto d = Deal();
+         a->trigger();
+         EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "1");
+         EXPECT_NE(Deal(), d);
+         EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
+         EXPECT_EQ(MainGame().Word(state::kRandomGameType), kRandomFromAllGames);
+       }},
+      {"mnuAddFavorites",
+       [&](QAction* a) {
+         QTimer::singleShot(0, [] {
+           if (auto* dialog = qobject_cast<TfrmFavoriteAdd*>(QApplication::activeModalWidget())) dialog->btnOK->click();
+         });
+         a->trigger();
+         ASSERT_FALSE(ReadFavoriteEntries().empty());
+         EXPECT_EQ(ReadFavoriteEntries().back().code, std::stoi(GetCfgField(cfg_field::kGameNumber)));
+       }},
+  };
+  for (const char* organiser : {"mnuOrganizeFavorite", "mnuPopFavoriteGames"})
+    checks[organiser] = [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmFavorite")); };
+  checks.insert({
       {"mnuRestartGame",
        [&](QAction* a) {
          const auto d = Deal();
@@ -245,7 +299,7 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
          a->trigger();
          THelpWindow* help = FindHelpWindow("rules");
          ASSERT_NE(help, nullptr);
-         EXPECT_EQ(help->CurrentContext(), 3000 + std::stoi(GetCfgField(62, 4)));
+         EXPECT_EQ(help->CurrentContext(), 3000 + std::stoi(GetCfgField(cfg_field::kGameNumber)));
          help->close();
        }},
       {"mnuContents",
@@ -263,8 +317,22 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
       {"mnuShowTime", [&](QAction* a) { a->trigger(); EXPECT_TRUE(form_->pnlTempo->isVisible()); }},
       {"mnuHideScore", [&](QAction* a) { a->trigger(); EXPECT_TRUE(form_->mnuShowScore->isEnabled()); }},
       {"mnuShowScore", [&](QAction* a) { a->trigger(); EXPECT_TRUE(form_->pnlScore->isVisible()); }},
+      {"mnuTutorSuggestMove",
+       [&](QAction* a) {
+         a->trigger();
+         EXPECT_EQ(TutorMode(), kTutorHint);
+         StopTutor(true);
+       }},
+      {"mnuTutorDemo",
+       [&](QAction* a) {
+         // The demo plays until its Stop button ends it.
+         QTimer::singleShot(50, [] { frmDemo()->btnClose->click(); });
+         a->trigger();
+         EXPECT_FALSE(frmDemo()->isVisible());
+         EXPECT_EQ(TutorMode(), kTutorOff);
+       }},
       {"mnuEsci", [&](QAction*) {}},  // closes the window: its own test
-  };
+  });
   for (const char* information : {"mnuGameInformation", "mnuPopGameInformation"}) {
     checks[information] = [&](QAction* a) {
       QString shown, caption;
@@ -277,7 +345,7 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
       });
       a->trigger();
       EXPECT_EQ(shown, QStringLiteral("frmAboutGame"));
-      EXPECT_EQ(caption, QString::fromStdString(TrimRightBlanks(GetCfgField(189, 50))));
+      EXPECT_EQ(caption, QString::fromStdString(TrimRightBlanks(GetCfgField(cfg_field::kGameName))));
     };
   }
   for (const char* page : {"mnuProductNews", "mnuUpdate", "mnuSeeChampions", "mnuCheckOutSingleGame",
@@ -322,7 +390,8 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
   // before show.
   std::vector<QAction*> actions;
   for (QMenu* menu : form_->findChildren<QMenu*>())
-    if (!frmOpenGame()->isAncestorOf(menu))
+    // The chooser's and the fast-search window's own menus have tests of their own.
+    if (!frmOpenGame()->isAncestorOf(menu) && !OwnedBy(frmFastSearch(), menu))
       for (QAction* a : menu->actions())
       if (!a->isSeparator() && !a->menu() && !a->objectName().isEmpty()) actions.push_back(a);
   std::stable_partition(actions.begin(), actions.end(),
@@ -405,12 +474,12 @@ TEST_F(CommandsTest, FirstActivationCancelledLeavesNoGameAndOpenStillWorks) {
   ChooseInChooser(-1);
   form_->mnuOpen->trigger();
   EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
-  EXPECT_EQ(GetCfgField(62, 4), "0");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "0");
 }
 
 TEST_F(CommandsTest, PileCountTipShowsAfterTheMouseRests) {
   qbtest::ManualClock clock(100000);
-  SetCfgField(245, 1, "Y");
+  SetCfgField(cfg_field::kShowPilesSize, "Y");
   int left = 0, top = 0, bottom = 0, right = 0;
   const std::string& pile = Engine().tableau[6];
   const int card = std::stoi(pile.substr(pile.size() - 3));

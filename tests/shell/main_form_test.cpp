@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QLabel>
 #include <QLockFile>
@@ -11,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 
 #include "engine/main_game.h"
 #include "engine/play_ui.h"
@@ -21,6 +25,7 @@
 #include "foundation/resource_module.h"
 #include "foundation/text_utils.h"
 #include "platform/ini_file.h"
+#include "records/game_statistics.h"
 #include "platform/paths.h"
 #include "shell/caption_macros.h"
 #include "shell/game_clock.h"
@@ -36,8 +41,8 @@
 using namespace qbtest;
 
 TEST_F(ProgramTest, FirstRunDealsKlondikeWithMenusToolbarsAndCaption) {
-  EXPECT_EQ(GetCfgField(62, 4), "0");
-  EXPECT_EQ(GetCfgField(189, 50), "Klondike (draw one)");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "0");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameName), "Klondike (draw one)");
   const QRegularExpression caption(
       QStringLiteral("^Quillbay 2001 \\[Klondike \\(draw one\\)\\]  \\[Player 1\\]  \\[\\d{13}\\]$"));
   EXPECT_TRUE(caption.match(form_->windowTitle()).hasMatch()) << form_->windowTitle().toStdString();
@@ -113,7 +118,7 @@ TEST_F(ProgramTest, KlondikePlayedWithTheMouse) {
   EXPECT_TRUE(onFoundation);
   EXPECT_FALSE(PileEndsWith(Engine().tableau[6], kAceOfClubs));
   EXPECT_EQ(Score(), QStringLiteral("-47"));
-  EXPECT_EQ(GetCfgField(122, 6), "-47");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameScore), "-47");
 
   // Click the stock: one card turns onto the waste.
   const size_t stockBefore = Engine().stockGroup[0].size() / 3;
@@ -130,8 +135,8 @@ TEST_F(ProgramTest, KlondikePlayedWithTheMouse) {
 TEST_F(ProgramTest, NewGameDrawsANewDealAndRecordsTheLeftGameAsLost) {
   DealKnownGame();
   form_->mnuNew->trigger();
-  EXPECT_NE(GetCfgField(153, 15), kDeal);
-  EXPECT_EQ(GetCfgField(153, 15).size(), 13u);
+  EXPECT_NE(GetCfgField(cfg_field::kDealNumber), kDeal);
+  EXPECT_EQ(GetCfgField(cfg_field::kDealNumber).size(), 13u);
   EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_EQ(Score(), QString::number(ComputeCardScore()));
   // The restart and the new deal each left a game: two lost games logged.
@@ -141,16 +146,16 @@ TEST_F(ProgramTest, NewGameDrawsANewDealAndRecordsTheLeftGameAsLost) {
 
 TEST_F(ProgramTest, NewGameAsksFirstWhenConfirmQuitGameIsOn) {
   DealKnownGame();
-  SetCfgField(185, 1, "Y");
+  SetCfgField(cfg_field::kConfirmQuitGame, "Y");
   messages_.Answer(platform::kResultCancel);
   form_->mnuNew->trigger();
-  EXPECT_EQ(GetCfgField(153, 15), kDeal);
+  EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), kDeal);
   ASSERT_FALSE(messages_.Requests().empty());
   EXPECT_EQ(messages_.Requests().back().text, "Quit this game?");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   messages_.Answer(platform::kResultOk);
   form_->mnuNew->trigger();
-  EXPECT_NE(GetCfgField(153, 15), kDeal);
+  EXPECT_NE(GetCfgField(cfg_field::kDealNumber), kDeal);
 }
 
 TEST_F(ProgramTest, ClockCountsMonotonicSecondsAndStopsWhilePaused) {
@@ -179,7 +184,7 @@ TEST_F(ProgramTest, ClockCountsMonotonicSecondsAndStopsWhilePaused) {
   EXPECT_TRUE(seenPaused);
   EXPECT_FALSE(form_->mnuPause->isChecked());
   EXPECT_EQ(CurrentInputFilter(), InputFilter::None);
-  EXPECT_EQ(GetCfgField(153, 15), kDeal);
+  EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), kDeal);
   clock.Advance(2000);
   form_->Timer1Timer();
   EXPECT_EQ(form_->lblTempo->text().toStdString(), ClockText(3725));
@@ -236,14 +241,14 @@ TEST_F(ProgramTest, PerGameAutoplayChoiceIsStoredAndApplied) {
 }
 
 TEST_F(ProgramTest, SelectingTheRunningGameDoesNothingAndLeavesNoHourglass) {
-  const std::string deal = GetCfgField(153, 15);
+  const std::string deal = GetCfgField(cfg_field::kDealNumber);
   EXPECT_FALSE(SelectCurrentGame(0, "Klondike (draw one)", "Player 1", 2, true));
-  EXPECT_EQ(GetCfgField(153, 15), deal);
+  EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), deal);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   // Another game deals at once and is remembered for the next start.
   EXPECT_TRUE(SelectCurrentGame(1, "Freecell", "Player 1", 2, true));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(GetCfgField(189, 50), "Freecell");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameName), "Freecell");
   platform::IniFile cfg("DATA\\Cfg.dat");
   EXPECT_EQ(cfg.ReadInteger("Preference", "Game", -1), 1);
   EXPECT_EQ(cfg.ReadString("Preference", "Game_Name", ""), "Freecell");
@@ -268,7 +273,7 @@ TEST(ProgramRestart, ASecondStartDealsTheStoredGame) {
     qbtest::ChooseInChooser(-1);
     session.form->show();
     ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(game_flag::kGameInProgress); }, 5000)) << (messages.Requests().empty() ? std::string("none") : messages.Requests().back().text);
-    EXPECT_EQ(GetCfgField(62, 4), "3");
+    EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "3");
     EXPECT_TRUE(session.form->windowTitle().startsWith(QStringLiteral("Quillbay 2001 [Yukon]  [Ann]  [")));
     EXPECT_TRUE(session.form->pnlTB->isVisible());
     EXPECT_EQ(platform::IniFile("DATA\\Cfg.dat").ReadInteger("Parameters", "Run_Exe", 0), 8);
@@ -292,12 +297,64 @@ TEST(LockFile, ASecondCopyIsToldAndRefused) {
   EXPECT_NE(LockDataFolder(), nullptr);
 }
 
+TEST(LockFile, ADataFolderThatCannotHoldRecordsIsNamedNotTakenForASecondCopy) {
+  QTemporaryDir root;
+  const QString folder = root.path() + "/DATA";
+  qbtest::WriteAll(folder, "a file where the folder belongs");
+  const QByteArray previous = qgetenv("QUILLBAY_DATA");
+  qputenv("QUILLBAY_DATA", folder.toLocal8Bit());
+  qbtest::MessageRecorder messages;
+  EXPECT_EQ(LockDataFolder(), nullptr);
+  qputenv("QUILLBAY_DATA", previous);
+  ASSERT_EQ(messages.Requests().size(), 1u);
+  const std::string& text = messages.Requests()[0].text;
+  EXPECT_NE(text.find(folder.toStdString() + " is a file, not a folder"), std::string::npos) << text;
+  EXPECT_EQ(text.find("already running"), std::string::npos) << text;
+}
+
+TEST(ProgramStart, ASettingsFileThatCannotBeReadStopsTheStartAndStaysAsItWas) {
+  for (const bool asFolder : {true, false}) {
+    qbtest::ScopedDataFolder data;
+    qbtest::MessageRecorder messages;
+    const QString cfg = data.Path() + "/Cfg.dat";
+    if (asFolder) QDir().mkpath(cfg + "/inside");
+    else QFile::link(cfg, cfg);  // a link to itself: there, but never readable
+    const QString leftover = data.Write(QStringLiteral(".qbtmp-Ab12Cd"), "half a rewrite");
+    ProgramSession session;
+    EXPECT_FALSE(StartProgram(session));
+    ASSERT_EQ(messages.Requests().size(), 1u);
+    const std::string& text = messages.Requests()[0].text;
+    EXPECT_NE(text.find("The settings file " + cfg.toStdString() + " cannot be read"), std::string::npos) << text;
+    if (asFolder) EXPECT_TRUE(QFileInfo(cfg + "/inside").isDir());
+    else EXPECT_TRUE(QFileInfo(cfg).isSymLink());
+    // Leftovers of interrupted rewrites go at start, under the lock.
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    // The lock is given back: the next start, once mended, may run.
+    EXPECT_NE(LockDataFolder(), nullptr);
+  }
+}
+
+// A session logout sends SIGTERM: the program closes as by its close button,
+// so the game in progress is counted and the lock goes.
+TEST_F(ProgramTest, ATerminationSignalClosesTheProgramAsItsCloseButtonDoes) {
+  DealKnownGame();
+  const long long lostBefore = ReadGameStatistics(kOpenByName, 0, "Player 1").lost;
+  CloseOnTerminationSignals(session_);
+  ::raise(SIGTERM);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return form_->Closed(); }, 5000));
+  EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
+  EXPECT_EQ(ReadGameStatistics(kOpenByName, 0, "Player 1").lost, lostBefore + 1);
+  EndProgram(session_);
+  form_ = nullptr;  // gone with the session
+  EXPECT_NE(LockDataFolder(), nullptr);
+}
+
 // Ctrl and a right press on a covered face-up card show it whole until the
 // button comes up; the table itself is not changed by a look.
 TEST_F(ProgramTest, RightPressPeeksAtACoveredCardUntilRelease) {
   form_->mnuAutoPlay->trigger();
   DealKnownGame();
-  SetCfgField(255, 1, "Y");
+  SetCfgField(cfg_field::kShowPartialHiddenCard, "Y");
   const QPoint from = CardPoint(kFourOfHearts);
   const QPoint onto = CardPoint(kFiveOfClubs, 12, 30);
   QTest::mousePress(form_->imgSfondo, Qt::LeftButton, {}, from);
@@ -319,7 +376,7 @@ TEST_F(ProgramTest, RightPressPeeksAtACoveredCardUntilRelease) {
   EXPECT_EQ(WindowCanvas().copy(card), before);
 
   // Switched off, a right press shows nothing.
-  SetCfgField(255, 1, "N");
+  SetCfgField(cfg_field::kShowPartialHiddenCard, "N");
   QTest::mousePress(form_->imgSfondo, Qt::RightButton, Qt::ControlModifier, QPoint(left + 10, top + 4));
   EXPECT_EQ(WindowCanvas().copy(card), before);
   QTest::mouseRelease(form_->imgSfondo, Qt::RightButton, Qt::ControlModifier, QPoint(left + 10, top + 4));
@@ -329,7 +386,7 @@ TEST_F(ProgramTest, RightPressPeeksAtACoveredCardUntilRelease) {
 // scrolls the table down, and back at the top edge scrolls it up again.
 TEST_F(ProgramTest, DraggingPastTheEdgesScrollsATallTable) {
   form_->mnuAutoPlay->trigger();
-  SetCfgField(243, 1, "Y");
+  SetCfgField(cfg_field::kVertScrollBar, "Y");
   form_->resize(1000, 240);
   QTest::qWait(20);
   DealKnownGame();

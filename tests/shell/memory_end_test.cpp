@@ -93,7 +93,7 @@ TEST_F(MemoryEndTest, EachKindShowsItsPageAndScore) {
     MainGame().SetWord(state::kMemoryMisses, 3);
     Engine().reserves[0] = IntToStrZero(1, 3) + IntToStrZero(2, 3);  // Ace, Two of hearts
     ui.twins = 6;
-    SetCfgField(122, 6, "   -18");
+    SetCfgField(cfg_field::kGameScore, "   -18");
     const MemoryGameEnd end = ComputeMemoryGameEnd(c.code != 37);
     TfrmMemoryEnd dialog;
     dialog.Fill(end);

@@ -56,10 +56,10 @@ class ProgramTest : public ::testing::Test {
   // Deals kDeal again through the Restart command.
   void DealKnownGame() {
     // A new deal under that number (a restart brings back the dealt position).
-    SetCfgField(153, 15, kDeal);
+    SetCfgField(cfg_field::kDealNumber, kDeal);
     FinishGame();
     StartNewGame(true, true, 1, false);
-    ASSERT_EQ(GetCfgField(153, 15), kDeal);
+    ASSERT_EQ(GetCfgField(cfg_field::kDealNumber), kDeal);
   }
 
   QPoint CardPoint(int card, int dx = 10, int dy = 10) {

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "customisation/widgets/options_advanced_form.h"
+#include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
 #include "records/game_statistics.h"
 #include "records/single_game_values.h"
@@ -18,7 +19,7 @@
 using qbtest::ProgramTest;
 
 TEST_F(ProgramTest, OnlyGamesOfAFreshDealCountInTheSingleGameValues) {
-  const int game = StrToIntDef(GetCfgField(62, 4), -1);
+  const int game = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
   form_->mnuNew->trigger();
   const long long lost = ReadSingleGameValues(game, "Player 1").lost;
   form_->mnuRestartGame->trigger();  // leaves the freshly dealt game
@@ -30,7 +31,7 @@ TEST_F(ProgramTest, OnlyGamesOfAFreshDealCountInTheSingleGameValues) {
 
 TEST_F(ProgramTest, ThePlayersCommandSwitchesPlayerAfterRecordingTheGameLeft) {
   ASSERT_TRUE(form_->mnuPlayers->isEnabled());
-  const int game = StrToIntDef(GetCfgField(62, 4), -1);
+  const int game = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
   const long long lost = ReadGameStatistics(-1, game, "Player 1").lost;
   // Answers the players dialog, then closes the chooser that follows a change of player.
   bool shown = false;
@@ -57,7 +58,7 @@ TEST_F(ProgramTest, ThePlayersCommandSwitchesPlayerAfterRecordingTheGameLeft) {
   answer.stop();
   ASSERT_TRUE(shown);
   EXPECT_TRUE(chooserOpened);
-  EXPECT_EQ(GetCfgField(77, 30), "Player 2");
+  EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Player 2");
   EXPECT_EQ(ReadGameStatistics(-1, game, "Player 1").lost, lost + 1);
   EXPECT_TRUE(form_->windowTitle().contains(QStringLiteral("[Player 2]")));
 }

@@ -99,9 +99,9 @@ TEST_F(SavedGameFileTest, OldTableauPilesMoveTheSameWayInPositionAndUndo) {
 
 TEST_F(SavedGameFileTest, CapturedTableRoundTripsThroughTheFile) {
   ASSERT_TRUE(LoadRulesAndDeal(5, "0000000004711"));
-  SetCfgField(77, 30, "Ann O'Neil");
-  SetCfgField(120, 2, "01");
-  SetCfgField(122, 6, "-35");
+  SetCfgField(cfg_field::kPlayer, "Ann O'Neil");
+  SetCfgField(cfg_field::kScoringMode, "01");
+  SetCfgField(cfg_field::kGameScore, "-35");
   MainGame().SetWord(state::kStockPassCount, 3);
   PushSnapshot(true, false);
   PushSnapshot(true, false);

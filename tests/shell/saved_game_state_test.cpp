@@ -32,7 +32,7 @@ class SavedGameStateTest : public ::testing::Test {
     ASSERT_TRUE(LoadRulesAndDeal(5, "0000000000777"));
     PushSnapshot(true, false);
     PushSnapshot(false, false);
-    SetCfgField(77, 30, "Someone Else");
+    SetCfgField(cfg_field::kPlayer, "Someone Else");
   }
   qbtest::SavedGameTable table_;
 };
@@ -74,12 +74,12 @@ TEST_F(SavedGameStateTest, EveryVersionLoadsToTheSameTable) {
     EXPECT_EQ(MainGame().Word(state::kStockPassCount), 2);
     EXPECT_EQ(MainGame().Word(state::kFillCount), 2);
     EXPECT_EQ(GetSessionInt(session_int::kStockDeals), 1);
-    EXPECT_EQ(GetCfgField(62, 4), "0000");
-    EXPECT_EQ(GetCfgField(189, 50), "Alpha");
-    EXPECT_EQ(GetCfgField(77, 30), "Player 1");
-    EXPECT_EQ(GetCfgField(153, 15), "0000000012345");
-    EXPECT_EQ(GetCfgField(120, 2), "01");
-    EXPECT_EQ(GetCfgField(122, 6), "15");
+    EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "0000");
+    EXPECT_EQ(GetCfgField(cfg_field::kGameName), "Alpha");
+    EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Player 1");
+    EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), "0000000012345");
+    EXPECT_EQ(GetCfgField(cfg_field::kScoringMode), "01");
+    EXPECT_EQ(GetCfgField(cfg_field::kGameScore), "15");
     EXPECT_TRUE(GetGameFlag(game_flag::kNotPaused));
     EXPECT_EQ(GetElapsedSeconds(), 125);
     EXPECT_TRUE(GetGameFlag(game_flag::kNotPaused));
@@ -94,26 +94,26 @@ TEST_F(SavedGameStateTest, ShowTimeIsReadFromItsOwnKey) {
   cfg.WriteString("Preference", "Time", "Y");
   cfg.WriteString("Preference", "Show_Time", "N");
   ApplySavedGame(Decoded("0530"));
-  EXPECT_EQ(GetCfgField(66, 1), "N");
+  EXPECT_EQ(GetCfgField(cfg_field::kShowTime), "N");
   cfg.DeleteKey("Preference", "Show_Time");
   ApplySavedGame(Decoded("0530"));
-  EXPECT_EQ(GetCfgField(66, 1), "Y");
+  EXPECT_EQ(GetCfgField(cfg_field::kShowTime), "Y");
 }
 
 TEST_F(SavedGameStateTest, ChangeOfGameIsToldAndResetsTheRunCounters) {
   MainGame().SetWord(state::kCardSizeTested, 2);
-  SetCfgField(112, 4, "0003");
-  SetCfgField(116, 4, "0004");
+  SetCfgField(cfg_field::kGamesWonThisRun, "0003");
+  SetCfgField(cfg_field::kGamesLostThisRun, "0004");
   EXPECT_TRUE(ApplySavedGame(Decoded("0530")).gameChanged);
   EXPECT_EQ(MainGame().Word(state::kCardSizeTested), 0);
-  EXPECT_EQ(GetCfgField(112, 4), "0000");
-  EXPECT_EQ(GetCfgField(116, 4), "0000");
+  EXPECT_EQ(GetCfgField(cfg_field::kGamesWonThisRun), "0000");
+  EXPECT_EQ(GetCfgField(cfg_field::kGamesLostThisRun), "0000");
 
   MainGame().SetWord(state::kCardSizeTested, 2);
-  SetCfgField(112, 4, "0003");
+  SetCfgField(cfg_field::kGamesWonThisRun, "0003");
   EXPECT_FALSE(ApplySavedGame(Decoded("0530")).gameChanged);
   EXPECT_EQ(MainGame().Word(state::kCardSizeTested), 2);
-  EXPECT_EQ(GetCfgField(112, 4), "0003");
+  EXPECT_EQ(GetCfgField(cfg_field::kGamesWonThisRun), "0003");
 }
 
 TEST_F(SavedGameStateTest, RuleValuesSkipNonNumbersAndResolveTheBelowFoundationRule) {
@@ -157,14 +157,14 @@ TEST_F(SavedGameStateTest, GameWhoseRulesCannotBeReadChangesNothing) {
   StringList after;
   SaveTableSnapshot(after);
   EXPECT_EQ(after, before);
-  EXPECT_EQ(GetCfgField(62, 4), "0005");
-  EXPECT_EQ(GetCfgField(77, 30), "Someone Else");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "0005");
+  EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Someone Else");
   EXPECT_EQ(GetHistory(kUndoHistory), history);
   EXPECT_EQ(Engine().redoLists[0].size(), 3u);
 }
 
 TEST_F(SavedGameStateTest, SavedAndLoadedGameMatchesTheGameThatWasSaved) {
-  SetCfgField(122, 6, "-20");
+  SetCfgField(cfg_field::kGameScore, "-20");
   MainGame().SetWord(state::kStockPassCount, 3);
   PushSnapshot(true, false);
   AppendHistoryText(kUndoHistory, "002");
@@ -175,7 +175,7 @@ TEST_F(SavedGameStateTest, SavedAndLoadedGameMatchesTheGameThatWasSaved) {
   const std::string bytes = EncodeSavedGame(CaptureSavedGame(3723));
 
   ASSERT_TRUE(LoadRulesAndDeal(0, "0000000000001"));
-  SetCfgField(122, 6, "0");
+  SetCfgField(cfg_field::kGameScore, "0");
   MainGame().SetWord(state::kStockPassCount, 1);
 
   const SavedGameDecodeResult decoded = DecodeSavedGame(bytes);
@@ -186,10 +186,10 @@ TEST_F(SavedGameStateTest, SavedAndLoadedGameMatchesTheGameThatWasSaved) {
   EXPECT_EQ(loaded, table);
   EXPECT_EQ(Engine().undoLists, undo);
   EXPECT_EQ(GetHistory(kUndoHistory), history);
-  EXPECT_EQ(GetCfgField(62, 4), "0005");
-  EXPECT_EQ(GetCfgField(122, 6), "-20");
-  EXPECT_EQ(GetCfgField(77, 30), "Someone Else");
-  EXPECT_EQ(GetCfgField(153, 15), "0000000000777");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "0005");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameScore), "-20");
+  EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Someone Else");
+  EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), "0000000000777");
   EXPECT_EQ(MainGame().Word(state::kStockPassCount), 3);
   EXPECT_EQ(MainGame().Word(state::kFillCount), 2);
   EXPECT_EQ(GetSessionInt(session_int::kStockDeals), 1);
@@ -216,20 +216,20 @@ TEST_F(SavedGameStateTest, BookmarkReturnsPositionAndCountersButKeepsGameAndCloc
   PushSnapshot(false, false);
   AppendHistoryText(kRedoHistory, "003");
   MainGame().SetWord(state::kStockPassCount, 4);
-  SetCfgField(122, 6, "50");
+  SetCfgField(cfg_field::kGameScore, "50");
   SetSessionTime(session_time::kGameStart, 123.0);
-  SetCfgField(77, 30, "Player 2");
+  SetCfgField(cfg_field::kPlayer, "Player 2");
 
   ApplyBookmark(bookmark);
   ExpectFixtureTable();
   EXPECT_EQ(MainGame().Word(state::kStockPassCount), 2);
-  EXPECT_EQ(GetCfgField(122, 6), "15");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameScore), "15");
   EXPECT_EQ(Engine().undoLists[0].size(), 6u);
   for (const StringList& redo : Engine().redoLists) EXPECT_TRUE(redo.empty());
   EXPECT_EQ(GetHistory(kRedoHistory), "");
   EXPECT_EQ(GetHistory(kUndoHistory), "002,,");
   EXPECT_EQ(GetSessionInt(session_int::kStockDeals), 1);
-  EXPECT_EQ(GetCfgField(77, 30), "Player 2");
+  EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Player 2");
   EXPECT_DOUBLE_EQ(GetSessionTime(session_time::kGameStart), 123.0);
 }
 

@@ -21,7 +21,7 @@ class StartupFilesTest : public ::testing::Test {
 TEST_F(StartupFilesTest, FirstRunCreatesThreePlayersOnce) {
   platform::IniFile cfg("DATA\\Cfg.dat");
   EXPECT_TRUE(CreateFirstRunPlayers(cfg));
-  EXPECT_EQ(GetCfgField(77, 30), "Player 1");
+  EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Player 1");
   EXPECT_EQ(cfg.ReadString("Preference", "UserDefault", ""), "Player 1");
   EXPECT_EQ(cfg.ReadSectionValues("Users"),
             (std::vector<std::string>{"User001=Player 1", "User002=Player 2", "User003=Player 3"}));

@@ -16,7 +16,7 @@ class BoardScrollBarTest : public ::testing::Test {
  protected:
   void SetUp() override {
     table.Prepare(0, "B");  // Klondike: columns fanned downward
-    SetCfgField(243, 1, "Y");
+    SetCfgField(cfg_field::kVertScrollBar, "Y");
     Engine().background = QImage(1054, 798, QImage::Format_RGB32);
     Engine().backBuffer = QImage(1054, 798, QImage::Format_RGB32);
     Engine().backBuffer.fill(Qt::red);
@@ -77,14 +77,14 @@ TEST_F(BoardScrollBarTest, NotAllowedItNeverShowsAndAShownOneGoes) {
   MainGame().SetWord(state::kTableExtent, 900);
   UpdateBoardScrollBar();
   ASSERT_TRUE(Bar().Visible());
-  SetCfgField(243, 1, "N");
+  SetCfgField(cfg_field::kVertScrollBar, "N");
   UpdateBoardScrollBar();
   EXPECT_FALSE(Bar().Visible());
   UpdateBoardScrollBar();
   EXPECT_FALSE(Bar().Visible());
 
   // Columns fanned across never scroll.
-  SetCfgField(243, 1, "Y");
+  SetCfgField(cfg_field::kVertScrollBar, "Y");
   GameRules().Set(rule::kTableauFanMode, 2);
   UpdateBoardScrollBar();
   EXPECT_FALSE(Bar().Visible());

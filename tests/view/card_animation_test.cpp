@@ -68,8 +68,8 @@ class CardFlight : public ::testing::Test {
     ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
     qbtest::InstallSignatureFaces();
     table.DrawFull();
-    SetCfgField(74, 2, "10");
-    SetCfgField(178, 1, "N");
+    SetCfgField(cfg_field::kCardMoveSpeed, "10");
+    SetCfgField(cfg_field::kCardsShadowed, "N");
   }
   DrawnTable table;
   qbtest::ManualClock clock;
@@ -125,7 +125,7 @@ TEST_F(CardFlight, AMoveOfNoDistanceDrawsOnlyTheFinalImage) {
 }
 
 TEST_F(CardFlight, SpeedZeroFliesWithoutWaiting) {
-  SetCfgField(74, 2, "00");
+  SetCfgField(cfg_field::kCardMoveSpeed, "00");
   const Move move = MoveTopCardInLists(5, 1);
   const uint32_t start = clock.Now();
   FrameRecorder recorder;
@@ -195,7 +195,7 @@ TEST(DealAnimation, EndsAsDrawTableDraws) {
   DrawnTable table;
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
   qbtest::InstallSignatureFaces();
-  SetCfgField(74, 2, "08");
+  SetCfgField(cfg_field::kCardMoveSpeed, "08");
   qbtest::ManualClock clock;
   ScopedAnimatedTableDrawing animations;
   FrameRecorder recorder;

@@ -25,7 +25,7 @@ class CardGeometry : public ::testing::Test {
     ResetCardSize();
     BuildCardList(Engine().cardList);
     PreparePileLists();
-    SetCfgField(179, 1, "N");
+    SetCfgField(cfg_field::kIrregularPiles, "N");
     WriteAbsentPileSentinels();
     TMainGame& g = MainGame();
     for (auto [word, value] : {std::pair{66, 18}, {68, 4}, {67, 12}, {69, 4}, {74, 6}, {77, 3}, {85, 7}}) {
@@ -154,7 +154,7 @@ TEST_F(CardGeometry, UntidyPilesShiftCardsButNeverACoveredOne) {
   for (int k = 0; k < 14; ++k) SetRowOffset(1, k, static_cast<int16_t>(k % 4 - 1));  // -1, 0, 1, 2, -1, ...
   Deal(Engine().tableau, 0, {1, 2, 3});
   EXPECT_EQ(GetCardLeft("Fila01", 0, 0, false), 100);  // "N": straight
-  SetCfgField(179, 1, "Y");
+  SetCfgField(cfg_field::kIrregularPiles, "Y");
   const int topBefore = GetCardLeft("Fila01", 0, 0, false);
   const int nextPlace = GetCardLeft("Fila01", 0, 0, true);
   EXPECT_EQ(topBefore, 100 + 1);  // third card: entry 2

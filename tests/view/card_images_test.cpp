@@ -17,7 +17,7 @@ namespace {
 
 using qbtest::DrawnTable;
 
-platform::IniFile Config() { return platform::IniFile(GetCfgField(501, 200) + GetCfgField(1, 20)); }
+platform::IniFile Config() { return platform::IniFile(CfgFilePath()); }
 
 QImage Library(const std::string& name) {
   QImage image;
@@ -70,8 +70,8 @@ TEST(CardImages, CellSizesOfEveryLetter) {
 TEST(CardImages, EverySizeCutsWholeFacesAndAFittingBack) {
   DrawnTable table;
   for (const char* size : {"S", "B", "M", "L"}) {
-    SetCfgField(128, 1, size);
-    SetCfgField(21, 3, "007");
+    SetCfgField(cfg_field::kCardSize, size);
+    SetCfgField(cfg_field::kCardBack, "007");
     ApplyCardSize();
     const QSize card(CardWidth(), CardHeight());
     int w = 0, h = 0;
@@ -90,24 +90,24 @@ TEST(CardImages, EverySizeCutsWholeFacesAndAFittingBack) {
 
 TEST(CardImages, BackElevenUsesThePictureOfItsOwnSize) {
   DrawnTable table;
-  SetCfgField(128, 1, "S");
-  SetCfgField(21, 3, "011");
+  SetCfgField(cfg_field::kCardSize, "S");
+  SetCfgField(cfg_field::kCardBack, "011");
   ApplyCardSize();
   EXPECT_EQ(Engine().tableBitmaps[table_bitmap::kCardBack], Library("DS011"));
   // Another back at size "B" is that picture itself.
-  SetCfgField(128, 1, "B");
-  SetCfgField(21, 3, "004");
+  SetCfgField(cfg_field::kCardSize, "B");
+  SetCfgField(cfg_field::kCardBack, "004");
   ApplyCardSize();
   EXPECT_EQ(Engine().tableBitmaps[table_bitmap::kCardBack], Library("DB004"));
   // A back the library lacks gives the default back, not an invisible one.
-  SetCfgField(21, 3, "999");
+  SetCfgField(cfg_field::kCardBack, "999");
   ApplyCardBackChoice();
   EXPECT_EQ(Engine().tableBitmaps[table_bitmap::kCardBack], Library("DB011"));
 }
 
 TEST(CardImages, OneSuitGamesShowSpadesInEverySuit) {
   DrawnTable table;
-  SetCfgField(128, 1, "B");
+  SetCfgField(cfg_field::kCardSize, "B");
   GameRules().Set(rule::kSpadePictures, 1);
   ApplyCardSize();
   for (int rank = 0; rank < 13; ++rank) {
@@ -133,13 +133,13 @@ TEST(CustomCardSets, ASetIsKnownByItsContentAndSetsTheCardSize) {
   for (const char* format : {"BMP", "PNG"}) {
     WritePicture("custom card sets", "Mine.crs", SignatureSet(85, 115), format);
     Config().WriteString("Preference", "Customized_Cards_Set", "Mine");
-    SetCfgField(257, 1, "Y");
-    SetCfgField(128, 1, "M");
+    SetCfgField(cfg_field::kCustomizedCardSet, "Y");
+    SetCfgField(cfg_field::kCardSize, "M");
     std::string letter;
     EXPECT_TRUE(ApplyCustomCardSet("", letter)) << format;
     EXPECT_EQ(letter, "S");
     ApplyCardSize();
-    EXPECT_EQ(GetCfgField(128, 1), "S") << format;
+    EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "S") << format;
     EXPECT_EQ(CardWidth(), 85);
     // Diamonds are the second block of three rows; its jack is cell (0, 2).
     EXPECT_EQ(Engine().cardFaces[13 + 10].pixelColor(40, 50), CellColour(3 + 2, 0)) << format;
@@ -169,15 +169,15 @@ TEST(CustomCardSets, UnusableSetsAreReportedAndTheBuiltInSetComesBack) {
     DrawnTable table;
     c.write();
     Config().WriteString("Preference", "Customized_Cards_Set", c.name);
-    SetCfgField(257, 1, "Y");
-    SetCfgField(24, 3, "004");
+    SetCfgField(cfg_field::kCustomizedCardSet, "Y");
+    SetCfgField(cfg_field::kCardSet, "004");
     table.host.colours = 1 << 24;
     LoadTableBitmaps(true);
     const auto& requests = table.engine.messages.Requests();
     ASSERT_EQ(requests.size(), 1u) << c.name;
     EXPECT_EQ(requests[0].text, c.message + CustomCardSetPath(c.name)) << c.name;
-    EXPECT_EQ(GetCfgField(257, 1), "N");
-    EXPECT_EQ(GetCfgField(24, 3), "001");
+    EXPECT_EQ(GetCfgField(cfg_field::kCustomizedCardSet), "N");
+    EXPECT_EQ(GetCfgField(cfg_field::kCardSet), "001");
     // Cleared, never "N": start-up would then look for "N.crs".
     EXPECT_TRUE(Config().ValueExists("Preference", "Customized_Cards_Set"));
     EXPECT_EQ(Config().ReadString("Preference", "Customized_Cards_Set", "?"), "");
@@ -186,12 +186,12 @@ TEST(CustomCardSets, UnusableSetsAreReportedAndTheBuiltInSetComesBack) {
   }
   // On 256 colours the fallback is set "003", and the size letter stays.
   DrawnTable table;
-  SetCfgField(257, 1, "Y");
-  SetCfgField(128, 1, "B");
+  SetCfgField(cfg_field::kCustomizedCardSet, "Y");
+  SetCfgField(cfg_field::kCardSize, "B");
   table.host.colours = 256;
   ApplyCardSize();
-  EXPECT_EQ(GetCfgField(24, 3), "003");
-  EXPECT_EQ(GetCfgField(128, 1), "B");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSet), "003");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "B");
 }
 
 TEST(CustomCardBacks, StretchedToTheCardSizeOrReplacedByTheDefault) {
@@ -201,9 +201,9 @@ TEST(CustomCardBacks, StretchedToTheCardSizeOrReplacedByTheDefault) {
   // A JPEG under a ".bmp" name is still read.
   WritePicture("custom decks", "Photo.bmp", back, "JPEG");
   Config().WriteString("Preference", "Customized_Deck", "Photo");
-  SetCfgField(256, 1, "Y");
+  SetCfgField(cfg_field::kCustomizedCardBack, "Y");
   for (const char* size : {"S", "L"}) {
-    SetCfgField(128, 1, size);
+    SetCfgField(cfg_field::kCardSize, size);
     ApplyCardSize();
     const QImage& drawn = Engine().tableBitmaps[table_bitmap::kCardBack];
     EXPECT_EQ(drawn.size(), QSize(CardWidth(), CardHeight())) << size;
@@ -215,20 +215,20 @@ TEST(CustomCardBacks, StretchedToTheCardSizeOrReplacedByTheDefault) {
   ApplyCardBackChoice();
   ASSERT_EQ(table.engine.messages.Requests().size(), 1u);
   EXPECT_EQ(table.engine.messages.Requests()[0].text, "Customized deck image not found: " + CustomCardBackPath("Gone"));
-  EXPECT_EQ(GetCfgField(256, 1), "N");
-  EXPECT_EQ(GetCfgField(21, 3), "011");
+  EXPECT_EQ(GetCfgField(cfg_field::kCustomizedCardBack), "N");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardBack), "011");
   EXPECT_EQ(Config().ReadString("Preference", "Customized_Deck", "x"), "");
   EXPECT_EQ(Engine().tableBitmaps[table_bitmap::kCardBack], Library("DL011"));
 }
 
 TEST(CardImages, DefaultSetFallsBackWhenTheLibraryLacksSetFour) {
   DrawnTable table;
-  SetCfgField(24, 3, "004");
+  SetCfgField(cfg_field::kCardSet, "004");
   EnsureDefaultCardSet();
-  EXPECT_EQ(GetCfgField(24, 3), "004");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSet), "004");
   SetResourceModule(nullptr);
   EnsureDefaultCardSet();
-  EXPECT_EQ(GetCfgField(24, 3), "001");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSet), "001");
   qbtest::UseBuiltResourceLibrary();
 }
 

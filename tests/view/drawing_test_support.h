@@ -93,12 +93,12 @@ class DrawnTable {
     host.form = MainFormOfSize(width, height);
     MainGame().SetWord(state::kCardSizeTested, 2);
     MainGame().SetWord(state::kAppliedSpadePictures, 4);
-    SetCfgField(128, 1, "B");
-    SetCfgField(24, 3, "001");
-    SetCfgField(21, 3, "011");
-    SetCfgField(27, 1, "Y");
-    SetCfgField(179, 1, "N");
-    SetCfgField(243, 1, "N");
+    SetCfgField(cfg_field::kCardSize, "B");
+    SetCfgField(cfg_field::kCardSet, "001");
+    SetCfgField(cfg_field::kCardBack, "011");
+    SetCfgField(cfg_field::kDefaultBackground, "Y");
+    SetCfgField(cfg_field::kIrregularPiles, "N");
+    SetCfgField(cfg_field::kVertScrollBar, "N");
     ResizeWindowCanvas(host.form.clientWidth, host.form.clientHeight);
     ResizeTableBitmaps(width + 30, height + 30);
   }
@@ -111,8 +111,8 @@ class DrawnTable {
 
   // A new game of `game` dealt from `deal` and laid out with card size `size`.
   bool Deal(int game, const std::string& deal, const std::string& size) {
-    SetCfgField(128, 1, size);
-    SetCfgField(189, 50, MainGame().GetGameNameByNumber(game));
+    SetCfgField(cfg_field::kCardSize, size);
+    SetCfgField(cfg_field::kGameName, MainGame().GetGameNameByNumber(game));
     MainGame().SetWord(state::kCardSizeTested, 0);
     if (!PrepareTableAndDeal(game, deal)) return false;
     SetGameFlag(game_flag::kGameInProgress, 1);
@@ -128,11 +128,11 @@ class DrawnTable {
   // A background that changes with every few rows: corners read in the wrong
   // frame show the wrong colour.
   static void UseFadedBackground() {
-    SetCfgField(27, 1, "N");
-    SetCfgField(246, 1, "N");
-    SetCfgField(43, 4, "0");
-    SetCfgField(28, 15, std::to_string(0xC08020));
-    SetCfgField(135, 1, "Y");
+    SetCfgField(cfg_field::kDefaultBackground, "N");
+    SetCfgField(cfg_field::kCustomizedBackground, "N");
+    SetCfgField(cfg_field::kBackgroundPicture, "0");
+    SetCfgField(cfg_field::kBackgroundColour, std::to_string(0xC08020));
+    SetCfgField(cfg_field::kFadeBackground, "Y");
   }
 
   EngineTable engine;

@@ -126,8 +126,8 @@ std::vector<Combination> AllCombinations(const LayoutTable& table) {
 void Prepare(LayoutTable& table, const Combination& c) {
   table.SetWindow(c.screen.width, c.screen.height);
   // No size kept from an earlier forcing: each combination starts alike.
-  SetCfgField(240, 1, "");
-  SetCfgField(129, 3, "");
+  SetCfgField(cfg_field::kCardSizeAside, "");
+  SetCfgField(cfg_field::kCardSetAside, "");
   table.Prepare(c.game, c.size);
 }
 

@@ -67,9 +67,9 @@ class LayoutTable {
     SetWindow(width, height);
     MainGame().SetWord(state::kCardSizeTested, 2);
     MainGame().SetWord(state::kAppliedSpadePictures, 4);
-    SetCfgField(128, 1, "B");
-    SetCfgField(24, 3, "001");
-    SetCfgField(179, 1, "N");
+    SetCfgField(cfg_field::kCardSize, "B");
+    SetCfgField(cfg_field::kCardSet, "001");
+    SetCfgField(cfg_field::kIrregularPiles, "N");
   }
   ~LayoutTable() {
     SetTableViewHost(previousHost_);
@@ -85,11 +85,11 @@ class LayoutTable {
   // Selects the game (as the game switch does) and prepares its table with
   // the card size asked for.
   void Prepare(int game, const std::string& size) {
-    SetCfgField(62, 4, IntToStrZero(game, 4));
-    SetCfgField(189, 50, MainGame().GetGameNameByNumber(game));
-    if (GetCfgField(128, 1) != size) {
+    SetCfgField(cfg_field::kGameNumber, IntToStrZero(game, 4));
+    SetCfgField(cfg_field::kGameName, MainGame().GetGameNameByNumber(game));
+    if (GetCfgField(cfg_field::kCardSize) != size) {
       // As the appearance dialog does when the user picks another size.
-      SetCfgField(128, 1, size);
+      SetCfgField(cfg_field::kCardSize, size);
       host.ApplyCardSize();
     }
     MainGame().SetWord(state::kCardSizeTested, 0);

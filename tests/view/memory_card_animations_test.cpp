@@ -125,7 +125,7 @@ TEST_F(MemoryTable, APileFliesOntoAnotherAndTheEmptiedPileShowsItsMarker) {
   Engine().tableau[2] = "010";
   SetCardFaceFlag(Engine().cardList, 10, '1');
   table.DrawFull();
-  SetCfgField(74, 2, "05");
+  SetCfgField(cfg_field::kCardMoveSpeed, "05");
   MovePileOntoPile(2, 5);
   EXPECT_EQ(Engine().tableau[2], "");
   EXPECT_EQ(Engine().tableau[5], "010");

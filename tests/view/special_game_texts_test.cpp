@@ -151,10 +151,10 @@ TEST_F(JokerLabel, ARankOutsideAceToKingClearsTheLabel) {
 TEST(RandomAppearance, ReachesTheLastBackgroundAndTheLastBack) {
   DrawnTable table;
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
-  SetCfgField(152, 1, "Y");
-  SetCfgField(188, 1, "Y");
-  SetCfgField(187, 1, "N");
-  SetCfgField(135, 1, "N");
+  SetCfgField(cfg_field::kRandomBackground, "Y");
+  SetCfgField(cfg_field::kRandomCardBack, "Y");
+  SetCfgField(cfg_field::kRandomCardSet, "N");
+  SetCfgField(cfg_field::kFadeBackground, "N");
   std::vector<int> ranges;
   ScopedRandomSource highest([&](int range) {
     ranges.push_back(range);
@@ -162,28 +162,28 @@ TEST(RandomAppearance, ReachesTheLastBackgroundAndTheLastBack) {
   });
   RandomizeAppearance();
   EXPECT_EQ(ranges, (std::vector<int>{68, 28})) << "pictures 257-324, backs 1-28";
-  EXPECT_EQ(StrToIntDef(GetCfgField(21, 3), 0), 28);
-  const int picture = StrToIntDef(GetCfgField(43, 4), 0);
+  EXPECT_EQ(StrToIntDef(GetCfgField(cfg_field::kCardBack), 0), 28);
+  const int picture = StrToIntDef(GetCfgField(cfg_field::kBackgroundPicture), 0);
   EXPECT_LE(picture, 324);
   EXPECT_GE(picture, 257);
   EXPECT_TRUE(FindResource(ResourceType::Bitmap, "B" + IntToStrZero(picture, 3)));
-  EXPECT_EQ(GetCfgField(27, 1), "N");
-  EXPECT_EQ(GetCfgField(246, 1), "N");
+  EXPECT_EQ(GetCfgField(cfg_field::kDefaultBackground), "N");
+  EXPECT_EQ(GetCfgField(cfg_field::kCustomizedBackground), "N");
 }
 
 TEST(RandomAppearance, FixedColoursJoinWithTheFadeAndOnSmallDisplays) {
   DrawnTable table;
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
-  SetCfgField(152, 1, "Y");
-  SetCfgField(188, 1, "N");
-  SetCfgField(187, 1, "N");
-  SetCfgField(135, 1, "Y");
+  SetCfgField(cfg_field::kRandomBackground, "Y");
+  SetCfgField(cfg_field::kRandomCardBack, "N");
+  SetCfgField(cfg_field::kRandomCardSet, "N");
+  SetCfgField(cfg_field::kFadeBackground, "Y");
   {
     ScopedRandomSource last([](int range) { return range - 1; });
     RandomizeAppearance();
   }
-  EXPECT_EQ(StrToIntDef(GetCfgField(47, 15), -1), 0xFFFFFF) << "the sixth fixed colour";
-  EXPECT_EQ(StrToIntDef(GetCfgField(43, 4), -1), 0);
+  EXPECT_EQ(StrToIntDef(GetCfgField(cfg_field::kFixedBackgroundColour), -1), 0xFFFFFF) << "the sixth fixed colour";
+  EXPECT_EQ(StrToIntDef(GetCfgField(cfg_field::kBackgroundPicture), -1), 0);
   table.host.colours = 256;
   std::vector<int> ranges;
   {
@@ -194,7 +194,7 @@ TEST(RandomAppearance, FixedColoursJoinWithTheFadeAndOnSmallDisplays) {
     RandomizeAppearance();
   }
   EXPECT_EQ(ranges, std::vector<int>{5 + 6});
-  EXPECT_LE(StrToIntDef(GetCfgField(43, 4), -1), 101);
+  EXPECT_LE(StrToIntDef(GetCfgField(cfg_field::kBackgroundPicture), -1), 101);
 }
 
 }  // namespace
@@ -238,7 +238,7 @@ TEST(PokerPanel, ShowsEachScoredHandAndTheClimbingTotal) {
   DrawnTable table;
   ScopedAnimatedTableDrawing drawing;
   ASSERT_TRUE(table.Deal(kPokerSquares, "1", "B"));
-  SetCfgField(175, 1, "N");  // no pairing sound
+  SetCfgField(cfg_field::kSoundsPairing, "N");  // no pairing sound
   table.DrawFull();
   const QRect panel = PokerPanelRect();
   ASSERT_TRUE(WindowCanvas().rect().contains(panel));

@@ -12,7 +12,7 @@ namespace {
 
 using qbtest::DrawnTable;
 
-platform::IniFile Config() { return platform::IniFile(GetCfgField(501, 200) + GetCfgField(1, 20)); }
+platform::IniFile Config() { return platform::IniFile(CfgFilePath()); }
 
 QRgb Rgb(TColor colour) { return ToQColor(colour).rgb(); }
 
@@ -39,7 +39,7 @@ TEST(Background, DefaultGreenByTheDisplaysColours) {
 TEST(Background, ColourWithAndWithoutFade) {
   DrawnTable table;
   QImage& buffer = Engine().backBuffer;
-  SetCfgField(135, 1, "N");
+  SetCfgField(cfg_field::kFadeBackground, "N");
   BuildBackgroundBitmap(buffer, kBackgroundColour, 0x804020, false, "", 0x123456);
   EXPECT_EQ(buffer.pixel(3, 3), Rgb(0x804020));
   EXPECT_EQ(buffer.pixel(3, buffer.height() - 1), Rgb(0x804020));
@@ -54,7 +54,7 @@ TEST(Background, ColourWithAndWithoutFade) {
   BuildBackgroundBitmap(buffer, kBackgroundColour, kButtonFace, false, "", 0);
   EXPECT_EQ(buffer.pixel(3, 3), Rgb(0xF0F0F0));
   // Faded: the colour at the top, darker towards the bottom.
-  SetCfgField(135, 1, "Y");
+  SetCfgField(cfg_field::kFadeBackground, "Y");
   BuildBackgroundBitmap(buffer, kBackgroundColour, 0xC08020, false, "", 0);
   const QColor top = buffer.pixelColor(3, 0), bottom = buffer.pixelColor(3, buffer.height() - 1);
   EXPECT_NEAR(top.blue(), 0xC0, 2);
@@ -72,9 +72,9 @@ TEST(Background, BuiltInPicturesTile) {
   ASSERT_TRUE(LoadResourceBitmap(tile, "B257"));
   tile = tile.convertToFormat(QImage::Format_RGB32);
   QImage& buffer = Engine().backBuffer;
-  SetCfgField(27, 1, "N");
-  SetCfgField(246, 1, "N");
-  SetCfgField(43, 4, "0257");
+  SetCfgField(cfg_field::kDefaultBackground, "N");
+  SetCfgField(cfg_field::kCustomizedBackground, "N");
+  SetCfgField(cfg_field::kBackgroundPicture, "0257");
   DrawTableBackground(buffer);
   for (const QPoint& p : {QPoint(1, 1), QPoint(tile.width() + 5, 7), QPoint(300, 2 * tile.height() + 3)})
     EXPECT_EQ(buffer.pixel(p), tile.pixel(p.x() % tile.width(), p.y() % tile.height())) << p.x() << "," << p.y();
@@ -93,8 +93,8 @@ TEST(Background, UserPictureOfAnyFormat) {
   // A JPEG that calls itself ".bmp", as users' files do.
   ASSERT_TRUE(picture.save(platform::ProgramFolder() + "/Beach.bmp", "JPEG"));
   Config().WriteString("Preference", "Customized_Background", "Beach");
-  SetCfgField(27, 1, "N");
-  SetCfgField(246, 1, "Y");
+  SetCfgField(cfg_field::kDefaultBackground, "N");
+  SetCfgField(cfg_field::kCustomizedBackground, "Y");
   DrawTableBackground(Engine().backBuffer);
   EXPECT_TRUE(table.engine.messages.Requests().empty());
   EXPECT_NEAR(Engine().backBuffer.pixelColor(45, 35).red(), 200, 6);
@@ -111,13 +111,13 @@ TEST(Background, MissingOrDamagedPictureIsSaidOnceAndTheGreenStays) {
     DrawnTable table;
     if (c.damaged) qbtest::WriteAll(platform::ProgramFolder() + "/Broken.bmp", "BM this is no picture");
     Config().WriteString("Preference", "Customized_Background", c.name);
-    SetCfgField(27, 1, "N");
-    SetCfgField(246, 1, "Y");
+    SetCfgField(cfg_field::kDefaultBackground, "N");
+    SetCfgField(cfg_field::kCustomizedBackground, "Y");
     DrawTableBackground(Engine().backBuffer);
     ASSERT_EQ(table.engine.messages.Requests().size(), 1u) << c.name;
     EXPECT_EQ(table.engine.messages.Requests()[0].text, c.message);
     EXPECT_EQ(Engine().backBuffer.pixel(5, 5), Rgb(0x6000));
-    EXPECT_EQ(GetCfgField(27, 1), "Y");
+    EXPECT_EQ(GetCfgField(cfg_field::kDefaultBackground), "Y");
     EXPECT_EQ(Config().ReadString("Preference", "Background_Def", ""), "Y");
     EXPECT_EQ(Config().ReadString("Preference", "Customized_Background", "x"), "");
     DrawTableBackground(Engine().backBuffer);

@@ -313,7 +313,7 @@ TEST(PileDrawing, EdgeDepthIsCappedAndAbsentBelowTwoCards) {
   EXPECT_EQ(DrawPileThickness(buffer, kKindFoundation, 0, 3 * 104), 2);
   // Size "S" reaches the cap of 15, size "L" stays thin.
   for (const auto& [size, deepest] : {std::pair{"S", 15}, std::pair{"L", 5}}) {
-    SetCfgField(128, 1, size);
+    SetCfgField(cfg_field::kCardSize, size);
     ApplyCardSize();
     EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3 * 104), deepest) << size;
   }
@@ -374,7 +374,7 @@ TEST(Highlights, CompletedFoundationsGetThePlayersMark) {
   DrawnTable table;
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
   table.DrawFull();
-  platform::IniFile config(GetCfgField(501, 200) + GetCfgField(1, 20));
+  platform::IniFile config(CfgFilePath());
   config.WriteString("Preference", "HighLights_Foundations_Mark", "2");
   config.WriteString("Preference", "HighLights_Foundations_Color", "5");
   GameRules().Set(rule::kFoundationCompleteAt, 13);
@@ -505,7 +505,7 @@ TEST(DrawTable, TheDealFliesEveryCardFromTheStockAndEndsAsAFullRedraw) {
 
 TEST(DrawTable, ATallColumnGetsTheScrollBarAndScrollsIntoView) {
   DrawnTable table(1024, 600);
-  SetCfgField(243, 1, "Y");
+  SetCfgField(cfg_field::kVertScrollBar, "Y");
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "S"));
   qbtest::InstallSignatureFaces();
   // Every card of the table on the first column, face up.

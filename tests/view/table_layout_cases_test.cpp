@@ -99,7 +99,7 @@ TEST(TableLayoutCases, PilesLieWhereTheFormulasPutThem) {
     SCOPED_TRACE(c.label);
     table.SetWindow(c.width, c.height);
     table.Prepare(c.game, c.asked);
-    EXPECT_EQ(GetCfgField(128, 1), c.letter);
+    EXPECT_EQ(GetCfgField(cfg_field::kCardSize), c.letter);
     const TMainGame& game = MainGame();
     for (size_t k = 0; k < 40; ++k) {
       if (k < c.tableauX.size()) {

@@ -18,12 +18,12 @@ constexpr int kBakersDozen = 7;   // needs 1024-pixel screens (rules word 38 = 2
 
 TEST(TableLayoutDriver, LargeCardsGiveWayOnAScreenTooNarrowAndComeBackAfter) {
   LayoutTable table(1024, 768);
-  SetCfgField(24, 3, "004");
+  SetCfgField(cfg_field::kCardSet, "004");
   table.Prepare(kBakersDozen, "S");
-  EXPECT_EQ(GetCfgField(128, 1), "B");
-  EXPECT_EQ(GetCfgField(24, 3), "001");
-  EXPECT_EQ(GetCfgField(240, 1), "S");
-  EXPECT_EQ(GetCfgField(129, 3), "004");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "B");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSet), "001");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSizeAside), "S");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSetAside), "004");
   EXPECT_EQ(CardWidth(), 71);
   ASSERT_EQ(table.host.adviceKeys, std::vector<std::string>{"Msg_Cards_Large"});
   EXPECT_EQ(table.host.adviceTexts[0],
@@ -34,24 +34,24 @@ TEST(TableLayoutDriver, LargeCardsGiveWayOnAScreenTooNarrowAndComeBackAfter) {
 
   // A game that fits gives the user's own size and card set back.
   table.Prepare(kKlondike, "B");
-  EXPECT_EQ(GetCfgField(128, 1), "S");
-  EXPECT_EQ(GetCfgField(24, 3), "004");
-  EXPECT_EQ(GetCfgField(240, 1), "");
-  EXPECT_EQ(GetCfgField(129, 3), "");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "S");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSet), "004");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSizeAside), "");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSetAside), "");
   EXPECT_EQ(CardWidth(), 85);
   EXPECT_TRUE(table.host.CommandEnabled(MainCommand::Customize));
 
   // Chosen again: forced again, but the advice was shown once this run; the
   // main windows are repainted all the same.
   table.Prepare(kBakersDozen, "S");
-  EXPECT_EQ(GetCfgField(128, 1), "B");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "B");
   EXPECT_EQ(table.host.adviceKeys.size(), 1u);
   EXPECT_EQ(table.host.repaints, 2);
 
   // While the forced size lasts, choosing the game again forces it without
   // raising any advice.
   table.Prepare(kBakersDozen, "B");
-  EXPECT_EQ(GetCfgField(240, 1), "S");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSizeAside), "S");
   EXPECT_EQ(table.host.repaints, 2);
 }
 
@@ -59,8 +59,8 @@ TEST(TableLayoutDriver, ForcedSetFollowsTheColoursOfTheDisplay) {
   LayoutTable table(1024, 768);
   table.host.colours = 256;
   table.Prepare(kBakersDozen, "S");
-  EXPECT_EQ(GetCfgField(128, 1), "B");
-  EXPECT_EQ(GetCfgField(24, 3), "003");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "B");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSet), "003");
 }
 
 TEST(TableLayoutDriver, MediumOrSmallCardsAreNotForcedButTheSizeCountsAsTested) {
@@ -68,8 +68,8 @@ TEST(TableLayoutDriver, MediumOrSmallCardsAreNotForcedButTheSizeCountsAsTested) 
     SCOPED_TRACE(size);
     LayoutTable table(1024, 768);
     table.Prepare(kBakersDozen, size);
-    EXPECT_EQ(GetCfgField(128, 1), size);
-    EXPECT_EQ(GetCfgField(240, 1), "");
+    EXPECT_EQ(GetCfgField(cfg_field::kCardSize), size);
+    EXPECT_EQ(GetCfgField(cfg_field::kCardSizeAside), "");
     EXPECT_TRUE(table.host.adviceKeys.empty());
     EXPECT_EQ(MainGame().Word(state::kCardSizeTested), 1);
   }
@@ -97,7 +97,7 @@ TEST(TableLayoutDriver, EachScreenCaseForcesItsOwnSizeWithItsOwnAdvice) {
     SCOPED_TRACE(std::to_string(c.width) + " asking " + c.asked + " for game " + std::to_string(c.game));
     LayoutTable table(c.width, 768);
     table.Prepare(c.game, c.asked);
-    EXPECT_EQ(GetCfgField(128, 1), c.forced);
+    EXPECT_EQ(GetCfgField(cfg_field::kCardSize), c.forced);
     if (*c.advice) {
       EXPECT_EQ(table.host.adviceKeys, std::vector<std::string>{c.advice});
     } else {
@@ -109,10 +109,10 @@ TEST(TableLayoutDriver, EachScreenCaseForcesItsOwnSizeWithItsOwnAdvice) {
 TEST(TableLayoutDriver, AdviceFlagsAreSharedByThe800AndLargeCardAdvice) {
   LayoutTable table(800, 600);
   table.Prepare(kBakersDozen, "B");  // 800 advice
-  SetCfgField(240, 1, "");
-  SetCfgField(129, 3, "");
+  SetCfgField(cfg_field::kCardSizeAside, "");
+  SetCfgField(cfg_field::kCardSetAside, "");
   table.Prepare(kSpider, "S");  // large-card advice: its flag is already set
-  EXPECT_EQ(GetCfgField(128, 1), "B");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "B");
   EXPECT_EQ(table.host.adviceKeys, std::vector<std::string>{"Msg_Cards_Medium_800x600"});
   EXPECT_EQ(MainGame().Word(state::kCardSetAdviceShown), 1);
   EXPECT_EQ(MainGame().Word(state::kSmallScreenAdviceShown), 0);
@@ -120,13 +120,13 @@ TEST(TableLayoutDriver, AdviceFlagsAreSharedByThe800AndLargeCardAdvice) {
 
 TEST(TableLayoutDriver, AStaleSavedSizeIsRestoredOnAWideScreen) {
   LayoutTable table(1280, 1024);
-  SetCfgField(240, 1, "S");
-  SetCfgField(129, 3, "002");
+  SetCfgField(cfg_field::kCardSizeAside, "S");
+  SetCfgField(cfg_field::kCardSetAside, "002");
   table.Prepare(kBakersDozen, "B");
-  EXPECT_EQ(GetCfgField(128, 1), "S");
-  EXPECT_EQ(GetCfgField(24, 3), "002");
-  EXPECT_EQ(GetCfgField(240, 1), "");
-  EXPECT_EQ(GetCfgField(129, 3), "");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "S");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSet), "002");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSizeAside), "");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSetAside), "");
 }
 
 TEST(TableLayoutDriver, CardSizeIsAppliedOnlyWhenItOrTheCardClassChanges) {
@@ -173,7 +173,7 @@ TEST(TableLayoutDriver, FanStepsFollowTheCardSizeAndTheFanModes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.size) + " mode " + std::to_string(c.tableauMode));
-    SetCfgField(128, 1, c.size);
+    SetCfgField(cfg_field::kCardSize, c.size);
     GameRules().Set(rule::kTableauFanMode, c.tableauMode);
     GameRules().Set(rule::kReserveFanMode, c.reserveMode);
     GameRules().Set(rule::kColumnFanModes, c.perColumn);
@@ -193,7 +193,7 @@ TEST(TableLayoutDriver, FanStepsFollowTheCardSizeAndTheFanModes) {
     EXPECT_EQ(g.Word(state::kFanMode4Gap), 6);
   }
   // Another letter leaves the reset steps at 0 and the others as they were.
-  SetCfgField(128, 1, "X");
+  SetCfgField(cfg_field::kCardSize, "X");
   GameRules().Set(rule::kTableauFanMode, 6);
   MainGame().SetWord(state::kFanMode6StepX, 7);
   MainGame().SetWord(state::kFanMode8StepX, 99);

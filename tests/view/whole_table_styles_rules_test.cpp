@@ -38,7 +38,7 @@ PileLayoutInput DirectInput(const LayoutTable& table, const char* style) {
   in.cardWidth = CardWidth();
   in.cardHeight = CardHeight();
   in.stockAllowance = StockAllowance();
-  in.untidyPiles = GetCfgField(179, 1)[0];
+  in.untidyPiles = GetCfgField(cfg_field::kIrregularPiles)[0];
   in.fanMode8StepX = MainGame().Word(state::kFanMode8StepX);
   in.fanMode8StepY = MainGame().Word(state::kFanMode8StepY);
   return in;
@@ -92,7 +92,7 @@ TEST(WholeTableStylesFromRules, TheFanMode8StepsOfTheCardSizeReachStyle133) {
   SelectStyle("133");
   EXPECT_EQ(MainGame().GetFoundationLeft(2) - MainGame().GetFoundationLeft(1), 71 + 12 / 2);
   EXPECT_EQ(MainGame().GetFoundationTop(4) - MainGame().GetFoundationTop(1), 96 + 8);
-  SetCfgField(128, 1, "M");
+  SetCfgField(cfg_field::kCardSize, "M");
   table.host.ApplyCardSize();
   SelectStyle("133");
   EXPECT_EQ(MainGame().GetFoundationLeft(2) - MainGame().GetFoundationLeft(1), 59 + 8 / 2);
@@ -134,7 +134,7 @@ TEST(WholeTableStylesFromRules, Word371AndTheUntidyPilesSettingReachTheirStyles)
   table.SetWindow(1024, 768);
   SelectStyle("141");
   EXPECT_EQ(GetTableauLeft(1) - GetTableauLeft(0), 71 + 2);
-  SetCfgField(179, 1, "Y");
+  SetCfgField(cfg_field::kIrregularPiles, "Y");
   ComputeTableLayout();
   EXPECT_EQ(GetTableauLeft(1) - GetTableauLeft(0), 71 + 4);
 }

@@ -62,7 +62,7 @@ class EachWinningAnimation : public ::testing::TestWithParam<const char*> {
     ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
     qbtest::InstallSignatureFaces();
     table.DrawFull();
-    SetCfgField(74, 2, "10");
+    SetCfgField(cfg_field::kCardMoveSpeed, "10");
   }
   DrawnTable table{1024, 768};
   qbtest::ManualClock clock;
@@ -128,7 +128,7 @@ TEST(WinningAnimation, ThePlayersChoiceComesFromTheConfigurationFile) {
   qbtest::ManualClock clock;
   qbtest::ScopedDataFolder data;
   data.Write("Cfg.dat", "[Preference]\r\nWinning_Animations=Open order\r\nWinning_Animations_Time=3\r\n");
-  SetCfgField(74, 2, "10");
+  SetCfgField(cfg_field::kCardMoveSpeed, "10");
   DrawnCards drawn;
   PlayWinningAnimation("", 0);
   EXPECT_GT(drawn.count, 0);

@@ -9,6 +9,7 @@
 #include "engine/main_game.h"
 #include "engine/table_snapshots.h"
 #include "tools/qbtool/command_registry.h"
+#include "tools/qbtool/tool_games.h"
 
 namespace {
 
@@ -74,17 +75,13 @@ int RunDeal(const std::vector<std::string>& args) {
   InitEngineGlobals();
   BuildCardList(Engine().cardList);
   PreparePileLists();
-  if (!LoadGameList()) {
-    std::fprintf(stderr, "qbtool: cannot read %s\n", gamesdat::ProgramPath().c_str());
+  if (!LoadToolGameList()) return 1;
+  const int game = FindToolGame(args[0]);
+  if (game < 0) return 1;
+  if (!LoadRulesAndDeal(game, args[1])) {
+    std::fprintf(stderr, "qbtool: game %d cannot be dealt with deal number %s\n", game, args[1].c_str());
     return 1;
   }
-  int game = -1;
-  if (!gamesdat::ParseDecimal(args[0], game)) game = MainGame().GetGameNumberByName(args[0]);
-  if (game < 0) {
-    std::fprintf(stderr, "qbtool: no game \"%s\"\n", args[0].c_str());
-    return 1;
-  }
-  if (!LoadRulesAndDeal(game, args[1])) return 1;
   StringList snapshot;
   SaveTableSnapshot(snapshot);
   for (const std::string& line : snapshot) std::printf("%s\n", line.c_str());

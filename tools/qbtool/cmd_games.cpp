@@ -9,14 +9,13 @@
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
 #include "tools/qbtool/command_registry.h"
+#include "tools/qbtool/tool_games.h"
 
 namespace {
 
 bool LoadGames() {
   InitEngineGlobals();
-  if (LoadGameList()) return true;
-  std::fprintf(stderr, "qbtool: cannot read %s\n", gamesdat::ProgramPath().c_str());
-  return false;
+  return LoadToolGameList();
 }
 
 int RunGames(const std::vector<std::string>& args) {
@@ -34,27 +33,20 @@ int RunGames(const std::vector<std::string>& args) {
   return 0;
 }
 
-// A game given by number, or by name in any letter case.
-int GameOf(const std::string& text) {
-  int number = -1;
-  if (gamesdat::ParseDecimal(text, number)) return number;
-  return MainGame().GetGameNumberByName(text);
-}
-
 int RunRules(const std::vector<std::string>& args) {
   if (args.empty()) {
     std::fprintf(stderr, "usage: qbtool rules GAME [WORD...]\n");
     return 2;
   }
   if (!LoadGames()) return 1;
-  const int game = GameOf(args[0]);
-  if (game < 0) {
-    std::fprintf(stderr, "qbtool: no game \"%s\"\n", args[0].c_str());
+  const int game = FindToolGame(args[0]);
+  if (game < 0) return 1;
+  SetCfgField(cfg_field::kGameNumber, IntToStrZero(game, 4));
+  ResetGameRules();
+  if (!LoadCurrentGameRules()) {
+    std::fprintf(stderr, "qbtool: the rules of game %d cannot be loaded\n", game);
     return 1;
   }
-  SetCfgField(62, 4, IntToStrZero(game, 4));
-  ResetGameRules();
-  if (!LoadCurrentGameRules()) return 1;
   std::vector<int> words;
   for (size_t k = 1; k < args.size(); ++k) {
     int word = 0;

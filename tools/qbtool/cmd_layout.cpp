@@ -19,6 +19,7 @@
 #include "view/table_view_host.h"
 #include "view/whole_table_styles_piles.h"
 #include "tools/qbtool/command_registry.h"
+#include "tools/qbtool/tool_games.h"
 #include "tools/qbtool/tool_hosts.h"
 #include "tools/qbtool/tool_options.h"
 
@@ -106,30 +107,28 @@ int RunLayout(const std::vector<std::string>& args) {
   LayoutOptions options;
   if (const int bad = ParseOptions(args, options)) return bad;
   InitEngineGlobals();
-  if (!LoadGameList()) {
-    std::fprintf(stderr, "qbtool: cannot read %s\n", gamesdat::ProgramPath().c_str());
-    return 1;
-  }
-  int game = -1;
-  if (!gamesdat::ParseDecimal(options.game, game)) game = MainGame().GetGameNumberByName(options.game);
-  if (game < 0 || MainGame().GetGameNameByNumber(game).empty()) {
-    std::fprintf(stderr, "qbtool: no game \"%s\"\n", options.game.c_str());
-    return 1;
-  }
+  if (!LoadToolGameList()) return 1;
+  const int game = FindToolGame(options.game);
+  if (game < 0) return 1;
   BuildCardList(Engine().cardList);
   PreparePileLists();
-  SetCfgField(62, 4, IntToStrZero(game, 4));
-  SetCfgField(189, 50, MainGame().GetGameNameByNumber(game));
-  SetCfgField(128, 1, options.size);
-  SetCfgField(24, 3, "001");
-  SetCfgField(179, 1, "N");
+  SetCfgField(cfg_field::kGameNumber, IntToStrZero(game, 4));
+  SetCfgField(cfg_field::kGameName, MainGame().GetGameNameByNumber(game));
+  SetCfgField(cfg_field::kCardSize, options.size);
+  SetCfgField(cfg_field::kCardSet, "001");
+  SetCfgField(cfg_field::kIrregularPiles, "N");
   MainGame().SetWord(state::kAppliedSpadePictures, 4);
 
   ScreenOfSize screen(options.width, options.height);
   WindowOfSize window(options.width, options.height);
   EngineUi* previousUi = SetEngineUi(&screen);
   TableViewHost* previousHost = SetTableViewHost(&window);
-  PrepareTable();
+  if (!PrepareTable()) {
+    std::fprintf(stderr, "qbtool: the rules of game %d cannot be laid out\n", game);
+    SetTableViewHost(previousHost);
+    SetEngineUi(previousUi);
+    return 1;
+  }
   if (!options.style.empty()) {
     SelectWholeTableStyle(*FindWholeTableStylePiles(options.style), GameRules());
     SetPileOffsetsForCardSize();
@@ -140,7 +139,7 @@ int RunLayout(const std::vector<std::string>& args) {
   const PlayArea area = CurrentPlayArea();
   const std::vector<PileFootprint> piles = PilesInUse();
 
-  const std::string letter = GetCfgField(128, 1);
+  const std::string letter = GetCfgField(cfg_field::kCardSize);
   std::printf("game %03d %s\n", game, MainGame().GetGameNameByNumber(game).c_str());
   std::printf("window %dx%d  cards %s %dx%d", options.width, options.height, letter.c_str(), CardWidth(),
               CardHeight());

@@ -14,6 +14,7 @@
 #include "foundation/game_state.h"
 #include "platform/file_io.h"
 #include "tools/qbtool/command_registry.h"
+#include "tools/qbtool/tool_games.h"
 #include "tools/qbtool/tool_hosts.h"
 #include "view/hit_testing.h"
 #include "view/table_layout.h"
@@ -41,16 +42,9 @@ int RunPlay(const std::vector<std::string>& args) {
   InitEngineGlobals();
   BuildCardList(Engine().cardList);
   PreparePileLists();
-  if (!LoadGameList()) {
-    std::fprintf(stderr, "qbtool: cannot read %s\n", gamesdat::ProgramPath().c_str());
-    return 1;
-  }
-  int game = -1;
-  if (!gamesdat::ParseDecimal(args[0], game)) game = MainGame().GetGameNumberByName(args[0]);
-  if (game < 0 || MainGame().GetGameNameByNumber(game).empty()) {
-    std::fprintf(stderr, "qbtool: no game \"%s\"\n", args[0].c_str());
-    return 1;
-  }
+  if (!LoadToolGameList()) return 1;
+  const int game = FindToolGame(args[0]);
+  if (game < 0) return 1;
   SetNewPlayerSwitches();
   ScreenOfSize screen;
   WindowOfSize window;
@@ -60,6 +54,7 @@ int RunPlay(const std::vector<std::string>& args) {
   PlayUi* previousPlay = SetPlayUi(&play);
   int status = 0;
   if (!PrepareTableAndDeal(game, args[1])) {
+    std::fprintf(stderr, "qbtool: game %d cannot be dealt with deal number %s\n", game, args[1].c_str());
     status = 1;
   } else {
     SetGameFlag(game_flag::kGameInProgress, 1);
@@ -78,7 +73,7 @@ int RunPlay(const std::vector<std::string>& args) {
       StringList snapshot;
       SaveTableSnapshot(snapshot);
       for (const std::string& line : snapshot) std::printf("%s\n", line.c_str());
-      std::printf("score %d\n", StrToIntDef(TrimLeftBlanks(TrimRightBlanks(GetCfgField(122, 6))), 0));
+      std::printf("score %d\n", StrToIntDef(TrimLeftBlanks(TrimRightBlanks(GetCfgField(cfg_field::kGameScore))), 0));
       std::printf("won %s\n", GetPlayUi().IsGameWon() ? "yes" : "no");
     }
   }

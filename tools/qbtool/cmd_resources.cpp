@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstdio>
 
+#include "engine/games_dat.h"
 #include "foundation/resource_module.h"
 #include "platform/ansi_text.h"
 #include "platform/paths.h"
@@ -16,8 +17,8 @@
 namespace {
 
 // Pictures in rows, each with its name below, on a mid-grey ground that shows
-// both light and dark pictures; the game pictures are one picture under many
-// names, so the sheet shows the first few of them.
+// both light and dark pictures; of the hundreds of game pictures the sheet
+// shows the first few.
 QImage ContactSheet(const std::vector<std::string>& names, const std::vector<std::string>& cursors, int zoom) {
   constexpr int kWidth = 1800, kGap = 8, kLabel = 12;
   struct Item {
@@ -84,9 +85,17 @@ int RunResources(const std::vector<std::string>& args) {
     if (args[i] == "--sheet" && i + 1 < args.size()) {
       sheet = platform::FromAnsi(args[++i]);
     } else if (args[i] == "--zoom" && i + 1 < args.size()) {
-      zoom = std::clamp(std::atoi(args[++i].c_str()), 1, 8);
+      if (!gamesdat::ParseDecimal(args[++i], zoom) || zoom < 1 || zoom > 8) {
+        std::fprintf(stderr, "qbtool resources: --zoom \"%s\" is not a number from 1 to 8\n", args[i].c_str());
+        return 2;
+      }
     } else if (args[i] == "--only" && i + 1 < args.size()) {
       only = QRegularExpression(platform::FromAnsi(args[++i]), QRegularExpression::CaseInsensitiveOption);
+      if (!only.isValid()) {
+        std::fprintf(stderr, "qbtool resources: --only \"%s\" is not a pattern: %s\n", args[i].c_str(),
+                     qPrintable(only.errorString()));
+        return 2;
+      }
     } else if (args[i] == "--library" && i + 1 < args.size()) {
       library = platform::FromAnsi(args[++i]);
     } else {

@@ -14,6 +14,7 @@
 #include "foundation/game_state.h"
 #include "platform/message_box.h"
 #include "tools/qbtool/command_registry.h"
+#include "tools/qbtool/tool_games.h"
 #include "tools/qbtool/tool_hosts.h"
 #include "view/hit_testing.h"
 #include "view/table_layout.h"
@@ -29,6 +30,10 @@ class SolvePlayUi : public ViewPlayUi {
     return GetGameFlag(game_flag::kWonByLastMove);
   }
 };
+
+constexpr int kWon = 0;
+constexpr int kNoWin = 1;
+constexpr int kCannotSolve = 2;
 
 struct SolveOptions {
   std::string game;
@@ -60,7 +65,7 @@ bool StartAfresh() {
   InitEngineGlobals();
   BuildCardList(Engine().cardList);
   PreparePileLists();
-  return LoadGameList();
+  return LoadToolGameList();
 }
 
 int RunSolve(const std::vector<std::string>& args) {
@@ -69,16 +74,9 @@ int RunSolve(const std::vector<std::string>& args) {
     std::fprintf(stderr, "usage: qbtool solve GAME [FIRST [LAST]] [--nodes N]\n");
     return 2;
   }
-  if (!StartAfresh()) {
-    std::fprintf(stderr, "qbtool: cannot read %s\n", gamesdat::ProgramPath().c_str());
-    return 1;
-  }
-  int game = -1;
-  if (!gamesdat::ParseDecimal(options.game, game)) game = MainGame().GetGameNumberByName(options.game);
-  if (game < 0 || MainGame().GetGameNameByNumber(game).empty()) {
-    std::fprintf(stderr, "qbtool: no game \"%s\"\n", options.game.c_str());
-    return 2;
-  }
+  if (!StartAfresh()) return kCannotSolve;
+  const int game = FindToolGame(options.game);
+  if (game < 0) return kCannotSolve;
   ScreenOfSize screen;
   WindowOfSize window;
   SolvePlayUi play;
@@ -86,16 +84,24 @@ int RunSolve(const std::vector<std::string>& args) {
   TableViewHost* previousHost = SetTableViewHost(&window);
   PlayUi* previousPlay = SetPlayUi(&play);
   // A lost game's notice is one of many positions searched: no one reads it.
-  platform::MessageHandler previousMessages =
-      platform::SetMessageHandler([](const platform::MessageRequest& request) { return request.defaultResult; });
-  int status = 1;
-  for (int deal = options.first; deal <= options.last && status == 1; ++deal) {
-    if (deal > options.first) StartAfresh();
+  // An error (data that cannot be dealt) is what the user must read.
+  platform::MessageHandler previousMessages = platform::SetMessageHandler([](const platform::MessageRequest& request) {
+    if (request.icon == platform::MsgIcon::Error) std::fprintf(stderr, "qbtool: %s\n", request.text.c_str());
+    return request.defaultResult;
+  });
+  int status = kNoWin;
+  for (int deal = options.first; deal <= options.last && status == kNoWin; ++deal) {
+    if (deal > options.first && !StartAfresh()) {
+      status = kCannotSolve;
+      break;
+    }
     ResetGameState();
     ResetMouseDrag();
     SetNewPlayerSwitches();
     if (!PrepareTableAndDeal(game, std::to_string(deal))) {
+      // Never "no win" for a deal that was not dealt.
       std::fprintf(stderr, "qbtool: cannot deal game %d deal %d\n", game, deal);
+      status = kCannotSolve;
       break;
     }
     SetGameFlag(game_flag::kGameInProgress, 1);
@@ -103,10 +109,10 @@ int RunSolve(const std::vector<std::string>& args) {
     if (search.Run()) {
       std::printf("won deal %d nodes %d\n", deal, search.Nodes());
       for (const std::string& line : search.Path()) std::printf("%s\n", line.c_str());
-      status = 0;
+      status = kWon;
     }
   }
-  if (status == 1) {
+  if (status == kNoWin) {
     if (options.first == options.last) {
       std::printf("no win in deal %d\n", options.first);
     } else {
@@ -128,7 +134,8 @@ const QbtoolCommand kSolve(
      "searches each deal depth first through the mouse's own handlers, visiting at most N\n"
      "positions a deal (default 10000). The first win prints \"won deal D nodes N\" and the\n"
      "winning script, one action a line, as \"qbtool play GAME D SCRIPT\" reads it; no win\n"
-     "prints \"no win in deals FIRST-LAST\". Exit code 0 won, 1 no win, 2 bad arguments.",
+     "prints \"no win in deals FIRST-LAST\". Exit code 0 won, 1 no win, 2 bad arguments, no such\n"
+     "game, or a game whose data cannot be read or dealt.",
      RunSolve});
 
 }  // namespace

@@ -576,31 +576,6 @@ void AddSortArrows(RgfBuilder& rgf) {
   }
 }
 
-void AddGamePictures(RgfBuilder& rgf, int firstNumber, int lastNumber) {
-  // Until the games' own layouts draw them, every game shows the same small
-  // table: stock, waste, four foundations and seven fanned columns. The
-  // top-left pixel is the picture's transparent colour.
-  QImage image = NewImage(150, 100, QColor(0, 128, 0));
-  QPainter p;
-  BeginSmooth(p, image);
-  const QSizeF card(14, 19);
-  auto mini = [&](QPointF at, bool face, int suit) {
-    p.setPen(QPen(QColor(40, 40, 40), 0.8));
-    p.setBrush(face ? QColor(Qt::white) : QColor(40, 80, 170));
-    p.drawRoundedRect(QRectF(at, card), 1.5, 1.5);
-    if (face) DrawSuit(p, suit, at + QPointF(card.width() / 2, card.height() / 2), 7, suit < 2 ? QColor(200, 20, 30) : Qt::black);
-  };
-  mini(QPointF(8, 6), false, 0);
-  mini(QPointF(26, 6), true, 1);
-  for (int f = 0; f < 4; ++f) mini(QPointF(62 + f * 20, 6), true, f);
-  for (int c = 0; c < 7; ++c)
-    for (int k = 0; k <= c && k < 5; ++k) mini(QPointF(8 + c * 20, 32 + k * 9), k == std::min(c, 4), (c + k) % 4);
-  p.end();
-  const QString first = QString("GAME%1").arg(firstNumber, 4, 10, QChar('0'));
-  rgf.AddBitmap(first, image);
-  for (int n = firstNumber + 1; n <= lastNumber; ++n) rgf.AddBitmapAlias(QString("GAME%1").arg(n, 4, 10, QChar('0')), first);
-}
-
 void AddCursors(RgfBuilder& rgf) {
   // Pointers of 32 x 32 with their hot spots. "A" is the pointer at rest,
   // "B" the one shown while a card is held.

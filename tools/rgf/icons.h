@@ -1,7 +1,7 @@
 #pragma once
 // Small pictures of the windows: toolbar glyphs, chooser and tree icons,
 // attribute pictures, card-counter glyphs, suit symbols, the pause pictures,
-// the option samples and the game pictures; and the mouse pointers.
+// the option samples; and the mouse pointers.
 class RgfBuilder;
 
 void AddToolbarGlyphs(RgfBuilder& rgf);
@@ -10,5 +10,4 @@ void AddSmallPictures(RgfBuilder& rgf);
 // Needs the card faces and backs already in the builder.
 void AddOptionSamples(RgfBuilder& rgf);
 void AddSortArrows(RgfBuilder& rgf);
-void AddGamePictures(RgfBuilder& rgf, int firstNumber, int lastNumber);
 void AddCursors(RgfBuilder& rgf);

@@ -49,8 +49,7 @@ int main(int argc, char* argv[]) {
   AddSmallPictures(rgf);
   AddOptionSamples(rgf);
   AddSortArrows(rgf);
-  // Built-in games are numbered in three digits; customised ones show their base game's picture.
-  AddGamePictures(rgf, 0, 999);
+  // The game pictures follow from the dealt games themselves ("qbtool pictures").
   AddCursors(rgf);
   AddSounds(rgf);
 

@@ -34,6 +34,36 @@ void TableWidget::paintEvent(QPaintEvent* event) {
   const QRect area = event->rect();
   painter.fillRect(area, QColor(0, 0x60, 0));
   if (!canvas.isNull()) painter.drawImage(area.topLeft(), canvas, area);
+  for (const OverlayLine& line : overlay_) {
+    QPen pen(line.color, line.width, line.style);
+    painter.setPen(pen);
+    painter.drawLine(line.from, line.to);
+  }
+}
+
+QRect TableWidget::OverlayBounds() const {
+  QRect bounds;
+  for (const OverlayLine& line : overlay_) {
+    const int margin = line.width + 1;
+    bounds |= QRect(line.from, line.to).normalized().adjusted(-margin, -margin, margin, margin);
+  }
+  return bounds;
+}
+
+void TableWidget::SetOverlayLines(std::vector<OverlayLine> lines) {
+  const QRect before = OverlayBounds();
+  overlay_ = std::move(lines);
+  // Shown at once: the tutor may wait in a loop before the next event.
+  if (isVisible()) repaint(before | OverlayBounds());
+  else update();
+}
+
+void TableWidget::ClearOverlay() {
+  if (overlay_.empty()) return;
+  const QRect before = OverlayBounds();
+  overlay_.clear();
+  if (isVisible()) repaint(before);
+  else update();
 }
 
 void TableWidget::resizeEvent(QResizeEvent* event) {

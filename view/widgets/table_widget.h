@@ -7,8 +7,20 @@
 // It covers the main form's whole client area, with the toolbar panels lying
 // over its top, so that its coordinates are the form's client coordinates in
 // which the layout places the piles.
+#include <QColor>
 #include <QImage>
 #include <QWidget>
+#include <vector>
+
+// A line drawn over the table by the widget itself (the tutor's arrow): it
+// stays through every repaint until it is taken away.
+struct OverlayLine {
+  QPoint from, to;
+  QColor color;
+  Qt::PenStyle style = Qt::SolidLine;
+  int width = 1;
+  bool operator==(const OverlayLine&) const = default;
+};
 
 class TableWidget : public QWidget {
   Q_OBJECT
@@ -16,6 +28,11 @@ class TableWidget : public QWidget {
  public:
   explicit TableWidget(QWidget* parent = nullptr);
   ~TableWidget() override;
+
+  // The lines over the table, drawn after the window's image in every paint.
+  void SetOverlayLines(std::vector<OverlayLine> lines);
+  void ClearOverlay();
+  const std::vector<OverlayLine>& OverlayLines() const { return overlay_; }
 
  signals:
   // The paint handler of the main form: what it draws on the window's image
@@ -41,5 +58,7 @@ class TableWidget : public QWidget {
 
  private:
   void CanvasChanged(const QRect& rect);
+  QRect OverlayBounds() const;
   bool painting_ = false;
+  std::vector<OverlayLine> overlay_;
 };

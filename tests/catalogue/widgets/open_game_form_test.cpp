@@ -30,7 +30,7 @@ class ChooserTest : public ::testing::Test {
     library_ = LoadResourceLibrary(QStringLiteral(QB_BIN_DIR "/QBY.RGF"));
     ASSERT_NE(library_, nullptr);
     SetResourceModule(library_);
-    SetCfgField(77, 30, "Player 1");
+    SetCfgField(cfg_field::kPlayer, "Player 1");
     table.data.Write("Cfg.dat", "[Users]\r\nUser001=Player 1\r\nUser002=Anna\r\n");
   }
   void TearDown() override {
@@ -112,7 +112,7 @@ TEST_F(ChooserTest, SelectingAFolderFillsItAndShowsTheFolderSide) {
 
 TEST_F(ChooserTest, FirstShowOpensTheSavedFolderAtTheCurrentGame) {
   table.data.Write("Cfg.dat", "[Preference]\r\nGame_TreeNum=-202120\r\n");
-  SetCfgField(62, 4, "3");
+  SetCfgField(cfg_field::kGameNumber, "3");
   TfrmOpenGame& form = Shown();
   EXPECT_EQ(form.SelectedCode(), 3);
   EXPECT_EQ(TfrmOpenGame::NodeCode(form.trvGames->currentItem()->parent()), -202120);
@@ -132,7 +132,7 @@ TEST_F(ChooserTest, OkOnAFolderAsksForAGameAndChoosesNothing) {
 
 TEST_F(ChooserTest, ChoosingAGameStoresTheChoiceForTheOpenCommand) {
   CreateGameChooser(nullptr);
-  SetCfgField(62, 4, "-1");
+  SetCfgField(cfg_field::kGameNumber, "-1");
   QTimer::singleShot(0, [] {
     TfrmOpenGame* form = frmOpenGame();
     QTreeWidgetItem* all = form->FindNodeByCode(codes::kAllGames);
@@ -154,7 +154,7 @@ TEST_F(ChooserTest, ChoosingAGameStoresTheChoiceForTheOpenCommand) {
   EXPECT_EQ(choice.player, "Anna");
   EXPECT_FALSE(frmOpenGame()->chosen);  // cleared for the next show
   EXPECT_FALSE(frmOpenGame()->isVisible());
-  EXPECT_EQ(GetCfgField(77, 30), "Player 1");  // the caller starts the game for the chosen player
+  EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Player 1");  // the caller starts the game for the chosen player
   const platform::IniFile cfg("DATA\\Cfg.dat");
   EXPECT_EQ(cfg.ReadInteger("Preference", "Game", -5), 1);
   EXPECT_EQ(cfg.ReadString("Preference", "Game_Name", ""), "Freecell");
@@ -308,6 +308,26 @@ TEST_F(ChooserTest, PreviewFollowsItsCheckBox) {
   EXPECT_LT(qGreen(background.pixel(150, 184)), 5);
   form.chkPreview->click();
   EXPECT_EQ(form.imgGame->pixmap().toImage(), withPicture);
+}
+
+TEST_F(ChooserTest, EachGameShowsItsOwnTable) {
+  TfrmOpenGame& form = Shown();
+  QTreeWidgetItem* all = form.FindNodeByCode(codes::kAllGames);
+  all->setExpanded(true);
+  auto preview = [&](int game) {
+    form.trvGames->setCurrentItem(Child(all, game));
+    return form.imgGame->grab().toImage();
+  };
+  const QImage klondike = preview(0);
+  const QImage freecell = preview(1);
+  ASSERT_EQ(klondike.size(), freecell.size());
+  // Not one picture under two names: a good share of the frame differs.
+  int differing = 0;
+  for (int y = 0; y < klondike.height(); ++y)
+    for (int x = 0; x < klondike.width(); ++x) differing += klondike.pixel(x, y) != freecell.pixel(x, y);
+  EXPECT_GT(differing, klondike.width() * klondike.height() / 10);
+  // The table colour is transparent: the frame's gradient shows in the corner.
+  EXPECT_EQ(klondike.pixel(0, 0), freecell.pixel(0, 0));
 }
 
 }  // namespace

@@ -70,21 +70,26 @@ class CustomizeFormTest : public qbtest::CustomizeFixture {
 
 TEST_F(CustomizeFormTest, ShowsTheStoredSettingsOnTheRequestedPage) {
   struct Case {
-    int field;
+    CfgField field;
     const char* value;
     const char* box;
     bool checked;
   };
   // Some boxes show "Y" only, others anything but "N".
   const Case cases[] = {
-      {245, "Y", "chkPilesSize", true},        {245, " ", "chkPilesSize", false},
-      {66, "N", "chkShowTime", false},         {66, " ", "chkShowTime", true},
-      {251, "Y", "chkDoubleTableaus", true},   {255, "N", "chkPartialHiddenCard", false},
-      {179, "Y", "chkIrregularPiles", true},   {187, " ", "chkRandomCard", true},
-      {141, "N", "chkSoundsEnabled", true},    {141, "Y", "chkSoundsEnabled", false},
+      {cfg_field::kShowPilesSize, "Y", "chkPilesSize", true},
+      {cfg_field::kShowPilesSize, " ", "chkPilesSize", false},
+      {cfg_field::kShowTime, "N", "chkShowTime", false},
+      {cfg_field::kShowTime, " ", "chkShowTime", true},
+      {cfg_field::kDoubleClickToTableaus, "Y", "chkDoubleTableaus", true},
+      {cfg_field::kShowPartialHiddenCard, "N", "chkPartialHiddenCard", false},
+      {cfg_field::kIrregularPiles, "Y", "chkIrregularPiles", true},
+      {cfg_field::kRandomCardSet, " ", "chkRandomCard", true},
+      {cfg_field::kSoundsEnabled, "N", "chkSoundsEnabled", true},
+      {cfg_field::kSoundsEnabled, "Y", "chkSoundsEnabled", false},
   };
   for (const Case& c : cases) {
-    SetCfgField(c.field, 1, c.value);
+    SetCfgField(c.field, c.value);
     TfrmCustomize& form = Open(TfrmCustomize::kAnimationsPage);
     EXPECT_EQ(form.TabbedNotebook1->currentIndex(), TfrmCustomize::kAnimationsPage);
     auto* box = form.findChild<QCheckBox*>(QString::fromLatin1(c.box));
@@ -106,12 +111,12 @@ TEST_F(CustomizeFormTest, RandomCardsOnlyForNormalSizeSets) {
 }
 
 TEST_F(CustomizeFormTest, StoredSelectionsFindTheirTreeEntries) {
-  SetCfgField(24, 3, "003");
-  SetCfgField(128, 1, "M");
-  SetCfgField(256, 1, "N");
-  SetCfgField(21, 3, "024");
-  SetCfgField(43, 4, "101");
-  SetCfgField(28, 15, "0");
+  SetCfgField(cfg_field::kCardSet, "003");
+  SetCfgField(cfg_field::kCardSize, "M");
+  SetCfgField(cfg_field::kCustomizedCardBack, "N");
+  SetCfgField(cfg_field::kCardBack, "024");
+  SetCfgField(cfg_field::kBackgroundPicture, "101");
+  SetCfgField(cfg_field::kBackgroundColour, "0");
   TfrmCustomize& form = Open();
   EXPECT_EQ(form.trvCards->currentItem()->text(0), "Classic small 1");
   EXPECT_EQ(form.trvDecks->currentItem()->text(0), "Penguin");
@@ -120,16 +125,16 @@ TEST_F(CustomizeFormTest, StoredSelectionsFindTheirTreeEntries) {
 }
 
 TEST_F(CustomizeFormTest, UnlistedCardSetIsKeptByOk) {
-  SetCfgField(24, 3, "004");
+  SetCfgField(cfg_field::kCardSet, "004");
   TfrmCustomize& form = Open();
   EXPECT_EQ(form.trvCards->currentItem(), nullptr);
   form.btnOKClick();
   EXPECT_EQ(Key("Card"), "4");
-  EXPECT_EQ(GetCfgField(24, 3), "004");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSet), "004");
 }
 
 TEST_F(CustomizeFormTest, DisablingAllSoundsGreysTheListAndKeepsEachChoice) {
-  SetCfgField(SoundEntries()[1].field, 1, "N");  // "Redo" off
+  SetCfgField(SoundEntries()[1].field, "N");  // "Redo" off
   TfrmCustomize& form = Open(TfrmCustomize::kSoundsPage);
   form.trvSounds->setCurrentItem(Sound("Undo"));
   EXPECT_TRUE(form.btnSounds_Delete->isEnabled());
@@ -161,20 +166,20 @@ TEST_F(CustomizeFormTest, EnableAndDisableActOnTheSelectedSoundOnly) {
   EXPECT_FALSE(Marked(Sound("Card up")));
   EXPECT_TRUE(form.btnSounds_Add->isEnabled());
   EXPECT_FALSE(form.btnSounds_Delete->isEnabled());
-  EXPECT_EQ(GetCfgField(182, 1), "Y");  // nothing stored before "OK"
+  EXPECT_EQ(GetCfgField(cfg_field::kSoundsCardUp), "Y");  // nothing stored before "OK"
   form.btnOKClick();
   EXPECT_EQ(Key("Sounds_CardUp"), "N");
-  EXPECT_EQ(GetCfgField(182, 1), "N");
+  EXPECT_EQ(GetCfgField(cfg_field::kSoundsCardUp), "N");
 }
 
 TEST_F(CustomizeFormTest, PlayIsSilentWhileTheStoredSoundsAreOff) {
-  SetCfgField(141, 1, "N");
+  SetCfgField(cfg_field::kSoundsEnabled, "N");
   TfrmCustomize& form = Open(TfrmCustomize::kSoundsPage);
   form.chkSoundsEnabled->click();  // switched on in the dialog only
   form.trvSounds->setCurrentItem(Sound("Hi-Scores"));
   form.btnSounds_Go->click();
   EXPECT_TRUE(played_.empty());
-  SetCfgField(141, 1, "Y");
+  SetCfgField(cfg_field::kSoundsEnabled, "Y");
   form.btnSounds_Go->click();
   EXPECT_EQ(played_, std::vector<std::string>{"Hi-Scor"});
 }
@@ -219,13 +224,13 @@ TEST_F(CustomizeFormTest, CardEffectBoxesShowTheirPreview) {
 }
 
 TEST_F(CustomizeFormTest, SpeedSliderIsWrittenAsTheCardSpeed) {
-  SetCfgField(74, 2, "25");
+  SetCfgField(cfg_field::kCardMoveSpeed, "25");
   TfrmCustomize& form = Open(TfrmCustomize::kAnimationsPage);
   EXPECT_EQ(form.trbSpeed->value(), 2);
   form.trbSpeed->setValue(5);
   form.btnOKClick();
   EXPECT_EQ(Key("Speed_Move_Card"), "0");
-  EXPECT_EQ(GetCfgField(74, 2), "00");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardMoveSpeed), "00");
 }
 
 TEST_F(CustomizeFormTest, CancelledPointerChoiceLeavesTheCode) {
@@ -236,7 +241,7 @@ TEST_F(CustomizeFormTest, CancelledPointerChoiceLeavesTheCode) {
     code = 14;
     return confirm;
   };
-  SetCfgField(172, 2, "12");
+  SetCfgField(cfg_field::kMousePointer, "12");
   TfrmCustomize& form = Open();
   EXPECT_TRUE(form.btnPointers->isEnabled());
   form.btnPointers->click();
@@ -245,7 +250,7 @@ TEST_F(CustomizeFormTest, CancelledPointerChoiceLeavesTheCode) {
   confirm = true;
   form.btnPointers->click();
   EXPECT_EQ(form.CurrentValues().cursorCode, 14);
-  EXPECT_EQ(GetCfgField(172, 2), "12");
+  EXPECT_EQ(GetCfgField(cfg_field::kMousePointer), "12");
   form.btnOKClick();
   EXPECT_EQ(Key("Cursor"), "14");
   EXPECT_EQ(host_.cursor, 14);
@@ -258,8 +263,8 @@ TEST_F(CustomizeFormTest, ApplyThenCancelPutsTheAppearanceBack) {
   TfrmCustomize& form = Open(TfrmCustomize::kDecksPage);
   form.trvDecks->setCurrentItem(form.trvDecks->findItems(QStringLiteral("Stars"), Qt::MatchRecursive).first());
   form.btnApply->click();
-  EXPECT_EQ(GetCfgField(21, 3), "017");
-  EXPECT_EQ(GetCfgField(256, 1), "N");
+  EXPECT_EQ(GetCfgField(cfg_field::kCardBack), "017");
+  EXPECT_EQ(GetCfgField(cfg_field::kCustomizedCardBack), "N");
   EXPECT_EQ(host_.rebuilds.size(), 1u);
   form.btnCancel->click();
   EXPECT_FALSE(form.isVisible());
@@ -277,14 +282,14 @@ TEST_F(CustomizeFormTest, TitleBarCloseWritesNothing) {
   form.close();
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(FileBytes(), before);
-  EXPECT_EQ(GetCfgField(66, 1), "Y");
-  EXPECT_EQ(GetCfgField(47, 15), "32768");
+  EXPECT_EQ(GetCfgField(cfg_field::kShowTime), "Y");
+  EXPECT_EQ(GetCfgField(cfg_field::kFixedBackgroundColour), "32768");
   EXPECT_EQ(host_.rebuilds.size(), 1u);
   EXPECT_TRUE(host_.syncedGames.empty());
 }
 
 TEST_F(CustomizeFormTest, ColourChosenOverAPictureKeepsThePicture) {
-  SetCfgField(43, 4, "278");
+  SetCfgField(cfg_field::kBackgroundPicture, "278");
   TfrmCustomize& form = Open(TfrmCustomize::kBackgroundsPage);
   EXPECT_EQ(form.trvBackGround->currentItem()->text(0), "Labyrinth");
   form.SetWorkingColour(4227072);
@@ -292,7 +297,7 @@ TEST_F(CustomizeFormTest, ColourChosenOverAPictureKeepsThePicture) {
   form.btnOKClick();
   EXPECT_EQ(Key("Background_bmp"), "278");
   EXPECT_EQ(Key("Background_Col"), "4227072");
-  EXPECT_EQ(GetCfgField(43, 4), "278");
+  EXPECT_EQ(GetCfgField(cfg_field::kBackgroundPicture), "278");
 }
 
 TEST_F(CustomizeFormTest, PreviewClosesAndReopensWithTheChoicesKept) {
@@ -321,8 +326,8 @@ class CustomItemsTest : public CustomizeFormTest {
  protected:
   void SetUp() override {
     CustomizeFormTest::SetUp();
-    SetCfgField(501, 200, CfgProgramFolderPrefix());
-    SetCfgField(246, 1, "N");
+    SetCfgField(cfg_field::kProgramFolder, CfgProgramFolderPrefix());
+    SetCfgField(cfg_field::kCustomizedBackground, "N");
   }
   void TearDown() override {
     TfrmCustomize::PictureChooser() = previousChooser_;
@@ -357,7 +362,7 @@ TEST_F(CustomItemsTest, BackgroundAddedFromThePlaceholderIsStoredByOk) {
   EXPECT_EQ(Key("Background000", "Customized backgrounds"), "my sea (2).jpg (/pictures/)");
   form.btnOKClick();
   EXPECT_EQ(Key("Customized_Background"), "/pictures/my sea (2).jpg");
-  EXPECT_EQ(GetCfgField(246, 1), "Y");
+  EXPECT_EQ(GetCfgField(cfg_field::kCustomizedBackground), "Y");
   // The next picture dialog opens where the last picture was.
   Open(TfrmCustomize::kBackgroundsPage);
   ChoosePicture(QStringLiteral("/other/b.bmp"));

@@ -43,7 +43,7 @@ class SubDialogsTest : public qbtest::CustomizeFixture {
     CustomizeFixture::SetUp();
     library_ = LoadResourceLibrary(QStringLiteral(QB_BIN_DIR "/QBY.RGF"));
     SetResourceModule(library_);
-    SetCfgField(501, 200, CfgProgramFolderPrefix());
+    SetCfgField(cfg_field::kProgramFolder, CfgProgramFolderPrefix());
     InstallCustomizeSubDialogs();
   }
   void TearDown() override {
@@ -240,7 +240,7 @@ TEST_F(SubDialogsTest, HelpOpensEachDialogsOwnTopic) {
   SetHelpContextHandler(std::move(previous));
   ASSERT_EQ(contexts.size(), 2u);
   EXPECT_NE(contexts[0], contexts[1]);
-  for (const std::string& file : files) EXPECT_EQ(file, GetCfgField(501, 200) + "quillbay.hlp");
+  for (const std::string& file : files) EXPECT_EQ(file, GetCfgField(cfg_field::kProgramFolder) + "quillbay.hlp");
 }
 
 TEST_F(SubDialogsTest, CardSetInformationOpensOnlyTheMakersPage) {
@@ -396,12 +396,12 @@ TEST_F(SubDialogsTest, PlayersCardSetIsPreviewedWithoutTouchingTheTable) {
   ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
   ASSERT_TRUE(set.save(file, "BMP"));
 
-  const std::string storedFlag = GetCfgField(257, 1);
+  const std::string storedFlag = GetCfgField(cfg_field::kCustomizedCardSet);
   const std::string before = FileBytes();
   Engine().cardFaces[0] = Filled({71, 96}, Qt::yellow);
   TfrmCustomize& form = Open(TfrmCustomize::kCardsPage);
   form.trvCards->setCurrentItem(form.trvCards->findItems("Reds", Qt::MatchRecursive).first());
-  EXPECT_EQ(GetCfgField(257, 1), storedFlag);
+  EXPECT_EQ(GetCfgField(cfg_field::kCustomizedCardSet), storedFlag);
   EXPECT_EQ(FileBytes(), before);
   EXPECT_EQ(Engine().cardFaces[0].pixelColor(30, 30), QColor(Qt::yellow));
   const QImage sample = form.imgCardsBackground->pixmap().toImage();

@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 
+#include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
 #include "records/clear_records.h"
@@ -35,13 +36,13 @@ class ClearDialogsTest : public recordstest::RecordsTest {
     RecordsTest::TearDown();
   }
   void Win(int game, const std::string& player) {
-    SetCfgField(62, 4, IntToStr(game));
-    SetCfgField(77, 30, player);
-    ASSERT_TRUE(UpdateGameStatistics(true));
+    SetCfgField(cfg_field::kGameNumber, IntToStr(game));
+    SetCfgField(cfg_field::kPlayer, player);
+    ASSERT_TRUE(UpdateGameStatistics(Finished(true)));
   }
   void PutLog(int lines) {
     std::string log;
-    for (int i = 0; i < lines; ++i) log += BuildStatLogLine(true, i, date_, time_) + "\r\n";
+    for (int i = 0; i < lines; ++i) log += BuildStatLogLine(Finished(true, i)) + "\r\n";
     Put("Stat_log.dat", log);
   }
   int marksRefreshed_ = 0;
@@ -67,7 +68,7 @@ TEST_F(ClearDialogsTest, TheDescriptionFollowsTheChoice) {
 TEST_F(ClearDialogsTest, AllValuesAreClearedOnlyAfterTwoYes) {
   Win(12, "Player 1");
   PutLog(3);
-  SetCfgField(112, 4, "0004");
+  SetCfgField(cfg_field::kGamesWonThisRun, "0004");
   TfrmClearValues dialog;
   for (int refused : {0, 1}) {
     SCOPED_TRACE(refused);
@@ -84,7 +85,7 @@ TEST_F(ClearDialogsTest, AllValuesAreClearedOnlyAfterTwoYes) {
   EXPECT_FALSE(Exists("Stat_log.dat"));
   EXPECT_EQ(Read("Series_scr.dat"), "[Version]\r\nVersion=0300\r\n\r\n[Clear scores]\r\nCleared=Y\r\n");
   EXPECT_EQ(Read("Stat_scr.dat"), "[Version]\r\nVersion=0300\r\n\r\n[Clear scores]\r\nCleared=Y\r\n");
-  EXPECT_EQ(GetCfgField(112, 4), "0000");
+  EXPECT_EQ(GetCfgField(cfg_field::kGamesWonThisRun), "0000");
   EXPECT_EQ(MessageTexts().back(), "Statistics, Hi-Scores, Log, Overall Score and Series have been cleared.");
   EXPECT_EQ(marksRefreshed_, 1);
 }
@@ -106,7 +107,7 @@ TEST_F(ClearDialogsTest, StatisticsAreClearedForTheChosenPlayerAndGame) {
   Win(12, "Player 1");
   Win(40, "Player 1");
   Win(12, "Player 2");
-  SetCfgField(62, 4, "12");
+  SetCfgField(cfg_field::kGameNumber, "12");
   TfrmStatisDelete dialog(kClearStatisticsMode);
   EXPECT_EQ(dialog.windowTitle(), "Clear statistics");
   EXPECT_EQ(dialog.cboPlayers->itemText(0), "[All players]");
@@ -114,7 +115,7 @@ TEST_F(ClearDialogsTest, StatisticsAreClearedForTheChosenPlayerAndGame) {
   EXPECT_EQ(dialog.cboGames->itemText(1), "Freecell");
   dialog.cboPlayers->setCurrentIndex(dialog.cboPlayers->findText("Player 1"));
   dialog.cboGames->setCurrentIndex(dialog.cboGames->findText("Klondike"));
-  SetCfgField(112, 4, "0003");
+  SetCfgField(cfg_field::kGamesWonThisRun, "0003");
   messages_.Answer(platform::kResultNo);
   dialog.btnOKClick();
   EXPECT_EQ(ReadGameStatistics(-1, 40, "Player 1").won, 1);
@@ -125,13 +126,13 @@ TEST_F(ClearDialogsTest, StatisticsAreClearedForTheChosenPlayerAndGame) {
   EXPECT_EQ(ReadGameStatistics(-1, 40, "Player 1").won, 0);
   EXPECT_EQ(ReadGameStatistics(-1, 12, "Player 1").won, 1);
   EXPECT_EQ(ReadGameStatistics(-1, 12, "Player 2").won, 1);
-  EXPECT_EQ(GetCfgField(112, 4), "0003");  // another game than the current one
+  EXPECT_EQ(GetCfgField(cfg_field::kGamesWonThisRun), "0003");  // another game than the current one
   EXPECT_EQ(MessageTexts().back(), "Statistics have been cleared.");
 }
 
 TEST_F(ClearDialogsTest, ClearingTheCurrentGamesHiScoresResetsTheRunCounters) {
-  SetCfgField(112, 4, "0003");
-  SetCfgField(116, 4, "0001");
+  SetCfgField(cfg_field::kGamesWonThisRun, "0003");
+  SetCfgField(cfg_field::kGamesLostThisRun, "0001");
   TfrmStatisDelete dialog(kClearHiScoresMode);
   EXPECT_EQ(dialog.windowTitle(), "Clear Hi-Scores");
   EXPECT_EQ(dialog.lblClear->text(), "Select (All players) and (All games) to delete all Hi-Scores.");
@@ -139,8 +140,8 @@ TEST_F(ClearDialogsTest, ClearingTheCurrentGamesHiScoresResetsTheRunCounters) {
   dialog.cboGames->setCurrentIndex(dialog.cboGames->findText("Freecell"));
   messages_.Answer(platform::kResultYes);
   dialog.btnOKClick();
-  EXPECT_EQ(GetCfgField(112, 4), "0000");
-  EXPECT_EQ(GetCfgField(116, 4), "0000");
+  EXPECT_EQ(GetCfgField(cfg_field::kGamesWonThisRun), "0000");
+  EXPECT_EQ(GetCfgField(cfg_field::kGamesLostThisRun), "0000");
   EXPECT_EQ(MessageTexts().back(), "Hi-Scores have been cleared.");
 }
 
@@ -171,7 +172,7 @@ TEST_F(ClearDialogsTest, TheLogDialogProposesAtMostFiveThousandAndKeepsTheLastRe
   EXPECT_TRUE(dialog.btnOK->isEnabled());
   dialog.btnOKClick();
   EXPECT_EQ(CountStatLogRecords(), 1);
-  EXPECT_EQ(Read("Stat_log.dat"), BuildStatLogLine(true, 119, date_, time_) + "\r\n");
+  EXPECT_EQ(Read("Stat_log.dat"), BuildStatLogLine(Finished(true, 119)) + "\r\n");
   EXPECT_EQ(MessageTexts().back(), "Log Statistics have been cleared.");
 }
 

@@ -31,7 +31,7 @@ class GameWonFormTest : public recordstest::RecordsTest {
   void SetUp() override {
     RecordsTest::SetUp();
     MainGame().gameList = {"    012   Freecell"};
-    SetCfgField(189, 50, "Freecell   ");
+    SetCfgField(cfg_field::kGameName, "Freecell   ");
     actions_.gameInProgress = [this] { return inProgress_; };
     actions_.clearTable = [this] { ++cleared_; };
     actions_.repaintMainWindows = [] {};
@@ -57,7 +57,7 @@ class GameWonFormTest : public recordstest::RecordsTest {
 }  // namespace
 
 TEST_F(GameWonFormTest, ShowsThePlayersTotalsAndTheLostShareInRed) {
-  for (bool won : {true, false, true, true}) ASSERT_TRUE(UpdateGameStatistics(won));
+  for (bool won : {true, false, true, true}) ASSERT_TRUE(UpdateGameStatistics(Finished(won)));
   TfrmGameWon* dialog = Shown();
   EXPECT_EQ(dialog, GameWonDialog());  // created once, kept
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Game won"));
@@ -140,8 +140,8 @@ TEST_F(GameWonFormTest, CancelWithNoGameClearsTheWonTable) {
 }
 
 TEST_F(GameWonFormTest, StatisticsKeepTheDialogAndRefreshTheTotals) {
-  ASSERT_TRUE(UpdateGameStatistics(true));
-  actions_.showStatistics = [] { UpdateGameStatistics(false); };
+  ASSERT_TRUE(UpdateGameStatistics(Finished(true)));
+  actions_.showStatistics = [this] { UpdateGameStatistics(Finished(false)); };
   TfrmGameWon* dialog = Shown();
   EXPECT_EQ(dialog->lblGraphTotTotal->text(), QStringLiteral("1"));
   dialog->btnStatistiche->click();

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <deque>
 
+#include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
 #include "platform/ini_file.h"
 #include "records/game_statistics.h"
@@ -28,7 +29,7 @@ class PlayersFormTest : public recordstest::RecordsTest {
       questions_.push_back(question);
       return confirm_;
     };
-    actions_.finishGame = [this] { finishedFor_.push_back(GetCfgField(kCfgCurrentPlayer, kPlayerNameLength)); };
+    actions_.finishGame = [this] { finishedFor_.push_back(GetCfgField(cfg_field::kPlayer)); };
     actions_.playerChanged = [this] { ++playerChanged_; };
     form_.SetActions(actions_);
     form_.SetNameAsker([this](const std::string& caption, int, const std::string& initial) -> std::optional<std::string> {
@@ -79,11 +80,11 @@ TEST_F(PlayersFormTest, OpensOnTheCurrentPlayerAndSelectsAnother) {
   EXPECT_TRUE(form_.isVisible());
 
   confirm_ = true;
-  SetCfgField(112, 4, "0007");
+  SetCfgField(cfg_field::kGamesWonThisRun, "0007");
   form_.btnOKClick();
   EXPECT_EQ(finishedFor_, std::vector<std::string>{"Player 1"});  // the game ends for its own player
-  EXPECT_EQ(GetCfgField(kCfgCurrentPlayer, kPlayerNameLength), "Player 2");
-  EXPECT_EQ(GetCfgField(112, 4), "0000");
+  EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Player 2");
+  EXPECT_EQ(GetCfgField(cfg_field::kGamesWonThisRun), "0000");
   EXPECT_EQ(Cfg("Preference", "UserDefault"), "Player 2");
   EXPECT_EQ(playerChanged_, 1);
   EXPECT_FALSE(form_.isVisible());
@@ -117,17 +118,17 @@ TEST_F(PlayersFormTest, ATwentyFirstPlayerIsRefused) {
 }
 
 TEST_F(PlayersFormTest, RenamingTheCurrentPlayerKeepsItCurrentAndMovesItsRecords) {
-  ASSERT_TRUE(UpdateGameStatistics(true));  // Player 1 wins game 12
-  SetCfgField(kCfgCurrentPlayer, kPlayerNameLength, "Player 10");
-  ASSERT_TRUE(UpdateGameStatistics(false));
-  SetCfgField(kCfgCurrentPlayer, kPlayerNameLength, "Player 1");
+  ASSERT_TRUE(UpdateGameStatistics(Finished(true)));  // Player 1 wins game 12
+  SetCfgField(cfg_field::kPlayer, "Player 10");
+  ASSERT_TRUE(UpdateGameStatistics(Finished(false)));
+  SetCfgField(cfg_field::kPlayer, "Player 1");
 
   names_ = {"Ann"};
   form_.btnModificaClick();
   EXPECT_EQ(captions_, std::vector<std::string>{"Rename player|Player 1"});
   EXPECT_EQ(Selected(), "Ann");
   EXPECT_EQ(form_.DialogCurrentPlayer(), "Ann");
-  EXPECT_EQ(GetCfgField(kCfgCurrentPlayer, kPlayerNameLength), "Ann");
+  EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Ann");
   EXPECT_EQ(ReadGameStatistics(-1, 12, "Ann").won, 1);
   EXPECT_EQ(ReadGameStatistics(-1, 12, "Player 1").won, 0);
   EXPECT_EQ(ReadGameStatistics(-1, 12, "Player 10").lost, 1);
@@ -139,9 +140,9 @@ TEST_F(PlayersFormTest, RenamingTheCurrentPlayerKeepsItCurrentAndMovesItsRecords
 }
 
 TEST_F(PlayersFormTest, TheCurrentPlayerCannotBeDeletedAndAnotherTakesItsStatisticsAlong) {
-  SetCfgField(kCfgCurrentPlayer, kPlayerNameLength, "Player 2");
-  ASSERT_TRUE(UpdateGameStatistics(true));
-  SetCfgField(kCfgCurrentPlayer, kPlayerNameLength, "Player 1");
+  SetCfgField(cfg_field::kPlayer, "Player 2");
+  ASSERT_TRUE(UpdateGameStatistics(Finished(true)));
+  SetCfgField(cfg_field::kPlayer, "Player 1");
 
   form_.btnCancellaClick();  // Player 1 is selected and current
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"It is impossible to delete the selected player."});

@@ -77,3 +77,29 @@ TEST(TableWidget, HandsMouseEventsOn) {
 }
 
 }  // namespace
+
+// Lines laid over the table stay through every repaint of the image under
+// them until they are taken away.
+TEST(TableWidget, OverlayLinesOutliveRepaintsOfTheTableUntilCleared) {
+  TableWidget widget;
+  widget.resize(320, 200);
+  widget.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+  const QColor cloth(0x20, 0x40, 0x60), yellow(255, 240, 0);
+  FillCanvasRect(WindowCanvas(), WindowCanvas().rect(), cloth.rgb());
+  WindowCanvasChanged(WindowCanvas().rect());
+
+  widget.SetOverlayLines({{QPoint(20, 100), QPoint(300, 100), yellow, Qt::SolidLine, 4}});
+  auto shownAt = [&](QPoint p) { return widget.grab().toImage().pixelColor(p); };
+  EXPECT_EQ(shownAt({160, 100}), yellow);
+  // The table under the line is drawn again: the line is still on top.
+  FillCanvasRect(WindowCanvas(), QRect(100, 80, 120, 40), cloth.rgb());
+  WindowCanvasChanged(QRect(100, 80, 120, 40));
+  widget.repaint();
+  EXPECT_EQ(shownAt({160, 100}), yellow);
+  EXPECT_EQ(shownAt({160, 60}), cloth);
+
+  widget.ClearOverlay();
+  EXPECT_TRUE(widget.OverlayLines().empty());
+  EXPECT_EQ(shownAt({160, 100}), cloth);
+}

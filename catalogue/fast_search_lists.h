@@ -1,0 +1,34 @@
+#pragma once
+// What the fast-search window lists under each of its filters, without any
+// widget: game names with their numbers and families, in name order.
+#include <string>
+#include <vector>
+
+#include "foundation/text_utils.h"
+
+// The filters (the engine's fast-search list word).
+inline constexpr int kFastSearchAllGames = 0;
+inline constexpr int kFastSearchFavorites = 1;
+inline constexpr int kFastSearchSelected = 2;
+inline constexpr int kFastSearchCustomized = 3;
+inline constexpr int kFastSearchLost = 4;
+inline constexpr int kFastSearchLastPlayed = 5;
+inline constexpr int kFastSearchFilterCount = 6;
+
+// The window's caption for a filter ("FastSearch [All games]" ...).
+std::string FastSearchCaption(int filter);
+
+struct FastSearchEntry {
+  std::string name;
+  int number = -1;
+  int family = -1;
+  bool operator==(const FastSearchEntry&) const = default;
+};
+
+// The games of a filter other than the favourites (a tree of folders, read
+// from the favourites themselves), sorted by name.
+std::vector<FastSearchEntry> FastSearchGames(int filter);
+
+// The games of a last-played list (or of the stored list when none is given)
+// that the game list knows, sorted by name without regard to case.
+std::vector<FastSearchEntry> LastPlayedEntries(const StringList* list = nullptr);

@@ -1,0 +1,178 @@
+#include "shell/catalogue_commands.h"
+
+#include "catalogue/fast_search_lists.h"
+#include "catalogue/favorites_file.h"
+#include "catalogue/recent_lists.h"
+#include "catalogue/widgets/fast_search_form.h"
+#include "catalogue/widgets/favorite_dialogs.h"
+#include "catalogue/widgets/favorites_tree.h"
+#include "catalogue/widgets/open_game_form.h"
+#include "engine/main_game.h"
+#include "engine/state_words.h"
+#include "foundation/cfg_record.h"
+#include "foundation/messages_delays.h"
+#include "foundation/widgets/main_windows.h"
+#include "platform/ansi_text.h"
+#include "platform/message_box.h"
+#include "shell/caption_macros.h"
+#include "shell/game_flow.h"
+#include "shell/main_form.h"
+
+namespace {
+
+constexpr int kRandomGameWord = state::kRandomGameType;
+constexpr int kNewRandomDeal = 2;     // deal mode of SelectCurrentGame
+constexpr int kFixedFavoritesTag = 1;
+constexpr const char* kFixedProperty = "qbFixedFavoritesItem";
+constexpr const char* kNoFavorites =
+    "You haven't selected any favorite game.\rDo you want to select now your favorite games?";
+
+std::string CurrentPlayer() { return TrimRightBlanks(GetCfgField(cfg_field::kPlayer)); }
+int CurrentGame() { return StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1); }
+
+void ShowOrganizer() {
+  TfrmFavorite dialog(MainForm());
+  dialog.exec();
+  RepaintMainWindows();
+}
+
+void ShowAddFavorite() {
+  // With no game on the table there is nothing to add.
+  if (CurrentGame() < 0 || MainGame().GetGameNameByNumber(CurrentGame()).empty()) {
+    ShowInfo("Open a game");
+    return;
+  }
+  TfrmFavoriteAdd dialog(MainForm());
+  dialog.exec();
+  RepaintMainWindows();
+}
+
+void FavoritesChanged() {
+  if (TfrmOpenGame* chooser = frmOpenGame()) chooser->RefreshFavoriteGamesNode();
+  BuildFavoritesMenu();
+  if (FastSearchShows(kFastSearchFavorites) && frmFastSearch()->isVisible()) RefreshFastSearch();
+}
+
+void ShowFastSearch() {
+  TfrmFastSearch* window = frmFastSearch();
+  if (!window) window = CreateFastSearch(frmMain());
+  window->show();
+  window->raise();
+  window->activateWindow();
+  window->trvFastSearch->setFocus();
+}
+
+QPoint FastSearchDefaultPosition() {
+  TfrmMain* form = frmMain();
+  if (!form) return {};
+  QToolButton* button = form->pnlTB->isVisible() ? form->tbFastSearch : form->tbFastSearch1;
+  const QPoint below = button->mapToGlobal(QPoint(0, button->height()));
+  return QPoint(below.x(), below.y() - 3);
+}
+
+}  // namespace
+
+void WireCatalogueCommands(TfrmMain& form) {
+  QObject::connect(form.mnuGamesFastSearch, &QAction::triggered, &form, [] { ShowFastSearch(); });
+  QObject::connect(form.mnuRandomFavorites, &QAction::triggered, &form, [] { PlayRandomGame(kRandomFromFavorites); });
+  QObject::connect(form.mnuRandomAll, &QAction::triggered, &form, [] { PlayRandomGame(kRandomFromAllGames); });
+  QObject::connect(form.mnuAddFavorites, &QAction::triggered, &form, [] { ShowAddFavorite(); });
+  QObject::connect(form.mnuOrganizeFavorite, &QAction::triggered, &form, [] { ShowOrganizer(); });
+  QObject::connect(form.mnuPopFavoriteGames, &QAction::triggered, &form, [] { ShowOrganizer(); });
+  for (QAction* fixed : {form.mnuAddFavorites, form.mnuOrganizeFavorite, form.mnuSepFavorites})
+    fixed->setProperty(kFixedProperty, kFixedFavoritesTag);
+  form.mnuSepFavorites->setVisible(false);
+
+  FavoriteDialogHooks dialogs;
+  dialogs.expandMacros = [](const std::string& text) { return ExpandTextMacros(text); };
+  dialogs.favoritesChanged = FavoritesChanged;
+  SetFavoriteDialogHooks(dialogs);
+  FastSearchHooks search;
+  search.defaultPosition = FastSearchDefaultPosition;
+  search.startGame = [](int game, const std::string& name) {
+    return SelectCurrentGame(game, name, CurrentPlayer(), kNewRandomDeal, true);
+  };
+  SetFastSearchHooks(search);
+}
+
+void AddCatalogueChooserHooks(OpenGameHooks& hooks) {
+  hooks.showFavorites = ShowOrganizer;
+  hooks.wonLostIconsChanged = [] {
+    BuildFavoritesMenu();
+    if (frmFastSearch() && frmFastSearch()->isVisible()) RefreshFastSearch();
+  };
+}
+
+void CreateCatalogueWindows(TfrmMain& form) {
+  CreateFastSearch(&form);
+  BuildFavoritesMenu();
+}
+
+void HideUnpinnedFastSearch(bool evenPinned) {
+  TfrmFastSearch* window = frmFastSearch();
+  if (window && window->isVisible() && (evenPinned || !window->Pinned())) window->hide();
+}
+
+void BuildFavoritesMenu() {
+  TfrmMain* form = frmMain();
+  if (!form) return;
+  QMenu* menu = form->mnuListFavorites;
+  for (QAction* item : menu->actions())
+    if (item->property(kFixedProperty).toInt() != kFixedFavoritesTag) {
+      menu->removeAction(item);
+      if (item->menu()) item->menu()->deleteLater();
+      item->deleteLater();
+    }
+  QMenu* folder = nullptr;
+  const std::vector<FavoriteEntry> entries = ReadFavoriteEntries();
+  for (const FavoriteEntry& entry : entries) {
+    // "&" would underline the next letter in a caption.
+    const QString caption = platform::FromAnsi(entry.name).replace('&', "&&");
+    if (entry.code < 0) {
+      folder = menu->addMenu(FavoriteFolderIcon(), caption);
+      continue;
+    }
+    QMenu* owner = entry.level == kFavoriteTopLevel || !folder ? menu : folder;
+    if (entry.level == kFavoriteTopLevel) folder = nullptr;
+    QAction* item = owner->addAction(FavoriteGameIcon(entry.code), caption);
+    const std::string name = entry.name;
+    QObject::connect(item, &QAction::triggered, form, [name] { PlayFavoriteGame(name); });
+  }
+  form->mnuSepFavorites->setVisible(!entries.empty());
+}
+
+void PlayFavoriteGame(const std::string& name) {
+  const int game = MainGame().GetGameNumberByName(name);
+  if (game < 0 || !MainGame().CanPlayOnThisScreen(game)) return;
+  SelectCurrentGame(game, name, CurrentPlayer(), kNewRandomDeal, true);
+}
+
+void PlayRandomGame(int kind) {
+  int game = -1;
+  if (kind == kRandomFromFavorites) {
+    game = PickRandomFavoriteGame();
+    if (game < 0) {
+      if (platform::AskYesNo(kNoFavorites) == platform::kResultYes) ShowOrganizer();
+      return;
+    }
+  } else {
+    game = PickRandomGame();
+    if (game < 0) return;
+  }
+  const std::string name = MainGame().GetGameNameByNumber(game);
+  if (!ConfirmAbandonGame()) return;
+  if (FinishGame()) return;
+  MainGame().SetWord(kRandomGameWord, kind);
+  SelectCurrentGame(game, name, CurrentPlayer(), kNewRandomDeal, true);
+}
+
+void RecordDealInRecentLists() {
+  AddGameNumberToHistory(GetCfgField(cfg_field::kDealNumber));
+  StringList list;
+  AddLastPlayedGame(CurrentGame(), &list);
+  if (FastSearchShows(kFastSearchLastPlayed)) frmFastSearch()->FillLastPlayedTree(&list);
+}
+
+void RemoveFastSearchNode(const std::string& name) {
+  if (FastSearchShows(kFastSearchLost)) frmFastSearch()->RemoveNodeNamed(name);
+}

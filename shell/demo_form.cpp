@@ -1,0 +1,156 @@
+#include "shell/demo_form.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/ini_file.h"
+#include "shell/tutor.h"
+
+namespace {
+
+TfrmDemo* g_demo = nullptr;
+
+constexpr const char* kCfg = "DATA\\Cfg.dat";
+constexpr const char* kLeftKey = "Tutor_Demo_Form_Left";
+constexpr const char* kTopKey = "Tutor_Demo_Form_Top";
+constexpr int kDefaultLeft = 10;
+constexpr int kBottomGap = 15;
+
+QToolButton* SpeedButton(QWidget* parent, const char* name, const char* hint, QStyle::StandardPixmap icon) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setToolTip(QString::fromLatin1(hint));
+  button->setIcon(parent->style()->standardIcon(icon));
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setFixedSize(30, 26);
+  return button;
+}
+
+}  // namespace
+
+TfrmDemo* frmDemo() { return g_demo; }
+
+TfrmDemo::TfrmDemo(QWidget* mainForm) : QWidget(mainForm, Qt::Tool), mainForm_(mainForm) {
+  g_demo = this;
+  setObjectName(QStringLiteral("frmDemo"));
+  setWindowTitle(QStringLiteral("Demo"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+
+  pnlDemo = new QWidget(this);
+  pnlDemo->setObjectName(QStringLiteral("pnlDemo"));
+  btnPrevious = SpeedButton(pnlDemo, "btnPrevious", "Previous 3 moves", QStyle::SP_MediaSeekBackward);
+  btnPrevious->setCheckable(true);
+  btnPause = SpeedButton(pnlDemo, "btnPause", "Pause", QStyle::SP_MediaPause);
+  btnStop = SpeedButton(pnlDemo, "btnStop", "Stop", QStyle::SP_MediaStop);
+  btnPlay = SpeedButton(pnlDemo, "btnPlay", "Play", QStyle::SP_MediaPlay);
+  btnPlay->setCheckable(true);
+  auto* buttons = new QHBoxLayout(pnlDemo);
+  buttons->setContentsMargins(0, 0, 0, 0);
+  buttons->setSpacing(2);
+  for (QToolButton* b : {btnPrevious, btnPause, btnStop, btnPlay}) buttons->addWidget(b);
+  buttons->addStretch();
+
+  grpDescription = new QGroupBox(QStringLiteral("Description: "), this);
+  grpDescription->setObjectName(QStringLiteral("grpDescription"));
+  lblDescription = new QLabel(grpDescription);
+  lblDescription->setObjectName(QStringLiteral("lblDescription"));
+  lblDescription->setMinimumWidth(190);
+  auto* description = new QVBoxLayout(grpDescription);
+  description->addWidget(lblDescription);
+
+  lblMoveCaption = new QLabel(QStringLiteral("Move:"), this);
+  lblMoveCaption->setObjectName(QStringLiteral("lblMoveCaption"));
+  lblMove = new QLabel(QStringLiteral("0"), this);
+  lblMove->setObjectName(QStringLiteral("lblMove"));
+  btnClose = new QPushButton(QStringLiteral("Stop"), this);
+  btnClose->setObjectName(QStringLiteral("btnClose"));
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(lblMoveCaption);
+  bottom->addWidget(lblMove);
+  bottom->addStretch();
+  bottom->addWidget(btnClose);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 6, 8, 8);
+  layout->addWidget(pnlDemo);
+  layout->addWidget(grpDescription);
+  layout->addLayout(bottom);
+  setFixedSize(sizeHint());
+
+  connect(btnPlay, &QToolButton::clicked, this, [this] {
+    ResumeDemo(*this);
+  });
+  connect(btnPause, &QToolButton::clicked, this, [this] {
+    btnPlay->setChecked(false);
+    PauseDemo();
+  });
+  connect(btnStop, &QToolButton::clicked, this, &TfrmDemo::btnStopClick);
+  connect(btnClose, &QPushButton::clicked, this, &TfrmDemo::btnStopClick);
+  connect(btnPrevious, &QToolButton::clicked, this, [this] {
+    btnPrevious->setChecked(true);
+    btnPlay->setChecked(false);
+    TakeBackDemoMoves(*this);
+  });
+}
+
+TfrmDemo::~TfrmDemo() {
+  if (g_demo == this) g_demo = nullptr;
+}
+
+void TfrmDemo::ShowWindow() {
+  show();
+  raise();
+}
+
+void TfrmDemo::SetPlayDown(bool down) { btnPlay->setChecked(down); }
+
+void TfrmDemo::ShowMoveCount(int count) {
+  lblMove->setText(QString::number(count));
+  lblMove->repaint();
+}
+
+bool TfrmDemo::PreviousDown() const { return btnPrevious->isChecked(); }
+
+void TfrmDemo::ReleasePrevious() { btnPrevious->setChecked(false); }
+
+void TfrmDemo::SetDescription(const QString& text) {
+  lblDescription->setText(text);
+  lblDescription->repaint();
+}
+
+void TfrmDemo::LoadDemoFormPosition() {
+  platform::IniFile cfg(kCfg);
+  const int mainHeight = mainForm_ ? mainForm_->height() : 0;
+  const int left = cfg.ReadInteger("Settings", kLeftKey, kDefaultLeft);
+  const int top = cfg.ReadInteger("Settings", kTopKey, mainHeight - height() - kBottomGap);
+  move(left, top);
+}
+
+void TfrmDemo::showEvent(QShowEvent* event) {
+  if (firstShow_) {
+    firstShow_ = false;
+    LoadDemoFormPosition();
+  }
+  QWidget::showEvent(event);
+}
+
+void TfrmDemo::btnStopClick() {
+  repaint();
+  close();
+}
+
+void TfrmDemo::closeEvent(QCloseEvent* event) {
+  StopTutor(true);
+  platform::IniFile cfg(kCfg);
+  cfg.WriteInteger("Settings", kLeftKey, x());
+  cfg.WriteInteger("Settings", kTopKey, y());
+  btnPlay->setChecked(false);
+  QWidget::closeEvent(event);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// TfrmDemo, the demo player's small tool window: the buttons Previous 3
+// moves, Pause, Stop and Play, the description of the present move and the
+// move counter. Created once with the main window, shown and hidden, never
+// freed in between; its place is kept in the configuration file.
+#include <QWidget>
+
+#include "shell/demo_player.h"
+
+class QLabel;
+class QGroupBox;
+class QPushButton;
+class QToolButton;
+
+class TfrmDemo : public QWidget, public DemoWindow {
+  Q_OBJECT
+
+ public:
+  explicit TfrmDemo(QWidget* mainForm);
+  ~TfrmDemo() override;
+
+  QWidget* pnlDemo = nullptr;
+  QToolButton* btnPrevious = nullptr;
+  QToolButton* btnPause = nullptr;
+  QToolButton* btnStop = nullptr;
+  QToolButton* btnPlay = nullptr;
+  QGroupBox* grpDescription = nullptr;
+  QLabel* lblDescription = nullptr;
+  QLabel* lblMoveCaption = nullptr;
+  QLabel* lblMove = nullptr;
+  QPushButton* btnClose = nullptr;
+
+  // DemoWindow.
+  bool IsShown() const override { return isVisible(); }
+  void ShowWindow() override;
+  void SetPlayDown(bool down) override;
+  void ShowMoveCount(int count) override;
+  bool PreviousDown() const override;
+  void ReleasePrevious() override;
+  void Repaint() override { repaint(); }
+
+  void SetDescription(const QString& text);
+  // Where the window goes on its first showing (from the configuration file).
+  void LoadDemoFormPosition();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void btnStopClick();
+  bool firstShow_ = true;
+  QWidget* mainForm_ = nullptr;
+};
+
+// The demo window; null before the main window made it and after it is gone.
+TfrmDemo* frmDemo();

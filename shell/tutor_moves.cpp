@@ -1,0 +1,153 @@
+#include "shell/tutor_moves.h"
+
+#include "engine/card_model.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/pile_access.h"
+#include "engine/rule_checker.h"
+#include "engine/rule_words.h"
+#include "foundation/text_utils.h"
+
+namespace {
+
+// The building methods of the tableau piles that take the stock's cards
+// one to each pile in turn.
+constexpr int kDealToPileRules[] = {17, 18, 19};
+
+std::string g_triedMoves;
+
+std::string Record(int card, int fromKind, int fromIndex, int targetKind, int targetIndex) {
+  if (targetKind == kKindReserve) targetIndex = 0;
+  return IntToStrZero(card, 3) + IntToStrZero(fromKind, 2) + IntToStrZero(fromIndex, 3) +
+         IntToStrZero(targetKind, 2) + IntToStrZero(targetIndex, 3);
+}
+
+// The card lies on the card below it in a legal build of its tableau pile.
+bool BuildsOnCardBelow(int pile, int card) {
+  const std::string& cards = TableauPile(pile);
+  for (int k = 1; k < PileCardCount(cards); ++k) {
+    if (PileCardAt(cards, k) != card) continue;
+    const int below = PileCardAt(cards, k - 1);
+    return !IsCardFaceDown(below) && CheckMoveAllowed(TableauMoveQuery(pile, below, card, false));
+  }
+  return false;
+}
+
+bool IsDealToPileRule(int rule) {
+  for (int code : kDealToPileRules)
+    if (rule == code) return true;
+  return false;
+}
+
+// The tableau pile a stock or waste card belongs on: the first whose top is
+// one rank higher, else the first non-empty one with a higher top, else the
+// one with the fewest cards.
+int PreferredPileForStockCard(int card) {
+  const int piles = TableauPilesInUse();
+  const int rank = CardRank(card);
+  for (int i = 0; i < piles; ++i)
+    if (RankOrNone(PileTop(TableauPile(i))) == rank + 1) return i;
+  for (int i = 0; i < piles; ++i) {
+    const int top = PileTop(TableauPile(i));
+    if (top >= 1 && CardRank(top) > rank) return i;
+  }
+  int fewest = 0;
+  for (int i = 1; i < piles; ++i)
+    if (PileCardCount(TableauPile(i)) < PileCardCount(TableauPile(fewest))) fewest = i;
+  return fewest;
+}
+
+}  // namespace
+
+int TutorMode() { return MainGame().Word(kWordTutorMode); }
+void SetTutorMode(int mode) { MainGame().SetWord(kWordTutorMode, mode); }
+
+const std::string& TriedMoves() { return g_triedMoves; }
+
+std::string TriedMoveRecord(int card, int fromKind, int fromIndex, int targetKind, int targetIndex) {
+  return Record(card, fromKind, fromIndex, targetKind, targetIndex);
+}
+
+std::string TriedMoveRecordFromHere(int card, int targetKind, int targetIndex) {
+  int kind = 0, index = 0;
+  GetCardPileKind(card, kind, index);
+  return Record(card, kind, index, targetKind, targetIndex);
+}
+
+std::string StockHintRecord(int pile) { return Record(0, 0, 0, 0, pile); }
+
+void RecordTriedMove(const std::string& record) {
+  g_triedMoves += record;
+  if (g_triedMoves.size() > static_cast<size_t>(kTriedMovesMax)) g_triedMoves.erase(0, kTriedMoveLength);
+}
+
+bool IsMoveInTriedList(const std::string& record) {
+  for (size_t at = 0; at + kTriedMoveLength <= g_triedMoves.size(); at += kTriedMoveLength)
+    if (g_triedMoves.compare(at, kTriedMoveLength, record) == 0) return true;
+  return false;
+}
+
+void ClearTriedMoves(bool all) {
+  if (all) {
+    g_triedMoves.clear();
+    return;
+  }
+  if (TutorMode() == kTutorDemo || g_triedMoves.size() <= static_cast<size_t>(kTriedMoveLength)) return;
+  g_triedMoves.erase(0, g_triedMoves.size() - kTriedMoveLength);
+}
+
+bool IsMoveNotRepeated(int card, int targetKind, int targetIndex) {
+  if (g_triedMoves.size() < static_cast<size_t>(kTriedMoveLength)) return true;
+  const std::string last = g_triedMoves.substr(g_triedMoves.size() - kTriedMoveLength);
+  const std::string move = Record(card, 0, 0, targetKind, targetIndex);
+  const bool sameCard = last.compare(0, 3, move, 0, 3) == 0;
+  const bool sameTarget = last.compare(8, 5, move, 8, 5) == 0;
+  return !(sameCard && !sameTarget);
+}
+
+bool WasMoveTried(int card, int targetKind, int targetIndex) {
+  // A card played to the second waste pile never comes back: the demo needs
+  // no record of it, but a hint shown once is not shown again in its round.
+  if (targetKind == kKindSecondWaste && TutorMode() == kTutorDemo) return false;
+  int kind = 0, index = 0;
+  GetCardPileKind(card, kind, index);
+  if (IsMoveInTriedList(Record(card, kind, index, targetKind, targetIndex))) return true;
+  // The move that would take it back where it came from.
+  return IsMoveInTriedList(Record(card, targetKind, targetKind == kKindReserve ? 0 : targetIndex, kind, index));
+}
+
+bool AllTableauTopsInSequence() {
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    const std::string& pile = TableauPile(i);
+    const int count = PileCardCount(pile);
+    if (count < 2) continue;
+    const int top = PileTop(pile);
+    if (IsCardFaceDown(top)) continue;
+    if (!CheckMoveAllowed(TableauMoveQuery(i, PileCardAt(pile, count - 2), top, false))) return false;
+  }
+  return true;
+}
+
+bool IsUsefulMove(int card, int targetKind, int targetIndex) {
+  const int location = GetCardLocation(card);
+  bool useful = true;
+  if (targetKind == kKindTableau && IsTableauLocation(location)) {
+    const int pile = location - 1;
+    const std::string& cards = TableauPile(pile);
+    if (PileCardCount(cards) > 1 && BuildsOnCardBelow(pile, card)) {
+      // A run already in sequence moves only once the tops are sorted.
+      useful = AllTableauTopsInSequence();
+    } else if (PileBottom(cards) == card && TableauPile(targetIndex).empty()) {
+      useful = false;  // a whole pile onto an empty one changes nothing
+    }
+  } else if (targetKind == kKindTableau && (location == kLocationStock || location == kLocationWaste) &&
+             IsDealToPileRule(TableauWord(rule::kTableauMethod, targetIndex))) {
+    useful = targetIndex == PreferredPileForStockCard(card);
+  } else if (targetKind == kKindReserve && IsTableauLocation(location)) {
+    const int pile = location - 1;
+    const std::string& cards = TableauPile(pile);
+    if (PileCardCount(cards) > 1 && PileTop(cards) == card && BuildsOnCardBelow(pile, card))
+      useful = AllTableauTopsInSequence();
+  }
+  return useful && !WasMoveTried(card, targetKind, targetIndex);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// What the tutor remembers of the moves it has suggested, and which moves it
+// thinks worth suggesting. The tried-moves list is one text of 13-character
+// records, oldest first: the card (3 digits, "000" for the stock), the kind
+// and index of the pile it lies on (2 and 3 digits), the kind and index of
+// the target (2 and 3 digits; every reserve counts as target index 0). The
+// list keeps the last 30 records.
+#include <string>
+
+#include "engine/state_words.h"
+
+// TMainGame words the tutor owns.
+inline constexpr int kWordTutorMode = state::kTutorMode;
+inline constexpr int kWordHintTicks = state::kTutorHintCount;    // timer ticks since the hint showed
+inline constexpr int kWordHintFound = state::kRepeatCheck;       // 1: the last search found a move
+inline constexpr int kWordDemoMoveCount = 116;                   // moves the demo has played
+inline constexpr int kWordDraggedCard = state::kDraggedCard;
+
+// Values of the tutor mode.
+inline constexpr int kTutorOff = 0;
+inline constexpr int kTutorHint = 1;
+inline constexpr int kTutorDemo = 3;
+
+inline constexpr int kTriedMoveLength = 13;
+inline constexpr int kTriedMovesMax = 30 * kTriedMoveLength;
+
+int TutorMode();
+void SetTutorMode(int mode);
+
+// The list itself (for the tests and the engine's reset).
+const std::string& TriedMoves();
+// One record; a reserve target is recorded with index 0.
+std::string TriedMoveRecord(int card, int fromKind, int fromIndex, int targetKind, int targetIndex);
+// The record of moving the card from where it lies now.
+std::string TriedMoveRecordFromHere(int card, int targetKind, int targetIndex);
+// The record of a stock hint at the stock-group pile.
+std::string StockHintRecord(int pile);
+// Appends a record, forgetting the oldest beyond 30.
+void RecordTriedMove(const std::string& record);
+// The record is one of the list's (whole records compared).
+bool IsMoveInTriedList(const std::string& record);
+// all: forget every record; else keep only the last one (not in demo mode,
+// where the list is left as it is).
+void ClearTriedMoves(bool all);
+
+// False when the last record moved this same card to another target.
+bool IsMoveNotRepeated(int card, int targetKind, int targetIndex);
+// The move, or the reverse of it, has been suggested already (in demo mode
+// never for a move to the second waste pile).
+bool WasMoveTried(int card, int targetKind, int targetIndex);
+// No tableau pile of more than one card has a face-up top card that does
+// not build on the card below it.
+bool AllTableauTopsInSequence();
+// The move is worth suggesting: not tried, not undoing itself, not a pile
+// moved whole onto an empty pile, not a run broken up while the tops are
+// still to be sorted, and a stock card to its preferred pile.
+bool IsUsefulMove(int card, int targetKind, int targetIndex);

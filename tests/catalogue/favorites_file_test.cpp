@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/favorites_file.h"
+#include "foundation/shared_random.h"
+#include "platform/ini_file.h"
+#include "tests/engine/engine_test_support.h"
+
+namespace {
+
+using qbtest::EngineTable;
+
+std::string Value(const std::string& key) {
+  return platform::IniFile("DATA\\Cfg.dat").ReadString(kFavoritesSection, key, "");
+}
+
+TEST(FavoritesFile, SavedTreeWritesLevelsCodesAndPaddedNames) {
+  EngineTable table;
+  ASSERT_TRUE(WriteFavoriteEntries({{2, 3, "stale"}, {1, 0, "stale"}, {1, 0, "stale"}, {1, 0, "stale"},
+                                    {1, 0, "stale"}}));
+  // A new folder holding games 5 and 12, then game 7 at top level.
+  const std::vector<FavoriteEntry> entries = {
+      {1, kNewFavoriteFolderCode, "Evening"}, {2, 5, "Beta Game"}, {2, 12, "Twelve"}, {1, 7, "Seven"}};
+  ASSERT_TRUE(WriteFavoriteEntries(entries));
+  EXPECT_EQ(Value("Game0000"), "01-010" + FixWidth("Evening", 50));
+  EXPECT_EQ(Value("Game0001"), "020005" + FixWidth("Beta Game", 50));
+  EXPECT_EQ(Value("Game0002"), "020012" + FixWidth("Twelve", 50));
+  EXPECT_EQ(Value("Game0003"), "010007" + FixWidth("Seven", 50));
+  // The section is rewritten whole: no entry of the longer old list is left.
+  EXPECT_EQ(Value("Game0004"), "");
+  EXPECT_EQ(ReadFavoriteEntries(), entries);
+  // A name longer than the field is cut at 50.
+  ASSERT_TRUE(WriteFavoriteEntries({{1, 0, std::string(60, 'x')}}));
+  EXPECT_EQ(Value("Game0000").size(), 56u);
+}
+
+TEST(FavoritesFile, MalformedEntriesAreSkippedAndTheRestRead) {
+  EngineTable table;
+  table.data.Write("Cfg.dat", "[Favorite Games]\r\nGame0000=0100x5Bad code\r\nGame0001=ZZ0005Bad level\r\n"
+                              "Game0002=010005" + FixWidth("Beta Game", 50) + "\r\nGame0003=0\r\n"
+                              "Game0004=02-011Folder\r\n");
+  EXPECT_EQ(ReadFavoriteEntries(), (std::vector<FavoriteEntry>{{1, 5, "Beta Game"}, {2, -11, "Folder"}}));
+}
+
+TEST(FavoritesFile, OldSectionIsAppendedAfterTheCurrentEntries) {
+  EngineTable table;
+  table.data.Write("Cfg.dat", "[Favourite Games]\r\nGame000=Beta Game\r\nGame001=No Such Game\r\nGame002=alpha\r\n"
+                              "[Favorite Games]\r\nGame0000=010000" + FixWidth("Alpha", 50) + "\r\n");
+  platform::IniFile cfg("DATA\\Cfg.dat");
+  MigrateFavouritesSection(cfg);
+  EXPECT_EQ(ReadFavoriteEntries(),
+            (std::vector<FavoriteEntry>{{1, 0, "Alpha"}, {1, 5, "Beta Game"}, {1, 0, "alpha"}}));
+  EXPECT_FALSE(cfg.SectionExists(kOldFavouritesSection));
+}
+
+TEST(FavoritesFile, RandomFavoriteSkipsFoldersAndGamesThatAreGone) {
+  EngineTable table;
+  table.data.Write("Cfg.dat", "[Favorite Games]\r\nGame0000=01-010Folder\r\nGame0001=020005Beta Game\r\n"
+                              "Game0002=010777Deleted\r\nGame0003=018004Old custom\r\n");
+  ScopedRandomSource last([](int range) { return range - 1; });
+  EXPECT_EQ(PickRandomFavoriteGame(), 5);
+  // Folders alone count as no favourite.
+  ASSERT_TRUE(WriteFavoriteEntries({{1, -10, "Empty"}, {1, 777, "Deleted"}}));
+  EXPECT_EQ(PickRandomFavoriteGame(), -1);
+}
+
+}  // namespace

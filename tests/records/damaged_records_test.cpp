@@ -1,0 +1,118 @@
+// Record files damaged outside the program: the sound part is kept, the
+// damaged part goes, a copy of the file as it was is set aside and the user
+// is told once.
+#include <gtest/gtest.h>
+
+#include "foundation/text_utils.h"
+#include "records/damaged_records.h"
+#include "records/game_statistics.h"
+#include "records/hi_scores.h"
+#include "records/record_file.h"
+#include "tests/records/records_fixture.h"
+
+namespace {
+
+using recordstest::Fixture;
+using recordstest::RecordsTest;
+
+class DamagedRecordsTest : public RecordsTest {
+ protected:
+  static std::string Entry(const std::string& scoreAndTime, const std::string& player) {
+    return FullWidthHiScoreEntry(scoreAndTime + " 20250101 10:00:00 " + FixWidth(player, 30));
+  }
+  StringList StoredList() const {
+    RecordFile file(RecordFileName(kGameHiScoreFile));
+    file.Load();
+    StringList list;
+    for (const std::string& key : HiScoreKeys("01")) list.push_back(file.ValueOr("0012", key, "<none>"));
+    return list;
+  }
+};
+
+const std::string kVersion = "[Version]\r\nVersion=0300\r\n";
+
+int CountOf(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+}  // namespace
+
+TEST_F(DamagedRecordsTest, AGarbledHiScoreEntryGoesAndTheSoundOnesKeepTheirOrder) {
+  const std::string damaged = kVersion + "\r\n[Clear scores]\r\nCleared=Y\r\n\r\n[0012]\r\n01-01=" +
+                              Entry("000300 000100", "Anna") + "\r\n02-01=" + Entry("0#9@x1 0!0100", "Garbled") +
+                              "\r\n03-01=" + Entry("000100 000100", "Carl") +
+                              "\r\n04-01=000150 0\r\n";  // cut short inside its time
+  Put("Stat_scr.dat", damaged);
+  EXPECT_EQ(RecordHiScore(true, 12, "Player 1", "0000000012345", false, time_, date_, 50, 200, "01"), 1);
+
+  const StringList list = StoredList();
+  EXPECT_EQ(TrimRightBlanks(Copy(list[0], 33, 30)), "Anna");
+  EXPECT_EQ(TrimRightBlanks(Copy(list[1], 33, 30)), "Player 1");
+  EXPECT_EQ(TrimRightBlanks(Copy(list[2], 33, 30)), "Carl");
+  for (size_t k = 3; k < list.size(); ++k) EXPECT_EQ(list[k], EmptyHiScoreEntry()) << k;
+  EXPECT_EQ(Read("Stat_scr.dat.bad"), damaged);
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_NE(MessageTexts()[0].find("Stat_scr.dat.bad"), std::string::npos);
+
+  // Once mended, the list reads without another word.
+  StringList shown;
+  LoadHiScoreList(true, 12, "01", shown);
+  EXPECT_EQ(shown, list);
+  EXPECT_EQ(MessageTexts().size(), 1u);
+}
+
+TEST_F(DamagedRecordsTest, AStatisticsHeaderWithItsDigitsLeftKeepsItsPlayersRecords) {
+  struct Case {
+    const char* what;
+    std::string header;
+    std::string after;  // lines after the damaged section (a section of the same game added later)
+  };
+  const Case cases[] = {
+      {"closing bracket lost", "[0012", ""},
+      {"a stray character", "[0012]~", ""},
+      {"and a later section of the game", "[00 12]",
+       "\r\n[0012]\r\nPlayer 1=000000 000001 000000 000001 000000 000001 000000000000 000000000000\r\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string damaged = kVersion + "\r\n" + c.header +
+                                "\r\nAnna=000007 000001 000004 000001 000000 000001 000000000900 000000000000"
+                                "\r\nPlayer 1=000001 000000 000001 000000 000001 000000 000000000030 000000000000"
+                                "\r\n" + c.after;
+    Put("Stat.dat", damaged);
+    ASSERT_TRUE(UpdateGameStatistics(Finished(true))) << c.what;
+    const GameStatistics player = ReadGameStatistics(kOpenByName, 12, "Player 1");
+    const GameStatistics anna = ReadGameStatistics(kOpenByName, 12, "Anna");
+    // Won once before (the first record of the player stands), and once now.
+    EXPECT_EQ(player.won, 2) << c.what;
+    EXPECT_EQ(player.totalScore, 30 + 120) << c.what;
+    EXPECT_EQ(anna.won, 7) << c.what;
+    EXPECT_EQ(CountOf(Read("Stat.dat"), "[0012]"), 1) << c.what << "\n" << Read("Stat.dat");
+    EXPECT_EQ(Read("Stat.dat.bad"), damaged) << c.what;
+  }
+  EXPECT_EQ(MessageTexts().size(), std::size(cases));
+}
+
+TEST_F(DamagedRecordsTest, AStatisticsHeaderThatNamesNoGameLosesOnlyItsOwnSection) {
+  const std::string sound = "[0040]\r\nAnna=000002 000000 000002 000000 000002 000000 000000000100 000000000000\r\n";
+  Put("Stat.dat", kVersion + "\r\n[0x#]\r\nPlayer 1=000009 000000 000000 000000 000000 000000 000000000000 "
+                             "000000000000\r\n\r\n" + sound);
+  RepairDamagedRecordFiles();
+  EXPECT_EQ(Read("Stat.dat"), kVersion + "\r\n" + sound);
+  EXPECT_EQ(ReadGameStatistics(kOpenByName, 40, "Anna").won, 2);
+  EXPECT_EQ(MessageTexts().size(), 1u);
+}
+
+TEST_F(DamagedRecordsTest, SoundFilesAreLeftAsTheyAreAtStart) {
+  const std::string stats = Fixture("stat_two_games.dat");
+  const std::string scores = Fixture("stat_scr_mixed.dat");
+  Put("Stat.dat", stats);
+  Put("Stat_scr.dat", scores);
+  RepairDamagedRecordFiles();
+  EXPECT_EQ(Read("Stat.dat"), stats);
+  EXPECT_EQ(Read("Stat_scr.dat"), scores);
+  EXPECT_FALSE(Exists("Stat.dat.bad"));
+  EXPECT_FALSE(Exists("Stat_scr.dat.bad"));
+  EXPECT_TRUE(MessageTexts().empty());
+}

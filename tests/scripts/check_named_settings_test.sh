@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The settings check reports each numbered use of a field, and only those.
+set -u
+checker="$1/scripts/check-named-settings"
+fixtures="$1/tests/fixtures/named_settings"
+status=0
+
+out=$("$checker" "$fixtures/bare")
+if [[ $? -ne 1 ]]; then echo "numbered uses were not refused"; status=1; fi
+for line in 4 5 6 7 8 9 10; do
+  if ! grep -q "bare_uses.cpp:$line:" <<<"$out"; then echo "line $line of bare_uses.cpp not reported"; status=1; fi
+done
+if grep -q "bare_uses.cpp:[123]:" <<<"$out"; then echo "a comment line was reported"; status=1; fi
+
+out=$("$checker" "$fixtures/named")
+if [[ $? -ne 0 ]]; then echo "named uses were refused:"; echo "$out"; status=1; fi
+exit $status

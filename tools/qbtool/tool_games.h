@@ -1,0 +1,11 @@
+#pragma once
+// The game data as every qbtool command that plays or lays out a game reads
+// it: a failure is said on standard error, never passed over.
+#include <string>
+
+// Loads the game list of GAMES.DAT beside the program; false after saying
+// what is wrong (missing, unreadable or damaged data).
+bool LoadToolGameList();
+// The game a command names, by number or by name in any letter case, that
+// the game list or the customised games hold; -1 after saying there is none.
+int FindToolGame(const std::string& text);
