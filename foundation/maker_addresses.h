@@ -14,6 +14,8 @@ inline constexpr const char* kMakerProductNewsPage = "https://www.quillbay.examp
 inline constexpr const char* kMakerDownloadPage = "https://www.quillbay.example/download.html";
 inline constexpr const char* kMakerOverallChampionsPage = "https://www.quillbay.example/champions/overall.html";
 inline constexpr const char* kMakerSingleGameChampionsPage = "https://www.quillbay.example/champions/single.html";
+// Where a player publishes the code of a game's single-game values.
+inline constexpr const char* kMakerSingleGamePublishingPage = "https://www.quillbay.example/champions/single-publish.html";
 inline constexpr const char* kMakerNewsletterPage = "https://www.quillbay.example/newsletter";
 inline constexpr const char* kMakerNewsletterEmail = "newsletter@quillbay.example";
 inline constexpr const char* kMakerSupportEmail = "support@quillbay.example";
@@ -23,9 +25,10 @@ inline constexpr const char* kMakerInfoEmail = "info@quillbay.example";
 inline constexpr const char* kMakerSalesEmail = "sales@quillbay.example";
 
 // For the test that holds every address to the reserved domain.
-inline constexpr std::array<std::string_view, 12> kAllMakerAddresses = {
+// The count follows the list.
+inline constexpr auto kAllMakerAddresses = std::to_array<std::string_view>({
     kMakerHomePage,           kMakerProductNewsPage,        kMakerDownloadPage,
-    kMakerOverallChampionsPage, kMakerSingleGameChampionsPage, kMakerNewsletterPage,
+    kMakerOverallChampionsPage, kMakerSingleGameChampionsPage, kMakerSingleGamePublishingPage, kMakerNewsletterPage,
     kMakerNewsletterEmail,    kMakerSupportEmail,           kMakerSupportPage,
     kMakerInfoEmail,          kMakerSalesEmail,             kMakerCardSetsPage,
-};
+});

@@ -174,7 +174,9 @@ std::string PlainOverallGameTime(long long seconds) {
 }
 
 bool UpdateOverallScore(int game, const std::string& player, int mode, long long seconds, long long score) {
-  if (game < 0 || game > 7999 || score < 0 || !RecordsMayBeWritten()) return true;
+  // Taking a game out follows a clearing, which the user may ask for before
+  // any deal of the run: only new results wait for a dealt game.
+  if (game < 0 || game > 7999 || score < 0 || (mode == kOverallAdd && !RecordsMayBeWritten())) return true;
   const std::string section = PlayerSection(player);
   CreateFileIfMissing(FileName());
   RecordFile file(FileName());

@@ -27,8 +27,8 @@ std::string PlainOverallGameScore(long long score);             // "GS-", 16 cha
 std::string PlainOverallGameTime(long long seconds);            // "GT-", 16 characters
 
 // Adds a result of a standard game (0-7999) when it beats the player's best
-// in that game, or (kOverallRemove) takes the game out. Skipped while records
-// may not be written and for a negative score. The player's values are
+// in that game, or (kOverallRemove) takes the game out. A result is skipped
+// while records may not be written and for a negative score. The player's values are
 // written in one rewrite of the file. False when the file could not be
 // written (reported).
 bool UpdateOverallScore(int game, const std::string& player, int mode, long long seconds, long long score);

@@ -97,6 +97,26 @@ bool RecordFile::SetValue(std::string_view section, std::string_view key, std::s
   return SetValues(section, {std::string(key)}, {std::string(value)});
 }
 
+bool RecordFile::RemoveSection(std::string_view section) {
+  SectionSpan span;
+  if (!FindSectionIn(bytes_, section, span)) return false;
+  bytes_.erase(span.header, span.bodyEnd - span.header);
+  return true;
+}
+
+bool RecordFile::RenameSection(std::string_view from, std::string_view to) {
+  if (!CheckSectionWritable(fileName_, to, {}, {})) return false;
+  if (!HasSection(from)) return false;
+  if (from == to) return true;
+  RemoveSection(to);
+  SectionSpan span;
+  FindSectionIn(bytes_, from, span);
+  size_t headerEnd = span.header;
+  while (headerEnd < bytes_.size() && !IsBreak(bytes_[headerEnd])) ++headerEnd;
+  bytes_.replace(span.header, headerEnd - span.header, "[" + std::string(to) + "]");
+  return true;
+}
+
 bool RecordFile::Save() {
   if (!RewriteDataFile(fileName_, bytes_)) return false;
   exists_ = true;

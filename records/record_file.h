@@ -47,6 +47,13 @@ class RecordFile {
   bool SetValues(std::string_view section, const StringList& keys, const StringList& values);
   bool SetValue(std::string_view section, std::string_view key, std::string_view value);
 
+  // Removes the section's header and body; false when there is none.
+  bool RemoveSection(std::string_view section);
+  // Gives the section a new name, first removing a section that already bears
+  // it, so the file never holds the name twice. False when `from` is missing
+  // or `to` could not be read back as a section name.
+  bool RenameSection(std::string_view from, std::string_view to);
+
   // Puts new content in place of the old (a repair that rebuilt the lines);
   // Save writes it.
   void ReplaceBytes(std::string bytes) { bytes_ = std::move(bytes); }

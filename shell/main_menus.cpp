@@ -20,6 +20,7 @@
 #include "shell/game_file_commands.h"
 #include "shell/game_information_window.h"
 #include "shell/main_form.h"
+#include "shell/records_commands.h"
 #include "shell/tutor.h"
 #include "shell/tutor_commands.h"
 
@@ -199,10 +200,10 @@ void TfrmMain::BuildMenus() {
 
   // The windows of these commands are not part of this build.
   for (QAction* a :
-       {mnuSelect, mnuPlayers, mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
+       {mnuSelect, mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
         mnuSeriesStatistics, mnuSeriesEnd, mnuGameStatistics, mnuHiScores, mnuPlayersStatistics,
-        mnuAllGamesStatistics, mnuLogStatistics, mnuOverallScore, mnuSingleGame, mnuPublishOvrScore,
-        mnuPublishingSingleGame, mnuCustomizeRules})
+        mnuAllGamesStatistics, mnuLogStatistics, mnuOverallScore, mnuPublishOvrScore,
+        mnuCustomizeRules})
     MarkNotAvailable(a);
   const std::pair<QAction*, GameFileCommand> fileCommands[] = {
       {mnuSave, GameFileCommand::Save},
@@ -271,6 +272,7 @@ void TfrmMain::WireCommands() {
   connect(mnuShowScore, &QAction::triggered, this, [this] { ApplyShowScore(true, true); });
   connect(mnuHideTime, &QAction::triggered, this, [this] { ApplyShowTime(false, true); });
   connect(mnuHideScore, &QAction::triggered, this, [this] { ApplyShowScore(false, true); });
+  WireRecordsCommands(*this);
   WireCustomizeCommands(*this);
   WireCompanionCommands(*this);
   // No game at start: the game's own commands wait for the first deal.

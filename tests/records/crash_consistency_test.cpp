@@ -6,9 +6,12 @@
 #include <map>
 
 #include "foundation/shared_random.h"
+#include "records/clear_records.h"
 #include "records/game_statistics.h"
 #include "records/hi_scores.h"
 #include "records/overall_score.h"
+#include "records/players.h"
+#include "records/single_game_values.h"
 #include "records/stat_log.h"
 #include "tests/records/records_fixture.h"
 
@@ -81,6 +84,28 @@ TEST_F(CrashConsistencyTest, HiScoresAndOverallScore) {
 TEST_F(CrashConsistencyTest, GameLog) {
   const std::string line = BuildStatLogLine(Finished(false, 12));
   ExpectOldOrNew({{"Stat_log.dat", line}}, [this] { AppendStatLog(Finished(true, 245)); });
+}
+
+TEST_F(CrashConsistencyTest, SingleGameValues) {
+  Restore({});
+  CountSingleGameResult(12, "Player 1", true, true);
+  ExpectOldOrNew(Snapshot(), [] { CountSingleGameResult(12, "Player 1", false, true); });
+}
+
+TEST_F(CrashConsistencyTest, RenamingAPlayer) {
+  // Small files: every byte count of the largest is tried.
+  Restore({{"Stat.dat", Fixture("stat_two_games.dat")}, {"Stat_log.dat", BuildStatLogLine(Finished(true, 245))}});
+  UpdateOverallScore(12, "Player 1", kOverallAdd, 100, 300);
+  CountSingleGameResult(12, "Player 1", true, true);
+  ExpectOldOrNew(Snapshot(), [] { RenamePlayerInStatFiles("Player 1", "Zed"); });
+}
+
+TEST_F(CrashConsistencyTest, ClearingAndTrimming) {
+  Files before;
+  for (const char* name : {"Stat.dat", "Stat_log.dat"})
+    before[name] = Fixture((std::string("clearing/input/") + name).c_str());
+  ExpectOldOrNew(before, [] { ClearStatistics({12, "Player 1", false, false}); });
+  ExpectOldOrNew(before, [] { TrimStatLog(1); });
 }
 
 TEST_F(CrashConsistencyTest, EachKeeperReportsItsOwnFailureAndTheOthersGoOn) {

@@ -190,6 +190,11 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
          EXPECT_EQ(messages_.Requests().back().text, "Exit Quillbay 2001?");
        }},
       {"mnuNewsletter", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmNews")); }},
+      {"mnuPlayers", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmPlayers")); }},
+      {"mnuSingleGame",
+       [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmStatInternetSingleGame")); }},
+      {"mnuPublishingSingleGame",
+       [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmStatInternetSingleGame")); }},
       {"mnuCustomize", [&](QAction* a) { ExpectCustomizePage(a, 0); }},
       {"mnuPopChangeCardSet", [&](QAction* a) { ExpectCustomizePage(a, 1); }},
       {"mnuPopChangeDeck", [&](QAction* a) { ExpectCustomizePage(a, 2); }},

@@ -1,0 +1,149 @@
+#include "records/players.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+#include "foundation/cfg_fields.h"
+#include "foundation/cfg_record.h"
+#include "foundation/sectioned_data_file.h"
+#include "platform/file_io.h"
+#include "platform/ini_file.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "records/game_statistics.h"
+#include "records/overall_score.h"
+#include "records/record_context.h"
+#include "records/record_file.h"
+#include "records/single_game_values.h"
+#include "records/stat_log.h"
+#include "records/hi_scores.h"
+
+namespace {
+
+constexpr const char* kConfigFile = "DATA\\Cfg.dat";
+constexpr int kLogPlayerColumn = 82;
+// A hi-score line: key "nn-mm" and "=" take columns 1-6, the entry's player
+// field (its columns 33-62) stands at 39-68.
+constexpr int kHiScorePlayerColumn = 39;
+
+std::string UserKey(int number) { return "User" + IntToStrZero(number, 3); }
+
+bool Exists(const std::string& fileName) { return QFileInfo(platform::ResolvePath(fileName)).isFile(); }
+
+// Bytes Windows-1252 leaves undefined.
+bool IsUndefinedInCodePage(unsigned char c) { return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D; }
+
+bool IsForbiddenInName(unsigned char c) {
+  return c < 0x20 || c == 0x7F || c == '[' || c == ']' || c == '=' || IsUndefinedInCodePage(c);
+}
+
+// The statistics keys: the old name's lines take the new name; lines already
+// keyed by the new name in those sections are stale and give way.
+bool RenameStatisticsKeys(const std::string& oldName, const std::string& newName) {
+  const std::string fileName = RecordFileName(kStatisticsFile);
+  if (!Exists(fileName)) return true;
+  std::string bytes;
+  if (!platform::ReadFileBytes(platform::ResolvePath(fileName), bytes)) {
+    platform::ShowErrorBox("Cannot open file " + fileName);
+    return false;
+  }
+  const std::vector<std::string> lines = platform::SplitLines(bytes);
+  const std::string oldKey = oldName + "=";
+  const std::string newKey = newName + "=";
+  auto startsWith = [](const std::string& line, const std::string& prefix) { return line.rfind(prefix, 0) == 0; };
+  std::vector<std::string> out;
+  size_t sectionStart = 0;
+  auto flushSection = [&](size_t end) {
+    bool renames = false;
+    for (size_t i = sectionStart; i < end; ++i) renames = renames || startsWith(lines[i], oldKey);
+    for (size_t i = sectionStart; i < end; ++i) {
+      if (renames && startsWith(lines[i], newKey)) continue;
+      out.push_back(startsWith(lines[i], oldKey) ? newKey + lines[i].substr(oldKey.size()) : lines[i]);
+    }
+  };
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!lines[i].empty() && lines[i][0] == '[') {
+      flushSection(i);
+      sectionStart = i;
+    }
+  }
+  flushSection(lines.size());
+  return RewriteDataFile(fileName, platform::JoinLinesCrLf(out));
+}
+
+bool RenameColumn(const char* file, int column, const std::string& oldName, const std::string& newName) {
+  const std::string fileName = RecordFileName(file);
+  if (!Exists(fileName)) return true;
+  return ReplaceFieldInFile(fileName, column, FixWidth(oldName, kPlayerNameLength), FixWidth(newName, kPlayerNameLength));
+}
+
+bool RenameSectionIn(const char* file, const std::string& oldName, const std::string& newName) {
+  RecordFile records(RecordFileName(file));
+  if (!records.Load()) return false;
+  if (!records.HasSection(oldName)) return true;
+  return records.RenameSection(oldName, newName) && records.Save();
+}
+
+}  // namespace
+
+StringList LoadPlayers() {
+  const platform::IniFile cfg(RecordFileName(kConfigFile));
+  StringList players;
+  for (int k = 1; k <= kMaxPlayers; ++k) {
+    const std::string name = cfg.ReadString("Users", UserKey(k), "");
+    if (!name.empty()) players.push_back(name);
+  }
+  std::sort(players.begin(), players.end());
+  return players;
+}
+
+std::string CleanPlayerName(std::string_view typed) { return TrimLeftBlanks(TrimRightBlanks(typed)); }
+
+std::string CheckPlayerName(std::string_view typed, const StringList& players, std::string_view oldName) {
+  const std::string name = CleanPlayerName(typed);
+  if (name.empty()) return "Please enter at least 1 character.";
+  if (static_cast<int>(name.size()) > kPlayerNameLength) return "A player name has at most 30 characters.";
+  for (unsigned char c : name) {
+    if (IsForbiddenInName(c)) return "A player name cannot hold the characters [ ] =, control characters or characters outside the "
+                  "Western European alphabet.";
+  }
+  const std::string old = TrimRightBlanks(oldName);
+  if (name == old) return {};
+  for (const std::string& player : players) {
+    if (!TrimRightBlanks(player).empty() && TrimRightBlanks(player) == name) return "This player name already exists.";
+  }
+  if (old.empty() && static_cast<int>(players.size()) >= kMaxPlayers) {
+    return "There can be at most 20 players. Delete a player before adding a new one.";
+  }
+  return {};
+}
+
+bool SavePlayersList(const StringList& players) {
+  StringList sorted = players;
+  std::sort(sorted.begin(), sorted.end());
+  platform::IniFile cfg(RecordFileName(kConfigFile));
+  bool written = true;
+  for (int k = 1; k <= kMaxPlayers; ++k) {
+    const size_t at = static_cast<size_t>(k - 1);
+    written = cfg.WriteString("Users", UserKey(k), at < sorted.size() ? sorted[at] : std::string()) && written;
+  }
+  return written;
+}
+
+bool StoreCurrentPlayer(const std::string& player) {
+  SetCfgField(cfg_field::kPlayer, player);
+  platform::IniFile cfg(RecordFileName(kConfigFile));
+  return cfg.WriteString("Preference", "UserDefault", player);
+}
+
+bool RenamePlayerInStatFiles(const std::string& oldPlayer, const std::string& newPlayer) {
+  const std::string oldName = CleanPlayerName(oldPlayer);
+  const std::string newName = CleanPlayerName(newPlayer);
+  if (oldName.empty() || newName.empty() || oldName == newName) return true;
+  bool renamed = RenameStatisticsKeys(oldName, newName);
+  renamed = RenameColumn(kStatLogFile, kLogPlayerColumn, oldName, newName) && renamed;
+  renamed = RenameColumn(kGameHiScoreFile, kHiScorePlayerColumn, oldName, newName) && renamed;
+  renamed = RenameSectionIn(kOverallScoreFile, oldName, newName) && renamed;
+  renamed = RenameSectionIn(kSingleGameValuesFile, oldName, newName) && renamed;
+  return renamed;
+}

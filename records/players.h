@@ -1,0 +1,41 @@
+#pragma once
+// The players: names kept in the configuration file (section "Users", keys
+// "User001" to "User020"; "Preference" "UserDefault" the current player), and
+// renaming a player across every record file that holds the name.
+#include <string>
+
+#include "foundation/text_utils.h"
+
+inline constexpr int kMaxPlayers = 20;
+inline constexpr int kPlayerNameLength = 30;
+
+// The non-empty names of "User001" to "User020", sorted.
+StringList LoadPlayers();
+
+// A typed name as it is stored: blanks at both ends removed.
+std::string CleanPlayerName(std::string_view typed);
+
+// Empty when the (cleaned) name may be added to `players`, or replace
+// `oldName` there when that is not empty; otherwise the message that refuses
+// it: an empty name, a name with "[", "]", "=", a control character or a byte
+// the code page does not define, a name longer than 30 characters, a name
+// the list already holds (trailing blanks aside, case-sensitive), or a
+// twenty-first player.
+std::string CheckPlayerName(std::string_view name, const StringList& players, std::string_view oldName = {});
+
+// Writes the list (sorted) to "User001" to "User020", empty values beyond it.
+// False when the configuration could not be written.
+bool SavePlayersList(const StringList& players);
+
+// Makes the player current: settings field 77 and "UserDefault".
+bool StoreCurrentPlayer(const std::string& player);
+
+// Renames the player in every record file that keys or lists results by
+// name: the statistics "Data\Stat.dat" (keys), the log "Data\Stat_log.dat"
+// (columns 82-111), the game hi-scores "Data\Stat_scr.dat" (the player field
+// of the entries), the overall score "DATA\STAT_GLO.DAT" and the single-game
+// values "Data\Stat_uni.dat" (the player's section). Records a stale player
+// of the new name left behind there give way to the renamed player's. Each
+// file is rewritten whole through a temporary file; a file that fails is
+// reported and the others are still renamed. False when any failed.
+bool RenamePlayerInStatFiles(const std::string& oldName, const std::string& newName);

@@ -1,0 +1,39 @@
+#pragma once
+// Small pieces the records' forms share: named controls and the hourglass
+// shown while records are rewritten.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace records_forms {
+
+inline QPushButton* NamedButton(QWidget* parent, const char* name, const char* caption) {
+  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  return button;
+}
+
+inline QLabel* NamedLabel(QWidget* parent, const char* name, const char* text) {
+  auto* label = new QLabel(QString::fromLatin1(text), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  return label;
+}
+
+// The hourglass for the object's life; nothing without a window system.
+class HourglassCursor {
+ public:
+  HourglassCursor() : shown_(qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+    if (shown_) QApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  ~HourglassCursor() {
+    if (shown_) QApplication::restoreOverrideCursor();
+  }
+  HourglassCursor(const HourglassCursor&) = delete;
+  HourglassCursor& operator=(const HourglassCursor&) = delete;
+
+ private:
+  bool shown_;
+};
+
+}  // namespace records_forms

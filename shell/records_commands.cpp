@@ -1,0 +1,115 @@
+#include "shell/records_commands.h"
+
+#include <QCheckBox>
+
+#include "catalogue/widgets/help_topics.h"
+#include "catalogue/widgets/open_game_form.h"
+#include "customisation/widgets/options_advanced_form.h"
+#include "engine/main_game.h"
+#include "engine/state_words.h"
+#include "foundation/cfg_fields.h"
+#include "foundation/cfg_record.h"
+#include "foundation/text_utils.h"
+#include "foundation/widgets/main_windows.h"
+#include "records/record_context.h"
+#include "records/single_game_values.h"
+#include "records/widgets/clear_dialogs.h"
+#include "records/widgets/players_form.h"
+#include "records/widgets/single_game_publish_form.h"
+#include "shell/game_end_hooks.h"
+#include "shell/game_flow.h"
+#include "shell/main_form.h"
+#include "view/back_buffer.h"
+#include "view/table_background.h"
+
+namespace {
+
+std::vector<std::pair<std::string, int>> GameNamesWithNumbers() {
+  StringList names;
+  MainGame().GetSortedGameNames(names);
+  std::vector<std::pair<std::string, int>> games;
+  for (const std::string& name : names) games.emplace_back(name, MainGame().GetGameNumberByName(name));
+  return games;
+}
+
+std::vector<int> StandardGames() {
+  std::vector<int> games;
+  for (const std::string& line : MainGame().gameList) {
+    const int game = StrToIntDef(TrimLeftBlanks(Copy(line, 5, 3)), -1);
+    if (game >= 0) games.push_back(game);
+  }
+  return games;
+}
+
+void RefreshWonLostMarks() {
+  if (TfrmOpenGame* chooser = frmOpenGame()) chooser->chkWonLostClick();
+}
+
+// After "Select" chose another player: the empty table, and the chooser to
+// pick the new player's game.
+void FollowNewPlayer(TfrmMain& form) {
+  DrawTableBackground(Engine().backBuffer);
+  ShowBackBuffer();
+  TfrmOpenGame* chooser = frmOpenGame();
+  if (chooser && !chooser->isVisible()) {
+    chooser->chkWonLostClick();
+    form.mnuOpenClick();
+  }
+}
+
+// A "Play this game" button: the chooser steps aside while the game is
+// switched, and comes back only when the switch did not happen.
+bool PlayGameFromRecords(int game, const std::string& name) {
+  TfrmOpenGame* chooser = frmOpenGame();
+  const bool chooserShown = chooser && chooser->isVisible();
+  if (chooserShown) chooser->hide();
+  RepaintMainWindows();
+  const bool switched = SelectCurrentGame(game, name, GetCfgField(cfg_field::kPlayer), 2, true);
+  if (!switched && chooserShown) chooser->show();
+  return switched;
+}
+
+}  // namespace
+
+void ShowSingleGameValuesDialog(TfrmMain& form) {
+  SingleGamePublishActions actions;
+  actions.gameNames = GameNamesWithNumbers;
+  actions.playGame = PlayGameFromRecords;
+  actions.showHelp = [](int context) { OpenHelp("refer", context); };
+  ShowSingleGamePublishingDialog(std::move(actions), &form);
+  RepaintMainWindows();
+}
+
+void ShowPlayersDialog(TfrmMain& form) {
+  TfrmPlayers dialog(&form);
+  PlayersActions actions;
+  actions.confirmAbandonGame = [](const std::string& question) { return ConfirmAbandonGame(question); };
+  actions.finishGame = [] { FinishGame(); };
+  actions.playerChanged = [&form] { FollowNewPlayer(form); };
+  actions.updateCaption = [&form] { form.UpdateMainCaption(); };
+  actions.repaintMainWindows = [] { RepaintMainWindows(); };
+  dialog.SetActions(std::move(actions));
+  dialog.exec();
+}
+
+void WireRecordsCommands(TfrmMain& form) {
+  QObject::connect(form.mnuPlayers, &QAction::triggered, &form, [&form] { ShowPlayersDialog(form); });
+  for (QAction* single : {form.mnuSingleGame, form.mnuPublishingSingleGame})
+    QObject::connect(single, &QAction::triggered, &form, [&form] { ShowSingleGameValuesDialog(form); });
+
+  GameEndHooks endHooks = GetGameEndHooks();
+  endHooks.singleGameValues = [](int game, const std::string& player, const std::string&, bool won) {
+    const bool counts = RecordsMayBeWritten() && MainGame().Word(state::kNewDealNumberMade) == 1;
+    CountSingleGameResult(game, player, won, counts);
+  };
+  SetGameEndHooks(std::move(endHooks));
+
+  ClearDialogHooks clearHooks;
+  clearHooks.gameNames = GameNamesWithNumbers;
+  clearHooks.standardGames = StandardGames;
+  clearHooks.repaintMainWindows = [] { RepaintMainWindows(); };
+  clearHooks.refreshWonLostMarks = RefreshWonLostMarks;
+  clearHooks.showHelp = [](int context) { OpenHelp("refer", context); };
+  SetClearDialogHooks(std::move(clearHooks));
+  TfrmOptionsAdvanced::ClearValuesDialog() = [](QWidget* owner) { ShowClearValuesDialog(owner); };
+}

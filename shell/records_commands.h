@@ -1,0 +1,12 @@
+#pragma once
+// The players, single-game and clearing windows on the main window: the
+// "Players..." and "Single Game" commands, the single-game values at the end
+// of each game, and what the clearing dialogs need of the game list and the
+// chooser.
+class TfrmMain;
+
+void WireRecordsCommands(TfrmMain& form);
+// Opens the players dialog as the "Players..." command does.
+void ShowPlayersDialog(TfrmMain& form);
+// Opens the single-game values and their publishing codes.
+void ShowSingleGameValuesDialog(TfrmMain& form);

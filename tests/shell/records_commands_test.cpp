@@ -1,0 +1,78 @@
+// The players command and the single-game values on the running program.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include "customisation/widgets/options_advanced_form.h"
+#include "foundation/cfg_fields.h"
+#include "foundation/cfg_record.h"
+#include "records/game_statistics.h"
+#include "records/single_game_values.h"
+#include "records/widgets/players_form.h"
+#include "shell/main_form.h"
+#include "tests/shell/program_fixture.h"
+
+using qbtest::ProgramTest;
+
+TEST_F(ProgramTest, OnlyGamesOfAFreshDealCountInTheSingleGameValues) {
+  const int game = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
+  form_->mnuNew->trigger();
+  const long long lost = ReadSingleGameValues(game, "Player 1").lost;
+  form_->mnuRestartGame->trigger();  // leaves the freshly dealt game
+  EXPECT_EQ(ReadSingleGameValues(game, "Player 1").lost, lost + 1);
+  form_->mnuNew->trigger();  // leaves the restarted one
+  EXPECT_EQ(ReadSingleGameValues(game, "Player 1").lost, lost + 1);
+  EXPECT_EQ(ReadGameStatistics(-1, game, "Player 1").lost, lost + 2);  // the statistics count both
+}
+
+TEST_F(ProgramTest, ThePlayersCommandSwitchesPlayerAfterRecordingTheGameLeft) {
+  ASSERT_TRUE(form_->mnuPlayers->isEnabled());
+  const int game = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
+  const long long lost = ReadGameStatistics(-1, game, "Player 1").lost;
+  // Answers the players dialog, then closes the chooser that follows a change of player.
+  bool shown = false;
+  bool chooserOpened = false;
+  QTimer answer;
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    if (auto* dialog = qobject_cast<TfrmPlayers*>(modal)) {
+      if (shown) return;
+      shown = true;
+      const auto items = dialog->lboOperatori->findItems(QStringLiteral("Player 2"), Qt::MatchExactly);
+      if (!items.isEmpty()) dialog->lboOperatori->setCurrentItem(items[0]);
+      // Clicked apart from this timer, which stays free to close the chooser.
+      QTimer::singleShot(0, dialog, [dialog] { dialog->btnOKClick(); });
+    } else {
+      chooserOpened = true;
+      modal->close();
+    }
+  });
+  answer.start();
+  form_->mnuPlayers->trigger();
+  answer.stop();
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(chooserOpened);
+  EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Player 2");
+  EXPECT_EQ(ReadGameStatistics(-1, game, "Player 1").lost, lost + 1);
+  EXPECT_TRUE(form_->windowTitle().contains(QStringLiteral("[Player 2]")));
+}
+
+TEST_F(ProgramTest, TheAdvancedOptionsOpenTheClearValuesDialog) {
+  TfrmOptionsAdvanced options(form_);
+  ASSERT_TRUE(options.btnClearValues->isEnabled());
+  QString shown;
+  QTimer::singleShot(0, [&shown] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    shown = dialog->objectName();
+    dialog->close();
+  });
+  options.btnClearValues->click();
+  EXPECT_EQ(shown, QStringLiteral("frmClearValues"));
+}
