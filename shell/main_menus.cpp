@@ -20,6 +20,7 @@
 #include "shell/game_file_commands.h"
 #include "shell/game_information_window.h"
 #include "shell/main_form.h"
+#include "shell/hi_score_commands.h"
 #include "shell/records_commands.h"
 #include "shell/tutor.h"
 #include "shell/tutor_commands.h"
@@ -201,7 +202,7 @@ void TfrmMain::BuildMenus() {
   // The windows of these commands are not part of this build.
   for (QAction* a :
        {mnuSelect, mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
-        mnuSeriesStatistics, mnuSeriesEnd, mnuGameStatistics, mnuHiScores, mnuPlayersStatistics,
+        mnuSeriesStatistics, mnuSeriesEnd, mnuGameStatistics, mnuPlayersStatistics,
         mnuAllGamesStatistics, mnuLogStatistics, mnuOverallScore, mnuPublishOvrScore,
         mnuCustomizeRules})
     MarkNotAvailable(a);
@@ -273,6 +274,7 @@ void TfrmMain::WireCommands() {
   connect(mnuHideTime, &QAction::triggered, this, [this] { ApplyShowTime(false, true); });
   connect(mnuHideScore, &QAction::triggered, this, [this] { ApplyShowScore(false, true); });
   WireRecordsCommands(*this);
+  WireHiScoreCommands(*this);
   WireCustomizeCommands(*this);
   WireCompanionCommands(*this);
   // No game at start: the game's own commands wait for the first deal.

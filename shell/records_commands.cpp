@@ -22,8 +22,6 @@
 #include "view/back_buffer.h"
 #include "view/table_background.h"
 
-namespace {
-
 std::vector<std::pair<std::string, int>> GameNamesWithNumbers() {
   StringList names;
   MainGame().GetSortedGameNames(names);
@@ -31,6 +29,8 @@ std::vector<std::pair<std::string, int>> GameNamesWithNumbers() {
   for (const std::string& name : names) games.emplace_back(name, MainGame().GetGameNumberByName(name));
   return games;
 }
+
+namespace {
 
 std::vector<int> StandardGames() {
   std::vector<int> games;

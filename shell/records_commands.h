@@ -3,7 +3,14 @@
 // "Players..." and "Single Game" commands, the single-game values at the end
 // of each game, and what the clearing dialogs need of the game list and the
 // chooser.
+#include <string>
+#include <utility>
+#include <vector>
+
 class TfrmMain;
+
+// Every game name, sorted, with its number: what the records' windows list.
+std::vector<std::pair<std::string, int>> GameNamesWithNumbers();
 
 void WireRecordsCommands(TfrmMain& form);
 // Opens the players dialog as the "Players..." command does.

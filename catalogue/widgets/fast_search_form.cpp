@@ -11,7 +11,7 @@
 
 #include "catalogue/fast_search_lists.h"
 #include "catalogue/widgets/favorites_tree.h"
-#include "catalogue/widgets/wait_cursor.h"
+#include "foundation/widgets/wait_cursor.h"
 #include "engine/main_game.h"
 #include "engine/state_words.h"
 #include "foundation/messages_delays.h"

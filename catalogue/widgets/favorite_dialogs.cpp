@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "catalogue/widgets/favorites_tree.h"
-#include "catalogue/widgets/wait_cursor.h"
+#include "foundation/widgets/wait_cursor.h"
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
 #include "foundation/messages_delays.h"

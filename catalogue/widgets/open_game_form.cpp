@@ -21,7 +21,7 @@
 #include <memory>
 
 #include "catalogue/favorites_file.h"
-#include "catalogue/widgets/wait_cursor.h"
+#include "foundation/widgets/wait_cursor.h"
 #include "engine/game_rules.h"
 #include "engine/games_dat.h"
 #include "engine/main_game.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The hourglass for the life of the object, as the catalogue's windows show
-// it while they fill their lists.
+// it while they fill their lists or read records.
 #include <QApplication>
 
 class WaitCursor {

@@ -1,0 +1,193 @@
+#include "records/widgets/hi_score_form.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "foundation/cfg_fields.h"
+#include "foundation/cfg_record.h"
+#include "foundation/text_utils.h"
+#include "foundation/widgets/sort_grid.h"
+#include "foundation/widgets/wait_cursor.h"
+#include "platform/ansi_text.h"
+#include "records/hi_score_rows.h"
+#include "records/hi_scores.h"
+#include "records/widgets/clear_dialogs.h"
+
+namespace {
+
+constexpr int kNoGame = -1;
+constexpr int kFirstDataRow = 1;
+constexpr const char* kColumnAlignment = "LLRLLLL";
+const std::vector<int> kColumnWidths{28, 170, 55, 60, 40, 75, 110};
+constexpr int kGameListWidth = 170;
+constexpr int kPictureSize = 32;
+
+QLabel* Picture(QWidget* parent, const char* name, QStyle::StandardPixmap pixmap) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setPixmap(parent->style()->standardIcon(pixmap).pixmap(kPictureSize, kPictureSize));
+  return label;
+}
+
+}  // namespace
+
+TfrmHiScore::TfrmHiScore(HiScoreFormActions actions, QWidget* owner)
+    : C_TAdvancedForm(owner), actions_(std::move(actions)) {
+  setObjectName(QStringLiteral("frmHiScore"));
+  setWindowTitle(QStringLiteral("Hi-Scores"));
+  if (!actions_.clearValues) actions_.clearValues = [](QWidget* o) { ShowClearValuesDialog(o); };
+  // The current game, or none when the store holds no valid number.
+  gameNumber = StrToIntDef(TrimLeftBlanks(GetCfgField(cfg_field::kGameNumber)), kNoGame);
+  if (gameNumber < 0) gameNumber = kNoGame;
+
+  slScores = new TSortGrid(this);
+  slScores->setObjectName(QStringLiteral("slScores"));
+  slScores->SetColCount(kHiScoreColumns);
+  slScores->SetRowCount(kHiScoreEntries + 1);
+  slScores->m_CellsAlignment = kColumnAlignment;
+  slScores->SetColWidths(kColumnWidths);
+  slScores->SetRowSelect(true);
+  slScores->verticalHeader()->hide();
+  slScores->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+  lblGame = new QLabel(QStringLiteral("&Game:"), this);
+  lblGame->setObjectName(QStringLiteral("lblGame"));
+  lsbGames = new QListWidget(this);
+  lsbGames->setObjectName(QStringLiteral("lsbGames"));
+  lsbGames->setFixedWidth(kGameListWidth);
+  lblGame->setBuddy(lsbGames);
+
+  imgScore = Picture(this, "imgScore", QStyle::SP_FileDialogInfoView);
+  imgNewScore = Picture(this, "imgNewScore", QStyle::SP_DialogYesButton);
+  imgNewScore->hide();
+
+  btnOK = new QPushButton(QStringLiteral("OK"), this);
+  btnOK->setObjectName(QStringLiteral("btnOK"));
+  btnOK->setDefault(true);
+  btnAiuto = new QPushButton(QStringLiteral("&?"), this);
+  btnAiuto->setObjectName(QStringLiteral("btnAiuto"));
+
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  mnuClearScores = PopupMenu1->addAction(QStringLiteral("Clear values..."));
+  mnuClearScores->setObjectName(QStringLiteral("mnuClearScores"));
+  mnuSepDontShow = PopupMenu1->addSeparator();
+  mnuSepDontShow->setObjectName(QStringLiteral("mnuSepDontShow"));
+  mnuDontShow = PopupMenu1->addAction(QStringLiteral("&Don't show Hi-Scores dialog box again..."));
+  mnuDontShow->setObjectName(QStringLiteral("mnuDontShow"));
+  mnuSepDontShow->setVisible(false);
+  mnuDontShow->setVisible(false);
+
+  auto* side = new QVBoxLayout;
+  side->addWidget(lblGame);
+  side->addWidget(lsbGames, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(imgScore);
+  buttons->addWidget(imgNewScore);
+  buttons->addStretch(1);
+  buttons->addWidget(btnAiuto);
+  buttons->addWidget(btnOK);
+  auto* main = new QVBoxLayout;
+  main->addWidget(slScores, 1);
+  main->addLayout(buttons);
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(main, 1);
+  layout->addLayout(side);
+  int gridWidth = 0;
+  for (int width : kColumnWidths) gridWidth += width;
+  slScores->setMinimumWidth(gridWidth + slScores->frameWidth() * 2 + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  slScores->setMinimumHeight(slScores->DefaultRowHeight() * (kHiScoreEntries + 2));
+
+  for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(slScores)}) {
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w, &QWidget::customContextMenuRequested, this,
+            [this, w](const QPoint& at) { PopupMenu1->popup(w->mapToGlobal(at)); });
+  }
+  connect(mnuClearScores, &QAction::triggered, this, &TfrmHiScore::mnuClearScoresClick);
+  connect(mnuDontShow, &QAction::triggered, this, &TfrmHiScore::mnuDontShowClick);
+  connect(lsbGames, &QListWidget::currentRowChanged, this, [this](int) { FillHiScoreGrid(); });
+  connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(btnAiuto, &QPushButton::clicked, this, [this] {
+    if (actions_.showHelp) actions_.showHelp(kHiScoreHelpContext);
+  });
+}
+
+void TfrmHiScore::ShowAsNewEntry(bool newEntry, int selectedRow) {
+  imgNewScore->setVisible(newEntry);
+  imgScore->setVisible(!newEntry);
+  mnuDontShow->setVisible(newEntry);
+  mnuSepDontShow->setVisible(newEntry);
+  selectedRow_ = IntMax(kFirstDataRow, IntMin(selectedRow, kHiScoreEntries));
+}
+
+void TfrmHiScore::showEvent(QShowEvent* e) {
+  C_TAdvancedForm::showEvent(e);
+  FillGameListBox();
+  FillHiScoreGrid();
+  slScores->SelectRow(selectedRow_);
+}
+
+void TfrmHiScore::FillGameListBox() {
+  games_ = actions_.gameNames ? actions_.gameNames() : std::vector<std::pair<std::string, int>>{};
+  const QSignalBlocker blocker(lsbGames);
+  lsbGames->clear();
+  int selected = -1;
+  for (std::size_t i = 0; i < games_.size(); ++i) {
+    lsbGames->addItem(platform::FromAnsi(TrimRightBlanks(games_[i].first)));
+    if (gameNumber != kNoGame && games_[i].second == gameNumber) selected = static_cast<int>(i);
+  }
+  lsbGames->setCurrentRow(selected);
+}
+
+int TfrmHiScore::SelectedGameNumber() const {
+  const int row = lsbGames->currentRow();
+  if (row < 0 || row >= static_cast<int>(games_.size())) return kNoGame;
+  return games_[static_cast<std::size_t>(row)].second;
+}
+
+void TfrmHiScore::FillHiScoreGrid() {
+  const int row = lsbGames->currentRow();
+  if (row < 0 || row >= static_cast<int>(games_.size())) return;
+  const WaitCursor hourglass;
+  if (!captionText.empty()) {
+    setWindowTitle(platform::FromAnsi(captionText));
+    captionText.clear();
+  } else {
+    setWindowTitle(platform::FromAnsi(HiScoreCaption(games_[static_cast<std::size_t>(row)].first)));
+    slScores->SelectRow(kFirstDataRow);
+  }
+  const int game = SelectedGameNumber();
+  const HiScoreRow& header = HiScoreHeader();
+  for (int col = 0; col < kHiScoreColumns; ++col) slScores->SetCell(col, 0, header[static_cast<std::size_t>(col)]);
+  if (game < 0) return;
+  gameNumber = game;
+  StringList list;
+  LoadHiScoreList(true, game, GetCfgField(cfg_field::kScoringMode), list);
+  for (int entry = 0; entry < kHiScoreEntries; ++entry) {
+    const std::string text = entry < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(entry)] : EmptyHiScoreEntry();
+    const HiScoreRow cells = HiScoreRowFromEntry(entry + 1, text);
+    for (int col = 0; col < kHiScoreColumns; ++col) slScores->SetCell(col, entry + 1, cells[static_cast<std::size_t>(col)]);
+  }
+}
+
+void TfrmHiScore::mnuClearScoresClick() {
+  actions_.clearValues(this);
+  FillHiScoreGrid();
+}
+
+void TfrmHiScore::mnuDontShowClick() { SetConfirmEnterHiScoresOff(); }
+
+void ShowHiScoreDialog(HiScoreFormActions actions, int game, QWidget* owner) {
+  auto repaint = actions.repaintMainWindows;
+  TfrmHiScore dialog(std::move(actions), owner);
+  if (game >= 0) dialog.gameNumber = game;
+  dialog.ShowAsNewEntry(false);
+  dialog.exec();
+  if (repaint) repaint();
+}
