@@ -191,6 +191,7 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
        }},
       {"mnuNewsletter", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmNews")); }},
       {"mnuPlayers", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmPlayers")); }},
+      {"mnuHiScores", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmHiScore")); }},
       {"mnuSingleGame",
        [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmStatInternetSingleGame")); }},
       {"mnuPublishingSingleGame",
