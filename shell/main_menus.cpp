@@ -21,6 +21,7 @@
 #include "shell/game_information_window.h"
 #include "shell/main_form.h"
 #include "shell/records_commands.h"
+#include "shell/select_number_command.h"
 #include "shell/tutor.h"
 #include "shell/tutor_commands.h"
 
@@ -200,7 +201,7 @@ void TfrmMain::BuildMenus() {
 
   // The windows of these commands are not part of this build.
   for (QAction* a :
-       {mnuSelect, mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
+       {mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
         mnuSeriesStatistics, mnuSeriesEnd, mnuGameStatistics, mnuHiScores, mnuPlayersStatistics,
         mnuAllGamesStatistics, mnuLogStatistics, mnuOverallScore, mnuPublishOvrScore,
         mnuCustomizeRules})
@@ -225,6 +226,7 @@ void TfrmMain::BuildMenus() {
 
 void TfrmMain::WireCommands() {
   WireCatalogueCommands(*this);
+  WireSelectNumberCommand(*this);
   connect(mnuNew, &QAction::triggered, this, &TfrmMain::mnuNewClick);
   connect(mnuOpen, &QAction::triggered, this, &TfrmMain::mnuOpenClick);
   connect(mnuRestartGame, &QAction::triggered, this, &TfrmMain::mnuRestartGameClick);
