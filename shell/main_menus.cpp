@@ -19,9 +19,10 @@
 #include "shell/customize_command.h"
 #include "shell/game_file_commands.h"
 #include "shell/game_information_window.h"
-#include "shell/main_form.h"
 #include "shell/hi_score_commands.h"
+#include "shell/main_form.h"
 #include "shell/records_commands.h"
+#include "shell/select_number_command.h"
 #include "shell/tutor.h"
 #include "shell/tutor_commands.h"
 
@@ -201,7 +202,7 @@ void TfrmMain::BuildMenus() {
 
   // The windows of these commands are not part of this build.
   for (QAction* a :
-       {mnuSelect, mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
+       {mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
         mnuSeriesStatistics, mnuSeriesEnd, mnuGameStatistics, mnuPlayersStatistics,
         mnuAllGamesStatistics, mnuLogStatistics, mnuOverallScore, mnuPublishOvrScore,
         mnuCustomizeRules})
@@ -226,6 +227,7 @@ void TfrmMain::BuildMenus() {
 
 void TfrmMain::WireCommands() {
   WireCatalogueCommands(*this);
+  WireSelectNumberCommand(*this);
   connect(mnuNew, &QAction::triggered, this, &TfrmMain::mnuNewClick);
   connect(mnuOpen, &QAction::triggered, this, &TfrmMain::mnuOpenClick);
   connect(mnuRestartGame, &QAction::triggered, this, &TfrmMain::mnuRestartGameClick);

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -22,6 +23,7 @@
 #include "catalogue/recent_lists.h"
 #include "catalogue/widgets/fast_search_form.h"
 #include "catalogue/widgets/favorite_dialogs.h"
+#include "catalogue/widgets/select_game_number_form.h"
 #include "engine/drag_drop.h"
 #include "engine/main_game.h"
 #include "engine/state_words.h"
@@ -190,6 +192,18 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
          EXPECT_EQ(messages_.Requests().back().text, "Exit Quillbay 2001?");
        }},
       {"mnuNewsletter", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmNews")); }},
+      {"mnuSelect",
+       [&](QAction* a) {
+         // "42" typed on the first page deals that deal of the chosen game.
+         QTimer::singleShot(0, [] {
+           auto* dialog = dynamic_cast<TfrmSelectGameNumber*>(QApplication::activeModalWidget());
+           ASSERT_NE(dialog, nullptr);
+           dialog->cboNumbers->setEditText(QStringLiteral("42"));
+           dialog->btnOk->click();
+         });
+         a->trigger();
+         EXPECT_EQ(Deal(), "0000000000042");
+       }},
       {"mnuPlayers", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmPlayers")); }},
       {"mnuHiScores", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmHiScore")); }},
       {"mnuSingleGame",

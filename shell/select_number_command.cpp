@@ -1,0 +1,34 @@
+#include "shell/select_number_command.h"
+
+#include "catalogue/widgets/select_game_number_form.h"
+#include "foundation/cfg_fields.h"
+#include "foundation/cfg_record.h"
+#include "foundation/widgets/main_windows.h"
+#include "shell/game_flow.h"
+#include "shell/main_form.h"
+
+namespace {
+
+constexpr int kDealFromSettings = 1;  // deal mode of SelectCurrentGame: the settings' deal number
+constexpr bool kSaveChoice = true;
+
+void PlayChosenDeal(int game, const std::string& name, const std::string& deal) {
+  if (!ConfirmAbandonGame()) return;
+  if (FinishGame()) return;
+  SetCfgField(cfg_field::kDealNumber, deal);
+  SelectCurrentGame(game, name, TrimRightBlanks(GetCfgField(cfg_field::kPlayer)), kDealFromSettings, kSaveChoice);
+}
+
+void ShowSelectGameNumber(TfrmMain& form) {
+  SelectGameNumberHooks hooks;
+  hooks.playDeal = PlayChosenDeal;
+  TfrmSelectGameNumber dialog(hooks, &form);
+  dialog.exec();
+  RepaintMainWindows();
+}
+
+}  // namespace
+
+void WireSelectNumberCommand(TfrmMain& form) {
+  QObject::connect(form.mnuSelect, &QAction::triggered, &form, [&form] { ShowSelectGameNumber(form); });
+}
