@@ -1,7 +1,9 @@
 #include "shell/game_information_window.h"
 
 #include "catalogue/chooser_catalogue.h"
-#include "catalogue/rules_page.h"
+#include "engine/custom_games.h"
+#include "engine/game_rules.h"
+#include "engine/games_dat.h"
 #include "engine/rule_words.h"
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
@@ -11,8 +13,19 @@
 
 namespace {
 
-int RuleWord(const RuleWords& words, int rule) {
-  return rule < static_cast<int>(words.size()) ? words[static_cast<size_t>(rule)] : 0;
+struct Chance {
+  int one = 0, in = 0;
+};
+
+// Only the two words it shows, read from the game data; a customised game
+// has the chance of the game it is made from.
+Chance ChanceOfWinning(int game) {
+  int base = game;
+  std::string overrideText;
+  if (game < 0 || (game >= gamesdat::kLowestCustomGame && !GetCustomGameBase(game, base, overrideText))) return {};
+  const std::vector<int> values = ReadGameRuleValues(base, {rule::kWinsAbout, rule::kWinsIn});
+  if (values.size() != 2 || values[0] == -99 || values[1] == -99) return {};
+  return {values[0], values[1]};
 }
 
 }  // namespace
@@ -20,9 +33,9 @@ int RuleWord(const RuleWords& words, int rule) {
 void ShowGameInformationWindow(QWidget* owner) {
   const int game = StrToIntDef(TrimRightBlanks(GetCfgField(cfg_field::kGameNumber)), -1);
   const std::string player = TrimRightBlanks(GetCfgField(cfg_field::kPlayer));
-  const RuleWords words = game >= 0 ? ReadAllRuleWords(game) : RuleWords{};
+  const Chance chance = ChanceOfWinning(game);
   GameInformation info = GatherGameInformation(game, player, LoadPlayerNames(), GetCfgField(cfg_field::kScoringMode),
-                                               RuleWord(words, rule::kWinsAbout), RuleWord(words, rule::kWinsIn));
+                                               chance.one, chance.in);
   const std::string gameName = game >= 0 ? TrimRightBlanks(GetCfgField(cfg_field::kGameName)) : std::string();
   TfrmAboutGame dialog(gameName, player, info, owner);
   dialog.exec();
