@@ -20,6 +20,7 @@
 #include "shell/game_file_commands.h"
 #include "shell/game_information_window.h"
 #include "shell/hi_score_commands.h"
+#include "shell/log_statistics_command.h"
 #include "shell/main_form.h"
 #include "shell/records_commands.h"
 #include "shell/select_number_command.h"
@@ -204,7 +205,7 @@ void TfrmMain::BuildMenus() {
   for (QAction* a :
        {mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
         mnuSeriesStatistics, mnuSeriesEnd, mnuGameStatistics, mnuPlayersStatistics,
-        mnuAllGamesStatistics, mnuLogStatistics, mnuOverallScore, mnuPublishOvrScore,
+        mnuAllGamesStatistics, mnuOverallScore, mnuPublishOvrScore,
         mnuCustomizeRules})
     MarkNotAvailable(a);
   const std::pair<QAction*, GameFileCommand> fileCommands[] = {
@@ -277,6 +278,7 @@ void TfrmMain::WireCommands() {
   connect(mnuHideScore, &QAction::triggered, this, [this] { ApplyShowScore(false, true); });
   WireRecordsCommands(*this);
   WireHiScoreCommands(*this);
+  WireLogStatisticsCommand(*this);
   WireCustomizeCommands(*this);
   WireCompanionCommands(*this);
   // No game at start: the game's own commands wait for the first deal.

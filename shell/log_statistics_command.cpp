@@ -1,0 +1,90 @@
+#include "shell/log_statistics_command.h"
+
+#include <QAction>
+
+#include "catalogue/widgets/help_topics.h"
+#include "catalogue/widgets/open_game_form.h"
+#include "engine/main_game.h"
+#include "engine/state_words.h"
+#include "foundation/cfg_fields.h"
+#include "foundation/cfg_record.h"
+#include "foundation/messages_delays.h"
+#include "foundation/widgets/main_windows.h"
+#include "records/players.h"
+#include "records/widgets/game_won_form.h"
+#include "records/widgets/statis_log_form.h"
+#include "shell/game_flow.h"
+#include "shell/main_form.h"
+
+namespace {
+
+constexpr const char* kStatisticsDisabledText =
+    "The Statistics are disabled. To enable the Statistics, change the value in the \"Customize\" dialog box.";
+constexpr int kStatisticsOff = 1;
+constexpr int kDealFromSettings = 1;  // deal mode of SelectCurrentGame: the settings' deal number
+constexpr bool kSaveChoice = true;
+
+// A window put out of sight while the player is asked to leave the game.
+class OutOfSight {
+ public:
+  explicit OutOfSight(QWidget* window) : window_(window), wasShown_(window && window->isVisible()) {
+    if (wasShown_) window_->hide();
+  }
+  void Restore() const {
+    if (wasShown_) window_->show();
+  }
+  void Close() const {
+    if (wasShown_) window_->close();
+  }
+
+ private:
+  QWidget* window_;
+  bool wasShown_;
+};
+
+// The chooser and the game-won dialog go out of sight while the player is
+// asked; a game started closes them, the running game kept brings them back.
+bool PlayLoggedDeal(int game, const std::string& name, const std::string& deal) {
+  const OutOfSight chooser(frmOpenGame());
+  const OutOfSight gameWon(frmGameWon());
+  RepaintMainWindows();
+  if (!ConfirmAbandonGame()) {
+    chooser.Restore();
+    gameWon.Restore();
+    RepaintMainWindows();
+    return false;
+  }
+  if (!FinishGame()) {
+    SetCfgField(cfg_field::kDealNumber, deal);
+    SelectCurrentGame(game, name, TrimRightBlanks(GetCfgField(cfg_field::kPlayer)), kDealFromSettings, kSaveChoice);
+  }
+  chooser.Close();
+  gameWon.Close();
+  return true;
+}
+
+StringList SortedGameNames() {
+  StringList names;
+  MainGame().GetSortedGameNames(names);
+  return names;
+}
+
+}  // namespace
+
+bool ShowLogStatisticsWindow(QWidget* callingForm, QWidget* owner) {
+  if (MainGame().Word(state::kStatisticsDisabled) == kStatisticsOff) {
+    ShowInfo(kStatisticsDisabledText);
+    return false;
+  }
+  StatisLogActions actions;
+  actions.gameNumberOf = [](const std::string& name) { return MainGame().GetGameNumberByName(name); };
+  actions.playDeal = PlayLoggedDeal;
+  actions.showHelp = [](int context) { OpenHelp("refer", context); };
+  actions.repaintMainWindows = [] { RepaintMainWindows(); };
+  return ShowLogStatistics(std::move(actions), LoadPlayers(), SortedGameNames(), callingForm, owner);
+}
+
+void WireLogStatisticsCommand(TfrmMain& form) {
+  QObject::connect(form.mnuLogStatistics, &QAction::triggered, &form,
+                   [&form] { ShowLogStatisticsWindow(nullptr, &form); });
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The log viewer on the main window: the "Log statistics..." command and the
+// other openers of the log (the deal-number selector).
+class QWidget;
+class TfrmMain;
+
+void WireLogStatisticsCommand(TfrmMain& form);
+// Every player and every game listed; `callingForm` (may be null) is hidden
+// while a game is played from the log. True when a game was started from it.
+bool ShowLogStatisticsWindow(QWidget* callingForm, QWidget* owner);
