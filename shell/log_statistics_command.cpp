@@ -12,7 +12,6 @@
 #include "foundation/widgets/main_windows.h"
 #include "records/players.h"
 #include "records/widgets/game_won_form.h"
-#include "records/widgets/statis_log_form.h"
 #include "shell/game_flow.h"
 #include "shell/main_form.h"
 
@@ -71,17 +70,21 @@ StringList SortedGameNames() {
 
 }  // namespace
 
-bool ShowLogStatisticsWindow(QWidget* callingForm, QWidget* owner) {
-  if (MainGame().Word(state::kStatisticsDisabled) == kStatisticsOff) {
-    ShowInfo(kStatisticsDisabledText);
-    return false;
-  }
+StatisLogActions MainWindowLogActions() {
   StatisLogActions actions;
   actions.gameNumberOf = [](const std::string& name) { return MainGame().GetGameNumberByName(name); };
   actions.playDeal = PlayLoggedDeal;
   actions.showHelp = [](int context) { OpenHelp("refer", context); };
   actions.repaintMainWindows = [] { RepaintMainWindows(); };
-  return ShowLogStatistics(std::move(actions), LoadPlayers(), SortedGameNames(), callingForm, owner);
+  return actions;
+}
+
+bool ShowLogStatisticsWindow(QWidget* callingForm, QWidget* owner) {
+  if (MainGame().Word(state::kStatisticsDisabled) == kStatisticsOff) {
+    ShowInfo(kStatisticsDisabledText);
+    return false;
+  }
+  return ShowLogStatistics(MainWindowLogActions(), LoadPlayers(), SortedGameNames(), callingForm, owner);
 }
 
 void WireLogStatisticsCommand(TfrmMain& form) {

@@ -1,8 +1,14 @@
 #pragma once
 // The log viewer on the main window: the "Log statistics..." command and the
 // other openers of the log (the deal-number selector).
+#include "records/widgets/statis_log_form.h"
+
 class QWidget;
 class TfrmMain;
+
+// What the viewer needs of the main window: the game list, leaving the
+// running game and dealing a logged deal, help and repainting.
+StatisLogActions MainWindowLogActions();
 
 void WireLogStatisticsCommand(TfrmMain& form);
 // Every player and every game listed; `callingForm` (may be null) is hidden

@@ -103,9 +103,6 @@ TfrmStatisLog::TfrmStatisLog(StatisLogActions actions, QWidget* owner)
   connect(cboPlayers, &QComboBox::currentIndexChanged, this, [this] { FillLogGrid(); });
   connect(cboGames, &QComboBox::currentIndexChanged, this, [this] { FillLogGrid(); });
   connect(stgLog->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { stgLogSelectCell(); });
-  connect(stgLog, &QAbstractItemView::doubleClicked, this, [this] {
-    if (btnPlay->isEnabled()) btnPlayClick();
-  });
   connect(btnPlay, &QPushButton::clicked, this, &TfrmStatisLog::btnPlayClick);
   connect(btnOK, &QPushButton::clicked, this, &QDialog::reject);
   connect(btnAiuto, &QPushButton::clicked, this, [this] {

@@ -20,6 +20,7 @@
 #include "records/stat_log.h"
 #include "records/widgets/stat_log_grid.h"
 #include "records/widgets/statis_log_form.h"
+#include "shell/game_flow.h"
 #include "shell/main_form.h"
 #include "tests/shell/program_fixture.h"
 
@@ -58,13 +59,22 @@ class LogStatisticsTest : public qbtest::ProgramTest {
 
 TEST_F(LogStatisticsTest, PlayFromTheMenuDealsTheLoggedDeal) {
   ASSERT_TRUE(form_->mnuLogStatistics->isEnabled());
-  QString shown;
-  PlayNewestLineWhenShown(&shown);
-  form_->mnuLogStatistics->trigger();
-  EXPECT_EQ(shown, QStringLiteral("frmStatisLog"));
-  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "1");
-  EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), kLoggedDeal);
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  // From a game in progress, then with no current game at all.
+  for (const bool gameInProgress : {true, false}) {
+    SCOPED_TRACE(gameInProgress);
+    if (!gameInProgress) {
+      ClearCurrentGame();
+      SetCfgField(cfg_field::kDealNumber, "");
+    }
+    QString shown;
+    PlayNewestLineWhenShown(&shown);
+    form_->mnuLogStatistics->trigger();
+    EXPECT_EQ(shown, QStringLiteral("frmStatisLog"));
+    EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "1");
+    EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), kLoggedDeal);
+    EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
 }
 
 TEST_F(LogStatisticsTest, PlayFromTheSelectorsLogClosesTheSelectorToo) {

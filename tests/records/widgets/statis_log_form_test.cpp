@@ -139,6 +139,12 @@ TEST_F(StatisLogFormTest, FiltersByPlayerAndGame) {
     // Play only while a line is shown.
     EXPECT_EQ(form.btnPlay->isEnabled(), !c.games.front().empty());
   }
+  // No row current: nothing to play, and nothing is read at row -1.
+  form.stgLog->setCurrentIndex(QModelIndex());
+  EXPECT_EQ(form.stgLog->CurrentRow(), -1);
+  EXPECT_FALSE(form.btnPlay->isEnabled());
+  form.btnPlayClick();
+  EXPECT_TRUE(played_.empty());
 }
 
 TEST_F(StatisLogFormTest, AMissingLogShowsOneEmptyRow) {
