@@ -11,6 +11,7 @@
 #include "foundation/messages_delays.h"
 #include "foundation/widgets/main_windows.h"
 #include "records/players.h"
+#include "records/widgets/form_parts.h"
 #include "records/widgets/game_won_form.h"
 #include "shell/game_flow.h"
 #include "shell/main_form.h"
@@ -23,17 +24,22 @@ constexpr int kStatisticsOff = 1;
 constexpr int kDealFromSettings = 1;  // deal mode of SelectCurrentGame: the settings' deal number
 constexpr bool kSaveChoice = true;
 
-// A window put out of sight while the player is asked to leave the game.
+// A window put out of sight while the player is asked to leave the game; a
+// modal chooser stays in its run, to come back when the game is kept.
 class OutOfSight {
  public:
   explicit OutOfSight(QWidget* window) : window_(window), wasShown_(window && window->isVisible()) {
-    if (wasShown_) window_->hide();
+    if (wasShown_) records_forms::SetShownKeepingModalRun(window_, false);
   }
   void Restore() const {
-    if (wasShown_) window_->show();
+    if (wasShown_) records_forms::SetShownKeepingModalRun(window_, true);
   }
+  // Shown again first: a dialog hidden behind its back would not end its
+  // modal run on closing. Nothing is painted in between.
   void Close() const {
-    if (wasShown_) window_->close();
+    if (!wasShown_) return;
+    records_forms::SetShownKeepingModalRun(window_, true);
+    window_->close();
   }
 
  private:

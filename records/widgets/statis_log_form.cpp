@@ -167,11 +167,16 @@ bool TfrmStatisLog::Run() {
     const PendingPlay play = *pendingPlay_;
     pendingPlay_.reset();
     const bool callerShown = callingForm_ && callingForm_->isVisible();
-    if (callerShown) callingForm_->hide();
+    if (callerShown) records_forms::SetShownKeepingModalRun(callingForm_, false);
     if (actions_.repaintMainWindows) actions_.repaintMainWindows();
-    if (actions_.playDeal && actions_.playDeal(play.game, play.name, play.deal)) return true;
+    if (actions_.playDeal && actions_.playDeal(play.game, play.name, play.deal)) {
+      // Visible again for its opener to close: a dialog hidden behind its
+      // back would not end its modal run. Nothing is painted in between.
+      if (callerShown) records_forms::SetShownKeepingModalRun(callingForm_, true);
+      return true;
+    }
     // The running game stays: everything comes back as it was.
-    if (callerShown) callingForm_->show();
+    if (callerShown) records_forms::SetShownKeepingModalRun(callingForm_, true);
     if (actions_.repaintMainWindows) actions_.repaintMainWindows();
     closeFlag_ = false;
     exec();

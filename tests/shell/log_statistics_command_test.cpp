@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "catalogue/widgets/open_game_form.h"
 #include "catalogue/widgets/select_game_number_form.h"
 #include "engine/main_game.h"
 #include "engine/state_words.h"
@@ -21,6 +22,7 @@
 #include "records/widgets/stat_log_grid.h"
 #include "records/widgets/statis_log_form.h"
 #include "shell/game_flow.h"
+#include "shell/log_statistics_command.h"
 #include "shell/main_form.h"
 #include "tests/shell/program_fixture.h"
 
@@ -90,6 +92,22 @@ TEST_F(LogStatisticsTest, PlayFromTheSelectorsLogClosesTheSelectorToo) {
   form_->mnuSelect->trigger();
   EXPECT_TRUE(selectorShown);
   EXPECT_EQ(shown, QStringLiteral("frmStatisLog"));
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "1");
+  EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), kLoggedDeal);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(LogStatisticsTest, PlayOverTheChooserClosesTheChooser) {
+  QString shown;
+  bool chooserGoneAfterPlay = false;
+  qbtest::WhenChooserShows([&](TfrmOpenGame& chooser) {
+    PlayNewestLineWhenShown(&shown);
+    ShowLogStatisticsWindow(nullptr, form_);
+    chooserGoneAfterPlay = GetCfgField(cfg_field::kDealNumber) == kLoggedDeal && !chooser.isVisible();
+  });
+  form_->mnuOpen->trigger();  // returns once the chooser's run has ended
+  EXPECT_EQ(shown, QStringLiteral("frmStatisLog"));
+  EXPECT_TRUE(chooserGoneAfterPlay);
   EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "1");
   EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), kLoggedDeal);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -190,14 +190,20 @@ TEST_F(StatisLogFormTest, HeaderClicksSortByValue) {
 }
 
 TEST_F(StatisLogFormTest, PlayStartsTheDealOfTheLineAndClosesTheCaller) {
+  // The caller is itself a modal dialog, which closes on the close flag.
   QDialog caller;
-  caller.show();
   TfrmStatisLog form(actions_);
   form.SetCallingForm(&caller);
   bool callerHiddenDuringPlay = false;
+  bool closeFlag = false;
   onPlay_ = [&] { callerHiddenDuringPlay = !caller.isVisible() && !form.isVisible(); };
-  PlayDealOf(form, "0000000012345");
-  EXPECT_TRUE(form.Run());
+  QTimer::singleShot(0, &caller, [&] {
+    PlayDealOf(form, "0000000012345");
+    closeFlag = form.Run();
+    if (closeFlag) caller.accept();
+  });
+  EXPECT_EQ(caller.exec(), QDialog::Accepted);  // its run ends: nothing hangs
+  EXPECT_TRUE(closeFlag);
   EXPECT_EQ(played_, (std::vector<PlayedDeal>{{12, "Freecell", "0000000012345"}}));
   EXPECT_TRUE(callerHiddenDuringPlay);
   EXPECT_TRUE(form.CloseFlag());
@@ -205,13 +211,15 @@ TEST_F(StatisLogFormTest, PlayStartsTheDealOfTheLineAndClosesTheCaller) {
 }
 
 TEST_F(StatisLogFormTest, KeepingTheRunningGameBringsEverythingBack) {
+  // The caller is itself a modal dialog, as the deal-number selector is.
   QDialog caller;
-  caller.show();
   TfrmStatisLog form(actions_);
   form.SetCallingForm(&caller);
   playerLeavesTheGame_ = false;
-  bool shownAgain = false;
+  bool callerHidden = false, shownAgain = false, callerStillModal = false;
+  bool viewerClosedFlag = true;
   onPlay_ = [&] {
+    callerHidden = !caller.isVisible();
     // The viewer's next modal run: it is back, as the caller is, on the same line.
     QTimer::singleShot(0, &form, [&] {
       shownAgain = form.isVisible() && caller.isVisible() &&
@@ -219,10 +227,21 @@ TEST_F(StatisLogFormTest, KeepingTheRunningGameBringsEverythingBack) {
       form.btnOK->click();
     });
   };
-  PlayDealOf(form, "1234567890123");
-  EXPECT_FALSE(form.Run());
+  QTimer::singleShot(0, &caller, [&] {
+    PlayDealOf(form, "1234567890123");
+    viewerClosedFlag = form.Run();
+    // Fires only while the caller's own run goes on.
+    QTimer::singleShot(0, &caller, [&] {
+      callerStillModal = caller.isVisible();
+      caller.accept();
+    });
+  });
+  caller.exec();
   EXPECT_EQ(played_, (std::vector<PlayedDeal>{{41, "Klondike by Threes", "1234567890123"}}));
+  EXPECT_TRUE(callerHidden);
   EXPECT_TRUE(shownAgain);
+  EXPECT_TRUE(callerStillModal);
+  EXPECT_FALSE(viewerClosedFlag);
   EXPECT_FALSE(form.CloseFlag());
 }
 
