@@ -79,10 +79,12 @@ class GameDeletion : public ::testing::Test {
                                    {2, 8002, "Night Yukon"},
                                    {1, 0, "Klondike"}}) +
                      "[Autoplay]\r\nCust_8000=N\r\nCust_8001=N\r\nCust_8002=Y\r\n"
-                     "[Last Played Games]\r\nGame001=8001\r\nGame002=0003\r\nGame003=8002\r\n");
+                     "[Last Played Games]\r\nGame001=8001\r\nGame002=0003\r\nGame003=8001\r\nGame004=8002\r\n");
     data().Write("Stat.dat", "[Version]\r\nVersion=0300\r\n\r\n" + StatisticsSection(3, {"Player 1"}) +
                                  StatisticsSection(kDeleted, {"Player 1", "Player 2"}) +
-                                 StatisticsSection(8002, {"Player 2"}));
+                                 StatisticsSection(8002, {"Player 2"}) +
+                                 // A damaged file may hold a game twice.
+                                 StatisticsSection(kDeleted, {"Player 3"}));
     data().Write("Stat_scr.dat", "[Version]\r\nVersion=0300\r\n\r\n" + HiScoreSection(kDeleted, {"01", "02"}) +
                                      HiScoreSection(3, {"01"}) + HiScoreSection(8002, {"01", "02"}));
     data().Write("Stat_log.dat", LogLine(3, "Player 1") + LogLine(kDeleted, "Player 1") + LogLine(8002, "Player 2") +
@@ -120,7 +122,7 @@ TEST_F(GameDeletion, EveryTraceOfTheGameGoesAndOtherGamesKeepTheirs) {
   EXPECT_EQ(Cfg("Autoplay", "Cust_8000"), "N");
   EXPECT_EQ(Cfg("Autoplay", "Cust_8002"), "Y");
   const StringList lastPlayed = ReadRecentList(kLastPlayedGamesSection);
-  EXPECT_EQ(StringList(lastPlayed.begin(), lastPlayed.begin() + 3), (StringList{"0003", "8002", ""}));
+  EXPECT_EQ(StringList(lastPlayed.begin(), lastPlayed.begin() + 4), (StringList{"0003", "8002", "", ""}));
 
   EXPECT_EQ(Stored("Stat.dat"), "[Version]\r\nVersion=0300\r\n\r\n" + StatisticsSection(3, {"Player 1"}) +
                                     StatisticsSection(8002, {"Player 2"}));
@@ -132,6 +134,20 @@ TEST_F(GameDeletion, EveryTraceOfTheGameGoesAndOtherGamesKeepTheirs) {
   EXPECT_EQ(GetCfgField(cfg_field::kGamesWonThisRun), "0000");
   EXPECT_EQ(GetCfgField(cfg_field::kGamesLostThisRun), "0000");
 
+}
+
+TEST_F(GameDeletion, MissingFilesAreSkippedAndNoneIsMade) {
+  for (const char* name : {"GAM_CUST.DAT", "Stat.dat", "Stat_scr.dat", "Stat_log.dat"})
+    ASSERT_TRUE(QFile::remove(data().Path() + "/" + name)) << name;
+  const GameTraceRemoval removal = RemoveCustomGameTraces(kDeleted);
+  EXPECT_TRUE(removal.gameRemoved) << removal.error;
+  EXPECT_TRUE(removal.uncleaned.empty());
+  for (const char* name : {"GAM_CUST.DAT", "Stat.dat", "Stat_scr.dat", "Stat_log.dat"})
+    EXPECT_FALSE(QFile::exists(data().Path() + "/" + name)) << name;
+  // The traces in the settings go all the same.
+  EXPECT_EQ(ReadFavoriteEntries().size(), 4u);
+  EXPECT_EQ(Cfg("Autoplay", "Cust_8001"), "(none)");
+  EXPECT_EQ(ReadRecentList(kLastPlayedGamesSection)[0], "0003");
 }
 
 TEST_F(GameDeletion, ARecordThatCannotBeReadLeavesEverythingElseAlone) {

@@ -9,9 +9,13 @@
 #include <QMenu>
 
 #include "catalogue/chooser_catalogue.h"
+#include "catalogue/fast_search_lists.h"
 #include "catalogue/favorites_file.h"
+#include "catalogue/widgets/fast_search_form.h"
 #include "catalogue/widgets/open_game_form.h"
 #include "engine/custom_games.h"
+#include "engine/main_game.h"
+#include "engine/state_words.h"
 #include "platform/ini_file.h"
 #include "shell/catalogue_commands.h"
 #include "shell/comment_files.h"
@@ -57,6 +61,12 @@ class DeleteGameTest : public ProgramTest {
       if (a != form_->mnuAddFavorites && a != form_->mnuOrganizeFavorite && a != form_->mnuSepFavorites)
         captions.push_back(a->text().toStdString());
     return captions;
+  }
+  static std::vector<std::string> FastSearchNames() {
+    std::vector<std::string> names;
+    const QTreeWidget* tree = frmFastSearch()->trvFastSearch;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) names.push_back(tree->topLevelItem(i)->text(0).toStdString());
+    return names;
   }
   const std::string& LastQuestion() const { return messages_.Requests().back().text; }
 };
@@ -140,13 +150,18 @@ TEST_F(DeleteGameTest, AGameOffTheTableIsAskedAboutByNameWhateverTheSource) {
     EXPECT_EQ(LastQuestion(), customisedQuestion) << c.what;
     EXPECT_EQ(CurrentGame(), c.onTable) << c.what;
   }
-  // Deleting a game that is not on the table leaves the table's game playing.
+  // Deleting a game that is not on the table leaves the table's game
+  // playing; the fast search, showing the customised games, loses it.
   Play(0, "Klondike (draw one)");
+  MainGame().SetWord(state::kFastSearchType, kFastSearchCustomized);
+  RefreshFastSearch();
+  ASSERT_EQ(FastSearchNames(), (std::vector<std::string>{"Evening Klondike", "Morning Klondike"}));
   messages_.Answer(platform::kResultYes);
   EXPECT_TRUE(DeleteGame(kMorning, kDeleteFromCustomiser, "Morning Klondike"));
   EXPECT_EQ(CurrentGame(), 0);
   EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_EQ(GetCustomGameName(kMorning), "");
+  EXPECT_EQ(FastSearchNames(), std::vector<std::string>{"Evening Klondike"});
 }
 
 TEST_F(DeleteGameTest, ARecordThatCannotBeRemovedIsReportedAndTheGameStays) {
