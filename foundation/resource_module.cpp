@@ -10,6 +10,7 @@
 #include <map>
 
 #include "foundation/cfg_record.h"
+#include "foundation/pixel_picture.h"
 #include "foundation/sound_effect_player.h"
 #include "platform/ansi_text.h"
 #include "platform/halt.h"
@@ -143,7 +144,10 @@ bool LoadResourceBitmap(QImage& bitmap, std::string_view name) {
     bitmap = *known;  // shared until the caller changes its copy
     return true;
   }
-  bitmap = QImage(path);
+  // Qt's resource system hands out the bytes uncompressed, whether or not the
+  // library packed them.
+  const QByteArray bytes = QResource(path).uncompressedData();
+  bitmap = IsPixelPicture(bytes) ? DecodePixelPicture(bytes) : QImage::fromData(bytes);
   if (bitmap.isNull()) return false;
   // One pixel format for every caller: opaque pictures as RGB32, the others
   // premultiplied for fast drawing.
