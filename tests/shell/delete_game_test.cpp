@@ -17,6 +17,7 @@
 #include "engine/main_game.h"
 #include "engine/state_words.h"
 #include "platform/ini_file.h"
+#include "shell/bookmark_file.h"
 #include "shell/catalogue_commands.h"
 #include "shell/comment_files.h"
 #include "shell/delete_game.h"
@@ -75,6 +76,9 @@ TEST_F(DeleteGameTest, DeletingTheGameOnTheTableFromTheChooserLeavesTheTableEmpt
   Play(kMorning, "Morning Klondike");
   HoldAs(1, kMorning);
   HoldAs(2, 0);
+  ASSERT_TRUE(WriteBookmark(CaptureSavedGame(0)));
+  const QString bookmark = platform::ResolvePath(BookmarkFileName());
+  ASSERT_TRUE(QFile::exists(bookmark));
   RtfDocument notes;
   notes.paragraphs.push_back({RtfRun{QStringLiteral("Deal 42 came out")}});
   ASSERT_TRUE(SaveComments("Morning Klondike", notes));
@@ -103,6 +107,8 @@ TEST_F(DeleteGameTest, DeletingTheGameOnTheTableFromTheChooserLeavesTheTableEmpt
   EXPECT_EQ(GetCustomGameName(8000), "Evening Klondike");
   // Its held game and notes go; another game's stay.
   EXPECT_FALSE(Exists(HeldGameFileName(1)));
+  EXPECT_FALSE(QFile::exists(bookmark));
+  EXPECT_EQ(BookmarkFileName(), "");
   EXPECT_TRUE(Exists(HeldGameFileName(2)));
   EXPECT_FALSE(CommentsExist("Morning Klondike"));
   EXPECT_TRUE(CommentsExist("Klondike"));
