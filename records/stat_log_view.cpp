@@ -61,8 +61,7 @@ StatLogLines::StatLogLines(std::string bytes) : bytes_(std::move(bytes)) {
   while (start < bytes_.size()) {
     size_t end = bytes_.find_first_of("\r\n", start);
     if (end == std::string::npos) end = bytes_.size();
-    if (end > start)
-      lines_.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end - start)});
+    if (end > start) lines_.push_back({start, end - start});
     start = end + 1;
   }
 }

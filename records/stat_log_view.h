@@ -4,7 +4,7 @@
 // cell is formatted only when it is asked for, so that a log of a hundred
 // thousand games opens and filters at once.
 #include <QLocale>
-#include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,8 +39,8 @@ class StatLogLines {
 
  private:
   struct Span {
-    std::uint32_t start = 0;
-    std::uint32_t length = 0;
+    size_t start = 0;
+    size_t length = 0;
   };
   std::string bytes_;
   std::vector<Span> lines_;
