@@ -13,6 +13,8 @@
 #include "shell/hi_score_commands.h"
 #include "shell/main_form.h"
 #include "shell/records_commands.h"
+#include "view/pile_markers.h"
+#include "view/table_window.h"
 
 namespace {
 
@@ -27,7 +29,14 @@ StatisticsFormActions MainWindowStatisticsActions() {
   StatisticsFormActions actions;
   actions.gameNames = GameNamesWithNumbers;
   actions.showHelp = [](int context) { OpenHelp("refer", context); };
-  actions.repaintMainWindows = [] { RepaintMainWindows(); };
+  actions.repaintMainWindows = [] {
+    RepaintMainWindows();
+    // The picked cards of the games that select into the first foundation
+    // keep their highlight under the closed dialog.
+    if (!Engine().created) return;
+    RedrawFoundationOneCards(Engine().backBuffer, false);
+    RedrawFoundationOneCards(WindowCanvas(), true);
+  };
   actions.showHiScores = [](int game, QWidget* owner) { ShowHiScoresOf(game, owner); };
   // The log viewer is the main window's "Log statistics..." command, when
   // this build has it.
