@@ -146,7 +146,6 @@ TfrmStatistics::TfrmStatistics(StatisticsFormActions actions, QWidget* owner)
   btnHiScore = NamedButton(this, "btnHiScore", "  &Hi-Scores...");
   btnAiuto = NamedButton(this, "btnAiuto", "&?");
   btnLog->setEnabled(bool(actions_.showLog));
-  btnHiScore->setEnabled(bool(actions_.showHiScores));
   btnAiuto->setEnabled(bool(actions_.showHelp));
 
   PopupMenu1 = new QMenu(this);
@@ -206,6 +205,7 @@ TfrmStatistics::TfrmStatistics(StatisticsFormActions actions, QWidget* owner)
   }
   SelectGame(gameAtCreation_);
   SelectPlayer(playerAtCreation_);
+  btnHiScore->setEnabled(actions_.showHiScores && SelectedGame() != kNoGame);
 }
 
 void TfrmStatistics::SelectGame(int game) {
@@ -250,6 +250,8 @@ void TfrmStatistics::SetStatisticsCaption() {
 void TfrmStatistics::FillStatistics() {
   const records_forms::HourglassCursor hourglass;
   gameShown_ = SelectedGame();
+  // The hi-scores belong to a game: none to show without one.
+  btnHiScore->setEnabled(actions_.showHiScores && gameShown_ != kNoGame);
   const GameStatistics stats = ReadStatisticsOf(gameShown_, platform::ToAnsi(cboPlayers->currentText()));
   ShowTotals(ComputeGameWonTotals(stats.won, stats.lost), imgGraphTot, lblTotVin, lblTotPer, lblTotNumPar,
              lblTotPerc, lblGraphTotPercWon, lblGraphTotPercLost, lblGraphTotWon, lblGraphTotLost,

@@ -154,7 +154,8 @@ TEST_F(StatisticsFormTest, NoCurrentGameOrPlayerSelectsNothingAndReadsNothing) {
     actions_.showHiScores = [&](int, QWidget*) { ++asked; };
     TfrmStatistics withHiScores(actions_);
     withHiScores.show();
-    withHiScores.btnHiScore->click();
+    EXPECT_FALSE(withHiScores.btnHiScore->isEnabled());
+    withHiScores.btnHiScoreClick();
     EXPECT_EQ(asked, 0);
     actions_.showHiScores = {};
   }
@@ -172,6 +173,7 @@ TEST_F(StatisticsFormTest, ButtonsOpenTheHiScoresTheLogAndHelpForTheGameShown) {
   };
   TfrmStatistics dialog(actions_);
   dialog.show();
+  EXPECT_TRUE(dialog.btnHiScore->isEnabled());
   dialog.cboGames->setCurrentIndex(2);
   dialog.btnHiScore->click();
   EXPECT_EQ(hiScoreGames, std::vector<int>{40});
