@@ -1,6 +1,7 @@
 #include "shell/log_statistics_command.h"
 
 #include <QAction>
+#include <QComboBox>
 
 #include "catalogue/widgets/help_topics.h"
 #include "catalogue/widgets/open_game_form.h"
@@ -10,16 +11,17 @@
 #include "foundation/cfg_record.h"
 #include "foundation/messages_delays.h"
 #include "foundation/widgets/main_windows.h"
+#include "platform/ansi_text.h"
 #include "records/players.h"
+#include "records/statistics_values.h"
 #include "records/widgets/form_parts.h"
 #include "records/widgets/game_won_form.h"
+#include "records/widgets/statistics_form.h"
 #include "shell/game_flow.h"
 #include "shell/main_form.h"
 
 namespace {
 
-constexpr const char* kStatisticsDisabledText =
-    "The Statistics are disabled. To enable the Statistics, change the value in the \"Customize\" dialog box.";
 constexpr int kStatisticsOff = 1;
 constexpr int kDealFromSettings = 1;  // deal mode of SelectCurrentGame: the settings' deal number
 constexpr bool kSaveChoice = true;
@@ -68,6 +70,12 @@ bool PlayLoggedDeal(int game, const std::string& name, const std::string& deal) 
   return true;
 }
 
+StringList ItemsOf(const QComboBox* box) {
+  StringList items;
+  for (int i = 0; i < box->count(); ++i) items.push_back(platform::ToAnsi(box->itemText(i)));
+  return items;
+}
+
 StringList SortedGameNames() {
   StringList names;
   MainGame().GetSortedGameNames(names);
@@ -87,7 +95,7 @@ StatisLogActions MainWindowLogActions() {
 
 bool ShowLogStatisticsWindow(QWidget* callingForm, QWidget* owner) {
   if (MainGame().Word(state::kStatisticsDisabled) == kStatisticsOff) {
-    ShowInfo(kStatisticsDisabledText);
+    ShowInfo(kStatisticsDisabledMessage);
     return false;
   }
   return ShowLogStatistics(MainWindowLogActions(), LoadPlayers(), SortedGameNames(), callingForm, owner);
@@ -96,4 +104,9 @@ bool ShowLogStatisticsWindow(QWidget* callingForm, QWidget* owner) {
 void WireLogStatisticsCommand(TfrmMain& form) {
   QObject::connect(form.mnuLogStatistics, &QAction::triggered, &form,
                    [&form] { ShowLogStatisticsWindow(nullptr, &form); });
+}
+
+bool ShowLogStatisticsOfStatistics(TfrmStatistics& dialog) {
+  return ShowLogStatistics(MainWindowLogActions(), ItemsOf(dialog.cboPlayers), ItemsOf(dialog.cboGames), &dialog,
+                           &dialog);
 }

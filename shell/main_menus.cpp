@@ -21,6 +21,7 @@
 #include "shell/game_information_window.h"
 #include "shell/hi_score_commands.h"
 #include "shell/log_statistics_command.h"
+#include "shell/statistics_commands.h"
 #include "shell/main_form.h"
 #include "shell/records_commands.h"
 #include "shell/select_number_command.h"
@@ -204,8 +205,7 @@ void TfrmMain::BuildMenus() {
   // The windows of these commands are not part of this build.
   for (QAction* a :
        {mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
-        mnuSeriesStatistics, mnuSeriesEnd, mnuGameStatistics, mnuPlayersStatistics,
-        mnuAllGamesStatistics, mnuOverallScore, mnuPublishOvrScore,
+        mnuSeriesStatistics, mnuSeriesEnd, mnuOverallScore, mnuPublishOvrScore,
         mnuCustomizeRules})
     MarkNotAvailable(a);
   const std::pair<QAction*, GameFileCommand> fileCommands[] = {
@@ -279,6 +279,7 @@ void TfrmMain::WireCommands() {
   WireRecordsCommands(*this);
   WireHiScoreCommands(*this);
   WireLogStatisticsCommand(*this);
+  WireStatisticsCommands(*this);
   WireCustomizeCommands(*this);
   WireCompanionCommands(*this);
   // No game at start: the game's own commands wait for the first deal.

@@ -20,6 +20,7 @@
 #include "records/record_context.h"
 #include "records/stat_log.h"
 #include "records/widgets/stat_log_grid.h"
+#include "records/widgets/statistics_form.h"
 #include "records/widgets/statis_log_form.h"
 #include "shell/game_flow.h"
 #include "shell/log_statistics_command.h"
@@ -108,6 +109,29 @@ TEST_F(LogStatisticsTest, PlayOverTheChooserClosesTheChooser) {
   form_->mnuOpen->trigger();  // returns once the chooser's run has ended
   EXPECT_EQ(shown, QStringLiteral("frmStatisLog"));
   EXPECT_TRUE(chooserGoneAfterPlay);
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "1");
+  EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), kLoggedDeal);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(LogStatisticsTest, PlayFromTheStatisticsDialogClosesItToo) {
+  QStringList dialogGames, viewerGames;
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    auto* statistics = qobject_cast<TfrmStatistics*>(QApplication::activeModalWidget());
+    if (!statistics) return;
+    for (int i = 0; i < statistics->cboGames->count(); ++i) dialogGames << statistics->cboGames->itemText(i);
+    QTimer::singleShot(0, [&] {
+      if (auto* viewer = qobject_cast<TfrmStatisLog*>(QApplication::activeModalWidget()))
+        for (int i = 0; i < viewer->cboGames->count(); ++i) viewerGames << viewer->cboGames->itemText(i);
+    });
+    PlayNewestLineWhenShown(&shown);
+    statistics->btnLog->click();
+  });
+  form_->mnuGameStatistics->trigger();
+  EXPECT_EQ(shown, QStringLiteral("frmStatisLog"));
+  ASSERT_FALSE(dialogGames.isEmpty());
+  EXPECT_EQ(viewerGames, QStringList{QStringLiteral("[All games]")} + dialogGames);
   EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "1");
   EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), kLoggedDeal);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
