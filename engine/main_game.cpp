@@ -205,9 +205,9 @@ void InitEngineGlobals() {
   engine.cardFaces.assign(kCardFaceCount, QImage());
   engine.cardList.clear();
   for (StringList* list : {&engine.stockGroup, &engine.foundations, &engine.tableau, &engine.reserves}) list->clear();
-  for (auto* group : {&engine.backupLists, &engine.undoLists, &engine.redoLists}) {
-    for (StringList& list : *group) list.clear();
-  }
+  for (StringList& list : engine.backupLists) list.clear();
+  engine.undoSteps.clear();
+  engine.redoSteps.clear();
   engine.tableauX.fill(0);
   engine.tableauY.fill(0);
   engine.background = QImage();
@@ -224,9 +224,9 @@ void FreeEngineGlobals() {
   engine.cardFaces.clear();
   engine.cardList.clear();
   for (StringList* list : {&engine.stockGroup, &engine.foundations, &engine.tableau, &engine.reserves}) list->clear();
-  for (auto* group : {&engine.backupLists, &engine.undoLists, &engine.redoLists}) {
-    for (StringList& list : *group) list.clear();
-  }
+  for (StringList& list : engine.backupLists) list.clear();
+  engine.undoSteps.clear();
+  engine.redoSteps.clear();
   engine.background = QImage();
   engine.backBuffer = QImage();
   engine.created = false;
