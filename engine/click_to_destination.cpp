@@ -130,7 +130,7 @@ bool TryAutoMoveCard(int card, int left, int top, int right, int bottom, AutoMov
   DragCards& drag = MouseDrag();
   if (!options.single) {
     if (!IsTableauLocation(location)) return false;
-    drag.height = ui.PileBottom(DropPileName(kKindTableau, location - 1)) - top;
+    drag.height = ui.PileBottom(PileNameOf(PileOfLocation(location))) - top;
     drag.size = MoveSize::kWithCardsAbove;
   } else {
     drag.height = ui.CardHeight();
@@ -144,32 +144,32 @@ bool TryAutoMoveCard(int card, int left, int top, int right, int bottom, AutoMov
   game.SetWord(state::kDragImageY, 0);
   const int width = right - left, height = bottom - top;
   const DropFlags flags{options.ask, options.automatic, true, true};
-  auto tryPile = [&](int kind, int index) {
-    const std::string name = DropPileName(kind, index);
+  auto tryPile = [&](const PileRef& pile) {
+    const std::string name = PileNameOf(pile);
     const int x = ui.CardLeft(name, 0, false), y = ui.CardTop(name, 0, false);
-    return MoveCardToTarget(card, x, y, x + width, y + height, flags, kind, index);
+    return MoveCardToTarget(card, x, y, x + width, y + height, flags, pile);
   };
   bool moved = false;
   const bool skipFoundations = options.automatic && FoundationsAllAwaitStart();
   if (options.single && options.toFoundations && !skipFoundations) {
     for (int f = 0; f < FoundationsInUse() && !moved; ++f) {
-      if (IsPresentX(game.GetFoundationLeft(f))) moved = tryPile(kKindFoundation, f);
+      if (IsPresentX(game.GetFoundationLeft(f))) moved = tryPile({kKindFoundation, f});
     }
   }
   if (options.toTableaus) {
     for (int pass = 0; pass < 2 && !moved; ++pass) {
       for (int i = 0; i < TableauPilesInUse() && !moved; ++i) {
         if (TableauPile(i).empty() != (pass == 1) || !IsPresentX(GetTableauLeft(i)) || location == i + 1) continue;
-        moved = tryPile(kKindTableau, i);
+        moved = tryPile({kKindTableau, i});
       }
     }
   }
   if (options.single && options.toReserves) {
     for (int r = 0; r < ReservesInUse() && !moved; ++r) {
-      if (IsPresentX(game.GetReserveLeft(r))) moved = tryPile(kKindReserve, r);
+      if (IsPresentX(game.GetReserveLeft(r))) moved = tryPile({kKindReserve, r});
     }
   }
-  if (!moved && options.toTableaus && IsPresentX(game.GetStockPileLeft(1))) moved = tryPile(kKindWaste, 0);
+  if (!moved && options.toTableaus && IsPresentX(game.GetStockPileLeft(1))) moved = tryPile(StockGroupPile(1));
   game.SetWord(state::kDraggedCard, 0);
   game.SetWord(state::kExaminedRunTop, 0);
   return moved;

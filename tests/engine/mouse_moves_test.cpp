@@ -127,8 +127,7 @@ TEST_F(MouseMoves, ADropOnTwoAcceptingPilesTakesTheLargerOverlap) {
   const int left = (x0 + x1) / 2 + 8;
   const std::vector<DropCandidate> candidates = FindDropCandidates(left, top + 20, left + ui.CardWidth(), top + 20 + ui.CardHeight());
   ASSERT_GE(candidates.size(), 2u);
-  EXPECT_EQ(candidates[0].kind, 4);
-  EXPECT_EQ(candidates[0].index, 1);
+  EXPECT_EQ(candidates[0].pile, (PileRef{kKindTableau, 1}));
   EXPECT_GT(candidates[0].overlap, candidates[1].overlap);
 
   DragTo(sx, sy, left + grabX, top + 20 + grabY);
@@ -153,8 +152,8 @@ TEST_F(MouseMoves, EqualOverlapsGoToTheHigherKindThenTheHigherIndex) {
       FindDropCandidates(x0 + ui.CardWidth() - 10, top, x1 + 10, top + ui.CardHeight());
   ASSERT_EQ(candidates.size(), 2u);
   EXPECT_EQ(candidates[0].overlap, candidates[1].overlap);
-  EXPECT_EQ(candidates[0].index, 1);
-  EXPECT_EQ(candidates[1].index, 0);
+  EXPECT_EQ(candidates[0].pile, (PileRef{kKindTableau, 1}));
+  EXPECT_EQ(candidates[1].pile, (PileRef{kKindTableau, 0}));
 
   // The first foundation lies above the fifth column, beside the last free cell.
   const int fx = ui.CardLeft("Dest01", 0, false), fy = ui.CardTop("Dest01", 0, false);
@@ -163,15 +162,15 @@ TEST_F(MouseMoves, EqualOverlapsGoToTheHigherKindThenTheHigherIndex) {
   const std::vector<DropCandidate> upDown =
       FindDropCandidates(fx, fy + ui.CardHeight() - 10, fx + ui.CardWidth(), columnTop + 10);
   ASSERT_EQ(upDown.size(), 2u);
-  EXPECT_EQ(upDown[0], (DropCandidate{5, 0, upDown[1].overlap})) << "a foundation before a tableau pile";
-  EXPECT_EQ(upDown[1].kind, 4);
+  EXPECT_EQ(upDown[0], (DropCandidate{{kKindFoundation, 0}, upDown[1].overlap})) << "a foundation before a tableau pile";
+  EXPECT_EQ(upDown[1].pile.kind, kKindTableau);
   const int rx = ui.CardLeft("Appogg04", 0, false);
   ASSERT_EQ(ui.CardTop("Appogg04", 0, false), fy);
   const std::vector<DropCandidate> sideways =
       FindDropCandidates(rx + ui.CardWidth() - 10, fy, fx + 10, fy + ui.CardHeight());
   ASSERT_EQ(sideways.size(), 2u);
-  EXPECT_EQ(sideways[0], (DropCandidate{6, 3, sideways[1].overlap})) << "a reserve before a foundation";
-  EXPECT_EQ(sideways[1].kind, 5);
+  EXPECT_EQ(sideways[0], (DropCandidate{{kKindReserve, 3}, sideways[1].overlap})) << "a reserve before a foundation";
+  EXPECT_EQ(sideways[1].pile.kind, kKindFoundation);
 }
 
 TEST_F(MouseMoves, ARunMovesWholeAndInOrderAndASingleCardMovesAlone) {
