@@ -24,7 +24,7 @@ struct Eligibility {
 Eligibility TableauEligibility(const TableHit& hit, bool strict) {
   Eligibility e;
   if (Rule(rule::kPickUpRule) == 0) return e;
-  const int pile = TargetPileIndex(hit.pile);
+  const int pile = PileIndexInUse(hit.pile);
   if (pile < 0) return e;
   const bool isTop = PileTop(TableauPile(pile)) == hit.card;
   if (!isTop) {
@@ -40,15 +40,15 @@ Eligibility TableauEligibility(const TableHit& hit, bool strict) {
 
 Eligibility ClickEligibility(const TableHit& hit, bool strict) {
   Eligibility e;
-  if (StartsWith(hit.pile, "Dest")) {
-    const int f = TargetPileIndex(hit.pile);
+  if (hit.pile.kind == kKindFoundation) {
+    const int f = PileIndexInUse(hit.pile);
     e.eligible = f >= 0 && (Rule(rule::kFoundationPickUp) == 1 ||
                             (Rule(rule::kFoundationPickUp) == 2 && PileCardCount(FoundationPile(f)) >= 2));
-  } else if (hit.pile == "Mazzo_Vis") {
+  } else if (hit.pile.kind == kKindWaste) {
     e.eligible = true;
-  } else if (StartsWith(hit.pile, "Fila")) {
+  } else if (hit.pile.kind == kKindTableau) {
     e = TableauEligibility(hit, strict);
-  } else if (StartsWith(hit.pile, "Appogg")) {
+  } else if (hit.pile.kind == kKindReserve) {
     e.eligible = IsTopCardOfTableauOrReserve(hit.card) || Rule(rule::kReservePickUpRule) == -11;
   }
   return e;
@@ -76,7 +76,7 @@ bool RightClickToDestination(const TableHit& hit) {
 
 void HandleTableDoubleClick(bool isDouble, bool strict) {
   const TableHit hit = GetPlayUi().CardAtPoint(MainGame().Word(state::kPressX), MainGame().Word(state::kPressY));
-  if (hit.pile == "Mazzo") {
+  if (hit.pile.kind == kKindStock) {
     SetGameFlag(game_flag::kDoubleClickActed, 0);
     return;
   }

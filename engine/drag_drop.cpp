@@ -33,16 +33,6 @@ bool DropPilePresent(const PileRef& pile) {
   }
 }
 
-// The pile is one the current game plays with.
-bool DropPileInUse(const PileRef& pile) {
-  switch (pile.kind) {
-    case kKindFoundation: return pile.index >= 0 && pile.index < FoundationsInUse();
-    case kKindTableau: return pile.index >= 0 && pile.index < TableauPilesInUse();
-    case kKindReserve: return pile.index >= 0 && pile.index < ReservesInUse();
-    default: return IsStockGroup(pile);
-  }
-}
-
 // Where a card put on the pile would be shown: its top card's place.
 void TopCardPlace(const PileRef& pile, int& x, int& y) {
   PlayUi& ui = GetPlayUi();
@@ -290,7 +280,7 @@ bool TryMoveToPile(int card, int left, int top, const PileRef& pile, DropFlags f
   const bool single = g_drag.size == MoveSize::kOneCard;
   const int width = ui.CardWidth(), height = ui.CardHeight();
   const int dragHeight = g_drag.height > 0 ? g_drag.height : height;
-  if (!DropPileInUse(pile) || !DropPilePresent(pile)) return false;
+  if ((!IsStockGroup(pile) && PileIndexInUse(pile) < 0) || !DropPilePresent(pile)) return false;
   int x = 0, y = 0;
   TopCardPlace(pile, x, y);
   if (!RectsOverlap(left, top, left + width, top + dragHeight, x, y, x + width, y + height)) return false;

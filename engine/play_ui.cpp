@@ -90,5 +90,5 @@ void PlayUi::TriggerFillTableaus() { ::TriggerFillTableaus(); }
 void PlayUi::RedealTableau() { ::RedealTableau(); }
 void PlayUi::SortFoundation(int foundation) { ::SortFoundation(foundation); }
 bool PlayUi::SelectCardForPairing(int card, const TableHit& hit) {
-  return ::SelectCardForPairing(card, hit.pile, hit.left, hit.top);
+  return ::SelectCardForPairing(card, PileNameOf(hit.pile), hit.left, hit.top);
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/pile_ref.h"
 #include "foundation/cfg_fields.h"
 
 // What lies under a point of the table: the pile ("Mazzo", "Mazzo_Vis",
@@ -18,7 +19,7 @@
 // (0 none) and the card's rectangle; an empty name and a zero rectangle when
 // nothing was hit.
 struct TableHit {
-  std::string pile;
+  PileRef pile;  // no pile when the point hits none
   int card = 0;
   int left = 0, top = 0, right = 0, bottom = 0;
 };

@@ -16,4 +16,4 @@ bool PlayUi::MoveIntoGapSlot(int card, int pile, int slot) { return ::MoveIntoGa
 bool PlayUi::CheckSpacesFilledBeforeDeal() { return ::CheckSpacesFilledBeforeDeal(); }
 bool PlayUi::CheckSecondRowFilled() { return ::CheckSecondRowFilled(); }
 void PlayUi::DealKingsToFoundations() { ::DealKingsToFoundations(); }
-void PlayUi::TurnMemoryCard(int card, const TableHit& hit) { ::TurnMemoryCard(card, hit.left, hit.top, hit.pile); }
+void PlayUi::TurnMemoryCard(int card, const TableHit& hit) { ::TurnMemoryCard(card, hit.left, hit.top, PileNameOf(hit.pile)); }

@@ -59,7 +59,7 @@ void PickCard(Pick& pick, const TableHit& hit) {
 void PickRun(Pick& pick, const TableHit& hit, bool redrawSingle) {
   PickCard(pick, hit);
   MouseDrag().size = MoveSize::kWithCardsAbove;
-  MouseDrag().height = GetPlayUi().PileBottom(hit.pile) - hit.top;
+  MouseDrag().height = GetPlayUi().PileBottom(PileNameOf(hit.pile)) - hit.top;
   pick.bottom = hit.top + MouseDrag().height;
   pick.redrawSingle = redrawSingle;
 }
@@ -76,7 +76,7 @@ bool Peek(const TableHit& hit) {
 bool TurnUp(const TableHit& hit) {
   PlayUi& ui = GetPlayUi();
   const int before = UndoSteps();
-  ui.ApplyFaceUpRule(hit.card, hit.left, hit.top, hit.pile);
+  ui.ApplyFaceUpRule(hit.card, hit.left, hit.top, PileNameOf(hit.pile));
   if (UndoSteps() == before) return false;
   ClearRedoSide();
   return true;
@@ -126,13 +126,13 @@ Settled PressTableau(int button, int shift, const TableHit& hit, int pile, Pick&
   }
   if (kind == 33) return {true, ui.SelectCardForPairing(hit.card, hit)};
   if ((kind == 32 || kind == 46) && button == kRightButton) {
-    const bool moved = ui.HasGapFillMove(hit.pile, hit.card);
+    const bool moved = ui.HasGapFillMove(PileNameOf(hit.pile), hit.card);
     if (GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
     return {true, moved};
   }
   if ((kind == 36 || kind == 37 || kind == 39) && IsCardFaceDown(hit.card)) {
     if (kind == 36) {
-      ui.ApplyFaceUpRule(hit.card, hit.left, hit.top, hit.pile);
+      ui.ApplyFaceUpRule(hit.card, hit.left, hit.top, PileNameOf(hit.pile));
       // The turned card joins the run from the Ace or breaks it.
       if (!IsCardFaceDown(hit.card)) CheckAceToKingSequence(IntToStrZero(hit.card, 3));
     } else {
@@ -178,7 +178,7 @@ Settled PressTableau(int button, int shift, const TableHit& hit, int pile, Pick&
 
 Settled PressOtherPile(const TableHit& hit, Pick& pick) {
   PlayUi& ui = GetPlayUi();
-  if (hit.pile == "Mazzo_Vis") {
+  if (hit.pile.kind == kKindWaste) {
     if (hit.card < 1 || Rule(rule::kVisibleStockFaceDown) != 0) {
       if (Rule(rule::kRedealWhenStockEmpty) >= 1 && StockPile().empty() && WastePile().empty()) {
         ExecuteMove(0, "Mazzo_Redeal");
@@ -190,16 +190,16 @@ Settled PressOtherPile(const TableHit& hit, Pick& pick) {
     PickCard(pick, hit);
     return {};
   }
-  if (StartsWith(hit.pile, "Dest") && hit.card >= 1) {
-    const int f = TargetPileIndex(hit.pile);
+  if (hit.pile.kind == kKindFoundation && hit.card >= 1) {
+    const int f = PileIndexInUse(hit.pile);
     const int rule = Rule(rule::kFoundationPickUp);
     if (rule == 1 || (rule == 2 && PileCardCount(FoundationPile(f)) >= 2) || (rule == 3 && IsJoker(hit.card))) {
       PickCard(pick, hit);
     }
     return {};
   }
-  if (StartsWith(hit.pile, "Appogg") && hit.card >= 1) {
-    const int r = TargetPileIndex(hit.pile);
+  if (hit.pile.kind == kKindReserve && hit.card >= 1) {
+    const int r = PileIndexInUse(hit.pile);
     const int rule = Rule(rule::kReservePickUpRule);
     if (IsCardFaceDown(hit.card)) return {};
     if (rule == -14) {
@@ -343,7 +343,7 @@ bool PressStock() {
   }
   if (kind == 4 && top >= 1) {
     TableHit hit;
-    hit.pile = "Mazzo";
+    hit.pile = StockGroupPile(0);
     hit.card = top;
     return ui.SelectCardForPairing(top, hit);
   }
@@ -385,11 +385,10 @@ bool TableMouseDown(int button, int shift, int x, int y) {
   MainGame().SetWord(state::kPressY, y);
   TableHit hit = ui.CardAtPoint(x, y);
   // A pile that the game does not have is no pile at all.
-  const bool numbered = StartsWith(hit.pile, "Fila") || StartsWith(hit.pile, "Dest") || StartsWith(hit.pile, "Appogg");
-  if (numbered && TargetPileIndex(hit.pile) < 0) hit = {};
+  if (hit.pile && !IsStockGroup(hit.pile) && PileIndexInUse(hit.pile) < 0) hit = {};
   const int kind = Rule(rule::kSpecialGameCode);
   if (button == kRightButton && !ctrl && kind != 32 && kind != 33 && kind != 46) return RightClickToDestination(hit);
-  if (button == kRightButton && ctrl && hit.pile.empty()) {
+  if (button == kRightButton && ctrl && !hit.pile) {
     ui.ShowMainPopupMenu(x, y);
     return false;
   }
@@ -399,13 +398,13 @@ bool TableMouseDown(int button, int shift, int x, int y) {
   if (Rule(rule::kSelectAndRemove) != 0) return PressSelectAndRemove(button, hit);
 
   Pick pick;
-  if (hit.card >= 1 && StartsWith(hit.pile, "Fila")) {
-    const Settled settled = PressTableau(button, shift, hit, TargetPileIndex(hit.pile), pick);
+  if (hit.card >= 1 && hit.pile.kind == kKindTableau) {
+    const Settled settled = PressTableau(button, shift, hit, PileIndexInUse(hit.pile), pick);
     if (settled.done) return settled.result;
   }
   if (button == kRightButton) {
     // A right press never lifts cards: it peeks or beeps.
-    if (MouseDrag().peekLeft == 0 && MouseDrag().peekTop == 0 && StartsWith(hit.pile, "Appogg") && hit.card >= 1 &&
+    if (MouseDrag().peekLeft == 0 && MouseDrag().peekTop == 0 && hit.pile.kind == kKindReserve && hit.card >= 1 &&
         !IsCardFaceDown(hit.card) && (Rule(rule::kReserveFanMode) == 1 || Rule(rule::kReserveFanMode) == 2)) {
       Peek(hit);
     }
@@ -413,7 +412,7 @@ bool TableMouseDown(int button, int shift, int x, int y) {
     return false;
   }
   if (!pick.taken) {
-    if (hit.pile == "Mazzo") return PressStock();
+    if (hit.pile.kind == kKindStock) return PressStock();
     const Settled settled = PressOtherPile(hit, pick);
     if (settled.done) return settled.result;
   }
