@@ -7,7 +7,7 @@
 #include "bench/bench_table.h"
 #include "engine/card_model.h"
 #include "engine/deal_new_game.h"
-#include "engine/engine_ui.h"
+#include "engine/play_watchers.h"
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
 #include "engine/table_script.h"
@@ -24,8 +24,8 @@ namespace {
 constexpr int kSpider = 2;
 constexpr int kDoubleKlondike = 404;
 
-// The play road answered by the view, the tutor's calls by the tutor.
-class TutorPlayUi : public ViewPlayUi {
+// The tutor's calls answered by the tutor.
+class BenchTutor : public NoTutor {
  public:
   bool ShowSuggestedMove(int card, int targetKind, int targetIndex, const TableRect& target,
                          const TableRect& source) override {
@@ -40,10 +40,12 @@ class TutorPlayUi : public ViewPlayUi {
 
 BenchScreen g_screen(1280, 1024);
 BenchWindow g_window(1280, 1024);
-TutorPlayUi g_play;
+ViewTableGeometry g_geometry;
+BenchTutor g_tutor;
 
 bool DealGame(int game) {
-  if (!DealBenchTable(game, g_screen, g_window, g_play)) return false;
+  if (!DealBenchTable(game, g_screen, g_window, g_geometry)) return false;
+  SetTutorNotifications(&g_tutor);
   SetCfgField(cfg_field::kCardsAnimate, "N");
   // "No other moves." is answered at once.
   platform::SetMessageHandler([](const platform::MessageRequest&) { return platform::kResultOk; });

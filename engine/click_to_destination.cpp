@@ -7,8 +7,11 @@
 #include "engine/drag_drop.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
+#include "engine/play_settings.h"
+#include "engine/table_geometry.h"
 #include "foundation/card_codes.h"
 #include "foundation/game_state.h"
 
@@ -75,7 +78,7 @@ bool RightClickToDestination(const TableHit& hit) {
 }
 
 void HandleTableDoubleClick(bool isDouble, bool strict) {
-  const TableHit hit = GetPlayUi().CardAtPoint(MainGame().Word(state::kPressX), MainGame().Word(state::kPressY));
+  const TableHit hit = GetTableGeometry().CardAtPoint(MainGame().Word(state::kPressX), MainGame().Word(state::kPressY));
   if (hit.pile.kind == kKindStock) {
     SetGameFlag(game_flag::kDoubleClickActed, 0);
     return;
@@ -114,12 +117,11 @@ bool HandleClickToDestination(ClickKind click, const TableHit& hit, bool reserve
       moved = TryAutoMoveCard(hit.card, hit.left, hit.top, hit.right, hit.bottom, options);
     }
   }
-  if (GetGameFlag(game_flag::kWonByLastMove)) GetPlayUi().FinishGame();
+  if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
   return moved;
 }
 
 bool TryAutoMoveCard(int card, int left, int top, int right, int bottom, AutoMoveOptions options) {
-  PlayUi& ui = GetPlayUi();
   TMainGame& game = MainGame();
   if (IsCardFaceDown(card)) {
     game.SetWord(state::kDraggedCard, 0);
@@ -130,10 +132,10 @@ bool TryAutoMoveCard(int card, int left, int top, int right, int bottom, AutoMov
   DragCards& drag = MouseDrag();
   if (!options.single) {
     if (!IsTableauLocation(location)) return false;
-    drag.height = ui.PileBottom(PileNameOf(PileOfLocation(location))) - top;
+    drag.height = GetTableGeometry().PileBottom(PileNameOf(PileOfLocation(location))) - top;
     drag.size = MoveSize::kWithCardsAbove;
   } else {
-    drag.height = ui.CardHeight();
+    drag.height = GetTableGeometry().CardHeight();
     drag.size = MoveSize::kOneCard;
   }
   game.SetWord(state::kDraggedCard, card);
@@ -146,7 +148,7 @@ bool TryAutoMoveCard(int card, int left, int top, int right, int bottom, AutoMov
   const DropFlags flags{options.ask, options.automatic, true, true};
   auto tryPile = [&](const PileRef& pile) {
     const std::string name = PileNameOf(pile);
-    const int x = ui.CardLeft(name, 0, false), y = ui.CardTop(name, 0, false);
+    const int x = GetTableGeometry().CardLeft(name, 0, false), y = GetTableGeometry().CardTop(name, 0, false);
     return MoveCardToTarget(card, x, y, x + width, y + height, flags, pile);
   };
   bool moved = false;

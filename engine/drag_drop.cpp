@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "engine/card_model.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
+#include "engine/game_sounds.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
-#include "engine/play_ui.h"
+#include "engine/play_settings.h"
+#include "engine/play_watchers.h"
+#include "engine/table_drawing.h"
+#include "engine/table_geometry.h"
 #include "engine/undo_redo.h"
 #include "foundation/card_codes.h"
 #include "foundation/game_state.h"
@@ -35,10 +41,9 @@ bool DropPilePresent(const PileRef& pile) {
 
 // Where a card put on the pile would be shown: its top card's place.
 void TopCardPlace(const PileRef& pile, int& x, int& y) {
-  PlayUi& ui = GetPlayUi();
   const std::string name = PileNameOf(pile);
-  x = ui.CardLeft(name, 0, false);
-  y = ui.CardTop(name, 0, false);
+  x = GetTableGeometry().CardLeft(name, 0, false);
+  y = GetTableGeometry().CardTop(name, 0, false);
 }
 
 // A single card to the visible stock: same suit, one rank apart (wrapping).
@@ -49,13 +54,12 @@ bool CanDropOnVisibleStock(int card) {
 }
 
 bool GapSlotMove(int card, int left, int top, int index) {
-  PlayUi& ui = GetPlayUi();
-  const int width = ui.CardWidth(), height = ui.CardHeight();
-  const int rowTop = ui.CardTop(PileNameOf({kKindTableau, index}), PileCardCount(TableauPile(index)), false);
+  const int width = GetTableGeometry().CardWidth(), height = GetTableGeometry().CardHeight();
+  const int rowTop = GetTableGeometry().CardTop(PileNameOf({kKindTableau, index}), PileCardCount(TableauPile(index)), false);
   for (int slot = 0; slot < PileCardCount(TableauPile(index)) + 1; ++slot) {
-    const int x = ui.CardSlotX(slot, index);
+    const int x = GetTableGeometry().CardSlotX(slot, index);
     if (!RectsOverlap(left, top, left + width, top + height, x, rowTop, x + width, rowTop + height)) continue;
-    if (ui.MoveIntoGapSlot(card, index, slot)) return true;
+    if (KindHooks().moveIntoGapSlot(card, index, slot)) return true;
   }
   return false;
 }
@@ -89,7 +93,7 @@ bool IsDragging() { return MainGame().Word(state::kDraggedCard) != 0; }
 
 void SetMouseDragRects(int left, int top, int right, int bottom) {
   g_drag.left = left, g_drag.top = top, g_drag.right = right, g_drag.bottom = bottom;
-  GetPlayUi().SetDragRects(left, top, right, bottom);
+  GetTableDrawing().SetDragRects(left, top, right, bottom);
 }
 
 bool IsTopCardOfTableauOrReserve(int card, int* index) {
@@ -109,7 +113,6 @@ bool IsTopCardOfTableauOrReserve(int card, int* index) {
 }
 
 void StartDrag(int card, int x, int y, int left, int top, int right, int bottom, bool redrawSingle, bool reserveRun) {
-  PlayUi& ui = GetPlayUi();
   if (MainGame().Word(state::kDraggedCard) == 0) {
     MainGame().SetWord(state::kDragImageX, x);
     MainGame().SetWord(state::kDragImageY, y);
@@ -118,61 +121,59 @@ void StartDrag(int card, int x, int y, int left, int top, int right, int bottom,
   g_drag.offsetX = x - left;
   g_drag.offsetY = y - top;
   SetMouseDragRects(left, top, right, bottom);
-  ui.BuildDragImage(card, g_drag.height);
-  ui.RedrawPileWithoutCard(card, redrawSingle);
+  GetTableDrawing().BuildDragImage(card, g_drag.height);
+  GetTableDrawing().RedrawPileWithoutCard(card, redrawSingle);
   if (play_setting::IsNotOff(cfg_field::kCardsShadowed)) {
     // The lifted cards rise by the shadow: the image and the grab point move.
-    const int lift = IntMax(0, ui.ShadowWidth() - 2);
-    ui.MoveDragImage(left - lift, top - lift);
+    const int lift = IntMax(0, GetTableDrawing().ShadowWidth() - 2);
+    GetTableDrawing().MoveDragImage(left - lift, top - lift);
     g_drag.offsetX += lift;
     g_drag.offsetY += lift;
-    if (MainGame().Word(state::kTutorMode) == 0) ui.PlaySound("card_up", cfg_field::kSoundsCardUp);
+    if (MainGame().Word(state::kTutorMode) == 0) GetGameSounds().Play("card_up", cfg_field::kSoundsCardUp);
   } else if (reserveRun || play_setting::IsNotOff(cfg_field::kIrregularPiles)) {
-    ui.MoveDragImage(left, top);
+    GetTableDrawing().MoveDragImage(left, top);
   }
 }
 
 void DragCardsOnMouseMove(int x, int y) {
   if (MainGame().Word(state::kTutorMode) != 0) return;
-  PlayUi& ui = GetPlayUi();
   SetSessionInt(session_int::kLastPointerMoveTick, -1);
   if (IsDragging()) {
     MainGame().SetWord(state::kMovedSincePress, 1);
-    ui.SetDragCursor(true);
-    ui.AutoScroll(x, y);
+    GetTableDrawing().SetDragCursor(true);
+    GetTableDrawing().AutoScroll(x, y);
     const int width = g_drag.right - g_drag.left, height = g_drag.bottom - g_drag.top;
     g_drag.left = x - g_drag.offsetX;
     g_drag.top = y - g_drag.offsetY;
     g_drag.right = g_drag.left + width;
     g_drag.bottom = g_drag.top + height;
-    ui.MoveDragImage(g_drag.left, g_drag.top);
+    GetTableDrawing().MoveDragImage(g_drag.left, g_drag.top);
     return;
   }
   if (MainGame().Word(state::kStockClickPending) == 1) {
     const char* pressed = Rule(rule::kStockShown) == 1 ? "Mazzo" : "Mazzo_Vis";
-    const int left = ui.CardLeft(pressed, 0, false), top = ui.CardTop(pressed, 0, false);
-    if (x < left || x > left + ui.CardWidth() || y < top || y > top + ui.CardHeight()) {
-      ui.DrawEmptyStockMarks();
+    const int left = GetTableGeometry().CardLeft(pressed, 0, false), top = GetTableGeometry().CardTop(pressed, 0, false);
+    if (x < left || x > left + GetTableGeometry().CardWidth() || y < top || y > top + GetTableGeometry().CardHeight()) {
+      GetTableDrawing().DrawEmptyStockMarks();
       MainGame().SetWord(state::kStockClickPending, 0);
     }
   }
   if (GetGameFlag(game_flag::kGameInProgress)) {
     SetSessionInt(session_int::kLastPointerMoveTick, static_cast<int32_t>(platform::GetTickCount()));
-    if (!(x == MainGame().Word(state::kPointerX) && y == MainGame().Word(state::kPointerY) && ui.IsCursorOverTable()))
-      ui.HidePileCountLabel();
+    if (!(x == MainGame().Word(state::kPointerX) && y == MainGame().Word(state::kPointerY) && GetMainWindowUi().IsCursorOverTable()))
+      GetTableDrawing().HidePileCountLabel();
     MainGame().SetWord(state::kPointerX, x);
     MainGame().SetWord(state::kPointerY, y);
   }
 }
 
 void TableMouseUp() {
-  PlayUi& ui = GetPlayUi();
-  ui.SetDragCursor(false);
+  GetTableDrawing().SetDragCursor(false);
   if (MainGame().Word(state::kStockClickPending) == 1) {
-    ui.DrawEmptyStockMarks();
+    GetTableDrawing().DrawEmptyStockMarks();
     ExecuteMove(PileTop(StockPile()), "Mazzo_Vis");
     MainGame().SetWord(state::kStockClickPending, 0);
-    if (GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
+    if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
   }
   if (IsDragging()) {
     const int card = MainGame().Word(state::kDraggedCard);
@@ -181,13 +182,13 @@ void TableMouseUp() {
       moved = MoveCardToTarget(card, g_drag.left, g_drag.top, g_drag.right, g_drag.bottom, DropFlags{});
     }
     if (moved) {
-      if (GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
+      if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
     } else {
       ReturnDraggedCards(card);
     }
     ClearDragWords();
   }
-  ui.RestoreMarkedArea();
+  GetTableDrawing().RestoreMarkedArea();
   g_drag.peekLeft = g_drag.peekTop = 0;
   // Once the game has ended nothing more may move on its table.
   if (!GetGameFlag(game_flag::kGameInProgress) || GetGameFlag(game_flag::kWonByLastMove)) return;
@@ -195,28 +196,26 @@ void TableMouseUp() {
   // now would fold into an older step (its undo could no longer give this
   // table back) and would throw the redo side away.
   if (RedoStepCount() > 0) return;
-  ui.AutoFillTableaus();
-  if (!ui.IsAutoplayOn()) return;
+  KindHooks().autoFillTableaus();
+  if (!GetMainWindowUi().IsAutoplayOn()) return;
   while (GetGameFlag(game_flag::kGameInProgress) && !GetGameFlag(game_flag::kWonByLastMove) &&
-         ui.AutoPlayToFoundations())
-    ui.AutoFillTableaus();
+         KindHooks().autoPlayToFoundations())
+    KindHooks().autoFillTableaus();
 }
 
 void CancelDrag() {
-  PlayUi& ui = GetPlayUi();
   if (IsDragging()) ReturnDraggedCards(MainGame().Word(state::kDraggedCard));
-  if (MainGame().Word(state::kStockClickPending) == 1) ui.DrawEmptyStockMarks();
+  if (MainGame().Word(state::kStockClickPending) == 1) GetTableDrawing().DrawEmptyStockMarks();
   ClearDragWords();
   MainGame().SetWord(state::kMovedSincePress, 0);
   MainGame().SetWord(state::kStockClickPending, 0);
-  ui.SetDragCursor(false);
-  ui.RestoreMarkedArea();
+  GetTableDrawing().SetDragCursor(false);
+  GetTableDrawing().RestoreMarkedArea();
   g_drag.peekLeft = g_drag.peekTop = 0;
 }
 
 std::vector<DropCandidate> FindDropCandidates(int left, int top, int right, int bottom) {
-  PlayUi& ui = GetPlayUi();
-  const int width = ui.CardWidth(), height = ui.CardHeight();
+  const int width = GetTableGeometry().CardWidth(), height = GetTableGeometry().CardHeight();
   std::vector<DropCandidate> all;
   auto offer = [&](const PileRef& pile, int x, int y) {
     const int area = RectOverlapArea(left, top, right, bottom, x, y, x + width, y + height);
@@ -233,8 +232,8 @@ std::vector<DropCandidate> FindDropCandidates(int left, int top, int right, int 
     const PileRef column{kKindTableau, i};
     if (Rule(rule::kTableauFanMode) == 9 && DropPilePresent(column)) {
       // Every slot of a side-by-side row is a place of its own.
-      const int y = ui.CardTop(PileNameOf(column), 0, false);
-      for (int slot = 0; slot <= PileCardCount(TableauPile(i)); ++slot) offer(column, ui.CardSlotX(slot, i), y);
+      const int y = GetTableGeometry().CardTop(PileNameOf(column), 0, false);
+      for (int slot = 0; slot <= PileCardCount(TableauPile(i)); ++slot) offer(column, GetTableGeometry().CardSlotX(slot, i), y);
     } else {
       offerPile(column);
     }
@@ -251,7 +250,6 @@ std::vector<DropCandidate> FindDropCandidates(int left, int top, int right, int 
 }
 
 bool MoveCardToTarget(int card, int left, int top, int right, int bottom, DropFlags flags, const PileRef& pile) {
-  PlayUi& ui = GetPlayUi();
   std::vector<DropCandidate> candidates;
   if (pile) {
     candidates.push_back({pile, 0});
@@ -259,7 +257,7 @@ bool MoveCardToTarget(int card, int left, int top, int right, int bottom, DropFl
     candidates = FindDropCandidates(left, top, right, bottom);
   }
   if (candidates.empty()) return false;
-  if (Rule(rule::kOpeningMoveRule) != 0 && MainGame().Word(state::kFillCount) == 0 && !ui.RestrictBeforeFill(card, ""))
+  if (Rule(rule::kOpeningMoveRule) != 0 && MainGame().Word(state::kFillCount) == 0 && !KindHooks().restrictBeforeFill(card, ""))
     return false;
   if (Rule(rule::kSpecialGameCode) == 19 && !pile && !RowSlotMatches(card, candidates)) return false;
   bool moved = false;
@@ -276,9 +274,8 @@ bool MoveCardToTarget(int card, int left, int top, int right, int bottom, DropFl
 }
 
 bool TryMoveToPile(int card, int left, int top, const PileRef& pile, DropFlags flags) {
-  PlayUi& ui = GetPlayUi();
   const bool single = g_drag.size == MoveSize::kOneCard;
-  const int width = ui.CardWidth(), height = ui.CardHeight();
+  const int width = GetTableGeometry().CardWidth(), height = GetTableGeometry().CardHeight();
   const int dragHeight = g_drag.height > 0 ? g_drag.height : height;
   if ((!IsStockGroup(pile) && PileIndexInUse(pile) < 0) || !DropPilePresent(pile)) return false;
   int x = 0, y = 0;
@@ -293,21 +290,22 @@ bool TryMoveToPile(int card, int left, int top, const PileRef& pile, DropFlags f
   if (tutor == 1 || tutor == 3) {
     const TableRect place{x, y, x + width, y + height};
     const TableRect moving{g_drag.left, g_drag.top, g_drag.right, g_drag.bottom};
-    const bool hinted = ui.ShowSuggestedMove(card, pile.kind, pile.index, place, moving);
+    const bool hinted = GetTutorNotifications().ShowSuggestedMove(card, pile.kind, pile.index, place, moving);
     if (tutor == 1 || !hinted) return hinted;
   }
-  if (flags.ask && MainGame().Word(state::kHintFound) == 1 && tutor != 3 && !ui.IsMoveNotRepeated(card, pile.kind, pile.index))
+  if (flags.ask && MainGame().Word(state::kHintFound) == 1 && tutor != 3 &&
+      !GetTutorNotifications().IsMoveNotRepeated(card, pile.kind, pile.index))
     return false;
   if (flags.redrawSource) {
-    ui.RedrawPileWithoutCard(card, single);
-    ui.BuildDragImage(card, dragHeight);
+    GetTableDrawing().RedrawPileWithoutCard(card, single);
+    GetTableDrawing().BuildDragImage(card, dragHeight);
   }
   if (flags.animate && play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
-    ui.ShiftDragImage();
+    GetTableDrawing().ShiftDragImage();
     const bool nextPlace = pile.kind == kKindTableau || (pile.kind == kKindFoundation && Rule(rule::kFoundationFanMode) == 7);
-    const int toX = nextPlace ? ui.CardLeft(name, 0, true) : x;
-    const int toY = nextPlace ? ui.CardTop(name, 0, true) : y;
-    ui.AnimateCardMove(card, g_drag.left, g_drag.top, toX, toY, true);
+    const int toX = nextPlace ? GetTableGeometry().CardLeft(name, 0, true) : x;
+    const int toY = nextPlace ? GetTableGeometry().CardTop(name, 0, true) : y;
+    GetTableDrawing().AnimateCardMove(card, g_drag.left, g_drag.top, toX, toY, true);
   }
   std::string target = name;
   if (pile.kind == kKindFoundation && flags.automatic) target = "Dest_Autoplay" + name.substr(4);
@@ -315,13 +313,12 @@ bool TryMoveToPile(int card, int left, int top, const PileRef& pile, DropFlags f
   ExecuteMove(card, target, g_drag.size);
   if (Rule(rule::kSpecialGameCode) == 23) {
     if (pile.kind == kKindTableau) ReplaceLastUndoEntry(1);
-    ui.TableChanged();
+    GetTableDrawing().TableChanged();
   }
   return true;
 }
 
 void ReturnDraggedCards(int card) {
-  PlayUi& ui = GetPlayUi();
-  ui.ShowReturnedCards(card);
-  ui.TableChanged();
+  GetTableDrawing().ShowReturnedCards(card);
+  GetTableDrawing().TableChanged();
 }

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/custom_games.h"
-#include "engine/engine_ui.h"
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "engine/rule_features.h"
 #include "foundation/cfg_record.h"
 #include "platform/message_box.h"
@@ -215,7 +215,7 @@ void ReadRulePairForAllGames(int ruleA, int ruleB, StringList& list) {
 void ShowRulesDescription(int game, std::string name) {
   if (game < 0) game = CurrentGameNumber();
   if (game < gamesdat::kLowestCustomGame) {
-    GetEngineUi().ShowHelpContext(GetCfgField(cfg_field::kProgramFolder) + "quillbay.hlp", "rules", game + 3000);
+    GetMainWindowUi().ShowHelpContext(GetCfgField(cfg_field::kProgramFolder) + "quillbay.hlp", "rules", game + 3000);
     return;
   }
   if (name.empty()) name = TrimRightBlanks(GetCfgField(cfg_field::kGameName));
@@ -245,7 +245,7 @@ void ShowRulesDescription(int game, std::string name) {
        RedealText(baseRules[1]));
   both(help.tableauSpaces, features.tableauFirstCard, SpacesTextFromOverride(Copy(overrideText, 7, 1)),
        SpacesTextFromRule(baseRules[2]));
-  GetEngineUi().ShowCustomGameHelp(help);
+  GetMainWindowUi().ShowCustomGameHelp(help);
 }
 
-void EnableGameMenus(bool enabled) { GetEngineUi().EnableGameMenus(enabled, Rule(rule::kTutorAvailable) == 1); }
+void EnableGameMenus(bool enabled) { GetMainWindowUi().EnableGameMenus(enabled, Rule(rule::kTutorAvailable) == 1); }

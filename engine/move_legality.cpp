@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/card_model.h"
-#include "engine/engine_ui.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/pile_access.h"
 #include "engine/rule_checker.h"
@@ -85,7 +85,7 @@ bool CanDropOnPile(int card, std::string_view pileName, bool singleCard) {
 
 bool CanDropOnFoundation(int foundation, int card, bool singleCard) {
   if (foundation < 0 || foundation >= FoundationsInUse()) return false;
-  if (Rule(rule::kSpecialGameCode) == 23 && GetCardLocation(card) > 0 && !GetEngineUi().IsStockGroupBoundary())
+  if (Rule(rule::kSpecialGameCode) == 23 && GetCardLocation(card) > 0 && !KindHooks().isStockGroupBoundary())
     return false;
   if (!singleCard) return false;
   const std::string& pile = FoundationPile(foundation);

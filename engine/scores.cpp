@@ -1,7 +1,7 @@
 #include "engine/scores.h"
 
-#include "engine/engine_ui.h"
 #include "engine/game_rules.h"
+#include "engine/main_window_ui.h"
 #include "engine/pile_access.h"
 #include "engine/special_game_states.h"
 #include "foundation/cfg_record.h"
@@ -29,7 +29,7 @@ int GetRunningScore() { return StrToIntDef(GetCfgField(cfg_field::kGameScore), 0
 
 void StoreRunningScore(int total) {
   SetCfgField(cfg_field::kGameScore, IntToStr(total));
-  GetEngineUi().ShowRunningScore(total);
+  GetMainWindowUi().ShowRunningScore(total);
 }
 
 int ComputeCardScore() {

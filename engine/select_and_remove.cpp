@@ -7,16 +7,18 @@
 
 #include "engine/card_model.h"
 #include "engine/drag_drop.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "engine/move_executor.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
+#include "engine/table_drawing.h"
 #include "engine/table_press.h"
 #include "engine/undo_redo.h"
 #include "foundation/card_codes.h"
 #include "foundation/game_state.h"
-#include "foundation/input_filters.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -57,7 +59,6 @@ int PileStartingWith(int card, int piles) {
 
 // Does the selection (with the new card last) accept that card?
 bool Accepts(int kind, const std::vector<int>& sel, const TableHit& hit) {
-  PlayUi& ui = GetPlayUi();
   const size_t n = sel.size();
   const int card = sel.back();
   const bool onTableau = hit.pile.kind == kKindTableau;
@@ -75,8 +76,8 @@ bool Accepts(int kind, const std::vector<int>& sel, const TableHit& hit) {
     case 21:
     case 22:
       if (kind == 22 && (card == 12 || card == 13)) return false;
-      return ui.AreSelectedCardsInRow() && n <= 2;
-    case 23: return ui.AreSelectedCardsInRow();
+      return KindHooks().areSelectedCardsInRow() && n <= 2;
+    case 23: return KindHooks().areSelectedCardsInRow();
     case 41: {
       if (hit.pile.kind == kKindFoundation && hit.card < 1) return false;
       int courts = 0;
@@ -123,7 +124,7 @@ bool Accepts(int kind, const std::vector<int>& sel, const TableHit& hit) {
       if (n < 2) return true;
       return CardRank(sel[0]) == CardRank(card) && GetCardLocation(sel[0]) <= 21 && GetCardLocation(card) <= 21 &&
              std::abs(GetCardLocation(sel[0]) - GetCardLocation(card)) == 2;
-    case 48: return onTableau && n <= 2 && (n < 2 || GetPlayUi().ApplyRowMatchMove(false));
+    case 48: return onTableau && n <= 2 && (n < 2 || KindHooks().applyRowMatchMove(false));
     case 55: return onTableau && std::all_of(sel.begin(), sel.end(), [&](int c) { return CardSuit(c) == CardSuit(sel[0]); });
     case 57:
       // Only a card that starts one of the first sixteen piles can be exchanged.
@@ -134,23 +135,22 @@ bool Accepts(int kind, const std::vector<int>& sel, const TableHit& hit) {
 }
 
 bool Complete(int kind, const std::vector<int>& sel) {
-  PlayUi& ui = GetPlayUi();
   const size_t n = sel.size();
   switch (kind) {
     case 8: case 45: case 25: case 47: case 48: return n == 2;
     case 20: {
       const int sum = RankSum(sel, true);
-      return ui.AreSelectedCardsInRow() && n >= 2 && (sum == 10 || sum == 20 || sum == 30);
+      return KindHooks().areSelectedCardsInRow() && n >= 2 && (sum == 10 || sum == 20 || sum == 30);
     }
-    case 21: case 22: return ui.AreSelectedCardsInRow() && ui.IsRowMatchMoveLegal();
+    case 21: case 22: return KindHooks().areSelectedCardsInRow() && KindHooks().isRowMatchMoveLegal();
     case 23: {
       const int sum = RankSum(sel, false);
-      return ui.AreSelectedCardsInRow() && sum > 0 && sum % 7 == 0;
+      return KindHooks().areSelectedCardsInRow() && sum > 0 && sum % 7 == 0;
     }
     case 41: {
       int numbers = 0, courts = 0;
       for (int c : sel) (IsFaceCard(c) ? courts : numbers) += CardRank(c);
-      return ui.AreSelectedCardsInRow() && numbers == courts && numbers != 0;
+      return KindHooks().areSelectedCardsInRow() && numbers == courts && numbers != 0;
     }
     case 26:
     case 17: {
@@ -191,11 +191,10 @@ bool Complete(int kind, const std::vector<int>& sel) {
 
 // A complete group leaves the table as one move.
 void RemoveSelection(int kind) {
-  PlayUi& ui = GetPlayUi();
   {
-    ScopedInputFilter swallow(InputFilter::SwallowInput);
+    ScopedPressHold hold(false);
     if (kind == 48) {
-      ui.ApplyRowMatchMove(true);
+      KindHooks().applyRowMatchMove(true);
     } else {
       const int before = UndoStepCount();
       ExecuteMove(0, "Selezionate_Dest");
@@ -203,12 +202,11 @@ void RemoveSelection(int kind) {
       if (UndoStepCount() > before + 1) UndoDeleteLastMoves(true, UndoStepCount() - before - 1);
     }
   }
-  if (GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
+  if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
 }
 
 // Kind 57: the two selected cards change piles.
 void ExchangeSelected(const std::vector<int>& sel) {
-  PlayUi& ui = GetPlayUi();
   const int piles = IntMin(16, TableauPilesInUse());
   const int a = PileStartingWith(sel[0], piles), b = PileStartingWith(sel[1], piles);
   Selection().clear();
@@ -219,14 +217,13 @@ void ExchangeSelected(const std::vector<int>& sel) {
   Engine().tableau[static_cast<size_t>(a)] = IntToStrZero(sel[1], 3);
   Engine().tableau[static_cast<size_t>(b)] = IntToStrZero(sel[0], 3);
   ClearRedoSide();
-  ui.TableChanged();
-  ui.CheckSpecialGameState();
-  SetGameFlag(game_flag::kWonByLastMove, ui.IsGameWon() ? 1 : 0);
-  if (GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
+  GetTableDrawing().TableChanged();
+  KindHooks().checkSpecialGameState();
+  SetGameFlag(game_flag::kWonByLastMove, KindHooks().isGameWon() ? 1 : 0);
+  if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
 }
 
 bool PressesStock(int kind, const TableHit& hit) {
-  PlayUi& ui = GetPlayUi();
   if (hit.pile.kind == kKindStock) {
     switch (kind) {
       case 8: case 45: ExecuteMove(0, "Stock_To_Pile_Monte_Carlo"); return true;
@@ -238,7 +235,7 @@ bool PressesStock(int kind, const TableHit& hit) {
   if ((kind == 14 || kind == 16) && hit.pile.kind != kKindTableau && hit.pile.kind != kKindWaste && WastePile().empty() &&
       !StockPile().empty()) {
     ExecuteMove(PileTop(StockPile()), "Mazzo_Vis");
-    ui.TableChanged();
+    GetTableDrawing().TableChanged();
     return true;
   }
   return false;
@@ -249,7 +246,6 @@ bool PressesStock(int kind, const TableHit& hit) {
 bool IsTopOfTableauOrReserveCard(int card);
 
 bool PressSelectAndRemove(int button, const TableHit& hit) {
-  PlayUi& ui = GetPlayUi();
   const int kind = Rule(rule::kSpecialGameCode);
   const bool left = button == kLeftButton;
   static const std::set<int> kAnyPileKinds = {8, 16, 20, 21, 22, 23, 45, 47, 48};
@@ -262,7 +258,7 @@ bool PressSelectAndRemove(int button, const TableHit& hit) {
   if (hit.pile.kind == kKindSecondWaste) return false;
   if ((kind == 25 || kind == 26) && left && hit.pile.kind == kKindTableau && hit.card >= 1 && IsCardFaceDown(hit.card) &&
       PileTop(TableauPile(PileIndexInUse(hit.pile))) == hit.card) {
-    ui.ApplyFaceUpRule(hit.card, hit.left, hit.top, PileNameOf(hit.pile));
+    KindHooks().applyFaceUpRule(hit.card, hit.left, hit.top, PileNameOf(hit.pile));
     return true;
   }
   if (hit.card < 1 && !(kind == 41 && hit.pile.kind == kKindFoundation)) return false;
@@ -272,7 +268,7 @@ bool PressSelectAndRemove(int button, const TableHit& hit) {
   for (size_t pos = 0; pos + 3 <= selection.size(); pos += 3) {
     if (selection.compare(pos, 3, code) == 0) {
       selection.erase(pos, 3);
-      ui.HighlightCard(hit.card, hit.left, hit.top);
+      GetTableDrawing().HighlightCard(hit.card, hit.left, hit.top);
       return false;
     }
   }
@@ -287,15 +283,15 @@ bool PressSelectAndRemove(int button, const TableHit& hit) {
     selection.resize(selection.size() - 3);
     return false;
   }
-  ui.HighlightCard(hit.card, hit.left, hit.top);
+  GetTableDrawing().HighlightCard(hit.card, hit.left, hit.top);
   if (kind == 57 && sel.size() == 2) {
     ExchangeSelected(sel);
     return true;
   }
   if (kind == 55) {
-    ui.AutoFillTableaus();
-    SetGameFlag(game_flag::kWonByLastMove, ui.IsGameWon() ? 1 : 0);
-    if (GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
+    KindHooks().autoFillTableaus();
+    SetGameFlag(game_flag::kWonByLastMove, KindHooks().isGameWon() ? 1 : 0);
+    if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
     return false;
   }
   if (!Complete(kind, sel)) return false;

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "engine/card_model.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
-#include "engine/play_ui.h"
 #include "engine/scores.h"
 #include "engine/table_script.h"
 #include "engine/table_snapshots.h"
@@ -206,7 +206,7 @@ class CandidateList {
   std::vector<Candidate> out_;
 };
 
-bool IsWon() { return GetGameFlag(game_flag::kWonByLastMove) || GetPlayUi().IsGameWon(); }
+bool IsWon() { return GetGameFlag(game_flag::kWonByLastMove) || KindHooks().isGameWon(); }
 
 }  // namespace
 

@@ -3,9 +3,10 @@
 #include <array>
 
 #include "engine/card_model.h"
-#include "engine/engine_ui.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/play_watchers.h"
+#include "engine/table_drawing.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "foundation/history_strings.h"
@@ -106,8 +107,7 @@ void ClearTable(bool redraw, bool clearPiles) {
   }
   engine.redoSteps.clear();
   ClearHistory(kRedoHistory);
-  EngineUi& ui = GetEngineUi();
-  ui.ClearTutorTriedMoves();
+  GetTutorNotifications().ForgetTable();
   SetGameFlag(game_flag::kGameInProgress, 0);
-  if (redraw) ui.ShowEmptyTable();
+  if (redraw) GetTableDrawing().ShowEmptyTable();
 }

@@ -1,8 +1,11 @@
 #include "engine/undo_redo.h"
 
+#include "engine/game_kind_hooks.h"
+#include "engine/game_sounds.h"
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
-#include "engine/play_ui.h"
+#include "engine/play_watchers.h"
+#include "engine/table_drawing.h"
 #include "engine/table_snapshots.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
@@ -67,8 +70,7 @@ void UndoDeletePreviousLines(bool confirm, int n) {
 }
 
 bool UndoRedo(bool undo) {
-  PlayUi& ui = GetPlayUi();
-  ui.ClearTriedMoves(true);
+  GetTutorNotifications().ClearTriedMoves(true);
   EngineGlobals& engine = Engine();
   UndoSide& from = Side(undo);
   const std::string mode = GetCfgField(cfg_field::kUndoEnabled);
@@ -85,9 +87,9 @@ bool UndoRedo(bool undo) {
   }
   MainGame().SetWord(state::kCardFaceTextKey, -1);
   if (undo) {
-    ui.PlaySound("Undo", cfg_field::kSoundsUndo);
+    GetGameSounds().Play("Undo", cfg_field::kSoundsUndo);
   } else {
-    ui.PlaySound("Redo", cfg_field::kSoundsRedo);
+    GetGameSounds().Play("Redo", cfg_field::kSoundsRedo);
   }
 
   const UndoStep popped = std::move(from.back());
@@ -123,9 +125,9 @@ bool UndoRedo(bool undo) {
     DropLastHistoryEntry(fromHistory);
   }
 
-  ui.TableChanged();
-  ui.CheckSpecialGameState();
-  if (ui.IsCardCounterVisible()) ui.RedrawCardCounter();
+  GetTableDrawing().TableChanged();
+  KindHooks().checkSpecialGameState();
+  if (GetCardCounterNotifications().IsVisible()) GetCardCounterNotifications().Redraw();
   if (engine.undoSteps.empty()) MainGame().SetWord(state::kFillCount, 0);
   return true;
 }

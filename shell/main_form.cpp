@@ -11,11 +11,10 @@
 #include <QScrollBar>
 
 #include "engine/click_to_destination.h"
-#include "engine/engine_ui.h"
 #include "engine/drag_drop.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
-#include "engine/play_ui.h"
+#include "engine/table_drawing.h"
 #include "engine/table_press.h"
 #include "engine/undo_redo.h"
 #include "foundation/cfg_record.h"
@@ -396,7 +395,7 @@ void TfrmMain::ArrangeMainWindow() {
   if (!mnuPause->isChecked()) {
     if (GetGameFlag(game_flag::kGameInProgress))
       RedrawTable();
-    else GetEngineUi().ShowEmptyTable();
+    else GetTableDrawing().ShowEmptyTable();
   }
 }
 

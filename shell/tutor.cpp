@@ -5,11 +5,13 @@
 #include "engine/card_model.h"
 #include "engine/click_to_destination.h"
 #include "engine/drag_drop.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
-#include "engine/play_ui.h"
+#include "engine/table_geometry.h"
 #include "engine/rule_words.h"
+#include "engine/table_geometry.h"
 #include "engine/table_press.h"
 #include "foundation/game_state.h"
 #include "foundation/messages_delays.h"
@@ -57,16 +59,15 @@ std::string NumberedPileName(const char* prefix, int index) { return prefix + In
 
 // The hit of a card of a pile, at the place the layout gives it.
 TableHit CardOfPile(const PileRef& pile, const std::string& cards, int k) {
-  PlayUi& ui = GetPlayUi();
   const int skip = PileCardCount(cards) - 1 - k;
   const std::string name = PileNameOf(pile);
   TableHit hit;
   hit.pile = pile;
   hit.card = PileCardAt(cards, k);
-  hit.left = ui.CardLeft(name, skip, false);
-  hit.top = ui.CardTop(name, skip, false);
-  hit.right = hit.left + ui.CardWidth();
-  hit.bottom = hit.top + ui.CardHeight();
+  hit.left = GetTableGeometry().CardLeft(name, skip, false);
+  hit.top = GetTableGeometry().CardTop(name, skip, false);
+  hit.right = hit.left + GetTableGeometry().CardWidth();
+  hit.bottom = hit.top + GetTableGeometry().CardHeight();
   return hit;
 }
 
@@ -75,7 +76,7 @@ TableHit CardFound(const PileRef& pile, int card) {
   TableHit hit;
   hit.pile = pile;
   hit.card = card;
-  GetPlayUi().FindCardPosition(card, hit.left, hit.top, hit.bottom, hit.right);
+  GetTableGeometry().FindCardPosition(card, hit.left, hit.top, hit.bottom, hit.right);
   return hit;
 }
 
@@ -133,11 +134,10 @@ void PressAt(int x, int y) {
 }
 
 void PressTableauPiles() {
-  PlayUi& ui = GetPlayUi();
   for (int i = 0; i < TableauPilesInUse(); ++i) {
     const std::string name = NumberedPileName("Fila", i);
     const int before = g_accepted;
-    PressAt(ui.CardLeft(name, 0, true), ui.CardTop(name, 0, true));
+    PressAt(GetTableGeometry().CardLeft(name, 0, true), GetTableGeometry().CardTop(name, 0, true));
     if (g_accepted > before) return;
   }
 }
@@ -153,8 +153,8 @@ bool SearchOnce() {
     step();
     return g_accepted > before;
   };
-  return reported([] { GetPlayUi().AutoPlayToFoundations(); }) ||
-         reported([] { GetPlayUi().AutoFillTableaus(); }) ||
+  return reported([] { KindHooks().autoPlayToFoundations(); }) ||
+         reported([] { KindHooks().autoFillTableaus(); }) ||
          reported([] { TryVisibleStock(); }) ||
          reported([] { TryReserveMoves(); }) ||
          reported([] { TryTableauMoves(false); }) ||
@@ -179,10 +179,9 @@ TableRect SourceRect(int card, const TableRect& source) {
   if (!cards || PileTop(*cards) == card) return source;
   int k = 0;
   while (k < PileCardCount(*cards) && PileCardAt(*cards, k) != card) ++k;
-  PlayUi& ui = GetPlayUi();
   const int skip = PileCardCount(*cards) - 1 - k;
-  const int left = ui.CardLeft(name, skip, false), top = ui.CardTop(name, skip, false);
-  return {left, top, left + ui.CardWidth(), top + Game().Word(state::kFaceUpStepY)};
+  const int left = GetTableGeometry().CardLeft(name, skip, false), top = GetTableGeometry().CardTop(name, skip, false);
+  return {left, top, left + GetTableGeometry().CardWidth(), top + Game().Word(state::kFaceUpStepY)};
 }
 
 void DescribeDemoMove(const std::string& text) {
@@ -284,7 +283,7 @@ bool ShowSuggestedMove(int card, int targetKind, int targetIndex, const TableRec
   if (TutorMode() != kTutorDemo) {
     ShowArrow(RectCentre(SourceRect(card, source)), RectCentre(target));
   } else {
-    const bool group = MouseDrag().height != GetPlayUi().CardHeight();
+    const bool group = MouseDrag().height != GetTableGeometry().CardHeight();
     DescribeDemoMove(group ? "Move the group of cards" : "Move the card");
   }
   return true;
@@ -302,9 +301,8 @@ void ShowStockHint(int pile) {
   const std::string record = StockHintRecord(pile);
   if (IsMoveInTriedList(record)) return;
   ++g_accepted;
-  PlayUi& ui = GetPlayUi();
   const ArrowEnds ends =
-      StockArrow(Game().GetStockPileLeft(pile), Game().GetStockPileTop(pile), ui.CardWidth(), ui.CardHeight());
+      StockArrow(Game().GetStockPileLeft(pile), Game().GetStockPileTop(pile), GetTableGeometry().CardWidth(), GetTableGeometry().CardHeight());
   ShowArrow(ends.from, ends.to);
   RecordTriedMove(record);
 }
@@ -312,7 +310,6 @@ void ShowStockHint(int pile) {
 void ShowTurnUpCardHint(int card, int x, int y) {
   ++g_accepted;
   if (TutorMode() == kTutorDemo) return;
-  PlayUi& ui = GetPlayUi();
-  const ArrowEnds ends = TurnUpArrow(x, y, ui.CardWidth(), ui.CardHeight());
+  const ArrowEnds ends = TurnUpArrow(x, y, GetTableGeometry().CardWidth(), GetTableGeometry().CardHeight());
   ShowArrow(ends.from, ends.to);
 }

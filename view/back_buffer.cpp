@@ -16,6 +16,7 @@
 #include "view/pile_markers.h"
 #include "view/table_background.h"
 #include "view/table_layout.h"
+#include "view/table_pictures.h"
 #include "view/table_view_host.h"
 #include "view/table_window.h"
 
@@ -60,8 +61,8 @@ void RedrawPileChange(const PileRef& pile, const std::string& oldPile, const std
 }  // namespace
 
 void ResizeTableBitmaps(int width, int height) {
-  EngineGlobals& engine = Engine();
-  for (QImage* image : {&engine.backBuffer, &engine.background}) {
+  TablePictures& pictures = Pictures();
+  for (QImage* image : {&pictures.backBuffer, &pictures.background}) {
     if (width < 1 || height < 1) {
       *image = QImage();
       continue;
@@ -75,7 +76,7 @@ void ResizeTableBitmaps(int width, int height) {
 void ShowBackBuffer() {
   QImage& window = WindowCanvas();
   if (window.isNull()) return;
-  const QImage& buffer = Engine().backBuffer;
+  const QImage& buffer = Pictures().backBuffer;
   const QRect shown(0, ScrollPosition(), window.width(), window.height());
   // Only what the buffer does not reach is painted black.
   const QRect covered = shown.intersected(buffer.rect()).translated(0, -ScrollPosition());
@@ -86,7 +87,7 @@ void ShowBackBuffer() {
 
 void RedrawTable() {
   ComputeTableLayout();
-  QImage& buffer = Engine().backBuffer;
+  QImage& buffer = Pictures().backBuffer;
   DrawTableBackground(buffer);
   DrawTable(buffer, false);
   ShowBackBuffer();
@@ -99,12 +100,12 @@ void RedrawTable() {
 }
 
 void RedrawTableArea(const QRect& tableRect, bool toWindow) {
-  QImage& buffer = Engine().backBuffer;
+  QImage& buffer = Pictures().backBuffer;
   const QRect area = tableRect.intersected(buffer.rect());
   if (area.isEmpty()) return;
   {
     ScopedBackBufferClip clip(area);
-    BlitImage(buffer, area.x(), area.y(), Engine().background, area);
+    BlitImage(buffer, area.x(), area.y(), Pictures().background, area);
     for (const PileRef& pile : PilesInDrawingOrder())
       if (pile.kind != kKindTableau) DrawWholePile(pile, buffer);
     ForEachTableauCardInDrawingOrder([&](const PileRef& pile, int place) { DrawTableauPlace(pile, place, buffer); });
@@ -172,7 +173,7 @@ void RedrawPileAfterMove(const std::string& newPile, const std::string& oldPile,
 
 void RestoreCardCornersOnBoth(int left, int top, int right, int bottom) {
   RoundCardFromBackground(WindowCanvas(), MakeRect(left, top, right, bottom));
-  RoundCardFromBackground(Engine().backBuffer, MakeRect(left, top, right, bottom));
+  RoundCardFromBackground(Pictures().backBuffer, MakeRect(left, top, right, bottom));
 }
 
 void RestoreColumnTopCorners(int tableauIndex) {
@@ -181,14 +182,14 @@ void RestoreColumnTopCorners(int tableauIndex) {
   const QRect r = CardPlaceRect(pile, 0);
   const TRect rect = MakeRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
   const int mode = PileFanMode(pile);
-  for (QImage* target : {&WindowCanvas(), &Engine().backBuffer}) {
+  for (QImage* target : {&WindowCanvas(), &Pictures().backBuffer}) {
     const TRect onTarget = MakeRect(rect.Left, rect.Top + CanvasShift(*target), rect.Right,
                                     rect.Bottom + CanvasShift(*target));
     const TRect inTable = MakeRect(rect.Left, rect.Top + ScrollPosition(), rect.Right, rect.Bottom + ScrollPosition());
     if (CardCountOf(pile) == 1)
-      RestoreCardCorners(Engine().background, inTable, *target, 25, onTarget);
+      RestoreCardCorners(Pictures().background, inTable, *target, 25, onTarget);
     else if (mode != 2 && mode != 10)
-      RestoreTopCardCorners(Engine().background, inTable, *target, 25, onTarget);
+      RestoreTopCardCorners(Pictures().background, inTable, *target, 25, onTarget);
     CanvasChanged(*target, onTarget.ToQRect());
   }
 }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/card_model.h"
-#include "engine/engine_ui.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "foundation/card_codes.h"
 #include "foundation/cfg_record.h"
 #include "foundation/row_offsets.h"
@@ -110,7 +110,7 @@ int GroupsToWalk(int k, bool countAll) {
 int GridColumns() {
   const int columns = Rule(rule::kGridScreenColumns);
   if (columns != -1) return columns > 0 ? columns : 1;
-  const int computed = Div(GetEngineUi().ScreenWidth(), CardWidth() + MainGame().Word(state::kFanMode8StepX));
+  const int computed = Div(GetMainWindowUi().ScreenWidth(), CardWidth() + MainGame().Word(state::kFanMode8StepX));
   return computed > 0 ? computed : 1;
 }
 

@@ -5,7 +5,7 @@
 //
 // The shell's one-second timer calls ShowPileCountLabel once the pointer has
 // not moved for 500 ms (state::kPointerX and state::kPointerY hold where it last moved);
-// every movement or press hides the panel again (PlayUi::HidePileCountLabel).
+// every movement or press hides the panel again (TableDrawing::HidePileCountLabel).
 #include <QPoint>
 #include <QSize>
 #include <functional>

@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include "engine/main_game.h"
-#include "engine/play_ui.h"
 #include "foundation/cfg_record.h"
 #include "foundation/messages_delays.h"
 #include "foundation/resource_module.h"

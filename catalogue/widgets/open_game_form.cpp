@@ -34,6 +34,7 @@
 #include "platform/ansi_text.h"
 #include "records/game_statistics.h"
 #include "view/pile_markers.h"
+#include "view/table_pictures.h"
 #include "view/table_window.h"
 
 namespace codes = chooser_codes;
@@ -707,7 +708,7 @@ void TfrmOpenGame::done(int result) {
   RepaintMainWindows();
   // The picked cards of the games that select into the first foundation
   // keep their highlight under the closed dialog.
-  RedrawFoundationOneCards(Engine().backBuffer, false);
+  RedrawFoundationOneCards(Pictures().backBuffer, false);
   RedrawFoundationOneCards(WindowCanvas(), true);
 }
 

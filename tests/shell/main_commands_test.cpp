@@ -25,8 +25,10 @@
 #include "catalogue/widgets/favorite_dialogs.h"
 #include "catalogue/widgets/select_game_number_form.h"
 #include "engine/drag_drop.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/main_game.h"
 #include "engine/state_words.h"
+#include "engine/table_geometry.h"
 #include "foundation/game_state.h"
 #include "foundation/shared_random.h"
 #include "foundation/widgets/help_window.h"
@@ -258,7 +260,7 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
        [&](QAction* a) {
          const auto d = Deal();
          form_->mnuAutoPlay->setChecked(false);
-         GetPlayUi().AutoPlayToFoundations();
+         KindHooks().autoPlayToFoundations();
          a->trigger();
          EXPECT_EQ(Deal(), d);
          EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
@@ -498,7 +500,7 @@ TEST_F(CommandsTest, PileCountTipShowsAfterTheMouseRests) {
   int left = 0, top = 0, bottom = 0, right = 0;
   const std::string& pile = Engine().tableau[6];
   const int card = std::stoi(pile.substr(pile.size() - 3));
-  ASSERT_TRUE(GetPlayUi().FindCardPosition(card, left, top, bottom, right));
+  ASSERT_TRUE(GetTableGeometry().FindCardPosition(card, left, top, bottom, right));
   QTest::mouseMove(form_->imgSfondo, QPoint(left + 5, top + 5));
   form_->Timer1Timer();
   EXPECT_TRUE(form_->pnlPilesSize->isHidden());
@@ -518,7 +520,7 @@ TEST_F(CommandsTest, ADragThatLosesTheMouseReturnsItsCards) {
   form_->mnuAutoPlay->trigger();
   DealKnownGame();
   int left = 0, top = 0, bottom = 0, right = 0;
-  ASSERT_TRUE(GetPlayUi().FindCardPosition(kFourOfHearts, left, top, bottom, right));
+  ASSERT_TRUE(GetTableGeometry().FindCardPosition(kFourOfHearts, left, top, bottom, right));
   const QPoint from(left + 10, top + 10);
   QTest::mousePress(form_->imgSfondo, Qt::LeftButton, {}, from);
   QTest::mouseMove(form_->imgSfondo, from + QPoint(60, 40));

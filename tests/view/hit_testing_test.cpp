@@ -1,7 +1,7 @@
 // Which pile and card lie under a point: every card of a dealt table found
 // at its own place, inclusive edges, empty piles and the gaps between them.
 #include "engine/state_words.h"
-#include "tests/engine/mouse_test_support.h"
+#include "tests/play/mouse_test_support.h"
 #include "view/card_geometry.h"
 
 namespace qbtest {

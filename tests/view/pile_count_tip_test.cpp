@@ -6,6 +6,7 @@
 #include "tests/view/drawing_test_support.h"
 #include "view/card_geometry.h"
 #include "view/pile_count_tip.h"
+#include "view/table_pictures.h"
 #include "view/table_piles.h"
 
 namespace {
@@ -117,11 +118,11 @@ TEST(QuitGame, AGameNotWonLeavesTheBareTableAndOpensTheChooser) {
   int chooserOpened = 0;
   QuitGame([] { return true; }, [&] { ++chooserOpened; });
   EXPECT_EQ(chooserOpened, 0) << "a won game goes on to its own dialogs";
-  EXPECT_NE(WindowCanvas(), Engine().background.copy(WindowCanvas().rect()));
+  EXPECT_NE(WindowCanvas(), Pictures().background.copy(WindowCanvas().rect()));
   QuitGame([] { return false; }, [&] { ++chooserOpened; });
   EXPECT_EQ(chooserOpened, 1);
-  EXPECT_EQ(WindowCanvas(), Engine().background.copy(WindowCanvas().rect()));
-  EXPECT_EQ(Engine().backBuffer.copy(WindowCanvas().rect()), Engine().background.copy(WindowCanvas().rect()));
+  EXPECT_EQ(WindowCanvas(), Pictures().background.copy(WindowCanvas().rect()));
+  EXPECT_EQ(Pictures().backBuffer.copy(WindowCanvas().rect()), Pictures().background.copy(WindowCanvas().rect()));
 }
 
 }  // namespace

@@ -7,9 +7,10 @@
 #include <map>
 #include <sstream>
 
+#include "engine/game_kind_hooks.h"
 #include "engine/table_search.h"
-#include "tests/engine/catalogue_test_support.h"
-#include "tests/engine/mouse_test_support.h"
+#include "tests/play/catalogue_test_support.h"
+#include "tests/play/mouse_test_support.h"
 
 namespace qbtest {
 namespace {
@@ -96,7 +97,7 @@ void ExpectReplayWins(MouseTable& table, int game, int deal, const std::vector<s
   for (const std::string& line : script) {
     if (!PlayLine(line)) return;
   }
-  EXPECT_TRUE(GetPlayUi().IsGameWon()) << "game " << game << " deal " << deal << ": the replayed script does not win";
+  EXPECT_TRUE(KindHooks().isGameWon()) << "game " << game << " deal " << deal << ": the replayed script does not win";
 }
 
 class CatalogueWin : public ::testing::TestWithParam<std::vector<int>> {};
@@ -108,7 +109,6 @@ void CheckWinLine(int game) {
   ASSERT_NE(line, lines.end()) << "catalogue_wins.txt has no line for game " << game;
   MouseTable table;
   ProgramPlayUi play;
-  SetPlayUi(&play);
   ASSERT_FALSE(MainGame().GetGameNameByNumber(game).empty()) << "game " << game << " is not in GAMES.DAT";
   switch (line->kind) {
     case WinLine::Kind::None:

@@ -3,7 +3,7 @@
 // table as one move, a refused card beeps and leaves the selection as it was.
 #include "engine/rule_words.h"
 #include "engine/table_press.h"
-#include "tests/engine/mouse_test_support.h"
+#include "tests/play/mouse_test_support.h"
 
 namespace qbtest {
 namespace {

@@ -12,9 +12,13 @@
 
 #include "engine/deal_new_game.h"
 #include "engine/drag_drop.h"
-#include "engine/engine_ui.h"
+#include "engine/game_kind_hooks.h"
+#include "engine/game_sounds.h"
+#include "engine/main_window_ui.h"
 #include "engine/game_rules.h"
 #include "engine/pile_access.h"
+#include "engine/scoped_roles.h"
+#include "engine/table_drawing.h"
 #include "engine/table_script.h"
 #include "engine/table_snapshots.h"
 #include "engine/undo_redo.h"
@@ -22,6 +26,7 @@
 #include "foundation/game_state.h"
 #include "foundation/history_strings.h"
 #include "tests/engine/engine_test_support.h"
+#include "tests/engine/kind_hooks_test_support.h"
 #include "view/card_size.h"
 #include "view/hit_testing.h"
 #include "view/table_layout.h"
@@ -29,9 +34,24 @@
 
 namespace qbtest {
 
-class RecordingPlayUi : public ViewPlayUi {
+// Installs itself for its life in the roles the mouse road reaches: the
+// view's geometry, a quiet table that notes the cards returned, a 1024 x 768
+// screen without a window that records the game's end, the sounds by name,
+// and the automatic moves counted instead of made (a double built on this
+// one may make them).
+class RecordingPlayUi : public ViewTableGeometry, public NoTableDrawing, public NoMainWindow, public GameSounds {
  public:
-  void PlaySound(std::string_view name, CfgField) override { sounds.emplace_back(name); }
+  RecordingPlayUi()
+      : geometry_(static_cast<TableGeometry&>(*this)),
+        drawing_(static_cast<TableDrawing&>(*this)),
+        window_(static_cast<MainWindowUi&>(*this)),
+        sounds_(static_cast<GameSounds&>(*this)),
+        hooks_([this](GameKindHooks& h) {
+          h.autoFillTableaus = [this] { return AutoFillTableaus(); };
+          h.autoPlayToFoundations = [this] { return AutoPlayToFoundations(); };
+        }) {}
+  void Play(std::string_view name, CfgField) override { sounds.emplace_back(name); }
+  void StopAll() override {}
   bool FinishGame() override {
     ++finished;
     SetGameFlag(game_flag::kGameInProgress, 0);
@@ -39,12 +59,12 @@ class RecordingPlayUi : public ViewPlayUi {
   }
   void ShowMainPopupMenu(int, int) override { ++popups; }
   void RefreshGameClock() override { ++clockRefreshes; }
-  bool AutoFillTableaus() override {
+  virtual bool AutoFillTableaus() {
     ++autoFills;
     return false;
   }
   bool IsAutoplayOn() override { return autoplayOn; }
-  bool AutoPlayToFoundations() override {
+  virtual bool AutoPlayToFoundations() {
     ++autoplays;
     return false;
   }
@@ -54,12 +74,13 @@ class RecordingPlayUi : public ViewPlayUi {
   std::vector<int> returned;
   int finished = 0, popups = 0, clockRefreshes = 0, autoFills = 0, autoplays = 0;
   bool autoplayOn = false;
-};
 
-class ScreenOf1024 : public EngineUi {
- public:
-  int ScreenWidth() const override { return 1024; }
-  int ScreenHeight() const override { return 768; }
+ private:
+  ScopedRole<TableGeometry> geometry_;
+  ScopedRole<TableDrawing> drawing_;
+  ScopedRole<MainWindowUi> window_;
+  ScopedRole<GameSounds> sounds_;
+  ChangedKindHooks hooks_;
 };
 
 class WindowOf1024 : public TableViewHost {
@@ -76,15 +97,9 @@ inline constexpr int kKlondikeDrawThree = 176;
 
 class MouseTable {
  public:
-  MouseTable() : engine(ProjectDefinitions()) {
-    previousUi = SetEngineUi(&screen);
-    previousHost = SetTableViewHost(&window);
-    previousPlay = SetPlayUi(&play);
-  }
+  MouseTable() : engine(ProjectDefinitions()) { previousHost = SetTableViewHost(&window); }
   ~MouseTable() {
-    SetPlayUi(previousPlay);
     SetTableViewHost(previousHost);
-    SetEngineUi(previousUi);
     ResetGameRules();
     ResetCardSize();
   }
@@ -112,12 +127,9 @@ class MouseTable {
   }
 
   EngineTable engine;
-  ScreenOf1024 screen;
   WindowOf1024 window;
   RecordingPlayUi play;
-  EngineUi* previousUi = nullptr;
   TableViewHost* previousHost = nullptr;
-  PlayUi* previousPlay = nullptr;
 };
 
 // The select-and-remove games and the pairing games (kinds 3, 4 and 33)

@@ -12,9 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_kind_hooks.h"
+#include "engine/main_window_ui.h"
+#include "engine/scoped_roles.h"
 #include "engine/table_script.h"
 #include "foundation/game_state.h"
 #include "tests/engine/engine_test_support.h"
+#include "tests/engine/kind_hooks_test_support.h"
 #include "view/hit_testing.h"
 
 namespace qbtest {
@@ -35,17 +39,30 @@ inline std::vector<int> ReadCatalogueGameNumbers() {
   return numbers;
 }
 
-// The play interface of "qbtool play" and "qbtool solve": the view's geometry,
-// the engine's own automatic moves, and the end of a game as the program ends
-// it (no more moves on that table).
-class ProgramPlayUi : public ViewPlayUi {
+// The play of "qbtool play" and "qbtool solve", installed for its life: the
+// view's geometry, the engine's own automatic moves, and the end of a game as
+// the program ends it (no more moves on that table).
+class ProgramPlayUi : public ViewTableGeometry, public NoMainWindow {
  public:
+  ProgramPlayUi()
+      : geometry_(static_cast<TableGeometry&>(*this)),
+        window_(static_cast<MainWindowUi&>(*this)),
+        hooks_([](GameKindHooks& h) {
+          const GameKindHooks common = CommonKindHooks();
+          h.autoPlayToFoundations = common.autoPlayToFoundations;
+          h.autoFillTableaus = common.autoFillTableaus;
+        }) {}
   bool FinishGame() override {
     ++finished;
     SetGameFlag(game_flag::kGameInProgress, 0);
     return GetGameFlag(game_flag::kWonByLastMove);
   }
   int finished = 0;
+
+ private:
+  ScopedRole<TableGeometry> geometry_;
+  ScopedRole<MainWindowUi> window_;
+  ChangedKindHooks hooks_;
 };
 
 inline const std::vector<int>& CatalogueGameNumbers() {

@@ -11,7 +11,7 @@
 #include "engine/rule_words.h"
 #include "engine/won_lost_tests.h"
 #include "foundation/game_state.h"
-#include "tests/engine/mouse_test_support.h"
+#include "tests/play/mouse_test_support.h"
 
 namespace qbtest {
 namespace {
@@ -50,7 +50,6 @@ void ExpectWonTable(int game) {
 TEST(AutoplayPlayProperty, EveryGameKeepsItsCardsUndoesItsStepsAndWinsOnlyOnAWonTable) {
   MouseTable table;
   AutoplayingUi ui;
-  PlayUi* previous = SetPlayUi(&ui);
   std::mt19937 random(2001);
   int movesChecked = 0, autoplayed = 0;
   for (int number = 0; number < 1000; ++number) {
@@ -86,7 +85,6 @@ TEST(AutoplayPlayProperty, EveryGameKeepsItsCardsUndoesItsStepsAndWinsOnlyOnAWon
       }
     }
   }
-  SetPlayUi(previous);
   EXPECT_GT(movesChecked, 300);
   EXPECT_GT(autoplayed, 10) << "autoplay carried cards after moves";
 }

@@ -7,9 +7,10 @@
 #include "engine/move_executor.h"
 #include "engine/rule_words.h"
 #include "engine/state_words.h"
+#include "engine/table_geometry.h"
 #include "engine/table_press.h"
 #include "foundation/game_state.h"
-#include "tests/engine/mouse_test_support.h"
+#include "tests/play/mouse_test_support.h"
 
 namespace qbtest {
 namespace {
@@ -115,17 +116,16 @@ TEST_F(MouseMoves, ADropOnTwoAcceptingPilesTakesTheLargerOverlap) {
   SetPile(Engine().tableau, 1, {Code(8, kDiamonds)});
   SetPile(Engine().tableau, 3, {Code(7, kSpades)});
   const int seven = Code(7, kSpades);
-  PlayUi& ui = GetPlayUi();
-  const int x0 = ui.CardLeft("Fila01", 0, false), x1 = ui.CardLeft("Fila02", 0, false);
-  const int top = ui.CardTop("Fila01", 0, false);
-  ASSERT_LT(x1 - x0, ui.CardWidth() + 30) << "the columns must be close enough to be covered together";
+  const int x0 = GetTableGeometry().CardLeft("Fila01", 0, false), x1 = GetTableGeometry().CardLeft("Fila02", 0, false);
+  const int top = GetTableGeometry().CardTop("Fila01", 0, false);
+  ASSERT_LT(x1 - x0, GetTableGeometry().CardWidth() + 30) << "the columns must be close enough to be covered together";
   int sx = 0, sy = 0;
   PointOf("Fila4", 0, sx, sy);
-  const int grabX = sx - ui.CardLeft("Fila04", 0, false), grabY = sy - ui.CardTop("Fila04", 0, false);
+  const int grabX = sx - GetTableGeometry().CardLeft("Fila04", 0, false), grabY = sy - GetTableGeometry().CardTop("Fila04", 0, false);
 
   // Mostly over the second column, a little over the first.
   const int left = (x0 + x1) / 2 + 8;
-  const std::vector<DropCandidate> candidates = FindDropCandidates(left, top + 20, left + ui.CardWidth(), top + 20 + ui.CardHeight());
+  const std::vector<DropCandidate> candidates = FindDropCandidates(left, top + 20, left + GetTableGeometry().CardWidth(), top + 20 + GetTableGeometry().CardHeight());
   ASSERT_GE(candidates.size(), 2u);
   EXPECT_EQ(candidates[0].pile, (PileRef{kKindTableau, 1}));
   EXPECT_GT(candidates[0].overlap, candidates[1].overlap);
@@ -143,31 +143,30 @@ TEST_F(MouseMoves, ADropOnTwoAcceptingPilesTakesTheLargerOverlap) {
 
 TEST_F(MouseMoves, EqualOverlapsGoToTheHigherKindThenTheHigherIndex) {
   ASSERT_TRUE(table.Deal(kFreecell, 1));
-  PlayUi& ui = GetPlayUi();
-  const int x0 = ui.CardLeft("Fila01", 0, false), x1 = ui.CardLeft("Fila02", 0, false);
+  const int x0 = GetTableGeometry().CardLeft("Fila01", 0, false), x1 = GetTableGeometry().CardLeft("Fila02", 0, false);
   EmptyTable();
-  const int top = ui.CardTop("Fila01", 0, false);
+  const int top = GetTableGeometry().CardTop("Fila01", 0, false);
   // Ten pixels into each of two empty columns.
   const std::vector<DropCandidate> candidates =
-      FindDropCandidates(x0 + ui.CardWidth() - 10, top, x1 + 10, top + ui.CardHeight());
+      FindDropCandidates(x0 + GetTableGeometry().CardWidth() - 10, top, x1 + 10, top + GetTableGeometry().CardHeight());
   ASSERT_EQ(candidates.size(), 2u);
   EXPECT_EQ(candidates[0].overlap, candidates[1].overlap);
   EXPECT_EQ(candidates[0].pile, (PileRef{kKindTableau, 1}));
   EXPECT_EQ(candidates[1].pile, (PileRef{kKindTableau, 0}));
 
   // The first foundation lies above the fifth column, beside the last free cell.
-  const int fx = ui.CardLeft("Dest01", 0, false), fy = ui.CardTop("Dest01", 0, false);
-  const int columnTop = ui.CardTop("Fila05", 0, false);
-  ASSERT_EQ(ui.CardLeft("Fila05", 0, false), fx);
+  const int fx = GetTableGeometry().CardLeft("Dest01", 0, false), fy = GetTableGeometry().CardTop("Dest01", 0, false);
+  const int columnTop = GetTableGeometry().CardTop("Fila05", 0, false);
+  ASSERT_EQ(GetTableGeometry().CardLeft("Fila05", 0, false), fx);
   const std::vector<DropCandidate> upDown =
-      FindDropCandidates(fx, fy + ui.CardHeight() - 10, fx + ui.CardWidth(), columnTop + 10);
+      FindDropCandidates(fx, fy + GetTableGeometry().CardHeight() - 10, fx + GetTableGeometry().CardWidth(), columnTop + 10);
   ASSERT_EQ(upDown.size(), 2u);
   EXPECT_EQ(upDown[0], (DropCandidate{{kKindFoundation, 0}, upDown[1].overlap})) << "a foundation before a tableau pile";
   EXPECT_EQ(upDown[1].pile.kind, kKindTableau);
-  const int rx = ui.CardLeft("Appogg04", 0, false);
-  ASSERT_EQ(ui.CardTop("Appogg04", 0, false), fy);
+  const int rx = GetTableGeometry().CardLeft("Appogg04", 0, false);
+  ASSERT_EQ(GetTableGeometry().CardTop("Appogg04", 0, false), fy);
   const std::vector<DropCandidate> sideways =
-      FindDropCandidates(rx + ui.CardWidth() - 10, fy, fx + 10, fy + ui.CardHeight());
+      FindDropCandidates(rx + GetTableGeometry().CardWidth() - 10, fy, fx + 10, fy + GetTableGeometry().CardHeight());
   ASSERT_EQ(sideways.size(), 2u);
   EXPECT_EQ(sideways[0], (DropCandidate{{kKindReserve, 3}, sideways[1].overlap})) << "a reserve before a foundation";
   EXPECT_EQ(sideways[1].pile.kind, kKindFoundation);
@@ -432,7 +431,6 @@ TEST_F(MouseMoves, AClickThatMovesNothingAfterAnUndoKeepsTheTableAndTheRedoSide)
   struct FillingUi : RecordingPlayUi {
     bool AutoFillTableaus() override { return ::AutoFillTableaus(); }
   } ui;
-  PlayUi* previous = SetPlayUi(&ui);
   constexpr int kStorehouse = 32;
   ASSERT_TRUE(table.Deal(kStorehouse, 1));
   ASSERT_EQ(Rule(rule::kAutoFillRule), 1);
@@ -469,7 +467,6 @@ TEST_F(MouseMoves, AClickThatMovesNothingAfterAnUndoKeepsTheTableAndTheRedoSide)
   EXPECT_EQ(PileTop(TableauPile(0)), Code(11, kDiamonds));
   table.Play("undo");
   EXPECT_EQ(TableText(), before);
-  SetPlayUi(previous);
 }
 
 TEST_F(MouseMoves, GolfPlaysAPressedCardStraightToTheWaste) {

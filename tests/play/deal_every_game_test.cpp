@@ -7,9 +7,9 @@
 #include "engine/game_rules.h"
 #include "engine/table_snapshots.h"
 #include "foundation/cfg_record.h"
-#include "tests/engine/catalogue_test_support.h"
+#include "tests/play/catalogue_test_support.h"
 #include "tools/gamesdat/definition_checks.h"
-#include "tests/engine/mouse_test_support.h"
+#include "tests/play/mouse_test_support.h"
 #include "view/pile_footprints.h"
 #include "view/whole_table_styles_piles.h"
 

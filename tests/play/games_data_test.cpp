@@ -7,7 +7,7 @@
 #include "engine/games_dat.h"
 #include "engine/rule_features.h"
 #include "engine/rule_words.h"
-#include "tests/engine/catalogue_test_support.h"
+#include "tests/play/catalogue_test_support.h"
 #include "foundation/scramble.h"
 #include "tools/gamesdat/game_definitions.h"
 

@@ -7,8 +7,8 @@
 
 #include "engine/table_press.h"
 #include "foundation/game_state.h"
-#include "tests/engine/catalogue_test_support.h"
-#include "tests/engine/mouse_test_support.h"
+#include "tests/play/catalogue_test_support.h"
+#include "tests/play/mouse_test_support.h"
 
 namespace qbtest {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/table_search.h"
 #include "foundation/game_state.h"
-#include "tests/engine/mouse_test_support.h"
+#include "tests/play/mouse_test_support.h"
 #include "tests/support/qbtool_run.h"
 
 namespace qbtest {

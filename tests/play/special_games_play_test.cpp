@@ -17,7 +17,7 @@
 #include "engine/table_press.h"
 #include "foundation/game_state.h"
 #include "tests/engine/legality_test_support.h"
-#include "tests/engine/mouse_test_support.h"
+#include "tests/play/mouse_test_support.h"
 
 namespace qbtest {
 namespace {

@@ -6,10 +6,11 @@
 // the engine hanging.
 #include <random>
 
+#include "engine/game_kind_hooks.h"
 #include "engine/table_search.h"
 #include "foundation/game_state.h"
-#include "tests/engine/catalogue_test_support.h"
-#include "tests/engine/mouse_test_support.h"
+#include "tests/play/catalogue_test_support.h"
+#include "tests/play/mouse_test_support.h"
 
 namespace qbtest {
 namespace {
@@ -37,7 +38,6 @@ class RandomLegalPlay : public ::testing::TestWithParam<std::vector<int>> {};
 void CheckRandomLegalPlay(int game) {
   MouseTable table;
   ProgramPlayUi play;
-  SetPlayUi(&play);
   std::mt19937 random(static_cast<unsigned>(game) * 7919u + 1u);
   for (int deal = 1; deal <= kDeals; ++deal) {
     ASSERT_TRUE(table.Deal(game, deal * 1009)) << "game " << game;
@@ -49,7 +49,7 @@ void CheckRandomLegalPlay(int game) {
       ASSERT_EQ(CardCounts(), cards) << "game " << game << " deal " << deal * 1009 << " after " << move;
     }
     if (GetGameFlag(game_flag::kWonByLastMove)) {
-      EXPECT_TRUE(GetPlayUi().IsGameWon()) << "game " << game << " deal " << deal * 1009 << " reported won";
+      EXPECT_TRUE(KindHooks().isGameWon()) << "game " << game << " deal " << deal * 1009 << " reported won";
       EXPECT_EQ(play.finished, 1) << "a won game ends once";
     }
     play.finished = 0;
