@@ -284,7 +284,7 @@ bool TryMoveToPile(int card, int left, int top, const PileRef& pile, DropFlags f
   const std::string name = PileNameOf(pile);
   if (pile.kind == kKindTableau && (Rule(rule::kSpecialGameCode) == 32 || Rule(rule::kSpecialGameCode) == 46))
     return GapSlotMove(card, left, top, pile.index);
-  const bool legal = pile.kind == kKindWaste ? CanDropOnVisibleStock(card) : CanDropOnPile(card, name, single);
+  const bool legal = pile.kind == kKindWaste ? CanDropOnVisibleStock(card) : CanDropOnPile(card, pile, single);
   if (!legal) return false;
   const int tutor = MainGame().Word(state::kTutorMode);
   if (tutor == 1 || tutor == 3) {
