@@ -55,7 +55,8 @@ bool CanDropOnVisibleStock(int card) {
 
 bool GapSlotMove(int card, int left, int top, int index) {
   const int width = GetTableGeometry().CardWidth(), height = GetTableGeometry().CardHeight();
-  const int rowTop = GetTableGeometry().CardTop(DropPileName(kKindTableau, index), PileCardCount(TableauPile(index)), false);
+  const int rowTop =
+      GetTableGeometry().CardTop(DropPileName(kKindTableau, index), PileCardCount(TableauPile(index)), false);
   for (int slot = 0; slot < PileCardCount(TableauPile(index)) + 1; ++slot) {
     const int x = GetTableGeometry().CardSlotX(slot, index);
     if (!RectsOverlap(left, top, left + width, top + height, x, rowTop, x + width, rowTop + height)) continue;
@@ -161,7 +162,8 @@ void DragCardsOnMouseMove(int x, int y) {
   }
   if (MainGame().Word(state::kStockClickPending) == 1) {
     const char* pressed = Rule(rule::kStockShown) == 1 ? "Mazzo" : "Mazzo_Vis";
-    const int left = GetTableGeometry().CardLeft(pressed, 0, false), top = GetTableGeometry().CardTop(pressed, 0, false);
+    const int left = GetTableGeometry().CardLeft(pressed, 0, false),
+              top = GetTableGeometry().CardTop(pressed, 0, false);
     if (x < left || x > left + GetTableGeometry().CardWidth() || y < top || y > top + GetTableGeometry().CardHeight()) {
       GetTableDrawing().DrawEmptyStockMarks();
       MainGame().SetWord(state::kStockClickPending, 0);
@@ -169,7 +171,8 @@ void DragCardsOnMouseMove(int x, int y) {
   }
   if (GetGameFlag(game_flag::kGameInProgress)) {
     SetSessionInt(session_int::kLastPointerMoveTick, static_cast<int32_t>(platform::GetTickCount()));
-    if (!(x == MainGame().Word(state::kPointerX) && y == MainGame().Word(state::kPointerY) && GetMainWindowUi().IsCursorOverTable()))
+    if (!(x == MainGame().Word(state::kPointerX) && y == MainGame().Word(state::kPointerY) &&
+          GetMainWindowUi().IsCursorOverTable()))
       GetTableDrawing().HidePileCountLabel();
     MainGame().SetWord(state::kPointerX, x);
     MainGame().SetWord(state::kPointerY, y);
@@ -241,7 +244,8 @@ std::vector<DropCandidate> FindDropCandidates(int left, int top, int right, int 
     if (Rule(rule::kTableauFanMode) == 9 && PilePresent(kKindTableau, i)) {
       // Every slot of a side-by-side row is a place of its own.
       const int y = GetTableGeometry().CardTop(DropPileName(kKindTableau, i), 0, false);
-      for (int slot = 0; slot <= PileCardCount(TableauPile(i)); ++slot) offer(kKindTableau, i, GetTableGeometry().CardSlotX(slot, i), y);
+      for (int slot = 0; slot <= PileCardCount(TableauPile(i)); ++slot)
+        offer(kKindTableau, i, GetTableGeometry().CardSlotX(slot, i), y);
     } else {
       offerPile(kKindTableau, i);
     }
@@ -265,7 +269,8 @@ bool MoveCardToTarget(int card, int left, int top, int right, int bottom, DropFl
     candidates = FindDropCandidates(left, top, right, bottom);
   }
   if (candidates.empty()) return false;
-  if (Rule(rule::kOpeningMoveRule) != 0 && MainGame().Word(state::kFillCount) == 0 && !KindHooks().restrictBeforeFill(card, ""))
+  if (Rule(rule::kOpeningMoveRule) != 0 && MainGame().Word(state::kFillCount) == 0 &&
+      !KindHooks().restrictBeforeFill(card, ""))
     return false;
   if (Rule(rule::kSpecialGameCode) == 19 && kind < 0 && !RowSlotMatches(card, candidates)) return false;
   bool moved = false;
@@ -305,7 +310,8 @@ bool TryMoveToPile(int card, int left, int top, int kind, int index, DropFlags f
     const bool hinted = GetTutorNotifications().ShowSuggestedMove(card, kind, index, place, moving);
     if (tutor == 1 || !hinted) return hinted;
   }
-  if (flags.ask && MainGame().Word(state::kHintFound) == 1 && tutor != 3 && !GetTutorNotifications().IsMoveNotRepeated(card, kind, index))
+  if (flags.ask && MainGame().Word(state::kHintFound) == 1 && tutor != 3 &&
+      !GetTutorNotifications().IsMoveNotRepeated(card, kind, index))
     return false;
   if (flags.redrawSource) {
     GetTableDrawing().RedrawPileWithoutCard(card, single);

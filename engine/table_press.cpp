@@ -352,7 +352,8 @@ bool TableMouseDown(int button, int shift, int x, int y) {
   StartDrag(pick.card, x, y, pick.left, pick.top, pick.right, pick.bottom, pick.redrawSingle, pick.reserveRun);
   if (hooks.liftedCardGoesToWaste) {
     const std::string waste = "Mazzo_Waste";
-    GetTableDrawing().AnimateCardMove(pick.card, pick.left, pick.top, GetTableGeometry().CardLeft(waste, 0, false), GetTableGeometry().CardTop(waste, 0, false), true);
+    GetTableDrawing().AnimateCardMove(pick.card, pick.left, pick.top, GetTableGeometry().CardLeft(waste, 0, false),
+                                      GetTableGeometry().CardTop(waste, 0, false), true);
     ExecuteMove(pick.card, "Waste");
     MainGame().SetWord(state::kDraggedCard, 0);
     MainGame().SetWord(state::kExaminedRunTop, 0);
