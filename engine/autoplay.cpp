@@ -90,7 +90,7 @@ bool AutoPlayTableauTops(bool& noMove, bool& stop, bool stopAfterOne) {
       // The turn joins the move that uncovered the card.
       if (!IsCardFaceDown(top)) UndoDeleteLastMoves(true, 1);
     }
-    if (grid && !ColumnBelowEmpty(NumberedPile("Fila", i))) break;
+    if (grid && !ColumnBelowEmpty({kKindTableau, i})) break;
     if (!OfferToFoundations(top)) continue;
     moved = true;
     NoteMove(noMove, stop);

@@ -27,7 +27,7 @@ struct Eligibility {
 Eligibility TableauEligibility(const TableHit& hit, bool strict) {
   Eligibility e;
   if (Rule(rule::kPickUpRule) == 0) return e;
-  const int pile = TargetPileIndex(hit.pile);
+  const int pile = PileIndexInUse(hit.pile);
   if (pile < 0) return e;
   const bool isTop = PileTop(TableauPile(pile)) == hit.card;
   if (!isTop) {
@@ -43,15 +43,15 @@ Eligibility TableauEligibility(const TableHit& hit, bool strict) {
 
 Eligibility ClickEligibility(const TableHit& hit, bool strict) {
   Eligibility e;
-  if (StartsWith(hit.pile, "Dest")) {
-    const int f = TargetPileIndex(hit.pile);
+  if (hit.pile.kind == kKindFoundation) {
+    const int f = PileIndexInUse(hit.pile);
     e.eligible = f >= 0 && (Rule(rule::kFoundationPickUp) == 1 ||
                             (Rule(rule::kFoundationPickUp) == 2 && PileCardCount(FoundationPile(f)) >= 2));
-  } else if (hit.pile == "Mazzo_Vis") {
+  } else if (hit.pile.kind == kKindWaste) {
     e.eligible = true;
-  } else if (StartsWith(hit.pile, "Fila")) {
+  } else if (hit.pile.kind == kKindTableau) {
     e = TableauEligibility(hit, strict);
-  } else if (StartsWith(hit.pile, "Appogg")) {
+  } else if (hit.pile.kind == kKindReserve) {
     e.eligible = IsTopCardOfTableauOrReserve(hit.card) || Rule(rule::kReservePickUpRule) == -11;
   }
   return e;
@@ -79,7 +79,7 @@ bool RightClickToDestination(const TableHit& hit) {
 
 void HandleTableDoubleClick(bool isDouble, bool strict) {
   const TableHit hit = GetTableGeometry().CardAtPoint(MainGame().Word(state::kPressX), MainGame().Word(state::kPressY));
-  if (hit.pile == "Mazzo") {
+  if (hit.pile.kind == kKindStock) {
     SetGameFlag(game_flag::kDoubleClickActed, 0);
     return;
   }
@@ -132,7 +132,7 @@ bool TryAutoMoveCard(int card, int left, int top, int right, int bottom, AutoMov
   DragCards& drag = MouseDrag();
   if (!options.single) {
     if (!IsTableauLocation(location)) return false;
-    drag.height = GetTableGeometry().PileBottom(DropPileName(kKindTableau, location - 1)) - top;
+    drag.height = GetTableGeometry().PileBottom(PileNameOf(PileOfLocation(location))) - top;
     drag.size = MoveSize::kWithCardsAbove;
   } else {
     drag.height = GetTableGeometry().CardHeight();
@@ -146,32 +146,32 @@ bool TryAutoMoveCard(int card, int left, int top, int right, int bottom, AutoMov
   game.SetWord(state::kDragImageY, 0);
   const int width = right - left, height = bottom - top;
   const DropFlags flags{options.ask, options.automatic, true, true};
-  auto tryPile = [&](int kind, int index) {
-    const std::string name = DropPileName(kind, index);
+  auto tryPile = [&](const PileRef& pile) {
+    const std::string name = PileNameOf(pile);
     const int x = GetTableGeometry().CardLeft(name, 0, false), y = GetTableGeometry().CardTop(name, 0, false);
-    return MoveCardToTarget(card, x, y, x + width, y + height, flags, kind, index);
+    return MoveCardToTarget(card, x, y, x + width, y + height, flags, pile);
   };
   bool moved = false;
   const bool skipFoundations = options.automatic && FoundationsAllAwaitStart();
   if (options.single && options.toFoundations && !skipFoundations) {
     for (int f = 0; f < FoundationsInUse() && !moved; ++f) {
-      if (IsPresentX(game.GetFoundationLeft(f))) moved = tryPile(kKindFoundation, f);
+      if (IsPresentX(game.GetFoundationLeft(f))) moved = tryPile({kKindFoundation, f});
     }
   }
   if (options.toTableaus) {
     for (int pass = 0; pass < 2 && !moved; ++pass) {
       for (int i = 0; i < TableauPilesInUse() && !moved; ++i) {
         if (TableauPile(i).empty() != (pass == 1) || !IsPresentX(GetTableauLeft(i)) || location == i + 1) continue;
-        moved = tryPile(kKindTableau, i);
+        moved = tryPile({kKindTableau, i});
       }
     }
   }
   if (options.single && options.toReserves) {
     for (int r = 0; r < ReservesInUse() && !moved; ++r) {
-      if (IsPresentX(game.GetReserveLeft(r))) moved = tryPile(kKindReserve, r);
+      if (IsPresentX(game.GetReserveLeft(r))) moved = tryPile({kKindReserve, r});
     }
   }
-  if (!moved && options.toTableaus && IsPresentX(game.GetStockPileLeft(1))) moved = tryPile(kKindWaste, 0);
+  if (!moved && options.toTableaus && IsPresentX(game.GetStockPileLeft(1))) moved = tryPile(StockGroupPile(1));
   game.SetWord(state::kDraggedCard, 0);
   game.SetWord(state::kExaminedRunTop, 0);
   return moved;

@@ -28,20 +28,20 @@ DragCards g_drag;
 // A pile is on the table unless its x holds an absent sentinel.
 bool IsPresentX(int x) { return x > -10000; }
 
-bool PilePresent(int kind, int index) {
+bool DropPilePresent(const PileRef& pile) {
   const TMainGame& game = MainGame();
-  switch (kind) {
+  switch (pile.kind) {
     case kKindWaste: return IsPresentX(game.GetStockPileLeft(1));
-    case kKindTableau: return IsPresentX(GetTableauLeft(index));
-    case kKindFoundation: return IsPresentX(game.GetFoundationLeft(index));
-    case kKindReserve: return IsPresentX(game.GetReserveLeft(index));
+    case kKindTableau: return IsPresentX(GetTableauLeft(pile.index));
+    case kKindFoundation: return IsPresentX(game.GetFoundationLeft(pile.index));
+    case kKindReserve: return IsPresentX(game.GetReserveLeft(pile.index));
     default: return false;
   }
 }
 
 // Where a card put on the pile would be shown: its top card's place.
-void TopCardPlace(int kind, int index, int& x, int& y) {
-  const std::string name = DropPileName(kind, index);
+void TopCardPlace(const PileRef& pile, int& x, int& y) {
+  const std::string name = PileNameOf(pile);
   x = GetTableGeometry().CardLeft(name, 0, false);
   y = GetTableGeometry().CardTop(name, 0, false);
 }
@@ -55,8 +55,7 @@ bool CanDropOnVisibleStock(int card) {
 
 bool GapSlotMove(int card, int left, int top, int index) {
   const int width = GetTableGeometry().CardWidth(), height = GetTableGeometry().CardHeight();
-  const int rowTop =
-      GetTableGeometry().CardTop(DropPileName(kKindTableau, index), PileCardCount(TableauPile(index)), false);
+  const int rowTop = GetTableGeometry().CardTop(PileNameOf({kKindTableau, index}), PileCardCount(TableauPile(index)), false);
   for (int slot = 0; slot < PileCardCount(TableauPile(index)) + 1; ++slot) {
     const int x = GetTableGeometry().CardSlotX(slot, index);
     if (!RectsOverlap(left, top, left + width, top + height, x, rowTop, x + width, rowTop + height)) continue;
@@ -74,8 +73,8 @@ bool RowSlotMatches(int card, const std::vector<DropCandidate>& candidates) {
     if (PileCardAt(row, k) == card) own = k;
   }
   for (const DropCandidate& c : candidates) {
-    const int other = PileCardAt(row, c.index);
-    if (other < 1 || own < 0 || (own - c.index != 1 && own - c.index != 2)) continue;
+    const int other = PileCardAt(row, c.pile.index);
+    if (other < 1 || own < 0 || (own - c.pile.index != 1 && own - c.pile.index != 2)) continue;
     if (CardRank(other) == CardRank(card) || CardSuit(other) == CardSuit(card)) return true;
   }
   return false;
@@ -91,15 +90,6 @@ void ClearDragWords() {
 DragCards& MouseDrag() { return g_drag; }
 void ResetMouseDrag() { g_drag = {}; }
 bool IsDragging() { return MainGame().Word(state::kDraggedCard) != 0; }
-
-std::string DropPileName(int kind, int index) {
-  switch (kind) {
-    case kKindWaste: return "Mazzo_Vis";
-    case kKindFoundation: return NumberedPile("Dest", index);
-    case kKindReserve: return NumberedPile("Appogg", index);
-    default: return NumberedPile("Fila", index);
-  }
-}
 
 void SetMouseDragRects(int left, int top, int right, int bottom) {
   g_drag.left = left, g_drag.top = top, g_drag.right = right, g_drag.bottom = bottom;
@@ -191,7 +181,7 @@ void TableMouseUp() {
     const int card = MainGame().Word(state::kDraggedCard);
     bool moved = false;
     if (MainGame().Word(state::kMovedSincePress) != 0) {
-      moved = MoveCardToTarget(card, g_drag.left, g_drag.top, g_drag.right, g_drag.bottom, DropFlags{}, -1, -1);
+      moved = MoveCardToTarget(card, g_drag.left, g_drag.top, g_drag.right, g_drag.bottom, DropFlags{});
     }
     if (moved) {
       if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
@@ -229,42 +219,42 @@ void CancelDrag() {
 std::vector<DropCandidate> FindDropCandidates(int left, int top, int right, int bottom) {
   const int width = GetTableGeometry().CardWidth(), height = GetTableGeometry().CardHeight();
   std::vector<DropCandidate> all;
-  auto offer = [&](int kind, int index, int x, int y) {
+  auto offer = [&](const PileRef& pile, int x, int y) {
     const int area = RectOverlapArea(left, top, right, bottom, x, y, x + width, y + height);
-    if (area > 0) all.push_back({kind, index, area});
+    if (area > 0) all.push_back({pile, area});
   };
-  auto offerPile = [&](int kind, int index) {
-    if (!PilePresent(kind, index)) return;
+  auto offerPile = [&](const PileRef& pile) {
+    if (!DropPilePresent(pile)) return;
     int x = 0, y = 0;
-    TopCardPlace(kind, index, x, y);
-    offer(kind, index, x, y);
+    TopCardPlace(pile, x, y);
+    offer(pile, x, y);
   };
-  for (int i = 0; i < FoundationsInUse(); ++i) offerPile(kKindFoundation, i);
+  for (int i = 0; i < FoundationsInUse(); ++i) offerPile({kKindFoundation, i});
   for (int i = 0; i < TableauPilesInUse(); ++i) {
-    if (Rule(rule::kTableauFanMode) == 9 && PilePresent(kKindTableau, i)) {
+    const PileRef column{kKindTableau, i};
+    if (Rule(rule::kTableauFanMode) == 9 && DropPilePresent(column)) {
       // Every slot of a side-by-side row is a place of its own.
-      const int y = GetTableGeometry().CardTop(DropPileName(kKindTableau, i), 0, false);
-      for (int slot = 0; slot <= PileCardCount(TableauPile(i)); ++slot)
-        offer(kKindTableau, i, GetTableGeometry().CardSlotX(slot, i), y);
+      const int y = GetTableGeometry().CardTop(PileNameOf(column), 0, false);
+      for (int slot = 0; slot <= PileCardCount(TableauPile(i)); ++slot) offer(column, GetTableGeometry().CardSlotX(slot, i), y);
     } else {
-      offerPile(kKindTableau, i);
+      offerPile(column);
     }
   }
-  for (int i = 0; i < ReservesInUse(); ++i) offerPile(kKindReserve, i);
-  if (Rule(rule::kVisibleStockLayout) != 4) offerPile(kKindWaste, 0);
+  for (int i = 0; i < ReservesInUse(); ++i) offerPile({kKindReserve, i});
+  if (Rule(rule::kVisibleStockLayout) != 4) offerPile(StockGroupPile(1));
   std::sort(all.begin(), all.end(), [](const DropCandidate& a, const DropCandidate& b) {
     if (a.overlap != b.overlap) return a.overlap > b.overlap;
-    if (a.kind != b.kind) return a.kind > b.kind;
-    return a.index > b.index;
+    if (a.pile.kind != b.pile.kind) return a.pile.kind > b.pile.kind;
+    return a.pile.index > b.pile.index;
   });
   if (all.size() > 4) all.resize(4);
   return all;
 }
 
-bool MoveCardToTarget(int card, int left, int top, int right, int bottom, DropFlags flags, int kind, int index) {
+bool MoveCardToTarget(int card, int left, int top, int right, int bottom, DropFlags flags, const PileRef& pile) {
   std::vector<DropCandidate> candidates;
-  if (kind >= 0) {
-    candidates.push_back({kind, index, 0});
+  if (pile) {
+    candidates.push_back({pile, 0});
   } else {
     candidates = FindDropCandidates(left, top, right, bottom);
   }
@@ -272,10 +262,10 @@ bool MoveCardToTarget(int card, int left, int top, int right, int bottom, DropFl
   if (Rule(rule::kOpeningMoveRule) != 0 && MainGame().Word(state::kFillCount) == 0 &&
       !KindHooks().restrictBeforeFill(card, ""))
     return false;
-  if (Rule(rule::kSpecialGameCode) == 19 && kind < 0 && !RowSlotMatches(card, candidates)) return false;
+  if (Rule(rule::kSpecialGameCode) == 19 && !pile && !RowSlotMatches(card, candidates)) return false;
   bool moved = false;
   for (const DropCandidate& c : candidates) {
-    if (TryMoveToPile(card, left, top, c.kind, c.index, flags)) {
+    if (TryMoveToPile(card, left, top, c.pile, flags)) {
       moved = true;
       break;
     }
@@ -286,32 +276,27 @@ bool MoveCardToTarget(int card, int left, int top, int right, int bottom, DropFl
   return moved;
 }
 
-bool TryMoveToPile(int card, int left, int top, int kind, int index, DropFlags flags) {
+bool TryMoveToPile(int card, int left, int top, const PileRef& pile, DropFlags flags) {
   const bool single = g_drag.size == MoveSize::kOneCard;
   const int width = GetTableGeometry().CardWidth(), height = GetTableGeometry().CardHeight();
   const int dragHeight = g_drag.height > 0 ? g_drag.height : height;
-  const int count = kind == kKindFoundation ? FoundationsInUse()
-                    : kind == kKindTableau ? TableauPilesInUse()
-                    : kind == kKindReserve ? ReservesInUse()
-                                           : 1;
-  if (index < 0 || index >= count || !PilePresent(kind, index)) return false;
+  if ((!IsStockGroup(pile) && PileIndexInUse(pile) < 0) || !DropPilePresent(pile)) return false;
   int x = 0, y = 0;
-  TopCardPlace(kind, index, x, y);
+  TopCardPlace(pile, x, y);
   if (!RectsOverlap(left, top, left + width, top + dragHeight, x, y, x + width, y + height)) return false;
-  const std::string name = DropPileName(kind, index);
-  if (kind == kKindTableau && (Rule(rule::kSpecialGameCode) == 32 || Rule(rule::kSpecialGameCode) == 46))
-    return GapSlotMove(card, left, top, index);
-  const bool legal = kind == kKindWaste ? CanDropOnVisibleStock(card) : CanDropOnPile(card, name, single);
+  const std::string name = PileNameOf(pile);
+  if (pile.kind == kKindTableau && (Rule(rule::kSpecialGameCode) == 32 || Rule(rule::kSpecialGameCode) == 46))
+    return GapSlotMove(card, left, top, pile.index);
+  const bool legal = pile.kind == kKindWaste ? CanDropOnVisibleStock(card) : CanDropOnPile(card, name, single);
   if (!legal) return false;
   const int tutor = MainGame().Word(state::kTutorMode);
   if (tutor == 1 || tutor == 3) {
     const TableRect place{x, y, x + width, y + height};
     const TableRect moving{g_drag.left, g_drag.top, g_drag.right, g_drag.bottom};
-    const bool hinted = GetTutorNotifications().ShowSuggestedMove(card, kind, index, place, moving);
+    const bool hinted = GetTutorNotifications().ShowSuggestedMove(card, pile.kind, pile.index, place, moving);
     if (tutor == 1 || !hinted) return hinted;
   }
-  if (flags.ask && MainGame().Word(state::kHintFound) == 1 && tutor != 3 &&
-      !GetTutorNotifications().IsMoveNotRepeated(card, kind, index))
+  if (flags.ask && MainGame().Word(state::kHintFound) == 1 && tutor != 3 && !GetTutorNotifications().IsMoveNotRepeated(card, pile.kind, pile.index))
     return false;
   if (flags.redrawSource) {
     GetTableDrawing().RedrawPileWithoutCard(card, single);
@@ -319,17 +304,17 @@ bool TryMoveToPile(int card, int left, int top, int kind, int index, DropFlags f
   }
   if (flags.animate && play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
     GetTableDrawing().ShiftDragImage();
-    const bool nextPlace = kind == kKindTableau || (kind == kKindFoundation && Rule(rule::kFoundationFanMode) == 7);
+    const bool nextPlace = pile.kind == kKindTableau || (pile.kind == kKindFoundation && Rule(rule::kFoundationFanMode) == 7);
     const int toX = nextPlace ? GetTableGeometry().CardLeft(name, 0, true) : x;
     const int toY = nextPlace ? GetTableGeometry().CardTop(name, 0, true) : y;
     GetTableDrawing().AnimateCardMove(card, g_drag.left, g_drag.top, toX, toY, true);
   }
   std::string target = name;
-  if (kind == kKindFoundation && flags.automatic) target = "Dest_Autoplay" + name.substr(4);
-  if (kind == kKindWaste) target = "Stock02";
+  if (pile.kind == kKindFoundation && flags.automatic) target = "Dest_Autoplay" + name.substr(4);
+  if (pile.kind == kKindWaste) target = "Stock02";
   ExecuteMove(card, target, g_drag.size);
   if (Rule(rule::kSpecialGameCode) == 23) {
-    if (kind == kKindTableau) ReplaceLastUndoEntry(1);
+    if (pile.kind == kKindTableau) ReplaceLastUndoEntry(1);
     GetTableDrawing().TableChanged();
   }
   return true;

@@ -83,7 +83,7 @@ GameKindHooks CommonKindHooks() {
   h.dealKingsToFoundations = ::DealKingsToFoundations;
 
   h.selectCardForPairing = [](int card, const TableHit& hit) {
-    return ::SelectCardForPairing(card, hit.pile, hit.left, hit.top);
+    return ::SelectCardForPairing(card, PileNameOf(hit.pile), hit.left, hit.top);
   };
   h.areSelectedCardsInRow = ::AreSelectedCardsInRow;
   h.isRowMatchMoveLegal = ::IsRowMatchMoveLegal;
@@ -92,7 +92,9 @@ GameKindHooks CommonKindHooks() {
   h.moveIntoGapSlot = ::MoveIntoGapSlot;
   h.checkSpacesFilledBeforeDeal = ::CheckSpacesFilledBeforeDeal;
   h.checkSecondRowFilled = ::CheckSecondRowFilled;
-  h.turnMemoryCard = [](int card, const TableHit& hit) { ::TurnMemoryCard(card, hit.left, hit.top, hit.pile); };
+  h.turnMemoryCard = [](int card, const TableHit& hit) {
+    ::TurnMemoryCard(card, hit.left, hit.top, PileNameOf(hit.pile));
+  };
   h.isSelectedChainValid = ::IsSelectedChainValid;
 
   h.isStepFoundationPlayLegal = ::IsStepFoundationPlayLegal;

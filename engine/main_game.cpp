@@ -214,9 +214,9 @@ void InitEngineGlobals() {
   engine.mainGame.Reset();
   engine.cardList.clear();
   for (StringList* list : {&engine.stockGroup, &engine.foundations, &engine.tableau, &engine.reserves}) list->clear();
-  for (auto* group : {&engine.backupLists, &engine.undoLists, &engine.redoLists}) {
-    for (StringList& list : *group) list.clear();
-  }
+  for (StringList& list : engine.backupLists) list.clear();
+  engine.undoSteps.clear();
+  engine.redoSteps.clear();
   engine.tableauX.fill(0);
   engine.tableauY.fill(0);
   engine.created = true;
@@ -230,9 +230,9 @@ void FreeEngineGlobals() {
   engine.mainGame.Reset();
   engine.cardList.clear();
   for (StringList* list : {&engine.stockGroup, &engine.foundations, &engine.tableau, &engine.reserves}) list->clear();
-  for (auto* group : {&engine.backupLists, &engine.undoLists, &engine.redoLists}) {
-    for (StringList& list : *group) list.clear();
-  }
+  for (StringList& list : engine.backupLists) list.clear();
+  engine.undoSteps.clear();
+  engine.redoSteps.clear();
   engine.created = false;
   TellGlobalsListeners(false);
   DoneCfgRecord();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/state_words.h"
+#include "engine/undo_step.h"
 #include "foundation/text_utils.h"
 
 class TMainGame {
@@ -95,7 +96,8 @@ struct EngineGlobals {
   // Pile lists: stock group (3 lines), foundations (16), tableau (40), reserves (10).
   StringList stockGroup, foundations, tableau, reserves;
   // Groups of four in the order stock group, foundations, tableau, reserves.
-  std::array<StringList, 4> backupLists, undoLists, redoLists;
+  std::array<StringList, 4> backupLists;
+  UndoSide undoSteps, redoSteps;  // oldest first
   // Tableau pile positions (the top getter subtracts the scroll offset).
   std::array<int16_t, 40> tableauX{}, tableauY{};
   bool created = false;

@@ -247,10 +247,10 @@ bool CheckEmptyPileRows() {
   return true;
 }
 
-bool ColumnBelowEmpty(std::string_view pileName) {
+bool ColumnBelowEmpty(const PileRef& pile) {
   const int rows = Rule(rule::kGridRows), columns = Rule(rule::kGridColumns);
   if (rows <= 0 || columns <= 0) return true;
-  const int number = PileNumberOf(pileName, 5);
+  const int number = pile.kind == kKindTableau ? pile.index + 1 : 0;
   if (number < 1) return true;
   for (int i = number - 1 + columns; i < rows * columns; i += columns) {
     if (!TableauPile(i).empty()) return false;

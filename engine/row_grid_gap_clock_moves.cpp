@@ -15,6 +15,7 @@
 #include "engine/rule_checker.h"
 #include "engine/table_drawing.h"
 #include "engine/table_geometry.h"
+#include "engine/table_snapshots.h"
 #include "engine/undo_redo.h"
 #include "foundation/game_state.h"
 #include "foundation/messages_delays.h"
@@ -197,10 +198,9 @@ bool CheckSpacesFilledBeforeDeal() {
 
 bool CheckSecondRowFilled() {
   if (UndoStepCount() < 9 || IsPileRangeFilled(0, 12)) return true;
-  const StringList& undoTableau = Engine().undoLists[2];
-  for (size_t first = 0; first + 40 <= undoTableau.size(); first += 40) {
+  for (const UndoStep& step : Engine().undoSteps) {
     bool filled = true;
-    for (size_t i = 0; i < 13 && filled; ++i) filled = !undoTableau[first + i].empty();
+    for (size_t i = 0; i < 13 && filled; ++i) filled = !step.position[kSnapshotFirstTableauLine + i].empty();
     if (filled) {
       ShowInfo("Fill all the vacancies in the 2nd row.");
       return false;

@@ -61,14 +61,14 @@ int PileStartingWith(int card, int piles) {
 bool Accepts(int kind, const std::vector<int>& sel, const TableHit& hit) {
   const size_t n = sel.size();
   const int card = sel.back();
-  const bool onTableau = StartsWith(hit.pile, "Fila");
+  const bool onTableau = hit.pile.kind == kKindTableau;
   switch (kind) {
     case 8:
     case 45: {
       if (!onTableau || n > 2 || (kind == 45 && CardRank(card) == 1)) return false;
       if (n < 2) return true;
       const int first = PileStartingWith(sel[0], TableauPilesInUse());
-      const int pressed = TargetPileIndex(hit.pile);
+      const int pressed = PileIndexInUse(hit.pile);
       if (kind == 8) return CardRank(sel[0]) == CardRank(card) && AreNeighboursInGrid5(first, pressed);
       return CardSuit(sel[0]) == CardSuit(card) && InSameRowOrColumn(first, pressed, 4);
     }
@@ -80,7 +80,7 @@ bool Accepts(int kind, const std::vector<int>& sel, const TableHit& hit) {
     case 23:
       return KindHooks().areSelectedCardsInRow();
     case 41: {
-      if (StartsWith(hit.pile, "Dest") && hit.card < 1) return false;
+      if (hit.pile.kind == kKindFoundation && hit.card < 1) return false;
       int courts = 0;
       for (int c : sel) courts += IsFaceCard(c) ? CardRank(c) : 0;
       return courts < 14;
@@ -228,7 +228,7 @@ void ExchangeSelected(const std::vector<int>& sel) {
 }
 
 bool PressesStock(int kind, const TableHit& hit) {
-  if (hit.pile == "Mazzo") {
+  if (hit.pile.kind == kKindStock) {
     switch (kind) {
       case 8: case 45: ExecuteMove(0, "Stock_To_Pile_Monte_Carlo"); return true;
       case 47: Selection().clear(); [[fallthrough]];
@@ -236,7 +236,7 @@ bool PressesStock(int kind, const TableHit& hit) {
       default: break;
     }
   }
-  if ((kind == 14 || kind == 16) && !StartsWith(hit.pile, "Fila") && hit.pile != "Mazzo_Vis" && WastePile().empty() &&
+  if ((kind == 14 || kind == 16) && hit.pile.kind != kKindTableau && hit.pile.kind != kKindWaste && WastePile().empty() &&
       !StockPile().empty()) {
     ExecuteMove(PileTop(StockPile()), "Mazzo_Vis");
     GetTableDrawing().TableChanged();
@@ -253,19 +253,19 @@ bool PressSelectAndRemove(int button, const TableHit& hit) {
   const int kind = Rule(rule::kSpecialGameCode);
   const bool left = button == kLeftButton;
   static const std::set<int> kAnyPileKinds = {8, 16, 20, 21, 22, 23, 45, 47, 48};
-  const bool taken = (left && StartsWith(hit.pile, "Fila")) || (left && kAnyPileKinds.count(kind) > 0) ||
-                     StartsWith(hit.pile, "Dest") || kind == 41;
+  const bool taken = (left && hit.pile.kind == kKindTableau) || (left && kAnyPileKinds.count(kind) > 0) ||
+                     hit.pile.kind == kKindFoundation || kind == 41;
   if (!taken) return false;
   if (PressesStock(kind, hit)) return true;
   // The second waste holds the thrown-out cards: they are out of play, and one
   // taken into a selection would be thrown out a second time.
-  if (hit.pile == "Mazzo_Waste") return false;
-  if ((kind == 25 || kind == 26) && left && StartsWith(hit.pile, "Fila") && hit.card >= 1 && IsCardFaceDown(hit.card) &&
-      PileTop(TableauPile(TargetPileIndex(hit.pile))) == hit.card) {
-    KindHooks().applyFaceUpRule(hit.card, hit.left, hit.top, hit.pile);
+  if (hit.pile.kind == kKindSecondWaste) return false;
+  if ((kind == 25 || kind == 26) && left && hit.pile.kind == kKindTableau && hit.card >= 1 && IsCardFaceDown(hit.card) &&
+      PileTop(TableauPile(PileIndexInUse(hit.pile))) == hit.card) {
+    KindHooks().applyFaceUpRule(hit.card, hit.left, hit.top, PileNameOf(hit.pile));
     return true;
   }
-  if (hit.card < 1 && !(kind == 41 && StartsWith(hit.pile, "Dest"))) return false;
+  if (hit.card < 1 && !(kind == 41 && hit.pile.kind == kKindFoundation)) return false;
   // A card in the selection leaves it; any other joins when the kind allows.
   const std::string code = IntToStrZero(hit.card, 3);
   std::string& selection = Selection();

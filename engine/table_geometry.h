@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-// What lies under a point of the table: the pile ("Mazzo", "Mazzo_Vis",
-// "Mazzo_Waste", or "Fila"/"Dest"/"Appogg" and the number from 1), the card
-// (0 none) and the card's rectangle; an empty name and a zero rectangle when
-// nothing was hit.
+#include "engine/pile_ref.h"
+
+// What lies under a point of the table: the pile, the card (0 none) and the
+// card's rectangle; no pile and a zero rectangle when nothing was hit.
 struct TableHit {
-  std::string pile;
+  PileRef pile;  // no pile when the point hits none
   int card = 0;
   int left = 0, top = 0, right = 0, bottom = 0;
 };

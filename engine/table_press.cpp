@@ -29,7 +29,6 @@
 
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 void Inform(const std::string& text) { ShowInfo(text); }
 
 int UndoSteps() { return UndoStepCount(); }
@@ -62,7 +61,7 @@ void PickCard(Pick& pick, const TableHit& hit) {
 void PickRun(Pick& pick, const TableHit& hit, bool redrawSingle) {
   PickCard(pick, hit);
   MouseDrag().size = MoveSize::kWithCardsAbove;
-  MouseDrag().height = GetTableGeometry().PileBottom(hit.pile) - hit.top;
+  MouseDrag().height = GetTableGeometry().PileBottom(PileNameOf(hit.pile)) - hit.top;
   pick.bottom = hit.top + MouseDrag().height;
   pick.redrawSingle = redrawSingle;
 }
@@ -78,7 +77,7 @@ bool Peek(const TableHit& hit) {
 // Turns a face-down top card up: a move of its own.
 bool TurnUp(const TableHit& hit) {
   const int before = UndoSteps();
-  KindHooks().applyFaceUpRule(hit.card, hit.left, hit.top, hit.pile);
+  KindHooks().applyFaceUpRule(hit.card, hit.left, hit.top, PileNameOf(hit.pile));
   if (UndoSteps() == before) return false;
   ClearRedoSide();
   return true;
@@ -126,7 +125,7 @@ Settled PressTableau(int button, int shift, const TableHit& hit, int pile, Pick&
 // --- Step 15: the visible stock, a foundation, a reserve ------------------
 
 Settled PressOtherPile(const TableHit& hit, Pick& pick) {
-  if (hit.pile == "Mazzo_Vis") {
+  if (hit.pile.kind == kKindWaste) {
     if (hit.card < 1 || Rule(rule::kVisibleStockFaceDown) != 0) {
       if (Rule(rule::kRedealWhenStockEmpty) >= 1 && StockPile().empty() && WastePile().empty()) {
         ExecuteMove(0, "Mazzo_Redeal");
@@ -138,16 +137,16 @@ Settled PressOtherPile(const TableHit& hit, Pick& pick) {
     PickCard(pick, hit);
     return {};
   }
-  if (StartsWith(hit.pile, "Dest") && hit.card >= 1) {
-    const int f = TargetPileIndex(hit.pile);
+  if (hit.pile.kind == kKindFoundation && hit.card >= 1) {
+    const int f = PileIndexInUse(hit.pile);
     const int rule = Rule(rule::kFoundationPickUp);
     if (rule == 1 || (rule == 2 && PileCardCount(FoundationPile(f)) >= 2) || (rule == 3 && IsJoker(hit.card))) {
       PickCard(pick, hit);
     }
     return {};
   }
-  if (StartsWith(hit.pile, "Appogg") && hit.card >= 1) {
-    const int r = TargetPileIndex(hit.pile);
+  if (hit.pile.kind == kKindReserve && hit.card >= 1) {
+    const int r = PileIndexInUse(hit.pile);
     const int rule = Rule(rule::kReservePickUpRule);
     if (IsCardFaceDown(hit.card)) return {};
     if (rule == -14) {
@@ -315,11 +314,10 @@ bool TableMouseDown(int button, int shift, int x, int y) {
   MainGame().SetWord(state::kPressY, y);
   TableHit hit = GetTableGeometry().CardAtPoint(x, y);
   // A pile that the game does not have is no pile at all.
-  const bool numbered = StartsWith(hit.pile, "Fila") || StartsWith(hit.pile, "Dest") || StartsWith(hit.pile, "Appogg");
-  if (numbered && TargetPileIndex(hit.pile) < 0) hit = {};
+  if (hit.pile && !IsStockGroup(hit.pile) && PileIndexInUse(hit.pile) < 0) hit = {};
   const GameKindHooks& hooks = KindHooks();
   if (button == kRightButton && !ctrl && !hooks.ownsRightPress) return RightClickToDestination(hit);
-  if (button == kRightButton && ctrl && hit.pile.empty()) {
+  if (button == kRightButton && ctrl && !hit.pile) {
     GetMainWindowUi().ShowMainPopupMenu(x, y);
     return false;
   }
@@ -329,13 +327,13 @@ bool TableMouseDown(int button, int shift, int x, int y) {
   if (Rule(rule::kSelectAndRemove) != 0) return PressSelectAndRemove(button, hit);
 
   Pick pick;
-  if (hit.card >= 1 && StartsWith(hit.pile, "Fila")) {
-    const Settled settled = PressTableau(button, shift, hit, TargetPileIndex(hit.pile), pick);
+  if (hit.card >= 1 && hit.pile.kind == kKindTableau) {
+    const Settled settled = PressTableau(button, shift, hit, PileIndexInUse(hit.pile), pick);
     if (settled.done) return settled.result;
   }
   if (button == kRightButton) {
     // A right press never lifts cards: it peeks or beeps.
-    if (MouseDrag().peekLeft == 0 && MouseDrag().peekTop == 0 && StartsWith(hit.pile, "Appogg") && hit.card >= 1 &&
+    if (MouseDrag().peekLeft == 0 && MouseDrag().peekTop == 0 && hit.pile.kind == kKindReserve && hit.card >= 1 &&
         !IsCardFaceDown(hit.card) && (Rule(rule::kReserveFanMode) == 1 || Rule(rule::kReserveFanMode) == 2)) {
       Peek(hit);
     }
@@ -343,7 +341,7 @@ bool TableMouseDown(int button, int shift, int x, int y) {
     return false;
   }
   if (!pick.taken) {
-    if (hit.pile == "Mazzo") return PressStock();
+    if (hit.pile.kind == kKindStock) return PressStock();
     const Settled settled = PressOtherPile(hit, pick);
     if (settled.done) return settled.result;
   }

@@ -91,14 +91,7 @@ bool PutSavedGameOnTable(const SavedGame& game) {
 
 // The first snapshot of the undo side: the position right after the deal.
 void LoadFirstUndoSnapshot() {
-  EngineGlobals& engine = Engine();
-  StringList* piles[4] = {&engine.stockGroup, &engine.foundations, &engine.tableau, &engine.reserves};
-  if (engine.undoLists[0].empty()) return;
-  for (size_t k = 0; k < 4; ++k) {
-    const StringList& stack = engine.undoLists[k];
-    for (int line = 0; line < kSnapshotLinesPerKind[k] && line < static_cast<int>(stack.size()); ++line)
-      LoadPileFromSnapshot(*piles[k], line, stack[static_cast<size_t>(line)]);
-  }
+  if (!Engine().undoSteps.empty()) LoadTableSnapshot(Engine().undoSteps.front().position);
 }
 
 }  // namespace
@@ -191,8 +184,8 @@ bool RestartGameCommand() {
     if (FinishGame()) return false;
     LoadFirstUndoSnapshot();
     EngineGlobals& engine = Engine();
-    for (StringList& stack : engine.undoLists) stack.clear();
-    for (StringList& stack : engine.redoLists) stack.clear();
+    engine.undoSteps.clear();
+    engine.redoSteps.clear();
     ClearHistory(kUndoHistory);
     ClearHistory(kRedoHistory);
     MainGame().SetWord(state::kStockPassCount, 1);

@@ -58,10 +58,11 @@ bool IsPressPlayedGame() {
 std::string NumberedPileName(const char* prefix, int index) { return prefix + IntToStrZero(index + 1, 2); }
 
 // The hit of a card of a pile, at the place the layout gives it.
-TableHit CardOfPile(const std::string& name, const std::string& cards, int k) {
+TableHit CardOfPile(const PileRef& pile, const std::string& cards, int k) {
   const int skip = PileCardCount(cards) - 1 - k;
+  const std::string name = PileNameOf(pile);
   TableHit hit;
-  hit.pile = name;
+  hit.pile = pile;
   hit.card = PileCardAt(cards, k);
   hit.left = GetTableGeometry().CardLeft(name, skip, false);
   hit.top = GetTableGeometry().CardTop(name, skip, false);
@@ -71,9 +72,9 @@ TableHit CardOfPile(const std::string& name, const std::string& cards, int k) {
 }
 
 // The same card at its place on the table as found by its code.
-TableHit CardFound(const std::string& name, int card) {
+TableHit CardFound(const PileRef& pile, int card) {
   TableHit hit;
-  hit.pile = name;
+  hit.pile = pile;
   hit.card = card;
   GetTableGeometry().FindCardPosition(card, hit.left, hit.top, hit.bottom, hit.right);
   return hit;
@@ -99,26 +100,26 @@ bool OfferPileCards(const std::string& cards, bool onlyTop, Offer offer) {
 void TryVisibleStock() {
   const int top = PileTop(WastePile());
   if (top < 1 || IsCardFaceDown(top) || Rule(rule::kVisibleStockFaceDown) != 0) return;
-  RightClick(CardFound("Mazzo_Vis", top), true);
+  RightClick(CardFound(StockGroupPile(1), top), true);
 }
 
 void TryReserveMoves() {
   const bool onlyTop = Rule(rule::kReserveFanMode) == kOnlyTopCardLayout;
   for (int r = 0; r < ReservesInUse(); ++r) {
-    const std::string name = NumberedPileName("Appogg", r);
+    const PileRef reserve{kKindReserve, r};
     const std::string& cards = ReservePile(r);
-    if (OfferPileCards(cards, onlyTop, [&](int k) { RightClick(CardOfPile(name, cards, k), false); })) return;
+    if (OfferPileCards(cards, onlyTop, [&](int k) { RightClick(CardOfPile(reserve, cards, k), false); })) return;
   }
 }
 
 void TryTableauMoves(bool foundPlaces) {
   const bool onlyTop = Rule(rule::kTableauFanMode) == kOnlyTopCardLayout;
   for (int i = 0; i < TableauPilesInUse(); ++i) {
-    const std::string name = NumberedPileName("Fila", i);
+    const PileRef column{kKindTableau, i};
     const std::string& cards = TableauPile(i);
     const bool offered = OfferPileCards(cards, onlyTop, [&](int k) {
-      if (foundPlaces) RightClick(CardFound(name, PileCardAt(cards, k)), true);
-      else RightClick(CardOfPile(name, cards, k), false);
+      if (foundPlaces) RightClick(CardFound(column, PileCardAt(cards, k)), true);
+      else RightClick(CardOfPile(column, cards, k), false);
     });
     if (offered) return;
   }

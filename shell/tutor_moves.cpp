@@ -1,5 +1,6 @@
 #include "shell/tutor_moves.h"
 
+#include "engine/pile_ref.h"
 #include "engine/card_model.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
@@ -20,6 +21,15 @@ std::string Record(int card, int fromKind, int fromIndex, int targetKind, int ta
   if (targetKind == kKindReserve) targetIndex = 0;
   return IntToStrZero(card, 3) + IntToStrZero(fromKind, 2) + IntToStrZero(fromIndex, 3) +
          IntToStrZero(targetKind, 2) + IntToStrZero(targetIndex, 3);
+}
+
+// A record names the card's own pile by kind and index for a tableau pile or
+// a reserve, the waste by the second waste's kind, and any other place as -1.
+PileRef RecordedSource(int card) {
+  const PileRef pile = PileOfCard(card);
+  if (pile.kind == kKindTableau || pile.kind == kKindReserve) return pile;
+  if (pile.kind == kKindWaste) return {kKindSecondWaste, 0};
+  return {-1, 0};
 }
 
 // The card lies on the card below it in a legal build of its tableau pile.
@@ -69,9 +79,8 @@ std::string TriedMoveRecord(int card, int fromKind, int fromIndex, int targetKin
 }
 
 std::string TriedMoveRecordFromHere(int card, int targetKind, int targetIndex) {
-  int kind = 0, index = 0;
-  GetCardPileKind(card, kind, index);
-  return Record(card, kind, index, targetKind, targetIndex);
+  const PileRef from = RecordedSource(card);
+  return Record(card, from.kind, from.index, targetKind, targetIndex);
 }
 
 std::string StockHintRecord(int pile) { return Record(0, 0, 0, 0, pile); }
@@ -109,11 +118,11 @@ bool WasMoveTried(int card, int targetKind, int targetIndex) {
   // A card played to the second waste pile never comes back: the demo needs
   // no record of it, but a hint shown once is not shown again in its round.
   if (targetKind == kKindSecondWaste && TutorMode() == kTutorDemo) return false;
-  int kind = 0, index = 0;
-  GetCardPileKind(card, kind, index);
-  if (IsMoveInTriedList(Record(card, kind, index, targetKind, targetIndex))) return true;
+  const PileRef from = RecordedSource(card);
+  if (IsMoveInTriedList(Record(card, from.kind, from.index, targetKind, targetIndex))) return true;
   // The move that would take it back where it came from.
-  return IsMoveInTriedList(Record(card, targetKind, targetKind == kKindReserve ? 0 : targetIndex, kind, index));
+  return IsMoveInTriedList(
+      Record(card, targetKind, targetKind == kKindReserve ? 0 : targetIndex, from.kind, from.index));
 }
 
 bool AllTableauTopsInSequence() {

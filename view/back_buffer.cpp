@@ -22,16 +22,6 @@
 
 namespace {
 
-// The pile of a card location (GetCardLocation); kind 0 for none.
-PileRef PileOfLocation(int location) {
-  if (location == -99) return StockPile(0);
-  if (location == -98) return StockPile(1);
-  if (location >= -16 && location <= -1) return {kKindFoundation, -1 - location};
-  if (location >= 1 && location <= 40) return {kKindTableau, location - 1};
-  if (location <= -21 && location >= -30) return {kKindReserve, -21 - location};
-  return {0, 0};
-}
-
 // The union of the table rectangles of the pile's cards from `fromPlace` on,
 // with the pile as it is in the lists now.
 QRect CardsArea(const PileRef& pile, int fromPlace) {
@@ -159,7 +149,7 @@ void RedrawPileWithoutCard(int cardCode, bool single) {
 }
 
 void RemoveCardAndRedrawPile(int cardCode, bool single) {
-  const PileRef pile = PileOfLocation(GetCardLocation(cardCode));
+  const PileRef pile = PileOfCard(cardCode);
   if (pile.kind == 0) return;
   const std::string oldPile = PileStringOf(pile);
   const int fanMode = Rule(rule::kTableauFanMode);
@@ -209,7 +199,7 @@ namespace {
 void DrawEmptyStockMark(bool pressed) {
   const GameRulesRecord& rules = GameRules();
   for (int i = 0; i < 2; ++i) {
-    const PileRef pile = StockPile(i);
+    const PileRef pile = StockGroupPile(i);
     if (rules[rule::kStockShown + i] != 1 || !PilePresent(pile) || CardCountOf(pile) != 0) continue;
     const QPoint at = PileOrigin(pile);
     if (pressed) {

@@ -213,7 +213,7 @@ bool PresentAtX(const PileRef& pile) { return PilePresent(pile) && PileOrigin(pi
 
 DealSource ChooseDealSource() {
   DealSource source;
-  const PileRef stock = StockPile(0), waste = StockPile(1), second = StockPile(2);
+  const PileRef stock = StockGroupPile(0), waste = StockGroupPile(1), second = StockGroupPile(2);
   const PileRef reserve0{kKindReserve, 0}, foundation0{kKindFoundation, 0};
   if (PresentAtX(stock)) {
     source.pile = CardCountOf(stock) == 0 && CardCountOf(waste) > 0 ? waste : stock;

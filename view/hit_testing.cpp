@@ -39,12 +39,11 @@ void SetRect(TableHit& hit, int left, int top) {
 }
 
 bool HitStockGroup(int x, int y, TableHit& hit) {
-  static const char* kNames[] = {"Mazzo", "Mazzo_Vis", "Mazzo_Waste"};
   const TMainGame& game = MainGame();
   for (int i = 0; i < 3; ++i) {
     const int left = game.GetStockPileLeft(i), top = game.GetStockPileTop(i);
     if (!Present(left, top) || !Inside(x, y, left, top, left + CardWidth(), top + CardHeight())) continue;
-    hit.pile = kNames[i];
+    hit.pile = StockGroupPile(i);
     hit.card = PileTop(PileLine(Engine().stockGroup, i));
     if (hit.card < 0) hit.card = 0;
     SetRect(hit, left, top);
@@ -97,7 +96,7 @@ bool HitTableau(int x, int y, TableHit& hit) {
       int cardLeft = 0, cardTop = 0;
       const int card = CardInPileAtPoint("Fila", TableauPile(i), i, x, y, cardLeft, cardTop);
       if (card < 1) return false;
-      hit.pile = NameOf("Fila", i);
+      hit.pile = {kKindTableau, i};
       hit.card = card;
       SetRect(hit, cardLeft, cardTop);
       return true;
@@ -112,7 +111,7 @@ bool HitTableau(int x, int y, TableHit& hit) {
     int cardLeft = 0, cardTop = 0;
     const int card = CardInPileAtPoint("Fila", TableauPile(i), i, x, y, cardLeft, cardTop);
     if (card < 1) continue;
-    hit.pile = NameOf("Fila", i);
+    hit.pile = {kKindTableau, i};
     hit.card = card;
     SetRect(hit, cardLeft, cardTop);
     return true;
@@ -136,7 +135,7 @@ bool HitFoundations(int x, int y, TableHit& hit) {
       top = GetCardTop(name, 0, 0, false);
     }
     if (!Inside(x, y, left, top, left + CardWidth(), top + CardHeight())) continue;
-    hit.pile = name;
+    hit.pile = {kKindFoundation, i};
     hit.card = IntMax(0, PileTop(FoundationPile(i)));
     SetRect(hit, left, top);
     return true;
@@ -169,7 +168,7 @@ bool HitReserves(int x, int y, TableHit& hit) {
                          : PileTop(ReservePile(i));
     if (card < 1) continue;
     if (!(mode == 2 || mode == 1 || mode == 3 || mode == 5)) cardLeft = baseLeft, cardTop = baseTop;
-    hit.pile = name;
+    hit.pile = {kKindReserve, i};
     hit.card = card;
     hit.left = cardLeft;
     hit.top = cardTop;

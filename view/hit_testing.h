@@ -1,8 +1,7 @@
 #pragma once
 // Which pile and which card lie under a point of the table (window
 // coordinates), with the card's rectangle; every rectangle test is inclusive
-// on all four edges. Pile names carry the number without leading zeros
-// ("Fila1" ... "Fila40", "Dest3", "Appogg2"); the stock group by its names.
+// on all four edges.
 #include <string>
 #include <string_view>
 

@@ -19,7 +19,7 @@ PileCountHost*& Current() {
 
 }  // namespace
 
-std::string PileCountHost::PileAtPoint(int x, int y) { return ::CardAtPoint(x, y).pile; }
+PileRef PileCountHost::PileAtPoint(int x, int y) { return ::CardAtPoint(x, y).pile; }
 
 bool PileCountHost::IsCursorOverTable() { return GetMainWindowUi().IsCursorOverTable(); }
 
@@ -34,10 +34,8 @@ PileCountHost* SetPileCountHost(PileCountHost* host) {
   return old;
 }
 
-int PileCardCount(std::string_view pileName) {
-  if (pileName.empty()) return -1;
-  const PileRef pile = PileFromName(pileName);
-  if (pile.kind == 0 || !MutablePileStringOf(pile)) return -1;
+int PileCardCount(const PileRef& pile) {
+  if (!pile || !MutablePileStringOf(pile)) return -1;
   return static_cast<int>(PileStringOf(pile).size() / 3);
 }
 

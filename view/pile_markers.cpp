@@ -49,7 +49,7 @@ const QImage* StockMarker() {
   const int limit = rules[rule::kRedealLimit];
   const int passes = MainGame().Word(state::kStockPassCount);
   if (rules[rule::kRedealWhenStockEmpty] > 0 && (limit == -1 || limit > passes)) return Picture("004");
-  const PileRef stock = StockPile(0), waste = StockPile(1);
+  const PileRef stock = StockGroupPile(0), waste = StockGroupPile(1);
   if (CardCountOf(stock) == 0 && CardCountOf(waste) <= 1) return Picture("022");
   return Picture(limit < 0 || limit > passes ? "004" : "022");
 }

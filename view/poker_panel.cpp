@@ -55,7 +55,7 @@ PokerPanelText StoredTotalText() {
 QRect PokerPanelRect() {
   const QImage picture = PanelPicture();
   const int width = picture.width(), height = picture.height();
-  const int left = PileOrigin(StockPile(1)).x() - (width - CardWidth()) / 2;
+  const int left = PileOrigin(StockGroupPile(1)).x() - (width - CardWidth()) / 2;
   const int top = PileOrigin({kKindTableau, 10}).y() + (CardHeight() - height) / 2;
   TMainGame& game = MainGame();
   game.SetWord(state::kPokerPanelLeft, left);

@@ -36,7 +36,7 @@ class FakeKindTest : public LegalityTest {
     SetGameFlag(game_flag::kGameInProgress, 1);
     Tableau(0) = PileOf({Hearts(9)});
     Stock() = PileOf({Clubs(4)});
-    spot.hit = {"Fila1", Hearts(9), 10, 20, 81, 116};
+    spot.hit = {{kKindTableau, 0}, Hearts(9), 10, 20, 81, 116};
   }
   void TearDown() override { ResetMouseDrag(); }
 
@@ -67,7 +67,7 @@ TEST_F(FakeKindTest, TakesThePressesItClaimsAndOnlyWhileItsTableIsInstalled) {
     ScopedGameKind fake(kFakeCode, FakeKind());
     EXPECT_TRUE(TableMouseDown(kLeftButton, 0, 15, 25));
     EXPECT_TRUE(TableMouseDown(kRightButton, 0, 15, 25));  // no click to a destination
-    spot.hit = {"Mazzo", Clubs(4), 10, 20, 81, 116};
+    spot.hit = {StockGroupPile(0), Clubs(4), 10, 20, 81, 116};
     EXPECT_FALSE(TableMouseDown(kLeftButton, 0, 15, 25));
     EXPECT_EQ(presses, (std::vector<std::string>{"tableau 0 " + std::to_string(Hearts(9)) + " 0",
                                                  "tableau 1 " + std::to_string(Hearts(9)) + " 0", "stock"}));
@@ -75,7 +75,7 @@ TEST_F(FakeKindTest, TakesThePressesItClaimsAndOnlyWhileItsTableIsInstalled) {
   }
   // The common road again: the card is lifted for a drag, and nothing is noted.
   presses.clear();
-  spot.hit = {"Fila1", Hearts(9), 10, 20, 81, 116};
+  spot.hit = {{kKindTableau, 0}, Hearts(9), 10, 20, 81, 116};
   EXPECT_FALSE(TableMouseDown(kLeftButton, 0, 15, 25));
   EXPECT_TRUE(IsDragging());
   EXPECT_TRUE(presses.empty());

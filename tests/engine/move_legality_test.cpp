@@ -298,11 +298,11 @@ TEST_F(MoveLegality, GatesAndGrids) {
   for (int i = 0; i < 20; ++i) Tableau(i).clear();
   Tableau(1) = PileOf({Hearts(1)});
   Tableau(9) = PileOf({Hearts(2)});
-  EXPECT_FALSE(ColumnBelowEmpty("Fila02"));
-  EXPECT_FALSE(ColumnBelowEmpty("Fila06")) << "pile 10 lies below pile 6";
-  EXPECT_TRUE(ColumnBelowEmpty("Fila10"));
+  EXPECT_FALSE(ColumnBelowEmpty({kKindTableau, 1}));
+  EXPECT_FALSE(ColumnBelowEmpty({kKindTableau, 5})) << "pile 10 lies below pile 6";
+  EXPECT_TRUE(ColumnBelowEmpty({kKindTableau, 9}));
   SetRule(rule::kGridRows, 0);
-  EXPECT_TRUE(ColumnBelowEmpty("Fila02")) << "not a grid";
+  EXPECT_TRUE(ColumnBelowEmpty({kKindTableau, 1})) << "not a grid";
 }
 
 TEST_F(MoveLegality, EmptyPilesBeforeTheNextRow) {

@@ -129,8 +129,7 @@ TEST_F(MouseMoves, ADropOnTwoAcceptingPilesTakesTheLargerOverlap) {
   const std::vector<DropCandidate> candidates = FindDropCandidates(
       left, top + 20, left + GetTableGeometry().CardWidth(), top + 20 + GetTableGeometry().CardHeight());
   ASSERT_GE(candidates.size(), 2u);
-  EXPECT_EQ(candidates[0].kind, 4);
-  EXPECT_EQ(candidates[0].index, 1);
+  EXPECT_EQ(candidates[0].pile, (PileRef{kKindTableau, 1}));
   EXPECT_GT(candidates[0].overlap, candidates[1].overlap);
 
   DragTo(sx, sy, left + grabX, top + 20 + grabY);
@@ -154,8 +153,8 @@ TEST_F(MouseMoves, EqualOverlapsGoToTheHigherKindThenTheHigherIndex) {
       FindDropCandidates(x0 + GetTableGeometry().CardWidth() - 10, top, x1 + 10, top + GetTableGeometry().CardHeight());
   ASSERT_EQ(candidates.size(), 2u);
   EXPECT_EQ(candidates[0].overlap, candidates[1].overlap);
-  EXPECT_EQ(candidates[0].index, 1);
-  EXPECT_EQ(candidates[1].index, 0);
+  EXPECT_EQ(candidates[0].pile, (PileRef{kKindTableau, 1}));
+  EXPECT_EQ(candidates[1].pile, (PileRef{kKindTableau, 0}));
 
   // The first foundation lies above the fifth column, beside the last free cell.
   const int fx = GetTableGeometry().CardLeft("Dest01", 0, false), fy = GetTableGeometry().CardTop("Dest01", 0, false);
@@ -164,15 +163,15 @@ TEST_F(MouseMoves, EqualOverlapsGoToTheHigherKindThenTheHigherIndex) {
   const std::vector<DropCandidate> upDown = FindDropCandidates(fx, fy + GetTableGeometry().CardHeight() - 10,
                                                                fx + GetTableGeometry().CardWidth(), columnTop + 10);
   ASSERT_EQ(upDown.size(), 2u);
-  EXPECT_EQ(upDown[0], (DropCandidate{5, 0, upDown[1].overlap})) << "a foundation before a tableau pile";
-  EXPECT_EQ(upDown[1].kind, 4);
+  EXPECT_EQ(upDown[0], (DropCandidate{{kKindFoundation, 0}, upDown[1].overlap})) << "a foundation before a tableau pile";
+  EXPECT_EQ(upDown[1].pile.kind, kKindTableau);
   const int rx = GetTableGeometry().CardLeft("Appogg04", 0, false);
   ASSERT_EQ(GetTableGeometry().CardTop("Appogg04", 0, false), fy);
   const std::vector<DropCandidate> sideways =
       FindDropCandidates(rx + GetTableGeometry().CardWidth() - 10, fy, fx + 10, fy + GetTableGeometry().CardHeight());
   ASSERT_EQ(sideways.size(), 2u);
-  EXPECT_EQ(sideways[0], (DropCandidate{6, 3, sideways[1].overlap})) << "a reserve before a foundation";
-  EXPECT_EQ(sideways[1].kind, 5);
+  EXPECT_EQ(sideways[0], (DropCandidate{{kKindReserve, 3}, sideways[1].overlap})) << "a reserve before a foundation";
+  EXPECT_EQ(sideways[1].pile.kind, kKindFoundation);
 }
 
 TEST_F(MouseMoves, ARunMovesWholeAndInOrderAndASingleCardMovesAlone) {

@@ -123,9 +123,8 @@ TEST_F(ProgramTest, KlondikePlayedWithTheMouse) {
   // Click the stock: one card turns onto the waste.
   const size_t stockBefore = Engine().stockGroup[0].size() / 3;
   const int top = std::stoi(Engine().stockGroup[0].substr(Engine().stockGroup[0].size() - 3));
-  const QPoint stock(GetTableGeometry().CardLeft("Mazzo", 0, false) + 20,
-                     GetTableGeometry().CardTop("Mazzo", 0, false) + 20);
-  EXPECT_EQ(GetTableGeometry().CardAtPoint(stock.x(), stock.y()).pile, "Mazzo");
+  const QPoint stock(GetTableGeometry().CardLeft("Mazzo", 0, false) + 20, GetTableGeometry().CardTop("Mazzo", 0, false) + 20);
+  EXPECT_EQ(GetTableGeometry().CardAtPoint(stock.x(), stock.y()).pile, StockGroupPile(0));
   QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, {}, stock);
   EXPECT_EQ(Engine().stockGroup[0].size() / 3, stockBefore - 1);
   EXPECT_TRUE(PileEndsWith(Engine().stockGroup[1], top)) << Engine().stockGroup[1];

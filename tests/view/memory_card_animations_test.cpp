@@ -66,7 +66,7 @@ TEST_F(MemoryTable, AnimateDealShowsEachTwin200MsApartWithAnUndoStep) {
     EXPECT_EQ(SignatureAt(Pictures().backBuffer.pixel(r.center() + QPoint(0, ScrollPosition()))),
               CardImageIndex(pile - 10 + 1 + 52));
   }
-  EXPECT_FALSE(Engine().undoLists[2].empty()) << "the step can be undone";
+  EXPECT_FALSE(Engine().undoSteps.empty()) << "the step can be undone";
 }
 
 TEST_F(MemoryTable, MatchesCountOnlyOnceTheTenPilesAreFilledAndAreHighlighted) {

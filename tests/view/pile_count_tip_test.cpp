@@ -17,7 +17,7 @@ constexpr int kKlondike = 0;
 
 class TipHost : public PileCountHost {
  public:
-  std::string PileAtPoint(int x, int y) override {
+  PileRef PileAtPoint(int x, int y) override {
     asked = QPoint(x, y);
     return pile;
   }
@@ -30,7 +30,7 @@ class TipHost : public PileCountHost {
     shownAt = topLeft;
     ++shown;
   }
-  std::string pile;
+  PileRef pile;
   bool overTable = true;
   QPoint asked, shownAt;
   std::string shownText;
@@ -70,10 +70,10 @@ TEST_F(PileCountTip, CountsThePileUnderTheLastMovementPoint) {
       {"", "", ""},
   };
   for (const Case& c : cases) {
-    host.pile = c.pile;
-    host.shown = 0;
     const PileRef pile = PileFromName(c.pile);
-    if (std::string* cards = MutablePileStringOf(pile); cards && pile.kind != 0) *cards = c.cards;
+    host.pile = pile;
+    host.shown = 0;
+    if (std::string* cards = MutablePileStringOf(pile); cards && pile) *cards = c.cards;
     ShowPileCountLabel();
     EXPECT_EQ(host.asked, QPoint(300, 200));
     if (*c.text) {
@@ -86,7 +86,7 @@ TEST_F(PileCountTip, CountsThePileUnderTheLastMovementPoint) {
 }
 
 TEST_F(PileCountTip, NothingWhenThePointerHasLeftTheTable) {
-  host.pile = "Fila1";
+  host.pile = {kKindTableau, 0};
   host.overTable = false;
   ShowPileCountLabel();
   EXPECT_EQ(host.shown, 0);
@@ -100,7 +100,7 @@ TEST(PileCountTipHost, FindsThePileUnderThePointByTheHitTest) {
   PileCountHost host;
   const QRect top = CardPlaceRect({kKindTableau, 3}, 3);
   EXPECT_EQ(PileCardCount(host.PileAtPoint(top.center().x(), top.center().y())), 4);
-  EXPECT_EQ(host.PileAtPoint(5, WindowCanvas().height() - 5), "");
+  EXPECT_FALSE(host.PileAtPoint(5, WindowCanvas().height() - 5));
 }
 
 TEST(PileCountPanel, BesideThePointerAndFlippedNearTheRightAndBottomEdges) {

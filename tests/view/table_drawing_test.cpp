@@ -287,16 +287,16 @@ TEST(PileDrawing, PileEdgesDoNotCreepWhenDrawnAgain) {
   DrawnTable table;
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
   table.DrawFull();
-  const QPoint first = PileOrigin(StockPile(0));
+  const QPoint first = PileOrigin(StockGroupPile(0));
   for (int i = 0; i < 5; ++i) DrawPileTop("Mazzo", 0, Pictures().backBuffer);
-  EXPECT_EQ(PileOrigin(StockPile(0)), first);
+  EXPECT_EQ(PileOrigin(StockGroupPile(0)), first);
   // 24 cards give an edge; the stock sits up and left of its laid-out place by it.
   EXPECT_LT(first.x(), MainGame().Word(state::kStockGroupSavedLeft));
   EXPECT_EQ(MainGame().Word(state::kStockGroupSavedLeft) - first.x(), MainGame().Word(state::kStockGroupSavedTop) - first.y());
   // An emptied stock loses its edge and goes back to its place.
   Engine().stockGroup[0].clear();
   DrawPileTop("Mazzo", 0, Pictures().backBuffer);
-  EXPECT_EQ(PileOrigin(StockPile(0)), QPoint(MainGame().Word(state::kStockGroupSavedLeft), MainGame().Word(state::kStockGroupSavedTop)));
+  EXPECT_EQ(PileOrigin(StockGroupPile(0)), QPoint(MainGame().Word(state::kStockGroupSavedLeft), MainGame().Word(state::kStockGroupSavedTop)));
 }
 
 TEST(PileDrawing, EdgeDepthIsCappedAndAbsentBelowTwoCards) {
@@ -309,7 +309,7 @@ TEST(PileDrawing, EdgeDepthIsCappedAndAbsentBelowTwoCards) {
   EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3 * 50), 9);
   EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3 * 104), 14);
   // The edge ends where the laid-out card would have ended.
-  EXPECT_EQ(PileOrigin(StockPile(0)), QPoint(MainGame().Word(state::kStockGroupSavedLeft) - 14, MainGame().Word(state::kStockGroupSavedTop) - 14));
+  EXPECT_EQ(PileOrigin(StockGroupPile(0)), QPoint(MainGame().Word(state::kStockGroupSavedLeft) - 14, MainGame().Word(state::kStockGroupSavedTop) - 14));
   EXPECT_EQ(DrawPileThickness(buffer, kKindFoundation, 0, 3), 0);
   EXPECT_EQ(DrawPileThickness(buffer, kKindFoundation, 0, 3 * 13), 2);
   EXPECT_EQ(DrawPileThickness(buffer, kKindFoundation, 0, 3 * 104), 2);
@@ -445,7 +445,7 @@ TEST(BackBuffer, PressingTheEmptyStockShowsItsPressedMark) {
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
   Engine().stockGroup[0].clear();
   table.DrawFull();
-  const QPoint centre = PileOrigin(StockPile(0)) + QPoint(CardWidth() / 2, CardHeight() / 2);
+  const QPoint centre = PileOrigin(StockGroupPile(0)) + QPoint(CardWidth() / 2, CardHeight() / 2);
   const QRgb normal = WindowCanvas().pixel(centre);
   DrawEmptyStockPressedMark();
   EXPECT_EQ(MainGame().Word(state::kStockClickPending), 1);
@@ -492,7 +492,7 @@ TEST(DrawTable, TheDealFliesEveryCardFromTheStockAndEndsAsAFullRedraw) {
   DrawTable(Pictures().backBuffer, true);
   SetTableDrawingHooks(previous);
   ASSERT_EQ(hooks.flights.size(), 28u);
-  const QPoint source = PileOrigin(StockPile(0)) + QPoint(CardWidth() / 7, CardHeight() / 7);
+  const QPoint source = PileOrigin(StockGroupPile(0)) + QPoint(CardWidth() / 7, CardHeight() / 7);
   int backs = 0;
   for (const auto& flight : hooks.flights) {
     EXPECT_EQ(flight.from, source);
