@@ -35,8 +35,8 @@ Source StockThenWaste() { return StockPile().empty() ? kWaste : kStock; }
 bool Place(const Source& source, const std::string& target, int column) {
   const int card = TopOf(source);
   if (card < 1) return false;
-  MoveCardToPileSlot(target, column, GetTableGeometry().CardLeft(source.name, 0, false), GetTableGeometry().CardTop(source.name, 0, false), source.kind,
-                     card);
+  MoveCardToPileSlot(target, column, GetTableGeometry().CardLeft(source.name, 0, false),
+                     GetTableGeometry().CardTop(source.name, 0, false), source.kind, card);
   return true;
 }
 bool PlaceOnPile(const Source& source, int pile) { return Place(source, NumberedPile("Fila", pile), pile); }
@@ -213,7 +213,8 @@ void MoveCardToPileSlot(std::string_view target, int column, int fromX, int from
   const std::string name(target);
   GetTableDrawing().RedrawPileWithoutCard(card, true);
   if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
-    GetTableDrawing().AnimateCardMove(card, fromX, fromY, GetTableGeometry().CardLeft(name, 0, true), GetTableGeometry().CardTop(name, 0, true), true);
+    GetTableDrawing().AnimateCardMove(card, fromX, fromY, GetTableGeometry().CardLeft(name, 0, true),
+                                      GetTableGeometry().CardTop(name, 0, true), true);
   }
   ExecuteMove(card, name);
   if (sourceKind == 0 || sourceKind == 1) GetTableDrawing().TableChanged();

@@ -152,7 +152,8 @@ void DragCardsOnMouseMove(int x, int y) {
   }
   if (MainGame().Word(state::kStockClickPending) == 1) {
     const char* pressed = Rule(rule::kStockShown) == 1 ? "Mazzo" : "Mazzo_Vis";
-    const int left = GetTableGeometry().CardLeft(pressed, 0, false), top = GetTableGeometry().CardTop(pressed, 0, false);
+    const int left = GetTableGeometry().CardLeft(pressed, 0, false),
+              top = GetTableGeometry().CardTop(pressed, 0, false);
     if (x < left || x > left + GetTableGeometry().CardWidth() || y < top || y > top + GetTableGeometry().CardHeight()) {
       GetTableDrawing().DrawEmptyStockMarks();
       MainGame().SetWord(state::kStockClickPending, 0);
@@ -160,7 +161,8 @@ void DragCardsOnMouseMove(int x, int y) {
   }
   if (GetGameFlag(game_flag::kGameInProgress)) {
     SetSessionInt(session_int::kLastPointerMoveTick, static_cast<int32_t>(platform::GetTickCount()));
-    if (!(x == MainGame().Word(state::kPointerX) && y == MainGame().Word(state::kPointerY) && GetMainWindowUi().IsCursorOverTable()))
+    if (!(x == MainGame().Word(state::kPointerX) && y == MainGame().Word(state::kPointerY) &&
+          GetMainWindowUi().IsCursorOverTable()))
       GetTableDrawing().HidePileCountLabel();
     MainGame().SetWord(state::kPointerX, x);
     MainGame().SetWord(state::kPointerY, y);
@@ -257,7 +259,8 @@ bool MoveCardToTarget(int card, int left, int top, int right, int bottom, DropFl
     candidates = FindDropCandidates(left, top, right, bottom);
   }
   if (candidates.empty()) return false;
-  if (Rule(rule::kOpeningMoveRule) != 0 && MainGame().Word(state::kFillCount) == 0 && !KindHooks().restrictBeforeFill(card, ""))
+  if (Rule(rule::kOpeningMoveRule) != 0 && MainGame().Word(state::kFillCount) == 0 &&
+      !KindHooks().restrictBeforeFill(card, ""))
     return false;
   if (Rule(rule::kSpecialGameCode) == 19 && !pile && !RowSlotMatches(card, candidates)) return false;
   bool moved = false;

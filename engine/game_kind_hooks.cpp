@@ -92,7 +92,9 @@ GameKindHooks CommonKindHooks() {
   h.moveIntoGapSlot = ::MoveIntoGapSlot;
   h.checkSpacesFilledBeforeDeal = ::CheckSpacesFilledBeforeDeal;
   h.checkSecondRowFilled = ::CheckSecondRowFilled;
-  h.turnMemoryCard = [](int card, const TableHit& hit) { ::TurnMemoryCard(card, hit.left, hit.top, PileNameOf(hit.pile)); };
+  h.turnMemoryCard = [](int card, const TableHit& hit) {
+    ::TurnMemoryCard(card, hit.left, hit.top, PileNameOf(hit.pile));
+  };
   h.isSelectedChainValid = ::IsSelectedChainValid;
 
   h.isStepFoundationPlayLegal = ::IsStepFoundationPlayLegal;

@@ -41,7 +41,8 @@ int TakeTopToStock(std::string& pile, int kind) {
   const int card = PileTop(pile);
   pile.resize(pile.size() - 3);
   const std::string stock = RedealStockName();
-  GetTableDrawing().AnimateCardMove(card, 0, 0, GetTableGeometry().CardLeft(stock, 0, false), GetTableGeometry().CardTop(stock, 0, false), !IsCardFaceDown(card));
+  GetTableDrawing().AnimateCardMove(card, 0, 0, GetTableGeometry().CardLeft(stock, 0, false),
+                                    GetTableGeometry().CardTop(stock, 0, false), !IsCardFaceDown(card));
   if (GetCardCounterNotifications().IsVisible()) GetCardCounterNotifications().UpdateCard(card, kind, false, 2);
   PlayShuffle();
   return card;
@@ -62,8 +63,9 @@ void DealCard(int card, std::string& pile, char face, const std::string& pileNam
   pile += IntToStrZero(card, 3);
   SetFace(card, face);
   const std::string stock = RedealStockName();
-  GetTableDrawing().AnimateCardMove(card, GetTableGeometry().CardLeft(stock, 0, false), GetTableGeometry().CardTop(stock, 0, false), GetTableGeometry().CardLeft(pileName, 0, true),
-                     GetTableGeometry().CardTop(pileName, 0, true), face == '1');
+  GetTableDrawing().AnimateCardMove(
+      card, GetTableGeometry().CardLeft(stock, 0, false), GetTableGeometry().CardTop(stock, 0, false),
+      GetTableGeometry().CardLeft(pileName, 0, true), GetTableGeometry().CardTop(pileName, 0, true), face == '1');
   if (GetCardCounterNotifications().IsVisible()) GetCardCounterNotifications().UpdateCard(card, kKindTableau, true, 1);
   PlayShuffle();
 }
@@ -149,8 +151,9 @@ void AcesToFoundations(std::vector<int>& redeal) {
     redeal.erase(redeal.begin());
     AppendCardToPile(Engine().foundations, target, ace, '1');
     GetTableDrawing().AnimateCardMove(ace, 0, 0, GetTableGeometry().CardLeft(NumberedPile("Dest", target), 0, true),
-                       GetTableGeometry().CardTop(NumberedPile("Dest", target), 0, true), true);
-    if (GetCardCounterNotifications().IsVisible()) GetCardCounterNotifications().UpdateCard(ace, kKindFoundation, true, 1);
+                                      GetTableGeometry().CardTop(NumberedPile("Dest", target), 0, true), true);
+    if (GetCardCounterNotifications().IsVisible())
+      GetCardCounterNotifications().UpdateCard(ace, kKindFoundation, true, 1);
   }
   // The last cards stay on the visible stock.
   while (static_cast<int>(redeal.size()) > kMostCardsDealtBack) {
@@ -298,7 +301,8 @@ void RotateTableauPiles() {
     pile = pile.substr(3) + IntToStrZero(bottom, 3);
     SetFace(bottom, '1');
     const std::string name = "Fila" + IntToStrZero(i + 1, 2);
-    SwapCardsAnimated(bottom, i, GetTableGeometry().CardLeft(name, 0, false), GetTableGeometry().CardTop(name, 0, false));
+    SwapCardsAnimated(bottom, i, GetTableGeometry().CardLeft(name, 0, false),
+                      GetTableGeometry().CardTop(name, 0, false));
     PlayShuffle();
   }
   GetTableDrawing().TableChanged();

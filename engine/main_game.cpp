@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "engine/custom_games.h"
-#include "engine/game_rules.h"
 #include "engine/games_dat.h"
 #include "engine/main_window_ui.h"
+#include "engine/rules_record.h"
 #include "foundation/cfg_record.h"
 #include "foundation/scramble.h"
 #include "platform/message_box.h"

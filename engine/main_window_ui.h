@@ -9,14 +9,14 @@
 
 // What the comparison window of a customised game shows beside its base game.
 struct CustomGameHelp {
-  int game = -1;        // the customised game's number
-  int baseGame = -1;    // the built-in game it was derived from
-  std::string caption;  // "Help [" + name + "]"
-  std::string name;     // lblName1
-  std::string baseName; // lblGameFrom, lblName2
-  std::string baseRulesTitle;  // lblGameFrom2: base name + " rules"
-  std::string cardsDealt[2];   // pnlCardShuffeled1, pnlCardShuffeled2
-  std::string redeals[2];      // pnlRedeals1, pnlRedeals2
+  int game = -1;                 // the customised game's number
+  int baseGame = -1;             // the built-in game it was derived from
+  std::string caption;           // "Help [" + name + "]"
+  std::string name;              // lblName1
+  std::string baseName;          // lblGameFrom, lblName2
+  std::string baseRulesTitle;    // lblGameFrom2: base name + " rules"
+  std::string cardsDealt[2];     // pnlCardShuffeled1, pnlCardShuffeled2
+  std::string redeals[2];        // pnlRedeals1, pnlRedeals2
   std::string tableauSpaces[2];  // pnlTableauFirstCard1, pnlTableauFirstCard2
 };
 

@@ -26,7 +26,8 @@ void FlyToSecondWaste(int card, int pile) {
   const int x = GetTableGeometry().CardLeft(from, 0, false), y = GetTableGeometry().CardTop(from, 0, false);
   GetTableDrawing().RedrawPileWithoutCard(card, true);
   if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
-    GetTableDrawing().AnimateCardMove(card, x, y, GetTableGeometry().CardLeft("Mazzo_Waste", 0, true), GetTableGeometry().CardTop("Mazzo_Waste", 0, true), true);
+    GetTableDrawing().AnimateCardMove(card, x, y, GetTableGeometry().CardLeft("Mazzo_Waste", 0, true),
+                                      GetTableGeometry().CardTop("Mazzo_Waste", 0, true), true);
   }
 }
 
@@ -173,8 +174,9 @@ bool ApplyRowMatchMove(bool apply) {
   const int left = SlotCard(row, leftSlot), right = SlotCard(row, rightSlot);
   GetTableDrawing().RedrawPileWithoutCard(right, true);
   if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
-    GetTableDrawing().AnimateCardMove(right, GetTableGeometry().CardSlotX(rightSlot, 0), GetTableGeometry().CardTop("Fila01", 0, false), GetTableGeometry().CardSlotX(leftSlot, 0),
-                       GetTableGeometry().CardTop("Fila01", 0, false), true);
+    GetTableDrawing().AnimateCardMove(
+        right, GetTableGeometry().CardSlotX(rightSlot, 0), GetTableGeometry().CardTop("Fila01", 0, false),
+        GetTableGeometry().CardSlotX(leftSlot, 0), GetTableGeometry().CardTop("Fila01", 0, false), true);
   }
   // The covered card goes to the second foundation through the executor, so
   // the match is one undo step and a new move empties the redo side.

@@ -125,8 +125,9 @@ void TurnWasteBack(MoveRun& run) {
     RemoveTopCard(waste);
     SetCardFaceFlag(Engine().cardList, card, face);
     if (animate) {
-      GetTableDrawing().AnimateCardMove(card, GetTableGeometry().CardLeft("Mazzo_Vis", 0, false), GetTableGeometry().CardTop("Mazzo_Vis", 0, false),
-                         GetTableGeometry().CardLeft("Mazzo", 0, false), GetTableGeometry().CardTop("Mazzo", 0, false), face == '1');
+      GetTableDrawing().AnimateCardMove(
+          card, GetTableGeometry().CardLeft("Mazzo_Vis", 0, false), GetTableGeometry().CardTop("Mazzo_Vis", 0, false),
+          GetTableGeometry().CardLeft("Mazzo", 0, false), GetTableGeometry().CardTop("Mazzo", 0, false), face == '1');
     }
   }
   if (Rule(rule::kSpecialGameCode) == 4 && !FoundationPile(0).empty()) {
@@ -155,11 +156,13 @@ void DealToWaste(MoveRun& run, bool hintShown) {
   const bool animate = play_setting::IsNotOff(cfg_field::kCardsAnimate);
   for (int k = 0; k < Rule(rule::kCardsPerStockClick) && !StockLine(0).empty(); ++k) {
     const int card = TopOf(StockLine(0));
-    const int fromX = GetTableGeometry().CardLeft("Mazzo", 0, false), fromY = GetTableGeometry().CardTop("Mazzo", 0, false);
+    const int fromX = GetTableGeometry().CardLeft("Mazzo", 0, false),
+              fromY = GetTableGeometry().CardTop("Mazzo", 0, false);
     RemoveTopCard(StockLine(0));
     StockLine(destination) += IntToStrZero(card, 3);
     SetCardFaceFlag(Engine().cardList, card, '1');
-    const int toX = GetTableGeometry().CardLeft(destinationName, 0, false), toY = GetTableGeometry().CardTop(destinationName, 0, false);
+    const int toX = GetTableGeometry().CardLeft(destinationName, 0, false),
+              toY = GetTableGeometry().CardTop(destinationName, 0, false);
     if (animate) GetTableDrawing().AnimateCardMove(card, fromX, fromY, toX, toY, true);
     TellCounter(card, destination == 2 ? kKindStock : 0, destination == 1 ? kKindWaste : kKindSecondWaste);
     GetGameSounds().Play("Stock", cfg_field::kSoundsStock);
@@ -242,7 +245,8 @@ void ExchangeJoker(int foundation) {
   const std::string between = pile.substr(static_cast<size_t>(joker + 1) * 3, static_cast<size_t>(count - joker - 2) * 3);
   pile = below + IntToStrZero(top, 3) + between + jokerCode;
   const std::string name = NumberedPile("Dest", foundation);
-  SwapCardsAnimated(PileTop(pile), foundation, GetTableGeometry().CardLeft(name, 0, false), GetTableGeometry().CardTop(name, 0, false));
+  SwapCardsAnimated(PileTop(pile), foundation, GetTableGeometry().CardLeft(name, 0, false),
+                    GetTableGeometry().CardTop(name, 0, false));
 }
 
 void ToFoundation(MoveRun& run, int i, bool autoplay) {
@@ -368,13 +372,15 @@ void DealFromStock(MoveRun& run) {
     const bool faceDown = (toReserves && Rule(rule::kReserveDealMode) == 5) || (t == "Add_Tableaus" && mode == 6);
     if (faceDown) SetCardFaceFlag(Engine().cardList, card, '0');
     if (animate) {
-      GetTableDrawing().AnimateCardMove(card, GetTableGeometry().CardLeft("Mazzo", 0, false), GetTableGeometry().CardTop("Mazzo", 0, false),
-                         GetTableGeometry().CardLeft(pile, 0, false), GetTableGeometry().CardTop(pile, 0, false), !faceDown);
+      GetTableDrawing().AnimateCardMove(
+          card, GetTableGeometry().CardLeft("Mazzo", 0, false), GetTableGeometry().CardTop("Mazzo", 0, false),
+          GetTableGeometry().CardLeft(pile, 0, false), GetTableGeometry().CardTop(pile, 0, false), !faceDown);
     }
     TellCounter(card, kKindStock, toReserves ? kKindReserve : kKindTableau);
     GetGameSounds().Play("Shuffle", cfg_field::kSoundsShuffle);
     if (!toReserves) RemoveCompletedSequence(n);
-    run.landingBottom = IntMax(run.landingBottom, GetTableGeometry().CardTop(pile, 0, false) + GetTableGeometry().CardHeight());
+    run.landingBottom =
+        IntMax(run.landingBottom, GetTableGeometry().CardTop(pile, 0, false) + GetTableGeometry().CardHeight());
   }
   if (Rule(rule::kSpecialGameCode) == 29) {
     // A dealt card can complete four of a kind as surely as a moved one.
@@ -509,7 +515,8 @@ void CloseMove(MoveRun& run) {
   if (run.moved && (TutorMode() == 0 || TutorMode() == 3)) ClearRedoSide();
   if (MainGame().Word(state::kFillCount) <= 1) {
     MainGame().SetWord(state::kFillCount, MainGame().Word(state::kFillCount) + 1);
-    if (Rule(rule::kFillAfterOpeningMove) != 0 && MainGame().Word(state::kFillCount) == 1) KindHooks().triggerFillTableaus();
+    if (Rule(rule::kFillAfterOpeningMove) != 0 && MainGame().Word(state::kFillCount) == 1)
+      KindHooks().triggerFillTableaus();
   }
   const int extent = run.landingBottom + MainGame().Word(state::kScrollOffset);
   if (run.landingBottom > 0 && extent > MainGame().Word(state::kTableExtent))

@@ -28,7 +28,8 @@ void FlyFromPile(int card, const std::string& from, const std::string& to) {
   const int x = GetTableGeometry().CardLeft(from, 0, false), y = GetTableGeometry().CardTop(from, 0, false);
   GetTableDrawing().RedrawPileWithoutCard(card, true);
   if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
-    GetTableDrawing().AnimateCardMove(card, x, y, GetTableGeometry().CardLeft(to, 0, true), GetTableGeometry().CardTop(to, 0, true), true);
+    GetTableDrawing().AnimateCardMove(card, x, y, GetTableGeometry().CardLeft(to, 0, true),
+                                      GetTableGeometry().CardTop(to, 0, true), true);
   }
 }
 
@@ -101,8 +102,9 @@ bool MoveIntoGapSlot(int card, int pile, int slot) {
   PushUndoStep();
   const std::string fromName = NumberedPile("Fila", from - 1), toName = NumberedPile("Fila", pile);
   if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
-    GetTableDrawing().AnimateCardMove(card, GetTableGeometry().CardSlotX(oldSlot, from - 1), GetTableGeometry().CardTop(fromName, 0, false), GetTableGeometry().CardSlotX(slot, pile),
-                       GetTableGeometry().CardTop(toName, 0, false), true);
+    GetTableDrawing().AnimateCardMove(
+        card, GetTableGeometry().CardSlotX(oldSlot, from - 1), GetTableGeometry().CardTop(fromName, 0, false),
+        GetTableGeometry().CardSlotX(slot, pile), GetTableGeometry().CardTop(toName, 0, false), true);
   }
   source.replace(static_cast<size_t>(oldSlot) * 3, 3, "000");
   TableauLine(pile).replace(static_cast<size_t>(slot) * 3, 3, IntToStrZero(card, 3));
@@ -241,7 +243,8 @@ void AutoMoveToDestPile(int card) {
   if (GetTableGeometry().FindCardPosition(partner, left, top, bottom, right)) {
     GetTableDrawing().RedrawPileWithoutCard(partner, true);
     if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
-      GetTableDrawing().AnimateCardMove(partner, left, top, GetTableGeometry().CardLeft(target, 0, true), GetTableGeometry().CardTop(target, 0, true), true);
+      GetTableDrawing().AnimateCardMove(partner, left, top, GetTableGeometry().CardLeft(target, 0, true),
+                                        GetTableGeometry().CardTop(target, 0, true), true);
     }
   }
   ExecuteMoveFolded(partner, target);

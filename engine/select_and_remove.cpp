@@ -77,7 +77,8 @@ bool Accepts(int kind, const std::vector<int>& sel, const TableHit& hit) {
     case 22:
       if (kind == 22 && (card == 12 || card == 13)) return false;
       return KindHooks().areSelectedCardsInRow() && n <= 2;
-    case 23: return KindHooks().areSelectedCardsInRow();
+    case 23:
+      return KindHooks().areSelectedCardsInRow();
     case 41: {
       if (hit.pile.kind == kKindFoundation && hit.card < 1) return false;
       int courts = 0;
@@ -124,7 +125,8 @@ bool Accepts(int kind, const std::vector<int>& sel, const TableHit& hit) {
       if (n < 2) return true;
       return CardRank(sel[0]) == CardRank(card) && GetCardLocation(sel[0]) <= 21 && GetCardLocation(card) <= 21 &&
              std::abs(GetCardLocation(sel[0]) - GetCardLocation(card)) == 2;
-    case 48: return onTableau && n <= 2 && (n < 2 || KindHooks().applyRowMatchMove(false));
+    case 48:
+      return onTableau && n <= 2 && (n < 2 || KindHooks().applyRowMatchMove(false));
     case 55: return onTableau && std::all_of(sel.begin(), sel.end(), [&](int c) { return CardSuit(c) == CardSuit(sel[0]); });
     case 57:
       // Only a card that starts one of the first sixteen piles can be exchanged.
@@ -142,7 +144,9 @@ bool Complete(int kind, const std::vector<int>& sel) {
       const int sum = RankSum(sel, true);
       return KindHooks().areSelectedCardsInRow() && n >= 2 && (sum == 10 || sum == 20 || sum == 30);
     }
-    case 21: case 22: return KindHooks().areSelectedCardsInRow() && KindHooks().isRowMatchMoveLegal();
+    case 21:
+    case 22:
+      return KindHooks().areSelectedCardsInRow() && KindHooks().isRowMatchMoveLegal();
     case 23: {
       const int sum = RankSum(sel, false);
       return KindHooks().areSelectedCardsInRow() && sum > 0 && sum % 7 == 0;

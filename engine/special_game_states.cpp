@@ -123,16 +123,24 @@ SpecialScore ComputeSpecialScore(int code) {
       break;
     case 34: score = -deck + BaseCardsInOrderScore(); break;
     case 35: score = -deck + 10 * SecondWasteCount(); break;
-    case 36: score = -52 + 15 * KindHooks().aceToKingSequenceLength() - Misses(); break;
+    case 36:
+      score = -52 + 15 * KindHooks().aceToKingSequenceLength() - Misses();
+      break;
     case 37: score = -52 + 10 * (SecondWasteCount() / 2) - 2 * Misses(); break;
-    case 38: score = -deck + 10 * KindHooks().countTwinMatches(); break;
+    case 38:
+      score = -deck + 10 * KindHooks().countTwinMatches();
+      break;
     case 39: score = -52 + 7 * (SecondWasteCount() / 2) - Misses(); break;
     case 40: score = -deck + ClockCardsScore(result.kingsOnPile13); break;
     case 41: score = -deck + 20 * EmptyFoundationsAfterFirst(); break;
     case 42: score = -deck + RankStepsScore(); break;
     case 43: score = -deck + 225 * NineDownToOnePiles(); break;
-    case 44: score = KindHooks().isTopRankSum91() ? 150 : -deck; break;
-    case 46: score = KindHooks().computeRowSequenceScore(); break;
+    case 44:
+      score = KindHooks().isTopRankSum91() ? 150 : -deck;
+      break;
+    case 46:
+      score = KindHooks().computeRowSequenceScore();
+      break;
     case 47:
       score = EmptyTableauPileCount() == TableauPilesInUse() ? -deck + 5 * deck : -deck + 5 * SecondWasteCount();
       break;

@@ -11,7 +11,7 @@
 // What lies under a point of the table: the pile, the card (0 none) and the
 // card's rectangle; no pile and a zero rectangle when nothing was hit.
 struct TableHit {
-  PileRef pile;
+  PileRef pile;  // no pile when the point hits none
   int card = 0;
   int left = 0, top = 0, right = 0, bottom = 0;
 };

@@ -29,7 +29,6 @@
 
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 void Inform(const std::string& text) { ShowInfo(text); }
 
 int UndoSteps() { return UndoStepCount(); }
@@ -351,7 +350,8 @@ bool TableMouseDown(int button, int shift, int x, int y) {
   StartDrag(pick.card, x, y, pick.left, pick.top, pick.right, pick.bottom, pick.redrawSingle, pick.reserveRun);
   if (hooks.liftedCardGoesToWaste) {
     const std::string waste = "Mazzo_Waste";
-    GetTableDrawing().AnimateCardMove(pick.card, pick.left, pick.top, GetTableGeometry().CardLeft(waste, 0, false), GetTableGeometry().CardTop(waste, 0, false), true);
+    GetTableDrawing().AnimateCardMove(pick.card, pick.left, pick.top, GetTableGeometry().CardLeft(waste, 0, false),
+                                      GetTableGeometry().CardTop(waste, 0, false), true);
     ExecuteMove(pick.card, "Waste");
     MainGame().SetWord(state::kDraggedCard, 0);
     MainGame().SetWord(state::kExaminedRunTop, 0);

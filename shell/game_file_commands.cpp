@@ -5,6 +5,7 @@
 
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/rules_description.h"
 #include "engine/special_game_states.h"
 #include "engine/table_snapshots.h"
 #include "foundation/cfg_record.h"

@@ -10,6 +10,7 @@
 #include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/rules_description.h"
 #include "engine/table_snapshots.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"

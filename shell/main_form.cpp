@@ -14,6 +14,7 @@
 #include "engine/drag_drop.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/rules_description.h"
 #include "engine/table_drawing.h"
 #include "engine/table_press.h"
 #include "engine/undo_redo.h"
@@ -397,7 +398,8 @@ void TfrmMain::ArrangeMainWindow() {
   if (!mnuPause->isChecked()) {
     if (GetGameFlag(game_flag::kGameInProgress))
       RedrawTable();
-    else GetTableDrawing().ShowEmptyTable();
+    else
+      GetTableDrawing().ShowEmptyTable();
   }
 }
 

@@ -153,14 +153,10 @@ bool SearchOnce() {
     step();
     return g_accepted > before;
   };
-  return reported([] { KindHooks().autoPlayToFoundations(); }) ||
-         reported([] { KindHooks().autoFillTableaus(); }) ||
-         reported([] { TryVisibleStock(); }) ||
-         reported([] { TryReserveMoves(); }) ||
-         reported([] { TryTableauMoves(false); }) ||
-         reported([] { TryTableauMoves(true); }) ||
-         (IsPressPlayedGame() && reported([] { PressTableauPiles(); })) ||
-         reported([] { PressStock(); });
+  return reported([] { KindHooks().autoPlayToFoundations(); }) || reported([] { KindHooks().autoFillTableaus(); }) ||
+         reported([] { TryVisibleStock(); }) || reported([] { TryReserveMoves(); }) ||
+         reported([] { TryTableauMoves(false); }) || reported([] { TryTableauMoves(true); }) ||
+         (IsPressPlayedGame() && reported([] { PressTableauPiles(); })) || reported([] { PressStock(); });
 }
 
 // The visible strip of a covered card that moves with the cards above it,
@@ -301,8 +297,8 @@ void ShowStockHint(int pile) {
   const std::string record = StockHintRecord(pile);
   if (IsMoveInTriedList(record)) return;
   ++g_accepted;
-  const ArrowEnds ends =
-      StockArrow(Game().GetStockPileLeft(pile), Game().GetStockPileTop(pile), GetTableGeometry().CardWidth(), GetTableGeometry().CardHeight());
+  const ArrowEnds ends = StockArrow(Game().GetStockPileLeft(pile), Game().GetStockPileTop(pile),
+                                    GetTableGeometry().CardWidth(), GetTableGeometry().CardHeight());
   ShowArrow(ends.from, ends.to);
   RecordTriedMove(record);
 }

@@ -280,7 +280,9 @@ bool ViewTableGeometry::FindCardPosition(int card, int& left, int& top, int& bot
   return ::FindCardPosition(card, left, top, bottom, right);
 }
 
-void ViewTableDrawing::SetDragRects(int left, int top, int right, int bottom) { ::SetDragRects(left, top, right, bottom); }
+void ViewTableDrawing::SetDragRects(int left, int top, int right, int bottom) {
+  ::SetDragRects(left, top, right, bottom);
+}
 void ViewTableDrawing::RedrawPileWithoutCard(int card, bool single) { ::RedrawPileWithoutCard(card, single); }
 void ViewTableDrawing::MoveDragImage(int x, int y) { ::MoveDragImage(x, y, false, false); }
 int ViewTableDrawing::ShadowWidth() { return ::Drag().cardOffset; }

@@ -25,6 +25,7 @@
 #include "engine/game_rules.h"
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
+#include "engine/rules_description.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "foundation/messages_delays.h"

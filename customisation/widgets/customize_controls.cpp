@@ -14,8 +14,7 @@ namespace {
 }  // namespace
 
 void ShowDialogHelp(int context) {
-  GetMainWindowUi().ShowHelpContext(GetCfgField(cfg_field::kProgramFolder) + "quillbay.hlp", "proc",
-                                context);
+  GetMainWindowUi().ShowHelpContext(GetCfgField(cfg_field::kProgramFolder) + "quillbay.hlp", "proc", context);
 }
 
 QCheckBox* MakeCheck(QWidget* parent, const char* name, const char* caption) {

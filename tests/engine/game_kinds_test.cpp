@@ -70,7 +70,7 @@ TEST_F(FakeKindTest, TakesThePressesItClaimsAndOnlyWhileItsTableIsInstalled) {
     spot.hit = {StockGroupPile(0), Clubs(4), 10, 20, 81, 116};
     EXPECT_FALSE(TableMouseDown(kLeftButton, 0, 15, 25));
     EXPECT_EQ(presses, (std::vector<std::string>{"tableau 0 " + std::to_string(Hearts(9)) + " 0",
-                                                  "tableau 1 " + std::to_string(Hearts(9)) + " 0", "stock"}));
+                                                 "tableau 1 " + std::to_string(Hearts(9)) + " 0", "stock"}));
     EXPECT_EQ(Stock(), PileOf({Clubs(4)})) << "the kind refused the deal";
   }
   // The common road again: the card is lifted for a drag, and nothing is noted.

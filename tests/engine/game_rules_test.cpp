@@ -5,6 +5,7 @@
 #include "engine/game_rules.h"
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
+#include "engine/rules_description.h"
 #include "foundation/cfg_record.h"
 #include "foundation/scramble.h"
 #include "tests/engine/engine_test_support.h"

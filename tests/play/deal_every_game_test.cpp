@@ -47,11 +47,19 @@ int CardsOnTheTable() {
   const int placed = wholeDeck ? balance.deck : balance.dealt;
   const int perRank = r[rule::kDeckSize] / 13;
   switch (r[rule::kDealStyle]) {
-    case 8: case 15: return wholeDeck ? placed - perRank : -1;  // the Aces (Kings) leave gaps
-    case 18: return 16;
-    case 19: return 10;
-    case 9: case 10: case 12: return -1;
-    default: return placed;
+    case 8:
+    case 15:
+      return wholeDeck ? placed - perRank : -1;  // the Aces (Kings) leave gaps
+    case 18:
+      return 16;
+    case 19:
+      return 10;
+    case 9:
+    case 10:
+    case 12:
+      return -1;
+    default:
+      return placed;
   }
 }
 
@@ -92,7 +100,8 @@ bool KeptOffTheTable(const PileFootprint& pile) {
   const GameRulesRecord& r = GameRules();
   const WholeTableStylePiles* style = FindWholeTableStylePiles(IntToStrZero(r[rule::kTableauPlacement], 3));
   if (style == nullptr) return false;
-  const bool removal = r[rule::kSelectAndRemove] != 0, memory = r[rule::kSpecialGameCode] >= 36 && r[rule::kSpecialGameCode] <= 39;
+  const bool removal = r[rule::kSelectAndRemove] != 0,
+             memory = r[rule::kSpecialGameCode] >= 36 && r[rule::kSpecialGameCode] <= 39;
   if (pile.kind == kKindFoundation) return removal && pile.index == 0 && style->foundations == 0;
   if (pile.kind == kKindSecondWaste) return (removal || memory) && style->stock.find('W') == std::string_view::npos;
   return false;
@@ -137,10 +146,12 @@ TEST(DealEveryGame, ADealIsTheSameTableEveryTime) {
 }
 
 TEST(DealEveryGame, QbtoolPrintsTheDeckAndTheTable) {
-  EXPECT_EQ(RunQbtool({"deck", "1"}),
-            "040 004 043 039 015 006 016 045 018 035 034 007 049 011 025 024 026 027 046 030 048 010 012 032 021 002 "
-            "041 003 042 005 014 044 017 013 033 009 019 023 052 022 037 038 051 028 008 029 047 031 020 050 036 001\n");
-  const std::string variant = RunQbtool({"deck", "91234567890123", "--cards", "104", "--jokers", "2", "--variant", "2"});
+  EXPECT_EQ(
+      RunQbtool({"deck", "1"}),
+      "040 004 043 039 015 006 016 045 018 035 034 007 049 011 025 024 026 027 046 030 048 010 012 032 021 002 "
+      "041 003 042 005 014 044 017 013 033 009 019 023 052 022 037 038 051 028 008 029 047 031 020 050 036 001\n");
+  const std::string variant =
+      RunQbtool({"deck", "91234567890123", "--cards", "104", "--jokers", "2", "--variant", "2"});
   EXPECT_EQ(variant.size(), 58u * 4);
 
   qbtest::EngineTable table(qbtest::ProjectDefinitions());

@@ -50,8 +50,9 @@ TEST(GamesDatBuilder, RefusesBrokenDefinitionsWithClearMessages) {
       {"missing key", BuildWith("number: 001\nname: One\nbased-on: base\n"), "\"family:\" is missing"},
       {"unknown base", BuildWith(Game("001", "One").replace(Game("001", "One").find("base\n"), 4, "077")),
        "based-on \"077\" is neither"},
-      {"circle", BuildWith("number: 001\nfamily: 5\nname: One\nbased-on: 002\n", "",
-                           "number: 002\nfamily: 5\nname: Two\nbased-on: 001\n"),
+      {"circle",
+       BuildWith("number: 001\nfamily: 5\nname: One\nbased-on: 002\n", "",
+                 "number: 002\nfamily: 5\nname: Two\nbased-on: 001\n"),
        "based-on forms a circle"},
   };
   for (const auto& c : cases) {
@@ -81,7 +82,8 @@ TEST(GamesDatBuilder, RefusesDefinitionsTheEngineCannotPlay) {
        "g.game:6: rule 382 deals 2 cards to tableau pile 8, but the game has 7 tableau piles (rule 368)"},
       {"a reserve not in use", BuildWith(Game("001", "One", "369 = 1\n457 = 3\n")),
        "g.game:6: rule 457 deals 3 cards to reserve 2, but the game has 1 reserves (rule 369)"},
-      {"too many piles", BuildWith(Game("001", "One", "368 = 41\n")), "g.game:6: rule 368 = 41: tableau piles run from 0 to 40"},
+      {"too many piles", BuildWith(Game("001", "One", "368 = 41\n")),
+       "g.game:6: rule 368 = 41: tableau piles run from 0 to 40"},
       {"too many foundations", BuildWith(Game("001", "One", "367 = 17\n")), "foundations run from 0 to 16"},
       {"deck size", BuildWith(Game("001", "One", "371 = 60\n")), "the deck holds 52 or 104 cards, not 60"},
       {"negative count", BuildWith(Game("001", "One", "372 = -1\n")), "rule 372: a card count is not negative"},
@@ -98,8 +100,9 @@ TEST(GamesDatBuilder, RefusesDefinitionsTheEngineCannotPlay) {
       {"hook 69 on too few piles", BuildWith(Game("001", "One", "212 = 69\n")),
        "rule 212 = 69 on the first tableau pile also lays out runs of ten single-card piles"},
       // A child that takes piles away from what its parent deals: the line is the child's.
-      {"inherited deal", BuildWith(Game("001", "One", "375..381 = 1\n"), "",
-                                   "number: 002\nfamily: 5\nname: Two\nbased-on: 001\n368 = 5\n"),
+      {"inherited deal",
+       BuildWith(Game("001", "One", "375..381 = 1\n"), "",
+                 "number: 002\nfamily: 5\nname: Two\nbased-on: 001\n368 = 5\n"),
        "h.game:5: rule 380 deals 1 cards to tableau pile 6, but the game has 5 tableau piles (rule 368)"},
   };
   for (const auto& c : cases) {
@@ -110,14 +113,13 @@ TEST(GamesDatBuilder, RefusesDefinitionsTheEngineCannotPlay) {
     EXPECT_NE(all.find(c.message), std::string::npos) << c.what << ":\n" << all;
   }
   // The limits themselves pass.
-  const gamesdat::BuildResult fits = BuildWith(Game(
-      "001", "One", "368 = 40\n369 = 10\n367 = 16\n371 = 104\n375..414 = 2\n456..465 = 2\n487 = 1\n488 = 1\n"));
+  const gamesdat::BuildResult fits = BuildWith(
+      Game("001", "One", "368 = 40\n369 = 10\n367 = 16\n371 = 104\n375..414 = 2\n456..465 = 2\n487 = 1\n488 = 1\n"));
   EXPECT_TRUE(fits.ok()) << (fits.errors.empty() ? "" : fits.errors[0]);
 }
 
 TEST(GamesDatBuilder, BaseMustGiveEveryRuleWord) {
-  const gamesdat::BuildResult result =
-      BuildGamesDat({"base.rules", "1..486 = 0\n"}, {{"g.game", Game("001", "One")}});
+  const gamesdat::BuildResult result = BuildGamesDat({"base.rules", "1..486 = 0\n"}, {{"g.game", Game("001", "One")}});
   ASSERT_FALSE(result.ok());
   EXPECT_NE(result.errors[0].find("missing: 487, 488"), std::string::npos) << result.errors[0];
 }
@@ -149,8 +151,7 @@ TEST(GamesDatBuilder, LaysOutTheSectionsInListOrder) {
 // all, a tab read as a blank; an empty one is refused.
 TEST(GamesDatBuilder, CarriesEachGamesVariantNote) {
   const gamesdat::BuildResult result =
-      BuildWith(Game("010", "Noted", "variant: The version with\t[two] redeals & more.\n"), {},
-                Game("011", "Plain"));
+      BuildWith(Game("010", "Noted", "variant: The version with\t[two] redeals & more.\n"), {}, Game("011", "Plain"));
   ASSERT_TRUE(result.ok()) << (result.errors.empty() ? "" : result.errors[0]);
   EXPECT_EQ(gamesdat::FindVariantNote(result.lines, 10), "The version with [two] redeals & more.");
   EXPECT_EQ(gamesdat::FindVariantNote(result.lines, 11), "");
@@ -167,11 +168,14 @@ TEST(GameCatalogue, EveryGameDealsItsWholeDeck) {
   const gamesdat::BuildResult result = gamesdat::BuildGamesDatFromFolder(qbtest::ProjectDefinitions());
   ASSERT_TRUE(result.ok()) << (result.errors.empty() ? "" : result.errors[0]);
   std::map<int, std::pair<int, std::string>> expected = {
-      {0, {5, "Klondike (draw one)"}}, {1, {4, "Freecell"}},         {2, {8, "Spider (one suit)"}},
-      {3, {19, "Yukon"}},              {4, {3, "Forty Thieves"}},    {6, {7, "Golf"}},
-      {7, {12, "Baker's Dozen"}},      {176, {5, "Klondike (draw three)"}}, {300, {14, "Poker Squares"}},
-      {301, {7, "Clock"}},             {201, {16, "Concentration"}},    {113, {6, "Monte Carlo"}},
-      {237, {14, "Montana"}},          {700, {13, "Accordion"}},        {701, {20, "Calculation"}}};
+      {0, {5, "Klondike (draw one)"}}, {1, {4, "Freecell"}},
+      {2, {8, "Spider (one suit)"}},   {3, {19, "Yukon"}},
+      {4, {3, "Forty Thieves"}},       {6, {7, "Golf"}},
+      {7, {12, "Baker's Dozen"}},      {176, {5, "Klondike (draw three)"}},
+      {300, {14, "Poker Squares"}},    {301, {7, "Clock"}},
+      {201, {16, "Concentration"}},    {113, {6, "Monte Carlo"}},
+      {237, {14, "Montana"}},          {700, {13, "Accordion"}},
+      {701, {20, "Calculation"}}};
   // The games written first, as worked examples of the definitions; the
   // catalogue's other games are proven by the builder's checks and the
   // catalogue tests.
@@ -191,7 +195,8 @@ TEST(GameCatalogue, EveryGameDealsItsWholeDeck) {
     for (int k = 0; k < r[rule::kTableauCount]; ++k) dealt += r[rule::kTableauDealt + k];
     for (int k = 0; k < r[rule::kReserveCount]; ++k) dealt += r[rule::kReserveDealt + k];
     EXPECT_EQ(dealt, r[rule::kDeckSize]) << game.name;
-    for (int k = r[rule::kTableauCount]; k < 40; ++k) EXPECT_EQ(r[rule::kTableauDealt + k], 0) << game.name << " pile " << k;
+    for (int k = r[rule::kTableauCount]; k < 40; ++k)
+      EXPECT_EQ(r[rule::kTableauDealt + k], 0) << game.name << " pile " << k;
     EXPECT_TRUE(r[rule::kDeckSize] == 52 || r[rule::kDeckSize] == 104) << game.name;
     for (int k = 0; k < r[rule::kTableauCount]; ++k) {
       const int fill = r[rule::kTableauEmptyFiller + k];
@@ -228,7 +233,11 @@ TEST(GameCatalogue, QbtoolListsTheGamesAndTheirRules) {
 
 TEST(GameCatalogue, QbtoolShowsCustomisedGames) {
   qbtest::ScopedDataFolder data;  // the tool inherits it
-  data.Write("GAM_CUST.DAT", qbtest::CustomGamesFile({{8000, "Easy Thieves", 4, "001002" "2" "01" "002"}}));
+  data.Write("GAM_CUST.DAT", qbtest::CustomGamesFile({{8000, "Easy Thieves", 4,
+                                                       "001002"
+                                                       "2"
+                                                       "01"
+                                                       "002"}}));
   QProcess games;
   games.start(QStringLiteral(QB_BIN_DIR "/qbtool"), {"games"});
   ASSERT_TRUE(games.waitForFinished(30000));
@@ -256,9 +265,9 @@ TEST(GameCatalogue, CustomisableFeaturesFollowTheRules) {
     int game;
     bool cards, redeals, spaces, tableauDir, tableauMethod, foundationDir, foundationMethod;
   } cases[] = {
-      {0, true, true, true, true, true, true, true},      // Klondike: everything
-      {1, false, false, true, true, true, true, true},    // Freecell: no stock
-      {2, false, false, true, true, true, false, false},  // Spider: runs leave by themselves
+      {0, true, true, true, true, true, true, true},         // Klondike: everything
+      {1, false, false, true, true, true, true, true},       // Freecell: no stock
+      {2, false, false, true, true, true, false, false},     // Spider: runs leave by themselves
       {6, false, false, false, false, false, false, false},  // Golf
   };
   for (const auto& c : cases) {

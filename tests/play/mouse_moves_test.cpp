@@ -121,11 +121,13 @@ TEST_F(MouseMoves, ADropOnTwoAcceptingPilesTakesTheLargerOverlap) {
   ASSERT_LT(x1 - x0, GetTableGeometry().CardWidth() + 30) << "the columns must be close enough to be covered together";
   int sx = 0, sy = 0;
   PointOf("Fila4", 0, sx, sy);
-  const int grabX = sx - GetTableGeometry().CardLeft("Fila04", 0, false), grabY = sy - GetTableGeometry().CardTop("Fila04", 0, false);
+  const int grabX = sx - GetTableGeometry().CardLeft("Fila04", 0, false),
+            grabY = sy - GetTableGeometry().CardTop("Fila04", 0, false);
 
   // Mostly over the second column, a little over the first.
   const int left = (x0 + x1) / 2 + 8;
-  const std::vector<DropCandidate> candidates = FindDropCandidates(left, top + 20, left + GetTableGeometry().CardWidth(), top + 20 + GetTableGeometry().CardHeight());
+  const std::vector<DropCandidate> candidates = FindDropCandidates(
+      left, top + 20, left + GetTableGeometry().CardWidth(), top + 20 + GetTableGeometry().CardHeight());
   ASSERT_GE(candidates.size(), 2u);
   EXPECT_EQ(candidates[0].pile, (PileRef{kKindTableau, 1}));
   EXPECT_GT(candidates[0].overlap, candidates[1].overlap);
@@ -158,8 +160,8 @@ TEST_F(MouseMoves, EqualOverlapsGoToTheHigherKindThenTheHigherIndex) {
   const int fx = GetTableGeometry().CardLeft("Dest01", 0, false), fy = GetTableGeometry().CardTop("Dest01", 0, false);
   const int columnTop = GetTableGeometry().CardTop("Fila05", 0, false);
   ASSERT_EQ(GetTableGeometry().CardLeft("Fila05", 0, false), fx);
-  const std::vector<DropCandidate> upDown =
-      FindDropCandidates(fx, fy + GetTableGeometry().CardHeight() - 10, fx + GetTableGeometry().CardWidth(), columnTop + 10);
+  const std::vector<DropCandidate> upDown = FindDropCandidates(fx, fy + GetTableGeometry().CardHeight() - 10,
+                                                               fx + GetTableGeometry().CardWidth(), columnTop + 10);
   ASSERT_EQ(upDown.size(), 2u);
   EXPECT_EQ(upDown[0], (DropCandidate{{kKindFoundation, 0}, upDown[1].overlap})) << "a foundation before a tableau pile";
   EXPECT_EQ(upDown[1].pile.kind, kKindTableau);
@@ -197,8 +199,8 @@ TEST_F(MouseMoves, ARightClickSendsACoveredCardsRunOnlyToTableauPiles) {
   SetPile(Engine().tableau, 0, {Code(5, kSpades), Code(4, kHearts)});
   SetPile(Engine().tableau, 1, {Code(6, kHearts)});
   table.Play("right Fila1 1");
-  EXPECT_EQ(TableauPile(1), IntToStrZero(Code(6, kHearts), 3) + IntToStrZero(Code(5, kSpades), 3) +
-                                IntToStrZero(Code(4, kHearts), 3));
+  EXPECT_EQ(TableauPile(1),
+            IntToStrZero(Code(6, kHearts), 3) + IntToStrZero(Code(5, kSpades), 3) + IntToStrZero(Code(4, kHearts), 3));
   EXPECT_EQ(PileCardCount(FoundationPile(0)), 3);
   table.Play("right Fila2");
   EXPECT_EQ(PileTop(FoundationPile(0)), Code(4, kHearts)) << "a top card prefers the foundation";
@@ -383,7 +385,7 @@ TEST_F(MouseMoves, FillingPilesToThreeIsOneStepAndTurnsTheStockOnce) {
 TEST_F(MouseMoves, AStepPushedWithoutItsCountersFollowsTheHistoryFlags) {
   ASSERT_TRUE(table.Deal(kKlondike, 1));
   table.Play("click Mazzo");  // a step with its counters
-  PushSnapshot(true, false);   // a redeal recorded the older way: only the "003" flag
+  PushSnapshot(true, false);  // a redeal recorded the older way: only the "003" flag
   ReplaceLastUndoEntry(3);
   MainGame().SetWord(state::kStockPassCount, 4);
   ASSERT_TRUE(UndoRedo(true));
@@ -399,7 +401,8 @@ TEST_F(MouseMoves, KindNineteenEitherMovesTheCardOrReturnsIt) {
   ASSERT_TRUE(table.Deal(kFreecell, 1));
   GameRules().Set(rule::kSpecialGameCode, 19);
   const std::map<int, int> cards = CardCounts();
-  for (const char* line : {"drag Fila2 -> Fila1", "drag Fila1 -> Fila2", "drag Fila3 -> Appogg1", "drag Fila5 -> Fila4"}) {
+  for (const char* line :
+       {"drag Fila2 -> Fila1", "drag Fila1 -> Fila2", "drag Fila3 -> Appogg1", "drag Fila5 -> Fila4"}) {
     const std::string before = TableText();
     const size_t returned = table.play.returned.size();
     table.Play(line);
@@ -421,8 +424,8 @@ TEST_F(MouseMoves, AJokerOnAFoundationChangesPlacesWithTheCardItStandsFor) {
   EXPECT_EQ(PileTop(FoundationPile(0)), Code(3, kHearts)) << "the joker stands for a two, not a three";
   ExecuteMove(Code(3, kHearts), "Fila01");
   ExecuteMove(Code(2, kHearts), "Dest01");
-  EXPECT_EQ(FoundationPile(0), IntToStrZero(Code(1, kHearts), 3) + IntToStrZero(Code(2, kHearts), 3) +
-                                   IntToStrZero(kJoker, 3));
+  EXPECT_EQ(FoundationPile(0),
+            IntToStrZero(Code(1, kHearts), 3) + IntToStrZero(Code(2, kHearts), 3) + IntToStrZero(kJoker, 3));
 }
 
 // Storehouse fills a space from the reserve at every mouse-up. A table that

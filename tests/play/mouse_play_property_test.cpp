@@ -23,7 +23,8 @@ Position Now() { return {UndoableTableText(), CurrentTableCounters()}; }
 
 void PrintTo(const Position& p, std::ostream* out) {
   *out << "passes " << p.counters.stockPasses << ", row deals " << p.counters.rowDeals << ", opening moves "
-       << p.counters.openingMoves << "\n" << p.table;
+       << p.counters.openingMoves << "\n"
+       << p.table;
 }
 
 std::string Line(std::initializer_list<std::string_view> words) {

@@ -43,7 +43,8 @@ void CheckRandomLegalPlay(int game) {
     ASSERT_TRUE(table.Deal(game, deal * 1009)) << "game " << game;
     const std::map<int, int> cards = CardCounts();
     ASSERT_FALSE(cards.empty());
-    for (int step = 0; step < kSteps && GetGameFlag(game_flag::kGameInProgress) && !GetGameFlag(game_flag::kWonByLastMove); ++step) {
+    for (int step = 0;
+         step < kSteps && GetGameFlag(game_flag::kGameInProgress) && !GetGameFlag(game_flag::kWonByLastMove); ++step) {
       std::string move;
       if (!PlayRandomMove(random, move)) break;
       ASSERT_EQ(CardCounts(), cards) << "game " << game << " deal " << deal * 1009 << " after " << move;

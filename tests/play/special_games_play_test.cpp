@@ -90,7 +90,8 @@ TEST(SpecialGamesPlay, ClockEndsWonOrWithTheFourthKing) {
     ASSERT_TRUE(table.Deal(kClock, deal));
     table.play.finished = 0;
     const size_t messagesBefore = table.engine.messages.Requests().size();
-    for (int step = 0; step < 60 && GetGameFlag(game_flag::kGameInProgress) && !GetGameFlag(game_flag::kWonByLastMove); ++step) {
+    for (int step = 0; step < 60 && GetGameFlag(game_flag::kGameInProgress) && !GetGameFlag(game_flag::kWonByLastMove);
+         ++step) {
       int from = -1;
       const int card = ClockCardToMove(from);
       ASSERT_GT(card, 0) << "deal " << deal << ": the chain stopped with nothing to move";
@@ -147,7 +148,8 @@ TEST(SpecialGamesPlay, ConcentrationClearsItsRowsRememberingWhatItSaw) {
       press(first);
       std::pair<int, int> second{-1, -1};
       for (const auto& [card, at] : seen) {
-        if (card != firstCard && CardRank(card) == CardRank(firstCard) && PileCardAt(TableauPile(at.first), at.second) == card) {
+        if (card != firstCard && CardRank(card) == CardRank(firstCard) &&
+            PileCardAt(TableauPile(at.first), at.second) == card) {
           second = at;
         }
       }
@@ -163,7 +165,8 @@ TEST(SpecialGamesPlay, ConcentrationClearsItsRowsRememberingWhatItSaw) {
       seen[PileCardAt(TableauPile(second.first), second.second)] = second;
       press(second);
     }
-    EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress)) << "deal " << deal << " not finished after " << turns << " turns";
+    EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress))
+        << "deal " << deal << " not finished after " << turns << " turns";
     EXPECT_EQ(table.play.finished, 1);
     EXPECT_EQ(PileCardCount(SecondWastePile()), 52);
     EXPECT_EQ(GetGameFlag(game_flag::kWonByLastMove), GetRunningScore() >= 0) << GetRunningScore();
@@ -280,9 +283,8 @@ TEST(SpecialGamesPlay, MontanaFillsGapsAndRedealsTwice) {
           const int card = SlotCard(cards, k);
           int pile = -1, gap = -1;
           // A Two already at a row's start stays; any other card that fits moves.
-          if (card > 0 && !(k == 0 && CardRank(card) == 2) && !(k > 0 && SlotCard(cards, k - 1) == card - 1 &&
-                                                               CardRank(card) > 2) &&
-              FindGapForCard(card, pile, gap)) {
+          if (card > 0 && !(k == 0 && CardRank(card) == 2) &&
+              !(k > 0 && SlotCard(cards, k - 1) == card - 1 && CardRank(card) > 2) && FindGapForCard(card, pile, gap)) {
             row = r, slot = k;
           }
         }
@@ -356,7 +358,8 @@ TEST(SpecialGamesPlay, CalculationPlaysThroughTheStockOnce) {
     };
     auto toFoundation = [&](const std::string& pile) {
       const int before = onFoundations();
-      for (int f = 1; f <= 4 && onFoundations() == before; ++f) table.Play("drag " + pile + " -> Dest" + std::to_string(f));
+      for (int f = 1; f <= 4 && onFoundations() == before; ++f)
+        table.Play("drag " + pile + " -> Dest" + std::to_string(f));
       return onFoundations() > before;
     };
     int pile = 0;

@@ -150,7 +150,8 @@ class GameFilesTest : public ::testing::Test {
                                         GetTableGeometry().CardTop("Dest01", 0, false) + 15));
     ASSERT_EQ(UndoStepCount(), 2);
     QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, {},
-                      QPoint(GetTableGeometry().CardLeft("Mazzo", 0, false) + 20, GetTableGeometry().CardTop("Mazzo", 0, false) + 20));
+                      QPoint(GetTableGeometry().CardLeft("Mazzo", 0, false) + 20,
+                             GetTableGeometry().CardTop("Mazzo", 0, false) + 20));
     ASSERT_EQ(UndoStepCount(), 3);
   }
   QString SavedFile(const QString& name) const { return files_.path() + QLatin1Char('/') + name; }

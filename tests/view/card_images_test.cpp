@@ -113,7 +113,8 @@ TEST(CardImages, OneSuitGamesShowSpadesInEverySuit) {
   ApplyCardSize();
   for (int rank = 0; rank < 13; ++rank) {
     EXPECT_EQ(Pictures().cardFaces[static_cast<size_t>(rank)], Pictures().cardFaces[static_cast<size_t>(39 + rank)]);
-    EXPECT_EQ(Pictures().cardFaces[static_cast<size_t>(13 + rank)], Pictures().cardFaces[static_cast<size_t>(39 + rank)]);
+    EXPECT_EQ(Pictures().cardFaces[static_cast<size_t>(13 + rank)],
+              Pictures().cardFaces[static_cast<size_t>(39 + rank)]);
   }
   GameRules().Set(rule::kSpadePictures, 0);
   ApplyCardSize();

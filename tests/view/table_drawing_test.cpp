@@ -192,7 +192,8 @@ TEST(CardDrawing, SameCardOnWindowAndBackBufferWhileScrolled) {
     for (int x = 295; x < 300 + CardWidth() + 5; ++x)
       ASSERT_EQ(WindowCanvas().pixel(x, y), Pictures().backBuffer.pixel(x, y + 60)) << x << "," << y;
   // Its bottom corner shows the faded background of its own table row.
-  EXPECT_EQ(WindowCanvas().pixel(300, 400 + CardHeight() - 1), Pictures().background.pixel(300, 460 + CardHeight() - 1));
+  EXPECT_EQ(WindowCanvas().pixel(300, 400 + CardHeight() - 1),
+            Pictures().background.pixel(300, 460 + CardHeight() - 1));
 }
 
 TEST(CardDrawing, SmallCardsRoundOnePixelACornerOthersThree) {
