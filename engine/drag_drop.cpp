@@ -287,7 +287,7 @@ bool TryMoveToPile(int card, int left, int top, const PileRef& pile, DropFlags f
   const std::string name = PileNameOf(pile);
   if (pile.kind == kKindTableau && (Rule(rule::kSpecialGameCode) == 32 || Rule(rule::kSpecialGameCode) == 46))
     return GapSlotMove(card, left, top, pile.index);
-  const bool legal = pile.kind == kKindWaste ? CanDropOnVisibleStock(card) : CanDropOnPile(card, name, single);
+  const bool legal = pile.kind == kKindWaste ? CanDropOnVisibleStock(card) : CanDropOnPile(card, pile, single);
   if (!legal) return false;
   const int tutor = MainGame().Word(state::kTutorMode);
   if (tutor == 1 || tutor == 3) {
@@ -296,7 +296,8 @@ bool TryMoveToPile(int card, int left, int top, const PileRef& pile, DropFlags f
     const bool hinted = GetTutorNotifications().ShowSuggestedMove(card, pile.kind, pile.index, place, moving);
     if (tutor == 1 || !hinted) return hinted;
   }
-  if (flags.ask && MainGame().Word(state::kHintFound) == 1 && tutor != 3 && !GetTutorNotifications().IsMoveNotRepeated(card, pile.kind, pile.index))
+  if (flags.ask && MainGame().Word(state::kHintFound) == 1 && tutor != 3 &&
+      !GetTutorNotifications().IsMoveNotRepeated(card, pile.kind, pile.index))
     return false;
   if (flags.redrawSource) {
     GetTableDrawing().RedrawPileWithoutCard(card, single);

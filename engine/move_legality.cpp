@@ -13,12 +13,6 @@
 
 namespace {
 
-// The 1-based pile number of a name, read from the given character on
-// ("Fila3" and "Fila03" alike); -1 when there is none.
-int PileNumberOf(std::string_view name, int from) { return StrToIntDef(Copy(name, from, 3), -1); }
-
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 // Rank sum of every card on foundations first..last (0-based).
 int FoundationRankSum(int first, int last) {
   int sum = 0;
@@ -76,11 +70,13 @@ bool IsAtGapEdge(int card) {
 
 }  // namespace
 
-bool CanDropOnPile(int card, std::string_view pileName, bool singleCard) {
-  if (StartsWith(pileName, "Dest")) return CanDropOnFoundation(PileNumberOf(pileName, 5) - 1, card, singleCard);
-  if (StartsWith(pileName, "Fila")) return CanDropOnTableau(PileNumberOf(pileName, 5) - 1, card, singleCard);
-  if (StartsWith(pileName, "Appogg")) return CanDropOnReserve(PileNumberOf(pileName, 7) - 1, card, singleCard);
-  return false;
+bool CanDropOnPile(int card, const PileRef& pile, bool singleCard) {
+  switch (pile.kind) {
+    case kKindFoundation: return CanDropOnFoundation(pile.index, card, singleCard);
+    case kKindTableau: return CanDropOnTableau(pile.index, card, singleCard);
+    case kKindReserve: return CanDropOnReserve(pile.index, card, singleCard);
+    default: return false;
+  }
 }
 
 bool CanDropOnFoundation(int foundation, int card, bool singleCard) {

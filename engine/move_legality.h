@@ -12,7 +12,7 @@
 
 // Whether the moving group is one card is the caller's fact (how many cards
 // it moves), never guessed from the height of a drag picture.
-bool CanDropOnPile(int card, std::string_view pileName, bool singleCard);
+bool CanDropOnPile(int card, const PileRef& pile, bool singleCard);
 bool CanDropOnFoundation(int foundation, int card, bool singleCard);
 bool CanDropOnTableau(int pile, int card, bool singleCard);
 bool CanDropOnReserve(int reserve, int card, bool singleCard);

@@ -1,8 +1,5 @@
 #include "engine/undo_redo.h"
 
-#include <functional>
-#include <vector>
-
 #include "engine/game_kind_hooks.h"
 #include "engine/game_sounds.h"
 #include "engine/main_game.h"
