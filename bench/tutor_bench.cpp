@@ -27,14 +27,13 @@ constexpr int kDoubleKlondike = 404;
 // The tutor's calls answered by the tutor.
 class BenchTutor : public NoTutor {
  public:
-  bool ShowSuggestedMove(int card, int targetKind, int targetIndex, const TableRect& target,
-                         const TableRect& source) override {
-    return ::ShowSuggestedMove(card, targetKind, targetIndex, target, source);
+  bool ShowSuggestedMove(int card, const PileRef& target, const TableRect& place, const TableRect& source) override {
+    return ::ShowSuggestedMove(card, target, place, source);
   }
   void ShowStockHint(int pile) override { ::ShowStockHint(pile); }
   void ShowTurnUpCardHint(int card, int x, int y) override { ::ShowTurnUpCardHint(card, x, y); }
-  bool IsMoveNotRepeated(int card, int targetKind, int targetIndex) override {
-    return ::IsMoveNotRepeated(card, targetKind, targetIndex);
+  bool IsMoveNotRepeated(int card, const PileRef& target) override {
+    return ::IsMoveNotRepeated(card, target);
   }
 };
 

@@ -293,11 +293,11 @@ bool TryMoveToPile(int card, int left, int top, const PileRef& pile, DropFlags f
   if (tutor == 1 || tutor == 3) {
     const TableRect place{x, y, x + width, y + height};
     const TableRect moving{g_drag.left, g_drag.top, g_drag.right, g_drag.bottom};
-    const bool hinted = GetTutorNotifications().ShowSuggestedMove(card, pile.kind, pile.index, place, moving);
+    const bool hinted = GetTutorNotifications().ShowSuggestedMove(card, pile, place, moving);
     if (tutor == 1 || !hinted) return hinted;
   }
   if (flags.ask && MainGame().Word(state::kHintFound) == 1 && tutor != 3 &&
-      !GetTutorNotifications().IsMoveNotRepeated(card, pile.kind, pile.index))
+      !GetTutorNotifications().IsMoveNotRepeated(card, pile))
     return false;
   if (flags.redrawSource) {
     GetTableDrawing().RedrawPileWithoutCard(card, single);

@@ -9,9 +9,9 @@ class TutorNotifications {
  public:
   virtual ~TutorNotifications() = default;
   // A legal move the engine is about to make, offered to the tutor while it
-  // searches: the target's place and the moving cards' rectangle. True
-  // accepts it (shown as a hint; in demo mode the engine then makes it).
-  virtual bool ShowSuggestedMove(int card, int targetKind, int targetIndex, const TableRect& target,
+  // searches: the target pile, its place and the moving cards' rectangle.
+  // True accepts it (shown as a hint; in demo mode the engine then makes it).
+  virtual bool ShowSuggestedMove(int card, const PileRef& target, const TableRect& place,
                                  const TableRect& source) = 0;
   virtual void ShowStockHint(int pile) = 0;
   // A face-down card at (x, y) that the engine is about to turn up.
@@ -19,7 +19,7 @@ class TutorNotifications {
   // The tutor forgets the moves it has tried: those of this table, or all
   // of them (undo, redo, a new table).
   virtual void ClearTriedMoves(bool all) = 0;
-  virtual bool IsMoveNotRepeated(int card, int targetKind, int targetIndex) = 0;
+  virtual bool IsMoveNotRepeated(int card, const PileRef& target) = 0;
   // A new table was dealt: nothing tried, no hint shown.
   virtual void ForgetTable() = 0;
 };
@@ -27,14 +27,13 @@ class TutorNotifications {
 // No tutor: no move is accepted and every move is new.
 class NoTutor : public TutorNotifications {
  public:
-  bool ShowSuggestedMove(int card, int targetKind, int targetIndex, const TableRect& target,
-                         const TableRect& source) override {
+  bool ShowSuggestedMove(int card, const PileRef& target, const TableRect& place, const TableRect& source) override {
     return false;
   }
   void ShowStockHint(int pile) override {}
   void ShowTurnUpCardHint(int card, int x, int y) override {}
   void ClearTriedMoves(bool all) override {}
-  bool IsMoveNotRepeated(int card, int targetKind, int targetIndex) override { return true; }
+  bool IsMoveNotRepeated(int card, const PileRef& target) override { return true; }
   void ForgetTable() override {}
 };
 

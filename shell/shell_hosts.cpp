@@ -224,9 +224,8 @@ class ProgramSounds : public GameSounds {
 // --- The tutor and the card counter, told of the play ---
 class MainFormTutor : public TutorNotifications {
  public:
-  bool ShowSuggestedMove(int card, int targetKind, int targetIndex, const TableRect& target,
-                         const TableRect& source) override {
-    return ::ShowSuggestedMove(card, targetKind, targetIndex, target, source);
+  bool ShowSuggestedMove(int card, const PileRef& target, const TableRect& place, const TableRect& source) override {
+    return ::ShowSuggestedMove(card, target, place, source);
   }
   void ShowStockHint(int pile) override { ::ShowStockHint(pile); }
   void ShowTurnUpCardHint(int card, int x, int y) override { ::ShowTurnUpCardHint(card, x, y); }
@@ -235,8 +234,8 @@ class MainFormTutor : public TutorNotifications {
     // Undo and redo change the table under a hint.
     if (all) GetTutorHost().ClearHintArrow();
   }
-  bool IsMoveNotRepeated(int card, int targetKind, int targetIndex) override {
-    return ::IsMoveNotRepeated(card, targetKind, targetIndex);
+  bool IsMoveNotRepeated(int card, const PileRef& target) override {
+    return ::IsMoveNotRepeated(card, target);
   }
   void ForgetTable() override {
     ::ClearTriedMoves(true);

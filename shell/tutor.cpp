@@ -272,12 +272,12 @@ void TutorTimerTick() {
   StopTutor(false);
 }
 
-bool ShowSuggestedMove(int card, int targetKind, int targetIndex, const TableRect& target, const TableRect& source) {
-  if (!IsUsefulMove(card, targetKind, targetIndex)) return false;
-  RecordTriedMove(TriedMoveRecordFromHere(card, targetKind, targetIndex));
+bool ShowSuggestedMove(int card, const PileRef& target, const TableRect& place, const TableRect& source) {
+  if (!IsUsefulMove(card, target)) return false;
+  RecordTriedMove(TriedMoveRecordFromHere(card, target));
   ++g_accepted;
   if (TutorMode() != kTutorDemo) {
-    ShowArrow(RectCentre(SourceRect(card, source)), RectCentre(target));
+    ShowArrow(RectCentre(SourceRect(card, source)), RectCentre(place));
   } else {
     const bool group = MouseDrag().height != GetTableGeometry().CardHeight();
     DescribeDemoMove(group ? "Move the group of cards" : "Move the card");

@@ -47,7 +47,7 @@ void StopTutor(bool force);
 void TutorTimerTick();
 
 // The engine's calls (TutorNotifications).
-bool ShowSuggestedMove(int card, int targetKind, int targetIndex, const TableRect& target, const TableRect& source);
+bool ShowSuggestedMove(int card, const PileRef& target, const TableRect& place, const TableRect& source);
 void ShowStockHint(int pile);
 void ShowTurnUpCardHint(int card, int x, int y);
 

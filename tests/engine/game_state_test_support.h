@@ -69,7 +69,7 @@ class GameEndUi : public ForwardingMainWindow, public ForwardingTableDrawing, pu
   }
   bool IsAutoplayOn() override { return autoplayOn; }
   // The tutor's hint shows (the demo player then makes the move).
-  bool ShowSuggestedMove(int, int, int, const TableRect&, const TableRect&) override { return true; }
+  bool ShowSuggestedMove(int, const PileRef&, const TableRect&, const TableRect&) override { return true; }
   // The cards that flew, in order.
   void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool faceUp) override { flown.push_back(card); }
 
