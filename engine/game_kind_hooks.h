@@ -40,6 +40,13 @@ struct GameKindHooks {
   // A press on the stock that wins the game ends it at once.
   bool stockPressCanWin = false;
 
+  // --- What the kind allows that others do not ---
+  // A card may be dropped on a face-down tableau top.
+  bool dropsOnFaceDownTops = false;
+  // A tableau pile whose cards all left keeps their places ("000"): it
+  // counts as empty for the won test.
+  bool emptyPilesKeepPlaces = false;
+
   // --- Automatic moves (true when a card moved) ---
   std::function<bool()> autoPlayToFoundations;
   std::function<bool()> autoFillTableaus;

@@ -87,8 +87,9 @@ void FillPairingTops(GameKindHooks& h) {
 }
 
 // Code 4: any tableau card with the left button, and the stock's and the
-// visible stock's cards.
+// visible stock's cards; a pair leaves its places behind.
 void FillPairingWithStock(GameKindHooks& h) {
+  h.emptyPilesKeepPlaces = true;
   h.pressTableauCard = [](int button, const TableHit& hit, int) {
     return button == kLeftButton ? SelectForPairing(hit) : KindPress{};
   };
@@ -156,8 +157,9 @@ void FillMemory(GameKindHooks& h) {
 
 // --- Tables whose cards cannot all be taken ---
 
-// Code 40: a face-down card is never taken.
+// Code 40: a face-down card is never taken, but takes cards dropped on it.
 void FillFaceDownFixed(GameKindHooks& h) {
+  h.dropsOnFaceDownTops = true;
   h.pressTableauCard = [](int, const TableHit& hit, int) {
     return IsCardFaceDown(hit.card) ? Settled(false) : KindPress{};
   };
@@ -179,6 +181,14 @@ void FillCoveredRows(GameKindHooks& h) {
     if (n >= 9 && n <= 32) may = TableauPile(n - 9).empty() || TableauPile(n + 7).empty();
     return may ? KindPress{} : Settled(false);
   };
+}
+
+// --- Poker squares: the grid's hands are the score ---
+
+// Codes 9 and 59: the cards played add nothing to the total, which the
+// grid's hands make.
+void FillPokerSquares(GameKindHooks& h) {
+  h.addScore = [](int, bool) {};
 }
 
 // --- Stocks that deal only onto a full table, or deal kings ---
@@ -232,6 +242,7 @@ const std::vector<GameKindEntry>& GameKinds() {
       {"face-down cards fixed", {40}, FillFaceDownFixed},
       {"middle row fixed", {54}, FillMiddleRowFixed},
       {"covered rows", {53}, FillCoveredRows},
+      {"poker squares", {9, 59}, FillPokerSquares},
       {"spaces filled before a deal", {49}, FillSpacesBeforeDeal},
       {"no deal over spaces", {51}, FillNoDealOverSpaces},
       {"kings from the stock", {56}, FillKingsFromStock},

@@ -115,7 +115,7 @@ bool CanDropOnTableau(int pile, int card, bool singleCard) {
   const std::string& cards = TableauPile(pile);
   const int top = PileTop(cards);
   if (!cards.empty()) {
-    if (IsCardFaceDown(top) && Rule(rule::kSpecialGameCode) != 40) return false;
+    if (IsCardFaceDown(top) && !KindHooks().dropsOnFaceDownTops) return false;
     if (Rule(rule::kTableauCapacity) != -1 && PileCardCount(cards) >= Rule(rule::kTableauCapacity)) return false;
   }
   MoveQuery query = TableauMoveQuery(pile, top, card, true);

@@ -10,7 +10,6 @@
 namespace {
 
 bool ScoresCards() { return GetCfgField(cfg_field::kScoringMode) == "01"; }
-bool KeepsOwnTotal() { return Rule(rule::kSpecialGameCode) == 9 || Rule(rule::kSpecialGameCode) == 59; }
 
 int DeckStartValue() {
   switch (Rule(rule::kDeckVariant)) {
@@ -44,7 +43,6 @@ int ComputeCardScore() {
 }
 
 void AddScore(int points, bool recompute) {
-  if (KeepsOwnTotal()) return;
   if (ScoresCards() && recompute) {
     // The table's own score replaces the total (and is stored and shown there).
     CheckSpecialGameState();

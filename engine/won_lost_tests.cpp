@@ -39,7 +39,7 @@ int CardsAmongSlots(const std::string& pile) {
 
 bool IsTableauPileEmptyForWin(int i) {
   const std::string& pile = TableauPile(i);
-  return pile.empty() || (Rule(rule::kSpecialGameCode) == 4 && IsAllZeros(pile));
+  return pile.empty() || (KindHooks().emptyPilesKeepPlaces && IsAllZeros(pile));
 }
 
 // Slots 1 to n-1 of an n-slot pile climb in one suit from a two (n >= 3).

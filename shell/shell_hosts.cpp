@@ -191,6 +191,9 @@ class MainFormDrawing : public ViewTableDrawing {
   }
   void HighlightTwinMatches() override { ::CountTwinMatches(true); }
   void DrawFoundationHints() override { DrawSpecialTableLabels(); }
+  // The joker's label is drawn with the table's overlays (foundation method
+  // 72) when the table is redrawn, not when the engine asks.
+  void DrawCardFaceText() override {}
   // Presses wait while cards leave the table; a filter that held input
   // before (an animation, the pause) may take over again after.
   void HoldPresses() override {

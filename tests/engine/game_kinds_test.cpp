@@ -13,6 +13,7 @@
 #include "engine/pile_access.h"
 #include "engine/scoped_roles.h"
 #include "engine/table_press.h"
+#include "engine/won_lost_tests.h"
 #include "foundation/game_state.h"
 #include "tests/engine/legality_test_support.h"
 
@@ -91,6 +92,21 @@ TEST_F(FakeKindTest, ALiftedCardOfAKindThatBuildsTheWasteGoesStraightThere) {
   EXPECT_TRUE(TableMouseDown(kLeftButton, 0, 15, 25));
   EXPECT_EQ(Tableau(0), "");
   EXPECT_EQ(SecondWaste(), PileOf({Hearts(9)}));
+}
+
+// A kind's table carries what it allows as well as its presses: piles that
+// keep the places of the cards that left them are cleared only for a kind
+// that says so.
+TEST_F(FakeKindTest, APileOfLeftPlacesIsClearedOnlyForAKindThatKeepsThem) {
+  SetRule(rule::kSpecialGameCode, kFakeCode);
+  Stock().clear();
+  Tableau(0) = "000000";
+  for (const bool keepsPlaces : {false, true}) {
+    GameKindHooks hooks = CommonKindHooks();
+    hooks.emptyPilesKeepPlaces = keepsPlaces;
+    ScopedGameKind fake(kFakeCode, hooks);
+    EXPECT_EQ(IsTableCleared(), keepsPlaces) << keepsPlaces;
+  }
 }
 
 TEST(GameKinds, EachSpecialCodeBelongsToOneKindAtMost) {
