@@ -20,6 +20,7 @@
 #include "shell/game_file_commands.h"
 #include "shell/game_information_window.h"
 #include "shell/hi_score_commands.h"
+#include "shell/statistics_commands.h"
 #include "shell/main_form.h"
 #include "shell/records_commands.h"
 #include "shell/select_number_command.h"
@@ -203,8 +204,7 @@ void TfrmMain::BuildMenus() {
   // The windows of these commands are not part of this build.
   for (QAction* a :
        {mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
-        mnuSeriesStatistics, mnuSeriesEnd, mnuGameStatistics, mnuPlayersStatistics,
-        mnuAllGamesStatistics, mnuLogStatistics, mnuOverallScore, mnuPublishOvrScore,
+        mnuSeriesStatistics, mnuSeriesEnd, mnuLogStatistics, mnuOverallScore, mnuPublishOvrScore,
         mnuCustomizeRules})
     MarkNotAvailable(a);
   const std::pair<QAction*, GameFileCommand> fileCommands[] = {
@@ -277,6 +277,7 @@ void TfrmMain::WireCommands() {
   connect(mnuHideScore, &QAction::triggered, this, [this] { ApplyShowScore(false, true); });
   WireRecordsCommands(*this);
   WireHiScoreCommands(*this);
+  WireStatisticsCommands(*this);
   WireCustomizeCommands(*this);
   WireCompanionCommands(*this);
   // No game at start: the game's own commands wait for the first deal.
