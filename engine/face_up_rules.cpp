@@ -26,7 +26,7 @@ void TurnCardUp(int card) {
 
 }  // namespace
 
-void ApplyFaceUpRule(int card, int x, int y, std::string_view pile) {
+void ApplyFaceUpRule(int card, int x, int y, const PileRef& pile) {
   const int tutor = MainGame().Word(state::kTutorMode);
   if (!IsCardFaceDown(card)) return;
   // The tutor sees the turn first; a hint only shows it.
@@ -41,7 +41,7 @@ bool TurnUpTableauTops() {
   for (int i = 0; i < TableauPilesInUse(); ++i) {
     const int top = PileTop(TableauPile(i));
     if (top < 1 || !IsCardFaceDown(top)) continue;
-    KindHooks().applyFaceUpRule(top, 0, 0, "Fila");
+    KindHooks().applyFaceUpRule(top, 0, 0, {kKindTableau, i});
     if (!IsCardFaceDown(top)) {
       UndoDeleteLastMoves(true, 1);
       turned = true;

@@ -83,17 +83,17 @@ GameKindHooks CommonKindHooks() {
   h.dealKingsToFoundations = ::DealKingsToFoundations;
 
   h.selectCardForPairing = [](int card, const TableHit& hit) {
-    return ::SelectCardForPairing(card, PileNameOf(hit.pile), hit.left, hit.top);
+    return ::SelectCardForPairing(card, hit.pile, hit.left, hit.top);
   };
   h.areSelectedCardsInRow = ::AreSelectedCardsInRow;
   h.isRowMatchMoveLegal = ::IsRowMatchMoveLegal;
   h.applyRowMatchMove = ::ApplyRowMatchMove;
-  h.hasGapFillMove = [](std::string_view, int card) { return ::HasGapFillMove(card); };
+  h.hasGapFillMove = [](const PileRef&, int card) { return ::HasGapFillMove(card); };
   h.moveIntoGapSlot = ::MoveIntoGapSlot;
   h.checkSpacesFilledBeforeDeal = ::CheckSpacesFilledBeforeDeal;
   h.checkSecondRowFilled = ::CheckSecondRowFilled;
   h.turnMemoryCard = [](int card, const TableHit& hit) {
-    ::TurnMemoryCard(card, hit.left, hit.top, PileNameOf(hit.pile));
+    ::TurnMemoryCard(card, hit.left, hit.top, hit.pile);
   };
   h.isSelectedChainValid = ::IsSelectedChainValid;
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/pile_ref.h"
 #include "engine/table_geometry.h"
 
 // What a kind makes of a press on a tableau card before the common road.
@@ -51,7 +52,7 @@ struct GameKindHooks {
   std::function<bool()> autoFillTableaus;
   std::function<void()> triggerFillTableaus;
   // A face-down card turned up where it lies (tableau top or reserve).
-  std::function<void(int card, int x, int y, std::string_view pile)> applyFaceUpRule;
+  std::function<void(int card, int x, int y, const PileRef& pile)> applyFaceUpRule;
   // Every face-down tableau top turned up when the game turns them by itself.
   std::function<bool()> turnUpTableauTops;
   // The first move of a game that fills the tableau first (rule::kOpeningMoveRule).
@@ -74,7 +75,7 @@ struct GameKindHooks {
   std::function<bool()> areSelectedCardsInRow;
   std::function<bool()> isRowMatchMoveLegal;
   std::function<bool(bool apply)> applyRowMatchMove;
-  std::function<bool(std::string_view pile, int card)> hasGapFillMove;
+  std::function<bool(const PileRef& pile, int card)> hasGapFillMove;
   std::function<bool(int card, int pile, int slot)> moveIntoGapSlot;
   std::function<bool()> checkSpacesFilledBeforeDeal;
   std::function<bool()> checkSecondRowFilled;

@@ -118,7 +118,7 @@ void FillGapRows(GameKindHooks& h) {
   h.ownsRightPress = true;
   h.pressTableauCard = [](int button, const TableHit& hit, int) {
     if (button != kRightButton) return KindPress{};
-    const bool moved = KindHooks().hasGapFillMove(PileNameOf(hit.pile), hit.card);
+    const bool moved = KindHooks().hasGapFillMove(hit.pile, hit.card);
     if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
     return Settled(moved);
   };
@@ -140,7 +140,7 @@ KindPress AfterPressTurnedCard() {
 void FillAceToKingTurns(GameKindHooks& h) {
   h.pressTableauCard = [](int, const TableHit& hit, int) {
     if (!IsCardFaceDown(hit.card)) return KindPress{};
-    KindHooks().applyFaceUpRule(hit.card, hit.left, hit.top, PileNameOf(hit.pile));
+    KindHooks().applyFaceUpRule(hit.card, hit.left, hit.top, hit.pile);
     if (!IsCardFaceDown(hit.card)) CheckAceToKingSequence(IntToStrZero(hit.card, 3));
     return AfterPressTurnedCard();
   };

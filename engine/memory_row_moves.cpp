@@ -101,7 +101,7 @@ void CompactTableauRow(int pile) {
   GetTableDrawing().TableChanged();
 }
 
-void TurnMemoryCard(int card, int x, int y, std::string_view pile) {
+void TurnMemoryCard(int card, int x, int y, const PileRef& pile) {
   if (!IsCardFaceDown(card)) return;
   auto faceUpCards = [] {
     std::vector<std::pair<int, int>> cards;  // pile, slot

@@ -43,7 +43,7 @@ void RemoveSelection() {
 
 }  // namespace
 
-bool SelectCardForPairing(int card, std::string_view pileName, int x, int y) {
+bool SelectCardForPairing(int card, const PileRef& pile, int x, int y) {
   if (card < 1 || Engine().foundations.empty()) return false;
   const int code = Rule(rule::kSpecialGameCode);
   bool chainComplete = false;

@@ -262,7 +262,7 @@ bool PressSelectAndRemove(int button, const TableHit& hit) {
   if (hit.pile.kind == kKindSecondWaste) return false;
   if ((kind == 25 || kind == 26) && left && hit.pile.kind == kKindTableau && hit.card >= 1 && IsCardFaceDown(hit.card) &&
       PileTop(TableauPile(PileIndexInUse(hit.pile))) == hit.card) {
-    KindHooks().applyFaceUpRule(hit.card, hit.left, hit.top, PileNameOf(hit.pile));
+    KindHooks().applyFaceUpRule(hit.card, hit.left, hit.top, hit.pile);
     return true;
   }
   if (hit.card < 1 && !(kind == 41 && hit.pile.kind == kKindFoundation)) return false;

@@ -77,7 +77,7 @@ bool Peek(const TableHit& hit) {
 // Turns a face-down top card up: a move of its own.
 bool TurnUp(const TableHit& hit) {
   const int before = UndoSteps();
-  KindHooks().applyFaceUpRule(hit.card, hit.left, hit.top, PileNameOf(hit.pile));
+  KindHooks().applyFaceUpRule(hit.card, hit.left, hit.top, hit.pile);
   if (UndoSteps() == before) return false;
   ClearRedoSide();
   return true;

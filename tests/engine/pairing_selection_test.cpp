@@ -46,7 +46,7 @@ class PairingTest : public LegalityTest {
     Tableau(4) = PileOf({Hearts(9)});
     Tableau(5) = PileOf({Spades(13)});
   }
-  static bool Select(int card) { return SelectCardForPairing(card, "Fila01", 0, 0); }
+  static bool Select(int card) { return SelectCardForPairing(card, {kKindTableau, 0}, 0, 0); }
   ChainUi ui;
   MessageRecorder messages;
 };

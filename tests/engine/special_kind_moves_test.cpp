@@ -107,7 +107,7 @@ TEST_F(SpecialMovesTest, TurningACardUpIsAMoveThatEmptiesTheRedoSide) {
   FaceDown({Clubs(9)});
   PushSnapshot(false, false);  // a step waiting on the redo side
   ASSERT_EQ(RedoStepCount(), 1);
-  KindHooks().applyFaceUpRule(Clubs(9), 0, 0, "Fila01");
+  KindHooks().applyFaceUpRule(Clubs(9), 0, 0, {kKindTableau, 0});
   EXPECT_FALSE(IsCardFaceDown(Clubs(9)));
   EXPECT_EQ(UndoStepCount(), 1);
   EXPECT_EQ(RedoStepCount(), 0);
@@ -140,21 +140,21 @@ TEST_F(SpecialMovesTest, MemoryPairsLeaveSlotsAndMissesTurnBack) {
   Tableau(1) = PileOf({Hearts(5) + 52, Spades(8)});
   Tableau(2) = PileOf({Clubs(5) + 52, Diamonds(8)});
   FaceDown({Hearts(5), Clubs(5), Hearts(5) + 52, Spades(8), Clubs(5) + 52, Diamonds(8)});
-  TurnMemoryCard(Hearts(5), 0, 0, "Fila01");
+  TurnMemoryCard(Hearts(5), 0, 0, {kKindTableau, 0});
   EXPECT_FALSE(IsCardFaceDown(Hearts(5)));
-  TurnMemoryCard(Clubs(5), 0, 0, "Fila01");  // the same rank, another card: a miss
+  TurnMemoryCard(Clubs(5), 0, 0, {kKindTableau, 0});  // the same rank, another card: a miss
   EXPECT_TRUE(IsCardFaceDown(Hearts(5)));
   EXPECT_TRUE(IsCardFaceDown(Clubs(5)));
   EXPECT_EQ(MainGame().Word(state::kMemoryMisses), 1);
 
-  TurnMemoryCard(Hearts(5), 0, 0, "Fila01");
-  TurnMemoryCard(Hearts(5) + 52, 0, 0, "Fila02");  // its twin
+  TurnMemoryCard(Hearts(5), 0, 0, {kKindTableau, 0});
+  TurnMemoryCard(Hearts(5) + 52, 0, 0, {kKindTableau, 1});  // its twin
   EXPECT_EQ(Tableau(0), PileOf({kGap, Clubs(5)}));
   EXPECT_EQ(Tableau(1), PileOf({kGap, Spades(8)}));
   EXPECT_EQ(PileCardCount(SecondWaste()), 2);
   EXPECT_EQ(MainGame().Word(state::kMemoryMisses), 1);
-  TurnMemoryCard(Spades(8), 0, 0, "Fila02");
-  TurnMemoryCard(Spades(8), 0, 0, "Fila02");  // a face-up card changes nothing
+  TurnMemoryCard(Spades(8), 0, 0, {kKindTableau, 1});
+  TurnMemoryCard(Spades(8), 0, 0, {kKindTableau, 1});  // a face-up card changes nothing
   EXPECT_FALSE(IsCardFaceDown(Spades(8)));
   EXPECT_EQ(MainGame().Word(state::kMemoryMisses), 1);
 }
