@@ -18,6 +18,7 @@
 
 #include "engine/main_game.h"
 #include "engine/scores.h"
+#include "engine/table_drawing.h"
 #include "engine/table_geometry.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
@@ -70,6 +71,30 @@ TEST_F(ProgramTest, FirstRunDealsKlondikeWithMenusToolbarsAndCaption) {
   // -52, and 5 for each card autoplay has put on a foundation.
   EXPECT_EQ(Score(), QString::number(ComputeCardScore()));
   EXPECT_EQ(GetRunningScore(), ComputeCardScore());
+}
+
+// While cards leave the table the window holds presses off; after, input is
+// delivered again, or the filter that held it before (here the pause's)
+// takes over again when the engine asks for that.
+TEST_F(ProgramTest, TheWindowHoldsPressesWhileCardsLeaveAndHandsInputBackAfter) {
+  const struct {
+    InputFilter before;
+    bool reinstate;
+    InputFilter after;
+  } cases[] = {
+      {InputFilter::None, false, InputFilter::None},
+      {InputFilter::None, true, InputFilter::None},
+      {InputFilter::ResumeFromPauseOnInput, true, InputFilter::ResumeFromPauseOnInput},
+      {InputFilter::ResumeFromPauseOnInput, false, InputFilter::None},
+  };
+  for (const auto& c : cases) {
+    if (c.before != InputFilter::None) InstallInputFilter(c.before);
+    GetTableDrawing().HoldPresses();
+    EXPECT_EQ(CurrentInputFilter(), InputFilter::SwallowInput);
+    GetTableDrawing().ReleasePresses(c.reinstate);
+    EXPECT_EQ(CurrentInputFilter(), c.after) << static_cast<int>(c.before) << " " << c.reinstate;
+    RestoreSavedInputHandler();
+  }
 }
 
 TEST_F(ProgramTest, AutoplayPlaysTheDealtAceAtOnce) {
