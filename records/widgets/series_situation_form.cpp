@@ -51,6 +51,8 @@ TfrmSeriesSituation::TfrmSeriesSituation(SeriesSituationActions actions, QWidget
   QFont bold = lblTotScore->font();
   bold.setBold(true);
   for (QLabel* label : {lblStart, lblTo, lblTotScore}) label->setFont(bold);
+  // Room for the widest total, so that filling never has to move the rest.
+  lblTotScore->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("-0000000")));
   btnOK = NamedButton(this, "btnOK", "OK");
   btnOK->setDefault(true);
   btnStatistics = NamedButton(this, "btnStatistics", "Statistics");
