@@ -206,6 +206,7 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
        }},
       {"mnuPlayers", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmPlayers")); }},
       {"mnuHiScores", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmHiScore")); }},
+      {"mnuSeriesManager", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmSeriesManager")); }},
       {"mnuSingleGame",
        [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmStatInternetSingleGame")); }},
       {"mnuPublishingSingleGame",
