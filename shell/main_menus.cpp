@@ -23,6 +23,7 @@
 #include "shell/main_form.h"
 #include "shell/records_commands.h"
 #include "shell/select_number_command.h"
+#include "shell/series_commands.h"
 #include "shell/series_manager_command.h"
 #include "shell/tutor.h"
 #include "shell/tutor_commands.h"
@@ -203,8 +204,7 @@ void TfrmMain::BuildMenus() {
 
   // The windows of these commands are not part of this build.
   for (QAction* a :
-       {mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
-        mnuSeriesStatistics, mnuSeriesEnd, mnuGameStatistics, mnuPlayersStatistics,
+       {mnuGameStatistics, mnuPlayersStatistics,
         mnuAllGamesStatistics, mnuLogStatistics, mnuOverallScore, mnuPublishOvrScore,
         mnuCustomizeRules})
     MarkNotAvailable(a);
@@ -281,6 +281,7 @@ void TfrmMain::WireCommands() {
   WireSeriesManagerCommand(*this);
   WireCustomizeCommands(*this);
   WireCompanionCommands(*this);
+  WireSeriesCommands(*this);
   // No game at start: the game's own commands wait for the first deal.
   for (QAction* a : {mnuSnapshotPosition, mnuUndoToSnapshot, mnuPause, mnuQuitGame}) a->setEnabled(false);
 }
