@@ -3,14 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 
+#include "engine/main_game.h"
+#include "engine/state_words.h"
+#include "foundation/cfg_fields.h"
+#include "platform/ini_file.h"
 #include "records/series_definitions.h"
+#include "records/widgets/series_hi_score_form.h"
 #include "records/widgets/series_manager_form.h"
+#include "shell/running_series.h"
 #include "tests/shell/program_fixture.h"
 
 namespace {
@@ -59,4 +68,45 @@ TEST_F(SeriesManagerCommandTest, TheManagerNamesTheGamesAndKeepsTheRunningSeries
   ASSERT_FALSE(messages_.Requests().empty());
   EXPECT_EQ(messages_.Requests().back().text, "This Series is being played. Quit the Series before you delete it.");
   EXPECT_EQ(GetSeriesName(5000), "Mine");
+}
+
+TEST_F(SeriesManagerCommandTest, PlayingFromTheManagerStartsTheSeriesForTheChosenPlayer) {
+  platform::IniFile(CfgFilePath()).WriteString("Users", "User002", "Player 2");
+  WithManager([&](TfrmSeriesManager& manager) {
+    Select(manager, 6);
+    manager.chkRandom->setChecked(false);
+    const int second = manager.cboPlayers->findText(QStringLiteral("Player 2"));
+    ASSERT_GE(second, 0);
+    manager.cboPlayers->setCurrentIndex(second);
+    manager.btnPlay->click();
+    EXPECT_FALSE(manager.isVisible());
+  });
+  // "Freecell variations" starts with its first game, Freecell (1), for Player 2.
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "1");
+  EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Player 2");
+  EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
+  EXPECT_EQ(MainGame().Word(state::kSeriesRunning), 1);
+  EXPECT_EQ(CurrentSeriesNumber(), 6);
+  EXPECT_TRUE(form_->mnuSeriesNextGame->isEnabled());
+  const platform::IniFile cfg(CfgFilePath());
+  EXPECT_EQ(cfg.ReadString("Preference", "Series_Num", ""), "6");
+  EXPECT_EQ(cfg.ReadString("Preference", "Series_Name", ""), "Freecell variations");
+  EXPECT_EQ(cfg.ReadString("Preference", "Series_TreeNum", ""), "-10");
+  EXPECT_EQ(cfg.ReadString("Preference", "Series_Random", ""), "N");
+
+  // Opened again, the manager shows the series just started.
+  WithManager([&](TfrmSeriesManager& manager) {
+    ASSERT_NE(manager.SelectedNode(), nullptr);
+    EXPECT_EQ(TfrmSeriesManager::NodeState(manager.SelectedNode()), 6);
+    // Its hi-scores open over the manager.
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+      if (auto* dialog = qobject_cast<TfrmSeriesHiScore*>(QApplication::activeModalWidget())) {
+        shown = dialog->lsbSeries->currentItem() ? dialog->lsbSeries->currentItem()->text() : QString();
+        dialog->close();
+      }
+    });
+    manager.btnStatistics->click();
+    EXPECT_EQ(shown, QStringLiteral("Freecell variations"));
+  });
 }
