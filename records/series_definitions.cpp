@@ -69,12 +69,12 @@ std::vector<SeriesRecord> ParseRecords(std::string_view bytes) {
       ++i;  // a stray line between records
       continue;
     }
-    // A record ends after ten lines, or early where the next one begins (the
-    // games line itself never reads as a head).
+    // A record ends after ten lines, or early where the next one begins (a
+    // games line, digits only, never reads as a head).
     size_t end = std::min(i + kSeriesRecordLines, lines.size());
     int ignored = 0;
     for (size_t k = i + 1; k < end; ++k) {
-      if (k != i + kGamesLine && IsRecordHead(lines[k], ignored)) {
+      if (IsRecordHead(lines[k], ignored)) {
         end = k;
         break;
       }

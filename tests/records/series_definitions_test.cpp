@@ -183,6 +183,8 @@ TEST_F(SeriesDefinitionsTest, ADamagedFileGivesWhatItStillHolds) {
   const Case cases[] = {
       {"short record", File({"5000A\r\n\r\n0001\r\n", b}), {{"5000", "A"}, {"5001", "B"}}, {"0002", "0003"}, 5002},
       {"record cut before its games", File({"5000A\r\n", b}), {{"5000", "A"}, {"5001", "B"}}, {"0002", "0003"}, 5002},
+      {"record cut after its empty line", File({"5000A\r\n\r\n", b}), {{"5000", "A"}, {"5001", "B"}},
+       {"0002", "0003"}, 5002},
       {"garbage lines between", File({a, "garbage\r\n\r\n###\r\n", b}), {{"5000", "A"}, {"5001", "B"}},
        {"0002", "0003"}, 5002},
       {"no header", a + b, {{"5000", "A"}, {"5001", "B"}}, {"0002", "0003"}, 5002},

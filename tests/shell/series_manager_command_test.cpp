@@ -15,8 +15,10 @@
 #include "engine/main_game.h"
 #include "engine/state_words.h"
 #include "foundation/cfg_fields.h"
+#include "foundation/shared_random.h"
 #include "platform/ini_file.h"
 #include "records/series_definitions.h"
+#include "records/series_progress.h"
 #include "records/widgets/series_hi_score_form.h"
 #include "records/widgets/series_manager_form.h"
 #include "shell/running_series.h"
@@ -109,4 +111,20 @@ TEST_F(SeriesManagerCommandTest, PlayingFromTheManagerStartsTheSeriesForTheChose
     manager.btnStatistics->click();
     EXPECT_EQ(shown, QStringLiteral("Freecell variations"));
   });
+}
+
+TEST_F(SeriesManagerCommandTest, ARandomSequenceStartsWithTheFirstGameDrawn) {
+  // Each draw takes the last game that remains: the order is reversed.
+  ScopedRandomSource last([](int range) { return range - 1; });
+  WithManager([&](TfrmSeriesManager& manager) {
+    Select(manager, 6);
+    manager.chkRandom->setChecked(true);
+    manager.btnPlay->click();
+  });
+  StringList lines;
+  ASSERT_TRUE(LoadSeriesProgress(lines));
+  EXPECT_EQ(ProgressGames(lines), (StringList{"030", "028", "001"}));
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "30");
+  EXPECT_EQ(GetCfgField(cfg_field::kGameName), MainGame().GetGameNameByNumber(30));
+  EXPECT_EQ(platform::IniFile(CfgFilePath()).ReadString("Preference", "Series_Random", ""), "Y");
 }
