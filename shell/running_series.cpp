@@ -80,6 +80,12 @@ bool NextEnabled() {
   return g_display && g_display->btnNext->isEnabled();
 }
 
+long long RecordedTotal(const StringList& lines) {
+  long long total = 0;
+  for (const SeriesGameResult& result : ProgressResults(lines)) total += result.score;
+  return total;
+}
+
 }  // namespace
 
 int CurrentSeriesNumber() {
@@ -124,6 +130,12 @@ void RecordSeriesResult(int game, bool won, long long seconds) {
                                             GetCfgField(cfg_field::kGameScore), FullScoreOf);
   SaveSeriesProgress(lines);
   if (played > kNoSeries) SetSeriesPosition(played);
+  // The total counts the result at once, also while a lost game waits for
+  // Next game; the games shown change when the next one starts.
+  if (g_display) {
+    g_display->seriesTotal = RecordedTotal(lines);
+    ShowSeriesScore();
+  }
 }
 
 void SeriesNextGame(bool advance) {
@@ -180,12 +192,9 @@ void ShowSeriesProgress() {
   display->lblCurrentGame->setText(nameAt(done + 1));
   display->lblNextGame->setText(nameAt(done + 2));
   const std::vector<SeriesGameResult> results = ProgressResults(lines);
-  long long total = 0;
-  for (size_t k = 0; k < results.size(); ++k) {
-    total += results[k].score;
-    if (static_cast<int>(k) + 1 == done) display->lblWLPrevious->setText(platform::FromAnsi(results[k].wonLost));
-  }
-  display->seriesTotal = total;
+  if (done >= 1 && done <= static_cast<int>(results.size()))
+    display->lblWLPrevious->setText(platform::FromAnsi(results[static_cast<size_t>(done - 1)].wonLost));
+  display->seriesTotal = RecordedTotal(lines);
   ShowSeriesScore();
   display->update();
 }

@@ -96,12 +96,18 @@ TEST_F(RunningSeriesTest, AWonALostANextAndAQuitGameMakeASeriesAndItsHiScore) {
   EXPECT_EQ(Count(), "2/3  ");
   EXPECT_EQ(Display()->lblWLPrevious->text(), "Won ");
   EXPECT_EQ(frmGameWon(), nullptr);  // no game-won dialog inside a series
+  // The total follows the score of the game in progress.
+  SetCfgField(cfg_field::kGameScore, "12");
+  form_->ShowScore(12);
+  EXPECT_EQ(Display()->pnlTotScore->text(), "162 ");
 
   // Lost: recorded; the series waits for Next.
   EndGame(false, "40");
   EXPECT_EQ(Position(), 3);
   EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_EQ(CurrentGame(), 28);
+  // The finished game's score counts once, among the results.
+  EXPECT_EQ(Display()->pnlTotScore->text(), "190 ");
 
   // Next: the first unplayed game, the last; Next is off from there.
   form_->mnuSeriesNextGame->trigger();
