@@ -139,7 +139,10 @@ TEST_F(RunningSeriesTest, AWonALostANextAndAQuitGameMakeASeriesAndItsHiScore) {
 }
 
 TEST_F(RunningSeriesTest, TheSeriesQuestionLeadsToTheNextGameOrEndsTheSeries) {
-  ASSERT_TRUE(PlaySeries(kFreecellSeries, false, "Player 1"));
+  // The series is written for the player it is played by.
+  ASSERT_TRUE(PlaySeries(kFreecellSeries, false, "Anna"));
+  EXPECT_EQ(Progress()[2], "Player=Anna");
+  EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Anna");
   struct Step {
     const char* button;
     int gameAfter;
