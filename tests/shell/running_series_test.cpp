@@ -86,6 +86,12 @@ TEST_F(RunningSeriesTest, AWonALostANextAndAQuitGameMakeASeriesAndItsHiScore) {
   EXPECT_TRUE(form_->mnuSeriesEnd->isEnabled());
   EXPECT_TRUE(form_->mnuSeriesDisplay->isChecked());
   EXPECT_FALSE(form_->mnuRestartGame->isEnabled());  // no restart inside a series
+  // Series Display hides and shows the window, its tick following.
+  for (bool shown : {false, true}) {
+    form_->mnuSeriesDisplay->trigger();
+    EXPECT_EQ(Display()->isVisible(), shown);
+    EXPECT_EQ(form_->mnuSeriesDisplay->isChecked(), shown);
+  }
 
   // Won: recorded, and the second game starts at once.
   EndGame(true, "150");
