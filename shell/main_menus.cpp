@@ -20,6 +20,7 @@
 #include "shell/game_file_commands.h"
 #include "shell/game_information_window.h"
 #include "shell/hi_score_commands.h"
+#include "shell/statistics_commands.h"
 #include "shell/main_form.h"
 #include "shell/records_commands.h"
 #include "shell/select_number_command.h"
@@ -204,8 +205,7 @@ void TfrmMain::BuildMenus() {
 
   // The windows of these commands are not part of this build.
   for (QAction* a :
-       {mnuGameStatistics, mnuPlayersStatistics,
-        mnuAllGamesStatistics, mnuLogStatistics, mnuOverallScore, mnuPublishOvrScore,
+       {mnuLogStatistics, mnuOverallScore, mnuPublishOvrScore,
         mnuCustomizeRules})
     MarkNotAvailable(a);
   const std::pair<QAction*, GameFileCommand> fileCommands[] = {
@@ -279,6 +279,7 @@ void TfrmMain::WireCommands() {
   WireRecordsCommands(*this);
   WireHiScoreCommands(*this);
   WireSeriesManagerCommand(*this);
+  WireStatisticsCommands(*this);
   WireCustomizeCommands(*this);
   WireCompanionCommands(*this);
   WireSeriesCommands(*this);
