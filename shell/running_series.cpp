@@ -94,14 +94,15 @@ int CurrentSeriesNumber() {
   return ProgressSeriesNumber(lines);
 }
 
-int StartSeries(int series, bool shuffle) {
+int StartSeries(int series, bool shuffle, const std::string& player) {
   if (SeriesProgressExists()) EndSeries(false, false);
   SetSeriesPosition(kNoSeries);
   StringList games;
   GetSeriesGames(series, games);
   if (games.empty() || !SeriesGamesExist(games)) return -1;
   const StringList order = SeriesPlayingOrder(games, shuffle);
-  if (!SaveSeriesProgress(NewSeriesProgressLines(series, GetCfgField(cfg_field::kPlayer), order))) return -1;
+  const std::string playerName = player.empty() ? GetCfgField(cfg_field::kPlayer) : player;
+  if (!SaveSeriesProgress(NewSeriesProgressLines(series, playerName, order))) return -1;
   SetSeriesPosition(kFirstPosition);
   return StrToIntDef(TrimRightBlanks(order.front()), -1);
 }
@@ -109,7 +110,7 @@ int StartSeries(int series, bool shuffle) {
 bool PlaySeries(int series, bool shuffle, const std::string& player) {
   // The game in progress is left (asked first) before the series counts it.
   if (!ConfirmAbandonGame() || FinishGame()) return false;
-  const int first = StartSeries(series, shuffle);
+  const int first = StartSeries(series, shuffle, player);
   if (first < 0) return false;
   if (!SelectCurrentGame(first, GameName(first), player, 2, false) || !GetGameFlag(game_flag::kGameInProgress)) {
     DeleteSeriesProgress();

@@ -10,9 +10,10 @@ class TfrmSeriesDisplay;
 // Starts a series for the current player: an old series still running ends
 // first (with its hi-score offer); every game of the new one must still exist
 // (a customised game deleted since the series was made refuses it, with a
-// message). Writes the progress file and sets the series position to 1.
-// Returns the first game, or -1 (no file, position 0) when refused.
-int StartSeries(int series, bool shuffle);
+// message). Writes the progress file for `player` (empty: the current
+// player) and sets the series position to 1. Returns the first game, or -1
+// (no file, position 0) when refused.
+int StartSeries(int series, bool shuffle, const std::string& player = {});
 // The whole start as the series manager plays a series: the game in progress
 // left (asked first), StartSeries, then the first game for `player` as a new
 // deal, the display shown and filled and the

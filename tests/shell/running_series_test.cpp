@@ -86,6 +86,12 @@ TEST_F(RunningSeriesTest, AWonALostANextAndAQuitGameMakeASeriesAndItsHiScore) {
   EXPECT_TRUE(form_->mnuSeriesEnd->isEnabled());
   EXPECT_TRUE(form_->mnuSeriesDisplay->isChecked());
   EXPECT_FALSE(form_->mnuRestartGame->isEnabled());  // no restart inside a series
+  // Series Display hides and shows the window, its tick following.
+  for (bool shown : {false, true}) {
+    form_->mnuSeriesDisplay->trigger();
+    EXPECT_EQ(Display()->isVisible(), shown);
+    EXPECT_EQ(form_->mnuSeriesDisplay->isChecked(), shown);
+  }
 
   // Won: recorded, and the second game starts at once.
   EndGame(true, "150");
@@ -139,7 +145,10 @@ TEST_F(RunningSeriesTest, AWonALostANextAndAQuitGameMakeASeriesAndItsHiScore) {
 }
 
 TEST_F(RunningSeriesTest, TheSeriesQuestionLeadsToTheNextGameOrEndsTheSeries) {
-  ASSERT_TRUE(PlaySeries(kFreecellSeries, false, "Player 1"));
+  // The series is written for the player it is played by.
+  ASSERT_TRUE(PlaySeries(kFreecellSeries, false, "Anna"));
+  EXPECT_EQ(Progress()[2], "Player=Anna");
+  EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Anna");
   struct Step {
     const char* button;
     int gameAfter;
