@@ -26,6 +26,7 @@
 #include "shell/series_commands.h"
 #include "view/back_buffer.h"
 #include "view/table_background.h"
+#include "view/table_pictures.h"
 
 namespace {
 
@@ -245,7 +246,7 @@ void EndSeries(bool ask, bool openManager) {
                   GetCfgField(cfg_field::kScoringMode));
   }
   if (!MainWindowClosing() && frmMain()) {
-    DrawTableBackground(Engine().backBuffer);
+    DrawTableBackground(Pictures().backBuffer);
     ShowBackBuffer();
   }
   DeleteSeriesProgress();
