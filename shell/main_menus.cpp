@@ -17,6 +17,7 @@
 #include "shell/catalogue_commands.h"
 #include "shell/companion_commands.h"
 #include "shell/customize_command.h"
+#include "shell/customize_rules_command.h"
 #include "shell/game_file_commands.h"
 #include "shell/game_information_window.h"
 #include "shell/hi_score_commands.h"
@@ -204,8 +205,7 @@ void TfrmMain::BuildMenus() {
   for (QAction* a :
        {mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
         mnuSeriesStatistics, mnuSeriesEnd, mnuGameStatistics, mnuPlayersStatistics,
-        mnuAllGamesStatistics, mnuLogStatistics, mnuOverallScore, mnuPublishOvrScore,
-        mnuCustomizeRules})
+        mnuAllGamesStatistics, mnuLogStatistics, mnuOverallScore, mnuPublishOvrScore})
     MarkNotAvailable(a);
   const std::pair<QAction*, GameFileCommand> fileCommands[] = {
       {mnuSave, GameFileCommand::Save},
@@ -278,6 +278,7 @@ void TfrmMain::WireCommands() {
   WireRecordsCommands(*this);
   WireHiScoreCommands(*this);
   WireCustomizeCommands(*this);
+  WireCustomizeRulesCommand(*this);
   WireCompanionCommands(*this);
   // No game at start: the game's own commands wait for the first deal.
   for (QAction* a : {mnuSnapshotPosition, mnuUndoToSnapshot, mnuPause, mnuQuitGame}) a->setEnabled(false);

@@ -14,6 +14,7 @@
 #include "foundation/cfg_record.h"
 #include "foundation/widgets/main_windows.h"
 #include "records/record_context.h"
+#include "catalogue/widgets/custom_help_form.h"
 #include "shell/catalogue_commands.h"
 #include "shell/card_counter_form.h"
 #include "shell/game_flow.h"
@@ -121,6 +122,7 @@ class MainFormEngineUi : public EngineUi {
   }
   void ShowRunningScore(int total) override { form_->ShowScore(total); }
   void RepaintMainWindows() override { ::RepaintMainWindows(); }
+  void ShowCustomGameHelp(const CustomGameHelp& help) override { ShowCustomHelpWindow(help); }
   void RemoveFastSearchNode(const std::string& text) override { ::RemoveFastSearchNode(text); }
   // The engine counts; the table shows each match highlighted.
   int CountTwinMatches(bool highlight) override { return ::CountTwinMatches(highlight); }
