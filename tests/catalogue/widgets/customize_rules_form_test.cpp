@@ -311,4 +311,18 @@ TEST_F(CustomizeRulesTest, NoFreeNumberIsSaidBeforeANameIsAsked) {
   EXPECT_TRUE(form_->isVisible());
 }
 
+TEST_F(CustomizeRulesTest, GameWithNothingToChangeIsNotOffered) {
+  constexpr int kGolf = 6;
+  Play(kGolf, "Golf");
+  const TfrmCustomizeRules form({});
+  EXPECT_TRUE(form.CannotBeCustomized());
+  ASSERT_FALSE(table.messages.Requests().empty());
+  EXPECT_EQ(table.messages.Requests().back().text, "The game Golf can't be customized.");
+  // Klondike offers something, and says nothing.
+  Play(kKlondike, "Klondike (draw one)");
+  const size_t said = table.messages.Requests().size();
+  EXPECT_FALSE(TfrmCustomizeRules({}).CannotBeCustomized());
+  EXPECT_EQ(table.messages.Requests().size(), said);
+}
+
 }  // namespace
