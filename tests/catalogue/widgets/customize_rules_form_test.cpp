@@ -121,6 +121,14 @@ TEST_F(CustomizeRulesTest, ChoicesAndTheRuleLineGoBothWaysThroughTheDialog) {
          f.edtRedealsNumber->setText("2");
        },
        "003003" "0-1-01-1-01", {3, 3, kKingOnly, kDown, kAlternatingColours, kUp, kInSuit}},
+      {"Cleared Box Then Unlimited",
+       [](TfrmCustomizeRules& f) {
+         f.edtCardsShuffeled->setText("3");
+         f.rbtRedealsSpecified->click();
+         f.edtRedealsNumber->clear();
+         f.rbtRedealsUnlimited->click();  // the empty box is not what was chosen
+       },
+       "003-01" "0-1-01-1-01", {3, kRedealsUnlimited, kKingOnly, kDown, kAlternatingColours, kUp, kInSuit}},
       {"Up In Suit Once",
        [](TfrmCustomizeRules& f) {
          f.rbtRedealsNone->click();
