@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "catalogue/widgets/fast_search_form.h"
 #include "catalogue/widgets/open_game_form.h"
 #include "engine/custom_games.h"
+#include "engine/engine_ui.h"
 #include "engine/game_rules.h"
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
@@ -36,6 +38,7 @@
 namespace {
 
 constexpr const char* kNumbersOnly = "Numbers only are required.";
+constexpr const char* kHelpContextProperty = "qbHelpContext";
 constexpr int kMaxGameNameShown = 50;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text) {
@@ -88,6 +91,18 @@ const std::vector<int> kShownRules = {rule::kCardsPerStockClick, rule::kRedealLi
                                       rule::kFoundationMethod};
 
 }  // namespace
+
+void ShowCustomiserHelp(const QWidget* focus, int formContext) {
+  int context = formContext;
+  for (const QWidget* w = focus; w; w = w->parentWidget()) {
+    const QVariant own = w->property(kHelpContextProperty);
+    if (own.isValid()) {
+      context = own.toInt();
+      break;
+    }
+  }
+  GetEngineUi().ShowHelpContext(GetCfgField(cfg_field::kProgramFolder) + "quillbay.hlp", "proc", context);
+}
 
 // ---- TRadioGroup --------------------------------------------------------------
 
@@ -144,6 +159,7 @@ TfrmCustomizeRules::TfrmCustomizeRules(CustomizeRulesHooks hooks, QWidget* paren
   buttons->addWidget(btnCancel);
   layout->addLayout(buttons);
   Wire();
+  SetHelpContexts();
 
   game_ = CurrentGameNumber();
   gameName_ = TrimRightBlanks(GetCfgField(cfg_field::kGameName));
@@ -285,6 +301,15 @@ void TfrmCustomizeRules::Wire() {
   connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(btnDelete, &QPushButton::clicked, this, [this] { btnDefaultClick(); });
+}
+
+void TfrmCustomizeRules::SetHelpContexts() {
+  const std::pair<QWidget*, int> contexts[] = {
+      {rbtFoundBuildDirection, 5942}, {rbtTabBuildDirection, 5943}, {cboFoundBuildMetodh, 5940},
+      {cboTabBuildMetodh, 5941},      {edtCardsShuffeled, 5944},    {edtRedealsNumber, 5945},
+      {btnOK, 5902},                  {btnCancel, 5900},
+  };
+  for (const auto& [widget, context] : contexts) widget->setProperty(kHelpContextProperty, context);
 }
 
 void TfrmCustomizeRules::fnLoadRules() {
@@ -491,6 +516,14 @@ bool TfrmCustomizeRules::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return C_TAdvancedForm::eventFilter(watched, event);
+}
+
+void TfrmCustomizeRules::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    ShowCustomiserHelp(focusWidget(), kCustomizeRulesHelp);
+    return;
+  }
+  C_TAdvancedForm::keyPressEvent(event);
 }
 
 void TfrmCustomizeRules::done(int result) {

@@ -84,6 +84,7 @@ class TfrmCustomizeRules : public C_TAdvancedForm {
  protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void done(int result) override;
 
  private:
@@ -92,6 +93,7 @@ class TfrmCustomizeRules : public C_TAdvancedForm {
   QWidget* BuildStockPage();
   QWidget* BuildRedealPage();
   void Wire();
+  void SetHelpContexts();
   void fnLoadRules();
   bool fnNothingToCustomize();
   void ShowChoices(const CustomRuleChoices& choices);
@@ -111,6 +113,12 @@ class TfrmCustomizeRules : public C_TAdvancedForm {
   bool cannotCustomize_ = false;
   bool loaded_ = false;
 };
+
+// F1 in the customiser and its name prompt: the help topic of the focused
+// control, or of the form when the control has none.
+inline constexpr int kCustomizeRulesHelp = 4033;
+inline constexpr int kCustomizeRulesNameHelp = 1024;
+void ShowCustomiserHelp(const QWidget* focus, int formContext);
 
 // Texts of the method lists, in the order of their indexes.
 inline constexpr const char* kBuildingMethods[] = {"In suit", "In alternating colors", "Regardless of suit",

@@ -1,12 +1,14 @@
 #include "catalogue/widgets/customize_rules_name_form.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "catalogue/custom_game_names.h"
+#include "catalogue/widgets/customize_rules_form.h"
 #include "foundation/messages_delays.h"
 #include "platform/ansi_text.h"
 
@@ -59,6 +61,14 @@ void TfrmCustomizeRules2::showEvent(QShowEvent* event) {
   C_TAdvancedForm::showEvent(event);
   edtName->setFocus();
   edtName->selectAll();
+}
+
+void TfrmCustomizeRules2::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    ShowCustomiserHelp(nullptr, kCustomizeRulesNameHelp);
+    return;
+  }
+  C_TAdvancedForm::keyPressEvent(event);
 }
 
 void TfrmCustomizeRules2::done(int result) {

@@ -27,6 +27,7 @@ class TfrmCustomizeRules2 : public C_TAdvancedForm {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void done(int result) override;
 
  private:

@@ -16,6 +16,7 @@
 #include "catalogue/custom_games_file.h"
 #include "catalogue/widgets/customize_rules_form.h"
 #include "catalogue/widgets/customize_rules_name_form.h"
+#include "engine/engine_ui.h"
 #include "engine/game_rules.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
@@ -331,6 +332,25 @@ TEST_F(CustomizeRulesTest, GameWithNothingToChangeIsNotOffered) {
   const size_t said = table.messages.Requests().size();
   EXPECT_FALSE(TfrmCustomizeRules({}).CannotBeCustomized());
   EXPECT_EQ(table.messages.Requests().size(), said);
+}
+
+TEST_F(CustomizeRulesTest, F1OpensTheTopicOfTheFocusedControlOrOfTheForm) {
+  std::vector<int> asked;
+  HelpContextHandler previous = SetHelpContextHandler(
+      [&](const std::string&, const std::string&, int context) { asked.push_back(context); });
+  TfrmCustomizeRules& form = Open();
+  const std::pair<QWidget*, int> focused[] = {{form.cboTabBuildMetodh, TfrmCustomizeRules::kTableauPage},
+                                              {form.edtCardsShuffeled, TfrmCustomizeRules::kStockPage},
+                                              {form.rbAnyCard, TfrmCustomizeRules::kTableauPage}};
+  for (const auto& [focus, page] : focused) {
+    form.TabbedNotebook1->setCurrentIndex(page);
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_F1);
+  }
+  TfrmCustomizeRules2 prompt(form.windowTitle(), "Klondike (draw one)", {});
+  QTest::keyClick(&prompt, Qt::Key_F1);
+  SetHelpContextHandler(std::move(previous));
+  EXPECT_EQ(asked, (std::vector<int>{5941, 5944, kCustomizeRulesHelp, kCustomizeRulesNameHelp}));
 }
 
 }  // namespace
