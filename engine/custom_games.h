@@ -21,6 +21,7 @@ struct CustomGameRecord {
   std::string name;      // right-trimmed
   int base = -1;         // the built-in game it is derived from
   std::string ruleLine;  // the rule override string, as stored
+  bool operator==(const CustomGameRecord&) const = default;
 };
 
 // A record's first line: a number 8000-9999 in columns 1-4 and a built-in

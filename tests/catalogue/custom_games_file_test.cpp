@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <random>
 
 #include "catalogue/custom_game_names.h"
 #include "catalogue/custom_games_file.h"
@@ -85,6 +86,43 @@ TEST(CustomGamesFile, DamagedFileLoadsWhatItCanAndIsWrittenBackSound) {
   EXPECT_EQ(Numbers(again), Numbers(file));
   ASSERT_TRUE(again.Save());
   EXPECT_EQ(DataFile(table, "GAM_CUST.DAT"), written);
+}
+
+// Lines lost, added, doubled or cut anywhere, and LF endings: whatever was
+// read is written back as a sound file that reads the same and needs nothing.
+TEST(CustomGamesFile, AnyDamageIsWrittenBackAsASoundFileThatReadsTheSame) {
+  EngineTable table;
+  const StringList sound = platform::SplitLines(CustomGamesFile(
+      {{8000, "One", 0, "003003201004" "00003"}, {8001, "Two", 5, "001-01"}, {8003, "Three", 0, "0010002"},
+       {8002, "Four", 5, ""}, {8007, "Five", 0, "104000302002" "02000"}}));
+  std::mt19937 random(30);
+  auto pick = [&random](size_t n) { return static_cast<size_t>(random() % std::max<size_t>(n, 1)); };
+  for (int round = 0; round < 150; ++round) {
+    StringList lines = sound;
+    for (int edit = 1 + static_cast<int>(pick(6)); edit > 0 && !lines.empty(); --edit) {
+      const size_t at = pick(lines.size());
+      switch (pick(4)) {
+        case 0: lines.erase(lines.begin() + static_cast<long>(at)); break;
+        case 1: lines.insert(lines.begin() + static_cast<long>(at), "stray " + IntToStr(round)); break;
+        case 2: lines.insert(lines.begin() + static_cast<long>(at), lines[at]); break;
+        default: lines[at] = Copy(lines[at], 1, static_cast<int>(pick(lines[at].size() + 1))); break;
+      }
+    }
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + (round % 2 ? "\n" : "\r\n");
+    table.data.Write("GAM_CUST.DAT", bytes);
+    ::CustomGamesFile damaged;
+    ASSERT_TRUE(damaged.Load());
+    ASSERT_TRUE(damaged.Save()) << round;
+    ::CustomGamesFile mended;
+    ASSERT_TRUE(mended.Load());
+    EXPECT_FALSE(mended.NeedsRepair()) << round;
+    EXPECT_EQ(mended.Records(), damaged.Records()) << round;
+    for (const CustomGameRecord& record : mended.Records()) {
+      EXPECT_GE(record.number, 8000) << round;
+      EXPECT_EQ(mended.Find(record.number), &record) << round;  // one record a number
+    }
+  }
 }
 
 TEST(CustomGamesFile, NewNumberIsTheLowestFreeOne) {
