@@ -1,10 +1,10 @@
 #include "catalogue/custom_games_file.h"
 
-#include <QFileInfo>
+#include <algorithm>
 #include <set>
 
 #include "engine/games_dat.h"
-#include "foundation/sectioned_data_file.h"
+#include "platform/ansi_text.h"
 #include "platform/file_io.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -15,17 +15,24 @@ namespace {
 constexpr int kNumberWidth = 4;
 constexpr int kNameWidth = 50;
 
+void Report(const std::string& text, std::string* error) {
+  if (error)
+    *error = text;
+  else
+    platform::ShowErrorBox(text);
+}
+
 }  // namespace
 
-bool CustomGamesFile::Load() {
+bool CustomGamesFile::Load(std::string* error) {
   records_.clear();
   text_.clear();
   const std::string fileName(kCustomGamesFile);
   const QString realPath = platform::ResolvePath(fileName);
-  exists_ = QFileInfo(realPath).isFile();
+  exists_ = platform::PathEntryExists(realPath);
   if (!exists_) return true;
   if (!platform::ReadFileBytes(realPath, text_)) {
-    platform::ShowErrorBox("Cannot open file " + fileName);
+    Report("Cannot open file " + fileName, error);
     return false;
   }
   records_ = ParseCustomGameRecords(platform::SplitLines(text_));
@@ -48,6 +55,14 @@ int CustomGamesFile::NextFreeNumber() const {
 
 void CustomGamesFile::Add(CustomGameRecord record) { records_.push_back(std::move(record)); }
 
+bool CustomGamesFile::Remove(int number) {
+  const auto gone = std::remove_if(records_.begin(), records_.end(),
+                                   [number](const CustomGameRecord& record) { return record.number == number; });
+  if (gone == records_.end()) return false;
+  records_.erase(gone, records_.end());
+  return true;
+}
+
 bool CustomGamesFile::NeedsRepair() const { return exists_ && platform::SplitLines(text_) != NormalLines(); }
 
 StringList CustomGamesFile::NormalLines() const {
@@ -61,13 +76,17 @@ StringList CustomGamesFile::NormalLines() const {
   return lines;
 }
 
-bool CustomGamesFile::Save() {
+bool CustomGamesFile::Save(std::string* error) {
   const std::string fileName(kCustomGamesFile);
   // The damaged file stays beside the mended one: what the reader passed
   // over may still matter to the player.
   if (NeedsRepair() && !RecordFile(fileName).KeepDamagedCopy()) return false;
   const std::string text = NormalText();
-  if (!RewriteDataFile(fileName, text)) return false;
+  QString reason;
+  if (!platform::WriteFileAtomically(platform::ResolvePath(fileName), text, &reason)) {
+    Report("Cannot write file " + fileName + ": " + platform::ToAnsi(reason), error);
+    return false;
+  }
   text_ = text;
   exists_ = true;
   return true;

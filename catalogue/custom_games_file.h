@@ -12,9 +12,10 @@
 
 class CustomGamesFile {
  public:
-  // Reads the file. A missing file holds no games; false, after a message,
-  // when it exists and cannot be read.
-  bool Load();
+  // Reads the file. A missing file holds no games; false when something
+  // stands there that cannot be read: said in `error` when given, else in a
+  // message.
+  bool Load(std::string* error = nullptr);
   bool Exists() const { return exists_; }
   // The file on disk is not in the form Save writes (lost or stray lines, a
   // missing header, a record given twice).
@@ -27,15 +28,17 @@ class CustomGamesFile {
   // one is taken.
   int NextFreeNumber() const;
   void Add(CustomGameRecord record);
+  // Takes out the game's record; false when there is none.
+  bool Remove(int number);
 
   // The text Save writes: "[R-0301]", then per record its first line
   // (number, name fitted to 50 columns, base game), its rule line and 28
   // empty lines, each ended by CR LF.
   StringList NormalLines() const;
   std::string NormalText() const { return platform::JoinLinesCrLf(NormalLines()); }
-  // False, after a message, when the file could not be written; the file on
+  // False when the file could not be written (said as for Load); the file on
   // disk is then as it was.
-  bool Save();
+  bool Save(std::string* error = nullptr);
 
  private:
   std::vector<CustomGameRecord> records_;

@@ -55,10 +55,10 @@ bool AddLastPlayedGame(int game, StringList* listOut) {
 
 void RemoveLastPlayedGame(int game) {
   StringList list = ReadRecentList(kLastPlayedGamesSection);
-  const auto at = std::find(list.begin(), list.end(), IntToStrZero(game, 4));
-  if (at == list.end()) return;
-  list.erase(at);
-  list.push_back("");
+  // A list edited by hand may hold the game twice: no entry of it stays.
+  const auto removed = std::remove(list.begin(), list.end(), IntToStrZero(game, 4));
+  if (removed == list.end()) return;
+  std::fill(removed, list.end(), std::string());
   WriteRecentList(kLastPlayedGamesSection, list);
 }
 

@@ -25,7 +25,8 @@ void AddGameNumberToHistory(const std::string& dealNumber);
 // its place). True when the list changed; `list` receives the list as it
 // now stands.
 bool AddLastPlayedGame(int game, StringList* list = nullptr);
-// Removes the game's entry; the list is written only when it held the game.
+// Removes the game's entries (every one, should it stand twice), the later
+// ones moving up; the list is written only when it held the game.
 void RemoveLastPlayedGame(int game);
 
 // The games of the last-played list with a name in the game list, in list

@@ -116,14 +116,15 @@ bool LoadCurrentGameRules() {
     if (game >= 0) TellUser("The game " + IntToStrZero(game, 3) + " is not in GAMES.DAT.\rIts rules were not loaded.");
     return false;
   }
-  StringList lines;
-  if (!gamesdat::ReadLines(lines)) {
+  const std::shared_ptr<const StringList> shared = gamesdat::ReadSharedLines();
+  if (!shared) {
     TellUser("Cannot find file: " + gamesdat::ProgramPath());
     return false;
   }
+  const StringList& lines = *shared;
   const std::string gameName = IntToStrZero(game, 3) + " \"" + MainGame().GetGameNameByNumber(game) + "\"";
   std::string problem;
-  if (!gamesdat::CheckGameData(lines, problem)) {
+  if (!gamesdat::CheckSharedGameData(shared, problem)) {
     TellUser("The game data file GAMES.DAT is damaged: " + problem + ".\rThe game " + gameName +
              " cannot be dealt.");
     return false;

@@ -78,7 +78,11 @@ namespace {
 // compared whole, so a file rewritten in place is never mistaken for the old.
 struct LastRead {
   std::string bytes;
-  StringList lines;
+  std::shared_ptr<const StringList> lines;
+  // The whole-file check of these lines, once made.
+  bool checked = false;
+  bool sound = false;
+  std::string problem;
 };
 
 LastRead& Last() {
@@ -88,17 +92,34 @@ LastRead& Last() {
 
 }  // namespace
 
+std::shared_ptr<const StringList> ReadSharedLines() {
+  std::string bytes;
+  if (!platform::ReadFileBytes(platform::ResolvePath(ProgramPath()), bytes)) return nullptr;
+  LastRead& last = Last();
+  if (!last.lines || bytes != last.bytes) {
+    auto lines = std::make_shared<const StringList>(platform::SplitLines(bytes));
+    last = LastRead{std::move(bytes), std::move(lines)};
+  }
+  return last.lines;
+}
+
 bool ReadLines(StringList& lines) {
   lines.clear();
-  std::string bytes;
-  if (!platform::ReadFileBytes(platform::ResolvePath(ProgramPath()), bytes)) return false;
-  LastRead& last = Last();
-  if (bytes != last.bytes || last.lines.empty()) {
-    last.lines = platform::SplitLines(bytes);
-    last.bytes = std::move(bytes);
-  }
-  lines = last.lines;
+  const std::shared_ptr<const StringList> shared = ReadSharedLines();
+  if (!shared) return false;
+  lines = *shared;
   return true;
+}
+
+bool CheckSharedGameData(const std::shared_ptr<const StringList>& lines, std::string& problem) {
+  LastRead& last = Last();
+  if (!lines || lines != last.lines) return lines && CheckGameData(*lines, problem);
+  if (!last.checked) {
+    last.sound = CheckGameData(*lines, last.problem);
+    last.checked = true;
+  }
+  problem = last.problem;
+  return last.sound;
 }
 
 namespace {

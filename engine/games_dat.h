@@ -11,6 +11,7 @@
 //   [SectV]  which of the versions known by its name a game plays: the game
 //            number (3 digits), a blank and the note, shifted whole; only
 //            games with such a note have a line
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,11 +66,16 @@ bool ParseDecimal(std::string_view text, int& value);
 std::string ProgramPath();
 // Reads the whole file as lines; false when it cannot be read.
 bool ReadLines(StringList& lines);
+// The same lines without a copy of them: a start reads the file three times.
+// Null when the file cannot be read.
+std::shared_ptr<const StringList> ReadSharedLines();
 
 // The checks of the file as a whole, made when it is read: a game list with
 // a game number and a name on every line, and the rules matrix holding every
 // rule 1..kRuleCount on its own line. False with what is wrong, for the user.
 bool CheckGameData(const StringList& lines, std::string& problem);
+// CheckGameData of lines from ReadSharedLines, made once for the same bytes.
+bool CheckSharedGameData(const std::shared_ptr<const StringList>& lines, std::string& problem);
 
 // The checks of one game's rules before they are dealt: a deck of 52 or 104
 // cards, pile counts within the engine's limits, no negative card count.

@@ -158,18 +158,18 @@ void FreeGameLists() { CreateGameLists(); }
 bool LoadGameList(std::string* problem) {
   StringList& list = MainGame().gameList;
   list.clear();
-  StringList lines;
+  const std::shared_ptr<const StringList> shared = gamesdat::ReadSharedLines();
   std::string why;
-  if (!gamesdat::ReadLines(lines)) {
+  if (!shared) {
     why = "cannot read " + gamesdat::ProgramPath();
-  } else if (!gamesdat::CheckGameData(lines, why)) {
+  } else if (!gamesdat::CheckSharedGameData(shared, why)) {
     why = gamesdat::ProgramPath() + " is damaged: " + why;
   }
   if (!why.empty()) {
     if (problem) *problem = why;
     return false;
   }
-  for (const std::string& stored : gamesdat::Section(lines, gamesdat::kGameListSection)) {
+  for (const std::string& stored : gamesdat::Section(*shared, gamesdat::kGameListSection)) {
     std::string line = ShiftChars(stored);
     if (Copy(line, 8, 1) != "9") list.push_back(std::move(line));
   }

@@ -1,6 +1,5 @@
 #include "foundation/resource_module.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QCache>
@@ -10,6 +9,7 @@
 #include <map>
 
 #include "foundation/cfg_record.h"
+#include "foundation/pixel_picture.h"
 #include "foundation/sound_effect_player.h"
 #include "platform/ansi_text.h"
 #include "platform/halt.h"
@@ -41,6 +41,16 @@ const char* TypeFolder(ResourceType type) {
   }
   return "";
 }
+
+// The names in one folder of a registered library, read from the library's
+// own tree: listing them through the file-system layer cost a start several
+// milliseconds for some 800 entries.
+class ResourceFolder : private QResource {
+ public:
+  explicit ResourceFolder(const QString& path) : QResource(path) {}
+  // In the library's own order, which a directory listing of it also gives.
+  QStringList Names() const { return children(); }
+};
 
 std::vector<std::unique_ptr<ResourceLibrary>>& Loaded() {
   static std::vector<std::unique_ptr<ResourceLibrary>> libraries;
@@ -84,11 +94,9 @@ ResourceModuleHandle LoadResourceLibrary(const QString& realPath) {
   library->root = ':' + mapRoot;
   for (ResourceType type : {ResourceType::Bitmap, ResourceType::Cursor, ResourceType::Wave}) {
     const QString folder = library->root + '/' + TypeFolder(type);
-    QDirIterator it(folder, QDir::Files);
-    while (it.hasNext()) {
-      const QString path = it.next();
-      const QString name = QFileInfo(path).fileName();
-      library->entries[QString::fromLatin1(TypeFolder(type)) + '/' + name.toUpper()] = path;
+    const QString key = QString::fromLatin1(TypeFolder(type)) + '/';
+    for (const QString& name : ResourceFolder(folder).Names()) {
+      library->entries[key + name.toUpper()] = folder + '/' + name;
       library->names[type].push_back(platform::ToAnsi(name));
     }
   }
@@ -143,7 +151,10 @@ bool LoadResourceBitmap(QImage& bitmap, std::string_view name) {
     bitmap = *known;  // shared until the caller changes its copy
     return true;
   }
-  bitmap = QImage(path);
+  // Qt's resource system hands out the bytes uncompressed, whether or not the
+  // library packed them.
+  const QByteArray bytes = QResource(path).uncompressedData();
+  bitmap = IsPixelPicture(bytes) ? DecodePixelPicture(bytes) : QImage::fromData(bytes);
   if (bitmap.isNull()) return false;
   // One pixel format for every caller: opaque pictures as RGB32, the others
   // premultiplied for fast drawing.

@@ -26,6 +26,8 @@ int ReadWhole(const QString& realPath, std::string& out) {
     ::close(fd);
     return EISDIR;
   }
+  // One allocation for a file whose size is known (GAMES.DAT is 1.4 MB).
+  if (S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);

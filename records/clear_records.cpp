@@ -135,6 +135,26 @@ bool ClearStatistics(const RecordSelection& selection) {
   return ClearLogLines(selection) && statistics;
 }
 
+bool ForgetGameRecords(int game) {
+  const std::string section = IntToStrZero(game, 4);
+  bool written = true;
+  for (const char* name : {kStatisticsFile, kGameHiScoreFile}) {
+    RecordFile file(RecordFileName(name));
+    if (!file.Load()) {
+      written = false;
+      continue;
+    }
+    // A damaged file may hold the section twice: every copy goes.
+    bool removed = false;
+    while (file.RemoveSection(section)) removed = true;
+    if (removed) written = file.Save() && written;
+  }
+  RecordSelection selection;
+  selection.game = game;
+  selection.allPlayers = true;
+  return ClearLogLines(selection) && written;
+}
+
 bool RemoveHiScoreEntries(int game, const std::string& player, const std::string& scoringMode, bool allPlayers) {
   CreateStatScoreFiles();
   RecordFile file(RecordFileName(kGameHiScoreFile));

@@ -23,6 +23,14 @@ struct RecordSelection {
 // are skipped. False when a file could not be written (reported).
 bool ClearStatistics(const RecordSelection& selection);
 
+// Every record of a game that no longer exists, for every player: its
+// section of the statistics and of the hi-scores (every scoring mode) goes,
+// with its log lines. A customised game's number is handed out again, and
+// the next game of that number must start with no results of this one.
+// Missing files are skipped. False when a file could not be written
+// (reported); the other files are still cleaned.
+bool ForgetGameRecords(int game);
+
 // Game hi-scores "Data\Stat_scr.dat" of the scoring mode; all games means
 // every game of `gameList`. All games of all players: the file starts anew
 // marked "Cleared" (no default lists), and the overall score is deleted.

@@ -7,6 +7,7 @@
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
 #include "foundation/widgets/wait_cursor.h"
+#include "shell/delete_game.h"
 #include "shell/game_flow.h"
 #include "shell/main_form.h"
 
@@ -32,6 +33,7 @@ void ShowCustomizeRules(TfrmMain& form) {
   hooks.playNewGame = [&form](int game, const std::string& name, int baseGame) {
     PlayNewCustomGame(form, game, name, baseGame);
   };
+  hooks.deleteGame = [](int game, const std::string& name) { return DeleteGame(game, kDeleteFromCustomiser, name); };
   hooks.openChooser = [&form] { form.mnuOpenClick(); };
   std::unique_ptr<TfrmCustomizeRules> dialog;
   {

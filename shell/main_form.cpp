@@ -31,6 +31,7 @@
 #include "platform/tick_count.h"
 #include "shell/caption_macros.h"
 #include "shell/catalogue_commands.h"
+#include "shell/delete_game.h"
 #include "shell/game_clock.h"
 #include "shell/game_end_hooks.h"
 #include "shell/game_flow.h"
@@ -83,6 +84,7 @@ OpenGameHooks ChooserHooks() {
   if (GameFileCommandAvailable(GameFileCommand::OpenSavedGame))
     hooks.openSavedGame = [] { RunGameFileCommand(GameFileCommand::OpenSavedGame); };
   AddCatalogueChooserHooks(hooks);
+  AddDeleteGameChooserHook(hooks);
   return hooks;
 }
 

@@ -49,12 +49,16 @@ constexpr const char* kCursorNames[] = {"CUR_ARROW1A",      "CUR_ARROW2A",      
 constexpr const char* kCursorNamesB[] = {"CUR_ARROW1B",      "CUR_ARROW2B",      "CUR_RIGHT_HAND1B",
                                          "CUR_RIGHT_HAND2B", "CUR_LEFT_HAND1B",  "CUR_LEFT_HAND2B"};
 
-void LoadCursors() {
-  Cursors().clear();
-  for (int i = 0; i < 6; ++i) {
-    Cursors()[10 + i] = LoadResourceCursor(kCursorNames[i]);
-    Cursors()[20 + i] = LoadResourceCursor(kCursorNamesB[i]);
-  }
+constexpr int kFirstCursor = 10, kFirstCursorB = 20, kCursorsInASet = 6;
+
+// The pointers are made from the library when first asked for: a start shows
+// one of the twelve, and each costs a picture decode.
+void LoadCursors() { Cursors().clear(); }
+
+const char* CursorName(int index) {
+  if (index >= kFirstCursor && index < kFirstCursor + kCursorsInASet) return kCursorNames[index - kFirstCursor];
+  if (index >= kFirstCursorB && index < kFirstCursorB + kCursorsInASet) return kCursorNamesB[index - kFirstCursorB];
+  return nullptr;
 }
 
 }  // namespace
@@ -62,8 +66,11 @@ void LoadCursors() {
 bool FirstRunOfThisStart() { return g_firstRun; }
 
 QCursor ProgramCursor(int index) {
-  const auto found = Cursors().find(index);
-  return found == Cursors().end() ? QCursor(Qt::ArrowCursor) : found->second;
+  const char* name = CursorName(index);
+  if (!name) return QCursor(Qt::ArrowCursor);
+  auto found = Cursors().find(index);
+  if (found == Cursors().end()) found = Cursors().emplace(index, LoadResourceCursor(name)).first;
+  return found->second;
 }
 
 void InitMainForm(TfrmMain& form) {

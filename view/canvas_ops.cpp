@@ -18,12 +18,12 @@ bool HasAlpha(const QImage& image) {
   return image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
 }
 
+}  // namespace
+
 bool IsPlain32(const QImage& image) {
   return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
          image.format() == QImage::Format_ARGB32_Premultiplied;
 }
-
-}  // namespace
 
 bool IsBackBuffer(const QImage& canvas) { return &canvas == &Engine().backBuffer; }
 bool IsBackground(const QImage& canvas) { return &canvas == &Engine().background; }

@@ -41,6 +41,9 @@ QRect DrawableRect(const QImage& canvas);
 // blended, the others copied.
 void BlitImage(QImage& target, int x, int y, const QImage& source, const QRect& sourceRect);
 // The canvas's pixel, or `fallback` outside it.
+// True when the picture's scan lines hold one 32-bit QRgb per pixel, so that
+// loops may read and write them directly.
+bool IsPlain32(const QImage& image);
 QRgb PixelOf(const QImage& image, int x, int y, QRgb fallback = 0);
 // Sets a pixel that lies inside what may be drawn.
 void PutPixel(QImage& canvas, int x, int y, QRgb value);

@@ -133,15 +133,28 @@ void DrawMarkerOverBackground(const QImage& marker, int x, int y, QImage& canvas
   const int shift = CanvasShift(canvas), toTable = ScrollPosition();
   const QRect onCanvas = QRect(x, y + shift, std::min(CardWidth(), marker.width()), std::min(CardHeight(), marker.height()))
                              .intersected(DrawableRect(canvas));
-  for (int cy = onCanvas.top(); cy <= onCanvas.bottom(); ++cy)
+  // Row by row through the scan lines where both pictures allow it: a table
+  // with a background picture draws every empty pile this way at every start.
+  const bool directCanvas = IsPlain32(canvas), directBackground = IsPlain32(background);
+  for (int cy = onCanvas.top(); cy <= onCanvas.bottom(); ++cy) {
+    const int by = cy - shift + toTable;
+    const QRgb* underRow = directBackground && by >= 0 && by < background.height()
+                               ? reinterpret_cast<const QRgb*>(background.constScanLine(by))
+                               : nullptr;
+    QRgb* outRow = directCanvas ? reinterpret_cast<QRgb*>(canvas.scanLine(cy)) : nullptr;
+    const int my = cy - shift - y;
     for (int cx = onCanvas.left(); cx <= onCanvas.right(); ++cx) {
-      const int mx = cx - x, my = cy - shift - y;
-      const QRgb under = PixelOf(background, cx, cy - shift + toTable, ink.slot);
-      const int a = ink.coverage[static_cast<size_t>(my * marker.width() + mx)];
+      const QRgb under = underRow && cx >= 0 && cx < background.width() ? underRow[cx] : PixelOf(background, cx, by, ink.slot);
+      const int a = ink.coverage[static_cast<size_t>(my * marker.width() + (cx - x))];
       auto mix = [&](int table, int symbol) { return (table * 7 / 10 * (255 - a) + symbol * a) / 255; };
-      PutPixel(canvas, cx, cy,
-               qRgb(mix(qRed(under), qRed(ink.ink)), mix(qGreen(under), qGreen(ink.ink)), mix(qBlue(under), qBlue(ink.ink))));
+      const QRgb value =
+          qRgb(mix(qRed(under), qRed(ink.ink)), mix(qGreen(under), qGreen(ink.ink)), mix(qBlue(under), qBlue(ink.ink)));
+      if (outRow)
+        outRow[cx] = value;
+      else
+        PutPixel(canvas, cx, cy, value);
     }
+  }
   RaiseScrollExtent(y, CardHeight());
   CanvasChanged(canvas, onCanvas);
 }

@@ -524,6 +524,9 @@ void TfrmOpenGame::RefreshFolder(int code) {
   else
     FillFavoritesFolder(folder, -1);
   treeEnabled_ = wasEnabled;
+  // The selected node may have gone with the folder's old children (a
+  // deleted game): the description follows the selection as it now is.
+  if (treeEnabled_ && isVisible()) UpdateDescription();
 }
 
 void TfrmOpenGame::RefreshFavoriteGamesNode() { RefreshFolder(codes::kFavorites); }

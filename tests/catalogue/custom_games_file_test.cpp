@@ -164,16 +164,18 @@ TEST(CustomGamesFile, FirstSaveCreatesHeaderAndOneRecordOfThirtyLines) {
   EXPECT_EQ(DataFile(table, "GAM_CUST.DAT"), CustomGamesFile({{8000, "My Klondike", 0, "003003201004" "00003"}}));
 }
 
-TEST(CustomGamesFile, UnwritableFileIsReportedAndLeftAsItWas) {
+TEST(CustomGamesFile, UnreadableFileIsReportedAndLeftAsItWas) {
   EngineTable table;
   // A folder where the file should be: it can be neither read nor replaced.
   ASSERT_TRUE(QDir(table.data.Path()).mkpath("GAM_CUST.DAT"));
   ::CustomGamesFile file;
-  ASSERT_TRUE(file.Load());
-  file.Add({8000, "My Klondike", 0, "001001"});
-  EXPECT_FALSE(file.Save());
+  EXPECT_FALSE(file.Load());
   ASSERT_FALSE(table.messages.Requests().empty());
-  EXPECT_NE(table.messages.Requests().back().text.find("GAM_CUST.DAT"), std::string::npos);
+  EXPECT_EQ(table.messages.Requests().back().text, "Cannot open file DATA\\GAM_CUST.DAT");
+  std::string error;
+  EXPECT_FALSE(file.Load(&error));  // told to the caller, not shown
+  EXPECT_EQ(error, "Cannot open file DATA\\GAM_CUST.DAT");
+  EXPECT_EQ(table.messages.Requests().size(), 1u);
   EXPECT_TRUE(QFileInfo(table.data.Path() + "/GAM_CUST.DAT").isDir());
 }
 

@@ -54,7 +54,7 @@ TEST(QbtoolPictures, OneGameIsDrawnIntoTheChoosersFrame) {
   EXPECT_GT(other, picture.width() * picture.height() / 5);
   QFile qrc(dir.filePath("games.qrc"));
   ASSERT_TRUE(qrc.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(qrc.readAll().contains("<file alias=\"BITMAP/GAME0001\">games/GAME0001.png</file>"));
+  EXPECT_TRUE(qrc.readAll().contains("<file alias=\"BITMAP/GAME0001\" threshold=\"100\">games/GAME0001.png</file>"));
 
   const ToolRun bad = RunQbtool({"pictures", "--library", library, "--out", dir.filePath("x")});
   EXPECT_EQ(bad.exitCode, 2);

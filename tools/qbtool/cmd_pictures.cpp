@@ -126,7 +126,7 @@ int RunPictures(const std::vector<std::string>& args) {
       status = 1;
       continue;
     }
-    list << "  <file alias=\"BITMAP/" << name << "\">" << relative << '/' << name << ".png</file>\n";
+    list << "  <file alias=\"BITMAP/" << name << "\" threshold=\"100\">" << relative << '/' << name << ".png</file>\n";
     ++drawn;
   }
   list << "</qresource>\n</RCC>\n";

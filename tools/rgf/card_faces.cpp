@@ -470,10 +470,10 @@ void AddCardFaces(RgfBuilder& rgf, const QString& assetsFolder) {
   for (const CardSize& size : CardSizes()) {
     for (const CardSetStyle& style : styles) {
       for (int suit = 0; suit < 4; ++suit) {
-        rgf.AddBitmap(QString("C%1%2%3").arg(size.letter, style.number, QChar(suitLetters[suit])),
+        rgf.AddPixelBitmap(QString("C%1%2%3").arg(size.letter, style.number, QChar(suitLetters[suit])),
                       SuitPicture(size, style, suit));
       }
     }
-    rgf.AddBitmap("JOKER_" + size.letter, JokerPicture(size, styles.front()));
+    rgf.AddPixelBitmap("JOKER_" + size.letter, JokerPicture(size, styles.front()));
   }
 }

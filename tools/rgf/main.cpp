@@ -59,7 +59,8 @@ int main(int argc, char* argv[]) {
   // a half-written library behind.
   const QString partial = output + ".part";
   QProcess pack;
-  pack.start(rcc, {"-binary", "--no-compress", qrc, "-o", partial});
+  // Each file of the .qrc says whether rcc compresses it.
+  pack.start(rcc, {"-binary", qrc, "-o", partial});
   if (!pack.waitForFinished(120000) || pack.exitStatus() != QProcess::NormalExit || pack.exitCode() != 0) {
     std::fprintf(stderr, "rgf: rcc failed: %s\n", pack.readAllStandardError().constData());
     return 1;

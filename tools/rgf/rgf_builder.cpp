@@ -8,6 +8,8 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "foundation/pixel_picture.h"
+
 namespace {
 
 QByteArray EncodePng(const QImage& image) {
@@ -21,13 +23,13 @@ QByteArray EncodePng(const QImage& image) {
 
 }  // namespace
 
-void RgfBuilder::Add(const QString& type, const QString& name, const QString& file, QByteArray data) {
+void RgfBuilder::Add(const QString& type, const QString& name, const QString& file, QByteArray data, bool packed) {
   const QString key = name.toUpper();
   if (entries_.count(key)) {
     std::fprintf(stderr, "rgf: resource %s is made twice\n", qPrintable(name));
     std::abort();
   }
-  entries_[key] = Entry{type, file, std::move(data)};
+  entries_[key] = Entry{type, file, std::move(data), packed};
   spelling_[key] = name;
 }
 
@@ -37,13 +39,19 @@ void RgfBuilder::AddBitmap(const QString& name, const QImage& image) {
   bitmaps_[name.toUpper()] = stored;
 }
 
+void RgfBuilder::AddPixelBitmap(const QString& name, const QImage& image) {
+  const QImage stored = image.hasAlphaChannel() ? image : image.convertToFormat(QImage::Format_RGB32);
+  Add("BITMAP", name, "BITMAP/" + name + ".qbpx", EncodePixelPicture(stored), true);
+  bitmaps_[name.toUpper()] = stored;
+}
+
 void RgfBuilder::AddBitmapAlias(const QString& name, const QString& existing) {
   const auto it = entries_.find(existing.toUpper());
   if (it == entries_.end()) {
     std::fprintf(stderr, "rgf: alias %s of missing %s\n", qPrintable(name), qPrintable(existing));
     std::abort();
   }
-  Add("BITMAP", name, it->second.file, {});
+  Add("BITMAP", name, it->second.file, {}, it->second.packed);
   bitmaps_[name.toUpper()] = bitmaps_[existing.toUpper()];
 }
 
@@ -93,8 +101,11 @@ bool RgfBuilder::Write(const QString& folder, const QString& qrcPath) const {
         }
       }
     }
-    out << "  <file alias=\"" << entry.type << '/' << spelling_.at(key) << "\">" << relativeRoot << '/'
-        << entry.file << "</file>\n";
+    // Pixel pictures are packed with zstd; PNGs, cursors and sounds are
+    // stored as they are (a threshold of 100 per cent never compresses).
+    const char* packing = entry.packed ? " compress-algo=\"zstd\" compress=\"9\" threshold=\"0\"" : " threshold=\"100\"";
+    out << "  <file alias=\"" << entry.type << '/' << spelling_.at(key) << "\"" << packing << ">" << relativeRoot
+        << '/' << entry.file << "</file>\n";
   }
   out << "</qresource>\n</RCC>\n";
   return true;

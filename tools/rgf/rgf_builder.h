@@ -12,6 +12,9 @@
 class RgfBuilder {
  public:
   void AddBitmap(const QString& name, const QImage& image);
+  // A picture read at every start (card faces, table pieces): stored as its
+  // pixels and packed with zstd, so that loading it costs a copy, not a decode.
+  void AddPixelBitmap(const QString& name, const QImage& image);
   // Another name for a picture already added (the file is stored once).
   void AddBitmapAlias(const QString& name, const QString& existing);
   // The hot spot travels in the picture's own text fields.
@@ -30,8 +33,9 @@ class RgfBuilder {
     QString type;     // "BITMAP", "CURSOR" or "WAVE"
     QString file;     // path below the output folder
     QByteArray data;  // empty for an alias
+    bool packed = false;  // compressed by rcc (pixel pictures); the rest is stored as it is
   };
-  void Add(const QString& type, const QString& name, const QString& file, QByteArray data);
+  void Add(const QString& type, const QString& name, const QString& file, QByteArray data, bool packed = false);
 
   std::map<QString, Entry> entries_;  // by upper-case name: names are unique whatever their case
   std::map<QString, QString> spelling_;

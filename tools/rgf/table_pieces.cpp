@@ -212,7 +212,7 @@ void AddTablePieces(RgfBuilder& rgf) {
   static const char* const kRanks[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
   for (const CardSize& size : CardSizes()) {
     const QString w = "W" + size.letter;
-    auto add = [&](const char* suffix, const Symbol& symbol) { rgf.AddBitmap(w + suffix, Marker(size, symbol)); };
+    auto add = [&](const char* suffix, const Symbol& symbol) { rgf.AddPixelBitmap(w + suffix, Marker(size, symbol)); };
     add(rn::kRedealMarker, Redeal());
     add(rn::kNoRedealMarker, NoRedeal());
     add(rn::kSecondWasteMarker, Waste());
@@ -223,9 +223,9 @@ void AddTablePieces(RgfBuilder& rgf) {
     add(rn::kReserveKingMarker, CrownK());
     add(rn::kSpecialStockMarker, DealPlus());
     for (int rank = 1; rank <= 13; ++rank) add(rn::BaseRankMarker(rank).c_str(), Letter(kRanks[rank]));
-    rgf.AddBitmap("SHADOW_" + size.letter + "1", ShadowStrip(size.shadow, size.height));
-    rgf.AddBitmap("SHADOW_" + size.letter + "2", ShadowStrip(size.width, size.shadow));
-    rgf.AddBitmap("3D_BORDER_" + size.letter + "1", EdgePiece(size, true));
-    rgf.AddBitmap("3D_BORDER_" + size.letter + "2", EdgePiece(size, false));
+    rgf.AddPixelBitmap("SHADOW_" + size.letter + "1", ShadowStrip(size.shadow, size.height));
+    rgf.AddPixelBitmap("SHADOW_" + size.letter + "2", ShadowStrip(size.width, size.shadow));
+    rgf.AddPixelBitmap("3D_BORDER_" + size.letter + "1", EdgePiece(size, true));
+    rgf.AddPixelBitmap("3D_BORDER_" + size.letter + "2", EdgePiece(size, false));
   }
 }

@@ -1,0 +1,47 @@
+#include "catalogue/game_deletion.h"
+
+#include <algorithm>
+
+#include "catalogue/custom_games_file_edits.h"
+#include "catalogue/favorites_file.h"
+#include "catalogue/recent_lists.h"
+#include "foundation/cfg_record.h"
+#include "foundation/text_utils.h"
+#include "platform/ini_file.h"
+#include "records/clear_records.h"
+
+namespace {
+
+constexpr const char* kCfgPath = "DATA\\Cfg.dat";
+constexpr const char* kAutoplaySection = "Autoplay";
+
+std::string AutoplayKey(int game) { return "Cust_" + IntToStrZero(game, 4); }
+
+}  // namespace
+
+bool RemoveFavoritesOfGame(int game) {
+  std::vector<FavoriteEntry> entries = ReadFavoriteEntries();
+  const auto removed = std::remove_if(entries.begin(), entries.end(),
+                                      [game](const FavoriteEntry& entry) { return entry.code == game; });
+  if (removed == entries.end()) return true;
+  entries.erase(removed, entries.end());
+  return WriteFavoriteEntries(entries);
+}
+
+bool RemoveAutoplaySetting(int game) {
+  platform::IniFile cfg(kCfgPath);
+  if (!cfg.ValueExists(kAutoplaySection, AutoplayKey(game))) return true;
+  return cfg.DeleteKey(kAutoplaySection, AutoplayKey(game));
+}
+
+GameTraceRemoval RemoveCustomGameTraces(int game) {
+  GameTraceRemoval result;
+  result.gameRemoved = RemoveCustomGameRecord(game, &result.error);
+  if (!result.gameRemoved) return result;
+  if (!RemoveFavoritesOfGame(game)) result.uncleaned.push_back("the favorite games");
+  if (!RemoveAutoplaySetting(game)) result.uncleaned.push_back("the autoplay setting");
+  if (!ForgetGameRecords(game)) result.uncleaned.push_back("the statistics, hi-scores and log");
+  RemoveLastPlayedGame(game);
+  ResetCfgCounters();
+  return result;
+}

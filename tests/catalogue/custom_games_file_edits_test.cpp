@@ -1,0 +1,106 @@
+// Taking a customised game's record out of "DATA\GAM_CUST.DAT", and the
+// number the next new customised game takes.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "catalogue/custom_games_file_edits.h"
+#include "engine/custom_games.h"
+#include "tests/engine/engine_test_support.h"
+
+namespace {
+
+using qbtest::CustomGameEntry;
+using qbtest::CustomGamesFile;
+using qbtest::EngineTable;
+
+std::vector<CustomGameEntry> Games(std::initializer_list<int> numbers) {
+  std::vector<CustomGameEntry> games;
+  for (int number : numbers) games.push_back({number, "Custom " + std::to_string(number), 3, "      1"});
+  return games;
+}
+
+std::string StoredFile(const EngineTable& table) {
+  return qbtest::ReadAll(table.data.Path() + "/GAM_CUST.DAT");
+}
+
+TEST(NextFreeCustomGameNumber, LowestNumberNoRecordUses) {
+  struct Case {
+    const char* what;
+    std::vector<int> numbers;
+    int expected;
+  };
+  const Case cases[] = {
+      {"no record", {}, 8000},
+      {"8000 to 8004 taken", {8000, 8001, 8002, 8003, 8004}, 8005},
+      {"a gap is used again", {8000, 8002, 8003}, 8001},
+      {"out of order", {8003, 8001, 8000}, 8002},
+      {"only higher numbers", {8100, 9999}, 8000},
+  };
+  for (const Case& c : cases) {
+    EngineTable table;
+    std::vector<CustomGameEntry> games;
+    for (int number : c.numbers) games.push_back({number, "Game " + std::to_string(number), 0, ""});
+    table.data.Write("GAM_CUST.DAT", CustomGamesFile(games));
+    EXPECT_EQ(NextFreeCustomGameNumber(), std::optional<int>(c.expected)) << c.what;
+  }
+}
+
+TEST(NextFreeCustomGameNumber, MissingFileGives8000AndAFullFileNone) {
+  EngineTable table;
+  EXPECT_EQ(NextFreeCustomGameNumber(), std::optional<int>(8000));
+
+  std::vector<CustomGameEntry> all;
+  for (int number = 8000; number <= 9999; ++number) all.push_back({number, "G", 0, ""});
+  table.data.Write("GAM_CUST.DAT", CustomGamesFile(all));
+  EXPECT_EQ(NextFreeCustomGameNumber(), std::nullopt);
+  // A record line that is no number blocks no number.
+  all.back().number = 0;
+  table.data.Write("GAM_CUST.DAT", CustomGamesFile(all) );
+  std::string bytes = StoredFile(table);
+  table.data.Write("GAM_CUST.DAT", bytes.replace(bytes.rfind("0000G"), 4, "ab c"));
+  EXPECT_EQ(NextFreeCustomGameNumber(), std::optional<int>(9999));
+}
+
+TEST(RemoveCustomGameRecord, DeletedNumberIsFreeAgainAndTheOthersStayAsTheyWere) {
+  EngineTable table;
+  table.data.Write("GAM_CUST.DAT", CustomGamesFile(Games({8000, 8001, 8002})));
+  std::string error;
+  ASSERT_TRUE(RemoveCustomGameRecord(8001, &error)) << error;
+  EXPECT_EQ(StoredFile(table), CustomGamesFile(Games({8000, 8002})));
+  EXPECT_EQ(GetCustomGameName(8001), "");
+  EXPECT_EQ(GetCustomGameName(8002), "Custom 8002");
+  EXPECT_EQ(NextFreeCustomGameNumber(), std::optional<int>(8001));
+}
+
+TEST(RemoveCustomGameRecord, EveryCopyOfTheNumberGoesAndAnUnknownNumberChangesNothing) {
+  EngineTable table;
+  // A damaged file: 8001 twice, the second copy cut short at the end.
+  std::string twice = CustomGamesFile(Games({8001, 8000, 8001}));
+  twice.resize(twice.size() - 10 * 2);  // ten empty lines of the last record gone
+  table.data.Write("GAM_CUST.DAT", twice);
+  ASSERT_TRUE(RemoveCustomGameRecord(8001));
+  EXPECT_EQ(StoredFile(table), CustomGamesFile(Games({8000})));
+
+  const QString path = table.data.Path() + "/GAM_CUST.DAT";
+  const QDateTime before = QFileInfo(path).lastModified();
+  ASSERT_TRUE(RemoveCustomGameRecord(8005));
+  EXPECT_EQ(StoredFile(table), CustomGamesFile(Games({8000})));
+  EXPECT_EQ(QFileInfo(path).lastModified(), before);
+}
+
+TEST(RemoveCustomGameRecord, MissingFileIsNoErrorAndAnUnreadableOneIsReported) {
+  EngineTable table;
+  EXPECT_TRUE(RemoveCustomGameRecord(8000));
+  EXPECT_FALSE(QFileInfo::exists(table.data.Path() + "/GAM_CUST.DAT"));
+
+  // A folder where the file should be cannot be read.
+  ASSERT_TRUE(QDir(table.data.Path()).mkdir("GAM_CUST.DAT"));
+  std::string error;
+  EXPECT_FALSE(RemoveCustomGameRecord(8000, &error));
+  EXPECT_NE(error.find("GAM_CUST.DAT"), std::string::npos) << error;
+  EXPECT_EQ(NextFreeCustomGameNumber(), std::nullopt);
+}
+
+}  // namespace
