@@ -14,6 +14,7 @@
 #include "catalogue/widgets/customize_rules_form.h"
 #include "catalogue/widgets/customize_rules_name_form.h"
 #include "engine/card_model.h"
+#include "engine/custom_games.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "foundation/widgets/help_window.h"
@@ -148,6 +149,37 @@ TEST_F(CustomizeRulesCommandTest, KeepingTheRunningGameLeavesItOnTheTable) {
   EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), deal);
   EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_EQ(MainGame().GetGameNameByNumber(8000), "Klondike Three");
+}
+
+TEST_F(CustomizeRulesCommandTest, DeleteButtonDeletesTheCustomisedGameOnTheTableAndOpensTheChooser) {
+  WhenModalShows<TfrmCustomizeRules>([](TfrmCustomizeRules& rules) {
+    EXPECT_FALSE(rules.btnDelete->isEnabled());  // Klondike is no customised game
+    rules.rbNone->click();
+    WhenModalShows<TfrmCustomizeRules2>([](TfrmCustomizeRules2& prompt) {
+      prompt.edtName->setText(QStringLiteral("Closed Klondike"));
+      prompt.btnOK->click();
+    });
+    rules.btnOK->click();
+  });
+  messages_.Answer(platform::kResultYes);
+  form_->mnuCustomizeRules->trigger();
+  ASSERT_EQ(GetCfgField(cfg_field::kGameNumber), "8000");
+
+  bool chooserShown = false;
+  WhenModalShows<TfrmCustomizeRules>([&chooserShown](TfrmCustomizeRules& rules) {
+    EXPECT_TRUE(rules.btnDelete->isEnabled());
+    WhenChooserShows([&chooserShown](TfrmOpenGame& chooser) {
+      chooserShown = true;
+      chooser.reject();
+    });
+    rules.btnDelete->click();
+  });
+  messages_.Answer(platform::kResultYes);  // delete it
+  form_->mnuCustomizeRules->trigger();
+  EXPECT_NE(messages_.Requests().back().text.find("Closed Klondike"), std::string::npos);
+  EXPECT_EQ(GetCustomGameName(8000), "");
+  EXPECT_TRUE(chooserShown);
+  EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
 }
 
 }  // namespace
