@@ -30,6 +30,10 @@ std::string ProgramString(int number) {
     case 1906: return "Lost";
     case 1907: return "Total";
     case 1908: return "Percentage";
+    case 1909: return "Current";
+    case 1915: case 1917: return "won";
+    case 1916: case 1918: return "lost";
+    case 1919: return "Game";
     default: return {};
   }
 }

@@ -22,8 +22,9 @@ GameWonTotals ComputeGameWonTotals(long long won, long long lost);
 // a record.
 GameWonTotals ReadGameWonTotals(int game, const std::string& player);
 
-// The caption words of the totals: entries 1905 "Won", 1906 "Lost", 1907
-// "Total", 1908 "Percentage" of the program's string table.
+// The caption words of the statistics windows: entries 1905 "Won", 1906
+// "Lost", 1907 "Total", 1908 "Percentage", 1909 "Current", 1915 and 1917
+// "won", 1916 and 1918 "lost", 1919 "Game" of the program's string table.
 std::string ProgramString(int number);
 
 // The pie picture of a percentage (0-100, -1 no values): its step in tenths

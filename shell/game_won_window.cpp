@@ -13,6 +13,7 @@
 #include "records/widgets/game_won_form.h"
 #include "shell/game_flow.h"
 #include "shell/main_form.h"
+#include "shell/statistics_commands.h"
 #include "view/back_buffer.h"
 #include "view/table_background.h"
 
@@ -51,7 +52,9 @@ GameWonActions MainWindowActions() {
   actions.openGame = ActionRunner("mnuOpen");
   actions.selectGame = ActionRunner("mnuSelect");
   actions.randomGame = ActionRunner(RandomGameCommand());
-  actions.showStatistics = ActionRunner("mnuGameStatistics");
+  actions.showStatistics = [] {
+    if (!MainWindowClosing()) ShowGameStatistics(frmGameWon());
+  };
   actions.showHelp = [](int context) { OpenHelp("", context); };
   actions.gameInProgress = [] { return GetGameFlag(game_flag::kGameInProgress) != 0; };
   actions.clearTable = [] {
@@ -69,7 +72,6 @@ void ExplainDisabledButtons(TfrmGameWon& dialog) {
       {dialog.btnApriPartita, "mnuOpen"},
       {dialog.btnSelPartita, "mnuSelect"},
       {dialog.btnRandom, RandomGameCommand()},
-      {dialog.btnStatistiche, "mnuGameStatistics"},
   };
   for (const auto& [button, command] : buttons)
     button->setToolTip(button->isEnabled() ? QString() : TfrmMain::NotAvailableReason(MainAction(command)));

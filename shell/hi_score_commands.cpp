@@ -10,16 +10,16 @@ namespace {
 
 constexpr int kCurrentGame = -1;
 
-void ShowHiScoresOfCurrentGame(TfrmMain& form) {
+}  // namespace
+
+void ShowHiScoresOf(int game, QWidget* owner) {
   HiScoreFormActions actions;
   actions.gameNames = GameNamesWithNumbers;
   actions.showHelp = [](int context) { OpenHelp("refer", context); };
   actions.repaintMainWindows = [] { RepaintMainWindows(); };
-  ShowHiScoreDialog(std::move(actions), kCurrentGame, &form);
+  ShowHiScoreDialog(std::move(actions), game, owner);
 }
 
-}  // namespace
-
 void WireHiScoreCommands(TfrmMain& form) {
-  QObject::connect(form.mnuHiScores, &QAction::triggered, &form, [&form] { ShowHiScoresOfCurrentGame(form); });
+  QObject::connect(form.mnuHiScores, &QAction::triggered, &form, [&form] { ShowHiScoresOf(kCurrentGame, &form); });
 }

@@ -1,5 +1,8 @@
 #pragma once
 // The "Hi-Scores..." command: the hi-score dialog on the current game.
+class QWidget;
 class TfrmMain;
 
 void WireHiScoreCommands(TfrmMain& form);
+// The hi-score dialog on a game (-1: the current game).
+void ShowHiScoresOf(int game, QWidget* owner);

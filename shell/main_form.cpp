@@ -38,6 +38,7 @@
 #include "shell/main_startup.h"
 #include "shell/memory_end.h"
 #include "shell/shell_hosts.h"
+#include "shell/statistics_commands.h"
 #include "shell/tutor.h"
 #include "view/back_buffer.h"
 #include "view/board_scroll_bar.h"
@@ -84,6 +85,7 @@ OpenGameHooks ChooserHooks() {
   if (GameFileCommandAvailable(GameFileCommand::OpenSavedGame))
     hooks.openSavedGame = [] { RunGameFileCommand(GameFileCommand::OpenSavedGame); };
   AddCatalogueChooserHooks(hooks);
+  AddStatisticsChooserHooks(hooks);
   AddDeleteGameChooserHook(hooks);
   return hooks;
 }

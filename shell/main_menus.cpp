@@ -21,6 +21,7 @@
 #include "shell/game_file_commands.h"
 #include "shell/game_information_window.h"
 #include "shell/hi_score_commands.h"
+#include "shell/statistics_commands.h"
 #include "shell/main_form.h"
 #include "shell/records_commands.h"
 #include "shell/select_number_command.h"
@@ -204,8 +205,7 @@ void TfrmMain::BuildMenus() {
   // The windows of these commands are not part of this build.
   for (QAction* a :
        {mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
-        mnuSeriesStatistics, mnuSeriesEnd, mnuGameStatistics, mnuPlayersStatistics,
-        mnuAllGamesStatistics, mnuLogStatistics, mnuOverallScore, mnuPublishOvrScore})
+        mnuSeriesStatistics, mnuSeriesEnd, mnuLogStatistics, mnuOverallScore, mnuPublishOvrScore})
     MarkNotAvailable(a);
   const std::pair<QAction*, GameFileCommand> fileCommands[] = {
       {mnuSave, GameFileCommand::Save},
@@ -277,6 +277,7 @@ void TfrmMain::WireCommands() {
   connect(mnuHideScore, &QAction::triggered, this, [this] { ApplyShowScore(false, true); });
   WireRecordsCommands(*this);
   WireHiScoreCommands(*this);
+  WireStatisticsCommands(*this);
   WireCustomizeCommands(*this);
   WireCustomizeRulesCommand(*this);
   WireCompanionCommands(*this);

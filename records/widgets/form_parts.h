@@ -2,8 +2,13 @@
 // Small pieces the records' forms share: named controls and the hourglass
 // shown while records are rewritten.
 #include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <initializer_list>
 
 namespace records_forms {
 
@@ -18,6 +23,23 @@ inline QLabel* NamedLabel(QWidget* parent, const char* name, const char* text) {
   auto* label = new QLabel(QString::fromLatin1(text), parent);
   label->setObjectName(QString::fromLatin1(name));
   return label;
+}
+
+// A radio group: a titled box of choices numbered from 0, the first checked.
+inline QGroupBox* RadioGroup(QWidget* parent, const char* name, const char* title,
+                             std::initializer_list<const char*> items, QButtonGroup*& buttons) {
+  auto* box = new QGroupBox(QString::fromLatin1(title), parent);
+  box->setObjectName(QString::fromLatin1(name));
+  buttons = new QButtonGroup(box);
+  auto* layout = new QVBoxLayout(box);
+  int id = 0;
+  for (const char* item : items) {
+    auto* radio = new QRadioButton(QString::fromLatin1(item), box);
+    buttons->addButton(radio, id++);
+    layout->addWidget(radio);
+  }
+  buttons->button(0)->setChecked(true);
+  return box;
 }
 
 // The hourglass for the object's life; nothing without a window system.

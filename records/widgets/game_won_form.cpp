@@ -42,11 +42,9 @@ QPushButton* NamedButton(QWidget* parent, const char* name, const char* caption)
 
 }  // namespace
 
-int ShowGameWonTotals(const std::string& gameName, const std::string& player, QLabel* image, QLabel* wonCaption,
-                      QLabel* lostCaption, QLabel* totalCaption, QLabel* percentCaption, QLabel* wonPercent,
-                      QLabel* lostPercent, QLabel* wonValue, QLabel* lostValue, QLabel* totalValue,
-                      int* graphPercent) {
-  const GameWonTotals t = ReadGameWonTotals(MainGame().GetGameNumberByName(TrimRightBlanks(gameName)), player);
+void ShowTotals(const GameWonTotals& t, QLabel* image, QLabel* wonCaption, QLabel* lostCaption, QLabel* totalCaption,
+                QLabel* percentCaption, QLabel* wonPercent, QLabel* lostPercent, QLabel* wonValue, QLabel* lostValue,
+                QLabel* totalValue) {
   wonCaption->setText(Q(ProgramString(1905) + ":"));
   lostCaption->setText(Q(ProgramString(1906) + ":"));
   totalCaption->setText(Q(ProgramString(1907) + ": "));
@@ -57,6 +55,15 @@ int ShowGameWonTotals(const std::string& gameName, const std::string& player, QL
   wonPercent->setText(Q(t.wonPercentText));
   lostPercent->setText(Q(t.lostPercentText));
   DrawPercentGraph(t.graphPercent, image);
+}
+
+int ShowGameWonTotals(const std::string& gameName, const std::string& player, QLabel* image, QLabel* wonCaption,
+                      QLabel* lostCaption, QLabel* totalCaption, QLabel* percentCaption, QLabel* wonPercent,
+                      QLabel* lostPercent, QLabel* wonValue, QLabel* lostValue, QLabel* totalValue,
+                      int* graphPercent) {
+  const GameWonTotals t = ReadGameWonTotals(MainGame().GetGameNumberByName(TrimRightBlanks(gameName)), player);
+  ShowTotals(t, image, wonCaption, lostCaption, totalCaption, percentCaption, wonPercent, lostPercent, wonValue,
+             lostValue, totalValue);
   if (graphPercent) *graphPercent = t.graphPercent;
   return t.wonPercent;
 }

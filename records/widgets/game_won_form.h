@@ -82,6 +82,12 @@ int ShowGameWonTotals(const std::string& gameName, const std::string& player, QL
                       QLabel* lostPercent, QLabel* wonValue, QLabel* lostValue, QLabel* totalValue,
                       int* graphPercent = nullptr);
 
+// Fills the labels and the pie of totals already computed (the statistics
+// dialog's total and session groups).
+void ShowTotals(const GameWonTotals& totals, QLabel* image, QLabel* wonCaption, QLabel* lostCaption,
+                QLabel* totalCaption, QLabel* percentCaption, QLabel* wonPercent, QLabel* lostPercent,
+                QLabel* wonValue, QLabel* lostValue, QLabel* totalValue);
+
 // The one game-won dialog of the run, created on first use as a window of
 // `owner`, which frees it with itself.
 TfrmGameWon* GameWonDialog(QWidget* owner = nullptr);

@@ -27,6 +27,7 @@
 #include "records/hi_scores.h"
 #include "records/stat_log.h"
 #include "records/widgets/game_won_form.h"
+#include "records/widgets/statistics_form.h"
 #include "shell/game_end_hooks.h"
 #include "shell/game_flow.h"
 #include "shell/main_form.h"
@@ -192,6 +193,30 @@ TEST_F(GameEndTest, EveryGameWonButtonWorksOrSaysWhyNot) {
                                                                         : nullptr;
     if (command) EXPECT_TRUE(TfrmMain::NotAvailableReason(form_->findChild<QAction*>(command)).isEmpty());
   }
+}
+
+// The statistics open over the dialog on the game just won; the dialog
+// stays for the next step.
+TEST_F(GameEndTest, StatisticsFromTheDialogShowTheGameJustWon) {
+  StageNearWonTable();
+  QString statisticsTitle, wonTotal;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* statistics = qobject_cast<TfrmStatistics*>(modal)) {
+      statisticsTitle = statistics->windowTitle();
+      wonTotal = statistics->lblGraphTotWon->text();
+      statistics->close();
+    } else if (auto* won = qobject_cast<TfrmGameWon*>(modal); won && !statisticsTitle.isEmpty()) {
+      won->btnAnnulla->click();
+    }
+  });
+  poll.start(10);
+  AnswerGameWon("btnStatistiche");
+  DoubleClickTheKing();
+  EXPECT_EQ(statisticsTitle, QStringLiteral("Statistics [Klondike (draw one)]"));
+  EXPECT_EQ(wonTotal, QStringLiteral("1"));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(GameEndTest, NewGameFromTheDialogDealsTheSameGameAgain) {

@@ -1,0 +1,81 @@
+#include "shell/statistics_commands.h"
+
+#include <QAction>
+#include <QApplication>
+
+#include "catalogue/widgets/help_topics.h"
+#include "catalogue/widgets/open_game_form.h"
+#include "engine/main_game.h"
+#include "engine/state_words.h"
+#include "foundation/messages_delays.h"
+#include "foundation/widgets/main_windows.h"
+#include "records/widgets/statistics_form.h"
+#include "shell/hi_score_commands.h"
+#include "shell/main_form.h"
+#include "shell/records_commands.h"
+#include "view/pile_markers.h"
+#include "view/table_window.h"
+
+namespace {
+
+// True, after saying so, while statistics are disabled.
+bool StatisticsRefused() {
+  if (MainGame().Word(state::kStatisticsDisabled) != 1) return false;
+  ShowInfo(kStatisticsDisabledMessage);
+  return true;
+}
+
+StatisticsFormActions MainWindowStatisticsActions() {
+  StatisticsFormActions actions;
+  actions.gameNames = GameNamesWithNumbers;
+  actions.showHelp = [](int context) { OpenHelp("refer", context); };
+  actions.repaintMainWindows = [] {
+    RepaintMainWindows();
+    // The picked cards of the games that select into the first foundation
+    // keep their highlight under the closed dialog.
+    if (!Engine().created) return;
+    RedrawFoundationOneCards(Engine().backBuffer, false);
+    RedrawFoundationOneCards(WindowCanvas(), true);
+  };
+  actions.showHiScores = [](int game, QWidget* owner) { ShowHiScoresOf(game, owner); };
+  // The log viewer is the main window's "Log statistics..." command, when
+  // this build has it.
+  TfrmMain* form = frmMain();
+  if (form && form->mnuLogStatistics && TfrmMain::NotAvailableReason(form->mnuLogStatistics).isEmpty())
+    actions.showLog = [](TfrmStatistics&) {
+      if (TfrmMain* main = frmMain()) main->mnuLogStatistics->trigger();
+      return false;
+    };
+  return actions;
+}
+
+// The main menu's way to the all-games table and the players' chart: a
+// statistics dialog that is made for its lists and never shown.
+template <typename Click>
+void RunFromHiddenStatistics(TfrmMain& form, Click click) {
+  if (StatisticsRefused()) return;
+  TfrmStatistics dialog(MainWindowStatisticsActions(), &form);
+  (dialog.*click)();
+  RepaintMainWindows();
+}
+
+}  // namespace
+
+void ShowGameStatistics(QWidget* owner, int game, const std::string& player) {
+  if (StatisticsRefused()) return;
+  ShowStatisticsDialog(MainWindowStatisticsActions(), game, player, owner);
+}
+
+void AddStatisticsChooserHooks(OpenGameHooks& hooks) {
+  hooks.showStatistics = [](int game, const std::string& player) {
+    ShowGameStatistics(QApplication::activeModalWidget(), game, player);
+  };
+}
+
+void WireStatisticsCommands(TfrmMain& form) {
+  QObject::connect(form.mnuGameStatistics, &QAction::triggered, &form, [&form] { ShowGameStatistics(&form); });
+  QObject::connect(form.mnuAllGamesStatistics, &QAction::triggered, &form,
+                   [&form] { RunFromHiddenStatistics(form, &TfrmStatistics::btnAllGamesClick); });
+  QObject::connect(form.mnuPlayersStatistics, &QAction::triggered, &form,
+                   [&form] { RunFromHiddenStatistics(form, &TfrmStatistics::btnPlayersClick); });
+}
