@@ -11,7 +11,7 @@
 #include "bench/bench_support.h"
 #include "engine/card_model.h"
 #include "engine/deal_new_game.h"
-#include "engine/engine_ui.h"
+#include "engine/main_window_ui.h"
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 1024;
 
-class FlightScreen : public EngineUi {
+class FlightScreen : public NoMainWindow {
  public:
   int ScreenWidth() const override { return kWidth; }
   int ScreenHeight() const override { return kHeight; }
@@ -53,7 +53,7 @@ bool TableReady() {
     static ResourceModuleHandle library = LoadResourceLibrary(platform::ResolvePath("QBY.RGF"));
     if (!LoadGameList() || !library) return false;
     SetResourceModule(library);
-    SetEngineUi(&screen);
+    SetMainWindowUi(&screen);
     SetTableViewHost(&window);
     for (auto [field, value] : {std::pair{cfg_field::kCardSize, "S"},
                                 {cfg_field::kCardSet, "001"},

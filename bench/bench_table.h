@@ -4,17 +4,17 @@
 // game dealt under a fixed deal number, in progress.
 #include "engine/card_model.h"
 #include "engine/deal_new_game.h"
-#include "engine/engine_ui.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "engine/pile_access.h"
-#include "engine/play_ui.h"
+#include "engine/table_geometry.h"
 #include "engine/table_script.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "view/table_layout.h"
 #include "view/table_view_host.h"
 
-class BenchScreen : public EngineUi {
+class BenchScreen : public NoMainWindow {
  public:
   BenchScreen(int width, int height) : width_(width), height_(height) {}
   int ScreenWidth() const override { return width_; }
@@ -34,14 +34,14 @@ class BenchWindow : public TableViewHost {
 };
 
 // The screen and window must outlive the benchmark that uses the table.
-inline bool DealBenchTable(int game, BenchScreen& screen, BenchWindow& window, PlayUi& play) {
+inline bool DealBenchTable(int game, BenchScreen& screen, BenchWindow& window, TableGeometry& geometry) {
   InitEngineGlobals();
   BuildCardList(Engine().cardList);
   PreparePileLists();
   if (!LoadGameList() || MainGame().GetGameNameByNumber(game).empty()) return false;
-  SetEngineUi(&screen);
+  SetMainWindowUi(&screen);
   SetTableViewHost(&window);
-  SetPlayUi(&play);
+  SetTableGeometry(&geometry);
   SetCfgField(cfg_field::kCardSize, "B");
   SetCfgField(cfg_field::kCardSet, "001");
   SetCfgField(cfg_field::kIrregularPiles, "N");

@@ -65,9 +65,7 @@ void BM_PushSnapshot(benchmark::State& state) {
   DealNewGame();
   for (auto _ : state) {
     PushSnapshot(true, false);
-    if (Engine().undoLists[2].size() > 40000) {
-      for (StringList& list : Engine().undoLists) list.clear();
-    }
+    if (Engine().undoSteps.size() > 1000) Engine().undoSteps.clear();
   }
 }
 BENCHMARK(BM_PushSnapshot)->Unit(benchmark::kMicrosecond);

@@ -11,7 +11,7 @@
 #include "bench/bench_support.h"
 #include "engine/card_model.h"
 #include "engine/deal_new_game.h"
-#include "engine/engine_ui.h"
+#include "engine/main_window_ui.h"
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
@@ -22,6 +22,7 @@
 #include "view/card_drawing.h"
 #include "view/drawn_table_host.h"
 #include "view/table_layout.h"
+#include "view/table_pictures.h"
 #include "view/table_window.h"
 #include "view/table_background.h"
 
@@ -30,7 +31,7 @@ namespace {
 constexpr int kSpider = 2;
 constexpr int kWidth = 1280, kHeight = 1024;
 
-class Screen : public EngineUi {
+class Screen : public NoMainWindow {
  public:
   int ScreenWidth() const override { return kWidth; }
   int ScreenHeight() const override { return kHeight; }
@@ -56,7 +57,7 @@ bool DealSpider() {
   static ResourceModuleHandle library = LoadResourceLibrary(platform::ResolvePath("QBY.RGF"));
   if (!library) return false;
   SetResourceModule(library);
-  SetEngineUi(&screen);
+  SetMainWindowUi(&screen);
   SetTableViewHost(&window);
   SetCfgField(cfg_field::kCardSize, "S");
   SetCfgField(cfg_field::kCardSet, "001");
@@ -91,8 +92,8 @@ void BM_DrawTableOnly(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    DrawTable(Engine().backBuffer, false);
-    benchmark::DoNotOptimize(Engine().backBuffer.constBits());
+    DrawTable(Pictures().backBuffer, false);
+    benchmark::DoNotOptimize(Pictures().backBuffer.constBits());
   }
 }
 BENCHMARK(BM_DrawTableOnly)->Unit(benchmark::kMillisecond);
@@ -122,7 +123,7 @@ void BM_ComputeTableLayout(benchmark::State& state) {
 BENCHMARK(BM_ComputeTableLayout)->Unit(benchmark::kMicrosecond);
 void BM_DrawTableBackground(benchmark::State& state) {
   DealSpider();
-  for (auto _ : state) DrawTableBackground(Engine().backBuffer);
+  for (auto _ : state) DrawTableBackground(Pictures().backBuffer);
 }
 BENCHMARK(BM_DrawTableBackground)->Unit(benchmark::kMicrosecond);
 void BM_ShowBackBuffer(benchmark::State& state) {

@@ -10,7 +10,6 @@
 #include "engine/card_model.h"
 #include "engine/deal_new_game.h"
 #include "engine/drag_drop.h"
-#include "engine/engine_ui.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
@@ -31,9 +30,9 @@ constexpr int kFreecell = 1;
 
 BenchScreen g_screen(1024, 768);
 BenchWindow g_window(1024, 768);
-ViewPlayUi g_play;
+ViewTableGeometry g_geometry;
 
-bool DealGame(int game) { return DealBenchTable(game, g_screen, g_window, g_play); }
+bool DealGame(int game) { return DealBenchTable(game, g_screen, g_window, g_geometry); }
 
 void BM_CardAtPointFullSpiderTable(benchmark::State& state) {
   if (!DealGame(kSpider)) {

@@ -7,7 +7,7 @@
 #include "bench/bench_table.h"
 #include "engine/card_model.h"
 #include "engine/deal_new_game.h"
-#include "engine/engine_ui.h"
+#include "engine/play_watchers.h"
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
 #include "engine/table_script.h"
@@ -24,26 +24,27 @@ namespace {
 constexpr int kSpider = 2;
 constexpr int kDoubleKlondike = 404;
 
-// The play road answered by the view, the tutor's calls by the tutor.
-class TutorPlayUi : public ViewPlayUi {
+// The tutor's calls answered by the tutor.
+class BenchTutor : public NoTutor {
  public:
-  bool ShowSuggestedMove(int card, int targetKind, int targetIndex, const TableRect& target,
-                         const TableRect& source) override {
-    return ::ShowSuggestedMove(card, targetKind, targetIndex, target, source);
+  bool ShowSuggestedMove(int card, const PileRef& target, const TableRect& place, const TableRect& source) override {
+    return ::ShowSuggestedMove(card, target, place, source);
   }
   void ShowStockHint(int pile) override { ::ShowStockHint(pile); }
   void ShowTurnUpCardHint(int card, int x, int y) override { ::ShowTurnUpCardHint(card, x, y); }
-  bool IsMoveNotRepeated(int card, int targetKind, int targetIndex) override {
-    return ::IsMoveNotRepeated(card, targetKind, targetIndex);
+  bool IsMoveNotRepeated(int card, const PileRef& target) override {
+    return ::IsMoveNotRepeated(card, target);
   }
 };
 
 BenchScreen g_screen(1280, 1024);
 BenchWindow g_window(1280, 1024);
-TutorPlayUi g_play;
+ViewTableGeometry g_geometry;
+BenchTutor g_tutor;
 
 bool DealGame(int game) {
-  if (!DealBenchTable(game, g_screen, g_window, g_play)) return false;
+  if (!DealBenchTable(game, g_screen, g_window, g_geometry)) return false;
+  SetTutorNotifications(&g_tutor);
   SetCfgField(cfg_field::kCardsAnimate, "N");
   // "No other moves." is answered at once.
   platform::SetMessageHandler([](const platform::MessageRequest&) { return platform::kResultOk; });

@@ -3,18 +3,30 @@
 
 # Headers nearly every file includes, compiled once per target: on a
 # two-core machine this halves the build.
-set(QB_PCH_HEADERS <algorithm> <array> <functional> <map> <memory> <string> <string_view> <vector>
-    <QColor> <QImage> <QPainter> <QString> <QStringList>)
+set(QB_PCH_CORE_HEADERS <algorithm> <array> <functional> <map> <memory> <string> <string_view> <vector>
+    <QString> <QStringList>)
+set(QB_PCH_HEADERS ${QB_PCH_CORE_HEADERS} <QColor> <QImage> <QPainter>)
 set(QB_PCH_WIDGET_HEADERS <QWidget> <QDialog> <QLabel> <QPushButton> <QApplication>)
 set(QB_PCH_TEST_HEADERS <gtest/gtest.h>)
 
-# qb_subsystem_library(<target> DIR <folder> [WIDGETS] LINKS <libs...>)
+# qb_subsystem_library(<target> DIR <folder> [HEADLESS] [ONLY <files...>]
+#                      [EXCEPT <files...>] LINKS <libs...>)
 # Builds every .cpp directly in <folder> (not its sub-folders) into a static
-# library. A folder with no sources yet gives an interface library so that
+# library; ONLY takes just the named files, EXCEPT leaves the named ones out
+# (so that a folder's sources that need Qt GUI form a library apart).
+# HEADLESS libraries see no Qt GUI header, not even through the precompiled
+# ones. A folder with no sources yet gives an interface library so that
 # dependents can link it from the start.
 function(qb_subsystem_library target)
-  cmake_parse_arguments(ARG "" "DIR" "LINKS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "HEADLESS" "DIR" "LINKS;ONLY;EXCEPT" ${ARGN})
+  if(ARG_ONLY)
+    list(TRANSFORM ARG_ONLY PREPEND ${ARG_DIR}/ OUTPUT_VARIABLE sources)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  endif()
+  foreach(file IN LISTS ARG_EXCEPT)
+    list(REMOVE_ITEM sources ${ARG_DIR}/${file})
+  endforeach()
   file(GLOB headers CONFIGURE_DEPENDS ${ARG_DIR}/*.h)
   if(sources)
     add_library(${target} STATIC ${sources} ${headers})
@@ -22,7 +34,11 @@ function(qb_subsystem_library target)
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
     # A header added later must make moc run again in an existing build tree.
     set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${headers})
-    target_precompile_headers(${target} PRIVATE ${QB_PCH_HEADERS})
+    if(ARG_HEADLESS)
+      target_precompile_headers(${target} PRIVATE ${QB_PCH_CORE_HEADERS})
+    else()
+      target_precompile_headers(${target} PRIVATE ${QB_PCH_HEADERS})
+    endif()
     if(ARG_DIR MATCHES "/widgets$")
       target_precompile_headers(${target} PRIVATE ${QB_PCH_WIDGET_HEADERS})
     endif()
@@ -33,11 +49,12 @@ function(qb_subsystem_library target)
   endif()
 endfunction()
 
-# qb_test_suite(<target> DIR <folder> [WIDGETS] LINKS <libs...>)
+# qb_test_suite(<target> DIR <folder> [WIDGETS | HEADLESS] LINKS <libs...>)
 # One GoogleTest executable for every *_test.cpp in <folder>; each test case
-# is registered with CTest. WIDGETS runs them under a QApplication.
+# is registered with CTest. WIDGETS runs them under a QApplication, HEADLESS
+# under a QCoreApplication without Qt GUI, the others under a QGuiApplication.
 function(qb_test_suite target)
-  cmake_parse_arguments(ARG "WIDGETS" "DIR" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS;HEADLESS" "DIR" "LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*_test.cpp)
   if(NOT sources)
     return()
@@ -45,13 +62,19 @@ function(qb_test_suite target)
   add_executable(${target} ${sources})
   if(ARG_WIDGETS)
     target_link_libraries(${target} PRIVATE qb_test_main_widgets ${ARG_LINKS})
+  elseif(ARG_HEADLESS)
+    target_link_libraries(${target} PRIVATE qb_test_main_headless ${ARG_LINKS})
   else()
     target_link_libraries(${target} PRIVATE qb_test_main ${ARG_LINKS})
   endif()
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # Tests are many files over the same heavy headers; they need no deep
   # optimisation, and the build on a two-core machine must stay short.
-  target_precompile_headers(${target} PRIVATE ${QB_PCH_HEADERS} ${QB_PCH_TEST_HEADERS})
+  if(ARG_HEADLESS)
+    target_precompile_headers(${target} PRIVATE ${QB_PCH_CORE_HEADERS} ${QB_PCH_TEST_HEADERS})
+  else()
+    target_precompile_headers(${target} PRIVATE ${QB_PCH_HEADERS} ${QB_PCH_TEST_HEADERS})
+  endif()
   if(ARG_WIDGETS)
     target_precompile_headers(${target} PRIVATE ${QB_PCH_WIDGET_HEADERS})
   endif()

@@ -7,7 +7,9 @@
 #include "engine/main_game.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
-#include "engine/play_ui.h"
+#include "engine/play_settings.h"
+#include "engine/table_drawing.h"
+#include "engine/table_geometry.h"
 #include "engine/undo_redo.h"
 #include "foundation/card_codes.h"
 #include "foundation/history_strings.h"
@@ -33,9 +35,8 @@ Source StockThenWaste() { return StockPile().empty() ? kWaste : kStock; }
 bool Place(const Source& source, const std::string& target, int column) {
   const int card = TopOf(source);
   if (card < 1) return false;
-  PlayUi& ui = GetPlayUi();
-  MoveCardToPileSlot(target, column, ui.CardLeft(source.name, 0, false), ui.CardTop(source.name, 0, false), source.kind,
-                     card);
+  MoveCardToPileSlot(target, column, GetTableGeometry().CardLeft(source.name, 0, false),
+                     GetTableGeometry().CardTop(source.name, 0, false), source.kind, card);
   return true;
 }
 bool PlaceOnPile(const Source& source, int pile) { return Place(source, NumberedPile("Fila", pile), pile); }
@@ -209,14 +210,14 @@ bool FillGaps() {
 
 void MoveCardToPileSlot(std::string_view target, int column, int fromX, int fromY, int sourceKind, int card) {
   if (card < 1) return;
-  PlayUi& ui = GetPlayUi();
   const std::string name(target);
-  ui.RedrawPileWithoutCard(card, true);
+  GetTableDrawing().RedrawPileWithoutCard(card, true);
   if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
-    ui.AnimateCardMove(card, fromX, fromY, ui.CardLeft(name, 0, true), ui.CardTop(name, 0, true), true);
+    GetTableDrawing().AnimateCardMove(card, fromX, fromY, GetTableGeometry().CardLeft(name, 0, true),
+                                      GetTableGeometry().CardTop(name, 0, true), true);
   }
   ExecuteMove(card, name);
-  if (sourceKind == 0 || sourceKind == 1) ui.TableChanged();
+  if (sourceKind == 0 || sourceKind == 1) GetTableDrawing().TableChanged();
   UndoDeleteLastMoves(true, 1);
 }
 
@@ -227,7 +228,7 @@ void InsertCardIntoTableau(int pile, int slot, int card) {
   RemoveCardFromTable(card);
   target.replace(static_cast<size_t>(slot) * 3, 3, IntToStrZero(card, 3));
   SetCardFaceFlag(Engine().cardList, card, '1');
-  GetPlayUi().TableChanged();
+  GetTableDrawing().TableChanged();
 }
 
 bool AutoFillTableaus() {

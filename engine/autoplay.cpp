@@ -4,12 +4,15 @@
 
 #include "engine/card_model.h"
 #include "engine/click_to_destination.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "engine/move_executor.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
-#include "engine/play_ui.h"
+#include "engine/play_settings.h"
+#include "engine/table_geometry.h"
 #include "engine/undo_redo.h"
 #include "foundation/game_state.h"
 #include "platform/message_box.h"
@@ -31,7 +34,7 @@ bool ConfirmAutoplay() {
 // Offers a card to the foundations from where it lies; true when it moved.
 bool OfferToFoundations(int card) {
   int left = 0, top = 0, bottom = 0, right = 0;
-  GetPlayUi().FindCardPosition(card, left, top, bottom, right);
+  GetTableGeometry().FindCardPosition(card, left, top, bottom, right);
   AutoMoveOptions options;
   options.single = true;
   options.automatic = true;
@@ -71,7 +74,6 @@ bool AutoPlayVisibleStock(bool& noMove, bool& stop) {
 }
 
 bool AutoPlayTableauTops(bool& noMove, bool& stop, bool stopAfterOne) {
-  PlayUi& ui = GetPlayUi();
   const bool grid = Rule(rule::kGridRows) > 0 && Rule(rule::kGridColumns) > 0;
   bool moved = false;
   for (int i = 0; i < TableauPilesInUse() && !stop; ++i) {
@@ -79,8 +81,8 @@ bool AutoPlayTableauTops(bool& noMove, bool& stop, bool stopAfterOne) {
     if (top < 1) continue;
     if (IsCardFaceDown(top) && (TutorOn() || TurnsTopsByItself())) {
       int left = 0, y = 0, bottom = 0, right = 0;
-      ui.FindCardPosition(top, left, y, bottom, right);
-      ui.ApplyFaceUpRule(top, left, y, NumberedPile("Fila", i));
+      GetTableGeometry().FindCardPosition(top, left, y, bottom, right);
+      KindHooks().applyFaceUpRule(top, left, y, {kKindTableau, i});
       if (TutorOn()) {
         NoteMove(noMove, stop);
         return true;
@@ -88,7 +90,7 @@ bool AutoPlayTableauTops(bool& noMove, bool& stop, bool stopAfterOne) {
       // The turn joins the move that uncovered the card.
       if (!IsCardFaceDown(top)) UndoDeleteLastMoves(true, 1);
     }
-    if (grid && !ColumnBelowEmpty(NumberedPile("Fila", i))) break;
+    if (grid && !ColumnBelowEmpty({kKindTableau, i})) break;
     if (!OfferToFoundations(top)) continue;
     moved = true;
     NoteMove(noMove, stop);
@@ -98,8 +100,7 @@ bool AutoPlayTableauTops(bool& noMove, bool& stop, bool stopAfterOne) {
 }
 
 bool AutoPlayToFoundations(bool askFirst) {
-  PlayUi& ui = GetPlayUi();
-  if (!ui.IsAutoplayOn() && !TutorOn()) return false;
+  if (!GetMainWindowUi().IsAutoplayOn() && !TutorOn()) return false;
   if (!GetGameFlag(game_flag::kGameInProgress) || Engine().tableau.empty()) return false;
   if (askFirst && !ConfirmAutoplay()) return false;
   SetGameFlag(game_flag::kGameJustEnded, 0);
@@ -116,7 +117,7 @@ bool AutoPlayToFoundations(bool askFirst) {
     // A won game has nothing left to play.
     if (GetGameFlag(game_flag::kWonByLastMove)) break;
   }
-  if (GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
+  if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
   SetGameFlag(game_flag::kGameJustEnded, 0);
   return result;
 }

@@ -160,21 +160,6 @@ int GetCardLocation(int code) {
   return 0;
 }
 
-void GetCardPileKind(int code, int& kind, int& index) {
-  const int location = GetCardLocation(code);
-  kind = -1;
-  index = 0;
-  if (location >= 1) {
-    kind = kKindTableau;
-    index = location - 1;
-  } else if (location <= -21 && location >= -30) {
-    kind = kKindReserve;
-    index = -21 - location;
-  } else if (location == -98) {
-    kind = kKindSecondWaste;
-  }
-}
-
 void RemoveRunFromCard(int code) {
   EngineGlobals& engine = Engine();
   for (StringList* list : {&engine.tableau, &engine.reserves}) {

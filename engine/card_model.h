@@ -45,7 +45,6 @@ int RemoveCardFromTable(int code);
 int BlankCardOnTable(int code);
 // -99 stock, -98 waste, -1..-16 foundation, 1..40 tableau, -21..-30 reserve, 0 nowhere.
 int GetCardLocation(int code);
-void GetCardPileKind(int code, int& kind, int& index);
 // Removes the card and every card above it from its tableau pile or reserve.
 void RemoveRunFromCard(int code);
 

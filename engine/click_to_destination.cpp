@@ -7,8 +7,11 @@
 #include "engine/drag_drop.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
+#include "engine/play_settings.h"
+#include "engine/table_geometry.h"
 #include "foundation/card_codes.h"
 #include "foundation/game_state.h"
 
@@ -24,7 +27,7 @@ struct Eligibility {
 Eligibility TableauEligibility(const TableHit& hit, bool strict) {
   Eligibility e;
   if (Rule(rule::kPickUpRule) == 0) return e;
-  const int pile = TargetPileIndex(hit.pile);
+  const int pile = PileIndexInUse(hit.pile);
   if (pile < 0) return e;
   const bool isTop = PileTop(TableauPile(pile)) == hit.card;
   if (!isTop) {
@@ -40,15 +43,15 @@ Eligibility TableauEligibility(const TableHit& hit, bool strict) {
 
 Eligibility ClickEligibility(const TableHit& hit, bool strict) {
   Eligibility e;
-  if (StartsWith(hit.pile, "Dest")) {
-    const int f = TargetPileIndex(hit.pile);
+  if (hit.pile.kind == kKindFoundation) {
+    const int f = PileIndexInUse(hit.pile);
     e.eligible = f >= 0 && (Rule(rule::kFoundationPickUp) == 1 ||
                             (Rule(rule::kFoundationPickUp) == 2 && PileCardCount(FoundationPile(f)) >= 2));
-  } else if (hit.pile == "Mazzo_Vis") {
+  } else if (hit.pile.kind == kKindWaste) {
     e.eligible = true;
-  } else if (StartsWith(hit.pile, "Fila")) {
+  } else if (hit.pile.kind == kKindTableau) {
     e = TableauEligibility(hit, strict);
-  } else if (StartsWith(hit.pile, "Appogg")) {
+  } else if (hit.pile.kind == kKindReserve) {
     e.eligible = IsTopCardOfTableauOrReserve(hit.card) || Rule(rule::kReservePickUpRule) == -11;
   }
   return e;
@@ -75,8 +78,8 @@ bool RightClickToDestination(const TableHit& hit) {
 }
 
 void HandleTableDoubleClick(bool isDouble, bool strict) {
-  const TableHit hit = GetPlayUi().CardAtPoint(MainGame().Word(state::kPressX), MainGame().Word(state::kPressY));
-  if (hit.pile == "Mazzo") {
+  const TableHit hit = GetTableGeometry().CardAtPoint(MainGame().Word(state::kPressX), MainGame().Word(state::kPressY));
+  if (hit.pile.kind == kKindStock) {
     SetGameFlag(game_flag::kDoubleClickActed, 0);
     return;
   }
@@ -114,12 +117,11 @@ bool HandleClickToDestination(ClickKind click, const TableHit& hit, bool reserve
       moved = TryAutoMoveCard(hit.card, hit.left, hit.top, hit.right, hit.bottom, options);
     }
   }
-  if (GetGameFlag(game_flag::kWonByLastMove)) GetPlayUi().FinishGame();
+  if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
   return moved;
 }
 
 bool TryAutoMoveCard(int card, int left, int top, int right, int bottom, AutoMoveOptions options) {
-  PlayUi& ui = GetPlayUi();
   TMainGame& game = MainGame();
   if (IsCardFaceDown(card)) {
     game.SetWord(state::kDraggedCard, 0);
@@ -130,10 +132,10 @@ bool TryAutoMoveCard(int card, int left, int top, int right, int bottom, AutoMov
   DragCards& drag = MouseDrag();
   if (!options.single) {
     if (!IsTableauLocation(location)) return false;
-    drag.height = ui.PileBottom(DropPileName(kKindTableau, location - 1)) - top;
+    drag.height = GetTableGeometry().PileBottom(PileNameOf(PileOfLocation(location))) - top;
     drag.size = MoveSize::kWithCardsAbove;
   } else {
-    drag.height = ui.CardHeight();
+    drag.height = GetTableGeometry().CardHeight();
     drag.size = MoveSize::kOneCard;
   }
   game.SetWord(state::kDraggedCard, card);
@@ -144,32 +146,32 @@ bool TryAutoMoveCard(int card, int left, int top, int right, int bottom, AutoMov
   game.SetWord(state::kDragImageY, 0);
   const int width = right - left, height = bottom - top;
   const DropFlags flags{options.ask, options.automatic, true, true};
-  auto tryPile = [&](int kind, int index) {
-    const std::string name = DropPileName(kind, index);
-    const int x = ui.CardLeft(name, 0, false), y = ui.CardTop(name, 0, false);
-    return MoveCardToTarget(card, x, y, x + width, y + height, flags, kind, index);
+  auto tryPile = [&](const PileRef& pile) {
+    const std::string name = PileNameOf(pile);
+    const int x = GetTableGeometry().CardLeft(name, 0, false), y = GetTableGeometry().CardTop(name, 0, false);
+    return MoveCardToTarget(card, x, y, x + width, y + height, flags, pile);
   };
   bool moved = false;
   const bool skipFoundations = options.automatic && FoundationsAllAwaitStart();
   if (options.single && options.toFoundations && !skipFoundations) {
     for (int f = 0; f < FoundationsInUse() && !moved; ++f) {
-      if (IsPresentX(game.GetFoundationLeft(f))) moved = tryPile(kKindFoundation, f);
+      if (IsPresentX(game.GetFoundationLeft(f))) moved = tryPile({kKindFoundation, f});
     }
   }
   if (options.toTableaus) {
     for (int pass = 0; pass < 2 && !moved; ++pass) {
       for (int i = 0; i < TableauPilesInUse() && !moved; ++i) {
         if (TableauPile(i).empty() != (pass == 1) || !IsPresentX(GetTableauLeft(i)) || location == i + 1) continue;
-        moved = tryPile(kKindTableau, i);
+        moved = tryPile({kKindTableau, i});
       }
     }
   }
   if (options.single && options.toReserves) {
     for (int r = 0; r < ReservesInUse() && !moved; ++r) {
-      if (IsPresentX(game.GetReserveLeft(r))) moved = tryPile(kKindReserve, r);
+      if (IsPresentX(game.GetReserveLeft(r))) moved = tryPile({kKindReserve, r});
     }
   }
-  if (!moved && options.toTableaus && IsPresentX(game.GetStockPileLeft(1))) moved = tryPile(kKindWaste, 0);
+  if (!moved && options.toTableaus && IsPresentX(game.GetStockPileLeft(1))) moved = tryPile(StockGroupPile(1));
   game.SetWord(state::kDraggedCard, 0);
   game.SetWord(state::kExaminedRunTop, 0);
   return moved;

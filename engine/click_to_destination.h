@@ -5,7 +5,7 @@
 // make the move. (The foundation start tests live in foundation_start_tests.h.)
 #include <string_view>
 
-#include "engine/play_ui.h"
+#include "engine/table_geometry.h"
 
 // Right click without Ctrl: when either right-click setting is on.
 bool RightClickToDestination(const TableHit& hit);

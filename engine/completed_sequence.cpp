@@ -2,14 +2,13 @@
 
 #include "engine/card_model.h"
 #include "engine/game_rules.h"
+#include "engine/game_sounds.h"
 #include "engine/main_game.h"
 #include "engine/move_executor.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
-#include "engine/play_ui.h"
 #include "engine/undo_redo.h"
 #include "foundation/card_codes.h"
-#include "foundation/resource_module.h"
 
 namespace {
 
@@ -66,14 +65,13 @@ bool RemoveCompletedSequence(int pile) {
   const int code = FoundationWord(rule::kFoundationBase, target);
   if (!TopIsComplete(TableauPile(pile), pile, code)) return false;
   if (code != 95 && !CanFoundationTakeCompletedRun(target, PileTop(TableauPile(pile)))) return false;
-  PlayUi& ui = GetPlayUi();
-  ui.PlaySound("Redeal", cfg_field::kSoundsRedeal);
+  GetGameSounds().Play("Redeal", cfg_field::kSoundsRedeal);
   const bool offTable = MainGame().GetFoundationLeft(target) < 0;
   const std::string destination = offTable ? "Waste" : NumberedPile("Dest", target);
   for (int k = 0; k < 13; ++k) {
     ExecuteMove(PileTop(TableauPile(pile)), destination);
     UndoDeleteLastMoves(true, 1);
   }
-  StopSounds();
+  GetGameSounds().StopAll();
   return false;
 }

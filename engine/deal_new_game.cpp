@@ -3,7 +3,7 @@
 #include "engine/card_model.h"
 #include "engine/deal_generator.h"
 #include "engine/deal_primitives.h"
-#include "engine/engine_ui.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/pile_access.h"
 #include "engine/rule_words.h"
 #include "engine/table_snapshots.h"
@@ -330,7 +330,7 @@ void DealFromDeck(StringList deck) {
   if (Rule(rule::kKingsToBottom) == 1) MoveKingsToBottom();
   if (Rule(rule::kSpecialGameCode) == 22) PlaceHeartsQueenAndKing();
   ApplyDealStyle(deck);
-  GetEngineUi().CheckSpecialGameState();
+  KindHooks().checkSpecialGameState();
 }
 
 bool LoadRulesAndDeal(int game, std::string_view dealNumber) {

@@ -1,7 +1,7 @@
 #include "engine/deal_primitives.h"
 
 #include "engine/card_model.h"
-#include "engine/engine_ui.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/pile_access.h"
 #include "engine/rule_checker.h"
 #include "engine/rule_words.h"
@@ -45,7 +45,7 @@ bool PlaceOnFoundation(int card, int f) {
   if (!FoundationAccepts(card, f)) return false;
   RemoveCardFromTable(card);
   AppendCardToPile(Engine().foundations, f, card, '1');
-  GetEngineUi().AddScore(1, false);
+  KindHooks().addScore(1, false);
   return true;
 }
 

@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "engine/card_model.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
+#include "engine/game_sounds.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
-#include "engine/play_ui.h"
+#include "engine/play_settings.h"
+#include "engine/play_watchers.h"
+#include "engine/table_drawing.h"
+#include "engine/table_geometry.h"
 #include "engine/undo_redo.h"
 #include "foundation/card_codes.h"
 #include "foundation/game_state.h"
@@ -22,23 +28,22 @@ DragCards g_drag;
 // A pile is on the table unless its x holds an absent sentinel.
 bool IsPresentX(int x) { return x > -10000; }
 
-bool PilePresent(int kind, int index) {
+bool DropPilePresent(const PileRef& pile) {
   const TMainGame& game = MainGame();
-  switch (kind) {
+  switch (pile.kind) {
     case kKindWaste: return IsPresentX(game.GetStockPileLeft(1));
-    case kKindTableau: return IsPresentX(GetTableauLeft(index));
-    case kKindFoundation: return IsPresentX(game.GetFoundationLeft(index));
-    case kKindReserve: return IsPresentX(game.GetReserveLeft(index));
+    case kKindTableau: return IsPresentX(GetTableauLeft(pile.index));
+    case kKindFoundation: return IsPresentX(game.GetFoundationLeft(pile.index));
+    case kKindReserve: return IsPresentX(game.GetReserveLeft(pile.index));
     default: return false;
   }
 }
 
 // Where a card put on the pile would be shown: its top card's place.
-void TopCardPlace(int kind, int index, int& x, int& y) {
-  PlayUi& ui = GetPlayUi();
-  const std::string name = DropPileName(kind, index);
-  x = ui.CardLeft(name, 0, false);
-  y = ui.CardTop(name, 0, false);
+void TopCardPlace(const PileRef& pile, int& x, int& y) {
+  const std::string name = PileNameOf(pile);
+  x = GetTableGeometry().CardLeft(name, 0, false);
+  y = GetTableGeometry().CardTop(name, 0, false);
 }
 
 // A single card to the visible stock: same suit, one rank apart (wrapping).
@@ -49,13 +54,12 @@ bool CanDropOnVisibleStock(int card) {
 }
 
 bool GapSlotMove(int card, int left, int top, int index) {
-  PlayUi& ui = GetPlayUi();
-  const int width = ui.CardWidth(), height = ui.CardHeight();
-  const int rowTop = ui.CardTop(DropPileName(kKindTableau, index), PileCardCount(TableauPile(index)), false);
+  const int width = GetTableGeometry().CardWidth(), height = GetTableGeometry().CardHeight();
+  const int rowTop = GetTableGeometry().CardTop(PileNameOf({kKindTableau, index}), PileCardCount(TableauPile(index)), false);
   for (int slot = 0; slot < PileCardCount(TableauPile(index)) + 1; ++slot) {
-    const int x = ui.CardSlotX(slot, index);
+    const int x = GetTableGeometry().CardSlotX(slot, index);
     if (!RectsOverlap(left, top, left + width, top + height, x, rowTop, x + width, rowTop + height)) continue;
-    if (ui.MoveIntoGapSlot(card, index, slot)) return true;
+    if (KindHooks().moveIntoGapSlot(card, index, slot)) return true;
   }
   return false;
 }
@@ -69,8 +73,8 @@ bool RowSlotMatches(int card, const std::vector<DropCandidate>& candidates) {
     if (PileCardAt(row, k) == card) own = k;
   }
   for (const DropCandidate& c : candidates) {
-    const int other = PileCardAt(row, c.index);
-    if (other < 1 || own < 0 || (own - c.index != 1 && own - c.index != 2)) continue;
+    const int other = PileCardAt(row, c.pile.index);
+    if (other < 1 || own < 0 || (own - c.pile.index != 1 && own - c.pile.index != 2)) continue;
     if (CardRank(other) == CardRank(card) || CardSuit(other) == CardSuit(card)) return true;
   }
   return false;
@@ -87,18 +91,9 @@ DragCards& MouseDrag() { return g_drag; }
 void ResetMouseDrag() { g_drag = {}; }
 bool IsDragging() { return MainGame().Word(state::kDraggedCard) != 0; }
 
-std::string DropPileName(int kind, int index) {
-  switch (kind) {
-    case kKindWaste: return "Mazzo_Vis";
-    case kKindFoundation: return NumberedPile("Dest", index);
-    case kKindReserve: return NumberedPile("Appogg", index);
-    default: return NumberedPile("Fila", index);
-  }
-}
-
 void SetMouseDragRects(int left, int top, int right, int bottom) {
   g_drag.left = left, g_drag.top = top, g_drag.right = right, g_drag.bottom = bottom;
-  GetPlayUi().SetDragRects(left, top, right, bottom);
+  GetTableDrawing().SetDragRects(left, top, right, bottom);
 }
 
 bool IsTopCardOfTableauOrReserve(int card, int* index) {
@@ -118,7 +113,6 @@ bool IsTopCardOfTableauOrReserve(int card, int* index) {
 }
 
 void StartDrag(int card, int x, int y, int left, int top, int right, int bottom, bool redrawSingle, bool reserveRun) {
-  PlayUi& ui = GetPlayUi();
   if (MainGame().Word(state::kDraggedCard) == 0) {
     MainGame().SetWord(state::kDragImageX, x);
     MainGame().SetWord(state::kDragImageY, y);
@@ -127,76 +121,76 @@ void StartDrag(int card, int x, int y, int left, int top, int right, int bottom,
   g_drag.offsetX = x - left;
   g_drag.offsetY = y - top;
   SetMouseDragRects(left, top, right, bottom);
-  ui.BuildDragImage(card, g_drag.height);
-  ui.RedrawPileWithoutCard(card, redrawSingle);
+  GetTableDrawing().BuildDragImage(card, g_drag.height);
+  GetTableDrawing().RedrawPileWithoutCard(card, redrawSingle);
   if (play_setting::IsNotOff(cfg_field::kCardsShadowed)) {
     // The lifted cards rise by the shadow: the image and the grab point move.
-    const int lift = IntMax(0, ui.ShadowWidth() - 2);
-    ui.MoveDragImage(left - lift, top - lift);
+    const int lift = IntMax(0, GetTableDrawing().ShadowWidth() - 2);
+    GetTableDrawing().MoveDragImage(left - lift, top - lift);
     g_drag.offsetX += lift;
     g_drag.offsetY += lift;
-    if (MainGame().Word(state::kTutorMode) == 0) ui.PlaySound("card_up", cfg_field::kSoundsCardUp);
+    if (MainGame().Word(state::kTutorMode) == 0) GetGameSounds().Play("card_up", cfg_field::kSoundsCardUp);
   } else if (reserveRun || play_setting::IsNotOff(cfg_field::kIrregularPiles)) {
-    ui.MoveDragImage(left, top);
+    GetTableDrawing().MoveDragImage(left, top);
   }
 }
 
 void DragCardsOnMouseMove(int x, int y) {
   if (MainGame().Word(state::kTutorMode) != 0) return;
-  PlayUi& ui = GetPlayUi();
   SetSessionInt(session_int::kLastPointerMoveTick, -1);
   if (IsDragging()) {
     MainGame().SetWord(state::kMovedSincePress, 1);
-    ui.SetDragCursor(true);
-    ui.AutoScroll(x, y);
+    GetTableDrawing().SetDragCursor(true);
+    GetTableDrawing().AutoScroll(x, y);
     const int width = g_drag.right - g_drag.left, height = g_drag.bottom - g_drag.top;
     g_drag.left = x - g_drag.offsetX;
     g_drag.top = y - g_drag.offsetY;
     g_drag.right = g_drag.left + width;
     g_drag.bottom = g_drag.top + height;
-    ui.MoveDragImage(g_drag.left, g_drag.top);
+    GetTableDrawing().MoveDragImage(g_drag.left, g_drag.top);
     return;
   }
   if (MainGame().Word(state::kStockClickPending) == 1) {
     const char* pressed = Rule(rule::kStockShown) == 1 ? "Mazzo" : "Mazzo_Vis";
-    const int left = ui.CardLeft(pressed, 0, false), top = ui.CardTop(pressed, 0, false);
-    if (x < left || x > left + ui.CardWidth() || y < top || y > top + ui.CardHeight()) {
-      ui.DrawEmptyStockMarks();
+    const int left = GetTableGeometry().CardLeft(pressed, 0, false),
+              top = GetTableGeometry().CardTop(pressed, 0, false);
+    if (x < left || x > left + GetTableGeometry().CardWidth() || y < top || y > top + GetTableGeometry().CardHeight()) {
+      GetTableDrawing().DrawEmptyStockMarks();
       MainGame().SetWord(state::kStockClickPending, 0);
     }
   }
   if (GetGameFlag(game_flag::kGameInProgress)) {
     SetSessionInt(session_int::kLastPointerMoveTick, static_cast<int32_t>(platform::GetTickCount()));
-    if (!(x == MainGame().Word(state::kPointerX) && y == MainGame().Word(state::kPointerY) && ui.IsCursorOverTable()))
-      ui.HidePileCountLabel();
+    if (!(x == MainGame().Word(state::kPointerX) && y == MainGame().Word(state::kPointerY) &&
+          GetMainWindowUi().IsCursorOverTable()))
+      GetTableDrawing().HidePileCountLabel();
     MainGame().SetWord(state::kPointerX, x);
     MainGame().SetWord(state::kPointerY, y);
   }
 }
 
 void TableMouseUp() {
-  PlayUi& ui = GetPlayUi();
-  ui.SetDragCursor(false);
+  GetTableDrawing().SetDragCursor(false);
   if (MainGame().Word(state::kStockClickPending) == 1) {
-    ui.DrawEmptyStockMarks();
+    GetTableDrawing().DrawEmptyStockMarks();
     ExecuteMove(PileTop(StockPile()), "Mazzo_Vis");
     MainGame().SetWord(state::kStockClickPending, 0);
-    if (GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
+    if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
   }
   if (IsDragging()) {
     const int card = MainGame().Word(state::kDraggedCard);
     bool moved = false;
     if (MainGame().Word(state::kMovedSincePress) != 0) {
-      moved = MoveCardToTarget(card, g_drag.left, g_drag.top, g_drag.right, g_drag.bottom, DropFlags{}, -1, -1);
+      moved = MoveCardToTarget(card, g_drag.left, g_drag.top, g_drag.right, g_drag.bottom, DropFlags{});
     }
     if (moved) {
-      if (GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
+      if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
     } else {
       ReturnDraggedCards(card);
     }
     ClearDragWords();
   }
-  ui.RestoreMarkedArea();
+  GetTableDrawing().RestoreMarkedArea();
   g_drag.peekLeft = g_drag.peekTop = 0;
   // Once the game has ended nothing more may move on its table.
   if (!GetGameFlag(game_flag::kGameInProgress) || GetGameFlag(game_flag::kWonByLastMove)) return;
@@ -204,75 +198,74 @@ void TableMouseUp() {
   // now would fold into an older step (its undo could no longer give this
   // table back) and would throw the redo side away.
   if (RedoStepCount() > 0) return;
-  ui.AutoFillTableaus();
-  if (!ui.IsAutoplayOn()) return;
+  KindHooks().autoFillTableaus();
+  if (!GetMainWindowUi().IsAutoplayOn()) return;
   while (GetGameFlag(game_flag::kGameInProgress) && !GetGameFlag(game_flag::kWonByLastMove) &&
-         ui.AutoPlayToFoundations())
-    ui.AutoFillTableaus();
+         KindHooks().autoPlayToFoundations())
+    KindHooks().autoFillTableaus();
 }
 
 void CancelDrag() {
-  PlayUi& ui = GetPlayUi();
   if (IsDragging()) ReturnDraggedCards(MainGame().Word(state::kDraggedCard));
-  if (MainGame().Word(state::kStockClickPending) == 1) ui.DrawEmptyStockMarks();
+  if (MainGame().Word(state::kStockClickPending) == 1) GetTableDrawing().DrawEmptyStockMarks();
   ClearDragWords();
   MainGame().SetWord(state::kMovedSincePress, 0);
   MainGame().SetWord(state::kStockClickPending, 0);
-  ui.SetDragCursor(false);
-  ui.RestoreMarkedArea();
+  GetTableDrawing().SetDragCursor(false);
+  GetTableDrawing().RestoreMarkedArea();
   g_drag.peekLeft = g_drag.peekTop = 0;
 }
 
 std::vector<DropCandidate> FindDropCandidates(int left, int top, int right, int bottom) {
-  PlayUi& ui = GetPlayUi();
-  const int width = ui.CardWidth(), height = ui.CardHeight();
+  const int width = GetTableGeometry().CardWidth(), height = GetTableGeometry().CardHeight();
   std::vector<DropCandidate> all;
-  auto offer = [&](int kind, int index, int x, int y) {
+  auto offer = [&](const PileRef& pile, int x, int y) {
     const int area = RectOverlapArea(left, top, right, bottom, x, y, x + width, y + height);
-    if (area > 0) all.push_back({kind, index, area});
+    if (area > 0) all.push_back({pile, area});
   };
-  auto offerPile = [&](int kind, int index) {
-    if (!PilePresent(kind, index)) return;
+  auto offerPile = [&](const PileRef& pile) {
+    if (!DropPilePresent(pile)) return;
     int x = 0, y = 0;
-    TopCardPlace(kind, index, x, y);
-    offer(kind, index, x, y);
+    TopCardPlace(pile, x, y);
+    offer(pile, x, y);
   };
-  for (int i = 0; i < FoundationsInUse(); ++i) offerPile(kKindFoundation, i);
+  for (int i = 0; i < FoundationsInUse(); ++i) offerPile({kKindFoundation, i});
   for (int i = 0; i < TableauPilesInUse(); ++i) {
-    if (Rule(rule::kTableauFanMode) == 9 && PilePresent(kKindTableau, i)) {
+    const PileRef column{kKindTableau, i};
+    if (Rule(rule::kTableauFanMode) == 9 && DropPilePresent(column)) {
       // Every slot of a side-by-side row is a place of its own.
-      const int y = ui.CardTop(DropPileName(kKindTableau, i), 0, false);
-      for (int slot = 0; slot <= PileCardCount(TableauPile(i)); ++slot) offer(kKindTableau, i, ui.CardSlotX(slot, i), y);
+      const int y = GetTableGeometry().CardTop(PileNameOf(column), 0, false);
+      for (int slot = 0; slot <= PileCardCount(TableauPile(i)); ++slot) offer(column, GetTableGeometry().CardSlotX(slot, i), y);
     } else {
-      offerPile(kKindTableau, i);
+      offerPile(column);
     }
   }
-  for (int i = 0; i < ReservesInUse(); ++i) offerPile(kKindReserve, i);
-  if (Rule(rule::kVisibleStockLayout) != 4) offerPile(kKindWaste, 0);
+  for (int i = 0; i < ReservesInUse(); ++i) offerPile({kKindReserve, i});
+  if (Rule(rule::kVisibleStockLayout) != 4) offerPile(StockGroupPile(1));
   std::sort(all.begin(), all.end(), [](const DropCandidate& a, const DropCandidate& b) {
     if (a.overlap != b.overlap) return a.overlap > b.overlap;
-    if (a.kind != b.kind) return a.kind > b.kind;
-    return a.index > b.index;
+    if (a.pile.kind != b.pile.kind) return a.pile.kind > b.pile.kind;
+    return a.pile.index > b.pile.index;
   });
   if (all.size() > 4) all.resize(4);
   return all;
 }
 
-bool MoveCardToTarget(int card, int left, int top, int right, int bottom, DropFlags flags, int kind, int index) {
-  PlayUi& ui = GetPlayUi();
+bool MoveCardToTarget(int card, int left, int top, int right, int bottom, DropFlags flags, const PileRef& pile) {
   std::vector<DropCandidate> candidates;
-  if (kind >= 0) {
-    candidates.push_back({kind, index, 0});
+  if (pile) {
+    candidates.push_back({pile, 0});
   } else {
     candidates = FindDropCandidates(left, top, right, bottom);
   }
   if (candidates.empty()) return false;
-  if (Rule(rule::kOpeningMoveRule) != 0 && MainGame().Word(state::kFillCount) == 0 && !ui.RestrictBeforeFill(card, ""))
+  if (Rule(rule::kOpeningMoveRule) != 0 && MainGame().Word(state::kFillCount) == 0 &&
+      !KindHooks().restrictBeforeFill(card, ""))
     return false;
-  if (Rule(rule::kSpecialGameCode) == 19 && kind < 0 && !RowSlotMatches(card, candidates)) return false;
+  if (Rule(rule::kSpecialGameCode) == 19 && !pile && !RowSlotMatches(card, candidates)) return false;
   bool moved = false;
   for (const DropCandidate& c : candidates) {
-    if (TryMoveToPile(card, left, top, c.kind, c.index, flags)) {
+    if (TryMoveToPile(card, left, top, c.pile, flags)) {
       moved = true;
       break;
     }
@@ -283,57 +276,52 @@ bool MoveCardToTarget(int card, int left, int top, int right, int bottom, DropFl
   return moved;
 }
 
-bool TryMoveToPile(int card, int left, int top, int kind, int index, DropFlags flags) {
-  PlayUi& ui = GetPlayUi();
+bool TryMoveToPile(int card, int left, int top, const PileRef& pile, DropFlags flags) {
   const bool single = g_drag.size == MoveSize::kOneCard;
-  const int width = ui.CardWidth(), height = ui.CardHeight();
+  const int width = GetTableGeometry().CardWidth(), height = GetTableGeometry().CardHeight();
   const int dragHeight = g_drag.height > 0 ? g_drag.height : height;
-  const int count = kind == kKindFoundation ? FoundationsInUse()
-                    : kind == kKindTableau ? TableauPilesInUse()
-                    : kind == kKindReserve ? ReservesInUse()
-                                           : 1;
-  if (index < 0 || index >= count || !PilePresent(kind, index)) return false;
+  if ((!IsStockGroup(pile) && PileIndexInUse(pile) < 0) || !DropPilePresent(pile)) return false;
   int x = 0, y = 0;
-  TopCardPlace(kind, index, x, y);
+  TopCardPlace(pile, x, y);
   if (!RectsOverlap(left, top, left + width, top + dragHeight, x, y, x + width, y + height)) return false;
-  const std::string name = DropPileName(kind, index);
-  if (kind == kKindTableau && (Rule(rule::kSpecialGameCode) == 32 || Rule(rule::kSpecialGameCode) == 46))
-    return GapSlotMove(card, left, top, index);
-  const bool legal = kind == kKindWaste ? CanDropOnVisibleStock(card) : CanDropOnPile(card, name, single);
+  const std::string name = PileNameOf(pile);
+  if (pile.kind == kKindTableau && (Rule(rule::kSpecialGameCode) == 32 || Rule(rule::kSpecialGameCode) == 46))
+    return GapSlotMove(card, left, top, pile.index);
+  const bool legal = pile.kind == kKindWaste ? CanDropOnVisibleStock(card) : CanDropOnPile(card, pile, single);
   if (!legal) return false;
   const int tutor = MainGame().Word(state::kTutorMode);
   if (tutor == 1 || tutor == 3) {
     const TableRect place{x, y, x + width, y + height};
     const TableRect moving{g_drag.left, g_drag.top, g_drag.right, g_drag.bottom};
-    const bool hinted = ui.ShowSuggestedMove(card, kind, index, place, moving);
+    const bool hinted = GetTutorNotifications().ShowSuggestedMove(card, pile, place, moving);
     if (tutor == 1 || !hinted) return hinted;
   }
-  if (flags.ask && MainGame().Word(state::kHintFound) == 1 && tutor != 3 && !ui.IsMoveNotRepeated(card, kind, index))
+  if (flags.ask && MainGame().Word(state::kHintFound) == 1 && tutor != 3 &&
+      !GetTutorNotifications().IsMoveNotRepeated(card, pile))
     return false;
   if (flags.redrawSource) {
-    ui.RedrawPileWithoutCard(card, single);
-    ui.BuildDragImage(card, dragHeight);
+    GetTableDrawing().RedrawPileWithoutCard(card, single);
+    GetTableDrawing().BuildDragImage(card, dragHeight);
   }
   if (flags.animate && play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
-    ui.ShiftDragImage();
-    const bool nextPlace = kind == kKindTableau || (kind == kKindFoundation && Rule(rule::kFoundationFanMode) == 7);
-    const int toX = nextPlace ? ui.CardLeft(name, 0, true) : x;
-    const int toY = nextPlace ? ui.CardTop(name, 0, true) : y;
-    ui.AnimateCardMove(card, g_drag.left, g_drag.top, toX, toY, true);
+    GetTableDrawing().ShiftDragImage();
+    const bool nextPlace = pile.kind == kKindTableau || (pile.kind == kKindFoundation && Rule(rule::kFoundationFanMode) == 7);
+    const int toX = nextPlace ? GetTableGeometry().CardLeft(name, 0, true) : x;
+    const int toY = nextPlace ? GetTableGeometry().CardTop(name, 0, true) : y;
+    GetTableDrawing().AnimateCardMove(card, g_drag.left, g_drag.top, toX, toY, true);
   }
   std::string target = name;
-  if (kind == kKindFoundation && flags.automatic) target = "Dest_Autoplay" + name.substr(4);
-  if (kind == kKindWaste) target = "Stock02";
+  if (pile.kind == kKindFoundation && flags.automatic) target = "Dest_Autoplay" + name.substr(4);
+  if (pile.kind == kKindWaste) target = "Stock02";
   ExecuteMove(card, target, g_drag.size);
   if (Rule(rule::kSpecialGameCode) == 23) {
-    if (kind == kKindTableau) ReplaceLastUndoEntry(1);
-    ui.TableChanged();
+    if (pile.kind == kKindTableau) ReplaceLastUndoEntry(1);
+    GetTableDrawing().TableChanged();
   }
   return true;
 }
 
 void ReturnDraggedCards(int card) {
-  PlayUi& ui = GetPlayUi();
-  ui.ShowReturnedCards(card);
-  ui.TableChanged();
+  GetTableDrawing().ShowReturnedCards(card);
+  GetTableDrawing().TableChanged();
 }

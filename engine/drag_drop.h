@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/move_executor.h"
+#include "engine/pile_ref.h"
 
 // The engine's side of a drag (state::kDraggedCard holds the card).
 struct DragCards {
@@ -20,10 +21,11 @@ DragCards& MouseDrag();
 void ResetMouseDrag();
 bool IsDragging();
 
-// A drop candidate: pile kind (2 visible stock, 4 tableau, 5 foundation,
-// 6 reserve) and 0-based index, with its overlap.
+// A drop candidate: a pile (the visible stock, a tableau pile, a foundation
+// or a reserve) with its overlap.
 struct DropCandidate {
-  int kind = 0, index = 0, overlap = 0;
+  PileRef pile;
+  int overlap = 0;
   bool operator==(const DropCandidate&) const = default;
 };
 
@@ -48,13 +50,10 @@ std::vector<DropCandidate> FindDropCandidates(int left, int top, int right, int 
 struct DropFlags {
   bool ask = false, automatic = false, animate = true, redrawSource = false;
 };
-// kind < 0: the candidates under the rectangle; else that one pile.
-bool MoveCardToTarget(int card, int left, int top, int right, int bottom, DropFlags flags, int kind, int index);
-bool TryMoveToPile(int card, int left, int top, int kind, int index, DropFlags flags);
+// No pile: the candidates under the rectangle; else that one pile.
+bool MoveCardToTarget(int card, int left, int top, int right, int bottom, DropFlags flags, const PileRef& pile = {});
+bool TryMoveToPile(int card, int left, int top, const PileRef& pile, DropFlags flags);
 void ReturnDraggedCards(int card);
 
 // The card is the top card of a tableau pile or reserve in use (index out).
 bool IsTopCardOfTableauOrReserve(int card, int* index = nullptr);
-// The name of a drop pile: "Dest", "Fila", "Appogg" and the 2-digit number,
-// or "Mazzo_Vis" for kind 2.
-std::string DropPileName(int kind, int index);

@@ -4,10 +4,8 @@
 #include <vector>
 
 #include "engine/custom_games.h"
-#include "engine/engine_ui.h"
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
-#include "engine/rule_features.h"
 #include "foundation/cfg_record.h"
 #include "platform/message_box.h"
 
@@ -18,11 +16,6 @@ constexpr int kNotRead = -99;
 int CurrentGameNumber() { return StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1); }
 
 void TellUser(const std::string& text) { platform::ShowErrorBox(text); }
-
-// A zero-padded override field as a number; false when it is not one.
-bool OverrideField(std::string_view text, int pos, int len, int& value) {
-  return gamesdat::ParseDecimal(TrimLeftBlanks(TrimRightBlanks(Copy(text, pos, len))), value);
-}
 
 void SetPileWords(int first, int count, int value) {
   for (int i = 0; i < count; ++i) GameRules().Set(first + i, value);
@@ -39,48 +32,12 @@ void ApplyDirectionAndMethod(std::string_view text, int dirPos, int methodPos, i
                              int pileCount) {
   int direction = -1;
   int method = -1;
-  if (OverrideField(text, dirPos, 2, direction)) OverrideField(text, methodPos, 3, method);
+  if (ReadOverrideField(text, dirPos, 2, direction)) ReadOverrideField(text, methodPos, 3, method);
   if (direction != -1) SetPileWords(dirWord, pileCount, OverrideDirection(direction));
   if (method != -1) SetPileWords(methodWord, pileCount, OverrideMethod(method));
 }
 
-std::string RedealText(int value) {
-  if (value == -1) return "Unlimited";
-  if (value == 0) return "0";
-  return IntToStr(value - 1);
-}
-
-std::string SpacesTextFromRule(int value) {
-  if (value == 13 || value == 91) return "King only";
-  if (value == -1) return "Any card";
-  if (value == 0) return "None";
-  return "-";
-}
-
-// A customised game that leaves the spaces as they were has its base game's.
-std::string SpacesTextFromOverride(std::string_view code, std::string unchanged) {
-  if (code == "1") return "King only";
-  if (code == "2") return "Any card";
-  if (code == "3") return "None";
-  return unchanged;
-}
-
 }  // namespace
-
-void GameRulesRecord::Set(int n, int value) {
-  if (InRange(n)) words_[static_cast<size_t>(n)] = static_cast<int16_t>(value);
-}
-
-GameRulesRecord& GameRules() {
-  static GameRulesRecord record;
-  return record;
-}
-
-void ResetGameRules() {
-  GameRules().Clear();
-  GameRules().tableauStartBackup.fill(0);
-  GameRules().foundationBaseBackup.fill(0);
-}
 
 std::vector<int> ReadGameRuleValues(int game, const std::vector<int>& rules) {
   std::vector<int> values(rules.size(), kNotRead);
@@ -160,9 +117,9 @@ bool LoadCurrentGameRules() {
 void ApplyRuleOverride(std::string_view text) {
   GameRulesRecord& rules = GameRules();
   int value = 0;
-  if (OverrideField(text, 1, 3, value)) {
+  if (ReadOverrideField(text, 1, 3, value)) {
     rules.Set(rule::kCardsPerStockClick, value);
-    if (OverrideField(text, 4, 3, value)) rules.Set(rule::kRedealLimit, value);
+    if (ReadOverrideField(text, 4, 3, value)) rules.Set(rule::kRedealLimit, value);
   }
   const int tableauCount = rules[rule::kTableauCount];
   const std::string spaces = Copy(text, 7, 1);
@@ -172,24 +129,6 @@ void ApplyRuleOverride(std::string_view text) {
   ApplyDirectionAndMethod(text, 8, 10, rule::kTableauDirection, rule::kTableauMethod, tableauCount);
   ApplyDirectionAndMethod(text, 13, 15, rule::kFoundationDirection, rule::kFoundationMethod,
                           rules[rule::kFoundationCount]);
-}
-
-void BackupRuleArrays(bool restore) {
-  GameRulesRecord& rules = GameRules();
-  for (int i = 0; i < rule::kTableauSlots; ++i) {
-    int16_t& saved = rules.tableauStartBackup[static_cast<size_t>(i)];
-    if (restore)
-      rules.Set(rule::kTableauEmptyFiller + i, saved);
-    else
-      saved = rules[rule::kTableauEmptyFiller + i];
-  }
-  for (int i = 0; i < rule::kFoundationSlots; ++i) {
-    int16_t& saved = rules.foundationBaseBackup[static_cast<size_t>(i)];
-    if (restore)
-      rules.Set(rule::kFoundationBase + i, saved);
-    else
-      saved = rules[rule::kFoundationBase + i];
-  }
 }
 
 void ReadGameRules(int game, const int (&rules)[9], int (&outputs)[9]) {
@@ -214,41 +153,6 @@ void ReadRulePairForAllGames(int ruleA, int ruleB, StringList& list) {
   for (int g = 0; g < games; ++g) list.push_back(IntToStrZero(cell(ruleA, g), 10) + IntToStrZero(cell(ruleB, g), 10));
 }
 
-void ShowRulesDescription(int game, std::string name) {
-  if (game < 0) game = CurrentGameNumber();
-  if (game < gamesdat::kLowestCustomGame) {
-    GetEngineUi().ShowHelpContext(GetCfgField(cfg_field::kProgramFolder) + "quillbay.hlp", "rules", game + 3000);
-    return;
-  }
-  if (name.empty()) name = TrimRightBlanks(GetCfgField(cfg_field::kGameName));
-  int base = -1;
-  std::string overrideText;
-  GetCustomGameBase(game, base, overrideText);
-  const std::vector<int> baseRules =
-      ReadGameRuleValues(base, {rule::kCardsPerStockClick, rule::kRedealLimit, rule::kTableauEmptyFiller});
-  RuleFeatures features;
-  GetRuleFeatures(game, features);
-
-  CustomGameHelp help;
-  help.game = game;
-  help.baseGame = base;
-  help.caption = "Help [" + name + "]";
-  help.name = name;
-  help.baseName = MainGame().GetGameNameByNumber(base);
-  help.baseRulesTitle = help.baseName + " rules";
-  int value = 0;
-  auto both = [](std::string (&pair)[2], bool shown, std::string custom, std::string original) {
-    pair[0] = shown ? std::move(custom) : "-";
-    pair[1] = shown ? std::move(original) : "-";
-  };
-  both(help.cardsDealt, features.cardsDealt, OverrideField(overrideText, 1, 3, value) ? IntToStr(value) : "-",
-       IntToStr(baseRules[0]));
-  both(help.redeals, features.redeals, OverrideField(overrideText, 4, 3, value) ? RedealText(value) : "-",
-       RedealText(baseRules[1]));
-  both(help.tableauSpaces, features.tableauFirstCard,
-       SpacesTextFromOverride(Copy(overrideText, 7, 1), SpacesTextFromRule(baseRules[2])),
-       SpacesTextFromRule(baseRules[2]));
-  GetEngineUi().ShowCustomGameHelp(help);
+bool ReadOverrideField(std::string_view overrideText, int pos, int len, int& value) {
+  return gamesdat::ParseDecimal(TrimLeftBlanks(TrimRightBlanks(Copy(overrideText, pos, len))), value);
 }
-
-void EnableGameMenus(bool enabled) { GetEngineUi().EnableGameMenus(enabled, Rule(rule::kTutorAvailable) == 1); }

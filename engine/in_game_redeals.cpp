@@ -5,11 +5,14 @@
 
 #include "engine/card_model.h"
 #include "engine/game_rules.h"
+#include "engine/game_sounds.h"
 #include "engine/main_game.h"
 #include "engine/move_executor.h"
 #include "engine/memory_row_moves.h"
 #include "engine/pile_access.h"
-#include "engine/play_ui.h"
+#include "engine/play_watchers.h"
+#include "engine/table_drawing.h"
+#include "engine/table_geometry.h"
 #include "foundation/card_codes.h"
 #include "foundation/history_strings.h"
 #include "foundation/messages_delays.h"
@@ -31,16 +34,16 @@ std::string RedealStockName() { return RedealStockIndex() == 1 ? "Mazzo_Vis" : "
 
 void SetFace(int card, char face) { SetCardFaceFlag(Engine().cardList, card, face); }
 
-void PlayShuffle() { GetPlayUi().PlaySound("Shuffle", cfg_field::kSoundsShuffle); }
+void PlayShuffle() { GetGameSounds().Play("Shuffle", cfg_field::kSoundsShuffle); }
 
 // The top card of a pile flies to the redeal stock (kind 4 tableau, 6 reserve).
 int TakeTopToStock(std::string& pile, int kind) {
-  PlayUi& ui = GetPlayUi();
   const int card = PileTop(pile);
   pile.resize(pile.size() - 3);
   const std::string stock = RedealStockName();
-  ui.AnimateCardMove(card, 0, 0, ui.CardLeft(stock, 0, false), ui.CardTop(stock, 0, false), !IsCardFaceDown(card));
-  if (ui.IsCardCounterVisible()) ui.UpdateCardCounter(card, kind, false, 2);
+  GetTableDrawing().AnimateCardMove(card, 0, 0, GetTableGeometry().CardLeft(stock, 0, false),
+                                    GetTableGeometry().CardTop(stock, 0, false), !IsCardFaceDown(card));
+  if (GetCardCounterNotifications().IsVisible()) GetCardCounterNotifications().UpdateCard(card, kind, false, 2);
   PlayShuffle();
   return card;
 }
@@ -57,13 +60,13 @@ void GatherEveryTableauPile(std::vector<int>& gathered) {
 
 // The card goes onto a pile from the redeal stock.
 void DealCard(int card, std::string& pile, char face, const std::string& pileName) {
-  PlayUi& ui = GetPlayUi();
   pile += IntToStrZero(card, 3);
   SetFace(card, face);
   const std::string stock = RedealStockName();
-  ui.AnimateCardMove(card, ui.CardLeft(stock, 0, false), ui.CardTop(stock, 0, false), ui.CardLeft(pileName, 0, true),
-                     ui.CardTop(pileName, 0, true), face == '1');
-  if (ui.IsCardCounterVisible()) ui.UpdateCardCounter(card, kKindTableau, true, 1);
+  GetTableDrawing().AnimateCardMove(
+      card, GetTableGeometry().CardLeft(stock, 0, false), GetTableGeometry().CardTop(stock, 0, false),
+      GetTableGeometry().CardLeft(pileName, 0, true), GetTableGeometry().CardTop(pileName, 0, true), face == '1');
+  if (GetCardCounterNotifications().IsVisible()) GetCardCounterNotifications().UpdateCard(card, kKindTableau, true, 1);
   PlayShuffle();
 }
 
@@ -138,7 +141,6 @@ void AcesToFoundations(std::vector<int>& redeal) {
   }
   aces.insert(aces.end(), rest.begin(), rest.end());
   redeal = aces;
-  PlayUi& ui = GetPlayUi();
   while (!redeal.empty() && CardRank(redeal.front()) == 1) {
     int target = -1;
     for (int f = 0; f < FoundationsInUse() && target < 0; ++f) {
@@ -148,9 +150,10 @@ void AcesToFoundations(std::vector<int>& redeal) {
     const int ace = redeal.front();
     redeal.erase(redeal.begin());
     AppendCardToPile(Engine().foundations, target, ace, '1');
-    ui.AnimateCardMove(ace, 0, 0, ui.CardLeft(NumberedPile("Dest", target), 0, true),
-                       ui.CardTop(NumberedPile("Dest", target), 0, true), true);
-    if (ui.IsCardCounterVisible()) ui.UpdateCardCounter(ace, kKindFoundation, true, 1);
+    GetTableDrawing().AnimateCardMove(ace, 0, 0, GetTableGeometry().CardLeft(NumberedPile("Dest", target), 0, true),
+                                      GetTableGeometry().CardTop(NumberedPile("Dest", target), 0, true), true);
+    if (GetCardCounterNotifications().IsVisible())
+      GetCardCounterNotifications().UpdateCard(ace, kKindFoundation, true, 1);
   }
   // The last cards stay on the visible stock.
   while (static_cast<int>(redeal.size()) > kMostCardsDealtBack) {
@@ -297,12 +300,12 @@ void RotateTableauPiles() {
     const int bottom = PileBottom(pile);
     pile = pile.substr(3) + IntToStrZero(bottom, 3);
     SetFace(bottom, '1');
-    PlayUi& ui = GetPlayUi();
     const std::string name = "Fila" + IntToStrZero(i + 1, 2);
-    SwapCardsAnimated(bottom, i, ui.CardLeft(name, 0, false), ui.CardTop(name, 0, false));
+    SwapCardsAnimated(bottom, i, GetTableGeometry().CardLeft(name, 0, false),
+                      GetTableGeometry().CardTop(name, 0, false));
     PlayShuffle();
   }
-  GetPlayUi().TableChanged();
+  GetTableDrawing().TableChanged();
 }
 
 void SowTableauPile() {
@@ -315,7 +318,7 @@ void SowTableauPile() {
   }
   if (i >= piles) {
     game.SetWord(state::kStockPassCount, game.Word(state::kStockPassCount) + 1);
-    GetPlayUi().TableChanged();
+    GetTableDrawing().TableChanged();
     return;
   }
   std::string& pile = TableauLine(i);
@@ -328,7 +331,7 @@ void SowTableauPile() {
     DealCard(card, TableauLine(target), IsCardFaceDown(card) ? '0' : '1', NumberedPile("Fila", target));
     DelayTicks(50);
   }
-  GetPlayUi().TableChanged();
+  GetTableDrawing().TableChanged();
 }
 
 void RedealTableau() {
@@ -378,7 +381,7 @@ void RedealTableau() {
     case 15: DealClock(); break;
     default: break;
   }
-  GetPlayUi().TableChanged();
+  GetTableDrawing().TableChanged();
 }
 
 void SortFoundation(int foundation) {
@@ -389,7 +392,6 @@ void SortFoundation(int foundation) {
   std::stable_sort(cards.begin(), cards.end());
   pile.clear();
   for (int card : cards) pile += IntToStrZero(card, 3);
-  PlayUi& ui = GetPlayUi();
-  ui.TableChanged();
-  if (cards.size() > 1) ui.PlaySound("Reorder", cfg_field::kSoundsFoundation);
+  GetTableDrawing().TableChanged();
+  if (cards.size() > 1) GetGameSounds().Play("Reorder", cfg_field::kSoundsFoundation);
 }

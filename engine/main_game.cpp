@@ -4,17 +4,14 @@
 #include <algorithm>
 
 #include "engine/custom_games.h"
-#include "engine/engine_ui.h"
-#include "engine/game_rules.h"
 #include "engine/games_dat.h"
+#include "engine/main_window_ui.h"
+#include "engine/rules_record.h"
 #include "foundation/cfg_record.h"
 #include "foundation/scramble.h"
 #include "platform/message_box.h"
 
 namespace {
-
-constexpr int kTableBitmapCount = 29;
-constexpr int kCardFaceCount = 53;
 
 int TopCardOf(const std::string& pile) {
   if (pile.size() < 3) return 0;
@@ -132,7 +129,7 @@ int TMainGame::SortedGameNamesSelecting(int game, StringList& names) const {
 }
 
 bool TMainGame::CanPlayOnThisScreen(int game) const {
-  if (GetEngineUi().ScreenWidth() >= 650) return true;
+  if (GetMainWindowUi().ScreenWidth() >= 650) return true;
   int lineGame = game;
   if (game >= gamesdat::kLowestCustomGame) {
     std::string overrideText;
@@ -192,6 +189,21 @@ std::string GetGameTypeNodeName(int family) {
   return {};
 }
 
+namespace {
+
+std::vector<EngineGlobalsListener>& GlobalsListeners() {
+  static std::vector<EngineGlobalsListener> listeners;
+  return listeners;
+}
+
+void TellGlobalsListeners(bool created) {
+  for (const EngineGlobalsListener& listener : GlobalsListeners()) listener(created);
+}
+
+}  // namespace
+
+void AddEngineGlobalsListener(EngineGlobalsListener listener) { GlobalsListeners().push_back(std::move(listener)); }
+
 EngineGlobals& Engine() {
   static EngineGlobals engine;
   return engine;
@@ -200,19 +212,15 @@ EngineGlobals& Engine() {
 void InitEngineGlobals() {
   EngineGlobals& engine = Engine();
   engine.mainGame.Reset();
-  engine.tableBitmaps.assign(kTableBitmapCount, QImage());
-  engine.tableBitmaps[3] = QImage(100, 200, QImage::Format_RGB32);
-  engine.cardFaces.assign(kCardFaceCount, QImage());
   engine.cardList.clear();
   for (StringList* list : {&engine.stockGroup, &engine.foundations, &engine.tableau, &engine.reserves}) list->clear();
-  for (auto* group : {&engine.backupLists, &engine.undoLists, &engine.redoLists}) {
-    for (StringList& list : *group) list.clear();
-  }
+  for (StringList& list : engine.backupLists) list.clear();
+  engine.undoSteps.clear();
+  engine.redoSteps.clear();
   engine.tableauX.fill(0);
   engine.tableauY.fill(0);
-  engine.background = QImage();
-  engine.backBuffer = QImage();
   engine.created = true;
+  TellGlobalsListeners(true);
   ResetGameRules();
   CreateCfgRecord();
 }
@@ -220,16 +228,13 @@ void InitEngineGlobals() {
 void FreeEngineGlobals() {
   EngineGlobals& engine = Engine();
   engine.mainGame.Reset();
-  engine.tableBitmaps.clear();
-  engine.cardFaces.clear();
   engine.cardList.clear();
   for (StringList* list : {&engine.stockGroup, &engine.foundations, &engine.tableau, &engine.reserves}) list->clear();
-  for (auto* group : {&engine.backupLists, &engine.undoLists, &engine.redoLists}) {
-    for (StringList& list : *group) list.clear();
-  }
-  engine.background = QImage();
-  engine.backBuffer = QImage();
+  for (StringList& list : engine.backupLists) list.clear();
+  engine.undoSteps.clear();
+  engine.redoSteps.clear();
   engine.created = false;
+  TellGlobalsListeners(false);
   DoneCfgRecord();
 }
 

@@ -1,17 +1,19 @@
 #pragma once
 // The central game object and the engine's other globals: the card list, the
-// pile lists, their backups and undo/redo stacks, the tableau positions and
-// the bitmaps the view draws with. One owner (this file), created at start-up
-// by InitEngineGlobals, freed by FreeEngineGlobals; tests call
-// InitEngineGlobals again to start from a clean table.
-#include <QImage>
+// pile lists, their backups and undo/redo stacks and the tableau positions.
+// One owner (this file), created at start-up by InitEngineGlobals, freed by
+// FreeEngineGlobals; tests call InitEngineGlobals again to start from a clean
+// table. What the view keeps beside them (its pictures) follows through
+// AddEngineGlobalsListener.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/state_words.h"
+#include "engine/undo_step.h"
 #include "foundation/text_utils.h"
 
 class TMainGame {
@@ -94,13 +96,10 @@ struct EngineGlobals {
   // Pile lists: stock group (3 lines), foundations (16), tableau (40), reserves (10).
   StringList stockGroup, foundations, tableau, reserves;
   // Groups of four in the order stock group, foundations, tableau, reserves.
-  std::array<StringList, 4> backupLists, undoLists, redoLists;
+  std::array<StringList, 4> backupLists;
+  UndoSide undoSteps, redoSteps;  // oldest first
   // Tableau pile positions (the top getter subtracts the scroll offset).
   std::array<int16_t, 40> tableauX{}, tableauY{};
-  // Bitmaps of the view; the engine only keeps them.
-  std::vector<QImage> tableBitmaps;  // 29, the card back first
-  std::vector<QImage> cardFaces;     // 53
-  QImage background, backBuffer;
   bool created = false;
 };
 
@@ -113,6 +112,10 @@ inline TMainGame& MainGame() { return Engine().mainGame; }
 void InitEngineGlobals();
 // Frees them in creation order, then the settings store.
 void FreeEngineGlobals();
+// Called with true when the globals are created afresh and false when they
+// are freed, after the engine's own lists and before the settings store.
+using EngineGlobalsListener = std::function<void(bool created)>;
+void AddEngineGlobalsListener(EngineGlobalsListener listener);
 
 int GetTableauLeft(int i);
 int GetTableauTop(int i);

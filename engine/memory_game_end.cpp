@@ -1,6 +1,6 @@
 #include "engine/memory_game_end.h"
 
-#include "engine/engine_ui.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/memory_row_moves.h"
 #include "engine/pile_access.h"
 #include "engine/rule_words.h"
@@ -45,7 +45,7 @@ MemoryGameEnd ComputeMemoryGameEnd(bool won) {
   switch (code) {
     case 36: matches = CheckAceToKingSequence(""); break;
     case 38:
-      matches = GetEngineUi().CountTwinMatches(false);
+      matches = KindHooks().countTwinMatches();
       misses = 10 - matches;
       break;
     default: matches = PairsOnSecondWaste(); break;

@@ -3,13 +3,17 @@
 #include <string>
 
 #include "engine/card_model.h"
-#include "engine/engine_ui.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
+#include "engine/game_sounds.h"
+#include "engine/main_window_ui.h"
 #include "engine/memory_matches.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
-#include "engine/play_ui.h"
+#include "engine/play_settings.h"
 #include "engine/row_grid_gap_rules.h"
+#include "engine/table_drawing.h"
+#include "engine/table_geometry.h"
 #include "engine/undo_redo.h"
 #include "foundation/game_state.h"
 #include "foundation/messages_delays.h"
@@ -18,12 +22,12 @@ namespace {
 
 // The card flies from the top of its tableau pile to the second waste.
 void FlyToSecondWaste(int card, int pile) {
-  PlayUi& ui = GetPlayUi();
   const std::string from = NumberedPile("Fila", pile);
-  const int x = ui.CardLeft(from, 0, false), y = ui.CardTop(from, 0, false);
-  ui.RedrawPileWithoutCard(card, true);
+  const int x = GetTableGeometry().CardLeft(from, 0, false), y = GetTableGeometry().CardTop(from, 0, false);
+  GetTableDrawing().RedrawPileWithoutCard(card, true);
   if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
-    ui.AnimateCardMove(card, x, y, ui.CardLeft("Mazzo_Waste", 0, true), ui.CardTop("Mazzo_Waste", 0, true), true);
+    GetTableDrawing().AnimateCardMove(card, x, y, GetTableGeometry().CardLeft("Mazzo_Waste", 0, true),
+                                      GetTableGeometry().CardTop("Mazzo_Waste", 0, true), true);
   }
 }
 
@@ -40,12 +44,12 @@ void RemoveLeavingSlot(int pile, int slot) {
   Engine().tableau[static_cast<size_t>(pile)] = rebuilt;
 }
 
-void SetWonState() { SetGameFlag(game_flag::kWonByLastMove, GetPlayUi().IsGameWon() ? 1 : 0); }
+void SetWonState() { SetGameFlag(game_flag::kWonByLastMove, KindHooks().isGameWon() ? 1 : 0); }
 
 // A miss or a broken run: the face-up grid cards turn back (one miss
 // counted when any was face up), and the view redraws them.
 void TurnGridBack() {
-  if (!TurnFaceUpTableauCardsDown().empty()) GetPlayUi().TableChanged();
+  if (!TurnFaceUpTableauCardsDown().empty()) GetTableDrawing().TableChanged();
 }
 
 }  // namespace
@@ -59,11 +63,10 @@ void ExecuteMoveFolded(int card, std::string_view target) {
 void SwapCardsAnimated(int card, int pile, int x, int y) {
   (void)pile;  // the view draws the card where it lands, whatever its pile
   if (!play_setting::IsNotOff(cfg_field::kCardsAnimate)) return;
-  PlayUi& ui = GetPlayUi();
-  ui.AnimateCardMove(card, x, y, x - 30, y - 30, true);
+  GetTableDrawing().AnimateCardMove(card, x, y, x - 30, y - 30, true);
   DelayTicks(10);
-  ui.AnimateCardMove(card, x - 30, y - 30, x, y, true);
-  ui.TableChanged();
+  GetTableDrawing().AnimateCardMove(card, x - 30, y - 30, x, y, true);
+  GetTableDrawing().TableChanged();
   DelayTicks(50);
 }
 
@@ -89,16 +92,16 @@ void CompactTableauRow(int pile) {
         if (TableauPile(next).empty()) continue;
         tableau[static_cast<size_t>(gap)] = TableauPile(next);
         tableau[static_cast<size_t>(next)].clear();
-        GetPlayUi().PlaySound("Shuffle", cfg_field::kSoundsShuffle);
+        GetGameSounds().Play("Shuffle", cfg_field::kSoundsShuffle);
         moved = true;
         break;
       }
     }
   }
-  GetPlayUi().TableChanged();
+  GetTableDrawing().TableChanged();
 }
 
-void TurnMemoryCard(int card, int x, int y, std::string_view pile) {
+void TurnMemoryCard(int card, int x, int y, const PileRef& pile) {
   if (!IsCardFaceDown(card)) return;
   auto faceUpCards = [] {
     std::vector<std::pair<int, int>> cards;  // pile, slot
@@ -111,7 +114,7 @@ void TurnMemoryCard(int card, int x, int y, std::string_view pile) {
     return cards;
   };
   if (faceUpCards().size() < 2) {
-    GetPlayUi().ApplyFaceUpRule(card, x, y, pile);
+    KindHooks().applyFaceUpRule(card, x, y, pile);
     // The turn is a move of its own: what was undone before cannot come back.
     if (!IsCardFaceDown(card)) ClearRedoSide();
   }
@@ -121,7 +124,7 @@ void TurnMemoryCard(int card, int x, int y, std::string_view pile) {
   const int second = SlotCard(TableauPile(up[1].first), up[1].second);
   if (IsMemoryPair(first, second, Rule(rule::kSpecialGameCode))) {
     for (const auto& [p, slot] : up) RemoveLeavingSlot(p, slot);
-    GetPlayUi().PlaySound("Pairing", cfg_field::kSoundsPairing);
+    GetGameSounds().Play("Pairing", cfg_field::kSoundsPairing);
   } else {
     TurnGridBack();
   }
@@ -156,25 +159,24 @@ void RevealTwinMatchesOnTable() {
       if (card > 0) SetCardFaceFlag(engine.cardList, card, '1');
     }
   }
-  PlayUi& ui = GetPlayUi();
-  ui.TableChanged();
-  GetEngineUi().CountTwinMatches(true);
-  ui.CheckSpecialGameState();
+  GetTableDrawing().TableChanged();
+  GetTableDrawing().HighlightTwinMatches();
+  KindHooks().checkSpecialGameState();
   SetWonState();
-  if (!ui.FinishGame()) GetEngineUi().ShowEmptyTable();
+  if (!GetMainWindowUi().FinishGame()) GetTableDrawing().ShowEmptyTable();
 }
 
 bool ApplyRowMatchMove(bool apply) {
   int leftSlot = -1, rightSlot = -1;
   if (!FindRowMatch(leftSlot, rightSlot)) return false;
   if (!apply) return true;
-  PlayUi& ui = GetPlayUi();
   const std::string row = TableauPile(0);
   const int left = SlotCard(row, leftSlot), right = SlotCard(row, rightSlot);
-  ui.RedrawPileWithoutCard(right, true);
+  GetTableDrawing().RedrawPileWithoutCard(right, true);
   if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
-    ui.AnimateCardMove(right, ui.CardSlotX(rightSlot, 0), ui.CardTop("Fila01", 0, false), ui.CardSlotX(leftSlot, 0),
-                       ui.CardTop("Fila01", 0, false), true);
+    GetTableDrawing().AnimateCardMove(
+        right, GetTableGeometry().CardSlotX(rightSlot, 0), GetTableGeometry().CardTop("Fila01", 0, false),
+        GetTableGeometry().CardSlotX(leftSlot, 0), GetTableGeometry().CardTop("Fila01", 0, false), true);
   }
   // The covered card goes to the second foundation through the executor, so
   // the match is one undo step and a new move empties the redo side.
@@ -186,8 +188,8 @@ bool ApplyRowMatchMove(bool apply) {
   rebuilt.replace(static_cast<size_t>(leftSlot) * 3, 3, IntToStrZero(right, 3));
   Engine().tableau[0] = rebuilt;
   Engine().foundations[0].clear();
-  ui.TableChanged();
-  ui.CheckSpecialGameState();
+  GetTableDrawing().TableChanged();
+  KindHooks().checkSpecialGameState();
   SetWonState();
   return true;
 }

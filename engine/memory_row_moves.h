@@ -7,6 +7,8 @@
 // move that caused them.
 #include <string_view>
 
+#include "engine/pile_ref.h"
+
 // ExecuteMove, then the undo steps it pushed folded away (the move joins the
 // step before it).
 void ExecuteMoveFolded(int card, std::string_view target);
@@ -24,7 +26,7 @@ bool CaptureJumpedCard(int source, int destination);
 void CompactTableauRow(int pile);
 
 // Codes 37 and 39: a face-down card turned; a second one decides the pair.
-void TurnMemoryCard(int card, int x, int y, std::string_view pile);
+void TurnMemoryCard(int card, int x, int y, const PileRef& pile);
 // Code 36: the cards (a text of codes, blank to only measure) appended to
 // reserve 1; the length of its ascending run from an Ace. A run broken by
 // the new cards empties reserve 1 and turns the grid back.

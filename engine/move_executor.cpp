@@ -4,14 +4,20 @@
 
 #include "engine/card_model.h"
 #include "engine/completed_sequence.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
+#include "engine/game_sounds.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "engine/memory_row_moves.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
+#include "engine/play_settings.h"
+#include "engine/play_watchers.h"
 #include "engine/row_grid_gap_clock_moves.h"
 #include "engine/row_grid_gap_rules.h"
-#include "engine/play_ui.h"
+#include "engine/table_drawing.h"
+#include "engine/table_geometry.h"
 #include "engine/undo_redo.h"
 #include "foundation/card_codes.h"
 #include "foundation/cfg_record.h"
@@ -48,7 +54,7 @@ struct MoveRun {
   int landingBottom = 0;  // lowest landing y (window), for the scroll extent
 };
 
-void SetWon() { SetGameFlag(game_flag::kWonByLastMove, GetPlayUi().IsGameWon() ? 1 : 0); }
+void SetWon() { SetGameFlag(game_flag::kWonByLastMove, KindHooks().isGameWon() ? 1 : 0); }
 
 void PushStep(MoveRun& run) {
   if (!run.pushUndo) return;
@@ -58,18 +64,16 @@ void PushStep(MoveRun& run) {
 
 // The card counter follows a card from one pile kind to another.
 void TellCounter(int card, int fromKind, int toKind) {
-  PlayUi& ui = GetPlayUi();
-  if (!ui.IsCardCounterVisible()) return;
-  if (fromKind != toKind && fromKind > 0) ui.UpdateCardCounter(card, fromKind, false, 2);
-  ui.MarkCardCounterWasteTop(fromKind);
-  ui.UpdateCardCounter(card, toKind, true, 1);
+  if (!GetCardCounterNotifications().IsVisible()) return;
+  if (fromKind != toKind && fromKind > 0) GetCardCounterNotifications().UpdateCard(card, fromKind, false, 2);
+  GetCardCounterNotifications().MarkWasteTop(fromKind);
+  GetCardCounterNotifications().UpdateCard(card, toKind, true, 1);
 }
 
 void MoveImageTo(MoveRun& run, const std::string& pile) {
-  PlayUi& ui = GetPlayUi();
-  const int x = ui.CardLeft(pile, 0, false), y = ui.CardTop(pile, 0, false);
-  ui.MoveDragImage(x, y);
-  run.landingBottom = IntMax(run.landingBottom, y + ui.CardHeight());
+  const int x = GetTableGeometry().CardLeft(pile, 0, false), y = GetTableGeometry().CardTop(pile, 0, false);
+  GetTableDrawing().MoveDragImage(x, y);
+  run.landingBottom = IntMax(run.landingBottom, y + GetTableGeometry().CardHeight());
 }
 
 // Takes the card off wherever it lies; the pile kind it left.
@@ -83,7 +87,7 @@ int TakeCard(MoveRun& run, int card) {
 // Stock hint for the tutor; true when the tutor only hints (nothing moves).
 bool TutorStockHint(bool& hintShown) {
   if (TutorMode() != 0 && !hintShown) {
-    GetPlayUi().ShowStockHint(0);
+    GetTutorNotifications().ShowStockHint(0);
     hintShown = true;
   }
   return TutorOnlyHints();
@@ -91,19 +95,17 @@ bool TutorStockHint(bool& hintShown) {
 
 // The first click on an empty stock only presses it; the release acts.
 bool StockClickArmed() {
-  PlayUi& ui = GetPlayUi();
   if (MainGame().Word(state::kStockClickPending) != 1) {
-    ui.DrawEmptyStockPressedMark();
+    GetTableDrawing().DrawEmptyStockPressedMark();
     MainGame().SetWord(state::kStockClickPending, 1);
     return false;
   }
-  if (TutorMode() == 3) ui.DrawEmptyStockMarks();
+  if (TutorMode() == 3) GetTableDrawing().DrawEmptyStockMarks();
   MainGame().SetWord(state::kStockClickPending, 0);
   return true;
 }
 
 void TurnWasteBack(MoveRun& run) {
-  PlayUi& ui = GetPlayUi();
   // The step keeps the pass count of the table before the recycle.
   PushStep(run);
   MainGame().SetWord(state::kStockPassCount, MainGame().Word(state::kStockPassCount) + 1);
@@ -112,9 +114,9 @@ void TurnWasteBack(MoveRun& run) {
   stock.clear();
   const bool animate = play_setting::IsNotOff(cfg_field::kRedealAnimation);
   if (animate) {
-    ui.PlaySound("Redeal", cfg_field::kSoundsRedeal);
+    GetGameSounds().Play("Redeal", cfg_field::kSoundsRedeal);
   } else {
-    ui.PlaySound("Red_no_a", cfg_field::kSoundsRedealWithoutAnimation);
+    GetGameSounds().Play("Red_no_a", cfg_field::kSoundsRedealWithoutAnimation);
   }
   const char face = Rule(rule::kStockFaceDown) != 0 ? '0' : '1';
   while (!waste.empty()) {
@@ -123,8 +125,9 @@ void TurnWasteBack(MoveRun& run) {
     RemoveTopCard(waste);
     SetCardFaceFlag(Engine().cardList, card, face);
     if (animate) {
-      ui.AnimateCardMove(card, ui.CardLeft("Mazzo_Vis", 0, false), ui.CardTop("Mazzo_Vis", 0, false),
-                         ui.CardLeft("Mazzo", 0, false), ui.CardTop("Mazzo", 0, false), face == '1');
+      GetTableDrawing().AnimateCardMove(
+          card, GetTableGeometry().CardLeft("Mazzo_Vis", 0, false), GetTableGeometry().CardTop("Mazzo_Vis", 0, false),
+          GetTableGeometry().CardLeft("Mazzo", 0, false), GetTableGeometry().CardTop("Mazzo", 0, false), face == '1');
     }
   }
   if (Rule(rule::kSpecialGameCode) == 4 && !FoundationPile(0).empty()) {
@@ -137,14 +140,13 @@ void TurnWasteBack(MoveRun& run) {
       }
     }
   }
-  if (ui.IsCardCounterVisible()) ui.UpdateCardCounter(-1, 0, false, 0);
-  ui.TableChanged();
+  if (GetCardCounterNotifications().IsVisible()) GetCardCounterNotifications().UpdateCard(-1, 0, false, 0);
+  GetTableDrawing().TableChanged();
 }
 
 void DealToWaste(MoveRun& run, bool hintShown) {
-  PlayUi& ui = GetPlayUi();
   if (StockLine(0).empty()) return;
-  if (TutorMode() != 0 && !hintShown) ui.ShowStockHint(0);
+  if (TutorMode() != 0 && !hintShown) GetTutorNotifications().ShowStockHint(0);
   // A hint only shows the click: nothing moved.
   if (TutorOnlyHints()) return;
   run.moved = true;
@@ -154,24 +156,25 @@ void DealToWaste(MoveRun& run, bool hintShown) {
   const bool animate = play_setting::IsNotOff(cfg_field::kCardsAnimate);
   for (int k = 0; k < Rule(rule::kCardsPerStockClick) && !StockLine(0).empty(); ++k) {
     const int card = TopOf(StockLine(0));
-    const int fromX = ui.CardLeft("Mazzo", 0, false), fromY = ui.CardTop("Mazzo", 0, false);
+    const int fromX = GetTableGeometry().CardLeft("Mazzo", 0, false),
+              fromY = GetTableGeometry().CardTop("Mazzo", 0, false);
     RemoveTopCard(StockLine(0));
     StockLine(destination) += IntToStrZero(card, 3);
     SetCardFaceFlag(Engine().cardList, card, '1');
-    const int toX = ui.CardLeft(destinationName, 0, false), toY = ui.CardTop(destinationName, 0, false);
-    if (animate) ui.AnimateCardMove(card, fromX, fromY, toX, toY, true);
+    const int toX = GetTableGeometry().CardLeft(destinationName, 0, false),
+              toY = GetTableGeometry().CardTop(destinationName, 0, false);
+    if (animate) GetTableDrawing().AnimateCardMove(card, fromX, fromY, toX, toY, true);
     TellCounter(card, destination == 2 ? kKindStock : 0, destination == 1 ? kKindWaste : kKindSecondWaste);
-    ui.PlaySound("Stock", cfg_field::kSoundsStock);
+    GetGameSounds().Play("Stock", cfg_field::kSoundsStock);
     SetWon();
   }
-  ui.TableChanged();
+  GetTableDrawing().TableChanged();
 }
 
 // Special code 60 may refuse the click altogether, and the first press on an
 // empty stock only arms it (false: nothing at all).
 bool StockClick(MoveRun& run) {
-  PlayUi& ui = GetPlayUi();
-  if (Rule(rule::kSpecialGameCode) == 60 && !ui.CheckSecondRowFilled()) return false;
+  if (Rule(rule::kSpecialGameCode) == 60 && !KindHooks().checkSecondRowFilled()) return false;
   bool redealt = false, hintShown = false;
   const bool stockEmpty = StockPile().empty();
   if (Rule(rule::kRedealWhenStockEmpty) > 0 && PassesLeft() && (stockEmpty || Rule(rule::kRedealWhenStockEmpty) == 6)) {
@@ -183,8 +186,8 @@ bool StockClick(MoveRun& run) {
       MainGame().SetWord(state::kDealingFromStock, 1);
       PushStep(run);
       MainGame().SetWord(state::kStockPassCount, MainGame().Word(state::kStockPassCount) + 1);
-      ui.RedealTableau();
-      ui.TableChanged();
+      KindHooks().redealTableau();
+      GetTableDrawing().TableChanged();
       redealt = true;
       // A redeal is a move: it empties the redo side like any other, or a
       // redo would bring back a table from before it.
@@ -241,20 +244,19 @@ void ExchangeJoker(int foundation) {
   const std::string jokerCode = pile.substr(static_cast<size_t>(joker) * 3, 3);
   const std::string between = pile.substr(static_cast<size_t>(joker + 1) * 3, static_cast<size_t>(count - joker - 2) * 3);
   pile = below + IntToStrZero(top, 3) + between + jokerCode;
-  PlayUi& ui = GetPlayUi();
   const std::string name = NumberedPile("Dest", foundation);
-  SwapCardsAnimated(PileTop(pile), foundation, ui.CardLeft(name, 0, false), ui.CardTop(name, 0, false));
+  SwapCardsAnimated(PileTop(pile), foundation, GetTableGeometry().CardLeft(name, 0, false),
+                    GetTableGeometry().CardTop(name, 0, false));
 }
 
 void ToFoundation(MoveRun& run, int i, bool autoplay) {
-  PlayUi& ui = GetPlayUi();
   PushStep(run);
   const int location = GetCardLocation(run.card);
   int fromKind = -1;
   if (Rule(rule::kTableauFanMode) == 12 && IsTableauLocation(location)) {
     run.fromTableau = true;
     fromKind = BlankCardOnTable(run.card);
-    ui.CompactGappedRows();
+    KindHooks().compactGappedRows();
   } else {
     fromKind = TakeCard(run, run.card);
   }
@@ -264,18 +266,17 @@ void ToFoundation(MoveRun& run, int i, bool autoplay) {
   SetWon();
   run.moved = true;
   if (autoplay) {
-    ui.PlaySound("Autoplay", cfg_field::kSoundsAutoplay);
+    GetGameSounds().Play("Autoplay", cfg_field::kSoundsAutoplay);
   } else {
-    ui.PlaySound("Foundation", cfg_field::kSoundsFoundation);
+    GetGameSounds().Play("Foundation", cfg_field::kSoundsFoundation);
   }
-  if (Rule(rule::kSortFoundation) == 1) ui.SortFoundation(i);
+  if (Rule(rule::kSortFoundation) == 1) KindHooks().sortFoundation(i);
   if (Rule(rule::kFoundationMethod) == 72 || Rule(rule::kFoundationMethod) == 75) ExchangeJoker(i);
 }
 
 // --- 3.-6. Card or run to a tableau pile, a reserve, the wastes ---------
 
 void ToTableau(MoveRun& run, int i) {
-  PlayUi& ui = GetPlayUi();
   PushStep(run);
   const int location = GetCardLocation(run.card);
   int fromKind = -1;
@@ -295,8 +296,8 @@ void ToTableau(MoveRun& run, int i) {
   MoveImageTo(run, NumberedPile("Fila", i));
   if (IsTableauLocation(location)) RemoveCompletedSequence(location - 1);
   RemoveCompletedSequence(i);
-  ui.PlaySound("Tableau", cfg_field::kSoundsTableau);
-  ui.AfterTableauMove(run.card, location, i);
+  GetGameSounds().Play("Tableau", cfg_field::kSoundsTableau);
+  KindHooks().afterTableauMove(run.card, location, i);
   run.moved = true;
 }
 
@@ -306,12 +307,11 @@ void ToReserve(MoveRun& run, int i) {
   AppendCardToPile(Engine().reserves, i, run.card, '1');
   MoveImageTo(run, NumberedPile("Appogg", i));
   TellCounter(run.card, fromKind, kKindReserve);
-  GetPlayUi().PlaySound("Tableau", cfg_field::kSoundsTableau);
+  GetGameSounds().Play("Tableau", cfg_field::kSoundsTableau);
   run.moved = true;
 }
 
 void ToStockGroup(MoveRun& run, int line) {
-  PlayUi& ui = GetPlayUi();
   PushStep(run);
   const int fromKind = TakeCard(run, run.card);
   StockLine(line) += IntToStrZero(run.card, 3);
@@ -320,9 +320,9 @@ void ToStockGroup(MoveRun& run, int line) {
   TellCounter(run.card, fromKind, line == 1 ? kKindWaste : kKindSecondWaste);
   SetWon();
   if (line == 2) {
-    if (Rule(rule::kSpecialGameCode) == 12) ui.PlaySound("Eddy", cfg_field::kSoundsFoundation);
+    if (Rule(rule::kSpecialGameCode) == 12) GetGameSounds().Play("Eddy", cfg_field::kSoundsFoundation);
   } else {
-    ui.PlaySound("Tableau", cfg_field::kSoundsTableau);
+    GetGameSounds().Play("Tableau", cfg_field::kSoundsTableau);
   }
   run.moved = true;
 }
@@ -330,9 +330,8 @@ void ToStockGroup(MoveRun& run, int line) {
 // --- 7. Deal from the stock onto tableau piles or reserves --------------
 
 void DealFromStock(MoveRun& run) {
-  PlayUi& ui = GetPlayUi();
   run.moved = true;
-  if (TutorMode() != 0 && run.card == 1) ui.ShowStockHint(0);
+  if (TutorMode() != 0 && run.card == 1) GetTutorNotifications().ShowStockHint(0);
   if (TutorOnlyHints()) return;
   MainGame().SetWord(state::kDealingFromStock, 1);
   const std::string& t = run.target;
@@ -373,13 +372,15 @@ void DealFromStock(MoveRun& run) {
     const bool faceDown = (toReserves && Rule(rule::kReserveDealMode) == 5) || (t == "Add_Tableaus" && mode == 6);
     if (faceDown) SetCardFaceFlag(Engine().cardList, card, '0');
     if (animate) {
-      ui.AnimateCardMove(card, ui.CardLeft("Mazzo", 0, false), ui.CardTop("Mazzo", 0, false),
-                         ui.CardLeft(pile, 0, false), ui.CardTop(pile, 0, false), !faceDown);
+      GetTableDrawing().AnimateCardMove(
+          card, GetTableGeometry().CardLeft("Mazzo", 0, false), GetTableGeometry().CardTop("Mazzo", 0, false),
+          GetTableGeometry().CardLeft(pile, 0, false), GetTableGeometry().CardTop(pile, 0, false), !faceDown);
     }
     TellCounter(card, kKindStock, toReserves ? kKindReserve : kKindTableau);
-    ui.PlaySound("Shuffle", cfg_field::kSoundsShuffle);
+    GetGameSounds().Play("Shuffle", cfg_field::kSoundsShuffle);
     if (!toReserves) RemoveCompletedSequence(n);
-    run.landingBottom = IntMax(run.landingBottom, ui.CardTop(pile, 0, false) + ui.CardHeight());
+    run.landingBottom =
+        IntMax(run.landingBottom, GetTableGeometry().CardTop(pile, 0, false) + GetTableGeometry().CardHeight());
   }
   if (Rule(rule::kSpecialGameCode) == 29) {
     // A dealt card can complete four of a kind as surely as a moved one.
@@ -396,16 +397,15 @@ void DealFromStock(MoveRun& run) {
     run.moved = false;
     return;
   }
-  ui.TableChanged();
+  GetTableDrawing().TableChanged();
   SetWon();
 }
 
 // --- 8.-10. The select-and-remove games ---------------------------------
 
 void DiscardSelection(MoveRun& run) {
-  PlayUi& ui = GetPlayUi();
   EngineGlobals& engine = Engine();
-  ui.PlaySound("Pairing", cfg_field::kSoundsPairing);
+  GetGameSounds().Play("Pairing", cfg_field::kSoundsPairing);
   PushStep(run);
   std::string& selection = engine.foundations[0];
   std::vector<int> kept;  // fan mode 8: taken out of pile 1 afterwards
@@ -431,7 +431,7 @@ void DiscardSelection(MoveRun& run) {
     StockLine(2) += IntToStrZero(card, 3);
     SetCardFaceFlag(engine.cardList, card, '1');
     TellCounter(card, kKindTableau, kKindSecondWaste);
-    ui.RefreshGameClock();
+    GetMainWindowUi().RefreshGameClock();
     // A row left with a single pile gives up that pile's top card too.
     if (rowsOfSeven && selection.empty() && lastPile >= 0 && IsLastPileInRow(lastPile)) {
       const int first = lastPile / 7 * 7;
@@ -446,11 +446,11 @@ void DiscardSelection(MoveRun& run) {
   }
   if (rowsOfSeven && lastPile >= 0) {
     CompactTableauRow(lastPile);
-    ui.CheckSpecialGameState();
+    KindHooks().checkSpecialGameState();
   }
   if (Rule(rule::kSpecialGameCode) == 25 || Rule(rule::kSpecialGameCode) == 26) run.fromTableau = true;
-  if (Rule(rule::kSpecialGameCode) == 33) ui.AutoFillTableaus();
-  ui.TableChanged();
+  if (Rule(rule::kSpecialGameCode) == 33) KindHooks().autoFillTableaus();
+  GetTableDrawing().TableChanged();
   SetWon();
   run.moved = true;
 }
@@ -460,7 +460,6 @@ void DiscardSelection(MoveRun& run) {
 // lays it: the hit test looks for cards behind their slots, so a refilled
 // row's first card could not be pressed without it.
 void FillEmptyFromStock() {
-  PlayUi& ui = GetPlayUi();
   for (int n = 0; n < TableauPilesInUse() && !StockPile().empty(); ++n) {
     if (!TableauPile(n).empty()) continue;
     const int card = TopOf(StockPile());
@@ -468,8 +467,8 @@ void FillEmptyFromStock() {
     if (Rule(rule::kTableauFanMode) == 8) AppendCardToPile(Engine().tableau, 0, 0);
     AppendCardToPile(Engine().tableau, n, card, '1');
     TellCounter(card, kKindStock, kKindTableau);
-    ui.PlaySound("Shuffle", cfg_field::kSoundsShuffle);
-    ui.RefreshGameClock();
+    GetGameSounds().Play("Shuffle", cfg_field::kSoundsShuffle);
+    GetMainWindowUi().RefreshGameClock();
   }
 }
 
@@ -493,12 +492,12 @@ bool CloseUpAndRefill(MoveRun& run) {
         if (next.empty()) continue;
         engine.tableau[static_cast<size_t>(n)] = next;
         next.clear();
-        GetPlayUi().PlaySound("Shuffle", cfg_field::kSoundsTableau);
+        GetGameSounds().Play("Shuffle", cfg_field::kSoundsTableau);
         break;
       }
     }
     FillEmptyFromStock();
-    GetPlayUi().TableChanged();
+    GetTableDrawing().TableChanged();
     run.moved = true;
   }
   return run.moved;
@@ -507,29 +506,29 @@ bool CloseUpAndRefill(MoveRun& run) {
 // --- Closing steps ------------------------------------------------------
 
 void CloseMove(MoveRun& run) {
-  PlayUi& ui = GetPlayUi();
-  if (!run.stockWasEmpty && StockPile().empty() && PileCardCount(WastePile()) <= 1) ui.TableChanged();
+  if (!run.stockWasEmpty && StockPile().empty() && PileCardCount(WastePile()) <= 1) GetTableDrawing().TableChanged();
   if (run.moved) {
     MainGame().SetWord(state::kHintFound, 0);
-    ui.CheckSpecialGameState();
+    KindHooks().checkSpecialGameState();
   }
-  if (run.fromTableau && !ui.IsAutoplayOn()) ui.TurnUpTableauTops();
+  if (run.fromTableau && !GetMainWindowUi().IsAutoplayOn()) KindHooks().turnUpTableauTops();
   if (run.moved && (TutorMode() == 0 || TutorMode() == 3)) ClearRedoSide();
   if (MainGame().Word(state::kFillCount) <= 1) {
     MainGame().SetWord(state::kFillCount, MainGame().Word(state::kFillCount) + 1);
-    if (Rule(rule::kFillAfterOpeningMove) != 0 && MainGame().Word(state::kFillCount) == 1) ui.TriggerFillTableaus();
+    if (Rule(rule::kFillAfterOpeningMove) != 0 && MainGame().Word(state::kFillCount) == 1)
+      KindHooks().triggerFillTableaus();
   }
   const int extent = run.landingBottom + MainGame().Word(state::kScrollOffset);
   if (run.landingBottom > 0 && extent > MainGame().Word(state::kTableExtent))
     MainGame().SetWord(state::kTableExtent, extent);
   if (run.moved && TutorMode() != 0) {
-    ui.ClearTriedMoves(false);
+    GetTutorNotifications().ClearTriedMoves(false);
     if (MainGame().Word(state::kStatisticsState) == -1) MainGame().SetWord(state::kStatisticsState, 0);
   }
   const int special = Rule(rule::kSpecialGameCode);
   if (special == 30 && run.moved && StartsWith(run.target, "Dest") &&
       (CardRank(run.card) == 11 || CardRank(run.card) == 13)) {
-    ui.AutoMoveToDestPile(run.card);
+    KindHooks().autoMoveToDestPile(run.card);
   }
   if (special == 31 || special == 34 || special == 35 || (special == 52 && StartsWith(run.target, "Appogg"))) {
     SetWon();
@@ -563,9 +562,8 @@ int TargetPileIndex(std::string_view name) {
 }
 
 void ExecuteMove(int card, std::string_view target, MoveSize size) {
-  PlayUi& ui = GetPlayUi();
   if (Rule(rule::kOpeningMoveRule) != 0 && MainGame().Word(state::kFillCount) == 0 &&
-      !ui.RestrictBeforeFill(card, target))
+      !KindHooks().restrictBeforeFill(card, target))
     return;
   MoveRun run;
   run.card = card;
@@ -597,11 +595,11 @@ void ExecuteMove(int card, std::string_view target, MoveSize size) {
     DiscardSelection(run);
   } else if (t == "Selezionate_Fila") {
     FillEmptyFromStock();
-    ui.TableChanged();
+    GetTableDrawing().TableChanged();
     run.moved = true;
   } else if (t == "Stock_To_Pile_Monte_Carlo") {
     if (!CloseUpAndRefill(run)) return;
   }
-  if (run.moved) ui.TableChanged();
+  if (run.moved) GetTableDrawing().TableChanged();
   CloseMove(run);
 }

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/card_model.h"
-#include "engine/engine_ui.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/pile_access.h"
 #include "engine/rule_checker.h"
@@ -12,12 +12,6 @@
 #include "foundation/text_utils.h"
 
 namespace {
-
-// The 1-based pile number of a name, read from the given character on
-// ("Fila3" and "Fila03" alike); -1 when there is none.
-int PileNumberOf(std::string_view name, int from) { return StrToIntDef(Copy(name, from, 3), -1); }
-
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 // Rank sum of every card on foundations first..last (0-based).
 int FoundationRankSum(int first, int last) {
@@ -76,16 +70,18 @@ bool IsAtGapEdge(int card) {
 
 }  // namespace
 
-bool CanDropOnPile(int card, std::string_view pileName, bool singleCard) {
-  if (StartsWith(pileName, "Dest")) return CanDropOnFoundation(PileNumberOf(pileName, 5) - 1, card, singleCard);
-  if (StartsWith(pileName, "Fila")) return CanDropOnTableau(PileNumberOf(pileName, 5) - 1, card, singleCard);
-  if (StartsWith(pileName, "Appogg")) return CanDropOnReserve(PileNumberOf(pileName, 7) - 1, card, singleCard);
-  return false;
+bool CanDropOnPile(int card, const PileRef& pile, bool singleCard) {
+  switch (pile.kind) {
+    case kKindFoundation: return CanDropOnFoundation(pile.index, card, singleCard);
+    case kKindTableau: return CanDropOnTableau(pile.index, card, singleCard);
+    case kKindReserve: return CanDropOnReserve(pile.index, card, singleCard);
+    default: return false;
+  }
 }
 
 bool CanDropOnFoundation(int foundation, int card, bool singleCard) {
   if (foundation < 0 || foundation >= FoundationsInUse()) return false;
-  if (Rule(rule::kSpecialGameCode) == 23 && GetCardLocation(card) > 0 && !GetEngineUi().IsStockGroupBoundary())
+  if (Rule(rule::kSpecialGameCode) == 23 && GetCardLocation(card) > 0 && !KindHooks().isStockGroupBoundary())
     return false;
   if (!singleCard) return false;
   const std::string& pile = FoundationPile(foundation);
@@ -119,7 +115,7 @@ bool CanDropOnTableau(int pile, int card, bool singleCard) {
   const std::string& cards = TableauPile(pile);
   const int top = PileTop(cards);
   if (!cards.empty()) {
-    if (IsCardFaceDown(top) && Rule(rule::kSpecialGameCode) != 40) return false;
+    if (IsCardFaceDown(top) && !KindHooks().dropsOnFaceDownTops) return false;
     if (Rule(rule::kTableauCapacity) != -1 && PileCardCount(cards) >= Rule(rule::kTableauCapacity)) return false;
   }
   MoveQuery query = TableauMoveQuery(pile, top, card, true);
@@ -247,10 +243,10 @@ bool CheckEmptyPileRows() {
   return true;
 }
 
-bool ColumnBelowEmpty(std::string_view pileName) {
+bool ColumnBelowEmpty(const PileRef& pile) {
   const int rows = Rule(rule::kGridRows), columns = Rule(rule::kGridColumns);
   if (rows <= 0 || columns <= 0) return true;
-  const int number = PileNumberOf(pileName, 5);
+  const int number = pile.kind == kKindTableau ? pile.index + 1 : 0;
   if (number < 1) return true;
   for (int i = number - 1 + columns; i < rows * columns; i += columns) {
     if (!TableauPile(i).empty()) return false;

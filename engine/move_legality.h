@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/pile_ref.h"
+
 // Whether the moving group is one card is the caller's fact (how many cards
 // it moves), never guessed from the height of a drag picture.
-bool CanDropOnPile(int card, std::string_view pileName, bool singleCard);
+bool CanDropOnPile(int card, const PileRef& pile, bool singleCard);
 bool CanDropOnFoundation(int foundation, int card, bool singleCard);
 bool CanDropOnTableau(int pile, int card, bool singleCard);
 bool CanDropOnReserve(int reserve, int card, bool singleCard);
@@ -39,7 +41,7 @@ bool CanPlayOnWasteTop(int card, bool allowEndWrap);
 // Grid and gate tests.
 bool IsGridCardFree(int card);
 bool CheckEmptyPileRows();
-bool ColumnBelowEmpty(std::string_view pileName);
+bool ColumnBelowEmpty(const PileRef& pile);
 bool InSameRowOrColumn(int a, int b, int columns);
 bool AreAdjacent(int a, int b, int columns);
 bool AreNeighboursInGrid5(int a, int b);

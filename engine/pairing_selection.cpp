@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "engine/engine_ui.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
-#include "engine/play_ui.h"
+#include "engine/table_drawing.h"
 #include "foundation/card_codes.h"
 #include "foundation/game_state.h"
-#include "foundation/input_filters.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -36,17 +36,14 @@ int SelectedRankSum() {
 
 // The pair leaves the table while presses are held off.
 void RemoveSelection() {
-  const InputFilter previous = CurrentInputFilter();
-  InstallInputFilter(InputFilter::SwallowInput);
+  ScopedPressHold hold(true);
   ExecuteMove(0, "Selezionate_Dest");
-  if (GetGameFlag(game_flag::kWonByLastMove)) GetPlayUi().FinishGame();
-  RestoreSavedInputHandler();
-  if (previous != InputFilter::None) InstallInputFilter(previous);
+  if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
 }
 
 }  // namespace
 
-bool SelectCardForPairing(int card, std::string_view pileName, int x, int y) {
+bool SelectCardForPairing(int card, const PileRef& pile, int x, int y) {
   if (card < 1 || Engine().foundations.empty()) return false;
   const int code = Rule(rule::kSpecialGameCode);
   bool chainComplete = false;
@@ -64,13 +61,13 @@ bool SelectCardForPairing(int card, std::string_view pileName, int x, int y) {
     }
   } else {
     Selection() += IntToStrZero(card, 3);
-    if (!GetEngineUi().IsSelectedChainValid(chainComplete)) {
+    if (!KindHooks().isSelectedChainValid(chainComplete)) {
       platform::SystemBeep();
       Unselect(PileCardCount(Selection()) - 1);
       return false;
     }
   }
-  GetPlayUi().HighlightCard(card, x, y);
+  GetTableDrawing().HighlightCard(card, x, y);
   const int sum = SelectedRankSum();
   const bool complete = (code == 3 && sum == 14) || (code == 4 && sum == 13) || (code == 33 && chainComplete);
   if (!complete) return false;
@@ -94,5 +91,5 @@ bool FindCardInTableau(int card, int* pile, int* slot) {
 void RemoveWonGameFromFastSearch(int game) {
   if (MainGame().Word(state::kFastSearchType) != 4) return;
   const std::string name = MainGame().GetGameNameByNumber(game);
-  if (!name.empty()) GetEngineUi().RemoveFastSearchNode(name);
+  if (!name.empty()) GetMainWindowUi().RemoveFastSearchNode(name);
 }

@@ -4,10 +4,12 @@
 // (or a completed chain) leaves the table as one move.
 #include <string_view>
 
+#include "engine/pile_ref.h"
+
 // Toggles the card in the selection (special codes 3 and 4: at most two
 // cards; code 33: a chain the game's rules accept) and removes a completed
 // pair. True when a pair left the table.
-bool SelectCardForPairing(int card, std::string_view pileName, int x, int y);
+bool SelectCardForPairing(int card, const PileRef& pile, int x, int y);
 
 // The tableau pile and slot (0-based) of a card, the piles searched from the
 // last to the first; false when no tableau pile in use holds it.

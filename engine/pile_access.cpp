@@ -52,3 +52,14 @@ bool AreRanksNeighbours(int a, int b) {
   if (a < 1 || a > 13 || b < 1 || b > 13) return false;
   return a - b == 1 || b - a == 1 || (a == 13 && b == 1) || (a == 1 && b == 13);
 }
+
+int PileIndexInUse(const PileRef& pile) {
+  int count = 0;
+  switch (pile.kind) {
+    case kKindFoundation: count = FoundationsInUse(); break;
+    case kKindTableau: count = TableauPilesInUse(); break;
+    case kKindReserve: count = ReservesInUse(); break;
+    default: return -1;
+  }
+  return pile.index >= 0 && pile.index < count ? pile.index : -1;
+}

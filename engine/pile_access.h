@@ -8,6 +8,7 @@
 
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/pile_ref.h"
 #include "foundation/card_codes.h"
 
 // CardLocation codes of the stock and the waste.
@@ -39,6 +40,9 @@ inline int TableauWord(int first, int pile) { return PileRulesWord(first, 40, pi
 int FoundationsInUse();
 int TableauPilesInUse();
 int ReservesInUse();
+// The pile's index when the current game plays with it (a foundation, tableau
+// pile or reserve within the ones in use); -1 for any other pile.
+int PileIndexInUse(const PileRef& pile);
 int EmptyTableauPileCount();
 int EmptyReserveCount();
 // Every tableau pile from `first` to `last` (0-based, inclusive) is empty.

@@ -3,15 +3,19 @@
 #include <string>
 
 #include "engine/card_model.h"
-#include "engine/engine_ui.h"
 #include "engine/foundation_hooks.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
+#include "engine/game_sounds.h"
 #include "engine/memory_row_moves.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
-#include "engine/play_ui.h"
+#include "engine/play_settings.h"
 #include "engine/row_grid_gap_rules.h"
 #include "engine/rule_checker.h"
+#include "engine/table_drawing.h"
+#include "engine/table_geometry.h"
+#include "engine/table_snapshots.h"
 #include "engine/undo_redo.h"
 #include "foundation/game_state.h"
 #include "foundation/messages_delays.h"
@@ -21,15 +25,15 @@ namespace {
 std::string& TableauLine(int i) { return Engine().tableau[static_cast<size_t>(i)]; }
 
 void FlyFromPile(int card, const std::string& from, const std::string& to) {
-  PlayUi& ui = GetPlayUi();
-  const int x = ui.CardLeft(from, 0, false), y = ui.CardTop(from, 0, false);
-  ui.RedrawPileWithoutCard(card, true);
+  const int x = GetTableGeometry().CardLeft(from, 0, false), y = GetTableGeometry().CardTop(from, 0, false);
+  GetTableDrawing().RedrawPileWithoutCard(card, true);
   if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
-    ui.AnimateCardMove(card, x, y, ui.CardLeft(to, 0, true), ui.CardTop(to, 0, true), true);
+    GetTableDrawing().AnimateCardMove(card, x, y, GetTableGeometry().CardLeft(to, 0, true),
+                                      GetTableGeometry().CardTop(to, 0, true), true);
   }
 }
 
-void SetWonState() { SetGameFlag(game_flag::kWonByLastMove, GetPlayUi().IsGameWon() ? 1 : 0); }
+void SetWonState() { SetGameFlag(game_flag::kWonByLastMove, KindHooks().isGameWon() ? 1 : 0); }
 
 // Code 32: a gap after the card one lower in suit, or a row's first slot for a two.
 bool FitsGap(int card, int pile, int slot) {
@@ -88,26 +92,26 @@ bool HasGapFillMove(int card) {
 bool MoveIntoGapSlot(int card, int pile, int slot) {
   const int from = GetCardLocation(card);
   if (!IsTableauLocation(from) || !FitsGap(card, pile, slot)) return false;
-  PlayUi& ui = GetPlayUi();
   std::string& source = TableauLine(from - 1);
   int oldSlot = -1;
   for (int k = 0; k < SlotCount(source); ++k) {
     if (SlotCard(source, k) == card) oldSlot = k;
   }
   if (oldSlot < 0) return false;
-  ui.PlaySound("card_up", cfg_field::kSoundsCardUp);
+  GetGameSounds().Play("card_up", cfg_field::kSoundsCardUp);
   PushUndoStep();
   const std::string fromName = NumberedPile("Fila", from - 1), toName = NumberedPile("Fila", pile);
   if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
-    ui.AnimateCardMove(card, ui.CardSlotX(oldSlot, from - 1), ui.CardTop(fromName, 0, false), ui.CardSlotX(slot, pile),
-                       ui.CardTop(toName, 0, false), true);
+    GetTableDrawing().AnimateCardMove(
+        card, GetTableGeometry().CardSlotX(oldSlot, from - 1), GetTableGeometry().CardTop(fromName, 0, false),
+        GetTableGeometry().CardSlotX(slot, pile), GetTableGeometry().CardTop(toName, 0, false), true);
   }
   source.replace(static_cast<size_t>(oldSlot) * 3, 3, "000");
   TableauLine(pile).replace(static_cast<size_t>(slot) * 3, 3, IntToStrZero(card, 3));
-  ui.PlaySound("card_down", cfg_field::kSoundsCardUp);
+  GetGameSounds().Play("card_down", cfg_field::kSoundsCardUp);
   ClearRedoSide();
-  ui.TableChanged();
-  ui.CheckSpecialGameState();
+  GetTableDrawing().TableChanged();
+  KindHooks().checkSpecialGameState();
   SetWonState();
   return true;
 }
@@ -124,7 +128,7 @@ void DealSingleCardPiles() {
   for (int i = 0; i < 10; ++i) {
     if (PileCardCount(TableauPile(i)) != 1) return;
   }
-  GetPlayUi().AutoFillTableaus();
+  KindHooks().autoFillTableaus();
   int rank = RunStartRank();
   for (int i = 1; i < 10; ++i) {
     rank = NextRankWrap(rank);
@@ -156,7 +160,7 @@ void TurnUpClockPileCard(int pile) {
   cards.insert(0, top);
   SetCardFaceFlag(Engine().cardList, StrToIntDef(top, 0), '1');
   TurnUpTop(pile);
-  GetPlayUi().TableChanged();
+  GetTableDrawing().TableChanged();
   ContinueClockChain(pile);
 }
 
@@ -177,10 +181,10 @@ void ContinueClockChain(int pile) {
     }
     if (next >= 0) {
       TurnUpTop(next);
-      GetPlayUi().TableChanged();
+      GetTableDrawing().TableChanged();
     }
   }
-  GetPlayUi().CheckSpecialGameState();
+  KindHooks().checkSpecialGameState();
   SetWonState();
 }
 
@@ -194,10 +198,9 @@ bool CheckSpacesFilledBeforeDeal() {
 
 bool CheckSecondRowFilled() {
   if (UndoStepCount() < 9 || IsPileRangeFilled(0, 12)) return true;
-  const StringList& undoTableau = Engine().undoLists[2];
-  for (size_t first = 0; first + 40 <= undoTableau.size(); first += 40) {
+  for (const UndoStep& step : Engine().undoSteps) {
     bool filled = true;
-    for (size_t i = 0; i < 13 && filled; ++i) filled = !undoTableau[first + i].empty();
+    for (size_t i = 0; i < 13 && filled; ++i) filled = !step.position[kSnapshotFirstTableauLine + i].empty();
     if (filled) {
       ShowInfo("Fill all the vacancies in the 2nd row.");
       return false;
@@ -236,12 +239,12 @@ void AutoMoveToDestPile(int card) {
   const int partnerLocation = GetCardLocation(partner);
   if (partnerLocation == 0 || IsFoundationLocation(partnerLocation)) return;
   const std::string target = NumberedPile("Dest", k - 4);
-  PlayUi& ui = GetPlayUi();
   int left = 0, top = 0, bottom = 0, right = 0;
-  if (ui.FindCardPosition(partner, left, top, bottom, right)) {
-    ui.RedrawPileWithoutCard(partner, true);
+  if (GetTableGeometry().FindCardPosition(partner, left, top, bottom, right)) {
+    GetTableDrawing().RedrawPileWithoutCard(partner, true);
     if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
-      ui.AnimateCardMove(partner, left, top, ui.CardLeft(target, 0, true), ui.CardTop(target, 0, true), true);
+      GetTableDrawing().AnimateCardMove(partner, left, top, GetTableGeometry().CardLeft(target, 0, true),
+                                        GetTableGeometry().CardTop(target, 0, true), true);
     }
   }
   ExecuteMoveFolded(partner, target);
@@ -254,5 +257,5 @@ void AfterTableauMove(int card, int sourceLocation, int pile) {
   if (Rule(rule::kTableauMethod) == 69) DealSingleCardPiles();
   if (code == 38) RevealTwinMatchesOnTable();
   if (code == 40) TurnUpClockPileCard(pile);
-  if (code == 9 || code == 59) GetEngineUi().ScorePokerSquares(card);
+  if (code == 9 || code == 59) KindHooks().scorePokerSquares(card);
 }

@@ -8,6 +8,8 @@
 #include "engine/game_rules.h"
 #include "engine/pile_access.h"
 #include "engine/state_words.h"
+#include "engine/table_snapshots.h"
+#include "engine/undo_redo.h"
 
 namespace {
 
@@ -207,11 +209,10 @@ bool IsEmptyTargetAllowed(int card, int pile) {
 }
 
 int LastFilledGridCell() {
-  const StringList& undoTableau = Engine().undoLists[2];
-  if (undoTableau.size() < 40) return -1;
-  const size_t first = undoTableau.size() - 40;
+  const UndoStep* last = LastUndoStep();
+  if (last == nullptr) return -1;
   for (int i = 0; i < 25; ++i) {
-    const std::string& before = undoTableau[first + static_cast<size_t>(i)];
+    const std::string& before = last->position[kSnapshotFirstTableauLine + static_cast<size_t>(i)];
     const bool wasEmpty = before.find_first_not_of('0') == std::string::npos;
     if (!TableauPile(i).empty() && wasEmpty) return i;
   }

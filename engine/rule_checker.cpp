@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/card_model.h"
-#include "engine/engine_ui.h"
 #include "engine/foundation_start_tests.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
@@ -120,7 +120,6 @@ const std::string& TargetPile(const MoveQuery& q, int index) {
 
 // The rule codes with a test of their own; nothing: the common test.
 std::optional<bool> OwnRuleTest(const MoveQuery& q, const MoveFacts& f) {
-  EngineUi& hooks = GetEngineUi();
   const int pile = q.pile;
   switch (q.rule) {
     case 0: case 1: case 2: case 3: case 8: case 13:
@@ -128,7 +127,7 @@ std::optional<bool> OwnRuleTest(const MoveQuery& q, const MoveFacts& f) {
     case 4:
       return false;
     case 5:
-      return hooks.IsStepFoundationPlayLegal(f.card, pile);
+      return KindHooks().isStepFoundationPlayLegal(f.card, pile);
     case 7:
       if (!q.isDrop) return std::nullopt;
       return f.empty && StockPile().empty();
@@ -213,7 +212,7 @@ std::optional<bool> OwnRuleTest(const MoveQuery& q, const MoveFacts& f) {
       return f.cardRank == (doubled == 0 ? 13 : doubled);
     }
     case 38:
-      if (!WastePile().empty()) return hooks.IsRowSlotPlacementLegal(f.card, pile, 13);
+      if (!WastePile().empty()) return KindHooks().isRowSlotPlacementLegal(f.card, pile, 13);
       if (f.empty) return f.cardRank == 13;
       return CountOf(TableauPile(pile)) == 1 && f.targetRank == 13 && f.cardRank != 12 && f.cardRank != 13;
     case 39:
@@ -237,7 +236,7 @@ std::optional<bool> OwnRuleTest(const MoveQuery& q, const MoveFacts& f) {
       if (f.empty) return f.cardRank == 1;
       return IsUp(f) && f.cardRank != 13;
     case 45: {
-      if (!WastePile().empty()) return hooks.IsRowSlotPlacementLegal(f.card, pile, 13);
+      if (!WastePile().empty()) return KindHooks().isRowSlotPlacementLegal(f.card, pile, 13);
       if (f.empty) return f.cardRank == 13;
       if (f.cardRank == 13) return false;
       if (CountOf(TableauPile(pile)) == 1) return true;
@@ -269,7 +268,7 @@ std::optional<bool> OwnRuleTest(const MoveQuery& q, const MoveFacts& f) {
     case 57:
       return StockPile().empty() && AreRanksNeighbours(f.targetRank, f.cardRank);
     case 62:
-      return hooks.IsSpecialFoundationMoveLegal(f.card, f.target, pile);
+      return KindHooks().isSpecialFoundationMoveLegal(f.card, f.target, pile);
     case 63:
       if (MainGame().Word(state::kStockPassCount) <= 1) {
         if (FromTableauRange(f, 1, 4) && (pile < 0 || pile > 3)) return false;
@@ -278,13 +277,13 @@ std::optional<bool> OwnRuleTest(const MoveQuery& q, const MoveFacts& f) {
       if (!f.empty && !SameSuit(f)) return false;
       return std::nullopt;
     case 67:
-      return hooks.IsEmptyTargetAllowed(f.card, pile);
+      return KindHooks().isEmptyTargetAllowed(f.card, pile);
     case 68:
       return AreRanksNeighbours(f.targetRank, f.cardRank);
     case 69:
       return TableauPile(pile).empty();
     case 71:
-      return TableauPile(pile).empty() && hooks.FindJumpedPile(f.from, pile);
+      return TableauPile(pile).empty() && KindHooks().findJumpedPile(f.from, pile);
     case 73:
       return f.cardRank == pile + 1;
     case 76:
@@ -336,7 +335,7 @@ std::optional<bool> OwnRuleTest(const MoveQuery& q, const MoveFacts& f) {
       if (!SameSuit(f)) return false;
       return FoundationWord(rule::kFoundationDirection, pile) == 1 ? IsUp(f) : IsDown(f);
     case 113:
-      return hooks.IsAdjacentGridPlacement(pile);
+      return KindHooks().isAdjacentGridPlacement(pile);
     case 112:
       if (FromTableauRange(f, 9, 16) || (!q.toFoundation && pile >= 8 && pile <= 15)) return false;
       if (f.empty) return true;
@@ -401,7 +400,7 @@ bool CheckMoveAllowed(const MoveQuery& q) {
     return false;
   }
   if (!q.toFoundation && dealsFromWaste && !WastePile().empty()) {
-    if (f.from == kLocationWaste) return GetEngineUi().IsNextDealTargetPile(stockFirst == 2, q.pile);
+    if (f.from == kLocationWaste) return KindHooks().isNextDealTargetPile(stockFirst == 2, q.pile);
     return false;
   }
   const std::optional<bool> own = OwnRuleTest(q, f);

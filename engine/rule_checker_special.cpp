@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/engine_ui.h"
 #include "engine/foundation_start_tests.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
@@ -40,7 +40,7 @@ bool PairedFoundation(const MoveQuery& q, const MoveFacts& f) {
 }
 
 bool QueenRow(const MoveQuery& q, const MoveFacts& f) {
-  if (!WastePile().empty()) return GetEngineUi().IsRowSlotPlacementLegal(f.card, q.pile, 12);
+  if (!WastePile().empty()) return KindHooks().isRowSlotPlacementLegal(f.card, q.pile, 12);
   if (f.empty) return f.cardRank == 12;
   return PileCardCount(TableauPile(q.pile)) == 1 && f.targetRank == 12 && f.cardRank != 12;
 }
@@ -58,7 +58,7 @@ bool TwoColourFoundation(const MoveQuery& q, const MoveFacts& f) {
   } else {
     return false;
   }
-  return GetEngineUi().IsFoundationStartAllowed(q.pile, f.card);
+  return KindHooks().isFoundationStartAllowed(q.pile, f.card);
 }
 
 // Code 70: into an empty grid neighbour (rows of rule::kGridRowLength piles).
@@ -173,7 +173,7 @@ bool ThreeStepPile(const MoveQuery& q, const MoveFacts& f) {
 }
 
 bool ReserveMayLeave(const MoveFacts& f) {
-  return !IsReserveLocation(f.from) || GetEngineUi().AreFollowingReservePilesEmpty(ReserveIndexOf(f.from));
+  return !IsReserveLocation(f.from) || KindHooks().areFollowingReservePilesEmpty(ReserveIndexOf(f.from));
 }
 
 bool ReserveFedTableau(const MoveFacts& f) {

@@ -1,7 +1,7 @@
 #include "engine/scores.h"
 
-#include "engine/engine_ui.h"
 #include "engine/game_rules.h"
+#include "engine/main_window_ui.h"
 #include "engine/pile_access.h"
 #include "engine/special_game_states.h"
 #include "foundation/cfg_record.h"
@@ -10,7 +10,6 @@
 namespace {
 
 bool ScoresCards() { return GetCfgField(cfg_field::kScoringMode) == "01"; }
-bool KeepsOwnTotal() { return Rule(rule::kSpecialGameCode) == 9 || Rule(rule::kSpecialGameCode) == 59; }
 
 int DeckStartValue() {
   switch (Rule(rule::kDeckVariant)) {
@@ -29,7 +28,7 @@ int GetRunningScore() { return StrToIntDef(GetCfgField(cfg_field::kGameScore), 0
 
 void StoreRunningScore(int total) {
   SetCfgField(cfg_field::kGameScore, IntToStr(total));
-  GetEngineUi().ShowRunningScore(total);
+  GetMainWindowUi().ShowRunningScore(total);
 }
 
 int ComputeCardScore() {
@@ -44,7 +43,6 @@ int ComputeCardScore() {
 }
 
 void AddScore(int points, bool recompute) {
-  if (KeepsOwnTotal()) return;
   if (ScoresCards() && recompute) {
     // The table's own score replaces the total (and is stored and shown there).
     CheckSpecialGameState();

@@ -7,16 +7,18 @@
 
 #include "engine/card_model.h"
 #include "engine/drag_drop.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "engine/move_executor.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
+#include "engine/table_drawing.h"
 #include "engine/table_press.h"
 #include "engine/undo_redo.h"
 #include "foundation/card_codes.h"
 #include "foundation/game_state.h"
-#include "foundation/input_filters.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -57,17 +59,16 @@ int PileStartingWith(int card, int piles) {
 
 // Does the selection (with the new card last) accept that card?
 bool Accepts(int kind, const std::vector<int>& sel, const TableHit& hit) {
-  PlayUi& ui = GetPlayUi();
   const size_t n = sel.size();
   const int card = sel.back();
-  const bool onTableau = StartsWith(hit.pile, "Fila");
+  const bool onTableau = hit.pile.kind == kKindTableau;
   switch (kind) {
     case 8:
     case 45: {
       if (!onTableau || n > 2 || (kind == 45 && CardRank(card) == 1)) return false;
       if (n < 2) return true;
       const int first = PileStartingWith(sel[0], TableauPilesInUse());
-      const int pressed = TargetPileIndex(hit.pile);
+      const int pressed = PileIndexInUse(hit.pile);
       if (kind == 8) return CardRank(sel[0]) == CardRank(card) && AreNeighboursInGrid5(first, pressed);
       return CardSuit(sel[0]) == CardSuit(card) && InSameRowOrColumn(first, pressed, 4);
     }
@@ -75,10 +76,11 @@ bool Accepts(int kind, const std::vector<int>& sel, const TableHit& hit) {
     case 21:
     case 22:
       if (kind == 22 && (card == 12 || card == 13)) return false;
-      return ui.AreSelectedCardsInRow() && n <= 2;
-    case 23: return ui.AreSelectedCardsInRow();
+      return KindHooks().areSelectedCardsInRow() && n <= 2;
+    case 23:
+      return KindHooks().areSelectedCardsInRow();
     case 41: {
-      if (StartsWith(hit.pile, "Dest") && hit.card < 1) return false;
+      if (hit.pile.kind == kKindFoundation && hit.card < 1) return false;
       int courts = 0;
       for (int c : sel) courts += IsFaceCard(c) ? CardRank(c) : 0;
       return courts < 14;
@@ -123,7 +125,8 @@ bool Accepts(int kind, const std::vector<int>& sel, const TableHit& hit) {
       if (n < 2) return true;
       return CardRank(sel[0]) == CardRank(card) && GetCardLocation(sel[0]) <= 21 && GetCardLocation(card) <= 21 &&
              std::abs(GetCardLocation(sel[0]) - GetCardLocation(card)) == 2;
-    case 48: return onTableau && n <= 2 && (n < 2 || GetPlayUi().ApplyRowMatchMove(false));
+    case 48:
+      return onTableau && n <= 2 && (n < 2 || KindHooks().applyRowMatchMove(false));
     case 55: return onTableau && std::all_of(sel.begin(), sel.end(), [&](int c) { return CardSuit(c) == CardSuit(sel[0]); });
     case 57:
       // Only a card that starts one of the first sixteen piles can be exchanged.
@@ -134,23 +137,24 @@ bool Accepts(int kind, const std::vector<int>& sel, const TableHit& hit) {
 }
 
 bool Complete(int kind, const std::vector<int>& sel) {
-  PlayUi& ui = GetPlayUi();
   const size_t n = sel.size();
   switch (kind) {
     case 8: case 45: case 25: case 47: case 48: return n == 2;
     case 20: {
       const int sum = RankSum(sel, true);
-      return ui.AreSelectedCardsInRow() && n >= 2 && (sum == 10 || sum == 20 || sum == 30);
+      return KindHooks().areSelectedCardsInRow() && n >= 2 && (sum == 10 || sum == 20 || sum == 30);
     }
-    case 21: case 22: return ui.AreSelectedCardsInRow() && ui.IsRowMatchMoveLegal();
+    case 21:
+    case 22:
+      return KindHooks().areSelectedCardsInRow() && KindHooks().isRowMatchMoveLegal();
     case 23: {
       const int sum = RankSum(sel, false);
-      return ui.AreSelectedCardsInRow() && sum > 0 && sum % 7 == 0;
+      return KindHooks().areSelectedCardsInRow() && sum > 0 && sum % 7 == 0;
     }
     case 41: {
       int numbers = 0, courts = 0;
       for (int c : sel) (IsFaceCard(c) ? courts : numbers) += CardRank(c);
-      return ui.AreSelectedCardsInRow() && numbers == courts && numbers != 0;
+      return KindHooks().areSelectedCardsInRow() && numbers == courts && numbers != 0;
     }
     case 26:
     case 17: {
@@ -191,11 +195,10 @@ bool Complete(int kind, const std::vector<int>& sel) {
 
 // A complete group leaves the table as one move.
 void RemoveSelection(int kind) {
-  PlayUi& ui = GetPlayUi();
   {
-    ScopedInputFilter swallow(InputFilter::SwallowInput);
+    ScopedPressHold hold(false);
     if (kind == 48) {
-      ui.ApplyRowMatchMove(true);
+      KindHooks().applyRowMatchMove(true);
     } else {
       const int before = UndoStepCount();
       ExecuteMove(0, "Selezionate_Dest");
@@ -203,12 +206,11 @@ void RemoveSelection(int kind) {
       if (UndoStepCount() > before + 1) UndoDeleteLastMoves(true, UndoStepCount() - before - 1);
     }
   }
-  if (GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
+  if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
 }
 
 // Kind 57: the two selected cards change piles.
 void ExchangeSelected(const std::vector<int>& sel) {
-  PlayUi& ui = GetPlayUi();
   const int piles = IntMin(16, TableauPilesInUse());
   const int a = PileStartingWith(sel[0], piles), b = PileStartingWith(sel[1], piles);
   Selection().clear();
@@ -219,15 +221,14 @@ void ExchangeSelected(const std::vector<int>& sel) {
   Engine().tableau[static_cast<size_t>(a)] = IntToStrZero(sel[1], 3);
   Engine().tableau[static_cast<size_t>(b)] = IntToStrZero(sel[0], 3);
   ClearRedoSide();
-  ui.TableChanged();
-  ui.CheckSpecialGameState();
-  SetGameFlag(game_flag::kWonByLastMove, ui.IsGameWon() ? 1 : 0);
-  if (GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
+  GetTableDrawing().TableChanged();
+  KindHooks().checkSpecialGameState();
+  SetGameFlag(game_flag::kWonByLastMove, KindHooks().isGameWon() ? 1 : 0);
+  if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
 }
 
 bool PressesStock(int kind, const TableHit& hit) {
-  PlayUi& ui = GetPlayUi();
-  if (hit.pile == "Mazzo") {
+  if (hit.pile.kind == kKindStock) {
     switch (kind) {
       case 8: case 45: ExecuteMove(0, "Stock_To_Pile_Monte_Carlo"); return true;
       case 47: Selection().clear(); [[fallthrough]];
@@ -235,10 +236,10 @@ bool PressesStock(int kind, const TableHit& hit) {
       default: break;
     }
   }
-  if ((kind == 14 || kind == 16) && !StartsWith(hit.pile, "Fila") && hit.pile != "Mazzo_Vis" && WastePile().empty() &&
+  if ((kind == 14 || kind == 16) && hit.pile.kind != kKindTableau && hit.pile.kind != kKindWaste && WastePile().empty() &&
       !StockPile().empty()) {
     ExecuteMove(PileTop(StockPile()), "Mazzo_Vis");
-    ui.TableChanged();
+    GetTableDrawing().TableChanged();
     return true;
   }
   return false;
@@ -249,30 +250,29 @@ bool PressesStock(int kind, const TableHit& hit) {
 bool IsTopOfTableauOrReserveCard(int card);
 
 bool PressSelectAndRemove(int button, const TableHit& hit) {
-  PlayUi& ui = GetPlayUi();
   const int kind = Rule(rule::kSpecialGameCode);
   const bool left = button == kLeftButton;
   static const std::set<int> kAnyPileKinds = {8, 16, 20, 21, 22, 23, 45, 47, 48};
-  const bool taken = (left && StartsWith(hit.pile, "Fila")) || (left && kAnyPileKinds.count(kind) > 0) ||
-                     StartsWith(hit.pile, "Dest") || kind == 41;
+  const bool taken = (left && hit.pile.kind == kKindTableau) || (left && kAnyPileKinds.count(kind) > 0) ||
+                     hit.pile.kind == kKindFoundation || kind == 41;
   if (!taken) return false;
   if (PressesStock(kind, hit)) return true;
   // The second waste holds the thrown-out cards: they are out of play, and one
   // taken into a selection would be thrown out a second time.
-  if (hit.pile == "Mazzo_Waste") return false;
-  if ((kind == 25 || kind == 26) && left && StartsWith(hit.pile, "Fila") && hit.card >= 1 && IsCardFaceDown(hit.card) &&
-      PileTop(TableauPile(TargetPileIndex(hit.pile))) == hit.card) {
-    ui.ApplyFaceUpRule(hit.card, hit.left, hit.top, hit.pile);
+  if (hit.pile.kind == kKindSecondWaste) return false;
+  if ((kind == 25 || kind == 26) && left && hit.pile.kind == kKindTableau && hit.card >= 1 && IsCardFaceDown(hit.card) &&
+      PileTop(TableauPile(PileIndexInUse(hit.pile))) == hit.card) {
+    KindHooks().applyFaceUpRule(hit.card, hit.left, hit.top, hit.pile);
     return true;
   }
-  if (hit.card < 1 && !(kind == 41 && StartsWith(hit.pile, "Dest"))) return false;
+  if (hit.card < 1 && !(kind == 41 && hit.pile.kind == kKindFoundation)) return false;
   // A card in the selection leaves it; any other joins when the kind allows.
   const std::string code = IntToStrZero(hit.card, 3);
   std::string& selection = Selection();
   for (size_t pos = 0; pos + 3 <= selection.size(); pos += 3) {
     if (selection.compare(pos, 3, code) == 0) {
       selection.erase(pos, 3);
-      ui.HighlightCard(hit.card, hit.left, hit.top);
+      GetTableDrawing().HighlightCard(hit.card, hit.left, hit.top);
       return false;
     }
   }
@@ -287,15 +287,15 @@ bool PressSelectAndRemove(int button, const TableHit& hit) {
     selection.resize(selection.size() - 3);
     return false;
   }
-  ui.HighlightCard(hit.card, hit.left, hit.top);
+  GetTableDrawing().HighlightCard(hit.card, hit.left, hit.top);
   if (kind == 57 && sel.size() == 2) {
     ExchangeSelected(sel);
     return true;
   }
   if (kind == 55) {
-    ui.AutoFillTableaus();
-    SetGameFlag(game_flag::kWonByLastMove, ui.IsGameWon() ? 1 : 0);
-    if (GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
+    KindHooks().autoFillTableaus();
+    SetGameFlag(game_flag::kWonByLastMove, KindHooks().isGameWon() ? 1 : 0);
+    if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
     return false;
   }
   if (!Complete(kind, sel)) return false;

@@ -3,7 +3,7 @@
 // a card in the selection, which the first foundation holds; the game kind
 // decides whether the card may join and when the group is complete, and a
 // complete group leaves the table as one move.
-#include "engine/play_ui.h"
+#include "engine/table_geometry.h"
 
 // The press of these games; true when cards moved or the stock acted.
 bool PressSelectAndRemove(int button, const TableHit& hit);

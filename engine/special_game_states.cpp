@@ -3,13 +3,14 @@
 #include <string>
 
 #include "engine/card_model.h"
-#include "engine/engine_ui.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
+#include "engine/main_window_ui.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
-#include "engine/play_ui.h"
 #include "engine/scores.h"
 #include "engine/state_words.h"
+#include "engine/table_drawing.h"
 #include "engine/won_lost_tests.h"
 #include "foundation/card_codes.h"
 #include "foundation/game_state.h"
@@ -100,16 +101,15 @@ void AnnounceLostGame() {
   platform::MessageRequest request;
   request.text = "The game is lost.";
   platform::ShowMessageBox(request);
-  GetEngineUi().RepaintMainWindows();
-  GetPlayUi().FinishGame();
-  GetEngineUi().ShowEmptyTable();
+  GetMainWindowUi().RepaintMainWindows();
+  GetMainWindowUi().FinishGame();
+  GetTableDrawing().ShowEmptyTable();
 }
 
 }  // namespace
 
 SpecialScore ComputeSpecialScore(int code) {
   SpecialScore result;
-  EngineUi& ui = GetEngineUi();
   const int deck = Rule(rule::kDeckSize);
   int& score = result.score;
   switch (code) {
@@ -123,16 +123,24 @@ SpecialScore ComputeSpecialScore(int code) {
       break;
     case 34: score = -deck + BaseCardsInOrderScore(); break;
     case 35: score = -deck + 10 * SecondWasteCount(); break;
-    case 36: score = -52 + 15 * ui.AceToKingSequenceLength() - Misses(); break;
+    case 36:
+      score = -52 + 15 * KindHooks().aceToKingSequenceLength() - Misses();
+      break;
     case 37: score = -52 + 10 * (SecondWasteCount() / 2) - 2 * Misses(); break;
-    case 38: score = -deck + 10 * ui.CountTwinMatches(false); break;
+    case 38:
+      score = -deck + 10 * KindHooks().countTwinMatches();
+      break;
     case 39: score = -52 + 7 * (SecondWasteCount() / 2) - Misses(); break;
     case 40: score = -deck + ClockCardsScore(result.kingsOnPile13); break;
     case 41: score = -deck + 20 * EmptyFoundationsAfterFirst(); break;
     case 42: score = -deck + RankStepsScore(); break;
     case 43: score = -deck + 225 * NineDownToOnePiles(); break;
-    case 44: score = ui.IsTopRankSum91() ? 150 : -deck; break;
-    case 46: score = ui.ComputeRowSequenceScore(); break;
+    case 44:
+      score = KindHooks().isTopRankSum91() ? 150 : -deck;
+      break;
+    case 46:
+      score = KindHooks().computeRowSequenceScore();
+      break;
     case 47:
       score = EmptyTableauPileCount() == TableauPilesInUse() ? -deck + 5 * deck : -deck + 5 * SecondWasteCount();
       break;
@@ -151,14 +159,13 @@ SpecialScore ComputeSpecialScore(int code) {
 }
 
 void CheckSpecialGameState() {
-  EngineUi& ui = GetEngineUi();
   const int code = Rule(rule::kSpecialGameCode);
   const SpecialScore result = ComputeSpecialScore(code);
-  if (result.keptByKind) ui.ScorePokerSquares(-1);
+  if (result.keptByKind) KindHooks().scorePokerSquares(-1);
   if (code == 40 && result.kingsOnPile13 == 4 && result.score != Rule(rule::kFourKingsScore) &&
       GetGameFlag(game_flag::kGameInProgress))
     AnnounceLostGame();
   if (!result.keptByKind) StoreRunningScore(result.score);
-  if (code == 10 || code == 50) ui.DrawFoundationHints();
-  if (Rule(rule::kFoundationMethod) == 72 || Rule(rule::kFoundationMethod) == 75) ui.DrawCardFaceText();
+  if (code == 10 || code == 50) GetTableDrawing().DrawFoundationHints();
+  if (Rule(rule::kFoundationMethod) == 72 || Rule(rule::kFoundationMethod) == 75) GetTableDrawing().DrawCardFaceText();
 }

@@ -1,20 +1,25 @@
 #include "engine/table_press.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/card_model.h"
 #include "engine/click_to_destination.h"
 #include "engine/drag_drop.h"
-#include "engine/engine_ui.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "engine/memory_row_moves.h"
 #include "engine/move_executor.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
-#include "engine/play_ui.h"
+#include "engine/play_settings.h"
+#include "engine/play_watchers.h"
 #include "engine/select_and_remove.h"
+#include "engine/table_drawing.h"
+#include "engine/table_geometry.h"
 #include "engine/undo_redo.h"
 #include "foundation/card_codes.h"
 #include "foundation/game_state.h"
@@ -23,9 +28,6 @@
 #include "platform/message_box.h"
 
 namespace {
-
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-bool TutorOnlyHints() { return MainGame().Word(state::kTutorMode) != 0 && MainGame().Word(state::kTutorMode) != 3; }
 
 void Inform(const std::string& text) { ShowInfo(text); }
 
@@ -50,23 +52,23 @@ void PickCard(Pick& pick, const TableHit& hit) {
   pick.taken = true;
   pick.card = hit.card;
   pick.left = hit.left, pick.top = hit.top;
-  pick.right = hit.left + GetPlayUi().CardWidth();
-  pick.bottom = hit.top + GetPlayUi().CardHeight();
+  pick.right = hit.left + GetTableGeometry().CardWidth();
+  pick.bottom = hit.top + GetTableGeometry().CardHeight();
   MouseDrag().size = MoveSize::kOneCard;
-  MouseDrag().height = GetPlayUi().CardHeight();
+  MouseDrag().height = GetTableGeometry().CardHeight();
 }
 
 void PickRun(Pick& pick, const TableHit& hit, bool redrawSingle) {
   PickCard(pick, hit);
   MouseDrag().size = MoveSize::kWithCardsAbove;
-  MouseDrag().height = GetPlayUi().PileBottom(hit.pile) - hit.top;
+  MouseDrag().height = GetTableGeometry().PileBottom(PileNameOf(hit.pile)) - hit.top;
   pick.bottom = hit.top + MouseDrag().height;
   pick.redrawSingle = redrawSingle;
 }
 
 bool Peek(const TableHit& hit) {
   if (!play_setting::IsOn(cfg_field::kShowPartialHiddenCard)) return false;
-  if (!GetPlayUi().PeekCard(hit.card, hit.left, hit.top)) return false;
+  if (!GetTableDrawing().PeekCard(hit.card, hit.left, hit.top)) return false;
   MouseDrag().peekLeft = hit.left;
   MouseDrag().peekTop = hit.top;
   return true;
@@ -74,25 +76,14 @@ bool Peek(const TableHit& hit) {
 
 // Turns a face-down top card up: a move of its own.
 bool TurnUp(const TableHit& hit) {
-  PlayUi& ui = GetPlayUi();
   const int before = UndoSteps();
-  ui.ApplyFaceUpRule(hit.card, hit.left, hit.top, hit.pile);
+  KindHooks().applyFaceUpRule(hit.card, hit.left, hit.top, hit.pile);
   if (UndoSteps() == before) return false;
   ClearRedoSide();
   return true;
 }
 
 // --- Step 12: a tableau card ----------------------------------------------
-
-// Kinds 2, 12 and 15: a top card that follows the waste's top card.
-bool TakesToWaste(int kind, int card) {
-  if (!IsTopCardOfTableauOrReserve(card)) return false;
-  if (kind == 12) {
-    const int top = PileTop(SecondWastePile());
-    return top >= 1 && AreRanksNeighbours(CardRank(top), CardRank(card));
-  }
-  return CanPlayOnWasteTop(card, kind == 15);
-}
 
 // Answers whether the press was settled here (without a drag) and its result.
 struct Settled {
@@ -101,56 +92,13 @@ struct Settled {
 };
 
 Settled PressTableau(int button, int shift, const TableHit& hit, int pile, Pick& pick) {
-  PlayUi& ui = GetPlayUi();
-  const int kind = Rule(rule::kSpecialGameCode);
   const bool left = button == kLeftButton;
   const bool isTop = PileTop(TableauPile(pile)) == hit.card;
-  if ((kind == 2 || kind == 15 || kind == 12) && left) {
-    if (TakesToWaste(kind, hit.card)) {
-      if (MainGame().Word(state::kTutorMode) != 0) {
-        const std::string_view waste = "Mazzo_Waste";
-        const int x = ui.CardLeft(waste, 0, false), y = ui.CardTop(waste, 0, false);
-        ui.ShowSuggestedMove(hit.card, kKindSecondWaste, 0, {x, y, x + ui.CardWidth(), y + ui.CardHeight()},
-                             {hit.left, hit.top, hit.right, hit.bottom});
-      }
-      if (TutorOnlyHints()) return {true, false};
-      PickCard(pick, hit);
-      return {};
-    }
-    if (MainGame().Word(state::kTutorMode) == 0) platform::SystemBeep();
-    return {true, false};
-  }
-  if ((kind == 3 || kind == 4) && left) {
-    if (kind == 3 && !isTop) return {true, false};
-    return {true, ui.SelectCardForPairing(hit.card, hit)};
-  }
-  if (kind == 33) return {true, ui.SelectCardForPairing(hit.card, hit)};
-  if ((kind == 32 || kind == 46) && button == kRightButton) {
-    const bool moved = ui.HasGapFillMove(hit.pile, hit.card);
-    if (GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
-    return {true, moved};
-  }
-  if ((kind == 36 || kind == 37 || kind == 39) && IsCardFaceDown(hit.card)) {
-    if (kind == 36) {
-      ui.ApplyFaceUpRule(hit.card, hit.left, hit.top, hit.pile);
-      // The turned card joins the run from the Ace or breaks it.
-      if (!IsCardFaceDown(hit.card)) CheckAceToKingSequence(IntToStrZero(hit.card, 3));
-    } else {
-      ui.TurnMemoryCard(hit.card, hit);
-    }
-    ui.CheckSpecialGameState();
-    SetGameFlag(game_flag::kWonByLastMove, ui.IsGameWon() ? 1 : 0);
-    if (AreTableauCardsFaceUp() && !ui.FinishGame()) ui.TableChanged();
-    return {true, true};
-  }
-  if (kind == 40 && IsCardFaceDown(hit.card)) return {true, false};
-  if (kind == 54 && pile >= 8 && pile <= 15) return {true, false};
-  if (kind == 53) {
-    const int n = pile + 1;
-    bool may = n >= 33;
-    if (n <= 8) may = TableauPile(n + 7).empty();
-    if (n >= 9 && n <= 32) may = TableauPile(n - 9).empty() || TableauPile(n + 7).empty();
-    if (!may) return {true, false};
+  const KindPress own = KindHooks().pressTableauCard(button, hit, pile);
+  if (own.outcome == KindPress::kSettled) return {true, own.result};
+  if (own.outcome == KindPress::kPickCard) {
+    PickCard(pick, hit);
+    return {};
   }
   const int fan = Rule(rule::kTableauFanMode);
   if (fan == 8 || fan == 9 || fan == 12) {
@@ -177,8 +125,7 @@ Settled PressTableau(int button, int shift, const TableHit& hit, int pile, Pick&
 // --- Step 15: the visible stock, a foundation, a reserve ------------------
 
 Settled PressOtherPile(const TableHit& hit, Pick& pick) {
-  PlayUi& ui = GetPlayUi();
-  if (hit.pile == "Mazzo_Vis") {
+  if (hit.pile.kind == kKindWaste) {
     if (hit.card < 1 || Rule(rule::kVisibleStockFaceDown) != 0) {
       if (Rule(rule::kRedealWhenStockEmpty) >= 1 && StockPile().empty() && WastePile().empty()) {
         ExecuteMove(0, "Mazzo_Redeal");
@@ -186,24 +133,24 @@ Settled PressOtherPile(const TableHit& hit, Pick& pick) {
       }
       return {true, false};
     }
-    if (Rule(rule::kSpecialGameCode) == 4) return {true, ui.SelectCardForPairing(hit.card, hit)};
+    if (const std::optional<bool> own = KindHooks().pressVisibleStock(hit)) return {true, *own};
     PickCard(pick, hit);
     return {};
   }
-  if (StartsWith(hit.pile, "Dest") && hit.card >= 1) {
-    const int f = TargetPileIndex(hit.pile);
+  if (hit.pile.kind == kKindFoundation && hit.card >= 1) {
+    const int f = PileIndexInUse(hit.pile);
     const int rule = Rule(rule::kFoundationPickUp);
     if (rule == 1 || (rule == 2 && PileCardCount(FoundationPile(f)) >= 2) || (rule == 3 && IsJoker(hit.card))) {
       PickCard(pick, hit);
     }
     return {};
   }
-  if (StartsWith(hit.pile, "Appogg") && hit.card >= 1) {
-    const int r = TargetPileIndex(hit.pile);
+  if (hit.pile.kind == kKindReserve && hit.card >= 1) {
+    const int r = PileIndexInUse(hit.pile);
     const int rule = Rule(rule::kReservePickUpRule);
     if (IsCardFaceDown(hit.card)) return {};
     if (rule == -14) {
-      if (GetEngineUi().AreFollowingReservePilesEmpty(r)) PickCard(pick, hit);
+      if (KindHooks().areFollowingReservePilesEmpty(r)) PickCard(pick, hit);
     } else if (rule == -15) {
       if (IsGridCardFree(hit.card)) PickCard(pick, hit);
     } else if (PileTop(ReservePile(r)) == hit.card) {
@@ -321,32 +268,15 @@ void DealByMethod() {
 
 }  // namespace
 
+bool TutorOnlyHints() { return MainGame().Word(state::kTutorMode) != 0 && MainGame().Word(state::kTutorMode) != 3; }
+
 bool PressStock() {
-  PlayUi& ui = GetPlayUi();
-  const int kind = Rule(rule::kSpecialGameCode);
+  const GameKindHooks& hooks = KindHooks();
   const int top = PileTop(StockPile());
   const int stepsBefore = UndoSteps();
   const int passesBefore = MainGame().Word(state::kStockPassCount);
   const std::string stockBefore = StockPile(), wasteBefore = WastePile();
-  if (kind == 49 && !ui.CheckSpacesFilledBeforeDeal()) return false;
-  if (kind == 51 && !(StockPile().empty() && WastePile().empty()) && EmptyTableauPileCount() > 0) {
-    Inform("You must fill any space on the tableau before dealing.");
-    return false;
-  }
-  if (kind == 56) {
-    if (!StockPile().empty()) {
-      ui.DealKingsToFoundations();
-      return true;
-    }
-    if (Rule(rule::kRedealLimit) >= 0 && MainGame().Word(state::kStockPassCount) >= Rule(rule::kRedealLimit))
-      return false;
-  }
-  if (kind == 4 && top >= 1) {
-    TableHit hit;
-    hit.pile = "Mazzo";
-    hit.card = top;
-    return ui.SelectCardForPairing(top, hit);
-  }
+  if (const std::optional<bool> own = hooks.pressStock()) return *own;
   if (Rule(rule::kVisibleStockShown) == 1) {
     if (TableauMethod(0) == 9) {
       FillPilesToThree();
@@ -360,18 +290,17 @@ bool PressStock() {
   }
   // However many cards one press dealt or turned, it is one step back.
   FoldStepsSince(stepsBefore);
-  if ((kind == 2 || kind == 15) && GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
+  if (hooks.stockPressCanWin && GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
   return UndoSteps() != stepsBefore || MainGame().Word(state::kStockPassCount) != passesBefore ||
          StockPile() != stockBefore || WastePile() != wasteBefore;
 }
 
 bool TableMouseDown(int button, int shift, int x, int y) {
-  PlayUi& ui = GetPlayUi();
   SetSessionInt(session_int::kLastPointerMoveTick, -1);
-  ui.HidePileCountLabel();
+  GetTableDrawing().HidePileCountLabel();
   const bool ctrl = (shift & kShiftCtrl) != 0;
   if (!GetGameFlag(game_flag::kGameInProgress)) {
-    if (button == kRightButton && ctrl) ui.ShowMainPopupMenu(x, y);
+    if (button == kRightButton && ctrl) GetMainWindowUi().ShowMainPopupMenu(x, y);
     return false;
   }
   if (IsDragging()) return false;
@@ -380,32 +309,31 @@ bool TableMouseDown(int button, int shift, int x, int y) {
     SetGameFlag(game_flag::kDoubleClickActed, 0);
     return false;
   }
-  ui.RefreshGameClock();
+  GetMainWindowUi().RefreshGameClock();
   MainGame().SetWord(state::kPressX, x);
   MainGame().SetWord(state::kPressY, y);
-  TableHit hit = ui.CardAtPoint(x, y);
+  TableHit hit = GetTableGeometry().CardAtPoint(x, y);
   // A pile that the game does not have is no pile at all.
-  const bool numbered = StartsWith(hit.pile, "Fila") || StartsWith(hit.pile, "Dest") || StartsWith(hit.pile, "Appogg");
-  if (numbered && TargetPileIndex(hit.pile) < 0) hit = {};
-  const int kind = Rule(rule::kSpecialGameCode);
-  if (button == kRightButton && !ctrl && kind != 32 && kind != 33 && kind != 46) return RightClickToDestination(hit);
-  if (button == kRightButton && ctrl && hit.pile.empty()) {
-    ui.ShowMainPopupMenu(x, y);
+  if (hit.pile && !IsStockGroup(hit.pile) && PileIndexInUse(hit.pile) < 0) hit = {};
+  const GameKindHooks& hooks = KindHooks();
+  if (button == kRightButton && !ctrl && !hooks.ownsRightPress) return RightClickToDestination(hit);
+  if (button == kRightButton && ctrl && !hit.pile) {
+    GetMainWindowUi().ShowMainPopupMenu(x, y);
     return false;
   }
   if (Rule(rule::kOneClickPlay) == 1) return HandleClickToDestination({}, hit, true, true);
-  MouseDrag().height = ui.CardHeight();
+  MouseDrag().height = GetTableGeometry().CardHeight();
   MouseDrag().size = MoveSize::kOneCard;
   if (Rule(rule::kSelectAndRemove) != 0) return PressSelectAndRemove(button, hit);
 
   Pick pick;
-  if (hit.card >= 1 && StartsWith(hit.pile, "Fila")) {
-    const Settled settled = PressTableau(button, shift, hit, TargetPileIndex(hit.pile), pick);
+  if (hit.card >= 1 && hit.pile.kind == kKindTableau) {
+    const Settled settled = PressTableau(button, shift, hit, PileIndexInUse(hit.pile), pick);
     if (settled.done) return settled.result;
   }
   if (button == kRightButton) {
     // A right press never lifts cards: it peeks or beeps.
-    if (MouseDrag().peekLeft == 0 && MouseDrag().peekTop == 0 && StartsWith(hit.pile, "Appogg") && hit.card >= 1 &&
+    if (MouseDrag().peekLeft == 0 && MouseDrag().peekTop == 0 && hit.pile.kind == kKindReserve && hit.card >= 1 &&
         !IsCardFaceDown(hit.card) && (Rule(rule::kReserveFanMode) == 1 || Rule(rule::kReserveFanMode) == 2)) {
       Peek(hit);
     }
@@ -413,20 +341,21 @@ bool TableMouseDown(int button, int shift, int x, int y) {
     return false;
   }
   if (!pick.taken) {
-    if (hit.pile == "Mazzo") return PressStock();
+    if (hit.pile.kind == kKindStock) return PressStock();
     const Settled settled = PressOtherPile(hit, pick);
     if (settled.done) return settled.result;
   }
   if (!pick.taken || button == kMiddleButton) return false;
 
   StartDrag(pick.card, x, y, pick.left, pick.top, pick.right, pick.bottom, pick.redrawSingle, pick.reserveRun);
-  if (kind == 2 || kind == 12 || kind == 15) {
+  if (hooks.liftedCardGoesToWaste) {
     const std::string waste = "Mazzo_Waste";
-    ui.AnimateCardMove(pick.card, pick.left, pick.top, ui.CardLeft(waste, 0, false), ui.CardTop(waste, 0, false), true);
+    GetTableDrawing().AnimateCardMove(pick.card, pick.left, pick.top, GetTableGeometry().CardLeft(waste, 0, false),
+                                      GetTableGeometry().CardTop(waste, 0, false), true);
     ExecuteMove(pick.card, "Waste");
     MainGame().SetWord(state::kDraggedCard, 0);
     MainGame().SetWord(state::kExaminedRunTop, 0);
-    if (GetGameFlag(game_flag::kWonByLastMove)) ui.FinishGame();
+    if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
     return true;
   }
   return false;

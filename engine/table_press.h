@@ -13,6 +13,10 @@ inline constexpr int kShiftCtrl = 4;  // bit of the shift byte
 // True when a stock action or a move was executed.
 bool TableMouseDown(int button, int shift, int x, int y);
 
+// The tutor is on and does not play the moves itself: a press only shows
+// what it would do.
+bool TutorOnlyHints();
+
 // The left press on the stock ("Mazzo"), by the game's stock action; true
 // when something was dealt or turned.
 bool PressStock();

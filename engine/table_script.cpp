@@ -7,7 +7,7 @@
 #include "engine/main_game.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
-#include "engine/play_ui.h"
+#include "engine/table_geometry.h"
 #include "engine/table_press.h"
 #include "engine/undo_redo.h"
 #include "foundation/cfg_record.h"
@@ -108,10 +108,9 @@ bool ScriptCardPoint(const std::string& pile, int card, int& x, int& y, std::str
     return false;
   }
   const int skip = card == 0 ? 0 : count - card;
-  PlayUi& ui = GetPlayUi();
   // Just inside the card's top left corner: every fanned card shows that much.
-  x = ui.CardLeft(pile, skip, false) + 1;
-  y = ui.CardTop(pile, skip, false) + 1;
+  x = GetTableGeometry().CardLeft(pile, skip, false) + 1;
+  y = GetTableGeometry().CardTop(pile, skip, false) + 1;
   return true;
 }
 

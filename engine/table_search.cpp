@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "engine/card_model.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
-#include "engine/play_ui.h"
 #include "engine/scores.h"
 #include "engine/table_script.h"
 #include "engine/table_snapshots.h"
@@ -110,7 +110,7 @@ class CandidateList {
     const std::string from = place > 0 ? source + " " + std::to_string(place) : source;
     for (int f = 0; f < FoundationsInUse() && single; ++f) {
       // A foundation off the table (the selection of a row game) takes no drop.
-      if (CanDropOnPile(card, Dest(f), true) && OnTable(Dest(f))) {
+      if (CanDropOnPile(card, {kKindFoundation, f}, true) && OnTable(Dest(f))) {
         out_.push_back({0, "drag " + from + " -> " + Dest(f)});
         break;
       }
@@ -122,7 +122,7 @@ class CandidateList {
       // A whole pile moved to an empty pile changes nothing that matters.
       if (empty && place == 1 && ownPile >= 0) continue;
       if (empty && toEmpty) continue;
-      if (!CanDropOnPile(card, Fila(t), single)) continue;
+      if (!CanDropOnPile(card, {kKindTableau, t}, single)) continue;
       toEmpty = toEmpty || empty;
       out_.push_back({(empty ? 6 : 3) - bonus, "drag " + from + " -> " + Fila(t)});
     }
@@ -131,7 +131,7 @@ class CandidateList {
     for (int r = 0; r < ReservesInUse(); ++r) {
       const bool empty = ReservePile(r).empty();
       if (empty && (toEmptyReserve || fromReserve)) continue;
-      if (!CanDropOnPile(card, Appogg(r), true)) continue;
+      if (!CanDropOnPile(card, {kKindReserve, r}, true)) continue;
       toEmptyReserve = toEmptyReserve || empty;
       out_.push_back({(empty ? 7 : 4) - bonus, "drag " + from + " -> " + Appogg(r)});
     }
@@ -206,7 +206,7 @@ class CandidateList {
   std::vector<Candidate> out_;
 };
 
-bool IsWon() { return GetGameFlag(game_flag::kWonByLastMove) || GetPlayUi().IsGameWon(); }
+bool IsWon() { return GetGameFlag(game_flag::kWonByLastMove) || KindHooks().isGameWon(); }
 
 }  // namespace
 

@@ -3,9 +3,10 @@
 #include <array>
 
 #include "engine/card_model.h"
-#include "engine/engine_ui.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/play_watchers.h"
+#include "engine/table_drawing.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "foundation/history_strings.h"
@@ -81,21 +82,17 @@ void LoadTableSnapshot(const StringList& snapshot) {
 void PushSnapshot(bool toUndo, bool clearRedo) {
   EngineGlobals& engine = Engine();
   SetCfgField(toUndo ? cfg_field::kUndoUsed : cfg_field::kRedoUsed, "0");
-  std::array<StringList, 4>& stacks = toUndo ? engine.undoLists : engine.redoLists;
+  UndoSide& side = toUndo ? engine.undoSteps : engine.redoSteps;
   const int history = toUndo ? kUndoHistory : kRedoHistory;
   if (!toUndo && clearRedo) {
-    for (StringList& stack : stacks) stack.clear();
+    side.clear();
     ClearHistory(kRedoHistory);
     return;
   }
-  StringList snapshot;
-  SaveTableSnapshot(snapshot);
-  if (KeepsFirstFoundationOutOfUndo()) snapshot[3].clear();
-  size_t next = 0;
-  const std::array<PileKindLists, 4> kinds = TableLists();
-  for (size_t k = 0; k < kinds.size(); ++k) {
-    for (int i = 0; i < kinds[k].lines; ++i) stacks[k].push_back(std::move(snapshot[next++]));
-  }
+  UndoStep step;
+  SaveTableSnapshot(step.position);
+  if (KeepsFirstFoundationOutOfUndo()) step.position[kSnapshotFirstFoundationLine].clear();
+  side.push_back(std::move(step));
   AppendHistoryText(history, "");
 }
 
@@ -105,13 +102,12 @@ void ClearTable(bool redraw, bool clearPiles) {
     for (const PileKindLists& kind : TableLists()) {
       for (std::string& pile : *kind.list) pile.clear();
     }
-    for (StringList& stack : engine.undoLists) stack.clear();
+    engine.undoSteps.clear();
     ClearHistory(kUndoHistory);
   }
-  for (StringList& stack : engine.redoLists) stack.clear();
+  engine.redoSteps.clear();
   ClearHistory(kRedoHistory);
-  EngineUi& ui = GetEngineUi();
-  ui.ClearTutorTriedMoves();
+  GetTutorNotifications().ForgetTable();
   SetGameFlag(game_flag::kGameInProgress, 0);
-  if (redraw) ui.ShowEmptyTable();
+  if (redraw) GetTableDrawing().ShowEmptyTable();
 }

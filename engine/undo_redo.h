@@ -1,18 +1,10 @@
 #pragma once
-// Undo and redo over whole table snapshots. Beside the 69 snapshot lines of
-// each step the table's counters are kept (the stock pass count, the deal
-// count of the row-by-row games and the opening-move count), so stepping back
-// and forth never gains or loses a redeal. Moves push their step through
+// Undo and redo over steps of whole table positions (undo_step.h). Beside the
+// snapshot of each step the table's counters are kept (the stock pass count,
+// the deal count of the row-by-row games and the opening-move count), so
+// stepping back and forth never gains or loses a redeal. Moves push their step through
 // PushUndoStep; several executed moves fold into one with UndoDeleteLastMoves.
-#include <cstddef>
-
-// The counters that belong to a table position.
-struct TableCounters {
-  int stockPasses = 0;   // state::kStockPassCount
-  int rowDeals = 0;      // SessionInts 0
-  int openingMoves = 0;  // state::kFillCount
-  bool operator==(const TableCounters&) const = default;
-};
+#include "engine/undo_step.h"
 
 TableCounters CurrentTableCounters();
 void RestoreTableCounters(const TableCounters& counters);
@@ -21,9 +13,11 @@ void RestoreTableCounters(const TableCounters& counters);
 void PushUndoStep();
 // The redo side emptied: a new move was made.
 void ClearRedoSide();
-// Steps on each side, as the snapshot stacks count them.
+// Steps on each side.
 int UndoStepCount();
 int RedoStepCount();
+// The newest step of the undo side (the table before the last move); null when none.
+const UndoStep* LastUndoStep();
 
 // With confirm, n times: the last step of the undo side removed (its lines
 // and counters), then the history entry before the last dropped. Without

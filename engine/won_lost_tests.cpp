@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "engine/engine_ui.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
+#include "engine/main_window_ui.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
 #include "engine/scores.h"
@@ -38,7 +39,7 @@ int CardsAmongSlots(const std::string& pile) {
 
 bool IsTableauPileEmptyForWin(int i) {
   const std::string& pile = TableauPile(i);
-  return pile.empty() || (Rule(rule::kSpecialGameCode) == 4 && IsAllZeros(pile));
+  return pile.empty() || (KindHooks().emptyPilesKeepPlaces && IsAllZeros(pile));
 }
 
 // Slots 1 to n-1 of an n-slot pile climb in one suit from a two (n >= 3).
@@ -111,11 +112,11 @@ bool IsGameWon() {
       }
       return false;
     case 44:
-      return GetEngineUi().IsTopRankSum91();
+      return KindHooks().isTopRankSum91();
     case 45:
       return NonEmptyTableauPiles() == 4;
     case 46:
-      return GetEngineUi().ComputeRowSequenceScore() >= Rule(rule::kScoreToWin);
+      return KindHooks().computeRowSequenceScore() >= Rule(rule::kScoreToWin);
     case 48:
       return StockPile().empty() && CardsAmongSlots(TableauPile(0)) == 1;
     case 49:
@@ -145,5 +146,5 @@ void AnnounceSpecialWin() {
   request.text = "Your sequence is equal to 91.\nThe game is won.";
   request.caption = "Game won";
   platform::ShowMessageBox(request);
-  GetEngineUi().RepaintMainWindows();
+  GetMainWindowUi().RepaintMainWindows();
 }

@@ -17,6 +17,7 @@
 #include "shell/caption_macros.h"
 #include "shell/newsletter.h"
 #include "view/pile_markers.h"
+#include "view/table_pictures.h"
 
 namespace {
 
@@ -116,5 +117,5 @@ void TfrmAbout::done(int result) {
   C_TAdvancedForm::done(result);
   RepaintMainWindows();
   // The selected foundation cards of the games that show them come back.
-  if (Engine().created) RedrawFoundationOneCards(Engine().backBuffer, true);
+  if (Engine().created) RedrawFoundationOneCards(Pictures().backBuffer, true);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/rules_description.h"
 #include "engine/special_game_states.h"
 #include "engine/table_snapshots.h"
 #include "foundation/cfg_record.h"
@@ -26,6 +27,7 @@
 #include "shell/main_form.h"
 #include "shell/newsletter.h"
 #include "shell/saved_game_state.h"
+#include "shell/running_series.h"
 #include "shell/tutor.h"
 #include "engine/scores.h"
 #include "view/back_buffer.h"
@@ -90,14 +92,7 @@ bool PutSavedGameOnTable(const SavedGame& game) {
 
 // The first snapshot of the undo side: the position right after the deal.
 void LoadFirstUndoSnapshot() {
-  EngineGlobals& engine = Engine();
-  StringList* piles[4] = {&engine.stockGroup, &engine.foundations, &engine.tableau, &engine.reserves};
-  if (engine.undoLists[0].empty()) return;
-  for (size_t k = 0; k < 4; ++k) {
-    const StringList& stack = engine.undoLists[k];
-    for (int line = 0; line < kSnapshotLinesPerKind[k] && line < static_cast<int>(stack.size()); ++line)
-      LoadPileFromSnapshot(*piles[k], line, stack[static_cast<size_t>(line)]);
-  }
+  if (!Engine().undoSteps.empty()) LoadTableSnapshot(Engine().undoSteps.front().position);
 }
 
 }  // namespace
@@ -190,8 +185,8 @@ bool RestartGameCommand() {
     if (FinishGame()) return false;
     LoadFirstUndoSnapshot();
     EngineGlobals& engine = Engine();
-    for (StringList& stack : engine.undoLists) stack.clear();
-    for (StringList& stack : engine.redoLists) stack.clear();
+    engine.undoSteps.clear();
+    engine.redoSteps.clear();
     ClearHistory(kUndoHistory);
     ClearHistory(kRedoHistory);
     MainGame().SetWord(state::kStockPassCount, 1);
@@ -284,9 +279,14 @@ bool ResumeHeldGameAtStart() {
     ShowInfo(SetHeldGameAside(found.fileName, "The game needs a larger screen."));
     return false;
   }
-  if (!PutSavedGameOnTable(*found.game)) return false;
-  DeleteFileByName(found.fileName);
-  return true;
+  const bool loaded = PutSavedGameOnTable(*found.game);
+  if (loaded) DeleteFileByName(found.fileName);
+  // The series that was running when the game was held goes on with it.
+  if (FileExistsByName(kRunningSeriesFile)) {
+    ResumeRunningSeries();
+    return true;
+  }
+  return loaded;
 }
 
 bool GameFileCommandAvailable(GameFileCommand) { return true; }

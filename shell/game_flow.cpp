@@ -7,9 +7,10 @@
 #include <cstdio>
 
 #include "engine/deal_new_game.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
-#include "engine/play_ui.h"
+#include "engine/rules_description.h"
 #include "engine/table_snapshots.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
@@ -30,6 +31,7 @@
 #include "shell/card_counter_form.h"
 #include "shell/game_end_hooks.h"
 #include "shell/game_won_window.h"
+#include "view/table_pictures.h"
 #include "view/winning_animations.h"
 #include "shell/caption_macros.h"
 #include "shell/game_clock.h"
@@ -53,7 +55,7 @@ void UpdateCaption() {
 }
 
 void DrawDealtTable(bool animate) {
-  QImage& buffer = Engine().backBuffer;
+  QImage& buffer = Pictures().backBuffer;
   HideBoardScrollBar();
   DrawTableBackground(buffer);
   if (!animate) {
@@ -71,13 +73,12 @@ void DrawDealtTable(bool animate) {
 }  // namespace
 
 void RunAutoplayRounds() {
-  PlayUi& ui = GetPlayUi();
-  ui.AutoPlayToFoundations();
+  KindHooks().autoPlayToFoundations();
   // Each round moves a card, so the rounds end; the bound only guards a
   // game kind whose fill and autoplay could hand a card back and forth.
   for (int round = 0; round < 10000; ++round) {
-    ui.AutoFillTableaus();
-    if (!ui.AutoPlayToFoundations()) break;
+    KindHooks().autoFillTableaus();
+    if (!KindHooks().autoPlayToFoundations()) break;
   }
 }
 
@@ -170,7 +171,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
     form->EnableCommand(form->mnuSnapshotPosition, Rule(rule::kNoBookmarks) != 1);
   }
   if (Rule(rule::kSpecialGameCode) == 44) {
-    SetGameFlag(game_flag::kWonByLastMove, GetPlayUi().IsGameWon() ? 1 : 0);
+    SetGameFlag(game_flag::kWonByLastMove, KindHooks().isGameWon() ? 1 : 0);
     if (GetGameFlag(game_flag::kWonByLastMove)) FinishGame();
   }
   return true;
@@ -355,6 +356,6 @@ void ClearCurrentGame() {
   UpdateCaption();
   EnableGameMenus(false);
   if (MainWindowClosing()) return;
-  DrawTableBackground(Engine().backBuffer);
+  DrawTableBackground(Pictures().backBuffer);
   ShowBackBuffer();
 }

@@ -16,6 +16,7 @@
 #include "shell/statistics_commands.h"
 #include "view/back_buffer.h"
 #include "view/table_background.h"
+#include "view/table_pictures.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ GameWonActions MainWindowActions() {
   actions.gameInProgress = [] { return GetGameFlag(game_flag::kGameInProgress) != 0; };
   actions.clearTable = [] {
     if (MainWindowClosing()) return;
-    DrawTableBackground(Engine().backBuffer);
+    DrawTableBackground(Pictures().backBuffer);
     ShowBackBuffer();
   };
   actions.repaintMainWindows = [] { RepaintMainWindows(); };

@@ -6,7 +6,7 @@
 // neighbour, so the arrows fall on the same pixels wherever they are drawn.
 #include <vector>
 
-#include "engine/play_ui.h"
+#include "engine/table_geometry.h"
 
 struct ArrowPoint {
   int x = 0, y = 0;

@@ -11,11 +11,11 @@
 #include <QScrollBar>
 
 #include "engine/click_to_destination.h"
-#include "engine/engine_ui.h"
 #include "engine/drag_drop.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
-#include "engine/play_ui.h"
+#include "engine/rules_description.h"
+#include "engine/table_drawing.h"
 #include "engine/table_press.h"
 #include "engine/undo_redo.h"
 #include "foundation/cfg_record.h"
@@ -51,6 +51,7 @@
 #include "shell/game_file_commands.h"
 #include "foundation/widgets/help_window.h"
 #include "shell/companion_commands.h"
+#include "shell/running_series.h"
 
 namespace {
 
@@ -400,7 +401,8 @@ void TfrmMain::ArrangeMainWindow() {
   if (!mnuPause->isChecked()) {
     if (GetGameFlag(game_flag::kGameInProgress))
       RedrawTable();
-    else GetEngineUi().ShowEmptyTable();
+    else
+      GetTableDrawing().ShowEmptyTable();
   }
 }
 
@@ -461,6 +463,7 @@ void TfrmMain::RefreshGameClock() {
 void TfrmMain::ShowScore(int score) {
   lblScore->setText(QString::number(score));
   lblScore->repaint();
+  ShowSeriesScore();
 }
 
 void TfrmMain::UpdateMainCaption() {

@@ -25,6 +25,8 @@
 #include "shell/main_form.h"
 #include "shell/records_commands.h"
 #include "shell/select_number_command.h"
+#include "shell/series_commands.h"
+#include "shell/series_manager_command.h"
 #include "shell/tutor.h"
 #include "shell/tutor_commands.h"
 
@@ -204,8 +206,7 @@ void TfrmMain::BuildMenus() {
 
   // The windows of these commands are not part of this build.
   for (QAction* a :
-       {mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
-        mnuSeriesStatistics, mnuSeriesEnd, mnuLogStatistics, mnuOverallScore, mnuPublishOvrScore})
+       {mnuLogStatistics, mnuOverallScore, mnuPublishOvrScore})
     MarkNotAvailable(a);
   const std::pair<QAction*, GameFileCommand> fileCommands[] = {
       {mnuSave, GameFileCommand::Save},
@@ -277,10 +278,12 @@ void TfrmMain::WireCommands() {
   connect(mnuHideScore, &QAction::triggered, this, [this] { ApplyShowScore(false, true); });
   WireRecordsCommands(*this);
   WireHiScoreCommands(*this);
+  WireSeriesManagerCommand(*this);
   WireStatisticsCommands(*this);
   WireCustomizeCommands(*this);
   WireCustomizeRulesCommand(*this);
   WireCompanionCommands(*this);
+  WireSeriesCommands(*this);
   // No game at start: the game's own commands wait for the first deal.
   for (QAction* a : {mnuSnapshotPosition, mnuUndoToSnapshot, mnuPause, mnuQuitGame}) a->setEnabled(false);
 }

@@ -10,7 +10,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "engine/engine_ui.h"
+#include "engine/table_drawing.h"
 #include "foundation/game_state.h"
 #include "foundation/widgets/main_windows.h"
 
@@ -159,7 +159,7 @@ void TfrmMemoryEnd::closeEvent(QCloseEvent* event) {
   hide();
   repaint();
   RepaintMainWindows();
-  GetEngineUi().ShowEmptyTable();
+  GetTableDrawing().ShowEmptyTable();
 }
 
 void TfrmMemoryEnd::btnOKClick() { close(); }

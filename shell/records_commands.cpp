@@ -21,6 +21,7 @@
 #include "shell/main_form.h"
 #include "view/back_buffer.h"
 #include "view/table_background.h"
+#include "view/table_pictures.h"
 
 std::vector<std::pair<std::string, int>> GameNamesWithNumbers() {
   StringList names;
@@ -48,7 +49,7 @@ void RefreshWonLostMarks() {
 // After "Select" chose another player: the empty table, and the chooser to
 // pick the new player's game.
 void FollowNewPlayer(TfrmMain& form) {
-  DrawTableBackground(Engine().backBuffer);
+  DrawTableBackground(Pictures().backBuffer);
   ShowBackBuffer();
   TfrmOpenGame* chooser = frmOpenGame();
   if (chooser && !chooser->isVisible()) {

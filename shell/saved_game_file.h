@@ -20,13 +20,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/undo_step.h"
 #include "foundation/text_utils.h"
 
 inline constexpr const char* kSavedGameVersion = "0530";
 inline constexpr std::array<const char*, 5> kSavedGameSections = {
     "[UNDO - Stock]", "[UNDO - Foundations]", "[UNDO - Piles]", "[UNDO - Reserves]", "[UNDO - Log]"};
-// Lines of one snapshot in each undo list: stock group, foundations, tableau, reserves.
-inline constexpr std::array<int, 4> kSnapshotLinesPerKind = {3, 16, 40, 10};
 
 struct SavedGame {
   int game = 0;

@@ -21,9 +21,9 @@ void ApplyPositionAndUndo(const SavedGame& game) {
   MainGame().SetWord(state::kStockPassCount, game.stockPasses);
   LoadTableSnapshot(game.position);
   EngineGlobals& engine = Engine();
-  engine.undoLists = game.undo;
+  engine.undoSteps = UndoSideFromKindLists(game.undo);
   SetHistory(kUndoHistory, game.undoHistory);
-  for (StringList& stack : engine.redoLists) stack.clear();
+  engine.redoSteps.clear();
   ClearHistory(kRedoHistory);
   ApplySavedRuleValues(game);
   RestoreUndoCounters();
@@ -47,7 +47,7 @@ SavedGame CaptureSavedGame(long long elapsedSeconds) {
   game.dealNumber = GetCfgField(cfg_field::kDealNumber);
   for (int i = 0; i < 16; ++i) game.foundationBases += IntToStrZero(Rule(rule::kFoundationBase + i), 2);
   SaveTableSnapshot(game.position);
-  game.undo = Engine().undoLists;
+  game.undo = UndoSideAsKindLists(Engine().undoSteps);
   game.undoHistory = GetHistory(kUndoHistory);
   return game;
 }
@@ -89,7 +89,7 @@ void ApplySavedRuleValues(const SavedGame& game) {
 }
 
 void RestoreUndoCounters() {
-  MainGame().SetWord(state::kFillCount, Engine().undoLists[0].empty() ? 0 : 2);
+  MainGame().SetWord(state::kFillCount, Engine().undoSteps.empty() ? 0 : 2);
   SetSessionInt(session_int::kStockDeals, CountHistoryNumber(kUndoHistory, 2));
 }
 

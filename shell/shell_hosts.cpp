@@ -5,13 +5,17 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "engine/engine_ui.h"
 #include "engine/game_rules.h"
+#include "engine/game_sounds.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "engine/move_legality.h"
-#include "engine/play_ui.h"
+#include "engine/play_settings.h"
+#include "engine/play_watchers.h"
 #include "engine/custom_games.h"
 #include "foundation/cfg_record.h"
+#include "foundation/input_filters.h"
+#include "foundation/resource_module.h"
 #include "foundation/widgets/main_windows.h"
 #include "records/record_context.h"
 #include "catalogue/widgets/custom_help_form.h"
@@ -31,6 +35,7 @@
 #include "view/hit_testing.h"
 #include "view/pile_markers.h"
 #include "view/table_background.h"
+#include "view/table_pictures.h"
 #include "view/table_window.h"
 #include "view/widgets/table_widget.h"
 #include "view/card_animation.h"
@@ -40,6 +45,8 @@
 #include "view/special_card_animations.h"
 #include "view/special_game_texts.h"
 #include "shell/game_clock.h"
+#include "shell/series_commands.h"
+#include "records/record_context.h"
 #include <QApplication>
 #include "view/widgets/widget_table_host.h"
 
@@ -108,41 +115,36 @@ class MainFormHost : public DrawnTableHost<WidgetTableViewHost> {
   TfrmMain* form_;
 };
 
-// --- The engine's window and screen ---
-class MainFormEngineUi : public EngineUi {
+// --- The engine's main window: menus, score, clock, help and the game's end ---
+class MainFormWindow : public MainWindowUi {
  public:
-  explicit MainFormEngineUi(TfrmMain* form) : form_(form) {}
+  explicit MainFormWindow(TfrmMain* form) : form_(form) {}
 
+  void ShowHelpContext(const std::string& helpFile, const std::string& window, int context) override {
+    ShowHelpThroughHandler(helpFile, window, context);
+  }
+  void ShowCustomGameHelp(const CustomGameHelp& help) override { ShowCustomHelpWindow(help); }
+  void ShowMainPopupMenu(int x, int y) override { form_->ShowMainPopupMenu(x, y); }
   void EnableGameMenus(bool enabled, bool tutorEnabled) override { form_->EnableGameMenus(enabled, tutorEnabled); }
+  void SetUndoRedoButtons(bool enabled) override { form_->SetUndoRedoButtons(enabled); }
+  bool IsAutoplayOn() override { return form_->mnuAutoPlay->isChecked() && form_->mnuAutoPlay->isEnabled(); }
+  void ShowRunningScore(int total) override { form_->ShowScore(total); }
+  void RefreshGameClock() override { form_->RefreshGameClock(); }
+  void RepaintMainWindows() override { ::RepaintMainWindows(); }
+  void RemoveFastSearchNode(const std::string& text) override { ::RemoveFastSearchNode(text); }
+  bool FinishGame() override { return ::FinishGame(); }
+  bool IsCursorOverTable() override { return form_->imgSfondo->underMouse(); }
   int ScreenWidth() const override { return ScreenSize().width(); }
   int ScreenHeight() const override { return ScreenSize().height(); }
-  void ShowEmptyTable() override {
-    DrawTableBackground(Engine().backBuffer);
-    ShowBackBuffer();
-  }
-  void ShowRunningScore(int total) override { form_->ShowScore(total); }
-  void RepaintMainWindows() override { ::RepaintMainWindows(); }
-  void ShowCustomGameHelp(const CustomGameHelp& help) override { ShowCustomHelpWindow(help); }
-  void RemoveFastSearchNode(const std::string& text) override { ::RemoveFastSearchNode(text); }
-  // The engine counts; the table shows each match highlighted.
-  int CountTwinMatches(bool highlight) override { return ::CountTwinMatches(highlight); }
-  void ShowPokerHands(const PokerGridScore& score) override {
-    ::ShowPokerHands(score, [this](int total) { form_->ShowScore(total); });
-  }
-  void DrawFoundationHints() override { DrawSpecialTableLabels(); }
-  void ClearTutorTriedMoves() override {
-    ClearTriedMoves(true);
-    GetTutorHost().ClearHintArrow();
-  }
 
  private:
   TfrmMain* form_;
 };
 
-// --- The play road's drawing, sounds and game flow ---
-class MainFormPlayUi : public DrawnPlayUi {
+// --- The table drawn on the main window ---
+class MainFormDrawing : public ViewTableDrawing {
  public:
-  explicit MainFormPlayUi(TfrmMain* form) : form_(form) {}
+  explicit MainFormDrawing(TfrmMain* form) : form_(form) {}
 
   // The picked card, or the run from it, over the table's background at the
   // place it was picked up from.
@@ -150,7 +152,7 @@ class MainFormPlayUi : public DrawnPlayUi {
     DragState& drag = Drag();
     drag.dragHeight = height > 0 ? height : CardHeight();
     const QRect at(drag.sourceRect.x(), drag.sourceRect.y() + ScrollPosition(), CardWidth(), drag.dragHeight);
-    QImage image = Engine().background.copy(at);
+    QImage image = Pictures().background.copy(at);
     if (image.isNull()) image = QImage(at.size(), QImage::Format_RGB32);
     const std::vector<int> run = drag.dragHeight > CardHeight() ? RunFromCard(card) : std::vector<int>{card};
     int y = 0;
@@ -182,23 +184,50 @@ class MainFormPlayUi : public DrawnPlayUi {
       bar->setValue(position + bar->pageStep());
     return bar->value() != position;
   }
-
-  bool FinishGame() override { return ::FinishGame(); }
-  void ShowMainPopupMenu(int x, int y) override { form_->ShowMainPopupMenu(x, y); }
-  void RefreshGameClock() override { form_->RefreshGameClock(); }
-  bool IsAutoplayOn() override { return form_->mnuAutoPlay->isChecked() && form_->mnuAutoPlay->isEnabled(); }
-  void SetUndoRedoButtons(bool enabled) override { form_->SetUndoRedoButtons(enabled); }
-  bool IsCursorOverTable() override { return form_->imgSfondo->underMouse(); }
-  bool IsCardCounterVisible() override { return IsCardCounterShown(); }
-  void UpdateCardCounter(int card, int kind, bool shown, int mode) override {
-    ::UpdateCardCounter(card, kind, shown, mode);
+  void ShowEmptyTable() override {
+    DrawTableBackground(Pictures().backBuffer);
+    ShowBackBuffer();
   }
-  void MarkCardCounterWasteTop(int kind) override { ::MarkCardCounterWasteTop(kind); }
-  void RedrawCardCounter() override { ::RedrawCardCounter(); }
+  void ShowPokerHands(const PokerGridScore& score) override {
+    ::ShowPokerHands(score, [this](int total) { form_->ShowScore(total); });
+  }
+  void HighlightTwinMatches() override { ::CountTwinMatches(true); }
+  void DrawFoundationHints() override { DrawSpecialTableLabels(); }
+  // The joker's label is drawn with the table's overlays (foundation method
+  // 72) when the table is redrawn, not when the engine asks.
+  void DrawCardFaceText() override {}
+  // Presses wait while cards leave the table; a filter that held input
+  // before (an animation, the pause) may take over again after.
+  void HoldPresses() override {
+    held_.push_back(CurrentInputFilter());
+    InstallInputFilter(InputFilter::SwallowInput);
+  }
+  void ReleasePresses(bool reinstatePrevious) override {
+    const InputFilter previous = held_.empty() ? InputFilter::None : held_.back();
+    if (!held_.empty()) held_.pop_back();
+    RestoreSavedInputHandler();
+    if (reinstatePrevious && previous != InputFilter::None) InstallInputFilter(previous);
+  }
 
-  bool ShowSuggestedMove(int card, int targetKind, int targetIndex, const TableRect& target,
-                         const TableRect& source) override {
-    return ::ShowSuggestedMove(card, targetKind, targetIndex, target, source);
+ private:
+  TfrmMain* form_;
+  std::vector<InputFilter> held_;
+};
+
+// --- The sounds, through the resource library's player ---
+class ProgramSounds : public GameSounds {
+ public:
+  void Play(std::string_view name, CfgField soundSwitch) override {
+    PlaySoundByName(name, play_setting::IsOn(soundSwitch));
+  }
+  void StopAll() override { StopSounds(); }
+};
+
+// --- The tutor and the card counter, told of the play ---
+class MainFormTutor : public TutorNotifications {
+ public:
+  bool ShowSuggestedMove(int card, const PileRef& target, const TableRect& place, const TableRect& source) override {
+    return ::ShowSuggestedMove(card, target, place, source);
   }
   void ShowStockHint(int pile) override { ::ShowStockHint(pile); }
   void ShowTurnUpCardHint(int card, int x, int y) override { ::ShowTurnUpCardHint(card, x, y); }
@@ -207,12 +236,21 @@ class MainFormPlayUi : public DrawnPlayUi {
     // Undo and redo change the table under a hint.
     if (all) GetTutorHost().ClearHintArrow();
   }
-  bool IsMoveNotRepeated(int card, int targetKind, int targetIndex) override {
-    return ::IsMoveNotRepeated(card, targetKind, targetIndex);
+  bool IsMoveNotRepeated(int card, const PileRef& target) override {
+    return ::IsMoveNotRepeated(card, target);
   }
+  void ForgetTable() override {
+    ::ClearTriedMoves(true);
+    GetTutorHost().ClearHintArrow();
+  }
+};
 
- private:
-  TfrmMain* form_;
+class MainFormCardCounter : public CardCounterNotifications {
+ public:
+  bool IsVisible() override { return IsCardCounterShown(); }
+  void UpdateCard(int card, int kind, bool shown, int mode) override { ::UpdateCardCounter(card, kind, shown, mode); }
+  void MarkWasteTop(int kind) override { ::MarkCardCounterWasteTop(kind); }
+  void Redraw() override { ::RedrawCardCounter(); }
 };
 
 // --- The pause: mnuPause's check, the clock label and the game clock ---
@@ -274,6 +312,7 @@ RecordHooks MainFormRecordHooks() {
     return rules;
   };
   hooks.repaintMainWindows = [] { RepaintMainWindows(); };
+  AddSeriesRecordHooks(hooks);
   return hooks;
 }
 
@@ -281,16 +320,24 @@ RecordHooks MainFormRecordHooks() {
 
 ShellHosts::ShellHosts(TfrmMain* form)
     : host_(std::make_unique<MainFormHost>(form)),
-      engineUi_(std::make_unique<MainFormEngineUi>(form)),
-      playUi_(std::make_unique<MainFormPlayUi>(form)),
+      geometry_(std::make_unique<ViewTableGeometry>()),
+      drawing_(std::make_unique<MainFormDrawing>(form)),
+      window_(std::make_unique<MainFormWindow>(form)),
+      sounds_(std::make_unique<ProgramSounds>()),
+      tutor_(std::make_unique<MainFormTutor>()),
+      cardCounter_(std::make_unique<MainFormCardCounter>()),
       pauseHost_(std::make_unique<MainFormPauseHost>(form)),
       pileCountHost_(std::make_unique<MainFormPileCountHost>(form)),
       animatedDrawing_(std::make_unique<ScopedAnimatedTableDrawing>()) {
   previousHost_ = SetTableViewHost(host_.get());
   previousPauseHost_ = SetPauseScreenHost(pauseHost_.get());
   previousPileCountHost_ = SetPileCountHost(pileCountHost_.get());
-  previousEngineUi_ = SetEngineUi(engineUi_.get());
-  previousPlayUi_ = SetPlayUi(playUi_.get());
+  previous_.geometry = SetTableGeometry(geometry_.get());
+  previous_.drawing = SetTableDrawing(drawing_.get());
+  previous_.window = SetMainWindowUi(window_.get());
+  previous_.sounds = SetGameSounds(sounds_.get());
+  previous_.tutor = SetTutorNotifications(tutor_.get());
+  previous_.cardCounter = SetCardCounterNotifications(cardCounter_.get());
   SetRecordHooks(MainFormRecordHooks());
 }
 
@@ -299,7 +346,11 @@ ShellHosts::~ShellHosts() {
   animatedDrawing_.reset();
   SetPileCountHost(previousPileCountHost_);
   SetPauseScreenHost(previousPauseHost_);
-  SetPlayUi(previousPlayUi_);
-  SetEngineUi(previousEngineUi_);
+  SetCardCounterNotifications(previous_.cardCounter);
+  SetTutorNotifications(previous_.tutor);
+  SetGameSounds(previous_.sounds);
+  SetMainWindowUi(previous_.window);
+  SetTableDrawing(previous_.drawing);
+  SetTableGeometry(previous_.geometry);
   SetTableViewHost(previousHost_);
 }

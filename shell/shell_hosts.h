@@ -1,14 +1,19 @@
 #pragma once
 // The main window behind the interfaces through which the engine and the view
 // reach it: the view's host (form sizes, commands, drawing), the engine's
-// window and screen, the play road's drawing, sounds and game flow, the
-// pause screen, the pile-count tip and the animated drawing of the table. The
-// form installs them while it lives and puts the quiet stand-ins back after.
+// roles (table geometry and drawing, the main window, sounds, the tutor and
+// the card counter), the pause screen, the pile-count tip and the animated
+// drawing of the table. The form installs them while it lives and puts the
+// stand-ins back after.
 #include <memory>
 
 class TfrmMain;
-class EngineUi;
-class PlayUi;
+class CardCounterNotifications;
+class GameSounds;
+class MainWindowUi;
+class TableDrawing;
+class TableGeometry;
+class TutorNotifications;
 class TableViewHost;
 class PauseScreenHost;
 class PileCountHost;
@@ -23,14 +28,25 @@ class ShellHosts {
 
  private:
   std::unique_ptr<TableViewHost> host_;
-  std::unique_ptr<EngineUi> engineUi_;
-  std::unique_ptr<PlayUi> playUi_;
+  std::unique_ptr<TableGeometry> geometry_;
+  std::unique_ptr<TableDrawing> drawing_;
+  std::unique_ptr<MainWindowUi> window_;
+  std::unique_ptr<GameSounds> sounds_;
+  std::unique_ptr<TutorNotifications> tutor_;
+  std::unique_ptr<CardCounterNotifications> cardCounter_;
   std::unique_ptr<PauseScreenHost> pauseHost_;
   std::unique_ptr<PileCountHost> pileCountHost_;
   std::unique_ptr<ScopedAnimatedTableDrawing> animatedDrawing_;
   TableViewHost* previousHost_ = nullptr;
-  EngineUi* previousEngineUi_ = nullptr;
-  PlayUi* previousPlayUi_ = nullptr;
+  // The engine's roles as they were before the form installed its own.
+  struct EngineRoles {
+    TableGeometry* geometry = nullptr;
+    TableDrawing* drawing = nullptr;
+    MainWindowUi* window = nullptr;
+    GameSounds* sounds = nullptr;
+    TutorNotifications* tutor = nullptr;
+    CardCounterNotifications* cardCounter = nullptr;
+  } previous_;
   PauseScreenHost* previousPauseHost_ = nullptr;
   PileCountHost* previousPileCountHost_ = nullptr;
 };

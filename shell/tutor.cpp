@@ -5,11 +5,13 @@
 #include "engine/card_model.h"
 #include "engine/click_to_destination.h"
 #include "engine/drag_drop.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
-#include "engine/play_ui.h"
+#include "engine/table_geometry.h"
 #include "engine/rule_words.h"
+#include "engine/table_geometry.h"
 #include "engine/table_press.h"
 #include "foundation/game_state.h"
 #include "foundation/messages_delays.h"
@@ -56,25 +58,25 @@ bool IsPressPlayedGame() {
 std::string NumberedPileName(const char* prefix, int index) { return prefix + IntToStrZero(index + 1, 2); }
 
 // The hit of a card of a pile, at the place the layout gives it.
-TableHit CardOfPile(const std::string& name, const std::string& cards, int k) {
-  PlayUi& ui = GetPlayUi();
+TableHit CardOfPile(const PileRef& pile, const std::string& cards, int k) {
   const int skip = PileCardCount(cards) - 1 - k;
+  const std::string name = PileNameOf(pile);
   TableHit hit;
-  hit.pile = name;
+  hit.pile = pile;
   hit.card = PileCardAt(cards, k);
-  hit.left = ui.CardLeft(name, skip, false);
-  hit.top = ui.CardTop(name, skip, false);
-  hit.right = hit.left + ui.CardWidth();
-  hit.bottom = hit.top + ui.CardHeight();
+  hit.left = GetTableGeometry().CardLeft(name, skip, false);
+  hit.top = GetTableGeometry().CardTop(name, skip, false);
+  hit.right = hit.left + GetTableGeometry().CardWidth();
+  hit.bottom = hit.top + GetTableGeometry().CardHeight();
   return hit;
 }
 
 // The same card at its place on the table as found by its code.
-TableHit CardFound(const std::string& name, int card) {
+TableHit CardFound(const PileRef& pile, int card) {
   TableHit hit;
-  hit.pile = name;
+  hit.pile = pile;
   hit.card = card;
-  GetPlayUi().FindCardPosition(card, hit.left, hit.top, hit.bottom, hit.right);
+  GetTableGeometry().FindCardPosition(card, hit.left, hit.top, hit.bottom, hit.right);
   return hit;
 }
 
@@ -98,26 +100,26 @@ bool OfferPileCards(const std::string& cards, bool onlyTop, Offer offer) {
 void TryVisibleStock() {
   const int top = PileTop(WastePile());
   if (top < 1 || IsCardFaceDown(top) || Rule(rule::kVisibleStockFaceDown) != 0) return;
-  RightClick(CardFound("Mazzo_Vis", top), true);
+  RightClick(CardFound(StockGroupPile(1), top), true);
 }
 
 void TryReserveMoves() {
   const bool onlyTop = Rule(rule::kReserveFanMode) == kOnlyTopCardLayout;
   for (int r = 0; r < ReservesInUse(); ++r) {
-    const std::string name = NumberedPileName("Appogg", r);
+    const PileRef reserve{kKindReserve, r};
     const std::string& cards = ReservePile(r);
-    if (OfferPileCards(cards, onlyTop, [&](int k) { RightClick(CardOfPile(name, cards, k), false); })) return;
+    if (OfferPileCards(cards, onlyTop, [&](int k) { RightClick(CardOfPile(reserve, cards, k), false); })) return;
   }
 }
 
 void TryTableauMoves(bool foundPlaces) {
   const bool onlyTop = Rule(rule::kTableauFanMode) == kOnlyTopCardLayout;
   for (int i = 0; i < TableauPilesInUse(); ++i) {
-    const std::string name = NumberedPileName("Fila", i);
+    const PileRef column{kKindTableau, i};
     const std::string& cards = TableauPile(i);
     const bool offered = OfferPileCards(cards, onlyTop, [&](int k) {
-      if (foundPlaces) RightClick(CardFound(name, PileCardAt(cards, k)), true);
-      else RightClick(CardOfPile(name, cards, k), false);
+      if (foundPlaces) RightClick(CardFound(column, PileCardAt(cards, k)), true);
+      else RightClick(CardOfPile(column, cards, k), false);
     });
     if (offered) return;
   }
@@ -132,11 +134,10 @@ void PressAt(int x, int y) {
 }
 
 void PressTableauPiles() {
-  PlayUi& ui = GetPlayUi();
   for (int i = 0; i < TableauPilesInUse(); ++i) {
     const std::string name = NumberedPileName("Fila", i);
     const int before = g_accepted;
-    PressAt(ui.CardLeft(name, 0, true), ui.CardTop(name, 0, true));
+    PressAt(GetTableGeometry().CardLeft(name, 0, true), GetTableGeometry().CardTop(name, 0, true));
     if (g_accepted > before) return;
   }
 }
@@ -152,14 +153,10 @@ bool SearchOnce() {
     step();
     return g_accepted > before;
   };
-  return reported([] { GetPlayUi().AutoPlayToFoundations(); }) ||
-         reported([] { GetPlayUi().AutoFillTableaus(); }) ||
-         reported([] { TryVisibleStock(); }) ||
-         reported([] { TryReserveMoves(); }) ||
-         reported([] { TryTableauMoves(false); }) ||
-         reported([] { TryTableauMoves(true); }) ||
-         (IsPressPlayedGame() && reported([] { PressTableauPiles(); })) ||
-         reported([] { PressStock(); });
+  return reported([] { KindHooks().autoPlayToFoundations(); }) || reported([] { KindHooks().autoFillTableaus(); }) ||
+         reported([] { TryVisibleStock(); }) || reported([] { TryReserveMoves(); }) ||
+         reported([] { TryTableauMoves(false); }) || reported([] { TryTableauMoves(true); }) ||
+         (IsPressPlayedGame() && reported([] { PressTableauPiles(); })) || reported([] { PressStock(); });
 }
 
 // The visible strip of a covered card that moves with the cards above it,
@@ -178,10 +175,9 @@ TableRect SourceRect(int card, const TableRect& source) {
   if (!cards || PileTop(*cards) == card) return source;
   int k = 0;
   while (k < PileCardCount(*cards) && PileCardAt(*cards, k) != card) ++k;
-  PlayUi& ui = GetPlayUi();
   const int skip = PileCardCount(*cards) - 1 - k;
-  const int left = ui.CardLeft(name, skip, false), top = ui.CardTop(name, skip, false);
-  return {left, top, left + ui.CardWidth(), top + Game().Word(state::kFaceUpStepY)};
+  const int left = GetTableGeometry().CardLeft(name, skip, false), top = GetTableGeometry().CardTop(name, skip, false);
+  return {left, top, left + GetTableGeometry().CardWidth(), top + Game().Word(state::kFaceUpStepY)};
 }
 
 void DescribeDemoMove(const std::string& text) {
@@ -276,14 +272,14 @@ void TutorTimerTick() {
   StopTutor(false);
 }
 
-bool ShowSuggestedMove(int card, int targetKind, int targetIndex, const TableRect& target, const TableRect& source) {
-  if (!IsUsefulMove(card, targetKind, targetIndex)) return false;
-  RecordTriedMove(TriedMoveRecordFromHere(card, targetKind, targetIndex));
+bool ShowSuggestedMove(int card, const PileRef& target, const TableRect& place, const TableRect& source) {
+  if (!IsUsefulMove(card, target)) return false;
+  RecordTriedMove(TriedMoveRecordFromHere(card, target));
   ++g_accepted;
   if (TutorMode() != kTutorDemo) {
-    ShowArrow(RectCentre(SourceRect(card, source)), RectCentre(target));
+    ShowArrow(RectCentre(SourceRect(card, source)), RectCentre(place));
   } else {
-    const bool group = MouseDrag().height != GetPlayUi().CardHeight();
+    const bool group = MouseDrag().height != GetTableGeometry().CardHeight();
     DescribeDemoMove(group ? "Move the group of cards" : "Move the card");
   }
   return true;
@@ -301,9 +297,8 @@ void ShowStockHint(int pile) {
   const std::string record = StockHintRecord(pile);
   if (IsMoveInTriedList(record)) return;
   ++g_accepted;
-  PlayUi& ui = GetPlayUi();
-  const ArrowEnds ends =
-      StockArrow(Game().GetStockPileLeft(pile), Game().GetStockPileTop(pile), ui.CardWidth(), ui.CardHeight());
+  const ArrowEnds ends = StockArrow(Game().GetStockPileLeft(pile), Game().GetStockPileTop(pile),
+                                    GetTableGeometry().CardWidth(), GetTableGeometry().CardHeight());
   ShowArrow(ends.from, ends.to);
   RecordTriedMove(record);
 }
@@ -311,7 +306,6 @@ void ShowStockHint(int pile) {
 void ShowTurnUpCardHint(int card, int x, int y) {
   ++g_accepted;
   if (TutorMode() == kTutorDemo) return;
-  PlayUi& ui = GetPlayUi();
-  const ArrowEnds ends = TurnUpArrow(x, y, ui.CardWidth(), ui.CardHeight());
+  const ArrowEnds ends = TurnUpArrow(x, y, GetTableGeometry().CardWidth(), GetTableGeometry().CardHeight());
   ShowArrow(ends.from, ends.to);
 }

@@ -2,8 +2,8 @@
 // The tutor: finds one move worth making and shows it (an arrow on the
 // table), or in demo mode lets the engine make it. It judges no rules of its
 // own: it sets the tutor mode and asks the engine for its ordinary automatic
-// moves, and the engine offers each legal move to the tutor (the PlayUi
-// tutor calls) before it would make it.
+// moves, and the engine offers each legal move to the tutor (its tutor
+// notifications) before it would make it.
 //
 // Headless: what it shows goes through a TutorHost, which the program wires
 // to the table widget and the demo window and tests to their doubles.
@@ -46,8 +46,8 @@ void StopTutor(bool force);
 // The main window's one-second tick: a hint goes on the third.
 void TutorTimerTick();
 
-// The engine's calls (PlayUi).
-bool ShowSuggestedMove(int card, int targetKind, int targetIndex, const TableRect& target, const TableRect& source);
+// The engine's calls (TutorNotifications).
+bool ShowSuggestedMove(int card, const PileRef& target, const TableRect& place, const TableRect& source);
 void ShowStockHint(int pile);
 void ShowTurnUpCardHint(int card, int x, int y);
 

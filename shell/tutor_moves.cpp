@@ -1,5 +1,6 @@
 #include "shell/tutor_moves.h"
 
+#include "engine/pile_ref.h"
 #include "engine/card_model.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
@@ -20,6 +21,20 @@ std::string Record(int card, int fromKind, int fromIndex, int targetKind, int ta
   if (targetKind == kKindReserve) targetIndex = 0;
   return IntToStrZero(card, 3) + IntToStrZero(fromKind, 2) + IntToStrZero(fromIndex, 3) +
          IntToStrZero(targetKind, 2) + IntToStrZero(targetIndex, 3);
+}
+
+// A record names the card's own pile by kind and index for a tableau pile or
+// a reserve, the waste by the second waste's kind, and any other place as -1.
+PileRef RecordedSource(int card) {
+  const PileRef pile = PileOfCard(card);
+  if (pile.kind == kKindTableau || pile.kind == kKindReserve) return pile;
+  if (pile.kind == kKindWaste) return {kKindSecondWaste, 0};
+  return {-1, 0};
+}
+
+// A record names a target in the stock group, or a reserve, by its kind alone.
+int RecordedTargetIndex(const PileRef& target) {
+  return IsStockGroup(target) || target.kind == kKindReserve ? 0 : target.index;
 }
 
 // The card lies on the card below it in a legal build of its tableau pile.
@@ -68,10 +83,9 @@ std::string TriedMoveRecord(int card, int fromKind, int fromIndex, int targetKin
   return Record(card, fromKind, fromIndex, targetKind, targetIndex);
 }
 
-std::string TriedMoveRecordFromHere(int card, int targetKind, int targetIndex) {
-  int kind = 0, index = 0;
-  GetCardPileKind(card, kind, index);
-  return Record(card, kind, index, targetKind, targetIndex);
+std::string TriedMoveRecordFromHere(int card, const PileRef& target) {
+  const PileRef from = RecordedSource(card);
+  return Record(card, from.kind, from.index, target.kind, RecordedTargetIndex(target));
 }
 
 std::string StockHintRecord(int pile) { return Record(0, 0, 0, 0, pile); }
@@ -96,24 +110,24 @@ void ClearTriedMoves(bool all) {
   g_triedMoves.erase(0, g_triedMoves.size() - kTriedMoveLength);
 }
 
-bool IsMoveNotRepeated(int card, int targetKind, int targetIndex) {
+bool IsMoveNotRepeated(int card, const PileRef& target) {
   if (g_triedMoves.size() < static_cast<size_t>(kTriedMoveLength)) return true;
   const std::string last = g_triedMoves.substr(g_triedMoves.size() - kTriedMoveLength);
-  const std::string move = Record(card, 0, 0, targetKind, targetIndex);
+  const std::string move = Record(card, 0, 0, target.kind, RecordedTargetIndex(target));
   const bool sameCard = last.compare(0, 3, move, 0, 3) == 0;
   const bool sameTarget = last.compare(8, 5, move, 8, 5) == 0;
   return !(sameCard && !sameTarget);
 }
 
-bool WasMoveTried(int card, int targetKind, int targetIndex) {
+bool WasMoveTried(int card, const PileRef& target) {
   // A card played to the second waste pile never comes back: the demo needs
   // no record of it, but a hint shown once is not shown again in its round.
-  if (targetKind == kKindSecondWaste && TutorMode() == kTutorDemo) return false;
-  int kind = 0, index = 0;
-  GetCardPileKind(card, kind, index);
-  if (IsMoveInTriedList(Record(card, kind, index, targetKind, targetIndex))) return true;
+  if (target.kind == kKindSecondWaste && TutorMode() == kTutorDemo) return false;
+  const PileRef from = RecordedSource(card);
+  const int targetIndex = RecordedTargetIndex(target);
+  if (IsMoveInTriedList(Record(card, from.kind, from.index, target.kind, targetIndex))) return true;
   // The move that would take it back where it came from.
-  return IsMoveInTriedList(Record(card, targetKind, targetKind == kKindReserve ? 0 : targetIndex, kind, index));
+  return IsMoveInTriedList(Record(card, target.kind, targetIndex, from.kind, from.index));
 }
 
 bool AllTableauTopsInSequence() {
@@ -128,26 +142,26 @@ bool AllTableauTopsInSequence() {
   return true;
 }
 
-bool IsUsefulMove(int card, int targetKind, int targetIndex) {
+bool IsUsefulMove(int card, const PileRef& target) {
   const int location = GetCardLocation(card);
   bool useful = true;
-  if (targetKind == kKindTableau && IsTableauLocation(location)) {
+  if (target.kind == kKindTableau && IsTableauLocation(location)) {
     const int pile = location - 1;
     const std::string& cards = TableauPile(pile);
     if (PileCardCount(cards) > 1 && BuildsOnCardBelow(pile, card)) {
       // A run already in sequence moves only once the tops are sorted.
       useful = AllTableauTopsInSequence();
-    } else if (PileBottom(cards) == card && TableauPile(targetIndex).empty()) {
+    } else if (PileBottom(cards) == card && TableauPile(target.index).empty()) {
       useful = false;  // a whole pile onto an empty one changes nothing
     }
-  } else if (targetKind == kKindTableau && (location == kLocationStock || location == kLocationWaste) &&
-             IsDealToPileRule(TableauWord(rule::kTableauMethod, targetIndex))) {
-    useful = targetIndex == PreferredPileForStockCard(card);
-  } else if (targetKind == kKindReserve && IsTableauLocation(location)) {
+  } else if (target.kind == kKindTableau && (location == kLocationStock || location == kLocationWaste) &&
+             IsDealToPileRule(TableauWord(rule::kTableauMethod, target.index))) {
+    useful = target.index == PreferredPileForStockCard(card);
+  } else if (target.kind == kKindReserve && IsTableauLocation(location)) {
     const int pile = location - 1;
     const std::string& cards = TableauPile(pile);
     if (PileCardCount(cards) > 1 && PileTop(cards) == card && BuildsOnCardBelow(pile, card))
       useful = AllTableauTopsInSequence();
   }
-  return useful && !WasMoveTried(card, targetKind, targetIndex);
+  return useful && !WasMoveTried(card, target);
 }

@@ -7,6 +7,8 @@
 // list keeps the last 30 records.
 #include <string>
 
+#include "engine/pile_ref.h"
+
 #include "engine/state_words.h"
 
 // TMainGame words the tutor owns.
@@ -32,7 +34,7 @@ const std::string& TriedMoves();
 // One record; a reserve target is recorded with index 0.
 std::string TriedMoveRecord(int card, int fromKind, int fromIndex, int targetKind, int targetIndex);
 // The record of moving the card from where it lies now.
-std::string TriedMoveRecordFromHere(int card, int targetKind, int targetIndex);
+std::string TriedMoveRecordFromHere(int card, const PileRef& target);
 // The record of a stock hint at the stock-group pile.
 std::string StockHintRecord(int pile);
 // Appends a record, forgetting the oldest beyond 30.
@@ -44,14 +46,14 @@ bool IsMoveInTriedList(const std::string& record);
 void ClearTriedMoves(bool all);
 
 // False when the last record moved this same card to another target.
-bool IsMoveNotRepeated(int card, int targetKind, int targetIndex);
+bool IsMoveNotRepeated(int card, const PileRef& target);
 // The move, or the reverse of it, has been suggested already (in demo mode
 // never for a move to the second waste pile).
-bool WasMoveTried(int card, int targetKind, int targetIndex);
+bool WasMoveTried(int card, const PileRef& target);
 // No tableau pile of more than one card has a face-up top card that does
 // not build on the card below it.
 bool AllTableauTopsInSequence();
 // The move is worth suggesting: not tried, not undoing itself, not a pile
 // moved whole onto an empty pile, not a run broken up while the tops are
 // still to be sorted, and a stock card to its preferred pile.
-bool IsUsefulMove(int card, int targetKind, int targetIndex);
+bool IsUsefulMove(int card, const PileRef& target);

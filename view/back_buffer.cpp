@@ -16,20 +16,11 @@
 #include "view/pile_markers.h"
 #include "view/table_background.h"
 #include "view/table_layout.h"
+#include "view/table_pictures.h"
 #include "view/table_view_host.h"
 #include "view/table_window.h"
 
 namespace {
-
-// The pile of a card location (GetCardLocation); kind 0 for none.
-PileRef PileOfLocation(int location) {
-  if (location == -99) return StockPile(0);
-  if (location == -98) return StockPile(1);
-  if (location >= -16 && location <= -1) return {kKindFoundation, -1 - location};
-  if (location >= 1 && location <= 40) return {kKindTableau, location - 1};
-  if (location <= -21 && location >= -30) return {kKindReserve, -21 - location};
-  return {0, 0};
-}
 
 // The union of the table rectangles of the pile's cards from `fromPlace` on,
 // with the pile as it is in the lists now.
@@ -70,8 +61,8 @@ void RedrawPileChange(const PileRef& pile, const std::string& oldPile, const std
 }  // namespace
 
 void ResizeTableBitmaps(int width, int height) {
-  EngineGlobals& engine = Engine();
-  for (QImage* image : {&engine.backBuffer, &engine.background}) {
+  TablePictures& pictures = Pictures();
+  for (QImage* image : {&pictures.backBuffer, &pictures.background}) {
     if (width < 1 || height < 1) {
       *image = QImage();
       continue;
@@ -85,7 +76,7 @@ void ResizeTableBitmaps(int width, int height) {
 void ShowBackBuffer() {
   QImage& window = WindowCanvas();
   if (window.isNull()) return;
-  const QImage& buffer = Engine().backBuffer;
+  const QImage& buffer = Pictures().backBuffer;
   const QRect shown(0, ScrollPosition(), window.width(), window.height());
   // Only what the buffer does not reach is painted black.
   const QRect covered = shown.intersected(buffer.rect()).translated(0, -ScrollPosition());
@@ -96,7 +87,7 @@ void ShowBackBuffer() {
 
 void RedrawTable() {
   ComputeTableLayout();
-  QImage& buffer = Engine().backBuffer;
+  QImage& buffer = Pictures().backBuffer;
   DrawTableBackground(buffer);
   DrawTable(buffer, false);
   ShowBackBuffer();
@@ -109,12 +100,12 @@ void RedrawTable() {
 }
 
 void RedrawTableArea(const QRect& tableRect, bool toWindow) {
-  QImage& buffer = Engine().backBuffer;
+  QImage& buffer = Pictures().backBuffer;
   const QRect area = tableRect.intersected(buffer.rect());
   if (area.isEmpty()) return;
   {
     ScopedBackBufferClip clip(area);
-    BlitImage(buffer, area.x(), area.y(), Engine().background, area);
+    BlitImage(buffer, area.x(), area.y(), Pictures().background, area);
     for (const PileRef& pile : PilesInDrawingOrder())
       if (pile.kind != kKindTableau) DrawWholePile(pile, buffer);
     ForEachTableauCardInDrawingOrder([&](const PileRef& pile, int place) { DrawTableauPlace(pile, place, buffer); });
@@ -158,7 +149,7 @@ void RedrawPileWithoutCard(int cardCode, bool single) {
 }
 
 void RemoveCardAndRedrawPile(int cardCode, bool single) {
-  const PileRef pile = PileOfLocation(GetCardLocation(cardCode));
+  const PileRef pile = PileOfCard(cardCode);
   if (pile.kind == 0) return;
   const std::string oldPile = PileStringOf(pile);
   const int fanMode = Rule(rule::kTableauFanMode);
@@ -182,7 +173,7 @@ void RedrawPileAfterMove(const std::string& newPile, const std::string& oldPile,
 
 void RestoreCardCornersOnBoth(int left, int top, int right, int bottom) {
   RoundCardFromBackground(WindowCanvas(), MakeRect(left, top, right, bottom));
-  RoundCardFromBackground(Engine().backBuffer, MakeRect(left, top, right, bottom));
+  RoundCardFromBackground(Pictures().backBuffer, MakeRect(left, top, right, bottom));
 }
 
 void RestoreColumnTopCorners(int tableauIndex) {
@@ -191,14 +182,14 @@ void RestoreColumnTopCorners(int tableauIndex) {
   const QRect r = CardPlaceRect(pile, 0);
   const TRect rect = MakeRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
   const int mode = PileFanMode(pile);
-  for (QImage* target : {&WindowCanvas(), &Engine().backBuffer}) {
+  for (QImage* target : {&WindowCanvas(), &Pictures().backBuffer}) {
     const TRect onTarget = MakeRect(rect.Left, rect.Top + CanvasShift(*target), rect.Right,
                                     rect.Bottom + CanvasShift(*target));
     const TRect inTable = MakeRect(rect.Left, rect.Top + ScrollPosition(), rect.Right, rect.Bottom + ScrollPosition());
     if (CardCountOf(pile) == 1)
-      RestoreCardCorners(Engine().background, inTable, *target, 25, onTarget);
+      RestoreCardCorners(Pictures().background, inTable, *target, 25, onTarget);
     else if (mode != 2 && mode != 10)
-      RestoreTopCardCorners(Engine().background, inTable, *target, 25, onTarget);
+      RestoreTopCardCorners(Pictures().background, inTable, *target, 25, onTarget);
     CanvasChanged(*target, onTarget.ToQRect());
   }
 }
@@ -208,7 +199,7 @@ namespace {
 void DrawEmptyStockMark(bool pressed) {
   const GameRulesRecord& rules = GameRules();
   for (int i = 0; i < 2; ++i) {
-    const PileRef pile = StockPile(i);
+    const PileRef pile = StockGroupPile(i);
     if (rules[rule::kStockShown + i] != 1 || !PilePresent(pile) || CardCountOf(pile) != 0) continue;
     const QPoint at = PileOrigin(pile);
     if (pressed) {

@@ -7,6 +7,7 @@
 #include "engine/rule_words.h"
 #include "foundation/cfg_record.h"
 #include "view/card_size.h"
+#include "view/table_pictures.h"
 #include "view/table_view_host.h"
 
 namespace {
@@ -58,8 +59,8 @@ void UpdateBoardScrollBar() {
   const int extent = MainGame().Word(state::kTableExtent);
   const int clientHeight = host.FormMetrics().clientHeight;
   const int grow = 2 * CardHeight();
-  EngineGlobals& engine = Engine();
-  const bool moreRoomNeeded = bar.Visible() ? engine.backBuffer.height() - grow < extent : clientHeight < extent;
+  TablePictures& pictures = Pictures();
+  const bool moreRoomNeeded = bar.Visible() ? pictures.backBuffer.height() - grow < extent : clientHeight < extent;
 
   if (bar.Visible() && (!allowed || clientHeight >= extent)) {
     bar.SetPosition(0);
@@ -73,8 +74,8 @@ void UpdateBoardScrollBar() {
   }
   if (!moreRoomNeeded || !allowed) return;
   const int amount = grow + (extent - clientHeight);
-  GrowImage(engine.background, amount);
-  GrowImage(engine.backBuffer, amount);
+  GrowImage(pictures.background, amount);
+  GrowImage(pictures.backBuffer, amount);
   bar.SetMaximum(bar.Maximum() + amount - 30);
   if (!bar.Visible()) bar.SetBounds(-1000, -1000, bar.Width(), bar.Height());
   bar.SetVisible(true);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/main_game.h"
+#include "view/table_pictures.h"
 #include "view/table_view_host.h"
 #include "view/table_window.h"
 
@@ -25,8 +26,8 @@ bool IsPlain32(const QImage& image) {
          image.format() == QImage::Format_ARGB32_Premultiplied;
 }
 
-bool IsBackBuffer(const QImage& canvas) { return &canvas == &Engine().backBuffer; }
-bool IsBackground(const QImage& canvas) { return &canvas == &Engine().background; }
+bool IsBackBuffer(const QImage& canvas) { return &canvas == &Pictures().backBuffer; }
+bool IsBackground(const QImage& canvas) { return &canvas == &Pictures().background; }
 
 int ScrollPosition() { return GetTableViewHost().ScrollBar().Position(); }
 
@@ -109,7 +110,7 @@ void CanvasChanged(const QImage& canvas, const QRect& rect) {
 
 void PaintOnWindowAndBuffer(const QRect& windowRect, const std::function<void(QPainter&, const QRect&)>& paint,
                             int margin) {
-  for (QImage* target : {&WindowCanvas(), &Engine().backBuffer}) {
+  for (QImage* target : {&WindowCanvas(), &Pictures().backBuffer}) {
     if (target->isNull()) continue;
     const QRect r = windowRect.translated(0, CanvasShift(*target));
     {

@@ -15,6 +15,7 @@
 #include "view/drag_image.h"
 #include "view/poker_panel.h"
 #include "view/special_game_texts.h"
+#include "view/table_pictures.h"
 #include "view/table_window.h"
 
 namespace {
@@ -48,7 +49,7 @@ void EraseShadowStrips() {
   for (const QRect& strip : {QRect(r.right() + 1, r.top(), 9, r.height() + 9), QRect(r.left(), r.bottom() + 1, r.width(), 9)}) {
     const QRect inside = strip.intersected(window.rect());
     if (inside.isEmpty()) continue;
-    BlitImage(window, inside.x(), inside.y(), Engine().backBuffer, inside.translated(0, ScrollPosition()));
+    BlitImage(window, inside.x(), inside.y(), Pictures().backBuffer, inside.translated(0, ScrollPosition()));
     WindowCanvasChanged(inside);
   }
 }
@@ -64,9 +65,9 @@ int CardMoveStep(int d, bool fast, bool demo) {
 }
 
 void BuildCardDragImage(int card) {
-  const EngineGlobals& engine = Engine();
+  const TablePictures& table = Pictures();
   const size_t index = card < 0 ? table_bitmap::kCardBack : static_cast<size_t>(std::max(0, CardImageIndex(card)));
-  const std::vector<QImage>& pictures = card < 0 ? engine.tableBitmaps : engine.cardFaces;
+  const std::vector<QImage>& pictures = card < 0 ? table.tableBitmaps : table.cardFaces;
   QImage image(CardWidth(), CardHeight(), QImage::Format_RGB32);
   image.fill(Qt::white);
   // Pictures not loaded yet fly as a blank card.
@@ -131,7 +132,7 @@ void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leav
   }
   if (!MoveDragImage(endX, endY, leaveOnBuffer, true) && leaveOnBuffer) {
     const QRect at(endX, endY, CardWidth(), Drag().dragHeight > 0 ? Drag().dragHeight : CardHeight());
-    BlitImage(Engine().backBuffer, at.x(), at.y() + ScrollPosition(), DragImageWithCornersFromBuffer(at),
+    BlitImage(Pictures().backBuffer, at.x(), at.y() + ScrollPosition(), DragImageWithCornersFromBuffer(at),
               QRect(QPoint(0, 0), at.size()));
   }
 }

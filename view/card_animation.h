@@ -18,7 +18,7 @@
 void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leaveOnBuffer, bool fast, bool offset,
                      bool newImage);
 
-// A flight asked for by the engine's play road (PlayUi::AnimateCardMove):
+// A flight asked for by the engine's play road (TableDrawing::AnimateCardMove):
 // the image the player dragged flies on as it is when the flight starts
 // where that image lies (a drop: the run keeps its height and settles onto
 // its place by the image's margin); any other flight makes a new image of

@@ -17,6 +17,7 @@
 #include "view/pile_markers.h"
 #include "view/table_background.h"
 #include "view/table_drawing_hooks.h"
+#include "view/table_pictures.h"
 #include "view/table_view_host.h"
 #include "view/table_window.h"
 
@@ -110,8 +111,8 @@ void DrawCardPicture(const QImage& picture, int x, int y, int height, int kind, 
     RaiseScrollExtent(y, height);
     return;
   }
-  const QImage& background = Engine().background;
-  const QImage& buffer = Engine().backBuffer;
+  const QImage& background = Pictures().background;
+  const QImage& buffer = Pictures().backBuffer;
 
   std::array<CornerCopy, 4> corners;
   int fanMode = 0;
@@ -212,7 +213,7 @@ bool PresentAtX(const PileRef& pile) { return PilePresent(pile) && PileOrigin(pi
 
 DealSource ChooseDealSource() {
   DealSource source;
-  const PileRef stock = StockPile(0), waste = StockPile(1), second = StockPile(2);
+  const PileRef stock = StockGroupPile(0), waste = StockGroupPile(1), second = StockGroupPile(2);
   const PileRef reserve0{kKindReserve, 0}, foundation0{kKindFoundation, 0};
   if (PresentAtX(stock)) {
     source.pile = CardCountOf(stock) == 0 && CardCountOf(waste) > 0 ? waste : stock;
@@ -234,7 +235,7 @@ DealSource ChooseDealSource() {
 void PlaceDealtCard(const PileRef& pile, int place, const DealSource& source) {
   const int code = CardAt(PileStringOf(pile), place);
   const QRect r = CardPlaceRect(pile, place);
-  QImage& buffer = Engine().backBuffer;
+  QImage& buffer = Pictures().backBuffer;
   if (code > 0) {
     const bool faceDown = IsCardFaceDown(code);
     const QPoint from = source.at + QPoint(CardWidth() / 7, CardHeight() / 7);
@@ -286,7 +287,7 @@ void RestoreCornersRightFromBuffer(const QImage& source, const TRect& sourceRect
   const TRect inTable = Shifted(targetRect, ScrollPosition() - CanvasShift(target));
   for (Corner c : {kTopLeft, kBottomLeft}) CopyCorner(source, sourceRect, target, targetRect, c, smallWidth);
   for (Corner c : {kTopRight, kBottomRight})
-    WriteCorner(target, targetRect, c, smallWidth, ReadCorner(Engine().backBuffer, inTable, c, smallWidth));
+    WriteCorner(target, targetRect, c, smallWidth, ReadCorner(Pictures().backBuffer, inTable, c, smallWidth));
 }
 
 void RestoreCornersLeftFromBuffer(const QImage& source, const TRect& sourceRect, QImage& target, int smallWidth,
@@ -294,7 +295,7 @@ void RestoreCornersLeftFromBuffer(const QImage& source, const TRect& sourceRect,
   const TRect inTable = Shifted(targetRect, ScrollPosition() - CanvasShift(target));
   for (Corner c : {kTopRight, kBottomRight}) CopyCorner(source, sourceRect, target, targetRect, c, smallWidth);
   for (Corner c : {kTopLeft, kBottomLeft})
-    WriteCorner(target, targetRect, c, smallWidth, ReadCorner(Engine().backBuffer, inTable, c, smallWidth));
+    WriteCorner(target, targetRect, c, smallWidth, ReadCorner(Pictures().backBuffer, inTable, c, smallWidth));
 }
 
 void RestoreBottomRightCorner(const QImage& source, const TRect& sourceRect, QImage& target, int smallWidth,
@@ -309,7 +310,7 @@ void PaintCardCorners(TColor colour, QImage& canvas, const TRect& rect, int smal
 
 void RoundCardFromBackground(QImage& canvas, const TRect& rect) {
   const TRect onCanvas = Shifted(rect, CanvasShift(canvas));
-  RestoreCardCorners(Engine().background, Shifted(rect, ScrollPosition()), canvas, 25, onCanvas);
+  RestoreCardCorners(Pictures().background, Shifted(rect, ScrollPosition()), canvas, 25, onCanvas);
   CanvasChanged(canvas, ToQ(onCanvas));
 }
 
@@ -317,17 +318,17 @@ void RoundCardFromBackground(QImage& canvas, const TRect& rect) {
 
 void DrawCard(int code, int x, int y, int kind, int index, QImage& canvas, bool overEdge) {
   const int image = CardImageIndex(code);
-  if (image < 0 || image >= static_cast<int>(Engine().cardFaces.size())) {
+  if (image < 0 || image >= static_cast<int>(Pictures().cardFaces.size())) {
     // A card with no picture shows the marker of kind 4, which is empty.
     if (Rule(rule::kSelectAndRemove) != 0) DrawEmptyPileMarker(4, x, y, canvas, index);
     return;
   }
-  DrawCardPicture(Engine().cardFaces[static_cast<size_t>(image)], x, y, CardHeight(), kind, index, canvas, overEdge);
+  DrawCardPicture(Pictures().cardFaces[static_cast<size_t>(image)], x, y, CardHeight(), kind, index, canvas, overEdge);
 }
 
 void DrawCardBack(int x, int y, int height, QImage& canvas, bool overEdge) {
-  const QImage& back = Engine().tableBitmaps.size() > table_bitmap::kCardBack
-                           ? Engine().tableBitmaps[table_bitmap::kCardBack]
+  const QImage& back = Pictures().tableBitmaps.size() > table_bitmap::kCardBack
+                           ? Pictures().tableBitmaps[table_bitmap::kCardBack]
                            : QImage();
   DrawCardPicture(back, x, y, height, -1, -1, canvas, overEdge);
 }
@@ -375,18 +376,18 @@ int DrawPileThickness(QImage& canvas, int kind, int index, int pileStringLength)
       // A thinner edge than before: the old one goes first.
       const int wipe = last;
       const QRect old(baseX - wipe, baseY - wipe + shift, w + wipe, h + wipe);
-      BlitImage(target, old.x(), old.y(), Engine().background, old.translated(0, -shift));
+      BlitImage(target, old.x(), old.y(), Pictures().background, old.translated(0, -shift));
     }
-    if (depth > 0 && Engine().tableBitmaps.size() >= table_bitmap::kCount) {
-      const QImage& side = Engine().tableBitmaps[table_bitmap::kEdgeSide];
-      const QImage& bottom = Engine().tableBitmaps[table_bitmap::kEdgeBottom];
+    if (depth > 0 && Pictures().tableBitmaps.size() >= table_bitmap::kCount) {
+      const QImage& side = Pictures().tableBitmaps[table_bitmap::kEdgeSide];
+      const QImage& bottom = Pictures().tableBitmaps[table_bitmap::kEdgeBottom];
       BlitImage(target, left + w, top, side, QRect(0, 0, depth, h + depth));
       BlitImage(target, left, top + h, bottom, QRect(0, 0, w + depth, depth));
     }
     CanvasChanged(target, QRect(baseX - 15, top - 15, w + 30, h + 30));
   };
   drawOn(canvas);
-  if (IsWindowCanvas(canvas)) drawOn(Engine().backBuffer);
+  if (IsWindowCanvas(canvas)) drawOn(Pictures().backBuffer);
   last = depth;
   return depth;
 }
@@ -498,7 +499,7 @@ void DrawTable(QImage& canvas, bool deal) {
   game.SetWord(state::kTableExtent, 0);
   // The table under the piles has just been painted: no old edge to wipe.
   LastEdgeDepth().fill(0);
-  QImage& buffer = Engine().backBuffer;
+  QImage& buffer = Pictures().backBuffer;
   const std::vector<PileRef> piles = PilesInDrawingOrder();
 
   bool cardsOnTable = false;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/card_model.h"
-#include "engine/engine_ui.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "foundation/card_codes.h"
 #include "foundation/cfg_record.h"
 #include "foundation/row_offsets.h"
@@ -17,7 +17,7 @@
 namespace {
 
 // A pile by name, with its origin (window coordinates) and fan mode.
-struct PileRef {
+struct ResolvedPile {
   int kind = 0;
   int index = -1;
   const std::string* cards = nullptr;
@@ -40,11 +40,11 @@ const std::string* LineOf(const StringList& list, int index) {
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-PileRef ResolvePile(std::string_view name) {
+ResolvedPile ResolvePile(std::string_view name) {
   const EngineGlobals& engine = Engine();
   const TMainGame& game = MainGame();
   const GameRulesRecord& rules = GameRules();
-  PileRef p;
+  ResolvedPile p;
   if (name == "Mazzo" || name == "Mazzo_Vis" || name == "Mazzo_Waste") {
     p.kind = kKindStock;
     p.index = name == "Mazzo" ? 0 : (name == "Mazzo_Vis" ? 1 : 2);
@@ -83,7 +83,7 @@ int FaceStep(int code, int upStepWord, int downStepWord) {
   return IsCardFaceDown(code) ? MainGame().Word(downStepWord) : MainGame().Word(upStepWord);
 }
 
-bool WalksDownward(const PileRef& p) {
+bool WalksDownward(const ResolvedPile& p) {
   switch (p.kind) {
     case kKindTableau: return p.mode == 1 || p.mode == 12;
     case kKindFoundation: return p.mode == 1;
@@ -92,13 +92,13 @@ bool WalksDownward(const PileRef& p) {
   }
 }
 
-bool WalksSideways(const PileRef& p) {
+bool WalksSideways(const ResolvedPile& p) {
   if (p.kind == kKindTableau) return p.mode == 2 || p.mode == 4 || p.mode == 6 || p.mode == 10;
   if (p.kind == kKindFoundation || p.kind == kKindReserve) return p.mode == 2 || p.mode == 4;
   return false;
 }
 
-bool IsSlotColumn(const PileRef& p) { return p.kind == kKindTableau && (p.mode == 8 || p.mode == 9); }
+bool IsSlotColumn(const ResolvedPile& p) { return p.kind == kKindTableau && (p.mode == 8 || p.mode == 9); }
 
 // Groups that start before character k: the cards up to the one with `skip`
 // cards above it. Without countAll that card's own step is left out.
@@ -110,7 +110,7 @@ int GroupsToWalk(int k, bool countAll) {
 int GridColumns() {
   const int columns = Rule(rule::kGridScreenColumns);
   if (columns != -1) return columns > 0 ? columns : 1;
-  const int computed = Div(GetEngineUi().ScreenWidth(), CardWidth() + MainGame().Word(state::kFanMode8StepX));
+  const int computed = Div(GetMainWindowUi().ScreenWidth(), CardWidth() + MainGame().Word(state::kFanMode8StepX));
   return computed > 0 ? computed : 1;
 }
 
@@ -168,7 +168,7 @@ int TopCardCode(const std::string& pile) {
 }
 
 // The top card's corner, as the card search probes it.
-TPoint TopCardCorner(std::string_view name, const PileRef& p) {
+TPoint TopCardCorner(std::string_view name, const ResolvedPile& p) {
   const int x = GetCardLeft(name, p.index, 0, false);
   if (IsVerticalMode(p.mode)) return {x, GetPileBottom(name) - CardHeight()};
   return {x, GetCardTop(name, p.index, 0, false)};
@@ -191,7 +191,7 @@ int TableauFanMode(int column) {
 }
 
 int GetCardTop(std::string_view pileName, int column, int skip, bool countAll) {
-  const PileRef p = ResolvePile(pileName);
+  const ResolvedPile p = ResolvePile(pileName);
   const int k = static_cast<int>(p.cards->size()) - 3 * skip;
   int y = p.y;
   if (p.mode == 7 && k >= 3 && !(p.Count() == 1 && skip == 0 && !countAll)) y += MainGame().Word(state::kFaceUpStepY);
@@ -220,7 +220,7 @@ int GetCardTop(std::string_view pileName, int column, int skip, bool countAll) {
 }
 
 int GetCardLeft(std::string_view pileName, int column, int skip, bool countAll) {
-  const PileRef p = ResolvePile(pileName);
+  const ResolvedPile p = ResolvePile(pileName);
   const int k = static_cast<int>(p.cards->size()) - 3 * skip;
   int x = p.x;
   if (WalksSideways(p)) {
@@ -253,7 +253,7 @@ int GetCardLeft(std::string_view pileName, int column, int skip, bool countAll) 
 }
 
 int GetPileBottom(std::string_view pileName) {
-  const PileRef p = ResolvePile(pileName);
+  const ResolvedPile p = ResolvePile(pileName);
   const int count = p.Count();
   int y = p.y;
   if (count == 0) return y + CardHeight();
@@ -338,7 +338,7 @@ bool FindCardPosition(int cardCode, int& left, int& top, int& bottom, int& right
   for (const Kind& kind : kinds) {
     for (int i = 0; i < kind.count; ++i) {
       const std::string name = NumberedName(kind.prefix, i);
-      const PileRef p = ResolvePile(name);
+      const ResolvedPile p = ResolvePile(name);
       if (!IsPresent(p.y) || !IsPresent(p.x) || p.Count() == 0) continue;
       if (IsSlotColumn(p)) {
         int x = 0, y = 0;

@@ -2,14 +2,15 @@
 
 #include <QPainter>
 
-#include "engine/engine_ui.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "foundation/cfg_record.h"
 #include "foundation/resource_module.h"
 #include "platform/ini_file.h"
 #include "view/card_size.h"
 #include "view/picture_files.h"
+#include "view/table_pictures.h"
 #include "view/table_view_host.h"
 
 namespace {
@@ -28,15 +29,15 @@ char SizeLetter() {
 
 bool FewColours() { return GetTableViewHost().DisplayColorCount() <= 256; }
 
-// Makes sure the engine's picture lists have their places, also when a tool
-// or test loads pictures before the engine's globals exist.
+// Makes sure the picture lists have their places, also when a tool or test
+// loads pictures before the engine's globals exist.
 void EnsureBitmapSlots() {
-  EngineGlobals& engine = Engine();
-  if (engine.tableBitmaps.size() < table_bitmap::kCount) engine.tableBitmaps.resize(table_bitmap::kCount);
-  if (engine.cardFaces.size() < 53) engine.cardFaces.resize(53);
+  TablePictures& pictures = Pictures();
+  if (pictures.tableBitmaps.size() < table_bitmap::kCount) pictures.tableBitmaps.resize(table_bitmap::kCount);
+  if (pictures.cardFaces.size() < 53) pictures.cardFaces.resize(53);
 }
 
-QImage& TableBitmap(int index) { return Engine().tableBitmaps[static_cast<size_t>(index)]; }
+QImage& TableBitmap(int index) { return Pictures().tableBitmaps[static_cast<size_t>(index)]; }
 
 // A picture of the library as 32-bit RGB; null when the name is missing.
 QImage LoadPicture(const std::string& name) {
@@ -77,7 +78,7 @@ void CutSuitBlock(const QImage& picture, int top, int width, int height, int fir
       QPainter painter(&cell);
       painter.drawImage(0, 0, picture, column * width, top + row * height, width, height);
     }
-    Engine().cardFaces[static_cast<size_t>(first + i)] = std::move(cell);
+    Pictures().cardFaces[static_cast<size_t>(first + i)] = std::move(cell);
   }
 }
 
@@ -183,7 +184,7 @@ void ApplyCardSize() {
       SetCfgField(cfg_field::kCardSize, CustomSetLetter(picture));
     } else {
       SetCfgField(cfg_field::kCustomizedCardSet, "N");
-      if (GetEngineUi().ScreenWidth() < 650) {
+      if (GetMainWindowUi().ScreenWidth() < 650) {
         SetCfgField(cfg_field::kCardSet, "003");
         SetCfgField(cfg_field::kCardSize, "M");
       } else {
@@ -195,7 +196,7 @@ void ApplyCardSize() {
   const char letter = SizeLetter();
   if (CardDimensionsOf(letter, size)) SetCardDimensions(size.width, size.height);
   LoadTableBitmaps(false);
-  TableBitmap(table_bitmap::kWork) = Engine().cardFaces[0].copy();
+  TableBitmap(table_bitmap::kWork) = Pictures().cardFaces[0].copy();
 }
 
 void LoadTableBitmaps(bool cardsOnly) {
@@ -218,7 +219,7 @@ void LoadTableBitmaps(bool cardsOnly) {
     TableBitmap(table_bitmap::kEdgeSide) = KeyedPicture("3D_BORDER_" + size + "1", qRgb(0, 0, 255));
     TableBitmap(table_bitmap::kEdgeBottom) = KeyedPicture("3D_BORDER_" + size + "2", qRgb(0, 0, 255));
   }
-  Engine().cardFaces[52] = Stretched(LoadPicture("JOKER_" + size), CardWidth(), CardHeight());
+  Pictures().cardFaces[52] = Stretched(LoadPicture("JOKER_" + size), CardWidth(), CardHeight());
 }
 
 void LoadSuitImages(char suitLetter) {

@@ -1,15 +1,15 @@
 #pragma once
 // Card faces, the card back and the table pictures, for the card size and the
 // card set, card back and custom pictures the player chose. The pictures are
-// the engine's bitmaps (Engine().cardFaces, Engine().tableBitmaps); this file
-// fills them and says where each one is.
+// the view's (Pictures().cardFaces, Pictures().tableBitmaps in
+// view/table_pictures.h); this file fills them and says where each one is.
 #include <QImage>
 #include <string>
 #include <string_view>
 
 #include "foundation/win_types.h"
 
-// Places in Engine().tableBitmaps.
+// Places in Pictures().tableBitmaps.
 namespace table_bitmap {
 inline constexpr int kCardBack = 0;
 inline constexpr int kShadowRight = 1;   // "SHADOW_" + size + "1", white made transparent

@@ -8,6 +8,7 @@
 #include "view/canvas_ops.h"
 #include "view/card_images.h"
 #include "view/card_size.h"
+#include "view/table_pictures.h"
 #include "view/table_window.h"
 
 namespace {
@@ -17,7 +18,7 @@ void RepairFromBackBuffer(const QRect& windowRect) {
   QImage& window = WindowCanvas();
   const QRect r = windowRect.intersected(window.rect());
   if (r.isEmpty()) return;
-  BlitImage(window, r.x(), r.y(), Engine().backBuffer, r.translated(0, ScrollPosition()));
+  BlitImage(window, r.x(), r.y(), Pictures().backBuffer, r.translated(0, ScrollPosition()));
   WindowCanvasChanged(r);
 }
 
@@ -29,7 +30,7 @@ QImage WithCornersFromBuffer(const QImage& image, const QRect& at) {
   QImage copy = image.copy();
   const int w = copy.width(), h = copy.height();
   if (w < 2 || h < 2) return copy;
-  const QImage& buffer = Engine().backBuffer;
+  const QImage& buffer = Pictures().backBuffer;
   const int scroll = ScrollPosition();
   const bool small = w == 25;
   const QPoint corners[4] = {{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}};
@@ -50,8 +51,8 @@ void DrawShadow(const QRect& r) {
   DragImage();  // makes sure the shadow pieces have their places
   const int offset = Drag().cardOffset;
   if (r.height() <= CardHeight()) {
-    const QImage& right = Engine().tableBitmaps[table_bitmap::kShadowRight];
-    const QImage& bottom = Engine().tableBitmaps[table_bitmap::kShadowBottom];
+    const QImage& right = Pictures().tableBitmaps[table_bitmap::kShadowRight];
+    const QImage& bottom = Pictures().tableBitmaps[table_bitmap::kShadowBottom];
     BlitImage(window, r.right() + 1, r.top() + offset, right, right.rect());
     BlitImage(window, r.left() + offset, r.bottom() + 1, bottom, bottom.rect());
     PutPixel(window, r.right() + 1, r.bottom() + 1, 0xFF000000u);
@@ -78,7 +79,7 @@ DragState& Drag() {
 void ResetDragState() { Drag() = DragState{}; }
 
 QImage& DragImage() {
-  auto& bitmaps = Engine().tableBitmaps;
+  auto& bitmaps = Pictures().tableBitmaps;
   if (bitmaps.size() < table_bitmap::kCount) bitmaps.resize(table_bitmap::kCount);
   return bitmaps[table_bitmap::kDragImage];
 }
@@ -108,7 +109,7 @@ bool MoveDragImage(int x, int y, bool onBuffer, bool corners) {
   WindowCanvasChanged(next);
   drag.dragRect = next;
   if (onBuffer) {
-    QImage& buffer = Engine().backBuffer;
+    QImage& buffer = Pictures().backBuffer;
     BlitImage(buffer, next.x(), next.y() + ScrollPosition(), shown, QRect(0, 0, next.width(), next.height()));
   } else if (shadowed) {
     DrawShadow(next);

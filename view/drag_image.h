@@ -1,7 +1,7 @@
 #pragma once
 // The drag image: the card or run under the mouse, and every flying card.
 // It moves over the window and repairs what it uncovers from the back buffer.
-// The picture itself is Engine().tableBitmaps[table_bitmap::kDragImage].
+// The picture itself is Pictures().tableBitmaps[table_bitmap::kDragImage].
 #include <QImage>
 #include <QPoint>
 #include <QRect>

@@ -39,12 +39,11 @@ void SetRect(TableHit& hit, int left, int top) {
 }
 
 bool HitStockGroup(int x, int y, TableHit& hit) {
-  static const char* kNames[] = {"Mazzo", "Mazzo_Vis", "Mazzo_Waste"};
   const TMainGame& game = MainGame();
   for (int i = 0; i < 3; ++i) {
     const int left = game.GetStockPileLeft(i), top = game.GetStockPileTop(i);
     if (!Present(left, top) || !Inside(x, y, left, top, left + CardWidth(), top + CardHeight())) continue;
-    hit.pile = kNames[i];
+    hit.pile = StockGroupPile(i);
     hit.card = PileTop(PileLine(Engine().stockGroup, i));
     if (hit.card < 0) hit.card = 0;
     SetRect(hit, left, top);
@@ -97,7 +96,7 @@ bool HitTableau(int x, int y, TableHit& hit) {
       int cardLeft = 0, cardTop = 0;
       const int card = CardInPileAtPoint("Fila", TableauPile(i), i, x, y, cardLeft, cardTop);
       if (card < 1) return false;
-      hit.pile = NameOf("Fila", i);
+      hit.pile = {kKindTableau, i};
       hit.card = card;
       SetRect(hit, cardLeft, cardTop);
       return true;
@@ -112,7 +111,7 @@ bool HitTableau(int x, int y, TableHit& hit) {
     int cardLeft = 0, cardTop = 0;
     const int card = CardInPileAtPoint("Fila", TableauPile(i), i, x, y, cardLeft, cardTop);
     if (card < 1) continue;
-    hit.pile = NameOf("Fila", i);
+    hit.pile = {kKindTableau, i};
     hit.card = card;
     SetRect(hit, cardLeft, cardTop);
     return true;
@@ -136,7 +135,7 @@ bool HitFoundations(int x, int y, TableHit& hit) {
       top = GetCardTop(name, 0, 0, false);
     }
     if (!Inside(x, y, left, top, left + CardWidth(), top + CardHeight())) continue;
-    hit.pile = name;
+    hit.pile = {kKindFoundation, i};
     hit.card = IntMax(0, PileTop(FoundationPile(i)));
     SetRect(hit, left, top);
     return true;
@@ -169,7 +168,7 @@ bool HitReserves(int x, int y, TableHit& hit) {
                          : PileTop(ReservePile(i));
     if (card < 1) continue;
     if (!(mode == 2 || mode == 1 || mode == 3 || mode == 5)) cardLeft = baseLeft, cardTop = baseTop;
-    hit.pile = name;
+    hit.pile = {kKindReserve, i};
     hit.card = card;
     hit.left = cardLeft;
     hit.top = cardTop;
@@ -266,39 +265,41 @@ TableHit CardAtPoint(int x, int y) {
   return {};
 }
 
-TableHit ViewPlayUi::CardAtPoint(int x, int y) { return ::CardAtPoint(x, y); }
-int ViewPlayUi::CardLeft(std::string_view pile, int skip, bool countAll) {
+TableHit ViewTableGeometry::CardAtPoint(int x, int y) { return ::CardAtPoint(x, y); }
+int ViewTableGeometry::CardLeft(std::string_view pile, int skip, bool countAll) {
   return GetCardLeft(pile, ColumnOf(pile), skip, countAll);
 }
-int ViewPlayUi::CardTop(std::string_view pile, int skip, bool countAll) {
+int ViewTableGeometry::CardTop(std::string_view pile, int skip, bool countAll) {
   return GetCardTop(pile, ColumnOf(pile), skip, countAll);
 }
-int ViewPlayUi::PileBottom(std::string_view pile) { return GetPileBottom(pile); }
-int ViewPlayUi::CardWidth() { return ::CardWidth(); }
-int ViewPlayUi::CardHeight() { return ::CardHeight(); }
-int ViewPlayUi::CardSlotX(int n, int column) { return ::CardSlotX(n, column); }
-bool ViewPlayUi::FindCardPosition(int card, int& left, int& top, int& bottom, int& right) {
+int ViewTableGeometry::PileBottom(std::string_view pile) { return GetPileBottom(pile); }
+int ViewTableGeometry::CardWidth() { return ::CardWidth(); }
+int ViewTableGeometry::CardHeight() { return ::CardHeight(); }
+int ViewTableGeometry::CardSlotX(int n, int column) { return ::CardSlotX(n, column); }
+bool ViewTableGeometry::FindCardPosition(int card, int& left, int& top, int& bottom, int& right) {
   return ::FindCardPosition(card, left, top, bottom, right);
 }
 
-void DrawnPlayUi::SetDragRects(int left, int top, int right, int bottom) { ::SetDragRects(left, top, right, bottom); }
-void DrawnPlayUi::RedrawPileWithoutCard(int card, bool single) { ::RedrawPileWithoutCard(card, single); }
-void DrawnPlayUi::MoveDragImage(int x, int y) { ::MoveDragImage(x, y, false, false); }
-int DrawnPlayUi::ShadowWidth() { return ::Drag().cardOffset; }
-void DrawnPlayUi::ShiftDragImage() { ::ShiftDragImage(); }
-void DrawnPlayUi::AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool faceUp) {
+void ViewTableDrawing::SetDragRects(int left, int top, int right, int bottom) {
+  ::SetDragRects(left, top, right, bottom);
+}
+void ViewTableDrawing::RedrawPileWithoutCard(int card, bool single) { ::RedrawPileWithoutCard(card, single); }
+void ViewTableDrawing::MoveDragImage(int x, int y) { ::MoveDragImage(x, y, false, false); }
+int ViewTableDrawing::ShadowWidth() { return ::Drag().cardOffset; }
+void ViewTableDrawing::ShiftDragImage() { ::ShiftDragImage(); }
+void ViewTableDrawing::AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool faceUp) {
   GetTableDrawingHooks().AnimateCardMove(faceUp ? card : -1, fromX, fromY, toX, toY, false, false, false, true);
 }
-void DrawnPlayUi::TableChanged() { ::RedrawTable(); }
+void ViewTableDrawing::TableChanged() { ::RedrawTable(); }
 // Drawn on the window only: the back buffer keeps the table as it is, and
 // the release repairs the card's place from it.
-bool DrawnPlayUi::PeekCard(int card, int left, int top) {
+bool ViewTableDrawing::PeekCard(int card, int left, int top) {
   if (card < 1 || WindowCanvas().isNull()) return false;
   DrawCard(card, left, top, -1, 0, WindowCanvas(), false);
   Drag().markedCard = QPoint(left, top);
   return true;
 }
 
-void DrawnPlayUi::RestoreMarkedArea() { ::RestoreMarkedArea(); }
-void DrawnPlayUi::DrawEmptyStockPressedMark() { ::DrawEmptyStockPressedMark(); }
-void DrawnPlayUi::DrawEmptyStockMarks() { ::DrawEmptyStockMarks(); }
+void ViewTableDrawing::RestoreMarkedArea() { ::RestoreMarkedArea(); }
+void ViewTableDrawing::DrawEmptyStockPressedMark() { ::DrawEmptyStockPressedMark(); }
+void ViewTableDrawing::DrawEmptyStockMarks() { ::DrawEmptyStockMarks(); }

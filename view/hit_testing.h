@@ -1,9 +1,12 @@
 #pragma once
 // Which pile and which card lie under a point of the table (window
 // coordinates), with the card's rectangle; every rectangle test is inclusive
-// on all four edges. Pile names carry the number without leading zeros
-// ("Fila1" ... "Fila40", "Dest3", "Appogg2"); the stock group by its names.
-#include "engine/play_ui.h"
+// on all four edges.
+#include <string>
+#include <string_view>
+
+#include "engine/table_drawing.h"
+#include "engine/table_geometry.h"
 
 TableHit CardAtPoint(int x, int y);
 
@@ -12,9 +15,9 @@ TableHit CardAtPoint(int x, int y);
 int CardInPileAtPoint(std::string_view prefix, const std::string& pile, int index, int x, int y, int& left,
                       int& top);
 
-// The engine's play interface answered from the table view: hit testing and
-// the places of cards. Drawing and the shell stay with whoever derives from it.
-class ViewPlayUi : public PlayUi {
+// The engine's table geometry answered from the table view: hit testing and
+// the places of cards.
+class ViewTableGeometry : public TableGeometry {
  public:
   TableHit CardAtPoint(int x, int y) override;
   int CardLeft(std::string_view pile, int skip, bool countAll) override;
@@ -26,10 +29,13 @@ class ViewPlayUi : public PlayUi {
   bool FindCardPosition(int card, int& left, int& top, int& bottom, int& right) override;
 };
 
-// The same with the table drawn: the drag image follows the pointer over the
+// The table drawn by the view: the drag image follows the pointer over the
 // back buffer, the source pile is redrawn without the lifted cards, cards fly
-// through the drawing's animation hook, and a changed table is redrawn.
-class DrawnPlayUi : public ViewPlayUi {
+// through the drawing's animation hook, and a changed table is redrawn. What
+// belongs to a main window (the drag image's picture, the pointer, scrolling,
+// labels and the hold on presses) does nothing here: the program's window
+// adds it.
+class ViewTableDrawing : public NoTableDrawing {
  public:
   void SetDragRects(int left, int top, int right, int bottom) override;
   void RedrawPileWithoutCard(int card, bool single) override;

@@ -13,6 +13,7 @@
 #include "view/back_buffer.h"
 #include "view/canvas_ops.h"
 #include "view/table_background.h"
+#include "view/table_pictures.h"
 #include "view/table_view_host.h"
 #include "view/table_window.h"
 
@@ -40,7 +41,7 @@ QImage Masked(const QImage& picture) {
 
 // The cloth over the whole background bitmap.
 void PaintCloth() {
-  QImage& background = Engine().background;
+  QImage& background = Pictures().background;
   const MainFormMetrics form = GetTableViewHost().FormMetrics();
   if (background.isNull()) return;
   if (GetTableViewHost().DisplayColorCount() > 256) {
@@ -56,15 +57,15 @@ void ShowArea(const QRect& windowRect) {
   QImage& window = WindowCanvas();
   const QRect r = windowRect.intersected(window.rect());
   if (r.isEmpty()) return;
-  BlitImage(window, r.x(), r.y(), Engine().backBuffer, r.translated(0, ScrollPosition()));
+  BlitImage(window, r.x(), r.y(), Pictures().backBuffer, r.translated(0, ScrollPosition()));
   WindowCanvasChanged(r);
 }
 
 // Puts the picture at a window rectangle of the back buffer, over the cloth.
 void PlaceOnBuffer(const QImage& picture, const QRect& at) {
-  QImage& buffer = Engine().backBuffer;
+  QImage& buffer = Pictures().backBuffer;
   const QRect inTable = at.translated(0, ScrollPosition());
-  BlitImage(buffer, inTable.x(), inTable.y(), Engine().background, inTable);
+  BlitImage(buffer, inTable.x(), inTable.y(), Pictures().background, inTable);
   BlitImage(buffer, inTable.x(), inTable.y(), picture, picture.rect());
 }
 
@@ -84,7 +85,7 @@ void Pause(PauseScreenHost& host) {
   SetPauseResumeHandler([] { DrawPauseScreen(false); });
   InstallInputFilter(InputFilter::ResumeFromPauseOnInput);
   PaintCloth();
-  PaintBackground(Engine().backBuffer);
+  PaintBackground(Pictures().backBuffer);
   ShowBackBuffer();
 
   QImage first, second;
@@ -111,7 +112,7 @@ void Pause(PauseScreenHost& host) {
     at.moveLeft(x);
     // The strip the picture leaves shows the cloth again.
     const QRect inTable = old.translated(0, ScrollPosition());
-    BlitImage(Engine().backBuffer, inTable.x(), inTable.y(), Engine().background, inTable);
+    BlitImage(Pictures().backBuffer, inTable.x(), inTable.y(), Pictures().background, inTable);
     PlaceOnBuffer(first, at);
     ShowArea(old.united(at));
     host.SwingStepShown();

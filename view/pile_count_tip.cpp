@@ -1,11 +1,12 @@
 #include "view/pile_count_tip.h"
 
 #include "engine/main_game.h"
-#include "engine/play_ui.h"
+#include "engine/main_window_ui.h"
 #include "foundation/text_utils.h"
 #include "view/back_buffer.h"
 #include "view/hit_testing.h"
 #include "view/table_background.h"
+#include "view/table_pictures.h"
 #include "view/table_piles.h"
 #include "view/table_window.h"
 
@@ -18,9 +19,9 @@ PileCountHost*& Current() {
 
 }  // namespace
 
-std::string PileCountHost::PileAtPoint(int x, int y) { return ::CardAtPoint(x, y).pile; }
+PileRef PileCountHost::PileAtPoint(int x, int y) { return ::CardAtPoint(x, y).pile; }
 
-bool PileCountHost::IsCursorOverTable() { return GetPlayUi().IsCursorOverTable(); }
+bool PileCountHost::IsCursorOverTable() { return GetMainWindowUi().IsCursorOverTable(); }
 
 PileCountHost& GetPileCountHost() {
   static PileCountHost standIn;
@@ -33,10 +34,8 @@ PileCountHost* SetPileCountHost(PileCountHost* host) {
   return old;
 }
 
-int PileCardCount(std::string_view pileName) {
-  if (pileName.empty()) return -1;
-  const PileRef pile = PileFromName(pileName);
-  if (pile.kind == 0 || !MutablePileStringOf(pile)) return -1;
+int PileCardCount(const PileRef& pile) {
+  if (!pile || !MutablePileStringOf(pile)) return -1;
   return static_cast<int>(PileStringOf(pile).size() / 3);
 }
 
@@ -61,7 +60,7 @@ void ShowPileCountLabel() {
 void QuitGame(const std::function<bool()>& finishGame, const std::function<void()>& openChooser) {
   if (finishGame && finishGame()) return;
   PaintBackground(WindowCanvas());
-  PaintBackground(Engine().backBuffer);
+  PaintBackground(Pictures().backBuffer);
   WindowCanvasChanged(WindowCanvas().rect());
   if (openChooser) openChooser();
 }

@@ -5,19 +5,20 @@
 //
 // The shell's one-second timer calls ShowPileCountLabel once the pointer has
 // not moved for 500 ms (state::kPointerX and state::kPointerY hold where it last moved);
-// every movement or press hides the panel again (PlayUi::HidePileCountLabel).
+// every movement or press hides the panel again (TableDrawing::HidePileCountLabel).
 #include <QPoint>
 #include <QSize>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/pile_ref.h"
+
 class PileCountHost {
  public:
   virtual ~PileCountHost() = default;
-  // The pile name under a window point ("Mazzo", "Fila3", ...), empty for
-  // none: the table's hit test.
-  virtual std::string PileAtPoint(int x, int y);
+  // The pile under a window point, no pile for none: the table's hit test.
+  virtual PileRef PileAtPoint(int x, int y);
   // The pointer still rests over the table: the play road's answer.
   virtual bool IsCursorOverTable();
   // pnlPilesSize: its size and the main window's, and showing it with the text.
@@ -30,8 +31,8 @@ class PileCountHost {
 PileCountHost& GetPileCountHost();
 PileCountHost* SetPileCountHost(PileCountHost* host);
 
-// The cards of a named pile (its pile string's length / 3); -1 for no pile.
-int PileCardCount(std::string_view pileName);
+// The cards of a pile (its pile string's length / 3); -1 for no pile.
+int PileCardCount(const PileRef& pile);
 // "1 card", "2 cards".
 std::string PileCountText(int count);
 // The panel's top left for the point: right of it and 57 pixels lower than

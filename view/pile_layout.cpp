@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/engine_ui.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "engine/rule_words.h"
 #include "foundation/cfg_record.h"
 #include "foundation/rect_overlap.h"
@@ -643,8 +643,8 @@ PileLayoutInput CurrentPileLayoutInput(const std::string& stockCode, int stockCo
   in.cardWidth = CardWidth();
   in.cardHeight = CardHeight();
   in.stockAllowance = StockAllowance();
-  in.screenWidth = GetEngineUi().ScreenWidth();
-  in.screenHeight = GetEngineUi().ScreenHeight();
+  in.screenWidth = GetMainWindowUi().ScreenWidth();
+  in.screenHeight = GetMainWindowUi().ScreenHeight();
   in.tableauFanMode = Rule(rule::kTableauFanMode);
   in.stockShown = Rule(rule::kStockShown);
   in.visibleStockShown = Rule(rule::kVisibleStockShown);

@@ -17,6 +17,7 @@
 #include "view/card_images.h"
 #include "view/card_size.h"
 #include "view/table_background.h"
+#include "view/table_pictures.h"
 #include "view/table_piles.h"
 #include "view/table_window.h"
 
@@ -48,7 +49,7 @@ const QImage* StockMarker() {
   const int limit = rules[rule::kRedealLimit];
   const int passes = MainGame().Word(state::kStockPassCount);
   if (rules[rule::kRedealWhenStockEmpty] > 0 && (limit == -1 || limit > passes)) return Picture("004");
-  const PileRef stock = StockPile(0), waste = StockPile(1);
+  const PileRef stock = StockGroupPile(0), waste = StockGroupPile(1);
   if (CardCountOf(stock) == 0 && CardCountOf(waste) <= 1) return Picture("022");
   return Picture(limit < 0 || limit > passes ? "004" : "022");
 }
@@ -129,7 +130,7 @@ const MarkerInk& InkOf(const QImage& marker) {
 void DrawMarkerOverBackground(const QImage& marker, int x, int y, QImage& canvas) {
   if (canvas.isNull()) return;
   const MarkerInk& ink = InkOf(marker);
-  const QImage& background = Engine().background;
+  const QImage& background = Pictures().background;
   const int shift = CanvasShift(canvas), toTable = ScrollPosition();
   const QRect onCanvas = QRect(x, y + shift, std::min(CardWidth(), marker.width()), std::min(CardHeight(), marker.height()))
                              .intersected(DrawableRect(canvas));
@@ -251,13 +252,13 @@ void HighlightFoundations(int index) {
     if (count == 0 || count != complete) continue;
     const std::string name = PileNameOf(pile);
     const int x = GetCardLeft(name, 0, 0, false), y = GetCardTop(name, 0, 0, false);
-    DrawFoundationMark(x, y, CardWidth(), CardHeight(), Engine().backBuffer, style, colour, false);
+    DrawFoundationMark(x, y, CardWidth(), CardHeight(), Pictures().backBuffer, style, colour, false);
     DrawFoundationMark(x, y, CardWidth(), CardHeight(), WindowCanvas(), style, colour, false);
   }
 }
 
 void HighlightCard(QImage& canvas, bool onWindow, const TRect& cardRect) {
-  QImage& target = onWindow ? canvas : Engine().backBuffer;
+  QImage& target = onWindow ? canvas : Pictures().backBuffer;
   const TRect onTarget = MakeRect(cardRect.Left, cardRect.Top + CanvasShift(target), cardRect.Right,
                                   cardRect.Bottom + CanvasShift(target));
   // The rounded corners keep what lies under the card (on a bare table, the
@@ -293,7 +294,7 @@ void ClearFoundationOneCards() {
     const int code = StrToIntDef(selected.substr(at, 3), 0);
     int left = 0, top = 0, bottom = 0, right = 0;
     if (code <= 0 || !FindCardPosition(code, left, top, bottom, right)) continue;
-    DrawCard(code, left, top, kKindTableau, -1, Engine().backBuffer, false);
+    DrawCard(code, left, top, kKindTableau, -1, Pictures().backBuffer, false);
     DrawCard(code, left, top, kKindTableau, -1, WindowCanvas(), false);
   }
   Engine().foundations[0].clear();

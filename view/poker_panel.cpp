@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include "engine/main_game.h"
-#include "engine/play_ui.h"
 #include "foundation/cfg_record.h"
 #include "foundation/messages_delays.h"
 #include "foundation/resource_module.h"
@@ -56,7 +55,7 @@ PokerPanelText StoredTotalText() {
 QRect PokerPanelRect() {
   const QImage picture = PanelPicture();
   const int width = picture.width(), height = picture.height();
-  const int left = PileOrigin(StockPile(1)).x() - (width - CardWidth()) / 2;
+  const int left = PileOrigin(StockGroupPile(1)).x() - (width - CardWidth()) / 2;
   const int top = PileOrigin({kKindTableau, 10}).y() + (CardHeight() - height) / 2;
   TMainGame& game = MainGame();
   game.SetWord(state::kPokerPanelLeft, left);

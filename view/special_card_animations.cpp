@@ -1,7 +1,7 @@
 #include "view/special_card_animations.h"
 
 #include "engine/card_model.h"
-#include "engine/engine_ui.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/main_game.h"
 #include "engine/memory_matches.h"
 #include "engine/table_snapshots.h"
@@ -15,6 +15,7 @@
 #include "view/card_size.h"
 #include "view/pile_markers.h"
 #include "view/table_background.h"
+#include "view/table_pictures.h"
 #include "view/table_piles.h"
 #include "view/table_window.h"
 
@@ -24,12 +25,12 @@ constexpr int kTurnPause = 200;
 
 void DrawBackOnBoth(const QRect& r) {
   DrawCardBack(r.x(), r.y(), CardHeight(), WindowCanvas(), false);
-  DrawCardBack(r.x(), r.y(), CardHeight(), Engine().backBuffer, false);
+  DrawCardBack(r.x(), r.y(), CardHeight(), Pictures().backBuffer, false);
 }
 
 void DrawFaceOnBoth(int code, const QRect& r, int kind, int index) {
   DrawCard(code, r.x(), r.y(), kind, index, WindowCanvas(), false);
-  DrawCard(code, r.x(), r.y(), kind, index, Engine().backBuffer, false);
+  DrawCard(code, r.x(), r.y(), kind, index, Pictures().backBuffer, false);
 }
 
 void RoundOnBoth(const QRect& r) { RestoreCardCornersOnBoth(r.left(), r.top(), r.right() + 1, r.bottom() + 1); }
@@ -77,9 +78,9 @@ void RevealTwinMatches(const std::function<bool()>& finishGame) {
   if (!AreTwinRowsFilled()) return;
   FlipFoundationCards(false);
   CountTwinMatches(true);
-  GetEngineUi().CheckSpecialGameState();
+  KindHooks().checkSpecialGameState();
   if (finishGame && finishGame()) return;
-  PaintBackground(Engine().backBuffer);
+  PaintBackground(Pictures().backBuffer);
   ShowBackBuffer();
 }
 
@@ -107,7 +108,7 @@ void MovePileOntoPile(int from, int to) {
   if (!landed.isNull()) RoundOnBoth(landed);
   const QPoint at = PileOrigin(source);
   DrawEmptyPileMarker(6, at.x(), at.y(), WindowCanvas(), from);
-  DrawEmptyPileMarker(6, at.x(), at.y(), Engine().backBuffer, from);
+  DrawEmptyPileMarker(6, at.x(), at.y(), Pictures().backBuffer, from);
 }
 
 void FlipFoundationCards(bool faceDown) {

@@ -20,6 +20,7 @@
 #include "view/card_size.h"
 #include "view/pile_markers.h"
 #include "view/table_background.h"
+#include "view/table_pictures.h"
 #include "view/table_piles.h"
 #include "view/table_view_host.h"
 #include "view/table_window.h"
@@ -62,8 +63,8 @@ void DrawTableText(const QRect& box, const std::string& text) {
 }
 
 void ClearTableArea(const QRect& box) {
-  const QImage& background = Engine().background;
-  for (QImage* target : {&WindowCanvas(), &Engine().backBuffer}) {
+  const QImage& background = Pictures().background;
+  for (QImage* target : {&WindowCanvas(), &Pictures().backBuffer}) {
     if (target->isNull()) continue;
     const QRect r = box.translated(0, CanvasShift(*target));
     BlitImage(*target, r.x(), r.y(), background, box.translated(0, ScrollPosition()));
@@ -145,7 +146,7 @@ void DrawJokerValueLabel(int foundation, int y, int suit, int key, int rank) {
   });
   QImage suitPicture;
   if (const char* name = SuitPictureName(suit); name && LoadResourceBitmap(suitPicture, name)) {
-    for (QImage* target : {&WindowCanvas(), &Engine().backBuffer}) {
+    for (QImage* target : {&WindowCanvas(), &Pictures().backBuffer}) {
       if (target->isNull()) continue;
       const QPoint at = box.topLeft() + QPoint(48, 2 + CanvasShift(*target));
       BlitImage(*target, at.x(), at.y(), suitPicture, suitPicture.rect());
@@ -216,7 +217,7 @@ void RandomizeAppearance() {
       ApplyCardBackChoice();
     }
   }
-  DrawTableBackground(Engine().background);
+  DrawTableBackground(Pictures().background);
 }
 
 void DemoMenuNoOp() {}

@@ -11,6 +11,7 @@
 #include "platform/ini_file.h"
 #include "view/canvas_ops.h"
 #include "view/picture_files.h"
+#include "view/table_pictures.h"
 #include "view/table_view_host.h"
 
 namespace {
@@ -22,7 +23,7 @@ TColor DefaultGreen() { return FewColours() ? 0x8000 : 0x6000; }
 // The area every background covers: the back buffer plus one pixel each way
 // (the canvas's own size while there is no back buffer yet).
 QSize PaintedArea(const QImage& canvas) {
-  const QImage& buffer = Engine().backBuffer;
+  const QImage& buffer = Pictures().backBuffer;
   const QSize size = buffer.isNull() ? canvas.size() : buffer.size();
   return {size.width() + 1, size.height() + 1};
 }
@@ -164,7 +165,7 @@ std::string UserBackgroundPath(const std::string& name) {
 
 void BuildBackgroundBitmap(QImage& canvas, int mode, TColor colour, bool preview, const std::string& fileName,
                            TColor fixedColour) {
-  QImage& background = Engine().background;
+  QImage& background = Pictures().background;
   // Painted once: into the background bitmap, then copied to the canvas.
   QImage& target = preview ? canvas : background;
   const QSize area = PaintedArea(target);
@@ -216,7 +217,7 @@ void DrawTableBackground(QImage& canvas) {
 }
 
 void PaintBackground(QImage& canvas) {
-  const QImage& background = Engine().background;
+  const QImage& background = Pictures().background;
   if (canvas.isNull() || background.isNull() || &canvas == &background) return;
   BlitImage(canvas, 0, 0, background, background.rect());
   CanvasChanged(canvas, background.rect());

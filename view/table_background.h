@@ -1,7 +1,7 @@
 #pragma once
 // The table background: the default green, a colour with an optional fade,
 // a built-in picture or the player's own picture. It is drawn into the
-// background bitmap (Engine().background), the source for erasing and for the
+// background bitmap (Pictures().background), the source for erasing and for the
 // rounded corners of cards, and into the back buffer.
 #include <QImage>
 #include <string>

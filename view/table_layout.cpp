@@ -1,9 +1,9 @@
 #include "view/table_layout.h"
 
 #include "engine/deal_new_game.h"
-#include "engine/engine_ui.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "engine/rule_words.h"
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
@@ -120,7 +120,7 @@ void SetCommandIfChanged(MainCommand command, bool enabled) {
 // A card size too large for the screen is replaced by a smaller
 // one while games that need it are played; the user's own comes back after.
 void FitCardSizeToScreen() {
-  const int W = GetEngineUi().ScreenWidth();
+  const int W = GetMainWindowUi().ScreenWidth();
   const int needs = Rule(rule::kScreenNeeded);  // 1: 800-pixel screens, 2: 1024
   TMainGame& game = MainGame();
   const std::string letter = GetCfgField(cfg_field::kCardSize);

@@ -25,28 +25,6 @@ bool Absent(int coordinate) { return coordinate < -9999; }
 
 }  // namespace
 
-std::string PileNameOf(const PileRef& pile) {
-  switch (pile.kind) {
-    case kKindStock: return "Mazzo";
-    case kKindWaste: return "Mazzo_Vis";
-    case kKindSecondWaste: return "Mazzo_Waste";
-    case kKindFoundation: return "Dest" + IntToStrZero(pile.index + 1, 2);
-    case kKindTableau: return "Fila" + IntToStrZero(pile.index + 1, 2);
-    case kKindReserve: return "Appogg" + IntToStrZero(pile.index + 1, 2);
-    default: return {};
-  }
-}
-
-PileRef PileFromName(std::string_view pileName) {
-  if (pileName == "Mazzo") return StockPile(0);
-  if (pileName == "Mazzo_Vis") return StockPile(1);
-  if (pileName == "Mazzo_Waste") return StockPile(2);
-  const int kind = PileKindOfName(pileName);
-  const size_t digits = kind == kKindReserve ? 6 : 4;
-  if ((kind != kKindReserve && kind != kKindTableau && kind != kKindFoundation) || pileName.size() <= digits) return {0, 0};
-  return {kind, StrToIntDef(pileName.substr(digits), 0) - 1};
-}
-
 std::string* MutablePileStringOf(const PileRef& pile) {
   StringList* list = ListOf(pile.kind);
   if (!list || pile.index < 0 || pile.index >= static_cast<int>(list->size())) return nullptr;
@@ -122,7 +100,7 @@ QRect CardPlaceRect(const PileRef& pile, int place) {
 
 std::vector<PileRef> PilesInDrawingOrder() {
   std::vector<PileRef> piles;
-  for (int i = 0; i < 3; ++i) piles.push_back(StockPile(i));
+  for (int i = 0; i < 3; ++i) piles.push_back(StockGroupPile(i));
   for (int i = 0; i < 16; ++i) piles.push_back({kKindFoundation, i});
   for (int i = 0; i < std::min<int>(10, Rule(rule::kReserveCount)); ++i) piles.push_back({kKindReserve, i});
   for (int i = 0; i < std::min<int>(40, Rule(rule::kTableauCount)); ++i) piles.push_back({kKindTableau, i});

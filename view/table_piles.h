@@ -7,17 +7,8 @@
 #include <vector>
 
 #include "engine/card_model.h"
+#include "engine/pile_ref.h"
 
-struct PileRef {
-  int kind = 0;   // kKindStock, kKindWaste, kKindSecondWaste, kKindFoundation, kKindTableau, kKindReserve
-  int index = 0;  // 0-based within the kind (the stock group: 0, 1, 2 by kind)
-  bool operator==(const PileRef&) const = default;
-};
-
-// "Mazzo", "Mazzo_Vis", "Mazzo_Waste", "Dest"NN, "Fila"NN, "Appogg"NN (NN 1-based).
-std::string PileNameOf(const PileRef& pile);
-// The pile a PileName names ("Fila3" as well as "Fila03"); kind 0 for none.
-PileRef PileFromName(std::string_view pileName);
 // The pile's string in the engine's lists; empty for a pile that has no line.
 const std::string& PileStringOf(const PileRef& pile);
 // The same, to change; null for a pile that has no line.
@@ -40,8 +31,3 @@ QRect CardPlaceRect(const PileRef& pile, int place);
 // Every pile in the order a full redraw draws them: stock group, the 16
 // foundations, the reserves in use, the tableau piles in use.
 std::vector<PileRef> PilesInDrawingOrder();
-
-inline PileRef StockPile(int i) { return {i == 0 ? kKindStock : i == 1 ? kKindWaste : kKindSecondWaste, i}; }
-inline bool IsStockGroup(const PileRef& pile) {
-  return pile.kind == kKindStock || pile.kind == kKindWaste || pile.kind == kKindSecondWaste;
-}

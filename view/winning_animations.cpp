@@ -16,6 +16,7 @@
 #include "platform/tick_count.h"
 #include "view/card_drawing.h"
 #include "view/card_size.h"
+#include "view/table_pictures.h"
 #include "view/table_view_host.h"
 #include "view/table_window.h"
 
@@ -74,7 +75,7 @@ int RandomWinningCard() { return RandomBelow(51) + 1; }
 
 void DrawWinningCard(int code, int x, int y) {
   DrawCard(code, x, y, -1, -1, WindowCanvas(), false);
-  DrawCard(code, x, y, -1, -1, Engine().backBuffer, false);
+  DrawCard(code, x, y, -1, -1, Pictures().backBuffer, false);
 }
 
 int NextRowStart(int count, int size) {

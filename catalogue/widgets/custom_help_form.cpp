@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "engine/game_rules.h"
+#include "engine/rules_description.h"
 #include "foundation/widgets/main_windows.h"
 #include "foundation/widgets/wait_cursor.h"
 #include "platform/ansi_text.h"

@@ -2,7 +2,7 @@
 // The rules of a customised game: what it changes against the built-in game
 // it comes from (cards dealt, redeals, tableau spaces), side by side, and a
 // button to that game's own rules.
-#include "engine/engine_ui.h"
+#include "engine/main_window_ui.h"
 #include "foundation/widgets/advanced_form.h"
 
 class QLabel;

@@ -21,7 +21,7 @@
 #include "catalogue/widgets/fast_search_form.h"
 #include "catalogue/widgets/open_game_form.h"
 #include "engine/custom_games.h"
-#include "engine/engine_ui.h"
+#include "engine/main_window_ui.h"
 #include "engine/game_rules.h"
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
@@ -101,7 +101,7 @@ void ShowCustomiserHelp(const QWidget* focus, int formContext) {
       break;
     }
   }
-  GetEngineUi().ShowHelpContext(GetCfgField(cfg_field::kProgramFolder) + "quillbay.hlp", "proc", context);
+  GetMainWindowUi().ShowHelpContext(GetCfgField(cfg_field::kProgramFolder) + "quillbay.hlp", "proc", context);
 }
 
 // ---- TRadioGroup --------------------------------------------------------------

@@ -1,7 +1,7 @@
 #include "catalogue/widgets/help_topics.h"
 
 #include "catalogue/rules_page.h"
-#include "engine/engine_ui.h"
+#include "engine/main_window_ui.h"
 #include "foundation/widgets/help_window.h"
 #include "platform/ansi_text.h"
 

@@ -25,6 +25,7 @@
 #include "engine/game_rules.h"
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
+#include "engine/rules_description.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "foundation/messages_delays.h"
@@ -34,6 +35,7 @@
 #include "platform/ansi_text.h"
 #include "records/game_statistics.h"
 #include "view/pile_markers.h"
+#include "view/table_pictures.h"
 #include "view/table_window.h"
 
 namespace codes = chooser_codes;
@@ -710,7 +712,7 @@ void TfrmOpenGame::done(int result) {
   RepaintMainWindows();
   // The picked cards of the games that select into the first foundation
   // keep their highlight under the closed dialog.
-  RedrawFoundationOneCards(Engine().backBuffer, false);
+  RedrawFoundationOneCards(Pictures().backBuffer, false);
   RedrawFoundationOneCards(WindowCanvas(), true);
 }
 

@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "engine/engine_ui.h"
+#include "engine/main_window_ui.h"
 #include "foundation/cfg_record.h"
 #include "foundation/resource_module.h"
 
@@ -14,8 +14,7 @@ namespace {
 }  // namespace
 
 void ShowDialogHelp(int context) {
-  GetEngineUi().ShowHelpContext(GetCfgField(cfg_field::kProgramFolder) + "quillbay.hlp", "proc",
-                                context);
+  GetMainWindowUi().ShowHelpContext(GetCfgField(cfg_field::kProgramFolder) + "quillbay.hlp", "proc", context);
 }
 
 QCheckBox* MakeCheck(QWidget* parent, const char* name, const char* caption) {

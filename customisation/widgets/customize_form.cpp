@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "customisation/widgets/customize_controls.h"
-#include "engine/engine_ui.h"
+#include "engine/main_window_ui.h"
 #include "foundation/cfg_record.h"
 #include "platform/ansi_text.h"
 #include "platform/message_box.h"
@@ -71,7 +71,7 @@ TfrmCustomize::~TfrmCustomize() = default;
 
 void TfrmCustomize::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_F1) {
-    GetEngineUi().ShowHelpContext(GetCfgField(cfg_field::kProgramFolder) + "quillbay.hlp", "proc", kHelpContext);
+    GetMainWindowUi().ShowHelpContext(GetCfgField(cfg_field::kProgramFolder) + "quillbay.hlp", "proc", kHelpContext);
     return;
   }
   C_TAdvancedForm::keyPressEvent(e);

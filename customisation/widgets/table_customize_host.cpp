@@ -8,6 +8,7 @@
 #include "view/pile_markers.h"
 #include "view/table_background.h"
 #include "view/table_layout.h"
+#include "view/table_pictures.h"
 #include "view/table_window.h"
 
 void TableCustomizeHost::RebuildTable() {
@@ -15,7 +16,7 @@ void TableCustomizeHost::RebuildTable() {
   ApplyCardBackChoice();
   ApplyCardSize();
   ComputeTableLayout();
-  QImage& buffer = Engine().backBuffer;
+  QImage& buffer = Pictures().backBuffer;
   DrawTableBackground(buffer);
   DrawTable(buffer, false);
   ShowBackBuffer();
@@ -23,7 +24,7 @@ void TableCustomizeHost::RebuildTable() {
 }
 
 void TableCustomizeHost::RedrawFoundationOneCards() {
-  ::RedrawFoundationOneCards(Engine().backBuffer, false);
+  ::RedrawFoundationOneCards(Pictures().backBuffer, false);
   ::RedrawFoundationOneCards(WindowCanvas(), true);
 }
 

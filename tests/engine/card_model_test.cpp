@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/card_model.h"
+#include "engine/pile_ref.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "tests/engine/engine_test_support.h"
@@ -90,13 +91,8 @@ TEST_F(CardModel, CardsAreFoundAndLocatedInTheirFixedOrder) {
   } locations[] = {{1, -99}, {2, -98}, {3, 0}, {4, -16}, {5, 3}, {6, 0}, {7, -22}, {8, 0}};
   for (const auto& c : locations) EXPECT_EQ(GetCardLocation(c.code), c.location) << c.code;
 
-  int kind = 0, index = 0;
-  GetCardPileKind(7, kind, index);
-  EXPECT_EQ(kind, kKindReserve);
-  EXPECT_EQ(index, 1);
-  GetCardPileKind(5, kind, index);
-  EXPECT_EQ(kind, kKindTableau);
-  EXPECT_EQ(index, 2);
+  EXPECT_EQ(PileOfCard(7), (PileRef{kKindReserve, 1}));
+  EXPECT_EQ(PileOfCard(5), (PileRef{kKindTableau, 2}));
 
   EXPECT_EQ(FindCardOnTable(50, kFindRemove), -1);
   EXPECT_EQ(e.tableau[2], "005");

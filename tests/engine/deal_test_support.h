@@ -8,6 +8,7 @@
 
 #include "engine/card_model.h"
 #include "engine/rule_words.h"
+#include "engine/scoped_roles.h"
 #include "foundation/cfg_record.h"
 #include "tests/engine/legality_test_support.h"
 
@@ -35,24 +36,30 @@ inline std::string Faces(const std::string& pile) {
   return faces;
 }
 
-class DealRecorder : public EngineUi {
+// Notes what a deal tells the tutor, the table and the score, in order.
+class DealRecorder : public NoTutor, public NoTableDrawing {
  public:
-  DealRecorder() : previous_(SetEngineUi(this)) {}
-  ~DealRecorder() override { SetEngineUi(previous_); }
-  void ClearTutorTriedMoves() override { calls.push_back("tutor"); }
+  DealRecorder()
+      : tutor_(static_cast<TutorNotifications&>(*this)),
+        drawing_(static_cast<TableDrawing&>(*this)),
+        hooks_([this](GameKindHooks& h) {
+          h.addScore = [this](int points, bool recompute) {
+            calls.push_back("score " + IntToStr(points) + (recompute ? " recompute" : ""));
+            scored += points;
+          };
+          h.checkSpecialGameState = [this] { ++stateChecks; };
+        }) {}
+  void ForgetTable() override { calls.push_back("tutor"); }
   void ShowEmptyTable() override { calls.push_back("redraw"); }
-  void AddScore(int points, bool recompute) override {
-    calls.push_back("score " + IntToStr(points) + (recompute ? " recompute" : ""));
-    scored += points;
-  }
-  void CheckSpecialGameState() override { ++stateChecks; }
 
   std::vector<std::string> calls;
   int scored = 0;
   int stateChecks = 0;
 
  private:
-  EngineUi* previous_;
+  ScopedRole<TutorNotifications> tutor_;
+  ScopedRole<TableDrawing> drawing_;
+  ChangedKindHooks hooks_;
 };
 
 class DealTest : public LegalityTest {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/engine_ui.h"
+#include "engine/main_window_ui.h"
+#include "engine/scoped_roles.h"
 #include "engine/game_rules.h"
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
+#include "engine/rules_description.h"
 #include "foundation/cfg_record.h"
 #include "foundation/scramble.h"
 #include "tests/engine/engine_test_support.h"
@@ -146,7 +148,7 @@ TEST(RulesRecord, ReadersOfOtherGames) {
   EXPECT_EQ(pairs, (StringList{"-0000000010000000001", "00000000030000000003"}));
 }
 
-class RecordingUi : public EngineUi {
+class RecordingUi : public NoMainWindow {
  public:
   void ShowHelpContext(const std::string& file, const std::string& window, int context) override {
     helpFile = file;
@@ -167,7 +169,7 @@ class RecordingUi : public EngineUi {
 TEST(RulesRecord, RulesDescriptionShowsHelpOrTheComparison) {
   EngineTable table;
   RecordingUi ui;
-  EngineUi* previous = SetEngineUi(&ui);
+  ScopedRole<MainWindowUi> window(ui);
   ShowRulesDescription(5);
   EXPECT_EQ(ui.helpContext, 3005);
   EXPECT_EQ(ui.helpWindow, "rules");
@@ -201,7 +203,6 @@ TEST(RulesRecord, RulesDescriptionShowsHelpOrTheComparison) {
   ASSERT_TRUE(LoadGame(5));
   EnableGameMenus(true);
   EXPECT_FALSE(ui.tutorMenus);
-  SetEngineUi(previous);
 }
 
 }  // namespace

@@ -1,28 +1,27 @@
 #pragma once
-// Doubles for the won, lost and score tests: an engine interface whose score
-// display and special-kind hooks are recorded or answered by the test, and a
-// play interface that records the end of a game.
+// Doubles for the won, lost and score tests: a score display and special-kind
+// hooks recorded or answered by the test, and a main window that records the
+// end of a game. Each passes what it does not record to the doubles
+// installed before it.
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/engine_ui.h"
-#include "engine/play_ui.h"
+#include "engine/game_kind_hooks.h"
+#include "engine/play_watchers.h"
+#include "engine/scoped_roles.h"
 #include "foundation/game_state.h"
+#include "tests/engine/forwarding_roles.h"
+#include "tests/engine/kind_hooks_test_support.h"
 
 namespace qbtest {
 
-class ScoreUi : public EngineUi {
+class ScoreUi : public ForwardingMainWindow, public ForwardingTableDrawing {
  public:
-  ScoreUi() : previous_(SetEngineUi(this)) {}
-  ~ScoreUi() override { SetEngineUi(previous_); }
+  ScoreUi() : ScoreUi([](GameKindHooks&) {}) {}
   void ShowRunningScore(int total) override { shown.push_back(total); }
   void RepaintMainWindows() override { ++repaints; }
   void ShowEmptyTable() override { ++emptyTables; }
-  void ScorePokerSquares(int lastCard) override { pokerScored.push_back(lastCard); }
-  bool IsTopRankSum91() override { return topRankSum91; }
-  int ComputeRowSequenceScore() override { return rowSequenceScore; }
-  int AceToKingSequenceLength() override { return aceToKingLength; }
-  int CountTwinMatches(bool highlight) override { return twinMatches; }
   void DrawFoundationHints() override { ++foundationHints; }
   void DrawCardFaceText() override { ++faceTexts; }
 
@@ -41,15 +40,26 @@ class ScoreUi : public EngineUi {
   bool topRankSum91 = false;
   int rowSequenceScore = -32, aceToKingLength = 0, twinMatches = 0;
 
+ protected:
+  // `more` changes further hooks for a double built on this one.
+  explicit ScoreUi(const std::function<void(GameKindHooks&)>& more)
+      : hooks_([this, &more](GameKindHooks& h) {
+          h.scorePokerSquares = [this](int lastCard) { pokerScored.push_back(lastCard); };
+          h.isTopRankSum91 = [this] { return topRankSum91; };
+          h.computeRowSequenceScore = [this] { return rowSequenceScore; };
+          h.aceToKingSequenceLength = [this] { return aceToKingLength; };
+          h.countTwinMatches = [this] { return twinMatches; };
+          more(h);
+        }) {}
+
  private:
-  EngineUi* previous_;
+  ChangedKindHooks hooks_;
 };
 
 // Ends the game as the main window would: the game is no longer in progress.
-class GameEndUi : public PlayUi {
+class GameEndUi : public ForwardingMainWindow, public ForwardingTableDrawing, public NoTutor {
  public:
-  GameEndUi() : previous_(SetPlayUi(this)) {}
-  ~GameEndUi() override { SetPlayUi(previous_); }
+  GameEndUi() : tutor_(static_cast<TutorNotifications&>(*this)) {}
   bool FinishGame() override {
     ++finished;
     const bool won = GetGameFlag(game_flag::kWonByLastMove);
@@ -59,7 +69,7 @@ class GameEndUi : public PlayUi {
   }
   bool IsAutoplayOn() override { return autoplayOn; }
   // The tutor's hint shows (the demo player then makes the move).
-  bool ShowSuggestedMove(int, int, int, const TableRect&, const TableRect&) override { return true; }
+  bool ShowSuggestedMove(int, const PileRef&, const TableRect&, const TableRect&) override { return true; }
   // The cards that flew, in order.
   void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool faceUp) override { flown.push_back(card); }
 
@@ -68,7 +78,7 @@ class GameEndUi : public PlayUi {
   bool autoplayOn = true;
 
  private:
-  PlayUi* previous_;
+  ScopedRole<TutorNotifications> tutor_;
 };
 
 }  // namespace qbtest

@@ -5,15 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/card_model.h"
-#include "engine/engine_ui.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "foundation/game_state.h"
 #include "foundation/text_utils.h"
+#include "tests/engine/kind_hooks_test_support.h"
 
 namespace qbtest {
 
@@ -35,25 +36,34 @@ inline std::string FillerPile(int n, int first = 53) {
   return pile;
 }
 
-// The special-kind hooks answer `answer` and note each call by name.
-class HookRecorder : public EngineUi {
+// The special-kind hooks answer `answer` and note each call by name; Stop
+// puts the kinds' own hooks back.
+class HookRecorder {
  public:
-  HookRecorder() : previous_(SetEngineUi(this)) {}
-  ~HookRecorder() override { SetEngineUi(previous_); }
-  bool IsStepFoundationPlayLegal(int card, int foundation) override { return Note("step " + Args(card, foundation)); }
-  bool IsNextDealTargetPile(bool byWasteCount, int pile) override { return Note("next-deal " + Args(byWasteCount, pile)); }
-  bool IsSpecialFoundationMoveLegal(int card, int top, int foundation) override {
-    return Note("special-foundation " + Args(card, top) + " " + IntToStr(foundation));
+  HookRecorder() { Start(); }
+  void Start() {
+    changed_.emplace([this](GameKindHooks& h) {
+      h.isStepFoundationPlayLegal = [this](int card, int foundation) { return Note("step " + Args(card, foundation)); };
+      h.isNextDealTargetPile = [this](bool byWasteCount, int pile) {
+        return Note("next-deal " + Args(byWasteCount, pile));
+      };
+      h.isSpecialFoundationMoveLegal = [this](int card, int top, int foundation) {
+        return Note("special-foundation " + Args(card, top) + " " + IntToStr(foundation));
+      };
+      h.isFoundationStartAllowed = [this](int foundation, int card) {
+        return Note("foundation-start " + Args(foundation, card));
+      };
+      h.areFollowingReservePilesEmpty = [this](int reserve) { return Note("following-reserves " + IntToStr(reserve)); };
+      h.isStockGroupBoundary = [this] { return Note("stock-group"); };
+      h.isRowSlotPlacementLegal = [this](int card, int pile, int rank) {
+        return Note("row-slot " + Args(card, pile) + " " + IntToStr(rank));
+      };
+      h.isEmptyTargetAllowed = [this](int card, int pile) { return Note("empty-target " + Args(card, pile)); };
+      h.isAdjacentGridPlacement = [this](int pile) { return Note("grid " + IntToStr(pile)); };
+      h.findJumpedPile = [this](int location, int pile) { return Note("jump " + Args(location, pile)); };
+    });
   }
-  bool IsFoundationStartAllowed(int foundation, int card) override { return Note("foundation-start " + Args(foundation, card)); }
-  bool AreFollowingReservePilesEmpty(int reserve) override { return Note("following-reserves " + IntToStr(reserve)); }
-  bool IsStockGroupBoundary() override { return Note("stock-group"); }
-  bool IsRowSlotPlacementLegal(int card, int pile, int rank) override {
-    return Note("row-slot " + Args(card, pile) + " " + IntToStr(rank));
-  }
-  bool IsEmptyTargetAllowed(int card, int pile) override { return Note("empty-target " + Args(card, pile)); }
-  bool IsAdjacentGridPlacement(int pile) override { return Note("grid " + IntToStr(pile)); }
-  bool FindJumpedPile(int location, int pile) override { return Note("jump " + Args(location, pile)); }
+  void Stop() { changed_.reset(); }
 
   bool answer = true;
   std::vector<std::string> calls;
@@ -64,7 +74,7 @@ class HookRecorder : public EngineUi {
     calls.push_back(call);
     return answer;
   }
-  EngineUi* previous_;
+  std::optional<ChangedKindHooks> changed_;
 };
 
 // A clean table: every pile empty, every card face up, the rules record

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "engine/custom_games.h"
-#include "engine/engine_ui.h"
+#include "engine/main_window_ui.h"
+#include "engine/scoped_roles.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
@@ -125,7 +130,7 @@ TEST(MainGameObject, TopCardsOfNamedPiles) {
   EXPECT_FALSE(MainGame().IsTopOfTableauPile(10));
 }
 
-class NarrowScreen : public EngineUi {
+class NarrowScreen : public NoMainWindow {
  public:
   int ScreenWidth() const override { return 640; }
 };
@@ -133,14 +138,14 @@ class NarrowScreen : public EngineUi {
 TEST(MainGameObject, NarrowScreensRefuseGamesThatNeedMore) {
   EngineTable table;
   NarrowScreen ui;
-  EngineUi* previous = SetEngineUi(&ui);
+  std::optional<ScopedRole<MainWindowUi>> narrow(std::in_place, ui);
   EXPECT_TRUE(MainGame().CanPlayOnThisScreen(0));
   EXPECT_FALSE(MainGame().CanPlayOnThisScreen(5));
   ASSERT_EQ(table.messages.Requests().size(), 1u);
   EXPECT_NE(table.messages.Requests()[0].text.find("You can't play: Beta Game"), std::string::npos);
   table.data.Write("GAM_CUST.DAT", CustomGamesFile({{8000, "Wide", 5, "001"}}));
   EXPECT_FALSE(MainGame().CanPlayOnThisScreen(8000));  // its base game needs the screen
-  SetEngineUi(previous);
+  narrow.reset();
   EXPECT_TRUE(MainGame().CanPlayOnThisScreen(5));
 }
 
@@ -158,13 +163,28 @@ TEST(EngineGlobalsLifetime, CreateFreshListsAndTheSettingsStore) {
   InitEngineGlobals();
   EXPECT_TRUE(Engine().tableau.empty());
   EXPECT_EQ(MainGame().Word(state::kStockPassCount), 0);
-  EXPECT_EQ(Engine().tableBitmaps.size(), 29u);
-  EXPECT_EQ(Engine().tableBitmaps[3].size(), QSize(100, 200));
-  EXPECT_EQ(Engine().cardFaces.size(), 53u);
   EXPECT_EQ(GetCfgField(cfg_field::kConfigFileName), "DATA\\Cfg.dat");
   FreeEngineGlobals();
   EXPECT_FALSE(Engine().created);
-  EXPECT_TRUE(Engine().cardFaces.empty());
+}
+
+TEST(EngineGlobalsLifetime, ListenersHearEachCreationAndFreeing) {
+  EngineTable table;
+  // The listener stays for the rest of the run: it keeps its record alive
+  // and stops recording when the test is over.
+  struct Record {
+    std::vector<bool> heard;
+    bool listening = true;
+  };
+  auto record = std::make_shared<Record>();
+  AddEngineGlobalsListener([record](bool created) {
+    if (record->listening) record->heard.push_back(created);
+  });
+  InitEngineGlobals();
+  FreeEngineGlobals();
+  InitEngineGlobals();
+  record->listening = false;
+  EXPECT_EQ(record->heard, (std::vector<bool>{true, false, true}));
 }
 
 }  // namespace

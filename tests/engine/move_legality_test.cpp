@@ -29,14 +29,14 @@ class MoveLegality : public LegalityTest {
 
 TEST_F(MoveLegality, FoundationDrops) {
   Tableau(0) = PileOf({Hearts(1)});
-  EXPECT_TRUE(CanDropOnPile(Hearts(1), "Dest01", true));
-  EXPECT_TRUE(CanDropOnPile(Hearts(1), "Dest1", true)) << "a hit-test name without the leading zero";
-  EXPECT_FALSE(CanDropOnPile(Hearts(1), "Dest01", false)) << "a run never goes to a foundation";
+  EXPECT_TRUE(CanDropOnPile(Hearts(1), PileFromName("Dest01"), true));
+  EXPECT_TRUE(CanDropOnPile(Hearts(1), PileFromName("Dest1"), true)) << "a hit-test name without the leading zero";
+  EXPECT_FALSE(CanDropOnPile(Hearts(1), PileFromName("Dest01"), false)) << "a run never goes to a foundation";
   SetRule(rule::kFoundationMethod, 12);
-  EXPECT_FALSE(CanDropOnPile(Hearts(1), "Dest01", false)) << "whatever the rule code";
-  EXPECT_FALSE(CanDropOnPile(Hearts(1), "Dest05", true)) << "a foundation not in use";
-  EXPECT_FALSE(CanDropOnPile(Hearts(1), "Mazzo", true));
-  EXPECT_FALSE(CanDropOnPile(Hearts(1), "Dest", true));
+  EXPECT_FALSE(CanDropOnPile(Hearts(1), PileFromName("Dest01"), false)) << "whatever the rule code";
+  EXPECT_FALSE(CanDropOnPile(Hearts(1), PileFromName("Dest05"), true)) << "a foundation not in use";
+  EXPECT_FALSE(CanDropOnPile(Hearts(1), PileFromName("Mazzo"), true));
+  EXPECT_FALSE(CanDropOnPile(Hearts(1), PileFromName("Dest"), true));
 
   Foundation(0) = FillerPile(12) + PileOf({Hearts(12)});
   SetRule(rule::kFoundationMethod, 0);
@@ -94,12 +94,12 @@ TEST_F(MoveLegality, TableauDrops) {
   Tableau(0) = PileOf({Spades(9), Hearts(8)});
   Tableau(1) = PileOf({Clubs(9)});
   Waste() = PileOf({Diamonds(8)});
-  EXPECT_TRUE(CanDropOnPile(Diamonds(8), "Fila02", true));
-  EXPECT_TRUE(CanDropOnPile(Hearts(8), "Fila2", true));
-  EXPECT_FALSE(CanDropOnPile(Diamonds(8), "Fila01", true));
-  EXPECT_TRUE(CanDropOnPile(Spades(13), "Fila03", true)) << "a King to a space";
-  EXPECT_FALSE(CanDropOnPile(Spades(12), "Fila03", true));
-  EXPECT_FALSE(CanDropOnPile(Spades(13), "Fila09", true)) << "a pile not in use";
+  EXPECT_TRUE(CanDropOnPile(Diamonds(8), PileFromName("Fila02"), true));
+  EXPECT_TRUE(CanDropOnPile(Hearts(8), PileFromName("Fila2"), true));
+  EXPECT_FALSE(CanDropOnPile(Diamonds(8), PileFromName("Fila01"), true));
+  EXPECT_TRUE(CanDropOnPile(Spades(13), PileFromName("Fila03"), true)) << "a King to a space";
+  EXPECT_FALSE(CanDropOnPile(Spades(12), PileFromName("Fila03"), true));
+  EXPECT_FALSE(CanDropOnPile(Spades(13), PileFromName("Fila09"), true)) << "a pile not in use";
 
   SetCardFaceFlag(Engine().cardList, Clubs(9), '0');
   EXPECT_FALSE(CanDropOnTableau(1, Diamonds(8), true)) << "a face-down top card";
@@ -187,19 +187,19 @@ TEST_F(MoveLegality, ReserveDrops) {
     SetRule(rule::kReserveRule + 1, c.code);
     if (!c.reserveEmpty) Reserve(1) = PileOf({Clubs(1)});
     Reserve(2) = PileOf({c.card});
-    EXPECT_EQ(CanDropOnPile(c.card, "Appogg02", c.single), c.expected) << c.what;
+    EXPECT_EQ(CanDropOnPile(c.card, PileFromName("Appogg02"), c.single), c.expected) << c.what;
   }
   SetUp();
   SetRule(rule::kReserveRule, 85);
   Waste() = PileOf({Hearts(5)});
-  EXPECT_TRUE(CanDropOnPile(Hearts(5), "Appogg01", false));
+  EXPECT_TRUE(CanDropOnPile(Hearts(5), PileFromName("Appogg01"), false));
   Reserve(0) = FillerPile(5);
   SetRule(rule::kReserveRule, 13);
-  EXPECT_FALSE(CanDropOnPile(Hearts(5), "Appogg01", true)) << "13: the first reserve holds 5";
-  EXPECT_FALSE(CanDropOnPile(Hearts(5), "Appogg05", true)) << "a reserve not in use";
+  EXPECT_FALSE(CanDropOnPile(Hearts(5), PileFromName("Appogg01"), true)) << "13: the first reserve holds 5";
+  EXPECT_FALSE(CanDropOnPile(Hearts(5), PileFromName("Appogg05"), true)) << "a reserve not in use";
   SetRule(rule::kReserveRule + 1, 81);
-  EXPECT_TRUE(CanDropOnPile(Hearts(5), "Appogg02", true)) << "81: a waste card";
-  EXPECT_FALSE(CanDropOnPile(Hearts(5), "Appogg02", false));
+  EXPECT_TRUE(CanDropOnPile(Hearts(5), PileFromName("Appogg02"), true)) << "81: a waste card";
+  EXPECT_FALSE(CanDropOnPile(Hearts(5), PileFromName("Appogg02"), false));
 }
 
 TEST_F(MoveLegality, PickUpRules) {
@@ -298,11 +298,11 @@ TEST_F(MoveLegality, GatesAndGrids) {
   for (int i = 0; i < 20; ++i) Tableau(i).clear();
   Tableau(1) = PileOf({Hearts(1)});
   Tableau(9) = PileOf({Hearts(2)});
-  EXPECT_FALSE(ColumnBelowEmpty("Fila02"));
-  EXPECT_FALSE(ColumnBelowEmpty("Fila06")) << "pile 10 lies below pile 6";
-  EXPECT_TRUE(ColumnBelowEmpty("Fila10"));
+  EXPECT_FALSE(ColumnBelowEmpty({kKindTableau, 1}));
+  EXPECT_FALSE(ColumnBelowEmpty({kKindTableau, 5})) << "pile 10 lies below pile 6";
+  EXPECT_TRUE(ColumnBelowEmpty({kKindTableau, 9}));
   SetRule(rule::kGridRows, 0);
-  EXPECT_TRUE(ColumnBelowEmpty("Fila02")) << "not a grid";
+  EXPECT_TRUE(ColumnBelowEmpty({kKindTableau, 1})) << "not a grid";
 }
 
 TEST_F(MoveLegality, EmptyPilesBeforeTheNextRow) {

@@ -8,7 +8,6 @@
 #include "engine/rule_words.h"
 #include "engine/state_words.h"
 #include "engine/undo_redo.h"
-#include "foundation/input_filters.h"
 #include "tests/engine/engine_test_support.h"
 #include "tests/engine/game_state_test_support.h"
 #include "tests/engine/legality_test_support.h"
@@ -18,11 +17,20 @@ namespace {
 
 class ChainUi : public ScoreUi {
  public:
-  bool IsSelectedChainValid(bool& complete) override {
-    complete = completes;
-    return valid;
-  }
+  ChainUi()
+      : ScoreUi([this](GameKindHooks& h) {
+          h.isSelectedChainValid = [this](bool& complete) {
+            complete = completes;
+            return valid;
+          };
+        }) {}
   void RemoveFastSearchNode(const std::string& text) override { removedNodes.push_back(text); }
+  // Presses held while the pair leaves; each release says whether an earlier
+  // hold takes over again.
+  void HoldPresses() override { ++holds; }
+  void ReleasePresses(bool reinstatePrevious) override { releases.push_back(reinstatePrevious); }
+  int holds = 0;
+  std::vector<bool> releases;
   bool valid = true, completes = false;
   std::vector<std::string> removedNodes;
 };
@@ -38,7 +46,7 @@ class PairingTest : public LegalityTest {
     Tableau(4) = PileOf({Hearts(9)});
     Tableau(5) = PileOf({Spades(13)});
   }
-  static bool Select(int card) { return SelectCardForPairing(card, "Fila01", 0, 0); }
+  static bool Select(int card) { return SelectCardForPairing(card, {kKindTableau, 0}, 0, 0); }
   ChainUi ui;
   MessageRecorder messages;
 };
@@ -53,7 +61,8 @@ TEST_F(PairingTest, AQueenAndATwoLeaveTogetherAsOneMove) {
   EXPECT_EQ(Tableau(1), "");
   EXPECT_EQ(SecondWaste(), PileOf({Hearts(12), Clubs(2)}));
   EXPECT_EQ(UndoStepCount(), 1);
-  EXPECT_EQ(CurrentInputFilter(), InputFilter::None);
+  EXPECT_EQ(ui.holds, 1);
+  EXPECT_EQ(ui.releases, std::vector<bool>{true});
 }
 
 TEST_F(PairingTest, AThirdCardIsRefusedWithABeepAndASecondPressUnselects) {

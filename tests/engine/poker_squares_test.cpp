@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine_ui.h"
+#include "engine/scoped_roles.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
 #include "engine/rule_words.h"
@@ -127,15 +127,14 @@ TEST_F(PokerGridTest, PanelWithoutAHandThroughTheCard) {
   EXPECT_TRUE(PokerPanelSteps(ScorePokerGrid(Clubs(2))).empty());
 }
 
-class PokerPanelRecorder : public EngineUi {
+class PokerPanelRecorder : public NoTableDrawing {
  public:
-  PokerPanelRecorder() : previous_(SetEngineUi(this)) {}
-  ~PokerPanelRecorder() override { SetEngineUi(previous_); }
+  PokerPanelRecorder() : drawing_(static_cast<TableDrawing&>(*this)) {}
   void ShowPokerHands(const PokerGridScore& score) override { shown.push_back(score); }
   std::vector<PokerGridScore> shown;
 
  private:
-  EngineUi* previous_;
+  ScopedRole<TableDrawing> drawing_;
 };
 
 TEST_F(PokerGridTest, AMoveIntoTheGridScoresAndShowsTheHandsThroughTheCard) {

@@ -285,9 +285,9 @@ TEST_F(RuleCodes, HooksOfTheSpecialKinds) {
   EXPECT_TRUE(hooks.calls.empty());
 
   // Without a game kind wired in, the hooks refuse.
-  SetEngineUi(nullptr);
+  hooks.Stop();
   EXPECT_FALSE(CheckMoveAllowed(OnFoundation(5, Hearts(3), Hearts(4), 2)));
-  SetEngineUi(&hooks);
+  hooks.Start();
 }
 
 }  // namespace

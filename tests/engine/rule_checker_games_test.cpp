@@ -177,7 +177,7 @@ bool TextbookAllows(const Textbook& game, const Move& m) {
 bool EngineAllows(const Textbook& game, const Move& m) {
   if (game.golf) return m.to.kind == Kind::kGolfWaste && CanPlayOnWasteTop(m.card, false);
   if (!CanPickUpCard(m.card, false)) return false;
-  return CanDropOnPile(m.card, m.to.Name(), m.run.size() == 1);
+  return CanDropOnPile(m.card, PileFromName(m.to.Name()), m.run.size() == 1);
 }
 
 // ---- Positions by random play ----------------------------------------------

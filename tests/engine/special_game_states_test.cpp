@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "engine/game_kind_hooks.h"
 #include "engine/scores.h"
 #include "engine/state_words.h"
 #include "foundation/cfg_record.h"
@@ -165,8 +166,8 @@ TEST_F(ScoreTest, PokerSquaresKeepTheirOwnTotal) {
     ui.Reset();
     SetRule(rule::kSpecialGameCode, code);
     SetTotal(77);
-    AddScore(4, false);
-    AddScore(4, true);
+    KindHooks().addScore(4, false);
+    KindHooks().addScore(4, true);
     CheckSpecialGameState();
     EXPECT_EQ(GetRunningScore(), 77);
     EXPECT_TRUE(ui.shown.empty());

@@ -5,10 +5,11 @@
 #include <array>
 #include <vector>
 
+#include "engine/game_kind_hooks.h"
 #include "engine/memory_row_moves.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
-#include "engine/play_ui.h"
+#include "engine/scoped_roles.h"
 #include "engine/row_grid_gap_clock_moves.h"
 #include "engine/rule_words.h"
 #include "engine/scores.h"
@@ -106,7 +107,7 @@ TEST_F(SpecialMovesTest, TurningACardUpIsAMoveThatEmptiesTheRedoSide) {
   FaceDown({Clubs(9)});
   PushSnapshot(false, false);  // a step waiting on the redo side
   ASSERT_EQ(RedoStepCount(), 1);
-  GetPlayUi().ApplyFaceUpRule(Clubs(9), 0, 0, "Fila01");
+  KindHooks().applyFaceUpRule(Clubs(9), 0, 0, {kKindTableau, 0});
   EXPECT_FALSE(IsCardFaceDown(Clubs(9)));
   EXPECT_EQ(UndoStepCount(), 1);
   EXPECT_EQ(RedoStepCount(), 0);
@@ -139,21 +140,21 @@ TEST_F(SpecialMovesTest, MemoryPairsLeaveSlotsAndMissesTurnBack) {
   Tableau(1) = PileOf({Hearts(5) + 52, Spades(8)});
   Tableau(2) = PileOf({Clubs(5) + 52, Diamonds(8)});
   FaceDown({Hearts(5), Clubs(5), Hearts(5) + 52, Spades(8), Clubs(5) + 52, Diamonds(8)});
-  TurnMemoryCard(Hearts(5), 0, 0, "Fila01");
+  TurnMemoryCard(Hearts(5), 0, 0, {kKindTableau, 0});
   EXPECT_FALSE(IsCardFaceDown(Hearts(5)));
-  TurnMemoryCard(Clubs(5), 0, 0, "Fila01");  // the same rank, another card: a miss
+  TurnMemoryCard(Clubs(5), 0, 0, {kKindTableau, 0});  // the same rank, another card: a miss
   EXPECT_TRUE(IsCardFaceDown(Hearts(5)));
   EXPECT_TRUE(IsCardFaceDown(Clubs(5)));
   EXPECT_EQ(MainGame().Word(state::kMemoryMisses), 1);
 
-  TurnMemoryCard(Hearts(5), 0, 0, "Fila01");
-  TurnMemoryCard(Hearts(5) + 52, 0, 0, "Fila02");  // its twin
+  TurnMemoryCard(Hearts(5), 0, 0, {kKindTableau, 0});
+  TurnMemoryCard(Hearts(5) + 52, 0, 0, {kKindTableau, 1});  // its twin
   EXPECT_EQ(Tableau(0), PileOf({kGap, Clubs(5)}));
   EXPECT_EQ(Tableau(1), PileOf({kGap, Spades(8)}));
   EXPECT_EQ(PileCardCount(SecondWaste()), 2);
   EXPECT_EQ(MainGame().Word(state::kMemoryMisses), 1);
-  TurnMemoryCard(Spades(8), 0, 0, "Fila02");
-  TurnMemoryCard(Spades(8), 0, 0, "Fila02");  // a face-up card changes nothing
+  TurnMemoryCard(Spades(8), 0, 0, {kKindTableau, 1});
+  TurnMemoryCard(Spades(8), 0, 0, {kKindTableau, 1});  // a face-up card changes nothing
   EXPECT_FALSE(IsCardFaceDown(Spades(8)));
   EXPECT_EQ(MainGame().Word(state::kMemoryMisses), 1);
 }
@@ -161,11 +162,11 @@ TEST_F(SpecialMovesTest, MemoryPairsLeaveSlotsAndMissesTurnBack) {
 // Code 38: the move that fills the tenth pile turns the foundation cards up,
 // scores the twins laid under them and ends the game.
 TEST_F(SpecialMovesTest, TheTenthTwinRevealsTheFoundations) {
-  struct EndRecorder : PlayUi {
+  struct EndRecorder : NoMainWindow {
     bool FinishGame() override { return ++finished, false; }
     int finished = 0;
   } play;
-  PlayUi* previous = SetPlayUi(&play);
+  ScopedRole<MainWindowUi> window(play);
   SetRule(rule::kSpecialGameCode, 38);
   SetRule(rule::kFoundationCount, 10);
   SetRule(rule::kTableauCount, 20);
@@ -184,21 +185,23 @@ TEST_F(SpecialMovesTest, TheTenthTwinRevealsTheFoundations) {
   for (int i = 0; i < 10; ++i) EXPECT_FALSE(IsCardFaceDown(Hearts(i + 1))) << i;
   // Piles 1-3 and 10 hold the twins of their foundation cards: 4 matches.
   EXPECT_EQ(GetRunningScore(), -104 + 10 * 4);
-  SetPlayUi(previous);
 }
 
 // Two cards changing places: the joker that gives way to the card it stood
 // for hops up and to the left and back, where it now lies.
 TEST_F(SpecialMovesTest, AJokerGivingWayHopsAtItsFoundation) {
-  struct FlightRecorder : PlayUi {
+  struct FixedPlaces : NoTableGeometry {
     int CardLeft(std::string_view, int, bool) override { return 100; }
     int CardTop(std::string_view, int, bool) override { return 200; }
+  } places;
+  struct FlightRecorder : NoTableDrawing {
     void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool) override {
       flights.push_back({card, fromX, fromY, toX, toY});
     }
     std::vector<std::array<int, 5>> flights;
   } play;
-  PlayUi* previous = SetPlayUi(&play);
+  ScopedRole<TableGeometry> geometry(places);
+  ScopedRole<TableDrawing> drawing(play);
   SetCfgField(cfg_field::kCardsAnimate, "Y");
   SetRule(rule::kFoundationMethod, 72);
   Foundation(0) = PileOf({Hearts(1), kJoker});
@@ -211,7 +214,6 @@ TEST_F(SpecialMovesTest, AJokerGivingWayHopsAtItsFoundation) {
   SetCfgField(cfg_field::kCardsAnimate, "N");  // no animations: no hop
   SwapCardsAnimated(kJoker, 0, 100, 200);
   EXPECT_TRUE(play.flights.empty());
-  SetPlayUi(previous);
 }
 
 TEST_F(SpecialMovesTest, AceToKingSequenceInTheFirstReserve) {

@@ -18,7 +18,6 @@ class TableSnapshots : public LegalityTest {
     InitCfgRecord(true);
   }
   static void FaceDown(int code) { SetCardFaceFlag(Engine().cardList, code, '0'); }
-  static size_t Lines(const StringList& list) { return list.size(); }
 };
 
 TEST_F(TableSnapshots, SnapshotHoldsEveryPileInOrderWithFaceFlags) {
@@ -82,12 +81,13 @@ TEST_F(TableSnapshots, SnapshotRoundTrip) {
 TEST_F(TableSnapshots, PushesGrowTheStacksBySnapshots) {
   Tableau(0) = PileOf({Hearts(1)});
   for (int k = 0; k < 3; ++k) PushSnapshot(true, false);
-  const auto& undo = Engine().undoLists;
-  EXPECT_EQ(Lines(undo[0]), 9u);
-  EXPECT_EQ(Lines(undo[1]), 48u);
-  EXPECT_EQ(Lines(undo[2]), 120u);
-  EXPECT_EQ(Lines(undo[3]), 30u);
-  EXPECT_EQ(undo[2][40], "0011");  // tableau pile 1 of the second snapshot
+  const UndoSide& undo = Engine().undoSteps;
+  ASSERT_EQ(undo.size(), 3u);
+  for (const UndoStep& step : undo) {
+    EXPECT_EQ(step.position.size(), static_cast<size_t>(kSnapshotLineCount));
+    EXPECT_FALSE(step.counters) << "a bare push records no counters";
+  }
+  EXPECT_EQ(undo[1].position[kSnapshotFirstTableauLine], "0011");  // tableau pile 1 of the second snapshot
   EXPECT_EQ(GetHistory(kUndoHistory), ",,,");
   EXPECT_EQ(GetCfgField(cfg_field::kUndoUsed), "0");
 
@@ -95,16 +95,16 @@ TEST_F(TableSnapshots, PushesGrowTheStacksBySnapshots) {
   SetCfgField(cfg_field::kRedoUsed, "1");
   PushSnapshot(false, false);
   PushSnapshot(true, true);
-  EXPECT_EQ(Lines(Engine().redoLists[2]), 40u);
-  EXPECT_EQ(Lines(undo[2]), 160u);
+  EXPECT_EQ(Engine().redoSteps.size(), 1u);
+  EXPECT_EQ(undo.size(), 4u);
   EXPECT_EQ(GetHistory(kRedoHistory), ",");
   EXPECT_EQ(GetCfgField(cfg_field::kRedoUsed), "0");
 
   // Clearing redo pushes nothing.
   PushSnapshot(false, true);
-  for (const StringList& list : Engine().redoLists) EXPECT_TRUE(list.empty());
+  EXPECT_TRUE(Engine().redoSteps.empty());
   EXPECT_EQ(GetHistory(kRedoHistory), "");
-  EXPECT_EQ(Lines(undo[2]), 160u);
+  EXPECT_EQ(undo.size(), 4u);
 }
 
 TEST_F(TableSnapshots, SomeGamesKeepTheFirstFoundationOutOfUndo) {
@@ -116,12 +116,13 @@ TEST_F(TableSnapshots, SomeGamesKeepTheFirstFoundationOutOfUndo) {
     bool kept;
   } cases[] = {{0, 0, true}, {1, 0, false}, {0, 3, false}, {0, 4, false}, {0, 5, true}};
   for (const Case& c : cases) {
-    for (StringList& list : Engine().undoLists) list.clear();
+    Engine().undoSteps.clear();
     GameRules().Set(rule::kSelectAndRemove, c.selectAndRemove);
     GameRules().Set(rule::kSpecialGameCode, c.special);
     PushSnapshot(true, false);
-    EXPECT_EQ(Engine().undoLists[1][0], c.kept ? "00110021" : "") << c.selectAndRemove << " " << c.special;
-    EXPECT_EQ(Engine().undoLists[1][1], "0271");
+    const StringList& position = Engine().undoSteps.back().position;
+    EXPECT_EQ(position[kSnapshotFirstFoundationLine], c.kept ? "00110021" : "") << c.selectAndRemove << " " << c.special;
+    EXPECT_EQ(position[kSnapshotFirstFoundationLine + 1], "0271");
   }
 }
 
@@ -135,8 +136,8 @@ TEST_F(TableSnapshots, ClearingTheTable) {
 
   ClearTable(false, false);  // redo only; the piles and undo stay
   EXPECT_EQ(Tableau(3), "001");
-  EXPECT_EQ(Lines(Engine().undoLists[0]), 3u);
-  EXPECT_TRUE(Engine().redoLists[0].empty());
+  EXPECT_EQ(Engine().undoSteps.size(), 1u);
+  EXPECT_TRUE(Engine().redoSteps.empty());
   EXPECT_EQ(GetHistory(kRedoHistory), "");
   EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_EQ(ui.calls, (std::vector<std::string>{"tutor"}));
@@ -146,7 +147,7 @@ TEST_F(TableSnapshots, ClearingTheTable) {
     for (const std::string& pile : *list) EXPECT_EQ(pile, "");
   }
   EXPECT_EQ(Engine().tableau.size(), 40u);  // the lines stay
-  for (const StringList& list : Engine().undoLists) EXPECT_TRUE(list.empty());
+  EXPECT_TRUE(Engine().undoSteps.empty());
   EXPECT_EQ(GetHistory(kUndoHistory), "");
   EXPECT_EQ(ui.calls, (std::vector<std::string>{"tutor", "tutor", "redraw"}));
 }

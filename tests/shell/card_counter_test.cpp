@@ -1,6 +1,7 @@
 // The card counter in the running program: shown by its command, following
 // the moves of a Klondike deal under each option, after undo, for a game of
 // two decks, and keeping its options and place in "DATA\Cfg.dat".
+#include "engine/play_watchers.h"
 #include "shell/card_counter_form.h"
 
 #include <QApplication>
@@ -200,10 +201,10 @@ TEST_F(CardCounterTest, ClosingTheWindowUnticksItsMenuItem) {
   EXPECT_FALSE(counter_->isVisible());
   EXPECT_FALSE(form_->mnuCardCounter->isChecked());
   // While hidden the engine's moves do not reach it.
-  EXPECT_FALSE(GetPlayUi().IsCardCounterVisible());
+  EXPECT_FALSE(GetCardCounterNotifications().IsVisible());
   form_->mnuPopCardCounter->trigger();
   EXPECT_TRUE(counter_->isVisible());
-  EXPECT_TRUE(GetPlayUi().IsCardCounterVisible());
+  EXPECT_TRUE(GetCardCounterNotifications().IsVisible());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/main_game.h"
 #include "platform/file_io.h"
 #include "shell/customize_command.h"
+#include "view/table_pictures.h"
 #include "view/widgets/table_widget.h"
 #include "tests/shell/program_fixture.h"
 
@@ -31,7 +32,7 @@ class CustomizeCommandTest : public qbtest::ProgramTest {
     ASSERT_TRUE(shown);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
-  static QRgb TableBackground() { return Engine().background.pixel(2, 2); }
+  static QRgb TableBackground() { return Pictures().background.pixel(2, 2); }
   std::string CfgBytes() const {
     std::string bytes;
     platform::ReadFileBytes(data_.Path() + "/Cfg.dat", bytes);

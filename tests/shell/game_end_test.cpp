@@ -15,7 +15,7 @@
 
 #include "engine/card_model.h"
 #include "engine/main_game.h"
-#include "engine/play_ui.h"
+#include "engine/table_geometry.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "foundation/resource_module.h"
@@ -89,7 +89,7 @@ class GameEndTest : public qbtest::ProgramTest {
 
   void DoubleClickTheKing() {
     int left = 0, top = 0, bottom = 0, right = 0;
-    ASSERT_TRUE(GetPlayUi().FindCardPosition(kKingOfSpades, left, top, bottom, right));
+    ASSERT_TRUE(GetTableGeometry().FindCardPosition(kKingOfSpades, left, top, bottom, right));
     const QPoint at(left + 10, top + 10);
     QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, {}, at);
     QTest::mouseDClick(form_->imgSfondo, Qt::LeftButton, {}, at);

@@ -16,7 +16,7 @@
 #include <QUrlQuery>
 
 #include "engine/main_game.h"
-#include "engine/play_ui.h"
+#include "engine/table_geometry.h"
 #include "engine/table_snapshots.h"
 #include "engine/undo_redo.h"
 #include "foundation/cfg_record.h"
@@ -133,7 +133,7 @@ class GameFilesTest : public ::testing::Test {
   }
   QPoint CardPoint(int card, int dx = 10, int dy = 10) {
     int left = 0, top = 0, bottom = 0, right = 0;
-    EXPECT_TRUE(GetPlayUi().FindCardPosition(card, left, top, bottom, right)) << "card " << card;
+    EXPECT_TRUE(GetTableGeometry().FindCardPosition(card, left, top, bottom, right)) << "card " << card;
     return {left + dx, top + dy};
   }
   void Drag(QPoint from, QPoint onto) {
@@ -146,11 +146,12 @@ class GameFilesTest : public ::testing::Test {
   void PlayThreeMoves() {
     Drag(CardPoint(kFourOfHearts), CardPoint(kFiveOfClubs, 12, 30));
     ASSERT_EQ(UndoStepCount(), 1);
-    Drag(CardPoint(kAceOfClubs), QPoint(GetPlayUi().CardLeft("Dest01", 0, false) + 15,
-                                        GetPlayUi().CardTop("Dest01", 0, false) + 15));
+    Drag(CardPoint(kAceOfClubs), QPoint(GetTableGeometry().CardLeft("Dest01", 0, false) + 15,
+                                        GetTableGeometry().CardTop("Dest01", 0, false) + 15));
     ASSERT_EQ(UndoStepCount(), 2);
     QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, {},
-                      QPoint(GetPlayUi().CardLeft("Mazzo", 0, false) + 20, GetPlayUi().CardTop("Mazzo", 0, false) + 20));
+                      QPoint(GetTableGeometry().CardLeft("Mazzo", 0, false) + 20,
+                             GetTableGeometry().CardTop("Mazzo", 0, false) + 20));
     ASSERT_EQ(UndoStepCount(), 3);
   }
   QString SavedFile(const QString& name) const { return files_.path() + QLatin1Char('/') + name; }

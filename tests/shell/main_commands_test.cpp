@@ -25,8 +25,10 @@
 #include "catalogue/widgets/favorite_dialogs.h"
 #include "catalogue/widgets/select_game_number_form.h"
 #include "engine/drag_drop.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/main_game.h"
 #include "engine/state_words.h"
+#include "engine/table_geometry.h"
 #include "foundation/game_state.h"
 #include "foundation/shared_random.h"
 #include "foundation/widgets/help_window.h"
@@ -206,6 +208,8 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
        }},
       {"mnuPlayers", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmPlayers")); }},
       {"mnuHiScores", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmHiScore")); }},
+      {"mnuSeriesManager", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmSeriesManager")); }},
+      {"mnuSeriesStatistics", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmSeriesHiScore")); }},
       {"mnuGameStatistics", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmStatistics")); }},
       {"mnuAllGamesStatistics", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmStatisGiochi")); }},
       {"mnuPlayersStatistics", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmStatisOperat")); }},
@@ -262,7 +266,7 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
        [&](QAction* a) {
          const auto d = Deal();
          form_->mnuAutoPlay->setChecked(false);
-         GetPlayUi().AutoPlayToFoundations();
+         KindHooks().autoPlayToFoundations();
          a->trigger();
          EXPECT_EQ(Deal(), d);
          EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
@@ -402,8 +406,11 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
     checks[item] = [&, window = window](QAction* a) { EXPECT_EQ(closedModal(a), QString::fromLatin1(window)); };
   }
   // Off for the moment, not for good: the bookmark needs one set first, the
-  // panels' "show" items while they show.
-  const std::set<std::string> offForNow = {"mnuUndoToSnapshot", "mnuShowTime", "mnuShowScore"};
+  // panels' "show" items while they show, the running series' commands a
+  // series.
+  const std::set<std::string> offForNow = {"mnuUndoToSnapshot",  "mnuShowTime",        "mnuShowScore",
+                                           "mnuSeriesNextGame",  "mnuSeriesDisplay",   "mnuSeriesSituation",
+                                           "mnuSeriesEnd"};
 
   // The order matters where one item's check depends on another's: hide
   // before show.
@@ -502,7 +509,7 @@ TEST_F(CommandsTest, PileCountTipShowsAfterTheMouseRests) {
   int left = 0, top = 0, bottom = 0, right = 0;
   const std::string& pile = Engine().tableau[6];
   const int card = std::stoi(pile.substr(pile.size() - 3));
-  ASSERT_TRUE(GetPlayUi().FindCardPosition(card, left, top, bottom, right));
+  ASSERT_TRUE(GetTableGeometry().FindCardPosition(card, left, top, bottom, right));
   QTest::mouseMove(form_->imgSfondo, QPoint(left + 5, top + 5));
   form_->Timer1Timer();
   EXPECT_TRUE(form_->pnlPilesSize->isHidden());
@@ -522,7 +529,7 @@ TEST_F(CommandsTest, ADragThatLosesTheMouseReturnsItsCards) {
   form_->mnuAutoPlay->trigger();
   DealKnownGame();
   int left = 0, top = 0, bottom = 0, right = 0;
-  ASSERT_TRUE(GetPlayUi().FindCardPosition(kFourOfHearts, left, top, bottom, right));
+  ASSERT_TRUE(GetTableGeometry().FindCardPosition(kFourOfHearts, left, top, bottom, right));
   const QPoint from(left + 10, top + 10);
   QTest::mousePress(form_->imgSfondo, Qt::LeftButton, {}, from);
   QTest::mouseMove(form_->imgSfondo, from + QPoint(60, 40));

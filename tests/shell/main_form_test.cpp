@@ -17,8 +17,9 @@
 #include <csignal>
 
 #include "engine/main_game.h"
-#include "engine/play_ui.h"
 #include "engine/scores.h"
+#include "engine/table_drawing.h"
+#include "engine/table_geometry.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "foundation/input_filters.h"
@@ -72,6 +73,30 @@ TEST_F(ProgramTest, FirstRunDealsKlondikeWithMenusToolbarsAndCaption) {
   EXPECT_EQ(GetRunningScore(), ComputeCardScore());
 }
 
+// While cards leave the table the window holds presses off; after, input is
+// delivered again, or the filter that held it before (here the pause's)
+// takes over again when the engine asks for that.
+TEST_F(ProgramTest, TheWindowHoldsPressesWhileCardsLeaveAndHandsInputBackAfter) {
+  const struct {
+    InputFilter before;
+    bool reinstate;
+    InputFilter after;
+  } cases[] = {
+      {InputFilter::None, false, InputFilter::None},
+      {InputFilter::None, true, InputFilter::None},
+      {InputFilter::ResumeFromPauseOnInput, true, InputFilter::ResumeFromPauseOnInput},
+      {InputFilter::ResumeFromPauseOnInput, false, InputFilter::None},
+  };
+  for (const auto& c : cases) {
+    if (c.before != InputFilter::None) InstallInputFilter(c.before);
+    GetTableDrawing().HoldPresses();
+    EXPECT_EQ(CurrentInputFilter(), InputFilter::SwallowInput);
+    GetTableDrawing().ReleasePresses(c.reinstate);
+    EXPECT_EQ(CurrentInputFilter(), c.after) << static_cast<int>(c.before) << " " << c.reinstate;
+    RestoreSavedInputHandler();
+  }
+}
+
 TEST_F(ProgramTest, AutoplayPlaysTheDealtAceAtOnce) {
   ASSERT_TRUE(form_->mnuAutoPlay->isChecked());
   DealKnownGame();
@@ -123,8 +148,8 @@ TEST_F(ProgramTest, KlondikePlayedWithTheMouse) {
   // Click the stock: one card turns onto the waste.
   const size_t stockBefore = Engine().stockGroup[0].size() / 3;
   const int top = std::stoi(Engine().stockGroup[0].substr(Engine().stockGroup[0].size() - 3));
-  const QPoint stock(GetPlayUi().CardLeft("Mazzo", 0, false) + 20, GetPlayUi().CardTop("Mazzo", 0, false) + 20);
-  EXPECT_EQ(GetPlayUi().CardAtPoint(stock.x(), stock.y()).pile, "Mazzo");
+  const QPoint stock(GetTableGeometry().CardLeft("Mazzo", 0, false) + 20, GetTableGeometry().CardTop("Mazzo", 0, false) + 20);
+  EXPECT_EQ(GetTableGeometry().CardAtPoint(stock.x(), stock.y()).pile, StockGroupPile(0));
   QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, {}, stock);
   EXPECT_EQ(Engine().stockGroup[0].size() / 3, stockBefore - 1);
   EXPECT_TRUE(PileEndsWith(Engine().stockGroup[1], top)) << Engine().stockGroup[1];
@@ -363,9 +388,9 @@ TEST_F(ProgramTest, RightPressPeeksAtACoveredCardUntilRelease) {
   ASSERT_TRUE(PileEndsWith(Engine().tableau[2], kFourOfHearts));
 
   // The five of clubs lies under one card of the third column.
-  const int left = GetPlayUi().CardLeft("Fila3", 1, false), top = GetPlayUi().CardTop("Fila3", 1, false);
-  ASSERT_EQ(GetPlayUi().CardAtPoint(left + 10, top + 4).card, kFiveOfClubs);
-  const QRect card(left, top, GetPlayUi().CardWidth(), GetPlayUi().CardHeight());
+  const int left = GetTableGeometry().CardLeft("Fila3", 1, false), top = GetTableGeometry().CardTop("Fila3", 1, false);
+  ASSERT_EQ(GetTableGeometry().CardAtPoint(left + 10, top + 4).card, kFiveOfClubs);
+  const QRect card(left, top, GetTableGeometry().CardWidth(), GetTableGeometry().CardHeight());
   const QImage before = WindowCanvas().copy(card);
   const std::string piles = Engine().tableau[2];
 

@@ -8,27 +8,27 @@
 #include <QStackedWidget>
 
 #include "engine/card_model.h"
-#include "engine/engine_ui.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "foundation/text_utils.h"
+#include "tests/engine/forwarding_roles.h"
+#include "tests/engine/kind_hooks_test_support.h"
 #include "tests/engine/legality_test_support.h"
 
 namespace {
 
-class EmptyTableRecorder : public EngineUi {
+class EmptyTableRecorder : public qbtest::ForwardingTableDrawing {
  public:
-  EmptyTableRecorder() : previous_(SetEngineUi(this)) {}
-  ~EmptyTableRecorder() override { SetEngineUi(previous_); }
+  EmptyTableRecorder() : hooks_([this](GameKindHooks& h) { h.countTwinMatches = [this] { return twins; }; }) {}
   void ShowEmptyTable() override { ++shown; }
-  int CountTwinMatches(bool highlight) override { return twins; }
   int shown = 0;
   int twins = 0;
 
  private:
-  EngineUi* previous_;
+  qbtest::ChangedKindHooks hooks_;
 };
 
 class MemoryEndTest : public qbtest::LegalityTest {

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <memory>
 
-#include "engine/play_ui.h"
+#include "engine/table_geometry.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "foundation/resource_module.h"
@@ -64,7 +64,7 @@ class ProgramTest : public ::testing::Test {
 
   QPoint CardPoint(int card, int dx = 10, int dy = 10) {
     int left = 0, top = 0, bottom = 0, right = 0;
-    EXPECT_TRUE(GetPlayUi().FindCardPosition(card, left, top, bottom, right)) << "card " << card;
+    EXPECT_TRUE(GetTableGeometry().FindCardPosition(card, left, top, bottom, right)) << "card " << card;
     return {left + dx, top + dy};
   }
   static bool PileEndsWith(const std::string& pile, int card) {

@@ -61,14 +61,15 @@ TEST_F(SavedGameStateTest, EveryVersionLoadsToTheSameTable) {
     ASSERT_TRUE(applied.loaded);
     ExpectFixtureTable();
     const EngineGlobals& engine = Engine();
-    EXPECT_EQ(engine.undoLists[0].size(), 6u);
-    EXPECT_EQ(engine.undoLists[1].size(), 32u);
-    EXPECT_EQ(engine.undoLists[2].size(), 80u);
-    EXPECT_EQ(engine.undoLists[3].size(), 20u);
-    EXPECT_EQ(engine.undoLists[0][0], "0400041004200051");
-    EXPECT_EQ(engine.undoLists[3][2], "0451");
-    EXPECT_EQ(engine.undoLists[3][12], "0451");
-    for (const StringList& redo : engine.redoLists) EXPECT_TRUE(redo.empty());
+    ASSERT_EQ(engine.undoSteps.size(), 2u);
+    for (const UndoStep& step : engine.undoSteps) {
+      EXPECT_EQ(step.position.size(), static_cast<size_t>(kSnapshotLineCount));
+      EXPECT_FALSE(step.counters) << "a file keeps no counters";
+    }
+    EXPECT_EQ(engine.undoSteps[0].position[0], "0400041004200051");
+    EXPECT_EQ(engine.undoSteps[0].position[59 + 2], "0451");
+    EXPECT_EQ(engine.undoSteps[1].position[59 + 2], "0451");
+    EXPECT_TRUE(engine.redoSteps.empty());
     EXPECT_EQ(GetHistory(kUndoHistory), "002,,");
     EXPECT_EQ(GetHistory(kRedoHistory), "");
     EXPECT_EQ(MainGame().Word(state::kStockPassCount), 2);
@@ -160,7 +161,7 @@ TEST_F(SavedGameStateTest, GameWhoseRulesCannotBeReadChangesNothing) {
   EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "0005");
   EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Someone Else");
   EXPECT_EQ(GetHistory(kUndoHistory), history);
-  EXPECT_EQ(Engine().redoLists[0].size(), 3u);
+  EXPECT_EQ(Engine().redoSteps.size(), 1u);
 }
 
 TEST_F(SavedGameStateTest, SavedAndLoadedGameMatchesTheGameThatWasSaved) {
@@ -170,7 +171,7 @@ TEST_F(SavedGameStateTest, SavedAndLoadedGameMatchesTheGameThatWasSaved) {
   AppendHistoryText(kUndoHistory, "002");
   StringList table;
   SaveTableSnapshot(table);
-  const std::array<StringList, 4> undo = Engine().undoLists;
+  const std::array<StringList, 4> undo = UndoSideAsKindLists(Engine().undoSteps);
   const std::string history = GetHistory(kUndoHistory);
   const std::string bytes = EncodeSavedGame(CaptureSavedGame(3723));
 
@@ -184,7 +185,7 @@ TEST_F(SavedGameStateTest, SavedAndLoadedGameMatchesTheGameThatWasSaved) {
   StringList loaded;
   SaveTableSnapshot(loaded);
   EXPECT_EQ(loaded, table);
-  EXPECT_EQ(Engine().undoLists, undo);
+  EXPECT_EQ(UndoSideAsKindLists(Engine().undoSteps), undo);
   EXPECT_EQ(GetHistory(kUndoHistory), history);
   EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "0005");
   EXPECT_EQ(GetCfgField(cfg_field::kGameScore), "-20");
@@ -224,8 +225,8 @@ TEST_F(SavedGameStateTest, BookmarkReturnsPositionAndCountersButKeepsGameAndCloc
   ExpectFixtureTable();
   EXPECT_EQ(MainGame().Word(state::kStockPassCount), 2);
   EXPECT_EQ(GetCfgField(cfg_field::kGameScore), "15");
-  EXPECT_EQ(Engine().undoLists[0].size(), 6u);
-  for (const StringList& redo : Engine().redoLists) EXPECT_TRUE(redo.empty());
+  EXPECT_EQ(Engine().undoSteps.size(), 2u);
+  EXPECT_TRUE(Engine().redoSteps.empty());
   EXPECT_EQ(GetHistory(kRedoHistory), "");
   EXPECT_EQ(GetHistory(kUndoHistory), "002,,");
   EXPECT_EQ(GetSessionInt(session_int::kStockDeals), 1);

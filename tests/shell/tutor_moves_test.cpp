@@ -3,6 +3,8 @@
 // repeated.
 #include <gtest/gtest.h>
 
+#include "engine/card_model.h"
+#include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "shell/tutor_moves.h"
 
@@ -33,6 +35,27 @@ TEST_F(TriedMovesTest, RecordsHoldCardSourceAndTargetInFixedColumns) {
   for (const Case& c : cases)
     EXPECT_EQ(TriedMoveRecord(c.card, c.fromKind, c.fromIndex, c.targetKind, c.targetIndex), c.record);
   EXPECT_EQ(StockHintRecord(1), "0000000000001");
+}
+
+TEST_F(TriedMovesTest, ARecordFromHereNamesTheCardsPileAndATargetInTheStockGroupByItsKind) {
+  PreparePileLists();
+  GameRules().Set(rule::kTableauCount, 7);
+  GameRules().Set(rule::kReserveCount, 4);
+  Engine().tableau[2] = "004";
+  Engine().stockGroup[1] = "052";
+  Engine().reserves[1] = "027";
+  struct Case {
+    int card;
+    PileRef target;
+    const char* record;
+  };
+  const Case cases[] = {
+      {4, StockGroupPile(1), "0040400202000"},      // tableau 3 to the waste
+      {52, StockGroupPile(2), "0520300003000"},     // the waste to the second waste
+      {27, {kKindReserve, 3}, "0270600106000"},     // any reserve is target 0
+      {4, {kKindFoundation, 9}, "0040400205009"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TriedMoveRecordFromHere(c.card, c.target), c.record) << c.card;
 }
 
 TEST_F(TriedMovesTest, TheThirtyFirstRecordDropsTheOldest) {
@@ -70,7 +93,7 @@ TEST_F(TriedMovesTest, AMoveKeepsTheLastRecordExceptInDemoMode) {
 }
 
 TEST_F(TriedMovesTest, ARepeatIsTheLastCardSentSomewhereElse) {
-  EXPECT_TRUE(IsMoveNotRepeated(7, 4, 2));  // an empty list repeats nothing
+  EXPECT_TRUE(IsMoveNotRepeated(7, {kKindTableau, 2}));  // an empty list repeats nothing
   RecordTriedMove(TriedMoveRecord(9, 4, 0, 4, 5));
   RecordTriedMove(TriedMoveRecord(7, 4, 1, 6, 2));  // to a reserve: target 0
   struct Case {
@@ -86,6 +109,6 @@ TEST_F(TriedMovesTest, ARepeatIsTheLastCardSentSomewhereElse) {
       {8, 4, 2, true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(IsMoveNotRepeated(c.card, c.targetKind, c.targetIndex), c.notRepeated)
+    EXPECT_EQ(IsMoveNotRepeated(c.card, {c.targetKind, c.targetIndex}), c.notRepeated)
         << c.card << " to " << c.targetKind << "/" << c.targetIndex;
 }

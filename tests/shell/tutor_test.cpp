@@ -275,7 +275,7 @@ TEST_F(UsefulMoveTest, UsefulnessRules) {
   for (const Case& c : cases) {
     SetTable(c.tableau, {Clubs(2)});
     if (!c.triedBefore.empty()) RecordTriedMove(c.triedBefore);
-    EXPECT_EQ(IsUsefulMove(c.card, c.targetKind, c.targetPile), c.useful) << c.name;
+    EXPECT_EQ(IsUsefulMove(c.card, {c.targetKind, c.targetPile}), c.useful) << c.name;
   }
 }
 
@@ -297,7 +297,7 @@ TEST_F(UsefulMoveTest, AStockCardGoesOnlyToItsPreferredPileWhereTheStockFeedsEac
     Engine().stockGroup[1] = PileOf({Hearts(5)});
     for (int i = 0; i < TableauPilesInUse(); ++i) GameRules().Set(rule::kTableauMethod + i, 17 + i % 3);
     for (int pile = 0; pile < 5; ++pile)
-      EXPECT_EQ(IsUsefulMove(Hearts(5), 4, pile), pile == c.preferred) << c.name << ", pile " << pile;
+      EXPECT_EQ(IsUsefulMove(Hearts(5), {kKindTableau, pile}), pile == c.preferred) << c.name << ", pile " << pile;
   }
 }
 

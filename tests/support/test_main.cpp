@@ -1,12 +1,16 @@
-// The main of every test executable: an offscreen Qt application, and a data
-// folder of the process's own so that no test touches a real player's records.
+// The main of every test executable: an offscreen Qt application (a core one
+// for the headless suites), and a data folder of the process's own so that no
+// test touches a real player's records.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
-#ifdef QB_TEST_WITH_WIDGETS
+#if defined(QB_TEST_WITH_WIDGETS)
 #include <QApplication>
 using TestApplication = QApplication;
+#elif defined(QB_TEST_HEADLESS)
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
 #else
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;

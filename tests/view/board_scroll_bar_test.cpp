@@ -7,6 +7,7 @@
 #include "tests/view/layout_test_support.h"
 #include "view/board_scroll_bar.h"
 #include "view/pile_edges.h"
+#include "view/table_pictures.h"
 
 namespace {
 
@@ -17,9 +18,9 @@ class BoardScrollBarTest : public ::testing::Test {
   void SetUp() override {
     table.Prepare(0, "B");  // Klondike: columns fanned downward
     SetCfgField(cfg_field::kVertScrollBar, "Y");
-    Engine().background = QImage(1054, 798, QImage::Format_RGB32);
-    Engine().backBuffer = QImage(1054, 798, QImage::Format_RGB32);
-    Engine().backBuffer.fill(Qt::red);
+    Pictures().background = QImage(1054, 798, QImage::Format_RGB32);
+    Pictures().backBuffer = QImage(1054, 798, QImage::Format_RGB32);
+    Pictures().backBuffer.fill(Qt::red);
   }
   BoardScrollBar& Bar() { return table.host.ScrollBar(); }
 
@@ -49,9 +50,9 @@ TEST_F(BoardScrollBarTest, AppearsWhenTheTableOutgrowsTheWindowAndLeavesWhenItFi
   const int amount = 2 * 96 + (900 - 722);
   EXPECT_TRUE(Bar().Visible());
   EXPECT_EQ(Bar().Maximum(), 100 + amount - 30);
-  EXPECT_EQ(Engine().backBuffer.height(), 798 + amount);
-  EXPECT_EQ(Engine().background.height(), 798 + amount);
-  EXPECT_EQ(Engine().backBuffer.pixelColor(5, 5), QColor(Qt::red));  // the drawn table is kept
+  EXPECT_EQ(Pictures().backBuffer.height(), 798 + amount);
+  EXPECT_EQ(Pictures().background.height(), 798 + amount);
+  EXPECT_EQ(Pictures().backBuffer.pixelColor(5, 5), QColor(Qt::red));  // the drawn table is kept
   EXPECT_EQ(Bar().Left(), 1016 - 16);
   EXPECT_EQ(Bar().Top(), 34 + 2);
   EXPECT_EQ(Bar().Height(), 722 - 36);

@@ -10,6 +10,7 @@
 #include "tests/support/test_support.h"
 #include "tests/view/drawing_test_support.h"
 #include "view/card_animation.h"
+#include "view/table_pictures.h"
 #include "view/table_piles.h"
 
 namespace {
@@ -99,7 +100,7 @@ TEST_F(CardFlight, DrawsEveryFrameOnTheLineAndEndsAsAFullRedraw) {
   EXPECT_EQ(static_cast<int>(clock.Now() - start), 10 * static_cast<int>(frames.size()));
   EXPECT_EQ(SignatureAt(WindowCanvas().pixel(move.to.center())), CardImageIndex(move.code));
   qbtest::ExpectSameImage(WindowCanvas(), qbtest::FullRedraw().copy(WindowCanvas().rect()), "window after the flight");
-  qbtest::ExpectSameImage(Engine().backBuffer, qbtest::FullRedraw(), "back buffer after the flight");
+  qbtest::ExpectSameImage(Pictures().backBuffer, qbtest::FullRedraw(), "back buffer after the flight");
 }
 
 TEST_F(CardFlight, FastFlightsTakeLongerStridesAndAQuarterOfTheWait) {
@@ -110,7 +111,7 @@ TEST_F(CardFlight, FastFlightsTakeLongerStridesAndAQuarterOfTheWait) {
   ASSERT_FALSE(recorder.shown.empty());
   EXPECT_EQ(recorder.shown.back(), move.to.topLeft());
   EXPECT_EQ(static_cast<int>(clock.Now() - start), 10 / 4 * static_cast<int>(recorder.shown.size()));
-  qbtest::ExpectSameImage(Engine().backBuffer, qbtest::FullRedraw(), "back buffer after the fast flight");
+  qbtest::ExpectSameImage(Pictures().backBuffer, qbtest::FullRedraw(), "back buffer after the fast flight");
 }
 
 TEST_F(CardFlight, AMoveOfNoDistanceDrawsOnlyTheFinalImage) {
@@ -121,7 +122,7 @@ TEST_F(CardFlight, AMoveOfNoDistanceDrawsOnlyTheFinalImage) {
   AnimateCardMove(code, at.x(), at.y(), at.x(), at.y(), true, false, false, true);
   EXPECT_EQ(recorder.shown, std::vector<QPoint>{at.topLeft()});
   EXPECT_EQ(clock.Now(), start) << "no stride, no wait";
-  qbtest::ExpectSameImage(Engine().backBuffer, qbtest::FullRedraw(), "back buffer");
+  qbtest::ExpectSameImage(Pictures().backBuffer, qbtest::FullRedraw(), "back buffer");
 }
 
 TEST_F(CardFlight, SpeedZeroFliesWithoutWaiting) {
@@ -133,7 +134,7 @@ TEST_F(CardFlight, SpeedZeroFliesWithoutWaiting) {
   EXPECT_GT(recorder.shown.size(), 3u);
   EXPECT_EQ(clock.Now(), start);
   EXPECT_EQ(clock.Sleeps(), 0);
-  qbtest::ExpectSameImage(Engine().backBuffer, qbtest::FullRedraw(), "back buffer");
+  qbtest::ExpectSameImage(Pictures().backBuffer, qbtest::FullRedraw(), "back buffer");
 }
 
 TEST_F(CardFlight, ABackFliesForAFaceDownCardAndOffTheWindowBelowMinus9999) {
@@ -158,7 +159,7 @@ TEST_F(CardFlight, WithTheOffsetTheCardSettlesOntoItsTargetLate) {
   // Each stride waits, the last one too (it arrives without a frame); then
   // twice the speed before the card settles.
   EXPECT_EQ(static_cast<int>(clock.Now() - start), 10 * static_cast<int>(recorder.shown.size() - 1) + 20);
-  qbtest::ExpectSameImage(Engine().backBuffer, qbtest::FullRedraw(), "back buffer");
+  qbtest::ExpectSameImage(Pictures().backBuffer, qbtest::FullRedraw(), "back buffer");
 }
 
 TEST_F(CardFlight, ThePlayersDraggedRunFliesOnAsItIsAndOtherFlightsMakeTheirImage) {
@@ -172,13 +173,13 @@ TEST_F(CardFlight, ThePlayersDraggedRunFliesOnAsItIsAndOtherFlightsMakeTheirImag
   SetDragRects(start.left(), start.top(), start.right() + 1, start.bottom() + 1);
   FlyCardForPlay(10, start.x(), start.y(), 300, 200, true);
   EXPECT_EQ(Drag().dragRect, QRect(300, 200, CardWidth(), CardHeight() + 20)) << "the run keeps its height";
-  EXPECT_EQ(SignatureAt(Engine().backBuffer.pixel(310, 200 + CardHeight() + 10)), 9) << "left where it landed";
+  EXPECT_EQ(SignatureAt(Pictures().backBuffer.pixel(310, 200 + CardHeight() + 10)), 9) << "left where it landed";
   // A flight from elsewhere: a new image of the card, or of its back.
   FlyCardForPlay(30, 100, 100, 600, 100, false);
   EXPECT_EQ(Drag().dragRect, QRect(600, 100, CardWidth(), CardHeight()));
-  EXPECT_EQ(SignatureAt(Engine().backBuffer.pixel(610, 110)), -2);
+  EXPECT_EQ(SignatureAt(Pictures().backBuffer.pixel(610, 110)), -2);
   FlyCardForPlay(30, 100, 100, 600, 300, true);
-  EXPECT_EQ(SignatureAt(Engine().backBuffer.pixel(610, 310)), CardImageIndex(30));
+  EXPECT_EQ(SignatureAt(Pictures().backBuffer.pixel(610, 310)), CardImageIndex(30));
 }
 
 TEST(CardMoveStep, GrowsWithTheDistanceAndShrinksWhenFastOrInDemo) {
@@ -199,12 +200,12 @@ TEST(DealAnimation, EndsAsDrawTableDraws) {
   qbtest::ManualClock clock;
   ScopedAnimatedTableDrawing animations;
   FrameRecorder recorder;
-  DrawTableBackground(Engine().backBuffer);
-  DrawTable(Engine().backBuffer, true);
+  DrawTableBackground(Pictures().backBuffer);
+  DrawTable(Pictures().backBuffer, true);
   EXPECT_GT(recorder.shown.size(), 28u * 2) << "every dealt card flies in steps";
   EXPECT_GT(clock.Now(), 1000u + 28u * 3) << "the deal's pauses and the strides waited";
   const QImage full = qbtest::FullRedraw();
-  qbtest::ExpectSameImage(Engine().backBuffer, full, "back buffer after the deal");
+  qbtest::ExpectSameImage(Pictures().backBuffer, full, "back buffer after the deal");
   qbtest::ExpectSameImage(WindowCanvas(), full.copy(WindowCanvas().rect()), "window after the deal");
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "tests/view/drawing_test_support.h"
+#include "view/table_pictures.h"
 
 namespace {
 
@@ -79,12 +80,12 @@ TEST(CardImages, EverySizeCutsWholeFacesAndAFittingBack) {
     EXPECT_EQ(card, QSize(w, h)) << size;
     // The king of spades is the third cell of the picture's last row.
     const QImage spades = Library(std::string("C") + size + "001S");
-    EXPECT_EQ(Engine().cardFaces[51], spades.copy(2 * w, 2 * h, w, h)) << size;
-    EXPECT_EQ(Engine().cardFaces[52].size(), card) << size << " joker";
+    EXPECT_EQ(Pictures().cardFaces[51], spades.copy(2 * w, 2 * h, w, h)) << size;
+    EXPECT_EQ(Pictures().cardFaces[52].size(), card) << size << " joker";
     // Back 007 is the "B" picture stretched to this size, "L" included.
-    EXPECT_EQ(Engine().tableBitmaps[table_bitmap::kCardBack].size(), card) << size;
+    EXPECT_EQ(Pictures().tableBitmaps[table_bitmap::kCardBack].size(), card) << size;
     EXPECT_EQ(TablePicture("_TABLEAU").size(), card) << size;
-    EXPECT_EQ(Engine().tableBitmaps[table_bitmap::kWork], Engine().cardFaces[0]) << size;
+    EXPECT_EQ(Pictures().tableBitmaps[table_bitmap::kWork], Pictures().cardFaces[0]) << size;
   }
 }
 
@@ -93,16 +94,16 @@ TEST(CardImages, BackElevenUsesThePictureOfItsOwnSize) {
   SetCfgField(cfg_field::kCardSize, "S");
   SetCfgField(cfg_field::kCardBack, "011");
   ApplyCardSize();
-  EXPECT_EQ(Engine().tableBitmaps[table_bitmap::kCardBack], Library("DS011"));
+  EXPECT_EQ(Pictures().tableBitmaps[table_bitmap::kCardBack], Library("DS011"));
   // Another back at size "B" is that picture itself.
   SetCfgField(cfg_field::kCardSize, "B");
   SetCfgField(cfg_field::kCardBack, "004");
   ApplyCardSize();
-  EXPECT_EQ(Engine().tableBitmaps[table_bitmap::kCardBack], Library("DB004"));
+  EXPECT_EQ(Pictures().tableBitmaps[table_bitmap::kCardBack], Library("DB004"));
   // A back the library lacks gives the default back, not an invisible one.
   SetCfgField(cfg_field::kCardBack, "999");
   ApplyCardBackChoice();
-  EXPECT_EQ(Engine().tableBitmaps[table_bitmap::kCardBack], Library("DB011"));
+  EXPECT_EQ(Pictures().tableBitmaps[table_bitmap::kCardBack], Library("DB011"));
 }
 
 TEST(CardImages, OneSuitGamesShowSpadesInEverySuit) {
@@ -111,20 +112,21 @@ TEST(CardImages, OneSuitGamesShowSpadesInEverySuit) {
   GameRules().Set(rule::kSpadePictures, 1);
   ApplyCardSize();
   for (int rank = 0; rank < 13; ++rank) {
-    EXPECT_EQ(Engine().cardFaces[static_cast<size_t>(rank)], Engine().cardFaces[static_cast<size_t>(39 + rank)]);
-    EXPECT_EQ(Engine().cardFaces[static_cast<size_t>(13 + rank)], Engine().cardFaces[static_cast<size_t>(39 + rank)]);
+    EXPECT_EQ(Pictures().cardFaces[static_cast<size_t>(rank)], Pictures().cardFaces[static_cast<size_t>(39 + rank)]);
+    EXPECT_EQ(Pictures().cardFaces[static_cast<size_t>(13 + rank)],
+              Pictures().cardFaces[static_cast<size_t>(39 + rank)]);
   }
   GameRules().Set(rule::kSpadePictures, 0);
   ApplyCardSize();
-  EXPECT_NE(Engine().cardFaces[0], Engine().cardFaces[39]);
+  EXPECT_NE(Pictures().cardFaces[0], Pictures().cardFaces[39]);
 }
 
 TEST(CardImages, NothingIsLoadedBeforeTheCardListExists) {
   DrawnTable table;
   Engine().cardList.clear();
-  Engine().cardFaces.assign(53, QImage());
+  Pictures().cardFaces.assign(53, QImage());
   LoadTableBitmaps(false);
-  EXPECT_TRUE(Engine().cardFaces[0].isNull());
+  EXPECT_TRUE(Pictures().cardFaces[0].isNull());
 }
 
 TEST(CustomCardSets, ASetIsKnownByItsContentAndSetsTheCardSize) {
@@ -142,14 +144,14 @@ TEST(CustomCardSets, ASetIsKnownByItsContentAndSetsTheCardSize) {
     EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "S") << format;
     EXPECT_EQ(CardWidth(), 85);
     // Diamonds are the second block of three rows; its jack is cell (0, 2).
-    EXPECT_EQ(Engine().cardFaces[13 + 10].pixelColor(40, 50), CellColour(3 + 2, 0)) << format;
-    EXPECT_EQ(Engine().cardFaces[39].pixelColor(40, 50), CellColour(9, 0)) << format;
+    EXPECT_EQ(Pictures().cardFaces[13 + 10].pixelColor(40, 50), CellColour(3 + 2, 0)) << format;
+    EXPECT_EQ(Pictures().cardFaces[39].pixelColor(40, 50), CellColour(9, 0)) << format;
     EXPECT_TRUE(table.engine.messages.Requests().empty());
   }
   // One-suit games take every suit from the fourth block.
   GameRules().Set(rule::kSpadePictures, 1);
   LoadCustomCardSet("", true);
-  EXPECT_EQ(Engine().cardFaces[0].pixelColor(40, 50), CellColour(9, 0));
+  EXPECT_EQ(Pictures().cardFaces[0].pixelColor(40, 50), CellColour(9, 0));
 }
 
 TEST(CustomCardSets, UnusableSetsAreReportedAndTheBuiltInSetComesBack) {
@@ -182,7 +184,7 @@ TEST(CustomCardSets, UnusableSetsAreReportedAndTheBuiltInSetComesBack) {
     EXPECT_TRUE(Config().ValueExists("Preference", "Customized_Cards_Set"));
     EXPECT_EQ(Config().ReadString("Preference", "Customized_Cards_Set", "?"), "");
     EXPECT_EQ(Config().ReadString("Preference", "Card", ""), "001");
-    EXPECT_FALSE(Engine().cardFaces[0].isNull()) << c.name << ": the built-in faces are loaded";
+    EXPECT_FALSE(Pictures().cardFaces[0].isNull()) << c.name << ": the built-in faces are loaded";
   }
   // On 256 colours the fallback is set "003", and the size letter stays.
   DrawnTable table;
@@ -205,7 +207,7 @@ TEST(CustomCardBacks, StretchedToTheCardSizeOrReplacedByTheDefault) {
   for (const char* size : {"S", "L"}) {
     SetCfgField(cfg_field::kCardSize, size);
     ApplyCardSize();
-    const QImage& drawn = Engine().tableBitmaps[table_bitmap::kCardBack];
+    const QImage& drawn = Pictures().tableBitmaps[table_bitmap::kCardBack];
     EXPECT_EQ(drawn.size(), QSize(CardWidth(), CardHeight())) << size;
     EXPECT_NEAR(drawn.pixelColor(CardWidth() / 2, CardHeight() / 2).green(), 200, 8) << size;
   }
@@ -218,7 +220,7 @@ TEST(CustomCardBacks, StretchedToTheCardSizeOrReplacedByTheDefault) {
   EXPECT_EQ(GetCfgField(cfg_field::kCustomizedCardBack), "N");
   EXPECT_EQ(GetCfgField(cfg_field::kCardBack), "011");
   EXPECT_EQ(Config().ReadString("Preference", "Customized_Deck", "x"), "");
-  EXPECT_EQ(Engine().tableBitmaps[table_bitmap::kCardBack], Library("DL011"));
+  EXPECT_EQ(Pictures().tableBitmaps[table_bitmap::kCardBack], Library("DL011"));
 }
 
 TEST(CardImages, DefaultSetFallsBackWhenTheLibraryLacksSetFour) {

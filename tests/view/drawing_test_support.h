@@ -22,6 +22,7 @@
 #include "view/drag_image.h"
 #include "view/drawn_table_host.h"
 #include "view/table_background.h"
+#include "view/table_pictures.h"
 #include "view/table_window.h"
 
 namespace qbtest {
@@ -50,8 +51,8 @@ inline QImage SignatureCard(QRgb colour, int width, int height) {
 // The engine's faces and back become signature pictures of the card size.
 inline void InstallSignatureFaces() {
   for (int i = 0; i < 53; ++i)
-    Engine().cardFaces[static_cast<size_t>(i)] = SignatureCard(SignatureOf(i), CardWidth(), CardHeight());
-  Engine().tableBitmaps[table_bitmap::kCardBack] = SignatureCard(kSignatureBack, CardWidth(), CardHeight());
+    Pictures().cardFaces[static_cast<size_t>(i)] = SignatureCard(SignatureOf(i), CardWidth(), CardHeight());
+  Pictures().tableBitmaps[table_bitmap::kCardBack] = SignatureCard(kSignatureBack, CardWidth(), CardHeight());
 }
 
 class DrawingHost : public DrawnTableHost<RecordingHost> {};
@@ -59,7 +60,7 @@ class DrawingHost : public DrawnTableHost<RecordingHost> {};
 // The back buffer as a full redraw of the lists would leave it; the buffer
 // itself is left as it was.
 inline QImage FullRedraw() {
-  QImage& buffer = Engine().backBuffer;
+  QImage& buffer = Pictures().backBuffer;
   const QImage kept = buffer.copy();
   DrawTableBackground(buffer);
   DrawTable(buffer, false);
@@ -82,7 +83,7 @@ class DrawnTable {
  public:
   explicit DrawnTable(int width = 1024, int height = 768) : engine(ProjectDefinitions()) {
     UseBuiltResourceLibrary();
-    previousUi_ = SetEngineUi(&screen);
+    previousUi_ = SetMainWindowUi(&screen);
     previousHost_ = SetTableViewHost(&host);
     ResetGameState();
     InitialiseGameState();
@@ -104,7 +105,7 @@ class DrawnTable {
   }
   ~DrawnTable() {
     SetTableViewHost(previousHost_);
-    SetEngineUi(previousUi_);
+    SetMainWindowUi(previousUi_);
     ResetCardSize();
     ResizeWindowCanvas(0, 0);
   }
@@ -120,9 +121,9 @@ class DrawnTable {
   }
   // Background and table into the back buffer, shown on the window.
   void DrawFull() {
-    DrawTableBackground(Engine().backBuffer);
+    DrawTableBackground(Pictures().backBuffer);
     HideBoardScrollBar();
-    DrawTable(Engine().backBuffer, false);
+    DrawTable(Pictures().backBuffer, false);
     ShowBackBuffer();
   }
   // A background that changes with every few rows: corners read in the wrong
@@ -140,7 +141,7 @@ class DrawnTable {
   DrawingHost host;
 
  private:
-  EngineUi* previousUi_ = nullptr;
+  MainWindowUi* previousUi_ = nullptr;
   TableViewHost* previousHost_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/drag_drop.h"
 #include "engine/pile_access.h"
+#include "engine/scoped_roles.h"
 #include "engine/table_press.h"
 #include "engine/table_script.h"
 #include "tests/view/drawing_test_support.h"
@@ -17,8 +18,7 @@ constexpr int kKlondike = 0, kFreecell = 1;
 
 class DrawnPlay : public ::testing::Test {
  protected:
-  DrawnPlay() { previous_ = SetPlayUi(&play); }
-  ~DrawnPlay() override { SetPlayUi(previous_); }
+  DrawnPlay() : geometryRole_(geometry), drawingRole_(drawing) {}
 
   void Play(const std::string& line) {
     ScriptAction action;
@@ -35,10 +35,12 @@ class DrawnPlay : public ::testing::Test {
   }
 
   DrawnTable table;
-  DrawnPlayUi play;
+  ViewTableGeometry geometry;
+  ViewTableDrawing drawing;
 
  private:
-  PlayUi* previous_ = nullptr;
+  ScopedRole<TableGeometry> geometryRole_;
+  ScopedRole<TableDrawing> drawingRole_;
 };
 
 TEST_F(DrawnPlay, ADroppedCardIsDrawnOnItsNewPileAndItsOldPileShowsTheNextCard) {

@@ -1,7 +1,7 @@
 // Which pile and card lie under a point: every card of a dealt table found
 // at its own place, inclusive edges, empty piles and the gaps between them.
 #include "engine/state_words.h"
-#include "tests/engine/mouse_test_support.h"
+#include "tests/play/mouse_test_support.h"
 #include "view/card_geometry.h"
 
 namespace qbtest {
@@ -22,7 +22,7 @@ TEST_F(HitTesting, EveryTableauCardIsFoundAtItsOwnPlaceWithItsRectangle) {
         const int skip = PileCardCount(pile) - 1 - k;
         const int left = GetCardLeft(name, i, skip, false), top = GetCardTop(name, i, skip, false);
         const TableHit hit = CardAtPoint(left + 1, top + 1);
-        EXPECT_EQ(hit.pile, name) << game;
+        EXPECT_EQ(hit.pile, (PileRef{kKindTableau, i})) << game;
         EXPECT_EQ(hit.card, PileCardAt(pile, k)) << game << " " << name << " card " << k;
         EXPECT_EQ(hit.left, left);
         EXPECT_EQ(hit.top, top);
@@ -38,16 +38,16 @@ TEST_F(HitTesting, EdgesAreInclusiveAndGapsHitNothing) {
   const int left = GetTableauLeft(0), top = GetTableauTop(0);
   const int bottom = GetPileBottom("Fila01");
   const int topCard = PileTop(TableauPile(0));
-  EXPECT_EQ(CardAtPoint(left, top).pile, "Fila1");
+  EXPECT_EQ(CardAtPoint(left, top).pile, (PileRef{kKindTableau, 0}));
   EXPECT_EQ(CardAtPoint(left + CardWidth(), bottom - 1).card, topCard) << "the right edge still hits";
   // The last card's band is one pixel short of a card height.
   EXPECT_EQ(CardAtPoint(left + 5, bottom).card, 0);
   const TableHit below = CardAtPoint(left + 5, bottom + 1);
-  EXPECT_TRUE(below.pile.empty()) << "below a column's last card";
+  EXPECT_TRUE(below.pile == PileRef{}) << "below a column's last card";
   EXPECT_EQ(below.left + below.top + below.right + below.bottom, 0);
   const TableHit between = CardAtPoint(left + CardWidth() + 1, top + 5);
   ASSERT_LT(left + CardWidth() + 1, GetTableauLeft(1));
-  EXPECT_TRUE(between.pile.empty()) << "between two columns";
+  EXPECT_TRUE(between.pile == PileRef{}) << "between two columns";
   EXPECT_EQ(between.card, 0);
 }
 
@@ -56,13 +56,13 @@ TEST_F(HitTesting, StockGroupFoundationsAndReservesByTheirNames) {
   while (!StockPile().empty()) table.Play("click Mazzo");
   const TMainGame& game = MainGame();
   TableHit hit = CardAtPoint(game.GetStockPileLeft(0) + 3, game.GetStockPileTop(0) + 3);
-  EXPECT_EQ(hit.pile, "Mazzo");
+  EXPECT_EQ(hit.pile, StockGroupPile(0));
   EXPECT_EQ(hit.card, 0) << "the empty stock still names itself";
   hit = CardAtPoint(game.GetStockPileLeft(1) + 3, game.GetStockPileTop(1) + 3);
-  EXPECT_EQ(hit.pile, "Mazzo_Vis");
+  EXPECT_EQ(hit.pile, StockGroupPile(1));
   EXPECT_EQ(hit.card, PileTop(WastePile()));
   hit = CardAtPoint(game.GetFoundationLeft(3) + 3, game.GetFoundationTop(3) + 3);
-  EXPECT_EQ(hit.pile, "Dest4");
+  EXPECT_EQ(hit.pile, (PileRef{kKindFoundation, 3}));
   EXPECT_EQ(hit.card, 0);
 
   ASSERT_TRUE(table.Deal(kFreecell, 3));
@@ -70,10 +70,10 @@ TEST_F(HitTesting, StockGroupFoundationsAndReservesByTheirNames) {
   table.Play("drag Fila3 -> Appogg2");
   ASSERT_EQ(PileTop(ReservePile(1)), card);
   hit = CardAtPoint(game.GetReserveLeft(1) + CardWidth(), game.GetReserveTop(1) + CardHeight());
-  EXPECT_EQ(hit.pile, "Appogg2");
+  EXPECT_EQ(hit.pile, (PileRef{kKindReserve, 1}));
   EXPECT_EQ(hit.card, card);
   hit = CardAtPoint(game.GetReserveLeft(0) + 3, game.GetReserveTop(0) + 3);
-  EXPECT_TRUE(hit.pile.empty()) << "an empty reserve holds no card to hit";
+  EXPECT_TRUE(hit.pile == PileRef{}) << "an empty reserve holds no card to hit";
 }
 
 TEST_F(HitTesting, ACoveredCardIsHitOnlyInItsVisibleBand) {

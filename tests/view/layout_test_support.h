@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_ui.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "tests/engine/engine_test_support.h"
@@ -17,7 +17,7 @@
 
 namespace qbtest {
 
-class ScreenUi : public EngineUi {
+class ScreenUi : public NoMainWindow {
  public:
   int ScreenWidth() const override { return width; }
   int ScreenHeight() const override { return height; }
@@ -60,7 +60,7 @@ class RecordingHost : public TableViewHost {
 class LayoutTable {
  public:
   explicit LayoutTable(int width = 1024, int height = 768) : engine(ProjectDefinitions()) {
-    previousUi_ = SetEngineUi(&screen);
+    previousUi_ = SetMainWindowUi(&screen);
     previousHost_ = SetTableViewHost(&host);
     ResetGameState();
     ResetCardSize();
@@ -73,7 +73,7 @@ class LayoutTable {
   }
   ~LayoutTable() {
     SetTableViewHost(previousHost_);
-    SetEngineUi(previousUi_);
+    SetMainWindowUi(previousUi_);
     ResetCardSize();
   }
   // A maximised main window on a screen of this size.
@@ -115,7 +115,7 @@ class LayoutTable {
   RecordingHost host;
 
  private:
-  EngineUi* previousUi_ = nullptr;
+  MainWindowUi* previousUi_ = nullptr;
   TableViewHost* previousHost_ = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include "tests/view/drawing_test_support.h"
 #include "view/canvas_ops.h"
 #include "view/special_card_animations.h"
+#include "view/table_pictures.h"
 
 namespace {
 
@@ -62,10 +63,10 @@ TEST_F(MemoryTable, AnimateDealShowsEachTwin200MsApartWithAnUndoStep) {
   for (int pile = 10; pile < 13; ++pile) {
     const QRect r = CardPlaceRect({kKindTableau, pile}, 0);
     EXPECT_EQ(SignatureAt(WindowCanvas().pixel(r.center())), CardImageIndex(pile - 10 + 1 + 52)) << pile;
-    EXPECT_EQ(SignatureAt(Engine().backBuffer.pixel(r.center() + QPoint(0, ScrollPosition()))),
+    EXPECT_EQ(SignatureAt(Pictures().backBuffer.pixel(r.center() + QPoint(0, ScrollPosition()))),
               CardImageIndex(pile - 10 + 1 + 52));
   }
-  EXPECT_FALSE(Engine().undoLists[2].empty()) << "the step can be undone";
+  EXPECT_FALSE(Engine().undoSteps.empty()) << "the step can be undone";
 }
 
 TEST_F(MemoryTable, MatchesCountOnlyOnceTheTenPilesAreFilledAndAreHighlighted) {
@@ -80,7 +81,7 @@ TEST_F(MemoryTable, MatchesCountOnlyOnceTheTenPilesAreFilledAndAreHighlighted) {
   EXPECT_EQ(CountTwinMatches(true), 4);
   EXPECT_NE(WindowCanvas().pixel(matched.center()), before) << "highlighted on the window";
   EXPECT_EQ(WindowCanvas().pixel(matched.center()),
-            Engine().backBuffer.pixel(matched.center() + QPoint(0, ScrollPosition())))
+            Pictures().backBuffer.pixel(matched.center() + QPoint(0, ScrollPosition())))
       << "and on the back buffer";
 }
 
@@ -113,11 +114,11 @@ TEST_F(MemoryTable, FoundationCardsFlipDownAndUpOnBothTargets) {
   EXPECT_EQ(clock.Now() - start, 400u);
   const QPoint centre = CardPlaceRect({kKindFoundation, 1}, 0).center();
   EXPECT_EQ(SignatureAt(WindowCanvas().pixel(centre)), -2);
-  EXPECT_EQ(SignatureAt(Engine().backBuffer.pixel(centre + QPoint(0, ScrollPosition()))), -2);
+  EXPECT_EQ(SignatureAt(Pictures().backBuffer.pixel(centre + QPoint(0, ScrollPosition()))), -2);
   FlipFoundationCards(false);
   EXPECT_EQ(clock.Now() - start, 400u) << "face up at once";
   EXPECT_EQ(SignatureAt(WindowCanvas().pixel(centre)), CardImageIndex(21));
-  qbtest::ExpectSameImage(Engine().backBuffer, qbtest::FullRedraw(), "after flipping back up");
+  qbtest::ExpectSameImage(Pictures().backBuffer, qbtest::FullRedraw(), "after flipping back up");
 }
 
 TEST_F(MemoryTable, APileFliesOntoAnotherAndTheEmptiedPileShowsItsMarker) {
@@ -130,7 +131,7 @@ TEST_F(MemoryTable, APileFliesOntoAnotherAndTheEmptiedPileShowsItsMarker) {
   EXPECT_EQ(Engine().tableau[2], "");
   EXPECT_EQ(Engine().tableau[5], "010");
   EXPECT_GT(clock.Now(), 1000u) << "the card flew";
-  qbtest::ExpectSameImage(Engine().backBuffer, qbtest::FullRedraw(), "after the move");
+  qbtest::ExpectSameImage(Pictures().backBuffer, qbtest::FullRedraw(), "after the move");
 }
 
 TEST_F(MemoryTable, RevealingTurnsTheFoundationsUpAndEndsTheGame) {
@@ -147,13 +148,13 @@ TEST_F(MemoryTable, RevealingTurnsTheFoundationsUpAndEndsTheGame) {
     return true;
   });
   EXPECT_EQ(finishes, 1);
-  EXPECT_NE(Engine().backBuffer, Engine().background) << "a won game keeps its table for its dialogs";
+  EXPECT_NE(Pictures().backBuffer, Pictures().background) << "a won game keeps its table for its dialogs";
   RevealTwinMatches([&] {
     ++finishes;
     return false;
   });
   EXPECT_EQ(finishes, 2);
-  EXPECT_EQ(Engine().backBuffer.copy(WindowCanvas().rect()), Engine().background.copy(WindowCanvas().rect()));
+  EXPECT_EQ(Pictures().backBuffer.copy(WindowCanvas().rect()), Pictures().background.copy(WindowCanvas().rect()));
   // Not all ten piles filled: nothing happens.
   Engine().tableau[9].clear();
   RevealTwinMatches([&] {

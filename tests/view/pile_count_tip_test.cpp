@@ -6,6 +6,7 @@
 #include "tests/view/drawing_test_support.h"
 #include "view/card_geometry.h"
 #include "view/pile_count_tip.h"
+#include "view/table_pictures.h"
 #include "view/table_piles.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr int kKlondike = 0;
 
 class TipHost : public PileCountHost {
  public:
-  std::string PileAtPoint(int x, int y) override {
+  PileRef PileAtPoint(int x, int y) override {
     asked = QPoint(x, y);
     return pile;
   }
@@ -29,7 +30,7 @@ class TipHost : public PileCountHost {
     shownAt = topLeft;
     ++shown;
   }
-  std::string pile;
+  PileRef pile;
   bool overTable = true;
   QPoint asked, shownAt;
   std::string shownText;
@@ -69,10 +70,10 @@ TEST_F(PileCountTip, CountsThePileUnderTheLastMovementPoint) {
       {"", "", ""},
   };
   for (const Case& c : cases) {
-    host.pile = c.pile;
-    host.shown = 0;
     const PileRef pile = PileFromName(c.pile);
-    if (std::string* cards = MutablePileStringOf(pile); cards && pile.kind != 0) *cards = c.cards;
+    host.pile = pile;
+    host.shown = 0;
+    if (std::string* cards = MutablePileStringOf(pile); cards && pile) *cards = c.cards;
     ShowPileCountLabel();
     EXPECT_EQ(host.asked, QPoint(300, 200));
     if (*c.text) {
@@ -85,7 +86,7 @@ TEST_F(PileCountTip, CountsThePileUnderTheLastMovementPoint) {
 }
 
 TEST_F(PileCountTip, NothingWhenThePointerHasLeftTheTable) {
-  host.pile = "Fila1";
+  host.pile = {kKindTableau, 0};
   host.overTable = false;
   ShowPileCountLabel();
   EXPECT_EQ(host.shown, 0);
@@ -99,7 +100,7 @@ TEST(PileCountTipHost, FindsThePileUnderThePointByTheHitTest) {
   PileCountHost host;
   const QRect top = CardPlaceRect({kKindTableau, 3}, 3);
   EXPECT_EQ(PileCardCount(host.PileAtPoint(top.center().x(), top.center().y())), 4);
-  EXPECT_EQ(host.PileAtPoint(5, WindowCanvas().height() - 5), "");
+  EXPECT_FALSE(host.PileAtPoint(5, WindowCanvas().height() - 5));
 }
 
 TEST(PileCountPanel, BesideThePointerAndFlippedNearTheRightAndBottomEdges) {
@@ -117,11 +118,11 @@ TEST(QuitGame, AGameNotWonLeavesTheBareTableAndOpensTheChooser) {
   int chooserOpened = 0;
   QuitGame([] { return true; }, [&] { ++chooserOpened; });
   EXPECT_EQ(chooserOpened, 0) << "a won game goes on to its own dialogs";
-  EXPECT_NE(WindowCanvas(), Engine().background.copy(WindowCanvas().rect()));
+  EXPECT_NE(WindowCanvas(), Pictures().background.copy(WindowCanvas().rect()));
   QuitGame([] { return false; }, [&] { ++chooserOpened; });
   EXPECT_EQ(chooserOpened, 1);
-  EXPECT_EQ(WindowCanvas(), Engine().background.copy(WindowCanvas().rect()));
-  EXPECT_EQ(Engine().backBuffer.copy(WindowCanvas().rect()), Engine().background.copy(WindowCanvas().rect()));
+  EXPECT_EQ(WindowCanvas(), Pictures().background.copy(WindowCanvas().rect()));
+  EXPECT_EQ(Pictures().backBuffer.copy(WindowCanvas().rect()), Pictures().background.copy(WindowCanvas().rect()));
 }
 
 }  // namespace

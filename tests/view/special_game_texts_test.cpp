@@ -12,6 +12,7 @@
 #include "view/special_game_texts.h"
 #include "foundation/cfg_record.h"
 #include "view/back_buffer.h"
+#include "view/table_pictures.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST(TargetSumText, AWhiteBoxCentredOverTheFirstFiveFoundationsOnBothTargets) {
   EXPECT_TRUE(IsWhite(WindowCanvas().pixel(centre - 80, y)));
   EXPECT_TRUE(IsWhite(WindowCanvas().pixel(centre + 80, y)));
   EXPECT_EQ(WindowCanvas().copy(QRect(from, y - 3, to - from, 16)),
-            Engine().backBuffer.copy(QRect(from, y - 3 + ScrollPosition(), to - from, 16)));
+            Pictures().backBuffer.copy(QRect(from, y - 3 + ScrollPosition(), to - from, 16)));
 }
 
 TEST(RowSums, EachRowsSumBesideItAndPlusSignsInTheGaps) {
@@ -88,8 +89,8 @@ TEST(SpecialOverlays, AFullRedrawWithTheRealHooksDrawsTheSumGamesTexts) {
   ASSERT_TRUE(table.Deal(kSpider, "1234567890123", "B"));
   GameRules().Set(rule::kSpecialGameCode, 58);
   ScopedAnimatedTableDrawing hooks;
-  DrawTableBackground(Engine().backBuffer);
-  DrawTable(Engine().backBuffer, false);
+  DrawTableBackground(Pictures().backBuffer);
+  DrawTable(Pictures().backBuffer, false);
   ShowBackBuffer();
   const int from = PileOrigin({kKindFoundation, 0}).x();
   const int to = PileOrigin({kKindFoundation, 4}).x() + CardWidth();
@@ -119,7 +120,7 @@ TEST_F(JokerLabel, StandsForTheRankAfterTheCardBelowAndIsNotDrawnTwice) {
   const QRect box = LabelBox(0);
   ASSERT_TRUE(WindowCanvas().rect().contains(box));
   EXPECT_TRUE(IsWhite(WindowCanvas().pixel(box.left() + 1, box.top() + 1)));
-  EXPECT_TRUE(IsWhite(Engine().backBuffer.pixel(box.left() + 1, box.top() + 1 + ScrollPosition())));
+  EXPECT_TRUE(IsWhite(Pictures().backBuffer.pixel(box.left() + 1, box.top() + 1 + ScrollPosition())));
   // Unchanged foundations: nothing is drawn again.
   ShownAreas shown;
   DrawCardFaceText();
@@ -136,7 +137,7 @@ TEST_F(JokerLabel, AJokerAloneStandsForTheBaseAndOtherLabelsAreCleared) {
   EXPECT_TRUE(IsWhite(WindowCanvas().pixel(LabelBox(1).topLeft() + QPoint(1, 1))));
   for (int f : {0, 2, 3}) {
     const QPoint p = LabelBox(f).center();
-    EXPECT_EQ(WindowCanvas().pixel(p), Engine().background.pixel(p + QPoint(0, ScrollPosition()))) << f;
+    EXPECT_EQ(WindowCanvas().pixel(p), Pictures().background.pixel(p + QPoint(0, ScrollPosition()))) << f;
   }
 }
 
@@ -144,7 +145,7 @@ TEST_F(JokerLabel, ARankOutsideAceToKingClearsTheLabel) {
   FillCanvasRect(WindowCanvas(), LabelBox(2), 0xFFFF0000u);
   DrawJokerValueLabel(2, 0, 0, 999, 14);
   const QPoint p = LabelBox(2).center();
-  EXPECT_EQ(WindowCanvas().pixel(p), Engine().background.pixel(p + QPoint(0, ScrollPosition())));
+  EXPECT_EQ(WindowCanvas().pixel(p), Pictures().background.pixel(p + QPoint(0, ScrollPosition())));
   EXPECT_NE(MainGame().Word(state::kCardFaceTextKey), 999);
 }
 
@@ -225,7 +226,7 @@ TEST(SpecialTableLabels, DrawnWithTheTableAboveTheirPiles) {
       int white = 0;
       for (int x = box.left(); x < box.right(); ++x) white += IsWhite(WindowCanvas().pixel(x, box.top() + 1));
       EXPECT_GT(white, c.halfWidth) << c.game << " pile " << i << ": the label's box";
-      EXPECT_EQ(WindowCanvas().copy(box), Engine().backBuffer.copy(box.translated(0, ScrollPosition())))
+      EXPECT_EQ(WindowCanvas().copy(box), Pictures().backBuffer.copy(box.translated(0, ScrollPosition())))
           << c.game << " pile " << i;
     }
   }
@@ -255,7 +256,7 @@ TEST(PokerPanel, ShowsEachScoredHandAndTheClimbingTotal) {
   std::vector<int> shown;
   ShowPokerHands(score, [&](int total) { shown.push_back(total); });
   EXPECT_EQ(shown, (std::vector<int>{28, 30, 30}));
-  EXPECT_EQ(WindowCanvas().copy(panel), Engine().backBuffer.copy(panel.translated(0, ScrollPosition())));
+  EXPECT_EQ(WindowCanvas().copy(panel), Pictures().backBuffer.copy(panel.translated(0, ScrollPosition())));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "tests/view/drawing_test_support.h"
+#include "view/table_pictures.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ TEST(Background, HighlightPalette) {
 
 TEST(Background, DefaultGreenByTheDisplaysColours) {
   DrawnTable table;
-  QImage& buffer = Engine().backBuffer;
+  QImage& buffer = Pictures().backBuffer;
   BuildBackgroundBitmap(buffer, kBackgroundDefault, 0, false, "", 0);
   EXPECT_EQ(buffer.pixel(10, 10), Rgb(0x6000));
-  EXPECT_EQ(Engine().background.pixel(500, 700), Rgb(0x6000));
+  EXPECT_EQ(Pictures().background.pixel(500, 700), Rgb(0x6000));
   table.host.colours = 256;
   BuildBackgroundBitmap(buffer, kBackgroundDefault, 0, false, "", 0);
   EXPECT_EQ(buffer.pixel(10, 10), Rgb(0x8000));
@@ -38,7 +39,7 @@ TEST(Background, DefaultGreenByTheDisplaysColours) {
 
 TEST(Background, ColourWithAndWithoutFade) {
   DrawnTable table;
-  QImage& buffer = Engine().backBuffer;
+  QImage& buffer = Pictures().backBuffer;
   SetCfgField(cfg_field::kFadeBackground, "N");
   BuildBackgroundBitmap(buffer, kBackgroundColour, 0x804020, false, "", 0x123456);
   EXPECT_EQ(buffer.pixel(3, 3), Rgb(0x804020));
@@ -59,7 +60,7 @@ TEST(Background, ColourWithAndWithoutFade) {
   const QColor top = buffer.pixelColor(3, 0), bottom = buffer.pixelColor(3, buffer.height() - 1);
   EXPECT_NEAR(top.blue(), 0xC0, 2);
   EXPECT_LT(bottom.blue(), top.blue() / 2);
-  EXPECT_EQ(buffer, Engine().background);
+  EXPECT_EQ(buffer, Pictures().background);
   // Never on 256 colours.
   table.host.colours = 256;
   BuildBackgroundBitmap(buffer, kBackgroundColour, 0xC08020, false, "", 0);
@@ -71,7 +72,7 @@ TEST(Background, BuiltInPicturesTile) {
   QImage tile;
   ASSERT_TRUE(LoadResourceBitmap(tile, "B257"));
   tile = tile.convertToFormat(QImage::Format_RGB32);
-  QImage& buffer = Engine().backBuffer;
+  QImage& buffer = Pictures().backBuffer;
   SetCfgField(cfg_field::kDefaultBackground, "N");
   SetCfgField(cfg_field::kCustomizedBackground, "N");
   SetCfgField(cfg_field::kBackgroundPicture, "0257");
@@ -79,11 +80,11 @@ TEST(Background, BuiltInPicturesTile) {
   for (const QPoint& p : {QPoint(1, 1), QPoint(tile.width() + 5, 7), QPoint(300, 2 * tile.height() + 3)})
     EXPECT_EQ(buffer.pixel(p), tile.pixel(p.x() % tile.width(), p.y() % tile.height())) << p.x() << "," << p.y();
   // A preview paints only its own canvas.
-  const QImage background = Engine().background.copy();
+  const QImage background = Pictures().background.copy();
   QImage preview(200, 100, QImage::Format_RGB32);
   BuildBackgroundBitmap(preview, kBackgroundDefault, 0, true, "", 0);
   EXPECT_EQ(preview.pixel(10, 10), Rgb(0x6000));
-  EXPECT_EQ(Engine().background, background);
+  EXPECT_EQ(Pictures().background, background);
 }
 
 TEST(Background, UserPictureOfAnyFormat) {
@@ -95,9 +96,9 @@ TEST(Background, UserPictureOfAnyFormat) {
   Config().WriteString("Preference", "Customized_Background", "Beach");
   SetCfgField(cfg_field::kDefaultBackground, "N");
   SetCfgField(cfg_field::kCustomizedBackground, "Y");
-  DrawTableBackground(Engine().backBuffer);
+  DrawTableBackground(Pictures().backBuffer);
   EXPECT_TRUE(table.engine.messages.Requests().empty());
-  EXPECT_NEAR(Engine().backBuffer.pixelColor(45, 35).red(), 200, 6);
+  EXPECT_NEAR(Pictures().backBuffer.pixelColor(45, 35).red(), 200, 6);
 }
 
 TEST(Background, MissingOrDamagedPictureIsSaidOnceAndTheGreenStays) {
@@ -113,14 +114,14 @@ TEST(Background, MissingOrDamagedPictureIsSaidOnceAndTheGreenStays) {
     Config().WriteString("Preference", "Customized_Background", c.name);
     SetCfgField(cfg_field::kDefaultBackground, "N");
     SetCfgField(cfg_field::kCustomizedBackground, "Y");
-    DrawTableBackground(Engine().backBuffer);
+    DrawTableBackground(Pictures().backBuffer);
     ASSERT_EQ(table.engine.messages.Requests().size(), 1u) << c.name;
     EXPECT_EQ(table.engine.messages.Requests()[0].text, c.message);
-    EXPECT_EQ(Engine().backBuffer.pixel(5, 5), Rgb(0x6000));
+    EXPECT_EQ(Pictures().backBuffer.pixel(5, 5), Rgb(0x6000));
     EXPECT_EQ(GetCfgField(cfg_field::kDefaultBackground), "Y");
     EXPECT_EQ(Config().ReadString("Preference", "Background_Def", ""), "Y");
     EXPECT_EQ(Config().ReadString("Preference", "Customized_Background", "x"), "");
-    DrawTableBackground(Engine().backBuffer);
+    DrawTableBackground(Pictures().backBuffer);
     EXPECT_EQ(table.engine.messages.Requests().size(), 1u) << "told once only";
   }
 }

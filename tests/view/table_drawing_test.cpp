@@ -19,6 +19,7 @@
 #include "view/card_geometry.h"
 #include "view/pile_markers.h"
 #include "view/table_drawing_hooks.h"
+#include "view/table_pictures.h"
 #include "view/table_piles.h"
 
 namespace {
@@ -73,7 +74,7 @@ void ExpectEveryVisibleCardInPlace(const std::string& what) {
 // corners of every tableau top card, show the background under them.
 void ExpectCornersShowTheBackground(const std::string& what) {
   const QImage& window = WindowCanvas();
-  const QImage& background = Engine().background;
+  const QImage& background = Pictures().background;
   const int scroll = ScrollPosition();
   for (int i = 0; i < Rule(rule::kTableauCount); ++i) {
     const PileRef pile{kKindTableau, i};
@@ -112,7 +113,7 @@ TEST_P(EveryCardInPlace, OnTheWindowWithRoundedCorners) {
   ExpectEveryVisibleCardInPlace(what);
   ExpectCornersShowTheBackground(what);
   // The window shows the back buffer as it is.
-  EXPECT_EQ(WindowCanvas(), Engine().backBuffer.copy(WindowCanvas().rect()));
+  EXPECT_EQ(WindowCanvas(), Pictures().backBuffer.copy(WindowCanvas().rect()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, EveryCardInPlace,
@@ -162,7 +163,7 @@ TEST_P(IncrementalRedraw, AfterMovesEqualsAFullRedraw) {
     MoveTopCards(from, to, 1 + static_cast<int>(random() % 3));
     const std::string what = "move " + std::to_string(move) + " from " + std::to_string(from) + " to " +
                              std::to_string(to) + " scrolled " + std::to_string(scroll);
-    const QImage incremental = Engine().backBuffer.copy();
+    const QImage incremental = Pictures().backBuffer.copy();
     // The window shows the back buffer at the scroll position.
     ExpectSameImage(WindowCanvas(), incremental.copy(WindowCanvas().rect().translated(0, scroll)), what + " window");
     ExpectSameImage(incremental, FullRedraw(), what);
@@ -186,12 +187,13 @@ TEST(CardDrawing, SameCardOnWindowAndBackBufferWhileScrolled) {
   ShowBackBuffer();
   // A card dropped on empty table, drawn on both targets at window y 400.
   DrawCard(5, 300, 400, kKindTableau, 0, WindowCanvas(), false);
-  DrawCard(5, 300, 400, kKindTableau, 0, Engine().backBuffer, false);
+  DrawCard(5, 300, 400, kKindTableau, 0, Pictures().backBuffer, false);
   for (int y = 395; y < 400 + CardHeight() + 5; ++y)
     for (int x = 295; x < 300 + CardWidth() + 5; ++x)
-      ASSERT_EQ(WindowCanvas().pixel(x, y), Engine().backBuffer.pixel(x, y + 60)) << x << "," << y;
+      ASSERT_EQ(WindowCanvas().pixel(x, y), Pictures().backBuffer.pixel(x, y + 60)) << x << "," << y;
   // Its bottom corner shows the faded background of its own table row.
-  EXPECT_EQ(WindowCanvas().pixel(300, 400 + CardHeight() - 1), Engine().background.pixel(300, 460 + CardHeight() - 1));
+  EXPECT_EQ(WindowCanvas().pixel(300, 400 + CardHeight() - 1),
+            Pictures().background.pixel(300, 460 + CardHeight() - 1));
 }
 
 TEST(CardDrawing, SmallCardsRoundOnePixelACornerOthersThree) {
@@ -213,12 +215,12 @@ TEST(CardDrawing, AbsentPlacesDrawNothingAndLeaveTheScrollExtent) {
   DrawnTable table;
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
   table.DrawFull();
-  const QImage before = Engine().backBuffer.copy();
+  const QImage before = Pictures().backBuffer.copy();
   const int extent = MainGame().Word(state::kTableExtent);
-  DrawCardBack(-10000, 100, CardHeight(), Engine().backBuffer, false);
-  DrawCard(7, 100, -10001, kKindTableau, 0, Engine().backBuffer, false);
-  DrawEmptyPileMarker(6, -10002, 50, Engine().backBuffer, 0);
-  EXPECT_EQ(Engine().backBuffer, before);
+  DrawCardBack(-10000, 100, CardHeight(), Pictures().backBuffer, false);
+  DrawCard(7, 100, -10001, kKindTableau, 0, Pictures().backBuffer, false);
+  DrawEmptyPileMarker(6, -10002, 50, Pictures().backBuffer, 0);
+  EXPECT_EQ(Pictures().backBuffer, before);
   EXPECT_EQ(MainGame().Word(state::kTableExtent), extent);
 }
 
@@ -244,7 +246,7 @@ TEST(PileDrawing, RemovingTheOnlyCardOfAColumnLeavesItsMarker) {
   const QImage* marker = EmptyPileMarkerPicture(6, 0);
   ASSERT_NE(marker, nullptr);
   const QPoint centre = at + QPoint(CardWidth() / 2, CardHeight() / 2);
-  EXPECT_EQ(Engine().backBuffer.pixel(centre), marker->pixel(CardWidth() / 2, CardHeight() / 2));
+  EXPECT_EQ(Pictures().backBuffer.pixel(centre), marker->pixel(CardWidth() / 2, CardHeight() / 2));
   // Picking a card up redraws the pile without it but keeps the lists.
   const PileRef second{kKindTableau, 1};
   const std::string kept = PileStringOf(second);
@@ -274,40 +276,40 @@ TEST(PileDrawing, MarkersOverAPictureShadeItAndKeepTheirSymbol) {
     }
   ASSERT_GE(slotPoint.x(), 0);
   ASSERT_GE(symbolPoint.x(), 0);
-  const QRgb under = Engine().background.pixel(at + slotPoint);
-  const QRgb shaded = Engine().backBuffer.pixel(at + slotPoint);
+  const QRgb under = Pictures().background.pixel(at + slotPoint);
+  const QRgb shaded = Pictures().backBuffer.pixel(at + slotPoint);
   EXPECT_EQ(qRed(shaded), qRed(under) * 7 / 10);
   EXPECT_EQ(qBlue(shaded), qBlue(under) * 7 / 10);
-  EXPECT_GT(qGreen(Engine().backBuffer.pixel(at + symbolPoint)), 180);
+  EXPECT_GT(qGreen(Pictures().backBuffer.pixel(at + symbolPoint)), 180);
 }
 
 TEST(PileDrawing, PileEdgesDoNotCreepWhenDrawnAgain) {
   DrawnTable table;
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
   table.DrawFull();
-  const QPoint first = PileOrigin(StockPile(0));
-  for (int i = 0; i < 5; ++i) DrawPileTop("Mazzo", 0, Engine().backBuffer);
-  EXPECT_EQ(PileOrigin(StockPile(0)), first);
+  const QPoint first = PileOrigin(StockGroupPile(0));
+  for (int i = 0; i < 5; ++i) DrawPileTop("Mazzo", 0, Pictures().backBuffer);
+  EXPECT_EQ(PileOrigin(StockGroupPile(0)), first);
   // 24 cards give an edge; the stock sits up and left of its laid-out place by it.
   EXPECT_LT(first.x(), MainGame().Word(state::kStockGroupSavedLeft));
   EXPECT_EQ(MainGame().Word(state::kStockGroupSavedLeft) - first.x(), MainGame().Word(state::kStockGroupSavedTop) - first.y());
   // An emptied stock loses its edge and goes back to its place.
   Engine().stockGroup[0].clear();
-  DrawPileTop("Mazzo", 0, Engine().backBuffer);
-  EXPECT_EQ(PileOrigin(StockPile(0)), QPoint(MainGame().Word(state::kStockGroupSavedLeft), MainGame().Word(state::kStockGroupSavedTop)));
+  DrawPileTop("Mazzo", 0, Pictures().backBuffer);
+  EXPECT_EQ(PileOrigin(StockGroupPile(0)), QPoint(MainGame().Word(state::kStockGroupSavedLeft), MainGame().Word(state::kStockGroupSavedTop)));
 }
 
 TEST(PileDrawing, EdgeDepthIsCappedAndAbsentBelowTwoCards) {
   DrawnTable table;
   ASSERT_TRUE(table.Deal(kSpider, "1234567890123", "B"));
   table.DrawFull();
-  QImage& buffer = Engine().backBuffer;
+  QImage& buffer = Pictures().backBuffer;
   EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3), 0);
   EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 6), 1);
   EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3 * 50), 9);
   EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3 * 104), 14);
   // The edge ends where the laid-out card would have ended.
-  EXPECT_EQ(PileOrigin(StockPile(0)), QPoint(MainGame().Word(state::kStockGroupSavedLeft) - 14, MainGame().Word(state::kStockGroupSavedTop) - 14));
+  EXPECT_EQ(PileOrigin(StockGroupPile(0)), QPoint(MainGame().Word(state::kStockGroupSavedLeft) - 14, MainGame().Word(state::kStockGroupSavedTop) - 14));
   EXPECT_EQ(DrawPileThickness(buffer, kKindFoundation, 0, 3), 0);
   EXPECT_EQ(DrawPileThickness(buffer, kKindFoundation, 0, 3 * 13), 2);
   EXPECT_EQ(DrawPileThickness(buffer, kKindFoundation, 0, 3 * 104), 2);
@@ -324,14 +326,14 @@ TEST(Highlights, InvertingTwiceRestoresTheCard) {
   DrawnTable::UseFadedBackground();
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
   table.DrawFull();
-  const QImage before = Engine().backBuffer.copy();
+  const QImage before = Pictures().backBuffer.copy();
   const QRect r = CardPlaceRect({kKindTableau, 3}, 3);
   const TRect card = MakeRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
   HighlightCard(WindowCanvas(), false, card);
-  EXPECT_NE(Engine().backBuffer, before);
-  EXPECT_EQ(Engine().backBuffer.pixel(r.center()), before.pixel(r.center()) ^ 0x00FFFFFFu);
+  EXPECT_NE(Pictures().backBuffer, before);
+  EXPECT_EQ(Pictures().backBuffer.pixel(r.center()), before.pixel(r.center()) ^ 0x00FFFFFFu);
   HighlightCard(WindowCanvas(), false, card);
-  EXPECT_EQ(Engine().backBuffer, before);
+  EXPECT_EQ(Pictures().backBuffer, before);
 }
 
 TEST(Highlights, SelectedCardsOfFoundationOneShowHighlightedAtTheirPlaces) {
@@ -346,13 +348,13 @@ TEST(Highlights, SelectedCardsOfFoundationOneShowHighlightedAtTheirPlaces) {
   const std::string& third = PileStringOf({kKindTableau, 2});
   const int code = CardAt(third, CardCountOf({kKindTableau, 2}) - 1);
   Engine().foundations[0] = IntToStrZero(code, 3);
-  const QImage before = Engine().backBuffer.copy();
+  const QImage before = Pictures().backBuffer.copy();
   const QRect place = CardPlaceRect({kKindTableau, 2}, CardCountOf({kKindTableau, 2}) - 1);
-  RedrawFoundationOneCards(Engine().backBuffer, false);
-  EXPECT_EQ(Engine().backBuffer.pixel(place.center()), before.pixel(place.center()) ^ 0x00FFFFFFu);
+  RedrawFoundationOneCards(Pictures().backBuffer, false);
+  EXPECT_EQ(Pictures().backBuffer.pixel(place.center()), before.pixel(place.center()) ^ 0x00FFFFFFu);
   ClearFoundationOneCards();
   EXPECT_TRUE(Engine().foundations[0].empty());
-  EXPECT_EQ(SignatureAt(Engine().backBuffer.pixel(place.center())), CardImageIndex(code));
+  EXPECT_EQ(SignatureAt(Pictures().backBuffer.pixel(place.center())), CardImageIndex(code));
   EXPECT_EQ(SignatureAt(WindowCanvas().pixel(place.center())), CardImageIndex(code));
 }
 
@@ -360,7 +362,7 @@ TEST(Highlights, FoundationMarksByStyle) {
   DrawnTable table;
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
   table.DrawFull();
-  QImage& buffer = Engine().backBuffer;
+  QImage& buffer = Pictures().backBuffer;
   const QImage before = buffer.copy();
   DrawFoundationMark(100, 100, CardWidth(), CardHeight(), buffer, 0, 3, true);
   EXPECT_EQ(buffer, before) << "style 0 draws nothing even with a colour";
@@ -384,13 +386,13 @@ TEST(Highlights, CompletedFoundationsGetThePlayersMark) {
   Engine().foundations[1] = "014015";
   Engine().foundations[2] = "027";
   GameRules().Set(rule::kFoundationCompleteAt + 2, 2);
-  for (int i = 0; i < 3; ++i) DrawPileTop(PileNameOf({kKindFoundation, i}), i, Engine().backBuffer);
+  for (int i = 0; i < 3; ++i) DrawPileTop(PileNameOf({kKindFoundation, i}), i, Pictures().backBuffer);
   HighlightFoundations(-1);
   const QRgb mark = ToQColor(HighlightColor(5)).rgb();
   auto centre = [](int i) { return CardPlaceRect({kKindFoundation, i}, CardCountOf({kKindFoundation, i}) - 1).center(); };
-  EXPECT_EQ(Engine().backBuffer.pixel(centre(0)), mark) << "13 of 13";
-  EXPECT_EQ(Engine().backBuffer.pixel(centre(1)), mark) << "word 117 of -1 counts by word 32";
-  EXPECT_NE(Engine().backBuffer.pixel(centre(2)), mark) << "1 of 2";
+  EXPECT_EQ(Pictures().backBuffer.pixel(centre(0)), mark) << "13 of 13";
+  EXPECT_EQ(Pictures().backBuffer.pixel(centre(1)), mark) << "word 117 of -1 counts by word 32";
+  EXPECT_NE(Pictures().backBuffer.pixel(centre(2)), mark) << "1 of 2";
   EXPECT_EQ(WindowCanvas().pixel(centre(0)), mark);
 }
 
@@ -410,12 +412,12 @@ TEST(DragImage, MovesOnlyWhenItMovesAndRepairsWhatItUncovers) {
   ASSERT_TRUE(MoveDragImage(430, 420, false, false));
   EXPECT_EQ(SignatureAt(WindowCanvas().pixel(430 + CardWidth() / 2, 420 + CardHeight() / 2)), 20);
   // The strips it left show the table again, from the back buffer.
-  EXPECT_EQ(WindowCanvas().pixel(405, 405), Engine().backBuffer.pixel(405, 405));
+  EXPECT_EQ(WindowCanvas().pixel(405, 405), Pictures().backBuffer.pixel(405, 405));
   EXPECT_EQ(MainGame().Word(state::kDragImageX), 430);
   EXPECT_EQ(MainGame().Word(state::kDragImageY), 420);
   // Left on the buffer, it is part of the table.
   ASSERT_TRUE(MoveDragImage(200, 500, true, true));
-  EXPECT_EQ(SignatureAt(Engine().backBuffer.pixel(200 + CardWidth() / 2, 500 + CardHeight() / 2)), 20);
+  EXPECT_EQ(SignatureAt(Pictures().backBuffer.pixel(200 + CardWidth() / 2, 500 + CardHeight() / 2)), 20);
 }
 
 TEST(DragImage, ShiftsTowardsThePointerAndMarksAreRepaired) {
@@ -434,7 +436,7 @@ TEST(DragImage, ShiftsTowardsThePointerAndMarksAreRepaired) {
   // A marked card's rectangle comes back from the back buffer.
   Drag().markedCard = QPoint(293, 393);
   RestoreMarkedArea();
-  EXPECT_EQ(WindowCanvas().pixel(295, 395), Engine().backBuffer.pixel(295, 395));
+  EXPECT_EQ(WindowCanvas().pixel(295, 395), Pictures().backBuffer.pixel(295, 395));
   EXPECT_TRUE(Drag().markedCard.isNull());
 }
 
@@ -443,12 +445,12 @@ TEST(BackBuffer, PressingTheEmptyStockShowsItsPressedMark) {
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
   Engine().stockGroup[0].clear();
   table.DrawFull();
-  const QPoint centre = PileOrigin(StockPile(0)) + QPoint(CardWidth() / 2, CardHeight() / 2);
+  const QPoint centre = PileOrigin(StockGroupPile(0)) + QPoint(CardWidth() / 2, CardHeight() / 2);
   const QRgb normal = WindowCanvas().pixel(centre);
   DrawEmptyStockPressedMark();
   EXPECT_EQ(MainGame().Word(state::kStockClickPending), 1);
   EXPECT_NE(WindowCanvas().pixel(centre), normal);
-  EXPECT_EQ(Engine().backBuffer.pixel(centre), normal) << "the press is shown on the window only";
+  EXPECT_EQ(Pictures().backBuffer.pixel(centre), normal) << "the press is shown on the window only";
   DrawEmptyStockMarks();
   EXPECT_EQ(WindowCanvas().pixel(centre), normal);
 }
@@ -462,7 +464,7 @@ TEST(BackBuffer, PaintAfterAnyDialogShowsTheBufferAtTheScrollPosition) {
   FillCanvasRect(WindowCanvas(), QRect(10, 10, 300, 300), 0xFFFF0000u);
   GetTableViewHost().ScrollBar().SetPosition(25);
   ShowBackBuffer();
-  EXPECT_EQ(WindowCanvas(), Engine().backBuffer.copy(WindowCanvas().rect().translated(0, 25)));
+  EXPECT_EQ(WindowCanvas(), Pictures().backBuffer.copy(WindowCanvas().rect().translated(0, 25)));
 }
 
 class RecordingHooks : public TableDrawingHooks {
@@ -486,11 +488,11 @@ TEST(DrawTable, TheDealFliesEveryCardFromTheStockAndEndsAsAFullRedraw) {
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
   RecordingHooks hooks;
   TableDrawingHooks* previous = SetTableDrawingHooks(&hooks);
-  DrawTableBackground(Engine().backBuffer);
-  DrawTable(Engine().backBuffer, true);
+  DrawTableBackground(Pictures().backBuffer);
+  DrawTable(Pictures().backBuffer, true);
   SetTableDrawingHooks(previous);
   ASSERT_EQ(hooks.flights.size(), 28u);
-  const QPoint source = PileOrigin(StockPile(0)) + QPoint(CardWidth() / 7, CardHeight() / 7);
+  const QPoint source = PileOrigin(StockGroupPile(0)) + QPoint(CardWidth() / 7, CardHeight() / 7);
   int backs = 0;
   for (const auto& flight : hooks.flights) {
     EXPECT_EQ(flight.from, source);
@@ -500,7 +502,7 @@ TEST(DrawTable, TheDealFliesEveryCardFromTheStockAndEndsAsAFullRedraw) {
   // The last card dealt lands on the seventh column's top.
   EXPECT_EQ(hooks.flights.back().to, CardPlaceRect({kKindTableau, 6}, 6).topLeft());
   EXPECT_EQ(hooks.overlays, 1);
-  ExpectSameImage(Engine().backBuffer, FullRedraw(), "dealt table");
+  ExpectSameImage(Pictures().backBuffer, FullRedraw(), "dealt table");
 }
 
 TEST(DrawTable, ATallColumnGetsTheScrollBarAndScrollsIntoView) {
@@ -523,24 +525,24 @@ TEST(DrawTable, ATallColumnGetsTheScrollBarAndScrollsIntoView) {
   ASSERT_TRUE(bar.Visible());
   const int extent = MainGame().Word(state::kTableExtent);
   EXPECT_GT(extent, WindowCanvas().height());
-  EXPECT_GE(Engine().backBuffer.height(), extent) << "the whole table is in the back buffer";
+  EXPECT_GE(Pictures().backBuffer.height(), extent) << "the whole table is in the back buffer";
   // Scrolled to the end, the window shows the column's last card.
   GetTableViewHost().ScrollBar().SetPosition(extent - WindowCanvas().height());
   ApplyScrollOffset(false, true);
   const QRect last = CardPlaceRect({kKindTableau, 0}, CardCountOf({kKindTableau, 0}) - 1);
   ASSERT_TRUE(WindowCanvas().rect().contains(last.center())) << last.y();
   EXPECT_EQ(SignatureAt(WindowCanvas().pixel(last.center())), CardImageIndex(CardAt(column, CardCountOf({kKindTableau, 0}) - 1)));
-  EXPECT_EQ(WindowCanvas(), Engine().backBuffer.copy(WindowCanvas().rect().translated(0, bar.Position())));
+  EXPECT_EQ(WindowCanvas(), Pictures().backBuffer.copy(WindowCanvas().rect().translated(0, bar.Position())));
 }
 
 TEST(DrawTable, NothingWithoutAGameInProgress) {
   DrawnTable table;
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
   SetGameFlag(game_flag::kGameInProgress, 0);
-  DrawTableBackground(Engine().backBuffer);
-  const QImage empty = Engine().backBuffer.copy();
-  DrawTable(Engine().backBuffer, false);
-  EXPECT_EQ(Engine().backBuffer, empty);
+  DrawTableBackground(Pictures().backBuffer);
+  const QImage empty = Pictures().backBuffer.copy();
+  DrawTable(Pictures().backBuffer, false);
+  EXPECT_EQ(Pictures().backBuffer, empty);
 }
 
 }  // namespace

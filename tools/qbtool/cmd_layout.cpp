@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "engine/card_model.h"
-#include "engine/engine_ui.h"
+#include "engine/scoped_roles.h"
 #include "engine/game_rules.h"
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
@@ -121,12 +121,11 @@ int RunLayout(const std::vector<std::string>& args) {
 
   ScreenOfSize screen(options.width, options.height);
   WindowOfSize window(options.width, options.height);
-  EngineUi* previousUi = SetEngineUi(&screen);
+  ScopedRole<MainWindowUi> screenRole(screen);
   TableViewHost* previousHost = SetTableViewHost(&window);
   if (!PrepareTable()) {
     std::fprintf(stderr, "qbtool: the rules of game %d cannot be laid out\n", game);
     SetTableViewHost(previousHost);
-    SetEngineUi(previousUi);
     return 1;
   }
   if (!options.style.empty()) {
@@ -166,7 +165,6 @@ int RunLayout(const std::vector<std::string>& args) {
   }
   if (!options.png.empty()) DrawPicture(piles, area, options, options.png);
   SetTableViewHost(previousHost);
-  SetEngineUi(previousUi);
   return 0;
 }
 

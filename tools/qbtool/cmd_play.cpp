@@ -5,7 +5,8 @@
 #include "engine/card_model.h"
 #include "engine/deal_new_game.h"
 #include "engine/drag_drop.h"
-#include "engine/engine_ui.h"
+#include "engine/scoped_roles.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
 #include "engine/table_script.h"
@@ -48,10 +49,10 @@ int RunPlay(const std::vector<std::string>& args) {
   SetNewPlayerSwitches();
   ScreenOfSize screen;
   WindowOfSize window;
-  ViewPlayUi play;
-  EngineUi* previousUi = SetEngineUi(&screen);
+  ViewTableGeometry geometry;
+  ScopedRole<MainWindowUi> screenRole(screen);
   TableViewHost* previousHost = SetTableViewHost(&window);
-  PlayUi* previousPlay = SetPlayUi(&play);
+  ScopedRole<TableGeometry> geometryRole(geometry);
   int status = 0;
   if (!PrepareTableAndDeal(game, args[1])) {
     std::fprintf(stderr, "qbtool: game %d cannot be dealt with deal number %s\n", game, args[1].c_str());
@@ -74,12 +75,10 @@ int RunPlay(const std::vector<std::string>& args) {
       SaveTableSnapshot(snapshot);
       for (const std::string& line : snapshot) std::printf("%s\n", line.c_str());
       std::printf("score %d\n", StrToIntDef(TrimLeftBlanks(TrimRightBlanks(GetCfgField(cfg_field::kGameScore))), 0));
-      std::printf("won %s\n", GetPlayUi().IsGameWon() ? "yes" : "no");
+      std::printf("won %s\n", KindHooks().isGameWon() ? "yes" : "no");
     }
   }
-  SetPlayUi(previousPlay);
   SetTableViewHost(previousHost);
-  SetEngineUi(previousUi);
   return status;
 }
 

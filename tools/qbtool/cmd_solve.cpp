@@ -6,7 +6,7 @@
 #include "engine/card_model.h"
 #include "engine/deal_new_game.h"
 #include "engine/drag_drop.h"
-#include "engine/engine_ui.h"
+#include "engine/scoped_roles.h"
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
 #include "engine/table_script.h"
@@ -23,7 +23,7 @@
 namespace {
 
 // The end of a game as the program ends it: no more moves on that table.
-class SolvePlayUi : public ViewPlayUi {
+class SolveWindow : public ScreenOfSize {
  public:
   bool FinishGame() override {
     SetGameFlag(game_flag::kGameInProgress, 0);
@@ -77,12 +77,12 @@ int RunSolve(const std::vector<std::string>& args) {
   if (!StartAfresh()) return kCannotSolve;
   const int game = FindToolGame(options.game);
   if (game < 0) return kCannotSolve;
-  ScreenOfSize screen;
+  SolveWindow screen;
   WindowOfSize window;
-  SolvePlayUi play;
-  EngineUi* previousUi = SetEngineUi(&screen);
+  ViewTableGeometry geometry;
+  ScopedRole<MainWindowUi> screenRole(screen);
   TableViewHost* previousHost = SetTableViewHost(&window);
-  PlayUi* previousPlay = SetPlayUi(&play);
+  ScopedRole<TableGeometry> geometryRole(geometry);
   // A lost game's notice is one of many positions searched: no one reads it.
   // An error (data that cannot be dealt) is what the user must read.
   platform::MessageHandler previousMessages = platform::SetMessageHandler([](const platform::MessageRequest& request) {
@@ -120,9 +120,7 @@ int RunSolve(const std::vector<std::string>& args) {
     }
   }
   platform::SetMessageHandler(previousMessages);
-  SetPlayUi(previousPlay);
   SetTableViewHost(previousHost);
-  SetEngineUi(previousUi);
   return status;
 }
 

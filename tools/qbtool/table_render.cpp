@@ -7,7 +7,7 @@
 #include "engine/drag_drop.h"
 #include "engine/poker_squares.h"
 #include "engine/table_script.h"
-#include "engine/engine_ui.h"
+#include "engine/scoped_roles.h"
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
 #include "engine/state_words.h"
@@ -27,6 +27,7 @@
 #include "view/poker_panel.h"
 #include "view/table_background.h"
 #include "view/table_layout.h"
+#include "view/table_pictures.h"
 #include "view/table_window.h"
 
 namespace {
@@ -40,9 +41,8 @@ class StillTableDrawing : public AnimatedTableDrawing {
 };
 
 // The poker hands shown on the panel at once, without the pauses.
-class StillScreen : public ScreenOfSize {
+class StillPokerPanel : public NoTableDrawing {
  public:
-  using ScreenOfSize::ScreenOfSize;
   void ShowPokerHands(const PokerGridScore& score) override {
     const std::vector<PokerPanelText> steps = PokerPanelSteps(score);
     if (!steps.empty()) DrawPokerPanelText(steps.back());
@@ -109,13 +109,15 @@ bool RenderTable(const TableRenderRequest& options, QImage& picture, std::string
     SetCfgField(cfg_field::kCardSize, options.size);
     SetCfgField(cfg_field::kCardSet, options.set);
   }
-  StillScreen screen(options.width, options.height);
+  ScreenOfSize screen(options.width, options.height);
+  StillPokerPanel pokerPanel;
+  ScopedRole<TableDrawing> pokerPanelRole(pokerPanel);
   StillTableDrawing drawing;
   TableDrawingHooks* previousDrawing = SetTableDrawingHooks(&drawing);
-  ViewPlayUi play;
-  PlayUi* previousPlay = SetPlayUi(&play);
+  ViewTableGeometry geometry;
+  ScopedRole<TableGeometry> geometryRole(geometry);
   DrawnWindowOfSize window(options.width, options.height);
-  EngineUi* previousUi = SetEngineUi(&screen);
+  ScopedRole<MainWindowUi> screenRole(screen);
   TableViewHost* previousHost = SetTableViewHost(&window);
   const MainFormMetrics form = window.FormMetrics();
   ResizeWindowCanvas(form.clientWidth, form.clientHeight);
@@ -131,15 +133,13 @@ bool RenderTable(const TableRenderRequest& options, QImage& picture, std::string
       ResetMouseDrag();
       if (!PlayScript(options.script)) status = 2;
     }
-    DrawTableBackground(Engine().backBuffer);
+    DrawTableBackground(Pictures().backBuffer);
     HideBoardScrollBar();
-    DrawTable(Engine().backBuffer, false);
+    DrawTable(Pictures().backBuffer, false);
     ShowBackBuffer();
     picture = WindowCanvas().copy();
   }
-  SetPlayUi(previousPlay);
   SetTableDrawingHooks(previousDrawing);
   SetTableViewHost(previousHost);
-  SetEngineUi(previousUi);
   return status == 0;
 }

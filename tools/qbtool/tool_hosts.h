@@ -4,10 +4,11 @@
 // window behind either.
 #include <string>
 
-#include "engine/engine_ui.h"
+#include "engine/main_window_ui.h"
 #include "view/table_view_host.h"
 
-class ScreenOfSize : public EngineUi {
+// No window, on a screen of a given size.
+class ScreenOfSize : public NoMainWindow {
  public:
   ScreenOfSize(int width = 1024, int height = 768) : width_(width), height_(height) {}
   int ScreenWidth() const override { return width_; }

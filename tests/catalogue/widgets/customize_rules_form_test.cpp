@@ -16,7 +16,7 @@
 #include "catalogue/custom_games_file.h"
 #include "catalogue/widgets/customize_rules_form.h"
 #include "catalogue/widgets/customize_rules_name_form.h"
-#include "engine/engine_ui.h"
+#include "engine/main_window_ui.h"
 #include "engine/game_rules.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"

@@ -5,8 +5,9 @@
 #include <QTextBrowser>
 
 #include "catalogue/widgets/help_topics.h"
-#include "engine/engine_ui.h"
+#include "engine/main_window_ui.h"
 #include "engine/game_rules.h"
+#include "engine/rules_description.h"
 #include "foundation/widgets/help_window.h"
 #include "tests/engine/engine_test_support.h"
 

@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "customisation/widgets/customize_controls.h"
-#include "engine/engine_ui.h"
+#include "engine/main_window_ui.h"
 #include "customisation/widgets/customize_form.h"
 #include "foundation/resource_module.h"
 #include "foundation/widgets/bitmap_animated.h"

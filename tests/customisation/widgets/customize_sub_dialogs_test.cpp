@@ -23,7 +23,7 @@
 #include "customisation/widgets/customize_sub_dialogs.h"
 #include "customisation/widgets/options_advanced_form.h"
 #include "customisation/widgets/pointer_and_card_set_forms.h"
-#include "engine/engine_ui.h"
+#include "engine/main_window_ui.h"
 #include "engine/main_game.h"
 #include "foundation/maker_addresses.h"
 #include "foundation/resource_module.h"
@@ -31,6 +31,7 @@
 #include "platform/shell_open.h"
 #include "tests/customisation/customize_fixture.h"
 #include "view/card_images.h"
+#include "view/table_pictures.h"
 
 namespace {
 
@@ -398,12 +399,12 @@ TEST_F(SubDialogsTest, PlayersCardSetIsPreviewedWithoutTouchingTheTable) {
 
   const std::string storedFlag = GetCfgField(cfg_field::kCustomizedCardSet);
   const std::string before = FileBytes();
-  Engine().cardFaces[0] = Filled({71, 96}, Qt::yellow);
+  Pictures().cardFaces[0] = Filled({71, 96}, Qt::yellow);
   TfrmCustomize& form = Open(TfrmCustomize::kCardsPage);
   form.trvCards->setCurrentItem(form.trvCards->findItems("Reds", Qt::MatchRecursive).first());
   EXPECT_EQ(GetCfgField(cfg_field::kCustomizedCardSet), storedFlag);
   EXPECT_EQ(FileBytes(), before);
-  EXPECT_EQ(Engine().cardFaces[0].pixelColor(30, 30), QColor(Qt::yellow));
+  EXPECT_EQ(Pictures().cardFaces[0].pixelColor(30, 30), QColor(Qt::yellow));
   const QImage sample = form.imgCardsBackground->pixmap().toImage();
   EXPECT_EQ(sample.pixel(4 + 30, 10 + 40), qRgb(200, 0, 0)) << "the 8 of hearts is the first sample card";
   EXPECT_EQ(sample.pixel(4 + 73 + 30, 10 + 40), QColor(Qt::gray).rgb());

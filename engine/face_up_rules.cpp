@@ -1,0 +1,57 @@
+#include "engine/face_up_rules.h"
+
+#include "engine/card_model.h"
+#include "engine/game_kind_hooks.h"
+#include "engine/game_rules.h"
+#include "engine/game_sounds.h"
+#include "engine/main_game.h"
+#include "engine/pile_access.h"
+#include "engine/play_settings.h"
+#include "engine/play_watchers.h"
+#include "engine/table_drawing.h"
+#include "engine/undo_redo.h"
+
+namespace {
+
+// Pushes the table, turns the card up and tells the view and the counter.
+void TurnCardUp(int card) {
+  PushUndoStep();
+  ClearRedoSide();  // turning a card is a move of its own
+  SetCardFaceFlag(Engine().cardList, card, '1');
+  GetGameSounds().Play("Face_up", cfg_field::kSoundsFaceUp);
+  GetTableDrawing().TableChanged();
+  CardCounterNotifications& counter = GetCardCounterNotifications();
+  if (counter.IsVisible()) counter.UpdateCard(card, kKindTableau, true, 1);
+}
+
+}  // namespace
+
+void ApplyFaceUpRule(int card, int x, int y, const PileRef& pile) {
+  const int tutor = MainGame().Word(state::kTutorMode);
+  if (!IsCardFaceDown(card)) return;
+  // The tutor sees the turn first; a hint only shows it.
+  if (tutor == 1 || tutor == 3) GetTutorNotifications().ShowTurnUpCardHint(card, x, y);
+  if (tutor == 1) return;
+  TurnCardUp(card);
+}
+
+bool TurnUpTableauTops() {
+  if (!play_setting::IsNotOff(cfg_field::kAutomaticFaceUp) || Rule(rule::kAutomaticFaceUp) == 0) return false;
+  bool turned = false;
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    const int top = PileTop(TableauPile(i));
+    if (top < 1 || !IsCardFaceDown(top)) continue;
+    KindHooks().applyFaceUpRule(top, 0, 0, {kKindTableau, i});
+    if (!IsCardFaceDown(top)) {
+      UndoDeleteLastMoves(true, 1);
+      turned = true;
+    }
+  }
+  return turned;
+}
+
+bool RestrictBeforeFill(int card, std::string_view target) {
+  if (Rule(rule::kOpeningMoveRule) != 1 || MainGame().Word(state::kFillCount) != 0) return true;
+  if (target.empty()) return true;
+  return IsTableauLocation(GetCardLocation(card)) && target.substr(0, 4) == "Dest";
+}

@@ -1,0 +1,36 @@
+#include "engine/pile_ref.h"
+
+#include "foundation/text_utils.h"
+
+std::string PileNameOf(const PileRef& pile) {
+  switch (pile.kind) {
+    case kKindStock: return "Mazzo";
+    case kKindWaste: return "Mazzo_Vis";
+    case kKindSecondWaste: return "Mazzo_Waste";
+    case kKindFoundation: return "Dest" + IntToStrZero(pile.index + 1, 2);
+    case kKindTableau: return "Fila" + IntToStrZero(pile.index + 1, 2);
+    case kKindReserve: return "Appogg" + IntToStrZero(pile.index + 1, 2);
+    default: return {};
+  }
+}
+
+PileRef PileFromName(std::string_view pileName) {
+  if (pileName == "Mazzo") return StockGroupPile(0);
+  if (pileName == "Mazzo_Vis") return StockGroupPile(1);
+  if (pileName == "Mazzo_Waste") return StockGroupPile(2);
+  const int kind = PileKindOfName(pileName);
+  const size_t digits = kind == kKindReserve ? 6 : 4;
+  if ((kind != kKindReserve && kind != kKindTableau && kind != kKindFoundation) || pileName.size() <= digits) return {};
+  return {kind, StrToIntDef(pileName.substr(digits), 0) - 1};
+}
+
+PileRef PileOfLocation(int location) {
+  if (location == -99) return StockGroupPile(0);
+  if (location == -98) return StockGroupPile(1);
+  if (location >= -16 && location <= -1) return {kKindFoundation, -1 - location};
+  if (location >= 1 && location <= 40) return {kKindTableau, location - 1};
+  if (location <= -21 && location >= -30) return {kKindReserve, -21 - location};
+  return {};
+}
+
+PileRef PileOfCard(int code) { return PileOfLocation(GetCardLocation(code)); }
