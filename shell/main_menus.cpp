@@ -17,6 +17,7 @@
 #include "shell/catalogue_commands.h"
 #include "shell/companion_commands.h"
 #include "shell/customize_command.h"
+#include "shell/customize_rules_command.h"
 #include "shell/game_file_commands.h"
 #include "shell/game_information_window.h"
 #include "shell/hi_score_commands.h"
@@ -206,8 +207,7 @@ void TfrmMain::BuildMenus() {
 
   // The windows of these commands are not part of this build.
   for (QAction* a :
-       {mnuOverallScore, mnuPublishOvrScore,
-        mnuCustomizeRules})
+       {mnuOverallScore, mnuPublishOvrScore})
     MarkNotAvailable(a);
   const std::pair<QAction*, GameFileCommand> fileCommands[] = {
       {mnuSave, GameFileCommand::Save},
@@ -283,6 +283,7 @@ void TfrmMain::WireCommands() {
   WireSeriesManagerCommand(*this);
   WireStatisticsCommands(*this);
   WireCustomizeCommands(*this);
+  WireCustomizeRulesCommand(*this);
   WireCompanionCommands(*this);
   WireSeriesCommands(*this);
   // No game at start: the game's own commands wait for the first deal.

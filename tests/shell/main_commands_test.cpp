@@ -219,6 +219,7 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
       {"mnuPublishingSingleGame",
        [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmStatInternetSingleGame")); }},
       {"mnuCustomize", [&](QAction* a) { ExpectCustomizePage(a, 0); }},
+      {"mnuCustomizeRules", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmCustomizeRules")); }},
       {"mnuPopChangeCardSet", [&](QAction* a) { ExpectCustomizePage(a, 1); }},
       {"mnuPopChangeDeck", [&](QAction* a) { ExpectCustomizePage(a, 2); }},
       {"mnuPopChangebackground", [&](QAction* a) { ExpectCustomizePage(a, 3); }},
