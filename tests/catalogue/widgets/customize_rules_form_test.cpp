@@ -22,6 +22,7 @@
 #include "foundation/game_state.h"
 #include "foundation/widgets/up_down_buttons.h"
 #include "tests/engine/engine_test_support.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ class CustomizeRulesTest : public ::testing::Test {
     form_ = std::make_unique<TfrmCustomizeRules>(hooks);
     form_->show();
     QApplication::processEvents();
+    SaveScreenshotIfAsked(*form_, QStringLiteral("frmCustomizeRules"));
     return *form_;
   }
 

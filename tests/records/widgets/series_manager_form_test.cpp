@@ -21,6 +21,7 @@
 #include "records/widgets/series_editor_form.h"
 #include "records/widgets/series_manager_form.h"
 #include "tests/records/records_fixture.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ class SeriesManagerTest : public recordstest::RecordsTest {
 TEST_F(SeriesManagerTest, WithoutUserSeriesTheAddEntryOpensANewSeries) {
   TfrmSeriesManager manager(actions_);
   manager.show();
+  SaveScreenshotIfAsked(manager, QStringLiteral("frmSeriesManager"));
   ASSERT_EQ(manager.trvSeries->topLevelItemCount(), 2);
   QTreeWidgetItem* customized = manager.trvSeries->topLevelItem(0);
   QTreeWidgetItem* all = manager.trvSeries->topLevelItem(1);

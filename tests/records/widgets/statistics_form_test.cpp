@@ -22,6 +22,7 @@
 #include "records/widgets/players_chart_form.h"
 #include "records/widgets/statistics_form.h"
 #include "tests/records/records_fixture.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ using Values = std::vector<std::string>;
 TEST_F(StatisticsFormTest, OpensOnTheCurrentPlayerAndGameWithItsThreeGroups) {
   TfrmStatistics dialog(actions_);
   dialog.show();
+  SaveScreenshotIfAsked(dialog, QStringLiteral("frmStatistics"));
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Statistics [Freecell]"));
   EXPECT_EQ(dialog.cboGames->currentText(), QStringLiteral("Freecell"));
   EXPECT_EQ(dialog.cboPlayers->currentText(), QStringLiteral("Player 1"));
@@ -212,6 +214,7 @@ TEST_F(StatisticsFormTest, AllGamesOpensOnTheSamePlayerAndItsChoicesRefillTheTab
   TfrmStatistics statistics(actions_);  // never shown, as the main menu uses it
   statistics.cboPlayers->setCurrentIndex(0);
   const bool seen = WithModal<TfrmStatisGiochi>([&] { statistics.btnAllGamesClick(); }, [](TfrmStatisGiochi& d) {
+    SaveScreenshotIfAsked(d, QStringLiteral("frmStatisGiochi"));
     EXPECT_EQ(d.windowTitle(), QStringLiteral("All games statistics"));
     EXPECT_EQ(d.cboOperatore->currentText(), QStringLiteral("Anna"));
     TSortGrid* grid = d.stgGiochi;
@@ -263,6 +266,7 @@ TEST_F(StatisticsFormTest, PlayersChartShowsTheBestOfTheGameChosenInTheStatistic
   TfrmStatistics statistics(actions_);
   statistics.cboGames->setCurrentIndex(1);
   const bool seen = WithModal<TfrmStatisOperat>([&] { statistics.btnPlayersClick(); }, [](TfrmStatisOperat& d) {
+    SaveScreenshotIfAsked(d, QStringLiteral("frmStatisOperat"));
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Players' statistics"));
     EXPECT_EQ(d.lsbGames->count(), 3);
     EXPECT_EQ(d.lsbGames->currentItem()->text(), QStringLiteral("Freecell"));
