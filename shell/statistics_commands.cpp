@@ -14,6 +14,7 @@
 #include "shell/main_form.h"
 #include "shell/records_commands.h"
 #include "view/pile_markers.h"
+#include "view/table_pictures.h"
 #include "view/table_window.h"
 
 namespace {
@@ -34,7 +35,7 @@ StatisticsFormActions MainWindowStatisticsActions() {
     // The picked cards of the games that select into the first foundation
     // keep their highlight under the closed dialog.
     if (!Engine().created) return;
-    RedrawFoundationOneCards(Engine().backBuffer, false);
+    RedrawFoundationOneCards(Pictures().backBuffer, false);
     RedrawFoundationOneCards(WindowCanvas(), true);
   };
   actions.showHiScores = [](int game, QWidget* owner) { ShowHiScoresOf(game, owner); };
