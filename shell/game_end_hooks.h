@@ -13,7 +13,7 @@ struct GameEndHooks {
   std::function<std::string()> seriesName;
   // Shows the series question with this caption; the caller repaints.
   std::function<SeriesLeaveAnswer(const std::string& caption)> askLeaveSeriesGame;
-  std::function<void(bool afterWin)> seriesNextGame;
+  std::function<void(bool advance)> seriesNextGame;  // true: the game in progress is left
   std::function<void()> endSeries;
   std::function<void(int game, bool won, long long seconds)> recordSeriesResult;
   // The memory games' end (special codes 36 to 39).

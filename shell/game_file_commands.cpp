@@ -27,6 +27,7 @@
 #include "shell/main_form.h"
 #include "shell/newsletter.h"
 #include "shell/saved_game_state.h"
+#include "shell/running_series.h"
 #include "shell/tutor.h"
 #include "engine/scores.h"
 #include "view/back_buffer.h"
@@ -278,9 +279,14 @@ bool ResumeHeldGameAtStart() {
     ShowInfo(SetHeldGameAside(found.fileName, "The game needs a larger screen."));
     return false;
   }
-  if (!PutSavedGameOnTable(*found.game)) return false;
-  DeleteFileByName(found.fileName);
-  return true;
+  const bool loaded = PutSavedGameOnTable(*found.game);
+  if (loaded) DeleteFileByName(found.fileName);
+  // The series that was running when the game was held goes on with it.
+  if (FileExistsByName(kRunningSeriesFile)) {
+    ResumeRunningSeries();
+    return true;
+  }
+  return loaded;
 }
 
 bool GameFileCommandAvailable(GameFileCommand) { return true; }

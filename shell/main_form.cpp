@@ -51,6 +51,7 @@
 #include "shell/game_file_commands.h"
 #include "foundation/widgets/help_window.h"
 #include "shell/companion_commands.h"
+#include "shell/running_series.h"
 
 namespace {
 
@@ -462,6 +463,7 @@ void TfrmMain::RefreshGameClock() {
 void TfrmMain::ShowScore(int score) {
   lblScore->setText(QString::number(score));
   lblScore->repaint();
+  ShowSeriesScore();
 }
 
 void TfrmMain::UpdateMainCaption() {

@@ -24,6 +24,8 @@
 #include "shell/main_form.h"
 #include "shell/records_commands.h"
 #include "shell/select_number_command.h"
+#include "shell/series_commands.h"
+#include "shell/series_manager_command.h"
 #include "shell/tutor.h"
 #include "shell/tutor_commands.h"
 
@@ -203,8 +205,7 @@ void TfrmMain::BuildMenus() {
 
   // The windows of these commands are not part of this build.
   for (QAction* a :
-       {mnuSeriesManager, mnuSeriesNextGame, mnuSeriesDisplay, mnuSeriesSituation,
-        mnuSeriesStatistics, mnuSeriesEnd, mnuLogStatistics, mnuOverallScore, mnuPublishOvrScore,
+       {mnuLogStatistics, mnuOverallScore, mnuPublishOvrScore,
         mnuCustomizeRules})
     MarkNotAvailable(a);
   const std::pair<QAction*, GameFileCommand> fileCommands[] = {
@@ -277,9 +278,11 @@ void TfrmMain::WireCommands() {
   connect(mnuHideScore, &QAction::triggered, this, [this] { ApplyShowScore(false, true); });
   WireRecordsCommands(*this);
   WireHiScoreCommands(*this);
+  WireSeriesManagerCommand(*this);
   WireStatisticsCommands(*this);
   WireCustomizeCommands(*this);
   WireCompanionCommands(*this);
+  WireSeriesCommands(*this);
   // No game at start: the game's own commands wait for the first deal.
   for (QAction* a : {mnuSnapshotPosition, mnuUndoToSnapshot, mnuPause, mnuQuitGame}) a->setEnabled(false);
 }

@@ -44,6 +44,8 @@
 #include "view/special_card_animations.h"
 #include "view/special_game_texts.h"
 #include "shell/game_clock.h"
+#include "shell/series_commands.h"
+#include "records/record_context.h"
 #include <QApplication>
 #include "view/widgets/widget_table_host.h"
 
@@ -310,6 +312,7 @@ RecordHooks MainFormRecordHooks() {
     return rules;
   };
   hooks.repaintMainWindows = [] { RepaintMainWindows(); };
+  AddSeriesRecordHooks(hooks);
   return hooks;
 }
 

@@ -18,6 +18,7 @@
 #include "records/hi_score_rows.h"
 #include "records/hi_scores.h"
 #include "records/widgets/clear_dialogs.h"
+#include "records/widgets/hi_score_parts.h"
 
 namespace {
 
@@ -26,14 +27,6 @@ constexpr int kFirstDataRow = 1;
 constexpr const char* kColumnAlignment = "LLRLLLL";
 const std::vector<int> kColumnWidths{28, 170, 55, 60, 40, 75, 110};
 constexpr int kGameListWidth = 170;
-constexpr int kPictureSize = 32;
-
-QLabel* Picture(QWidget* parent, const char* name, QStyle::StandardPixmap pixmap) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setPixmap(parent->style()->standardIcon(pixmap).pixmap(kPictureSize, kPictureSize));
-  return label;
-}
 
 }  // namespace
 
@@ -46,15 +39,7 @@ TfrmHiScore::TfrmHiScore(HiScoreFormActions actions, QWidget* owner)
   gameNumber = StrToIntDef(TrimLeftBlanks(GetCfgField(cfg_field::kGameNumber)), kNoGame);
   if (gameNumber < 0) gameNumber = kNoGame;
 
-  slScores = new TSortGrid(this);
-  slScores->setObjectName(QStringLiteral("slScores"));
-  slScores->SetColCount(kHiScoreColumns);
-  slScores->SetRowCount(kHiScoreEntries + 1);
-  slScores->m_CellsAlignment = kColumnAlignment;
-  slScores->SetColWidths(kColumnWidths);
-  slScores->SetRowSelect(true);
-  slScores->verticalHeader()->hide();
-  slScores->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  slScores = hi_score_parts::NewHiScoreGrid(this, kHiScoreColumns, kColumnWidths, kColumnAlignment);
 
   lblGame = new QLabel(QStringLiteral("&Game:"), this);
   lblGame->setObjectName(QStringLiteral("lblGame"));
@@ -63,9 +48,9 @@ TfrmHiScore::TfrmHiScore(HiScoreFormActions actions, QWidget* owner)
   lsbGames->setFixedWidth(kGameListWidth);
   lblGame->setBuddy(lsbGames);
 
-  imgScore = Picture(this, "imgScore", QStyle::SP_FileDialogInfoView);
-  imgNewScore = Picture(this, "imgNewScore", QStyle::SP_DialogYesButton);
-  imgNewScore->hide();
+  pictures_ = hi_score_parts::NewHiScorePictures(this);
+  imgScore = pictures_.score;
+  imgNewScore = pictures_.newScore;
 
   btnOK = new QPushButton(QStringLiteral("OK"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
@@ -73,16 +58,11 @@ TfrmHiScore::TfrmHiScore(HiScoreFormActions actions, QWidget* owner)
   btnAiuto = new QPushButton(QStringLiteral("&?"), this);
   btnAiuto->setObjectName(QStringLiteral("btnAiuto"));
 
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  mnuClearScores = PopupMenu1->addAction(QStringLiteral("Clear values..."));
-  mnuClearScores->setObjectName(QStringLiteral("mnuClearScores"));
-  mnuSepDontShow = PopupMenu1->addSeparator();
-  mnuSepDontShow->setObjectName(QStringLiteral("mnuSepDontShow"));
-  mnuDontShow = PopupMenu1->addAction(QStringLiteral("&Don't show Hi-Scores dialog box again..."));
-  mnuDontShow->setObjectName(QStringLiteral("mnuDontShow"));
-  mnuSepDontShow->setVisible(false);
-  mnuDontShow->setVisible(false);
+  popup_ = hi_score_parts::NewHiScorePopup(this, slScores);
+  PopupMenu1 = popup_.menu;
+  mnuClearScores = popup_.clearScores;
+  mnuSepDontShow = popup_.sepDontShow;
+  mnuDontShow = popup_.dontShow;
 
   auto* side = new QVBoxLayout;
   side->addWidget(lblGame);
@@ -99,18 +79,7 @@ TfrmHiScore::TfrmHiScore(HiScoreFormActions actions, QWidget* owner)
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(main, 1);
   layout->addLayout(side);
-  int gridWidth = 0;
-  for (int width : kColumnWidths) gridWidth += width;
-  slScores->setMinimumWidth(gridWidth + slScores->frameWidth() * 2 + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-  slScores->setMinimumHeight(slScores->DefaultRowHeight() * (kHiScoreEntries + 2));
-
-  for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(slScores)}) {
-    w->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(w, &QWidget::customContextMenuRequested, this,
-            [this, w](const QPoint& at) { PopupMenu1->popup(w->mapToGlobal(at)); });
-  }
   connect(mnuClearScores, &QAction::triggered, this, &TfrmHiScore::mnuClearScoresClick);
-  connect(mnuDontShow, &QAction::triggered, this, &TfrmHiScore::mnuDontShowClick);
   connect(lsbGames, &QListWidget::currentRowChanged, this, [this](int) { FillHiScoreGrid(); });
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(btnAiuto, &QPushButton::clicked, this, [this] {
@@ -119,10 +88,7 @@ TfrmHiScore::TfrmHiScore(HiScoreFormActions actions, QWidget* owner)
 }
 
 void TfrmHiScore::ShowAsNewEntry(bool newEntry, int selectedRow) {
-  imgNewScore->setVisible(newEntry);
-  imgScore->setVisible(!newEntry);
-  mnuDontShow->setVisible(newEntry);
-  mnuSepDontShow->setVisible(newEntry);
+  hi_score_parts::ShowAnnouncing(newEntry, pictures_, popup_);
   selectedRow_ = IntMax(kFirstDataRow, IntMin(selectedRow, kHiScoreEntries));
 }
 

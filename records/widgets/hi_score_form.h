@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/widgets/advanced_form.h"
+#include "records/widgets/hi_score_parts.h"
 
 class QLabel;
 class QListWidget;
@@ -62,6 +63,8 @@ class TfrmHiScore : public C_TAdvancedForm {
   int SelectedGameNumber() const;
 
   HiScoreFormActions actions_;
+  hi_score_parts::Pictures pictures_{};
+  hi_score_parts::Popup popup_{};
   std::vector<std::pair<std::string, int>> games_;
   int selectedRow_ = 1;
 };

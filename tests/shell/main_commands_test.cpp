@@ -208,6 +208,8 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
        }},
       {"mnuPlayers", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmPlayers")); }},
       {"mnuHiScores", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmHiScore")); }},
+      {"mnuSeriesManager", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmSeriesManager")); }},
+      {"mnuSeriesStatistics", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmSeriesHiScore")); }},
       {"mnuGameStatistics", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmStatistics")); }},
       {"mnuAllGamesStatistics", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmStatisGiochi")); }},
       {"mnuPlayersStatistics", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmStatisOperat")); }},
@@ -403,8 +405,11 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
     checks[item] = [&, window = window](QAction* a) { EXPECT_EQ(closedModal(a), QString::fromLatin1(window)); };
   }
   // Off for the moment, not for good: the bookmark needs one set first, the
-  // panels' "show" items while they show.
-  const std::set<std::string> offForNow = {"mnuUndoToSnapshot", "mnuShowTime", "mnuShowScore"};
+  // panels' "show" items while they show, the running series' commands a
+  // series.
+  const std::set<std::string> offForNow = {"mnuUndoToSnapshot",  "mnuShowTime",        "mnuShowScore",
+                                           "mnuSeriesNextGame",  "mnuSeriesDisplay",   "mnuSeriesSituation",
+                                           "mnuSeriesEnd"};
 
   // The order matters where one item's check depends on another's: hide
   // before show.

@@ -1,0 +1,79 @@
+#include "records/widgets/hi_score_parts.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QStyle>
+
+#include "foundation/widgets/sort_grid.h"
+#include "records/hi_scores.h"
+
+namespace hi_score_parts {
+
+namespace {
+
+constexpr int kPictureSize = 32;
+
+QLabel* Picture(QWidget* parent, const char* name, QStyle::StandardPixmap pixmap) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setPixmap(parent->style()->standardIcon(pixmap).pixmap(kPictureSize, kPictureSize));
+  return label;
+}
+
+}  // namespace
+
+TSortGrid* NewHiScoreGrid(QWidget* parent, int columns, const std::vector<int>& widths, const char* alignment) {
+  auto* grid = new TSortGrid(parent);
+  grid->setObjectName(QStringLiteral("slScores"));
+  grid->SetColCount(columns);
+  grid->SetRowCount(kHiScoreEntries + 1);
+  grid->m_CellsAlignment = alignment;
+  grid->SetColWidths(widths);
+  grid->SetRowSelect(true);
+  grid->verticalHeader()->hide();
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  int gridWidth = grid->frameWidth() * 2 + parent->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  for (int width : widths) gridWidth += width;
+  grid->setMinimumWidth(gridWidth);
+  grid->setMinimumHeight(grid->DefaultRowHeight() * (kHiScoreEntries + 2));
+  return grid;
+}
+
+Pictures NewHiScorePictures(QWidget* parent) {
+  Pictures pictures{Picture(parent, "imgScore", QStyle::SP_FileDialogInfoView),
+                    Picture(parent, "imgNewScore", QStyle::SP_DialogYesButton)};
+  pictures.newScore->hide();
+  return pictures;
+}
+
+Popup NewHiScorePopup(QWidget* form, TSortGrid* grid) {
+  Popup popup;
+  popup.menu = new QMenu(form);
+  popup.menu->setObjectName(QStringLiteral("PopupMenu1"));
+  popup.clearScores = popup.menu->addAction(QStringLiteral("Clear values..."));
+  popup.clearScores->setObjectName(QStringLiteral("mnuClearScores"));
+  popup.sepDontShow = popup.menu->addSeparator();
+  popup.sepDontShow->setObjectName(QStringLiteral("mnuSepDontShow"));
+  popup.dontShow = popup.menu->addAction(QStringLiteral("&Don't show Hi-Scores dialog box again..."));
+  popup.dontShow->setObjectName(QStringLiteral("mnuDontShow"));
+  popup.sepDontShow->setVisible(false);
+  popup.dontShow->setVisible(false);
+  QMenu* menu = popup.menu;
+  for (QWidget* w : {form, static_cast<QWidget*>(grid)}) {
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(w, &QWidget::customContextMenuRequested, form,
+                     [menu, w](const QPoint& at) { menu->popup(w->mapToGlobal(at)); });
+  }
+  QObject::connect(popup.dontShow, &QAction::triggered, form, [] { SetConfirmEnterHiScoresOff(); });
+  return popup;
+}
+
+void ShowAnnouncing(bool newEntry, const Pictures& pictures, const Popup& popup) {
+  pictures.newScore->setVisible(newEntry);
+  pictures.score->setVisible(!newEntry);
+  popup.dontShow->setVisible(newEntry);
+  popup.sepDontShow->setVisible(newEntry);
+}
+
+}  // namespace hi_score_parts

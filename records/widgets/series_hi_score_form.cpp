@@ -1,0 +1,167 @@
+#include "records/widgets/series_hi_score_form.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "foundation/cfg_fields.h"
+#include "foundation/cfg_record.h"
+#include "foundation/resource_module.h"
+#include "foundation/text_utils.h"
+#include "foundation/widgets/sort_grid.h"
+#include "foundation/widgets/wait_cursor.h"
+#include "platform/ansi_text.h"
+#include "records/hi_scores.h"
+#include "records/series_hi_score_rows.h"
+#include "records/widgets/clear_dialogs.h"
+#include "records/widgets/form_parts.h"
+#include "records/widgets/hi_score_parts.h"
+
+namespace {
+
+constexpr int kFirstDataRow = 1;
+constexpr const char* kColumnAlignment = "LLRCRLL";
+const std::vector<int> kColumnWidths{28, 170, 55, 40, 64, 40, 90};
+constexpr int kSeriesListWidth = 170;
+
+}  // namespace
+
+TfrmSeriesHiScore::TfrmSeriesHiScore(SeriesHiScoreActions actions, QWidget* owner)
+    : C_TAdvancedForm(owner), actions_(std::move(actions)) {
+  setObjectName(QStringLiteral("frmSeriesHiScore"));
+  setWindowTitle(QStringLiteral("Hi-Scores"));
+  if (!actions_.clearValues) actions_.clearValues = [](QWidget* o) { ShowClearValuesDialog(o); };
+
+  slScores = hi_score_parts::NewHiScoreGrid(this, kSeriesHiScoreColumns, kColumnWidths, kColumnAlignment);
+  slScores->setStyleSheet(QStringLiteral("QTableWidget { background: white; }"));
+
+  QLabel* lblSeries = records_forms::NamedLabel(this, "lblSeries", "&Series:");
+  lsbSeries = new QListWidget(this);
+  lsbSeries->setObjectName(QStringLiteral("lsbSeries"));
+  lsbSeries->setFixedWidth(kSeriesListWidth);
+  lblSeries->setBuddy(lsbSeries);
+
+  auto* pictures = new QWidget(this);
+  pictures->setObjectName(QStringLiteral("pnlPictures"));
+  pictures->setAutoFillBackground(true);
+  QPalette white = pictures->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  pictures->setPalette(white);
+  pictures_ = hi_score_parts::NewHiScorePictures(pictures);
+  imgScore = pictures_.score;
+  imgNewScore = pictures_.newScore;
+  auto* pictureLayout = new QHBoxLayout(pictures);
+  pictureLayout->addWidget(imgScore);
+  pictureLayout->addWidget(imgNewScore);
+
+  btnOK = records_forms::NamedButton(this, "btnOK", "OK");
+  btnOK->setDefault(true);
+  btnAiuto = records_forms::NamedButton(this, "btnAiuto", "&?");
+
+  popup_ = hi_score_parts::NewHiScorePopup(this, slScores);
+  PopupMenu1 = popup_.menu;
+  mnuClearScores = popup_.clearScores;
+  mnuSepDontShow = popup_.sepDontShow;
+  mnuDontShow = popup_.dontShow;
+
+  auto* side = new QVBoxLayout;
+  side->addWidget(lblSeries);
+  side->addWidget(lsbSeries, 1);
+  side->addWidget(pictures);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(btnAiuto);
+  buttons->addWidget(btnOK);
+  auto* main = new QVBoxLayout;
+  main->addWidget(slScores, 1);
+  main->addLayout(buttons);
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(side);
+  layout->addLayout(main, 1);
+
+  connect(mnuClearScores, &QAction::triggered, this, [this] {
+    actions_.clearValues(this);
+    FillSeriesHiScoreGrid();
+  });
+  connect(lsbSeries, &QListWidget::currentRowChanged, this, [this](int) { FillSeriesHiScoreGrid(); });
+  connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(btnAiuto, &QPushButton::clicked, this, [this] {
+    if (actions_.showHelp) actions_.showHelp(kSeriesHiScoreHelpContext);
+  });
+}
+
+void TfrmSeriesHiScore::ShowAsNewEntry(bool newEntry, int selectedRow) {
+  hi_score_parts::ShowAnnouncing(newEntry, pictures_, popup_);
+  selectedRow_ = IntMax(kFirstDataRow, IntMin(selectedRow, kHiScoreEntries));
+}
+
+void TfrmSeriesHiScore::showEvent(QShowEvent* e) {
+  C_TAdvancedForm::showEvent(e);
+  FillSeriesListBox();
+  FillSeriesHiScoreGrid();
+  slScores->SelectRow(selectedRow_);
+}
+
+void TfrmSeriesHiScore::FillSeriesListBox() {
+  series_ = actions_.seriesNames ? actions_.seriesNames() : std::vector<std::pair<std::string, int>>{};
+  const QSignalBlocker blocker(lsbSeries);
+  lsbSeries->clear();
+  int selected = series_.empty() ? -1 : 0;
+  std::string wanted;
+  for (const auto& [name, number] : series_)
+    if (number == seriesToSelect) wanted = TrimRightBlanks(name);
+  for (std::size_t i = 0; i < series_.size(); ++i) {
+    const std::string name = TrimRightBlanks(series_[i].first);
+    lsbSeries->addItem(platform::FromAnsi(name));
+    if (!wanted.empty() && name == wanted && selected == 0) selected = static_cast<int>(i);
+  }
+  lsbSeries->setCurrentRow(selected);
+}
+
+int TfrmSeriesHiScore::SelectedSeries() const {
+  const int row = lsbSeries->currentRow();
+  if (row < 0 || row >= static_cast<int>(series_.size())) return -1;
+  return series_[static_cast<std::size_t>(row)].second;
+}
+
+void TfrmSeriesHiScore::FillSeriesHiScoreGrid() {
+  const WaitCursor hourglass;
+  const int series = SelectedSeries();
+  if (!captionText.empty()) {
+    setWindowTitle(platform::FromAnsi(captionText));
+    captionText.clear();
+  } else {
+    const std::string name = series >= 0 ? series_[static_cast<std::size_t>(lsbSeries->currentRow())].first : "";
+    setWindowTitle(platform::FromAnsi(SeriesHiScoreCaption(name)));
+    slScores->SelectRow(kFirstDataRow);
+  }
+  const SeriesHiScoreRow& header = SeriesHiScoreHeader();
+  for (int col = 0; col < kSeriesHiScoreColumns; ++col)
+    slScores->SetCell(col, 0, header[static_cast<std::size_t>(col)]);
+  if (series < 0) return;
+  StringList list;
+  LoadHiScoreList(false, series, GetCfgField(cfg_field::kScoringMode), list);
+  for (int entry = 0; entry < kHiScoreEntries; ++entry) {
+    const std::string text =
+        entry < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(entry)] : EmptyHiScoreEntry();
+    const SeriesHiScoreRow cells = SeriesHiScoreRowFromEntry(entry + 1, text);
+    for (int col = 0; col < kSeriesHiScoreColumns; ++col)
+      slScores->SetCell(col, entry + 1, cells[static_cast<std::size_t>(col)]);
+  }
+}
+
+void ShowSeriesHiScoreDialog(SeriesHiScoreActions actions, bool viewing, int row, const std::string& caption,
+                             int series, QWidget* owner) {
+  TfrmSeriesHiScore dialog(std::move(actions), owner);
+  if (series >= 0) dialog.seriesToSelect = series;
+  dialog.captionText = caption;
+  if (viewing) PlaySoundByName("Hi-Scor", GetCfgField(cfg_field::kSoundsHiScores) == "Y");
+  else PlaySoundByName("Scores", GetCfgField(cfg_field::kSoundsNewHiScores) == "Y");
+  dialog.ShowAsNewEntry(!viewing, row + 1);
+  dialog.exec();
+}

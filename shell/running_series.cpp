@@ -1,0 +1,284 @@
+#include "shell/running_series.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QToolButton>
+#include <functional>
+#include <optional>
+
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/rule_words.h"
+#include "engine/state_words.h"
+#include "foundation/cfg_fields.h"
+#include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
+#include "foundation/text_utils.h"
+#include "foundation/widgets/main_windows.h"
+#include "platform/ansi_text.h"
+#include "platform/message_box.h"
+#include "records/hi_scores.h"
+#include "records/series_definitions.h"
+#include "records/series_progress.h"
+#include "records/widgets/series_display_form.h"
+#include "shell/game_flow.h"
+#include "shell/main_form.h"
+#include "shell/series_commands.h"
+#include "view/back_buffer.h"
+#include "view/table_background.h"
+#include "view/table_pictures.h"
+
+namespace {
+
+constexpr int kNoSeries = 0;
+constexpr int kFirstPosition = 1;
+// Rules row 49 unset: the full score is four times the deck.
+constexpr int kUnsetFullScore = -1;
+constexpr int kDeckScoreFactor = 4;
+constexpr int kUnreadableRule = -99;
+
+// Owned by the main form; gone with it.
+QPointer<TfrmSeriesDisplay> g_display;
+// EndSeries runs: the game it finishes must not move the series on.
+bool g_ending = false;
+
+void SetSeriesPosition(int position) { MainGame().SetWord(state::kSeriesRunning, position); }
+int SeriesPosition() { return MainGame().Word(state::kSeriesRunning); }
+
+std::string GameName(int game) { return TrimRightBlanks(MainGame().GetGameNameByNumber(game)); }
+
+// The full score of a game of the game list; none for any other.
+std::optional<int> FullScoreOf(int game) {
+  if (MainGame().GetGameIndexByNumber(game) < 0) return std::nullopt;
+  const std::vector<int> rows = ReadGameRuleValues(game, {rule::kFourKingsScore, rule::kDeckSize});
+  if (rows.size() != 2 || rows[0] == kUnreadableRule) return std::nullopt;
+  if (rows[0] != kUnsetFullScore) return rows[0];
+  if (rows[1] == kUnreadableRule) return std::nullopt;
+  return kDeckScoreFactor * rows[1];
+}
+
+// A game whose number no longer names a game (a customised game deleted since
+// the series was made) refuses the series.
+bool SeriesGamesExist(const StringList& games) {
+  for (const std::string& text : games) {
+    const int game = StrToIntDef(TrimRightBlanks(text), -1);
+    if (game >= 0 && !GameName(game).empty()) continue;
+    platform::ShowErrorBox("The series cannot be played: its game " + TrimRightBlanks(text) +
+                               " no longer exists.\nEdit the series in the Series Manager.",
+                           "Series");
+    return false;
+  }
+  return true;
+}
+
+void SetNextEnabled(bool enabled) {
+  if (TfrmMain* form = frmMain()) form->EnableCommand(form->mnuSeriesNextGame, enabled);
+  if (g_display) g_display->btnNext->setEnabled(enabled);
+}
+
+bool NextEnabled() {
+  if (const TfrmMain* form = frmMain()) return form->mnuSeriesNextGame->isEnabled();
+  return g_display && g_display->btnNext->isEnabled();
+}
+
+long long RecordedTotal(const StringList& lines) {
+  long long total = 0;
+  for (const SeriesGameResult& result : ProgressResults(lines)) total += result.score;
+  return total;
+}
+
+}  // namespace
+
+int CurrentSeriesNumber() {
+  StringList lines;
+  if (!LoadSeriesProgress(lines)) return -1;
+  return ProgressSeriesNumber(lines);
+}
+
+int StartSeries(int series, bool shuffle, const std::string& player) {
+  if (SeriesProgressExists()) EndSeries(false, false);
+  SetSeriesPosition(kNoSeries);
+  StringList games;
+  GetSeriesGames(series, games);
+  if (games.empty() || !SeriesGamesExist(games)) return -1;
+  const StringList order = SeriesPlayingOrder(games, shuffle);
+  const std::string playerName = player.empty() ? GetCfgField(cfg_field::kPlayer) : player;
+  if (!SaveSeriesProgress(NewSeriesProgressLines(series, playerName, order))) return -1;
+  SetSeriesPosition(kFirstPosition);
+  return StrToIntDef(TrimRightBlanks(order.front()), -1);
+}
+
+bool PlaySeries(int series, bool shuffle, const std::string& player) {
+  // The game in progress is left (asked first) before the series counts it.
+  if (!ConfirmAbandonGame() || FinishGame()) return false;
+  const int first = StartSeries(series, shuffle, player);
+  if (first < 0) return false;
+  if (!SelectCurrentGame(first, GameName(first), player, 2, false) || !GetGameFlag(game_flag::kGameInProgress)) {
+    DeleteSeriesProgress();
+    SetSeriesPosition(kNoSeries);
+    return false;
+  }
+  ShowSeriesDisplay(true);
+  ShowSeriesProgress();
+  EnableSeriesMenus(true);
+  ShowSeriesProgress();  // the menus follow the position again
+  return true;
+}
+
+void RecordSeriesResult(int game, bool won, long long seconds) {
+  StringList lines;
+  if (!LoadSeriesProgress(lines)) return;
+  const int played = RecordResultInProgress(lines, game, won, seconds, GetCfgField(cfg_field::kScoringMode),
+                                            GetCfgField(cfg_field::kGameScore), FullScoreOf);
+  SaveSeriesProgress(lines);
+  if (played > kNoSeries) SetSeriesPosition(played);
+  // The total counts the result at once, also while a lost game waits for
+  // Next game; the games shown change when the next one starts.
+  if (g_display) {
+    g_display->seriesTotal = RecordedTotal(lines);
+    ShowSeriesScore();
+  }
+}
+
+void SeriesNextGame(bool advance) {
+  if (g_ending) return;
+  StringList lines;
+  if (!LoadSeriesProgress(lines) || !NextEnabled()) {
+    EndSeries(false, true);
+    return;
+  }
+  // Played counts the game in progress as unfinished: leaving it finishes it,
+  // so the next game is one further. Without a game in progress (a lost game
+  // already recorded) the next game is the first unplayed one.
+  const int position =
+      ProgressPlayed(lines, kFirstPosition) + (advance && GetGameFlag(game_flag::kGameInProgress) ? 1 : 0);
+  const int count = ProgressGameCount(lines, 0);
+  const int next = count >= position ? ProgressGameAt(lines, position) : -1;
+  if (next < 0) {
+    EndSeries(false, true);
+    return;
+  }
+  // Leaving the game asks the ordinary question, not the series question;
+  // the position is back before the game is finished and recorded.
+  const int saved = SeriesPosition();
+  SetSeriesPosition(kNoSeries);
+  const bool leave = ConfirmAbandonGame();
+  SetSeriesPosition(saved);
+  if (!leave) return;
+  if (FinishGame()) return;  // the won game has moved the series on
+  ShowSeriesProgress();
+  SelectCurrentGame(next, GameName(next), GetCfgField(cfg_field::kPlayer), 2, false);
+  if (count <= position) SetNextEnabled(false);
+}
+
+void ShowSeriesProgress() {
+  TfrmSeriesDisplay* display = SeriesDisplay();
+  if (!display) return;
+  display->ClearGames();
+  StringList lines;
+  if (!LoadSeriesProgress(lines)) {
+    display->update();
+    return;
+  }
+  display->setWindowTitle(platform::FromAnsi("Series: " + TrimRightBlanks(GetSeriesName(ProgressSeriesNumber(lines)))));
+  const int count = ProgressGameCount(lines, 1);
+  const int done = ProgressPlayed(lines, 2) - 1;
+  display->lblCount->setText(platform::FromAnsi(IntToStr(done + 1) + "/" + IntToStr(count) + "  "));
+  SetNextEnabled(done + 1 < count);
+  const StringList games = ProgressGames(lines);
+  auto nameAt = [&](int k) {
+    if (k < 1 || k > static_cast<int>(games.size())) return QString();
+    return platform::FromAnsi(GameName(StrToIntDef(games[static_cast<size_t>(k - 1)], -1)));
+  };
+  display->lblPreviousGame->setText(nameAt(done));
+  display->lblCurrentGame->setText(nameAt(done + 1));
+  display->lblNextGame->setText(nameAt(done + 2));
+  const std::vector<SeriesGameResult> results = ProgressResults(lines);
+  if (done >= 1 && done <= static_cast<int>(results.size()))
+    display->lblWLPrevious->setText(platform::FromAnsi(results[static_cast<size_t>(done - 1)].wonLost));
+  display->seriesTotal = RecordedTotal(lines);
+  ShowSeriesScore();
+  display->update();
+}
+
+void ShowSeriesScore() {
+  if (!g_display || !g_display->isVisible()) return;
+  // A finished game's score is among the recorded ones already.
+  const long long current =
+      GetGameFlag(game_flag::kGameInProgress) ? StrToIntDef(TrimLeftBlanks(GetCfgField(cfg_field::kGameScore)), 0) : 0;
+  g_display->ShowTotal(current);
+}
+
+void EnableSeriesMenus(bool on) {
+  TfrmMain* form = frmMain();
+  if (!form) return;
+  for (QAction* item : {form->mnuSeriesNextGame, form->mnuSeriesDisplay, form->mnuSeriesSituation, form->mnuSeriesEnd})
+    form->EnableCommand(item, on);
+  form->EnableCommand(form->mnuRestartGame, !on);
+  for (QToolButton* button : {form->tbRestart, form->tbRestart1})
+    if (button) form->EnableCommand(button, !on);
+}
+
+void EndSeries(bool ask, bool openManager) {
+  if (ask) {
+    platform::MessageRequest request;
+    request.text = "Quit this Series?";
+    request.icon = platform::MsgIcon::Question;
+    request.buttons = platform::MsgButtons::OkCancel;
+    if (platform::ShowMessageBox(request) != platform::kResultOk) return;
+  }
+  {
+    // The game in progress is the series' last result, and nothing more.
+    const bool wasEnding = g_ending;
+    g_ending = true;
+    EnableSeriesMenus(false);
+    FinishGame();
+    g_ending = wasEnding;
+  }
+  StringList lines;
+  LoadSeriesProgress(lines);
+  const SeriesTotals totals = SumSeriesResults(lines);
+  const int series = ProgressSeriesNumber(lines);
+  if (series >= 0 && totals.results > 0) {
+    const QDateTime now = QDateTime::currentDateTime();
+    RecordHiScore(false, series, TrimRightBlanks(GetCfgField(cfg_field::kPlayer)), totals.allFull ? "Y" : "N",
+                  totals.allWon, now.time(), now.date(), totals.seconds, totals.score,
+                  GetCfgField(cfg_field::kScoringMode));
+  }
+  if (!MainWindowClosing() && frmMain()) {
+    DrawTableBackground(Pictures().backBuffer);
+    ShowBackBuffer();
+  }
+  DeleteSeriesProgress();
+  SetSeriesPosition(kNoSeries);
+  if (g_display) g_display->hide();
+  RepaintMainWindows();
+  if (openManager) OpenSeriesManager();
+}
+
+TfrmSeriesDisplay* SeriesDisplay() {
+  if (!g_display) g_display = CreateSeriesDisplay();
+  return g_display;
+}
+
+void ShowSeriesDisplay(bool show) {
+  TfrmSeriesDisplay* display = SeriesDisplay();
+  if (!display) return;
+  display->setVisible(show);
+  if (show) ShowSeriesScore();
+  RepaintMainWindows();
+}
+
+void ResumeRunningSeries() {
+  StringList lines;
+  if (!LoadSeriesProgress(lines)) return;
+  SetSeriesPosition(IntMax(kFirstPosition, ProgressPlayed(lines, kFirstPosition)));
+  ShowSeriesDisplay(true);
+  EnableSeriesMenus(true);
+  ShowSeriesProgress();
+}
+
+void FreeSeriesDisplay() {
+  delete g_display;
+  g_display = nullptr;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The Series menu's commands (next game, display, situation, hi-scores, quit)
+// and the hooks through which the end of a game, the series question and the
+// series hi-score list reach the running series.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class TfrmMain;
+class TfrmSeriesDisplay;
+struct RecordHooks;
+
+void WireSeriesCommands(TfrmMain& form);
+// The record keepers' view of the series: games per series, names, and the
+// announcement of a new series hi-score.
+void AddSeriesRecordHooks(RecordHooks& hooks);
+
+// The display window under the main form, its buttons wired to the commands.
+TfrmSeriesDisplay* CreateSeriesDisplay();
+// Every series, built-in and the user's, with its number, sorted by name.
+std::vector<std::pair<std::string, int>> AllSeriesByName();
+
+// The series manager, opened at the end of a series; nothing until one is set.
+void SetSeriesManagerOpener(std::function<void()> open);
+void OpenSeriesManager();

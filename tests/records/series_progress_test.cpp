@@ -1,0 +1,174 @@
+// The running series file: its layout at the start, the result lines the end
+// of each game writes, the sums at the end and what a damaged file does.
+#include <optional>
+
+#include "foundation/shared_random.h"
+#include "records/series_progress.h"
+#include "tests/records/records_fixture.h"
+
+namespace {
+
+using recordstest::RecordsTest;
+
+class SeriesProgressTest : public RecordsTest {};
+
+// Full scores of the listed games these tests use: game 5 has 208, others
+// none (as a game outside the list).
+std::optional<int> FullScoreOf(int game) {
+  if (game == 5) return 208;
+  if (game < 300) return 100;
+  return std::nullopt;
+}
+
+StringList FiveGameSeries() {
+  return NewSeriesProgressLines(2, "Player 1", {"201", "204", "202", "195", "205"});
+}
+
+TEST_F(SeriesProgressTest, StartWritesTheLayoutAndShuffleDrawsFromTheRemainingGames) {
+  // Each draw takes the last of the games that remain: the order reverses.
+  ScopedRandomSource lastOfRange([](int range) { return range - 1; });
+  const StringList order = SeriesPlayingOrder({"001", "028", "030"}, true);
+  EXPECT_EQ(order, (StringList{"030", "028", "001"}));
+  EXPECT_EQ(SeriesPlayingOrder({"001", "028", "030"}, false), (StringList{"001", "028", "030"}));
+
+  ASSERT_TRUE(SaveSeriesProgress(NewSeriesProgressLines(6, "Player 1   ", order)));
+  EXPECT_EQ(Read("Series_e01.dat"),
+            "[Series]\r\nNumber=6\r\nPlayer=Player 1\r\nNumGames=003\r\nPlayed=001\r\n\r\n"
+            "[Games]\r\n001=030\r\n002=028\r\n003=001\r\n\r\n[Scores]\r\n001=\r\n002=\r\n003=\r\n");
+  StringList lines;
+  ASSERT_TRUE(LoadSeriesProgress(lines));
+  EXPECT_EQ(ProgressSeriesNumber(lines), 6);
+  EXPECT_EQ(ProgressGameCount(lines, 0), 3);
+  EXPECT_EQ(ProgressPlayed(lines, 0), 1);
+  EXPECT_EQ(ProgressGames(lines), order);
+  EXPECT_EQ(ProgressGameAt(lines, 1), 30);
+  EXPECT_EQ(ProgressGameAt(lines, 3), 1);
+  EXPECT_EQ(ProgressGameAt(lines, 4), -1);  // the empty line after the games
+  EXPECT_EQ(ProgressGameAt(lines, 0), -1);
+}
+
+TEST_F(SeriesProgressTest, ResultLinesHaveTheirFixedColumns) {
+  struct Case {
+    int position;
+    long long seconds;
+    bool won;
+    std::string score;
+    std::optional<bool> full;
+    std::string line;
+  };
+  const Case cases[] = {
+      {2, 312, true, "95", false, "002=000312 Won  01 95      N"},
+      {1, 59, false, "   208", true, "001=000059 Lost 01 208     Y"},
+      // A customised game has no full score: the line ends at column 26.
+      {12, 3600, true, "-5", std::nullopt, "012=003600 Won  01 -5     "},
+  };
+  for (const Case& c : cases) {
+    const std::string line = SeriesResultLine(c.position, c.seconds, c.won, "01", c.score, c.full);
+    EXPECT_EQ(line, c.line) << c.position;
+    EXPECT_EQ(line.size(), c.full ? 28u : 26u);
+  }
+}
+
+TEST_F(SeriesProgressTest, EachRecordedResultMovesPlayedOnAndFillsItsPositionLine) {
+  StringList lines = FiveGameSeries();
+  EXPECT_EQ(RecordResultInProgress(lines, 201, false, 40, "01", "12", FullScoreOf), 2);
+  EXPECT_EQ(RecordResultInProgress(lines, 5, true, 312, "01", "208", FullScoreOf), 3);
+  EXPECT_EQ(ProgressPlayed(lines, 0), 3);
+  const std::vector<SeriesGameResult> results = ProgressResults(lines);
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[0].wonLost, "Lost");
+  EXPECT_EQ(results[0].score, 12);
+  EXPECT_FALSE(results[0].fullScore);
+  EXPECT_EQ(results[1].wonLost, "Won ");
+  EXPECT_EQ(results[1].seconds, 312);
+  EXPECT_TRUE(results[1].fullScore);
+  EXPECT_EQ(lines[15], "002=000312 Won  01 208     Y");
+  EXPECT_EQ(lines[16], "003=");
+}
+
+TEST_F(SeriesProgressTest, GamesOutsideTheThreeDigitListGetNoFullScoreColumn) {
+  StringList lines = NewSeriesProgressLines(5001, "Player 1", {"8001", "0005"});
+  RecordResultInProgress(lines, 8001, true, 10, "01", "100", FullScoreOf);
+  RecordResultInProgress(lines, 5, true, 10, "01", "208", FullScoreOf);
+  EXPECT_EQ(lines.back(), "002=000010 Won  01 208     Y");
+  EXPECT_EQ(lines[lines.size() - 2], "001=000010 Won  01 100    ");
+  const SeriesTotals totals = SumSeriesResults(lines);
+  EXPECT_TRUE(totals.allWon);
+  EXPECT_FALSE(totals.allFull);  // the customised game never counts as full
+  EXPECT_EQ(totals.score, 308);
+  EXPECT_EQ(totals.seconds, 20);
+  EXPECT_EQ(totals.results, 2);
+}
+
+TEST_F(SeriesProgressTest, SumsCountOnlyFinishedGamesAndAnUnplayedOneSpoilsTheFlags) {
+  struct Case {
+    const char* what;
+    int recorded;  // results recorded, each won at full score
+    SeriesTotals expected;
+  };
+  const Case cases[] = {
+      {"quit before any result", 0, {0, 0, false, false, 0}},
+      {"two of five", 2, {200, 20, false, false, 2}},
+      {"all five", 5, {500, 50, true, true, 5}},
+  };
+  for (const Case& c : cases) {
+    StringList lines = FiveGameSeries();
+    for (int k = 0; k < c.recorded; ++k) RecordResultInProgress(lines, 201, true, 10, "01", "100", FullScoreOf);
+    const SeriesTotals totals = SumSeriesResults(lines);
+    EXPECT_EQ(totals.score, c.expected.score) << c.what;
+    EXPECT_EQ(totals.seconds, c.expected.seconds) << c.what;
+    EXPECT_EQ(totals.allWon, c.expected.allWon) << c.what;
+    EXPECT_EQ(totals.allFull, c.expected.allFull) << c.what;
+    EXPECT_EQ(totals.results, c.expected.results) << c.what;
+  }
+  const SeriesTotals none = SumSeriesResults({"[Series]", "NumGames=002", "Played=002"});
+  EXPECT_FALSE(none.allWon);
+  EXPECT_FALSE(none.allFull);
+}
+
+TEST_F(SeriesProgressTest, DamagedFilesAreReadWithinTheirLines) {
+  // "[Scores]" shorter than the position: Played moves on, no line is
+  // written past the end and nothing else changes.
+  StringList shortScores{"[Series]", "Number=2", "NumGames=005", "Played=004", "", "[Games]", "001=201", "",
+                         "[Scores]", "001=000010 Won  01 100     Y"};
+  const StringList before = shortScores;
+  EXPECT_EQ(RecordResultInProgress(shortScores, 201, true, 10, "01", "100", FullScoreOf), 5);
+  EXPECT_EQ(shortScores[3], "Played=005");
+  shortScores[3] = before[3];
+  EXPECT_EQ(shortScores, before);
+  // A sum over NumGames positions stops at the end of the file.
+  EXPECT_EQ(SumSeriesResults(before).score, 100);
+  EXPECT_FALSE(SumSeriesResults(before).allWon);
+
+  // No "[Scores]": only Played changes. No "Played=": nothing at all.
+  StringList noScores{"[Series]", "Number=2", "NumGames=001", "Played=001"};
+  EXPECT_EQ(RecordResultInProgress(noScores, 201, true, 10, "01", "100", FullScoreOf), 2);
+  EXPECT_EQ(noScores.back(), "Played=002");
+  StringList noPlayed{"[Series]", "Number=2", "[Scores]", "001="};
+  const StringList noPlayedBefore = noPlayed;
+  EXPECT_EQ(RecordResultInProgress(noPlayed, 201, true, 10, "01", "100", FullScoreOf), 0);
+  EXPECT_EQ(noPlayed, noPlayedBefore);
+
+  // Results with garbage in their number columns count as 0.
+  const std::vector<SeriesGameResult> garbled =
+      ProgressResults({"[Scores]", "001=00x312 Won  01 9z5    N", "002="});
+  ASSERT_EQ(garbled.size(), 1u);
+  EXPECT_EQ(garbled[0].score, 0);
+  EXPECT_EQ(garbled[0].seconds, 0);
+  EXPECT_EQ(ProgressSeriesNumber({"[Series]"}), -1);
+}
+
+TEST_F(SeriesProgressTest, TheFileIsMissingUntilWrittenAndGoneWhenDeleted) {
+  StringList lines{"stale"};
+  EXPECT_FALSE(LoadSeriesProgress(lines));
+  EXPECT_TRUE(lines.empty());
+  EXPECT_FALSE(SeriesProgressExists());
+  ASSERT_TRUE(SaveSeriesProgress(FiveGameSeries()));
+  EXPECT_TRUE(SeriesProgressExists());
+  ASSERT_TRUE(LoadSeriesProgress(lines));
+  EXPECT_EQ(lines, FiveGameSeries());
+  DeleteSeriesProgress();
+  EXPECT_FALSE(Exists("Series_e01.dat"));
+}
+
+}  // namespace
