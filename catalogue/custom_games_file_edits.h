@@ -1,19 +1,17 @@
 #pragma once
 // Changes to the customised-games file "DATA\GAM_CUST.DAT" that deleting a
-// game needs, and the number a new customised game takes. The file is a
-// header line and records of 30 lines whose first line begins with the game
-// number in 4 digits; a first line that is not a number counts as no game.
+// game needs, and the number a new customised game takes. The file is read
+// and written as catalogue/custom_games_file.h keeps it: each record found by
+// its first line, a line that does not start one counting as no game.
 #include <optional>
 #include <string>
 
-#include "engine/games_dat.h"
-
-// Customised games are numbered 8000 to 9999: the number field has 4 digits.
-inline constexpr int kHighestCustomGame = 9999;
+#include "engine/custom_games.h"
 
 // Takes every record of the game out of the file (a damaged file may hold a
-// number twice), keeping the header and the other records as they are. The
-// file is rewritten through a temporary file only when something went. True
+// number twice); the others stay, in the file's normal form (a damaged file
+// is first kept beside it as "GAM_CUST.DAT.bad"). The file is rewritten
+// through a temporary file only when something went. True
 // also when the file or the game is missing; false, with the reason in
 // `error`, when the file could not be read or written (it is then unchanged).
 bool RemoveCustomGameRecord(int game, std::string* error = nullptr);

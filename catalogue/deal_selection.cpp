@@ -10,14 +10,7 @@
 
 namespace {
 
-// Columns of a log line (1-based, width).
-constexpr int kDateColumn = 1, kDateWidth = 8;
-constexpr int kTimeColumn = 10, kTimeWidth = 8;
-constexpr int kGameNameColumn = 31, kGameNameWidth = 50;
-constexpr int kPlayerColumn = 82, kPlayerWidth = 30;
-constexpr int kResultColumn = 113, kResultWidth = 4;
-constexpr int kDealColumn = 127, kDealWidth = 15;  // the 13 digits with a blank each side
-constexpr const char* kWonResult = "Won ";
+using namespace stat_log_field;
 
 std::string WithoutBlanks(std::string text) {
   std::erase(text, ' ');

@@ -26,11 +26,12 @@ std::string SpacesTextFromRule(int value) {
   return "-";
 }
 
-std::string SpacesTextFromOverride(std::string_view code) {
+// A customised game that leaves the spaces as they were has its base game's.
+std::string SpacesTextFromOverride(std::string_view code, std::string unchanged) {
   if (code == "1") return "King only";
   if (code == "2") return "Any card";
   if (code == "3") return "None";
-  return "-";
+  return unchanged;
 }
 
 }  // namespace
@@ -66,7 +67,8 @@ void ShowRulesDescription(int game, std::string name) {
        IntToStr(baseRules[0]));
   both(help.redeals, features.redeals, ReadOverrideField(overrideText, 4, 3, value) ? RedealText(value) : "-",
        RedealText(baseRules[1]));
-  both(help.tableauSpaces, features.tableauFirstCard, SpacesTextFromOverride(Copy(overrideText, 7, 1)),
+  both(help.tableauSpaces, features.tableauFirstCard,
+       SpacesTextFromOverride(Copy(overrideText, 7, 1), SpacesTextFromRule(baseRules[2])),
        SpacesTextFromRule(baseRules[2]));
   GetMainWindowUi().ShowCustomGameHelp(help);
 }

@@ -8,6 +8,19 @@
 inline constexpr const char* kStatLogFile = "Data\\Stat_log.dat";
 inline constexpr int kStatLogLineLength = 147;
 
+// Where the fields of a line stand: 1-based column and width.
+namespace stat_log_field {
+inline constexpr int kDateColumn = 1, kDateWidth = 8;        // "yyyymmdd"
+inline constexpr int kTimeColumn = 10, kTimeWidth = 8;       // time of day the game ended
+inline constexpr int kSecondsColumn = 19, kSecondsWidth = 6; // playing time, zero-filled
+inline constexpr int kGameNameColumn = 31, kGameNameWidth = 50;
+inline constexpr int kPlayerColumn = 82, kPlayerWidth = 30;
+inline constexpr int kResultColumn = 113, kResultWidth = 4;  // "Won " or "Lost"
+inline constexpr int kScoreColumn = 121, kScoreWidth = 6;
+inline constexpr int kDealColumn = 128, kDealWidth = 15;
+inline constexpr const char* kWonResult = "Won ";
+}  // namespace stat_log_field
+
 // The line of the game that just ended: date, time of day, playing time,
 // game number, game name, player, "Won  "/"Lost ", scoring mode, score, deal
 // number and the record version "0610".

@@ -425,7 +425,7 @@ void TfrmMain::SetUndoRedoButtons(bool enabled) {
 }
 
 void TfrmMain::EnableGameMenus(bool enabled, bool tutorEnabled) {
-  for (QAction* a : {mnuNew, mnuRestartGame, mnuSave, mnuHoldAndExit}) EnableCommand(a, enabled);
+  for (QAction* a : {mnuNew, mnuRestartGame, mnuSave, mnuHoldAndExit, mnuCustomizeRules}) EnableCommand(a, enabled);
   for (QToolButton* b : {tbNew, tbNew1, tbRestart, tbRestart1, tbSave1}) EnableCommand(b, enabled);
   EnableCommand(mnuTutorSuggestMove, enabled && tutorEnabled);
   EnableCommand(mnuTutorDemo, enabled && tutorEnabled);

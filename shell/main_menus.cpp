@@ -17,9 +17,11 @@
 #include "shell/catalogue_commands.h"
 #include "shell/companion_commands.h"
 #include "shell/customize_command.h"
+#include "shell/customize_rules_command.h"
 #include "shell/game_file_commands.h"
 #include "shell/game_information_window.h"
 #include "shell/hi_score_commands.h"
+#include "shell/log_statistics_command.h"
 #include "shell/statistics_commands.h"
 #include "shell/main_form.h"
 #include "shell/records_commands.h"
@@ -205,8 +207,7 @@ void TfrmMain::BuildMenus() {
 
   // The windows of these commands are not part of this build.
   for (QAction* a :
-       {mnuLogStatistics, mnuOverallScore, mnuPublishOvrScore,
-        mnuCustomizeRules})
+       {mnuOverallScore, mnuPublishOvrScore})
     MarkNotAvailable(a);
   const std::pair<QAction*, GameFileCommand> fileCommands[] = {
       {mnuSave, GameFileCommand::Save},
@@ -278,9 +279,11 @@ void TfrmMain::WireCommands() {
   connect(mnuHideScore, &QAction::triggered, this, [this] { ApplyShowScore(false, true); });
   WireRecordsCommands(*this);
   WireHiScoreCommands(*this);
+  WireLogStatisticsCommand(*this);
   WireSeriesManagerCommand(*this);
   WireStatisticsCommands(*this);
   WireCustomizeCommands(*this);
+  WireCustomizeRulesCommand(*this);
   WireCompanionCommands(*this);
   WireSeriesCommands(*this);
   // No game at start: the game's own commands wait for the first deal.

@@ -1,9 +1,12 @@
 #include "shell/select_number_command.h"
 
+#include <QApplication>
+
 #include "catalogue/widgets/select_game_number_form.h"
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
 #include "foundation/widgets/main_windows.h"
+#include "shell/log_statistics_command.h"
 #include "shell/game_flow.h"
 #include "shell/main_form.h"
 
@@ -22,6 +25,7 @@ void PlayChosenDeal(int game, const std::string& name, const std::string& deal) 
 void ShowSelectGameNumber(TfrmMain& form) {
   SelectGameNumberHooks hooks;
   hooks.playDeal = PlayChosenDeal;
+  hooks.showLog = [&form] { return ShowLogStatisticsWindow(QApplication::activeModalWidget(), &form); };
   TfrmSelectGameNumber dialog(hooks, &form);
   dialog.exec();
   RepaintMainWindows();

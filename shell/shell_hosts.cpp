@@ -18,6 +18,7 @@
 #include "foundation/resource_module.h"
 #include "foundation/widgets/main_windows.h"
 #include "records/record_context.h"
+#include "catalogue/widgets/custom_help_form.h"
 #include "shell/catalogue_commands.h"
 #include "shell/card_counter_form.h"
 #include "shell/game_flow.h"
@@ -122,8 +123,7 @@ class MainFormWindow : public MainWindowUi {
   void ShowHelpContext(const std::string& helpFile, const std::string& window, int context) override {
     ShowHelpThroughHandler(helpFile, window, context);
   }
-  // The comparison window of a customised game is not part of this build.
-  void ShowCustomGameHelp(const CustomGameHelp&) override {}
+  void ShowCustomGameHelp(const CustomGameHelp& help) override { ShowCustomHelpWindow(help); }
   void ShowMainPopupMenu(int x, int y) override { form_->ShowMainPopupMenu(x, y); }
   void EnableGameMenus(bool enabled, bool tutorEnabled) override { form_->EnableGameMenus(enabled, tutorEnabled); }
   void SetUndoRedoButtons(bool enabled) override { form_->SetUndoRedoButtons(enabled); }

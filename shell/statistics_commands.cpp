@@ -11,6 +11,7 @@
 #include "foundation/widgets/main_windows.h"
 #include "records/widgets/statistics_form.h"
 #include "shell/hi_score_commands.h"
+#include "shell/log_statistics_command.h"
 #include "shell/main_form.h"
 #include "shell/records_commands.h"
 #include "view/pile_markers.h"
@@ -39,14 +40,7 @@ StatisticsFormActions MainWindowStatisticsActions() {
     RedrawFoundationOneCards(WindowCanvas(), true);
   };
   actions.showHiScores = [](int game, QWidget* owner) { ShowHiScoresOf(game, owner); };
-  // The log viewer is the main window's "Log statistics..." command, when
-  // this build has it.
-  TfrmMain* form = frmMain();
-  if (form && form->mnuLogStatistics && TfrmMain::NotAvailableReason(form->mnuLogStatistics).isEmpty())
-    actions.showLog = [](TfrmStatistics&) {
-      if (TfrmMain* main = frmMain()) main->mnuLogStatistics->trigger();
-      return false;
-    };
+  actions.showLog = ShowLogStatisticsOfStatistics;
   return actions;
 }
 

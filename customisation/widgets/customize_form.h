@@ -9,6 +9,7 @@
 
 #include "customisation/customize_values.h"
 #include "foundation/widgets/advanced_form.h"
+#include "foundation/widgets/up_down_buttons.h"
 #include "foundation/win_types.h"
 
 class QCheckBox;
@@ -24,7 +25,6 @@ class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class C_TBitmapAnimated;
-class UpDownButtons;
 
 class TfrmCustomize : public C_TAdvancedForm {
   Q_OBJECT
@@ -167,22 +167,4 @@ class TfrmCustomize : public C_TAdvancedForm {
   QString lastPictureFolder_;
   // The name of the player's card set the sample shows.
   std::string shownCustomSet_;
-};
-
-// The up-down arrows beside a read-only number box: a value from min to max
-// in steps, changed only by the arrows.
-class UpDownButtons : public QWidget {
-  Q_OBJECT
-
- public:
-  UpDownButtons(int minimum, int maximum, int step, QWidget* parent = nullptr);
-  int Value() const { return value_; }
-  void SetValue(int value);
-  void StepBy(int steps);
-
- signals:
-  void Changed(int value);
-
- private:
-  int minimum_, maximum_, step_, value_;
 };

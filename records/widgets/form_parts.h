@@ -58,4 +58,11 @@ class HourglassCursor {
   bool shown_;
 };
 
+// Hides or shows a window put out of sight for a moment without ending the
+// modal run it may be in, as a dialog's own hide would. Show it again before
+// closing it: a dialog hidden this way does not end its run when closed.
+inline void SetShownKeepingModalRun(QWidget* window, bool shown) {
+  window->QWidget::setVisible(shown);  // NOLINT(bugprone-parent-virtual-call)
+}
+
 }  // namespace records_forms

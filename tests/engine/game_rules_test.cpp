@@ -189,6 +189,12 @@ TEST(RulesRecord, RulesDescriptionShowsHelpOrTheComparison) {
   EXPECT_EQ(ui.help.cardsDealt[1], "3");
   EXPECT_EQ(ui.help.tableauSpaces[0], "Any card");
   EXPECT_EQ(ui.help.tableauSpaces[1], "King only");
+  // Spaces the customised game leaves as they were read as the base game's.
+  table.data.Write("GAM_CUST.DAT", CustomGamesFile({{8001, "Same Spaces", 5, "0030030-1-01-1-01"}}));
+  ShowRulesDescription(8001, "Same Spaces");
+  EXPECT_EQ(ui.help.caption, "Help [Same Spaces]");
+  EXPECT_EQ(ui.help.tableauSpaces[0], "King only");
+  EXPECT_EQ(ui.help.redeals[0], "2");
 
   ASSERT_TRUE(LoadGame(0));
   EnableGameMenus(true);

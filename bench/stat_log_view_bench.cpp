@@ -1,0 +1,146 @@
+// The log viewer must open a log of 100,000 games and filter it within
+// 200 ms: reading the file, choosing the lines and filling the grid, which
+// formats only the rows it paints. Sorting a column of the whole log is
+// measured beside it.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <random>
+#include <string>
+
+#include "foundation/cfg_record.h"
+#include "foundation/widgets/sort_grid.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "records/record_context.h"
+#include "records/stat_log.h"
+#include "records/stat_log_view.h"
+#include "records/widgets/stat_log_grid.h"
+#include "records/widgets/statis_log_form.h"
+
+namespace {
+
+constexpr int kGamesLogged = 100000;
+constexpr int kGameNames = 260;
+const char* const kPlayers[] = {"Player 1", "Ann", "Anne", "Bob", "Carla", "Dmitri"};
+constexpr int kPlayerCount = static_cast<int>(std::size(kPlayers));
+
+std::string GameName(int game) { return "Game number " + std::to_string(game); }
+
+// 100,000 games over 260 games and six players across ten years.
+void WriteGeneratedLog() {
+  std::mt19937 random(2001);
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(kGamesLogged) * (kStatLogLineLength + 2));
+  for (int i = 0; i < kGamesLogged; ++i) {
+    const int game = static_cast<int>(random() % kGameNames);
+    FinishedGame finished{random() % 3 == 0, static_cast<long long>(random() % 5000),
+                          QDate(2016, 1, 1).addDays(i * 3650 / kGamesLogged),
+                          QTime(0, 0).addSecs(static_cast<int>(random() % 86400))};
+    finished.game = game;
+    finished.gameName = GameName(game);
+    finished.player = kPlayers[random() % kPlayerCount];
+    finished.dealNumber = std::to_string(1000000000000LL + static_cast<long long>(random()));
+    finished.scoringMode = "01";
+    finished.score = std::to_string(static_cast<int>(random() % 2000) - 500);
+    bytes += BuildStatLogLine(finished) + "\r\n";
+  }
+  platform::WriteFileAtomically(platform::ResolvePath(RecordFileName(kStatLogFile)), bytes);
+}
+
+StatLogFilter FilterOfCase(int filterCase) {
+  switch (filterCase) {
+    case 0: return StatLogFilterOf(kAllPlayersEntry, kAllGamesEntry);
+    case 1: return StatLogFilterOf(kAllPlayersEntry, GameName(12));
+    case 2: return StatLogFilterOf("Ann", kAllGamesEntry);
+    default: return StatLogFilterOf("Ann", GameName(12));
+  }
+}
+
+const char* const kCaseNames[] = {"every line", "one game", "one player", "one player, one game"};
+
+void BM_OpenAndFilterLog(benchmark::State& state) {
+  size_t shown = 0;
+  for (auto _ : state) {
+    const StatLogLines lines = StatLogLines::FromFile();
+    shown = FilterStatLog(lines, FilterOfCase(static_cast<int>(state.range(0)))).size();
+    benchmark::DoNotOptimize(shown);
+  }
+  state.SetLabel(std::string(kCaseNames[state.range(0)]) + ": " + std::to_string(shown) + " lines shown");
+}
+
+// The window's own filling: the file read, the lines chosen, the grid's
+// model reset, its columns fitted and the first row selected.
+void BM_FillLogViewer(benchmark::State& state) {
+  TfrmStatisLog form{StatisLogActions{}};
+  StringList games;
+  for (int game = 0; game < kGameNames; ++game) games.push_back(GameName(game));
+  form.SetChoices(StringList(std::begin(kPlayers), std::end(kPlayers)), games);
+  form.show();
+  const int filterCase = static_cast<int>(state.range(0));
+  if (filterCase == 1 || filterCase == 3) form.cboGames->setCurrentIndex(1 + 12);
+  if (filterCase >= 2) form.cboPlayers->setCurrentIndex(1 + 1);
+  for (auto _ : state) {
+    form.FillLogGrid();
+    QCoreApplication::processEvents();  // the grid painted
+    benchmark::DoNotOptimize(form.stgLog->LogModel()->ShownCount());
+  }
+  state.SetLabel(std::string(kCaseNames[filterCase]) + ": " +
+                 std::to_string(form.stgLog->LogModel()->ShownCount()) + " lines shown");
+}
+
+// Each pass turns the direction, so every iteration really moves the rows.
+void BM_SortWholeLog(benchmark::State& state) {
+  TfrmStatisLog form{StatisLogActions{}};
+  form.show();
+  const int column = static_cast<int>(state.range(0));
+  for (auto _ : state) form.stgLog->HeaderClicked(column, false);
+  state.SetLabel(std::to_string(form.stgLog->LogModel()->ShownCount()) + " lines by column " +
+                 std::to_string(column));
+}
+
+// For comparison: the same lines written into the program's string grid, an
+// item per cell, as the other record windows fill theirs.
+void BM_FillStringGridForComparison(benchmark::State& state) {
+  const StatLogLines lines = StatLogLines::FromFile();
+  const std::vector<int> shown = FilterStatLog(lines, FilterOfCase(0));
+  const StatLogCellFormatter cells;
+  for (auto _ : state) {
+    TSortGrid grid;
+    grid.SetColCount(stat_log_column::kCount);
+    grid.SetRowCount(static_cast<int>(shown.size()) + 1);
+    for (size_t row = 0; row < shown.size(); ++row)
+      for (int column = 0; column < stat_log_column::kCount; ++column)
+        grid.SetCell(column, static_cast<int>(row) + 1, cells.Cell(lines[shown[row]], column));
+    benchmark::DoNotOptimize(grid.RowCount());
+  }
+  state.SetLabel(std::to_string(shown.size()) + " lines");
+}
+
+}  // namespace
+
+BENCHMARK(BM_FillStringGridForComparison)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndFilterLog)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillLogViewer)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortWholeLog)
+    ->Arg(stat_log_column::kDate)
+    ->Arg(stat_log_column::kScore)
+    ->Arg(stat_log_column::kGame)
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir data;
+  qputenv("QUILLBAY_DATA", data.path().toLocal8Bit());
+  QApplication app(argc, argv);
+  CreateCfgRecord();
+  platform::EnsureDataFolder();
+  WriteGeneratedLog();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

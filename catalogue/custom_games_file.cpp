@@ -1,0 +1,93 @@
+#include "catalogue/custom_games_file.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/games_dat.h"
+#include "platform/ansi_text.h"
+#include "platform/file_io.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "records/record_file.h"
+
+namespace {
+
+constexpr int kNumberWidth = 4;
+constexpr int kNameWidth = 50;
+
+void Report(const std::string& text, std::string* error) {
+  if (error)
+    *error = text;
+  else
+    platform::ShowErrorBox(text);
+}
+
+}  // namespace
+
+bool CustomGamesFile::Load(std::string* error) {
+  records_.clear();
+  text_.clear();
+  const std::string fileName(kCustomGamesFile);
+  const QString realPath = platform::ResolvePath(fileName);
+  exists_ = platform::PathEntryExists(realPath);
+  if (!exists_) return true;
+  if (!platform::ReadFileBytes(realPath, text_)) {
+    Report("Cannot open file " + fileName, error);
+    return false;
+  }
+  records_ = ParseCustomGameRecords(platform::SplitLines(text_));
+  return true;
+}
+
+const CustomGameRecord* CustomGamesFile::Find(int number) const {
+  for (const CustomGameRecord& record : records_)
+    if (record.number == number) return &record;
+  return nullptr;
+}
+
+int CustomGamesFile::NextFreeNumber() const {
+  std::set<int> taken;
+  for (const CustomGameRecord& record : records_) taken.insert(record.number);
+  for (int number = gamesdat::kLowestCustomGame; number <= kHighestCustomGame; ++number)
+    if (!taken.count(number)) return number;
+  return -1;
+}
+
+void CustomGamesFile::Add(CustomGameRecord record) { records_.push_back(std::move(record)); }
+
+bool CustomGamesFile::Remove(int number) {
+  const auto gone = std::remove_if(records_.begin(), records_.end(),
+                                   [number](const CustomGameRecord& record) { return record.number == number; });
+  if (gone == records_.end()) return false;
+  records_.erase(gone, records_.end());
+  return true;
+}
+
+bool CustomGamesFile::NeedsRepair() const { return exists_ && platform::SplitLines(text_) != NormalLines(); }
+
+StringList CustomGamesFile::NormalLines() const {
+  StringList lines = {std::string(kCustomGamesHeader)};
+  for (const CustomGameRecord& record : records_) {
+    lines.push_back(IntToStrZero(record.number, kNumberWidth) + FixWidth(record.name, kNameWidth) +
+                    IntToStrZero(record.base, kNumberWidth));
+    lines.push_back(record.ruleLine);
+    lines.resize(lines.size() + kCustomGameRecordLines - 2);
+  }
+  return lines;
+}
+
+bool CustomGamesFile::Save(std::string* error) {
+  const std::string fileName(kCustomGamesFile);
+  // The damaged file stays beside the mended one: what the reader passed
+  // over may still matter to the player.
+  if (NeedsRepair() && !RecordFile(fileName).KeepDamagedCopy()) return false;
+  const std::string text = NormalText();
+  QString reason;
+  if (!platform::WriteFileAtomically(platform::ResolvePath(fileName), text, &reason)) {
+    Report("Cannot write file " + fileName + ": " + platform::ToAnsi(reason), error);
+    return false;
+  }
+  text_ = text;
+  exists_ = true;
+  return true;
+}

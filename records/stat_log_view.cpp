@@ -1,0 +1,156 @@
+#include "records/stat_log_view.h"
+
+#include <QDate>
+
+#include "foundation/text_utils.h"
+#include "platform/ansi_text.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "records/record_context.h"
+#include "records/stat_log.h"
+
+namespace {
+
+using namespace stat_log_field;
+// The viewer shows the hours and minutes of the time of day.
+constexpr int kStartWidth = 5;
+constexpr const char* kWonText = "Won";
+constexpr const char* kLostText = "Lost";
+constexpr int kDealNumberDigits = 13;
+constexpr int kPlayingTimeHourWidth = 1;
+
+// The field at a 1-based column, shorter or empty where the line ends early.
+std::string_view Field(std::string_view line, int column, int width) {
+  const size_t at = static_cast<size_t>(column - 1);
+  if (at >= line.size()) return {};
+  return line.substr(at, static_cast<size_t>(width));
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+std::string_view WithoutBlanksAround(std::string_view text) {
+  text = WithoutTrailingBlanks(text);
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return text;
+}
+
+bool AllDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+int DigitsValue(std::string_view digits) {
+  int value = 0;
+  for (char c : digits) value = value * 10 + (c - '0');
+  return value;
+}
+
+bool SameName(std::string_view field, const std::optional<std::string>& chosen) {
+  return !chosen || WithoutTrailingBlanks(field) == WithoutTrailingBlanks(*chosen);
+}
+
+}  // namespace
+
+StatLogLines::StatLogLines(std::string bytes) : bytes_(std::move(bytes)) {
+  size_t start = 0;
+  while (start < bytes_.size()) {
+    size_t end = bytes_.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = bytes_.size();
+    if (end > start) lines_.push_back({start, end - start});
+    start = end + 1;
+  }
+}
+
+StatLogLines StatLogLines::FromFile() {
+  std::string bytes;
+  if (!platform::ReadFileBytes(platform::ResolvePath(RecordFileName(kStatLogFile)), bytes)) return StatLogLines();
+  return StatLogLines(std::move(bytes));
+}
+
+std::string_view StatLogLines::operator[](int index) const {
+  const Span& span = lines_[static_cast<size_t>(index)];
+  return std::string_view(bytes_).substr(span.start, span.length);
+}
+
+StatLogFilter StatLogFilterOf(const std::string& chosenPlayer, const std::string& chosenGame) {
+  StatLogFilter filter;
+  if (chosenPlayer != kAllPlayersEntry) filter.player = chosenPlayer;
+  if (chosenGame != kAllGamesEntry) filter.game = chosenGame;
+  return filter;
+}
+
+bool StatLogLineShown(std::string_view line, const StatLogFilter& filter) {
+  return SameName(Field(line, kGameNameColumn, kGameNameWidth), filter.game) &&
+         SameName(Field(line, kPlayerColumn, kPlayerWidth), filter.player);
+}
+
+std::vector<int> FilterStatLog(const StatLogLines& lines, const StatLogFilter& filter) {
+  std::vector<int> shown;
+  shown.reserve(static_cast<size_t>(lines.size()));
+  for (int i = lines.size() - 1; i >= 0; --i)
+    if (StatLogLineShown(lines[i], filter)) shown.push_back(i);
+  return shown;
+}
+
+std::string StatLogGameName(std::string_view line) {
+  return std::string(WithoutBlanksAround(Field(line, kGameNameColumn, kGameNameWidth)));
+}
+
+std::string StatLogDealNumber(std::string_view line) {
+  return std::string(WithoutBlanksAround(Field(line, kDealColumn, kDealWidth)));
+}
+
+bool IsPlayableDealNumber(std::string_view deal) {
+  return deal.size() == static_cast<size_t>(kDealNumberDigits) && AllDigits(deal);
+}
+
+StatLogCellFormatter::StatLogCellFormatter(const QLocale& locale) : locale_(locale) {}
+
+std::string StatLogCellFormatter::Cell(std::string_view line, int column) const {
+  switch (column) {
+    case stat_log_column::kDate:
+      return DateCell(line);
+    case stat_log_column::kStart:
+      return std::string(Field(line, kTimeColumn, kStartWidth));
+    case stat_log_column::kTime:
+      return PlayingTimeCell(line);
+    case stat_log_column::kGame:
+      return std::string(WithoutTrailingBlanks(Field(line, kGameNameColumn, kGameNameWidth)));
+    case stat_log_column::kResult:
+      return Field(line, kResultColumn, kResultWidth) == kWonResult ? kWonText : kLostText;
+    case stat_log_column::kScore:
+      return std::string(WithoutBlanksAround(Field(line, kScoreColumn, kScoreWidth)));
+    case stat_log_column::kPlayer:
+      return std::string(WithoutTrailingBlanks(Field(line, kPlayerColumn, kPlayerWidth)));
+    case stat_log_column::kDealNumber:
+      return StatLogDealNumber(line);
+    default:
+      return {};
+  }
+}
+
+std::string StatLogCellFormatter::DateCell(std::string_view line) const {
+  const std::string_view digits = Field(line, kDateColumn, kDateWidth);
+  const auto known = dates_.find(std::string(digits));
+  if (known != dates_.end()) return known->second;
+  std::string text;
+  if (digits.size() == static_cast<size_t>(kDateWidth) && AllDigits(digits)) {
+    const QDate date(DigitsValue(digits.substr(0, 4)), DigitsValue(digits.substr(4, 2)), DigitsValue(digits.substr(6, 2)));
+    if (date.isValid()) text = platform::ToAnsi(locale_.toString(date, QLocale::ShortFormat));
+  }
+  dates_.emplace(std::string(digits), text);
+  return text;
+}
+
+std::string StatLogCellFormatter::PlayingTimeCell(std::string_view line) const {
+  const std::string_view seconds = WithoutBlanksAround(Field(line, kSecondsColumn, kSecondsWidth));
+  if (!AllDigits(seconds)) return {};
+  return SecondsToHMS(DigitsValue(seconds), kPlayingTimeHourWidth);
+}
+
+std::string StatLogRecordCountText(long long shown) { return std::to_string(shown) + " record(s)."; }

@@ -1,0 +1,87 @@
+#pragma once
+// The game log as the log viewer lists it. The log is read once into one
+// buffer; filtering keeps the indexes of the lines shown, newest first, and a
+// cell is formatted only when it is asked for, so that a log of a hundred
+// thousand games opens and filters at once.
+#include <QLocale>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// The viewer's columns, in their order.
+namespace stat_log_column {
+inline constexpr int kDate = 0;        // the day the game ended, short date format
+inline constexpr int kStart = 1;       // hours and minutes of the time of day
+inline constexpr int kTime = 2;        // the playing time as h:mm:ss
+inline constexpr int kGame = 3;        // the game name
+inline constexpr int kResult = 4;      // "Won" or "Lost"
+inline constexpr int kScore = 5;       // the score without blanks around it
+inline constexpr int kPlayer = 6;      // the player
+inline constexpr int kDealNumber = 7;  // the deal number
+inline constexpr int kCount = 8;
+}  // namespace stat_log_column
+
+inline constexpr const char* kAllPlayersEntry = "[All players]";
+inline constexpr const char* kAllGamesEntry = "[All games]";
+
+// The lines of the log, oldest first, empty lines skipped.
+class StatLogLines {
+ public:
+  explicit StatLogLines(std::string bytes = {});
+  // "Data\Stat_log.dat"; a missing log has no lines.
+  static StatLogLines FromFile();
+
+  int size() const { return static_cast<int>(lines_.size()); }
+  std::string_view operator[](int index) const;
+
+ private:
+  struct Span {
+    size_t start = 0;
+    size_t length = 0;
+  };
+  std::string bytes_;
+  std::vector<Span> lines_;
+};
+
+// Which lines are shown: none set shows every line. Names compare whole and
+// case-sensitively with trailing blanks removed, so a game whose name starts
+// another's is never taken for it.
+struct StatLogFilter {
+  std::optional<std::string> game;
+  std::optional<std::string> player;
+};
+// The filter of the viewer's two lists: their first entries choose everything.
+StatLogFilter StatLogFilterOf(const std::string& chosenPlayer, const std::string& chosenGame);
+
+bool StatLogLineShown(std::string_view line, const StatLogFilter& filter);
+// The indexes of the lines shown, the newest (last in the file) first.
+std::vector<int> FilterStatLog(const StatLogLines& lines, const StatLogFilter& filter);
+
+// The game name (columns 31-80) and the deal number (columns 128-142), both
+// without the blanks around them.
+std::string StatLogGameName(std::string_view line);
+std::string StatLogDealNumber(std::string_view line);
+// A deal the program can deal again: exactly 13 digits.
+bool IsPlayableDealNumber(std::string_view deal);
+
+// The text of a column of a log line as the viewer shows it. A date or a
+// playing time that is not a number gives an empty cell. Dates repeat over
+// a long log, so each is formatted once.
+class StatLogCellFormatter {
+ public:
+  explicit StatLogCellFormatter(const QLocale& locale = QLocale::system());
+  std::string Cell(std::string_view line, int column) const;
+
+ private:
+  std::string DateCell(std::string_view line) const;
+  std::string PlayingTimeCell(std::string_view line) const;
+
+  QLocale locale_;
+  mutable std::unordered_map<std::string, std::string> dates_;
+};
+
+// "The Log contains" is followed by "12 record(s).".
+std::string StatLogRecordCountText(long long shown);
