@@ -11,6 +11,9 @@
 #include "foundation/game_state.h"
 #include "foundation/history_strings.h"
 
+// An undo step holds one snapshot's lines.
+static_assert(kLinesPerStep == kSnapshotLineCount);
+
 namespace {
 
 constexpr int kGroupWidth = 4;

@@ -1,7 +1,5 @@
 #include "engine/undo_step.h"
 
-#include "engine/table_snapshots.h"
-
 std::array<StringList, 4> UndoSideAsKindLists(const UndoSide& side) {
   std::array<StringList, 4> lists;
   for (size_t k = 0; k < lists.size(); ++k) lists[k].reserve(side.size() * static_cast<size_t>(kSnapshotLinesPerKind[k]));
@@ -21,7 +19,7 @@ UndoSide UndoSideFromKindLists(const std::array<StringList, 4>& lists) {
   UndoSide side(steps);
   for (size_t s = 0; s < steps; ++s) {
     StringList& position = side[s].position;
-    position.reserve(kSnapshotLineCount);
+    position.reserve(kLinesPerStep);
     for (size_t k = 0; k < lists.size(); ++k) {
       const size_t lines = static_cast<size_t>(kSnapshotLinesPerKind[k]);
       for (size_t i = 0; i < lines; ++i) {

@@ -29,8 +29,10 @@ struct UndoStep {
 using UndoSide = std::vector<UndoStep>;
 
 // Lines one step takes in each of the four lists of the text form: stock
-// group, foundations, tableau, reserves.
+// group, foundations, tableau, reserves; a whole step is a snapshot's lines.
 inline constexpr std::array<int, 4> kSnapshotLinesPerKind = {3, 16, 40, 10};
+inline constexpr int kLinesPerStep =
+    kSnapshotLinesPerKind[0] + kSnapshotLinesPerKind[1] + kSnapshotLinesPerKind[2] + kSnapshotLinesPerKind[3];
 
 // The steps (oldest first) as the four lists; counters are not part of it.
 std::array<StringList, 4> UndoSideAsKindLists(const UndoSide& side);
