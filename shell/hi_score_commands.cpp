@@ -2,6 +2,7 @@
 
 #include "catalogue/widgets/help_topics.h"
 #include "foundation/widgets/main_windows.h"
+#include "records/record_context.h"
 #include "records/widgets/hi_score_form.h"
 #include "shell/main_form.h"
 #include "shell/records_commands.h"
@@ -10,14 +11,22 @@ namespace {
 
 constexpr int kCurrentGame = -1;
 
-}  // namespace
-
-void ShowHiScoresOf(int game, QWidget* owner) {
+HiScoreFormActions DialogActions() {
   HiScoreFormActions actions;
   actions.gameNames = GameNamesWithNumbers;
   actions.showHelp = [](int context) { OpenHelp("refer", context); };
   actions.repaintMainWindows = [] { RepaintMainWindows(); };
-  ShowHiScoreDialog(std::move(actions), game, owner);
+  return actions;
+}
+
+}  // namespace
+
+void ShowHiScoresOf(int game, QWidget* owner) { ShowHiScoreDialog(DialogActions(), game, owner); }
+
+void AddHiScoreRecordHooks(RecordHooks& hooks) {
+  hooks.announceHiScore = [](int game, int position, const std::string& message) {
+    AnnounceHiScoreDialog(DialogActions(), game, position, message, frmMain());
+  };
 }
 
 void WireHiScoreCommands(TfrmMain& form) {

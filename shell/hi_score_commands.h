@@ -2,7 +2,10 @@
 // The "Hi-Scores..." command: the hi-score dialog on the current game.
 class QWidget;
 class TfrmMain;
+struct RecordHooks;
 
 void WireHiScoreCommands(TfrmMain& form);
 // The hi-score dialog on a game (-1: the current game).
 void ShowHiScoresOf(int game, QWidget* owner);
+// A result that entered a game's hi-score list opens the dialog announcing it.
+void AddHiScoreRecordHooks(RecordHooks& hooks);

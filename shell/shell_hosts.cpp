@@ -45,6 +45,7 @@
 #include "view/special_card_animations.h"
 #include "view/special_game_texts.h"
 #include "shell/game_clock.h"
+#include "shell/hi_score_commands.h"
 #include "shell/series_commands.h"
 #include "records/record_context.h"
 #include <QApplication>
@@ -313,6 +314,7 @@ RecordHooks MainFormRecordHooks() {
   };
   hooks.repaintMainWindows = [] { RepaintMainWindows(); };
   AddSeriesRecordHooks(hooks);
+  AddHiScoreRecordHooks(hooks);
   return hooks;
 }
 

@@ -11,6 +11,7 @@
 
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
+#include "foundation/resource_module.h"
 #include "foundation/text_utils.h"
 #include "foundation/widgets/sort_grid.h"
 #include "foundation/widgets/wait_cursor.h"
@@ -149,11 +150,30 @@ void TfrmHiScore::mnuClearScoresClick() {
 
 void TfrmHiScore::mnuDontShowClick() { SetConfirmEnterHiScoresOff(); }
 
-void ShowHiScoreDialog(HiScoreFormActions actions, int game, QWidget* owner) {
+namespace {
+
+void RunHiScoreDialog(HiScoreFormActions actions, int game, bool newEntry, int position, const std::string& caption,
+                      QWidget* owner) {
   auto repaint = actions.repaintMainWindows;
   TfrmHiScore dialog(std::move(actions), owner);
   if (game >= 0) dialog.gameNumber = game;
-  dialog.ShowAsNewEntry(false);
+  dialog.captionText = caption;
+  if (newEntry)
+    PlaySoundByName("Scores", GetCfgField(cfg_field::kSoundsNewHiScores) == "Y");
+  else
+    PlaySoundByName("Hi-Scor", GetCfgField(cfg_field::kSoundsHiScores) == "Y");
+  dialog.ShowAsNewEntry(newEntry, position + 1);
   dialog.exec();
   if (repaint) repaint();
+}
+
+}  // namespace
+
+void ShowHiScoreDialog(HiScoreFormActions actions, int game, QWidget* owner) {
+  RunHiScoreDialog(std::move(actions), game, false, 0, "", owner);
+}
+
+void AnnounceHiScoreDialog(HiScoreFormActions actions, int game, int position, const std::string& caption,
+                           QWidget* owner) {
+  RunHiScoreDialog(std::move(actions), game, true, position, caption, owner);
 }

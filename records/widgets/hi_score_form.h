@@ -71,3 +71,8 @@ class TfrmHiScore : public C_TAdvancedForm {
 
 // Opens the dialog modally on `game` (-1: the current game).
 void ShowHiScoreDialog(HiScoreFormActions actions, int game, QWidget* owner = nullptr);
+// The dialog announcing a result that entered the game's list: the entry at
+// `position` (0-based) selected, `caption` on the first filling, the
+// announcing picture and the "Don't show" items, and the new-entry sound.
+void AnnounceHiScoreDialog(HiScoreFormActions actions, int game, int position, const std::string& caption,
+                           QWidget* owner = nullptr);

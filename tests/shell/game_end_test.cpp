@@ -3,6 +3,8 @@
 // dialog; a close during the winning animation; the plain end of a game.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
@@ -26,7 +28,9 @@
 #include "records/game_statistics.h"
 #include "records/hi_scores.h"
 #include "records/stat_log.h"
+#include "foundation/widgets/sort_grid.h"
 #include "records/widgets/game_won_form.h"
+#include "records/widgets/hi_score_form.h"
 #include "records/widgets/statistics_form.h"
 #include "shell/game_end_hooks.h"
 #include "shell/game_flow.h"
@@ -134,6 +138,38 @@ class GameEndTest : public qbtest::ProgramTest {
 };
 
 }  // namespace
+
+TEST_F(GameEndTest, AResultEnteringTheHiScoresIsAnnouncedBeforeTheGameWonDialog) {
+  SetCfgField(cfg_field::kConfirmHiScoreEntry, "Y");
+  StageNearWonTable();
+  struct Seen {
+    bool shown = false;
+    QString caption;
+    bool newEntryPicture = false, dontShowOffered = false;
+    int row = -1;
+  } seen;
+  std::function<void(int)> poll = [&](int tries) {
+    auto* dialog = qobject_cast<TfrmHiScore*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      if (tries < 500) QTimer::singleShot(10, [&poll, tries] { poll(tries + 1); });
+      return;
+    }
+    seen = {true, dialog->windowTitle(), !dialog->imgNewScore->isHidden(), dialog->mnuDontShow->isVisible(),
+            dialog->slScores->Row()};
+    dialog->btnOK->click();
+  };
+  QTimer::singleShot(0, [&poll] { poll(0); });
+  AnswerGameWon("btnAnnulla");
+  DoubleClickTheKing();
+
+  ASSERT_TRUE(seen.shown) << "the new hi-score was not announced";
+  EXPECT_EQ(seen.caption,
+            QStringLiteral("Congratulations! Your score has made the \"Klondike (draw one)\" Hi-Scores list!"));
+  EXPECT_TRUE(seen.newEntryPicture);
+  EXPECT_TRUE(seen.dontShowOffered);
+  EXPECT_EQ(seen.row, 1);  // first place of the default list
+  EXPECT_EQ(shown_.size(), 6u) << "the game-won dialog did not follow";
+}
 
 TEST_F(GameEndTest, WinningMoveRecordsTheGameAndShowsTheGameWonDialog) {
   const std::string deal = GetCfgField(cfg_field::kDealNumber);

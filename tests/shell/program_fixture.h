@@ -38,6 +38,9 @@ class ProgramTest : public ::testing::Test {
     previousPlayer_ = SetSoundPlayer(std::make_unique<SilentPlayer>());
     ASSERT_TRUE(StartProgram(session_));
     form_ = session_.form.get();
+    // A result entering a hi-score list opens a modal dialog announcing it;
+    // the tests that look at that dialog switch it back on.
+    SetCfgField(cfg_field::kConfirmHiScoreEntry, "N");
     form_->setWindowState(Qt::WindowNoState);
     form_->resize(1000, 740);
     // The first activation opens the chooser: Klondike, game 0.
