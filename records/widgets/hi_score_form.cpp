@@ -11,7 +11,6 @@
 
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
-#include "foundation/resource_module.h"
 #include "foundation/text_utils.h"
 #include "foundation/widgets/sort_grid.h"
 #include "foundation/widgets/wait_cursor.h"
@@ -158,10 +157,7 @@ void RunHiScoreDialog(HiScoreFormActions actions, int game, bool newEntry, int p
   TfrmHiScore dialog(std::move(actions), owner);
   if (game >= 0) dialog.gameNumber = game;
   dialog.captionText = caption;
-  if (newEntry)
-    PlaySoundByName("Scores", GetCfgField(cfg_field::kSoundsNewHiScores) == "Y");
-  else
-    PlaySoundByName("Hi-Scor", GetCfgField(cfg_field::kSoundsHiScores) == "Y");
+  hi_score_parts::PlayOpeningSound(newEntry);
   dialog.ShowAsNewEntry(newEntry, position + 1);
   dialog.exec();
   if (repaint) repaint();

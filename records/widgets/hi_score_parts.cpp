@@ -5,6 +5,9 @@
 #include <QMenu>
 #include <QStyle>
 
+#include "foundation/cfg_fields.h"
+#include "foundation/cfg_record.h"
+#include "foundation/resource_module.h"
 #include "foundation/widgets/sort_grid.h"
 #include "records/hi_scores.h"
 
@@ -67,6 +70,13 @@ Popup NewHiScorePopup(QWidget* form, TSortGrid* grid) {
   }
   QObject::connect(popup.dontShow, &QAction::triggered, form, [] { SetConfirmEnterHiScoresOff(); });
   return popup;
+}
+
+void PlayOpeningSound(bool newEntry) {
+  if (newEntry)
+    PlaySoundByName("Scores", GetCfgField(cfg_field::kSoundsNewHiScores) == "Y");
+  else
+    PlaySoundByName("Hi-Scor", GetCfgField(cfg_field::kSoundsHiScores) == "Y");
 }
 
 void ShowAnnouncing(bool newEntry, const Pictures& pictures, const Popup& popup) {

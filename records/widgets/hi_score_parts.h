@@ -34,5 +34,8 @@ Popup NewHiScorePopup(QWidget* form, TSortGrid* grid);
 
 // Announcing shows the new-entry picture and the "Don't show" items.
 void ShowAnnouncing(bool newEntry, const Pictures& pictures, const Popup& popup);
+// The sound a hi-score dialog opens with: "Scores" announcing a new entry,
+// "Hi-Scor" viewing, each when its sound setting is on.
+void PlayOpeningSound(bool newEntry);
 
 }  // namespace hi_score_parts

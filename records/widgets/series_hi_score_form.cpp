@@ -11,7 +11,6 @@
 
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
-#include "foundation/resource_module.h"
 #include "foundation/text_utils.h"
 #include "foundation/widgets/sort_grid.h"
 #include "foundation/widgets/wait_cursor.h"
@@ -160,8 +159,7 @@ void ShowSeriesHiScoreDialog(SeriesHiScoreActions actions, bool viewing, int row
   TfrmSeriesHiScore dialog(std::move(actions), owner);
   if (series >= 0) dialog.seriesToSelect = series;
   dialog.captionText = caption;
-  if (viewing) PlaySoundByName("Hi-Scor", GetCfgField(cfg_field::kSoundsHiScores) == "Y");
-  else PlaySoundByName("Scores", GetCfgField(cfg_field::kSoundsNewHiScores) == "Y");
+  hi_score_parts::PlayOpeningSound(!viewing);
   dialog.ShowAsNewEntry(!viewing, row + 1);
   dialog.exec();
 }
