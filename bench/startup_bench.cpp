@@ -19,7 +19,7 @@
 #include "foundation/game_state.h"
 #include "foundation/resource_module.h"
 #include "shell/main_form.h"
-#include "shell/main_startup.h"
+#include "shell/program_session.h"
 #include "view/widgets/table_widget.h"
 
 namespace {

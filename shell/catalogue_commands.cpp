@@ -1,5 +1,8 @@
 #include "shell/catalogue_commands.h"
 
+#include <QAction>
+#include <QMenu>
+
 #include "catalogue/fast_search_lists.h"
 #include "catalogue/favorites_file.h"
 #include "catalogue/recent_lists.h"
@@ -16,7 +19,7 @@
 #include "platform/message_box.h"
 #include "shell/caption_macros.h"
 #include "shell/game_flow.h"
-#include "shell/main_form.h"
+#include "shell/command_window.h"
 
 namespace {
 
@@ -55,7 +58,7 @@ void FavoritesChanged() {
 
 void ShowFastSearch() {
   TfrmFastSearch* window = frmFastSearch();
-  if (!window) window = CreateFastSearch(frmMain());
+  if (!window) window = CreateFastSearch(MainCommandOwner());
   window->show();
   window->raise();
   window->activateWindow();
@@ -63,25 +66,26 @@ void ShowFastSearch() {
 }
 
 QPoint FastSearchDefaultPosition() {
-  TfrmMain* form = frmMain();
-  if (!form) return {};
-  QToolButton* button = form->pnlTB->isVisible() ? form->tbFastSearch : form->tbFastSearch1;
+  CommandWindow* window = MainCommandWindow();
+  if (!window) return {};
+  const bool largeToolbar = window->Find<QWidget>("pnlTB")->isVisible();
+  QWidget* button = window->Find<QWidget>(largeToolbar ? "tbFastSearch" : "tbFastSearch1");
   const QPoint below = button->mapToGlobal(QPoint(0, button->height()));
   return QPoint(below.x(), below.y() - 3);
 }
 
 }  // namespace
 
-void WireCatalogueCommands(TfrmMain& form) {
-  QObject::connect(form.mnuGamesFastSearch, &QAction::triggered, &form, [] { ShowFastSearch(); });
-  QObject::connect(form.mnuRandomFavorites, &QAction::triggered, &form, [] { PlayRandomGame(kRandomFromFavorites); });
-  QObject::connect(form.mnuRandomAll, &QAction::triggered, &form, [] { PlayRandomGame(kRandomFromAllGames); });
-  QObject::connect(form.mnuAddFavorites, &QAction::triggered, &form, [] { ShowAddFavorite(); });
-  QObject::connect(form.mnuOrganizeFavorite, &QAction::triggered, &form, [] { ShowOrganizer(); });
-  QObject::connect(form.mnuPopFavoriteGames, &QAction::triggered, &form, [] { ShowOrganizer(); });
-  for (QAction* fixed : {form.mnuAddFavorites, form.mnuOrganizeFavorite, form.mnuSepFavorites})
-    fixed->setProperty(kFixedProperty, kFixedFavoritesTag);
-  form.mnuSepFavorites->setVisible(false);
+void WireCatalogueCommands(CommandWindow& window) {
+  window.OnCommand("mnuGamesFastSearch", [] { ShowFastSearch(); });
+  window.OnCommand("mnuRandomFavorites", [] { PlayRandomGame(kRandomFromFavorites); });
+  window.OnCommand("mnuRandomAll", [] { PlayRandomGame(kRandomFromAllGames); });
+  window.OnCommand("mnuAddFavorites", [] { ShowAddFavorite(); });
+  window.OnCommand("mnuOrganizeFavorite", [] { ShowOrganizer(); });
+  window.OnCommand("mnuPopFavoriteGames", [] { ShowOrganizer(); });
+  for (const char* fixed : {"mnuAddFavorites", "mnuOrganizeFavorite", "mnuSepFavorites"})
+    window.Command(fixed)->setProperty(kFixedProperty, kFixedFavoritesTag);
+  window.Command("mnuSepFavorites")->setVisible(false);
 
   FavoriteDialogHooks dialogs;
   dialogs.expandMacros = [](const std::string& text) { return ExpandTextMacros(text); };
@@ -103,8 +107,8 @@ void AddCatalogueChooserHooks(OpenGameHooks& hooks) {
   };
 }
 
-void CreateCatalogueWindows(TfrmMain& form) {
-  CreateFastSearch(&form);
+void CreateCatalogueWindows(CommandWindow& window) {
+  CreateFastSearch(window.Window());
   BuildFavoritesMenu();
 }
 
@@ -114,9 +118,9 @@ void HideUnpinnedFastSearch(bool evenPinned) {
 }
 
 void BuildFavoritesMenu() {
-  TfrmMain* form = frmMain();
-  if (!form) return;
-  QMenu* menu = form->mnuListFavorites;
+  CommandWindow* window = MainCommandWindow();
+  if (!window) return;
+  QMenu* menu = window->Find<QMenu>("mnuListFavorites");
   for (QAction* item : menu->actions())
     if (item->property(kFixedProperty).toInt() != kFixedFavoritesTag) {
       menu->removeAction(item);
@@ -136,9 +140,9 @@ void BuildFavoritesMenu() {
     if (entry.level == kFavoriteTopLevel) folder = nullptr;
     QAction* item = owner->addAction(FavoriteGameIcon(entry.code), caption);
     const std::string name = entry.name;
-    QObject::connect(item, &QAction::triggered, form, [name] { PlayFavoriteGame(name); });
+    QObject::connect(item, &QAction::triggered, window->Window(), [name] { PlayFavoriteGame(name); });
   }
-  form->mnuSepFavorites->setVisible(!entries.empty());
+  window->Command("mnuSepFavorites")->setVisible(!entries.empty());
 }
 
 void PlayFavoriteGame(const std::string& name) {

@@ -3,16 +3,16 @@
 // favourites menu and dialogs, the random game and the recent lists.
 #include <string>
 
-class TfrmMain;
+class CommandWindow;
 struct OpenGameHooks;
 
 // Wires the commands (fast search, random games, favourites) and the hooks
 // of the catalogue's windows.
-void WireCatalogueCommands(TfrmMain& form);
+void WireCatalogueCommands(CommandWindow& window);
 // What the chooser reaches of the favourites organiser and the fast search.
 void AddCatalogueChooserHooks(OpenGameHooks& hooks);
 // The first activation: the fast-search window and the favourites menu.
-void CreateCatalogueWindows(TfrmMain& form);
+void CreateCatalogueWindows(CommandWindow& window);
 // A click on the table hides the fast-search window unless it is pinned; the
 // main window's close hides it pinned or not.
 void HideUnpinnedFastSearch(bool evenPinned = false);

@@ -8,7 +8,7 @@
 #include "shell/card_counter_form.h"
 #include "shell/comments_form.h"
 #include "shell/game_flow.h"
-#include "shell/main_form.h"
+#include "shell/command_window.h"
 #include "shell/tips_form.h"
 
 namespace {
@@ -18,7 +18,7 @@ constexpr const char* kCfg = "DATA\\Cfg.dat";
 // A dialog of a command: created under the hourglass, shown modally, freed,
 // and the main windows repainted.
 template <typename Form>
-void ShowCommandDialog(TfrmMain* owner) {
+void ShowCommandDialog(QWidget* owner) {
   std::unique_ptr<Form> dialog;
   {
     ScopedHourglass hourglass;
@@ -31,40 +31,40 @@ void ShowCommandDialog(TfrmMain* owner) {
 
 }  // namespace
 
-void WireCompanionCommands(TfrmMain& form) {
-  CreateCardCounter(&form);
-  TfrmMain* f = &form;
-  QObject::connect(form.mnuCardCounter, &QAction::triggered, f, [f] { ToggleCardCounter(*f); });
-  QObject::connect(form.mnuPopCardCounter, &QAction::triggered, f, [f] { ToggleCardCounter(*f); });
-  QObject::connect(form.mnuComments, &QAction::triggered, f, [f] { ShowCommandDialog<TfrmComments>(f); });
-  QObject::connect(form.mnuTips, &QAction::triggered, f, [f] {
-    ShowCommandDialog<TfrmTips>(f);
-    f->repaint();
+void WireCompanionCommands(CommandWindow& window) {
+  QWidget* owner = window.Window();
+  CreateCardCounter(owner);
+  window.OnCommand("mnuCardCounter", [&window] { ToggleCardCounter(window); });
+  window.OnCommand("mnuPopCardCounter", [&window] { ToggleCardCounter(window); });
+  window.OnCommand("mnuComments", [owner] { ShowCommandDialog<TfrmComments>(owner); });
+  window.OnCommand("mnuTips", [owner] {
+    ShowCommandDialog<TfrmTips>(owner);
+    owner->repaint();
   });
-  QObject::connect(form.mnuAbout, &QAction::triggered, f, [f] { ShowCommandDialog<TfrmAbout>(f); });
+  window.OnCommand("mnuAbout", [owner] { ShowCommandDialog<TfrmAbout>(owner); });
 }
 
-void ToggleCardCounter(TfrmMain& form) {
+void ToggleCardCounter(CommandWindow& window) {
   TfrmCardCounter* counter = frmCardCounter();
   if (!counter) return;
   const bool wasVisible = counter->isVisible();
   counter->hide();
-  form.repaint();
+  window.Window()->repaint();
   LayoutCardCounter();
   RefreshCardCounter();
   if (!wasVisible) counter->show();
-  form.mnuCardCounter->setChecked(!wasVisible);
+  window.Command("mnuCardCounter")->setChecked(!wasVisible);
 }
 
-void ShowTipsAtStartup(TfrmMain& form) {
-  if (platform::IniFile(kCfg).ReadString("Preference", "Tips_StartUp", "N") != "N") form.mnuTips->trigger();
+void ShowTipsAtStartup(CommandWindow& window) {
+  if (platform::IniFile(kCfg).ReadString("Preference", "Tips_StartUp", "N") != "N") window.Command("mnuTips")->trigger();
 }
 
-void ApplyCardCounterSettingsAtStart(TfrmMain& form) {
+void ApplyCardCounterSettingsAtStart(CommandWindow& window) {
   LoadCardCounterSettings();
   if (platform::IniFile(kCfg).ReadString("Preference", "CardCounter_Visible", "N") == "Y" && frmCardCounter() &&
       !frmCardCounter()->isVisible())
-    ToggleCardCounter(form);
+    ToggleCardCounter(window);
 }
 
 void CloseCardCounter() {

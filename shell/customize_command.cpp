@@ -8,7 +8,7 @@
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
 #include "foundation/widgets/main_windows.h"
-#include "shell/main_form.h"
+#include "shell/command_window.h"
 #include "shell/main_startup.h"
 #include "view/widgets/table_widget.h"
 #include "view/winning_animations.h"
@@ -17,12 +17,12 @@ namespace {
 
 constexpr int kDefaultCursor = 10;
 
-void SetTableCursor(TfrmMain& form, int code) {
+void SetTableCursor(CommandWindow& window, int code) {
   if (code == kDefaultCursor) {
-    form.imgSfondo->unsetCursor();
+    window.Table()->unsetCursor();
     return;
   }
-  form.imgSfondo->setCursor(ProgramCursor(code));
+  window.Table()->setCursor(ProgramCursor(code));
 }
 
 // Plays the chosen winning animation at the chosen card speed while the
@@ -39,20 +39,20 @@ void PreviewWinningAnimation(const TfrmCustomize& dialog) {
 }  // namespace
 
 void ShowCustomizeDialog(int page) {
-  TfrmMain* form = frmMain();
-  if (!form) return;
+  CommandWindow* window = MainCommandWindow();
+  if (!window) return;
   TableCustomizeHost host;
-  host.applyMainWindowOptions = [form](bool large, bool flat, bool time, bool score) {
-    form->ApplyToolbarIconSize(large, false);
-    form->ApplyToolbarFlat(flat, false);
-    form->ApplyShowTime(time, false);
-    form->ApplyShowScore(score, false);
+  host.applyMainWindowOptions = [window](bool large, bool flat, bool time, bool score) {
+    window->ApplyToolbarIconSize(large, false);
+    window->ApplyToolbarFlat(flat, false);
+    window->ApplyShowTime(time, false);
+    window->ApplyShowScore(score, false);
   };
-  host.setMainCursor = [form](int code) { SetTableCursor(*form, code); };
-  host.syncAutoPlayMenu = [form](int game) { form->SyncAutoPlayMenu(game); };
+  host.setMainCursor = [window](int code) { SetTableCursor(*window, code); };
+  host.syncAutoPlayMenu = [window](int game) { window->SyncAutoPlayMenu(game); };
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  TfrmCustomize dialog(host, form);
+  TfrmCustomize dialog(host, window->Window());
   dialog.SetRequestedPage(page);
   QApplication::restoreOverrideCursor();
   for (;;) {
@@ -63,14 +63,13 @@ void ShowCustomizeDialog(int page) {
   }
 }
 
-void WireCustomizeCommands(TfrmMain& form) {
+void WireCustomizeCommands(CommandWindow& window) {
   InstallCustomizeSubDialogs();
-  const std::pair<QAction*, int> commands[] = {
-      {form.mnuCustomize, TfrmCustomize::kGeneralPage},
-      {form.mnuPopChangeCardSet, TfrmCustomize::kCardsPage},
-      {form.mnuPopChangeDeck, TfrmCustomize::kDecksPage},
-      {form.mnuPopChangebackground, TfrmCustomize::kBackgroundsPage},
+  const std::pair<const char*, int> commands[] = {
+      {"mnuCustomize", TfrmCustomize::kGeneralPage},
+      {"mnuPopChangeCardSet", TfrmCustomize::kCardsPage},
+      {"mnuPopChangeDeck", TfrmCustomize::kDecksPage},
+      {"mnuPopChangebackground", TfrmCustomize::kBackgroundsPage},
   };
-  for (const auto& [action, page] : commands)
-    QObject::connect(action, &QAction::triggered, &form, [page = page] { ShowCustomizeDialog(page); });
+  for (const auto& [command, page] : commands) window.OnCommand(command, [page = page] { ShowCustomizeDialog(page); });
 }

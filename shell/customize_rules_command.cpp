@@ -9,7 +9,7 @@
 #include "foundation/widgets/wait_cursor.h"
 #include "shell/delete_game.h"
 #include "shell/game_flow.h"
-#include "shell/main_form.h"
+#include "shell/command_window.h"
 
 namespace {
 
@@ -19,32 +19,32 @@ constexpr bool kSaveChoice = true;
 // The player has agreed to leave the running game: it ends with its records,
 // the new game takes the autoplay choice of the game it comes from, and a
 // new deal of it starts.
-void PlayNewCustomGame(TfrmMain& form, int game, const std::string& name, int baseGame) {
+void PlayNewCustomGame(CommandWindow& window, int game, const std::string& name, int baseGame) {
   if (FinishGame()) return;  // a won game: its dialog or the series has taken over
-  form.SyncAutoPlayMenu(baseGame);
-  form.SaveAutoPlaySetting(game);
+  window.SyncAutoPlayMenu(baseGame);
+  window.SaveAutoPlaySetting(game);
   SelectCurrentGame(game, name, TrimRightBlanks(GetCfgField(cfg_field::kPlayer)), kNewDealNumber, kSaveChoice);
 }
 
-void ShowCustomizeRules(TfrmMain& form) {
+void ShowCustomizeRules(CommandWindow& window) {
   // The customiser reads the rules of the game on the table.
   if (StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1) < 0) return;
   CustomizeRulesHooks hooks;
-  hooks.playNewGame = [&form](int game, const std::string& name, int baseGame) {
-    PlayNewCustomGame(form, game, name, baseGame);
+  hooks.playNewGame = [&window](int game, const std::string& name, int baseGame) {
+    PlayNewCustomGame(window, game, name, baseGame);
   };
   hooks.deleteGame = [](int game, const std::string& name) { return DeleteGame(game, kDeleteFromCustomiser, name); };
-  hooks.openChooser = [&form] { form.mnuOpenClick(); };
+  hooks.openChooser = [&window] { window.mnuOpenClick(); };
   std::unique_ptr<TfrmCustomizeRules> dialog;
   {
     WaitCursor hourglass;
-    dialog = std::make_unique<TfrmCustomizeRules>(hooks, &form);
+    dialog = std::make_unique<TfrmCustomizeRules>(hooks, window.Window());
   }
   if (!dialog->CannotBeCustomized()) dialog->exec();
 }
 
 }  // namespace
 
-void WireCustomizeRulesCommand(TfrmMain& form) {
-  QObject::connect(form.mnuCustomizeRules, &QAction::triggered, &form, [&form] { ShowCustomizeRules(form); });
+void WireCustomizeRulesCommand(CommandWindow& window) {
+  window.OnCommand("mnuCustomizeRules", [&window] { ShowCustomizeRules(window); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The Tools menu's "Customize rules...": the rule customiser over the game
 // being played, and the new customised game dealt when the player wants it.
-class TfrmMain;
+class CommandWindow;
 
-void WireCustomizeRulesCommand(TfrmMain& form);
+void WireCustomizeRulesCommand(CommandWindow& window);

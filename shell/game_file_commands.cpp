@@ -24,7 +24,7 @@
 #include "shell/game_flow.h"
 #include "shell/held_games.h"
 #include "shell/hold_and_exit.h"
-#include "shell/main_form.h"
+#include "shell/command_window.h"
 #include "shell/newsletter.h"
 #include "shell/saved_game_state.h"
 #include "shell/running_series.h"
@@ -54,10 +54,10 @@ void RememberSavedGamesFolder(const QString& file) {
 
 // The form's score and clock after the table changed under them.
 void ShowScoreAndClock() {
-  if (TfrmMain* form = frmMain()) {
-    form->ShowScore(GetRunningScore());
-    form->RefreshGameClock();
-    form->UpdateMainCaption();
+  if (CommandWindow* window = MainCommandWindow()) {
+    window->ShowScore(GetRunningScore());
+    window->RefreshGameClock();
+    window->UpdateMainCaption();
   }
 }
 
@@ -78,11 +78,11 @@ bool PutSavedGameOnTable(const SavedGame& game) {
   PrepareTable();
   // Preparing the table read the game's rules again.
   ApplySavedRuleValues(game);
-  if (TfrmMain* form = frmMain()) {
+  if (CommandWindow* window = MainCommandWindow()) {
     // A game put on the table from a file is a dealt game like any other:
     // New, Restart and their keys work on it, even as the first of the run.
-    if (!form->tbNew->isEnabled()) EnableGameMenus(true);
-    form->SyncAutoPlayMenu(game.game);
+    if (!window->CommandEnabled("tbNew")) EnableGameMenus(true);
+    window->SyncAutoPlayMenu(game.game);
   }
   StartNewGame(false, false, 1, false);
   RestoreUndoCounters();
@@ -194,7 +194,7 @@ bool RestartGameCommand() {
     CheckSpecialGameState();
     PlaySoundByName("Restart", GetCfgField(cfg_field::kSoundsRestart) == "Y");
   }
-  if (TfrmMain* form = frmMain()) form->SyncAutoPlayMenu(StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1));
+  if (CommandWindow* window = MainCommandWindow()) window->SyncAutoPlayMenu(StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1));
   // The restarted game's clock runs from zero.
   SetGameClockSeconds(0, true);
   StartNewGame(false, false, 1, false);
@@ -214,7 +214,7 @@ bool SetBookmarkCommand() {
     platform::ShowErrorBox(error);
     return false;
   }
-  if (TfrmMain* form = frmMain()) form->mnuUndoToSnapshot->setEnabled(true);
+  if (CommandWindow* window = MainCommandWindow()) window->Command("mnuUndoToSnapshot")->setEnabled(true);
   return true;
 }
 
@@ -262,7 +262,7 @@ bool HoldAndExitSave() {
   StopGameClock();
   SetGameFlag(game_flag::kGameInProgress, 0);
   FinishGame();
-  if (TfrmMain* form = frmMain()) form->mnuUndoToSnapshot->setEnabled(false);
+  if (CommandWindow* window = MainCommandWindow()) window->Command("mnuUndoToSnapshot")->setEnabled(false);
   return true;
 }
 
@@ -300,9 +300,9 @@ void RunGameFileCommand(GameFileCommand command) {
     case GameFileCommand::InsertBookmark: SetBookmarkCommand(); break;
     case GameFileCommand::GoToBookmark: GoToBookmarkCommand(); break;
     case GameFileCommand::HoldAndExit:
-      if (TfrmMain* form = frmMain()) {
+      if (CommandWindow* window = MainCommandWindow()) {
         SetGameFlag(game_flag::kMainWindowActive, 1);
-        form->close();
+        window->Window()->close();
       }
       break;
     case GameFileCommand::Newsletter: ShowNewsletterDialog(); break;
@@ -310,6 +310,6 @@ void RunGameFileCommand(GameFileCommand command) {
 }
 
 bool HoldGameOnClose() {
-  TfrmMain* form = frmMain();
-  return !form || HoldOrAskOnClose(*form);
+  CommandWindow* window = MainCommandWindow();
+  return !window || HoldOrAskOnClose(*window);
 }

@@ -3,7 +3,7 @@
 #include <QFileDialog>
 
 #include "platform/ansi_text.h"
-#include "shell/main_form.h"
+#include "shell/command_window.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ FileDialogHandler& Handler() {
 }
 
 QString DesktopDialog(const FileDialogRequest& request) {
-  QFileDialog dialog(frmMain(), request.title, request.folder, request.filter);
+  QFileDialog dialog(MainCommandOwner(), request.title, request.folder, request.filter);
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   // The save flow asks about an existing file itself (Yes, No, Cancel).

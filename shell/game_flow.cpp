@@ -35,7 +35,7 @@
 #include "view/winning_animations.h"
 #include "shell/caption_macros.h"
 #include "shell/game_clock.h"
-#include "shell/main_form.h"
+#include "shell/command_window.h"
 #include "engine/scores.h"
 #include "view/back_buffer.h"
 #include "view/board_scroll_bar.h"
@@ -51,7 +51,7 @@ ScopedHourglass::~ScopedHourglass() { QApplication::restoreOverrideCursor(); }
 namespace {
 
 void UpdateCaption() {
-  if (TfrmMain* form = frmMain()) form->UpdateMainCaption();
+  if (CommandWindow* window = MainCommandWindow()) window->UpdateMainCaption();
 }
 
 void DrawDealtTable(bool animate) {
@@ -97,12 +97,12 @@ void NewDealNumber() {
 
 namespace {
 
-bool RefuseDeal(TfrmMain* form) {
+bool RefuseDeal(CommandWindow* window) {
   SetGameFlag(game_flag::kGameInProgress, 0);
   SetGameFlag(game_flag::kNotPaused, 0);  // the clock stands
-  if (form) {
-    form->mnuPause->setEnabled(false);
-    form->RefreshGameClock();
+  if (window) {
+    window->Command("mnuPause")->setEnabled(false);
+    window->RefreshGameClock();
   }
   return false;
 }
@@ -111,7 +111,7 @@ bool RefuseDeal(TfrmMain* form) {
 
 bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   ScopedHourglass hourglass;
-  TfrmMain* form = frmMain();
+  CommandWindow* window = MainCommandWindow();
   RepaintMainWindows();
   UpdateCaption();
   for (int word : {state::kTableDrawn, state::kStockClickPending, state::kFillCount, state::kMemoryMisses,
@@ -132,7 +132,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
     else BackupRuleArrays(true);
     // Rules that could not be read (the user has been told which game) deal
     // nothing: no game starts and no clock runs on an empty table.
-    if (!rulesReady) return RefuseDeal(form);
+    if (!rulesReady) return RefuseDeal(window);
     SetGameFlag(game_flag::kNotPaused, 0);
     SetGameClockSeconds(0, false);
     MainGame().SetWord(state::kStockPassCount, 1);
@@ -141,7 +141,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
       MainGame().SetWord(state::kNewDealNumberMade, 1);
       NewDealNumber();
     }
-    if (!DealNewGame()) return RefuseDeal(form);
+    if (!DealNewGame()) return RefuseDeal(window);
   }
   RecordDealInRecentLists();
   SetGameFlag(game_flag::kGameInProgress, 1);
@@ -150,25 +150,25 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   if (!keepView && (GetCfgField(cfg_field::kRandomBackground) == "Y" || GetCfgField(cfg_field::kRandomCardSet) == "Y" ||
                     GetCfgField(cfg_field::kRandomCardBack) == "Y"))
     RandomizeAppearance();
-  if (form) form->ShowScore(GetRunningScore());
-  if (form) form->RefreshGameClock();
+  if (window) window->ShowScore(GetRunningScore());
+  if (window) window->RefreshGameClock();
   if (!keepView) DrawDealtTable(animateDeal && GetCfgField(cfg_field::kDealAnimation) != "N");
   if (!GetGameFlag(game_flag::kNotPaused)) {
     if (prepare) StartGameClock();
     else ResumeGameClock();
-    if (form) form->RefreshGameClock();
+    if (window) window->RefreshGameClock();
   }
   if (IsCardCounterShown()) RefreshCardCounter();
-  if (form && form->mnuAutoPlay->isChecked() && form->mnuAutoPlay->isEnabled()) {
+  if (window && window->CommandChecked("mnuAutoPlay") && window->CommandEnabled("mnuAutoPlay")) {
     // The dealt table shows while the player looks at it before autoplay.
-    form->imgSfondo->repaint();
+    window->Table()->repaint();
     DelayTicks(800);
     RunAutoplayRounds();
   }
-  if (form) {
-    form->mnuPause->setEnabled(true);
-    form->mnuQuitGame->setEnabled(true);
-    form->EnableCommand(form->mnuSnapshotPosition, Rule(rule::kNoBookmarks) != 1);
+  if (window) {
+    window->Command("mnuPause")->setEnabled(true);
+    window->Command("mnuQuitGame")->setEnabled(true);
+    window->SetCommandEnabled("mnuSnapshotPosition", Rule(rule::kNoBookmarks) != 1);
   }
   if (Rule(rule::kSpecialGameCode) == 44) {
     SetGameFlag(game_flag::kWonByLastMove, KindHooks().isGameWon() ? 1 : 0);
@@ -202,10 +202,10 @@ bool SelectCurrentGame(int game, const std::string& name, const std::string& pla
   if (gameChanged || MainGame().Word(state::kCardSizeTested) == 2) MainGame().SetWord(state::kCardSizeTested, 0);
   SetCfgField(cfg_field::kGameNumber, IntToStr(game));
   SetCfgField(cfg_field::kGameName, name);
-  TfrmMain* form = frmMain();
-  if (gameChanged && !PrepareTable()) return RefuseDeal(form);
-  if (form && !form->tbNew->isEnabled()) EnableGameMenus(true);
-  if (form && gameChanged) form->SyncAutoPlayMenu(game);
+  CommandWindow* window = MainCommandWindow();
+  if (gameChanged && !PrepareTable()) return RefuseDeal(window);
+  if (window && !window->CommandEnabled("tbNew")) EnableGameMenus(true);
+  if (window && gameChanged) window->SyncAutoPlayMenu(game);
   StartNewGame(true, true, dealMode, false);
   if (save) {
     platform::IniFile cfg("DATA\\Cfg.dat");
@@ -216,8 +216,8 @@ bool SelectCurrentGame(int game, const std::string& name, const std::string& pla
 
 bool MainWindowClosing() {
   if (MainGame().Word(state::kMainWindowClosing) == 1) return true;
-  const TfrmMain* form = frmMain();
-  return form && form->Closing();
+  const CommandWindow* window = MainCommandWindow();
+  return window && window->Closing();
 }
 
 bool ConfirmAbandonGame(const std::string& question) {
@@ -257,12 +257,10 @@ bool ConfirmAbandonSeriesGame() {
 
 namespace {
 
-void DisableRunningGameCommands(TfrmMain* form) {
-  if (!form) return;
-  form->mnuPause->setEnabled(false);
-  form->mnuQuitGame->setEnabled(false);
-  form->mnuSnapshotPosition->setEnabled(false);
-  form->mnuUndoToSnapshot->setEnabled(false);
+void DisableRunningGameCommands(CommandWindow* window) {
+  if (!window) return;
+  for (const char* name : {"mnuPause", "mnuQuitGame", "mnuSnapshotPosition", "mnuUndoToSnapshot"})
+    window->Command(name)->setEnabled(false);
 }
 
 void UpdateChooserIcons(int game) {
@@ -292,20 +290,20 @@ bool FinishGame() {
     RepaintMainWindows();
   }
   if (!GetGameFlag(game_flag::kGameInProgress)) return false;
-  TfrmMain* form = frmMain();
+  CommandWindow* window = MainCommandWindow();
   const int game = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
   bool won = false;
   long long elapsed = 0;
   {
     ScopedHourglass hourglass;
-    if (form) form->pnlPilesSize->hide();
+    if (window) window->Find<QWidget>("pnlPilesSize")->hide();
     const int target = Rule(rule::kScoreToWin);
     if (target != 0) SetGameFlag(game_flag::kWonByLastMove, GetRunningScore() >= target ? 1 : 0);
     won = GetGameFlag(game_flag::kWonByLastMove);
     const QDateTime now = QDateTime::currentDateTime();
     StopGameClock();
     elapsed = GetElapsedSeconds();
-    DisableRunningGameCommands(form);
+    DisableRunningGameCommands(window);
     if (!BookmarkFileName().empty()) DeleteBookmarkFile();
     const int special = Rule(rule::kSpecialGameCode);
     if (special >= 36 && special <= 39 && hooks.memoryGameEnd) hooks.memoryGameEnd(won);
@@ -325,7 +323,7 @@ bool FinishGame() {
     UpdateChooserIcons(game);
     MainGame().SetWord(state::kDraggedCard, 0);
     MainGame().SetWord(state::kExaminedRunTop, 0);
-    if (form) form->RefreshGameClock();
+    if (window) window->RefreshGameClock();
     SetGameFlag(game_flag::kWonByLastMove, 0);
     SetGameFlag(game_flag::kGameInProgress, 0);
     SetGameFlag(game_flag::kGameJustEnded, 1);
@@ -345,7 +343,7 @@ bool FinishGame() {
   }
   // The window was closed during the celebration: it closes once the callers
   // have unwound, and nothing new has started.
-  if (MainGame().Word(state::kMainWindowClosing) == 1 && form) form->CloseLater();
+  if (MainGame().Word(state::kMainWindowClosing) == 1 && window) window->CloseLater();
   return won;
 }
 

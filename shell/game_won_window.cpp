@@ -12,7 +12,7 @@
 #include "foundation/widgets/main_windows.h"
 #include "records/widgets/game_won_form.h"
 #include "shell/game_flow.h"
-#include "shell/main_form.h"
+#include "shell/command_window.h"
 #include "shell/statistics_commands.h"
 #include "view/back_buffer.h"
 #include "view/table_background.h"
@@ -23,15 +23,15 @@ namespace {
 // A command of the main window by its name; null when the window does not
 // offer it (yet).
 QAction* MainAction(const char* name) {
-  TfrmMain* form = frmMain();
-  return form ? form->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
+  CommandWindow* window = MainCommandWindow();
+  return window ? window->Window()->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
 }
 
 // The command's runner; none when the window does not offer the command or
 // this build lacks its window, so the dialog's button is never a dead one.
 std::function<void()> ActionRunner(const char* name) {
   QAction* action = MainAction(name);
-  if (!action || !TfrmMain::NotAvailableReason(action).isEmpty()) return {};
+  if (!action || !CommandNotAvailableReason(action).isEmpty()) return {};
   return [name] {
     if (QAction* a = MainAction(name); a && a->isEnabled() && !MainWindowClosing()) a->trigger();
   };
@@ -42,7 +42,7 @@ const char* RandomGameCommand() { return MainGame().Word(state::kRandomGameType)
 GameWonActions MainWindowActions() {
   GameWonActions actions;
   actions.newGame = [] {
-    if (TfrmMain* form = frmMain(); form && !MainWindowClosing()) form->mnuNewClick();
+    if (CommandWindow* window = MainCommandWindow(); window && !MainWindowClosing()) window->mnuNewClick();
   };
   actions.restartGame = [] {
     if (MainWindowClosing()) return;
@@ -75,14 +75,14 @@ void ExplainDisabledButtons(TfrmGameWon& dialog) {
       {dialog.btnRandom, RandomGameCommand()},
   };
   for (const auto& [button, command] : buttons)
-    button->setToolTip(button->isEnabled() ? QString() : TfrmMain::NotAvailableReason(MainAction(command)));
+    button->setToolTip(button->isEnabled() ? QString() : CommandNotAvailableReason(MainAction(command)));
 }
 
 }  // namespace
 
 void ShowGameWonWindow() {
   if (MainWindowClosing()) return;
-  TfrmGameWon* dialog = GameWonDialog(frmMain());
+  TfrmGameWon* dialog = GameWonDialog(MainCommandOwner());
   dialog->SetActions(MainWindowActions());
   ExplainDisabledButtons(*dialog);
   dialog->exec();

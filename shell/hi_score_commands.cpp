@@ -4,7 +4,7 @@
 #include "foundation/widgets/main_windows.h"
 #include "records/record_context.h"
 #include "records/widgets/hi_score_form.h"
-#include "shell/main_form.h"
+#include "shell/command_window.h"
 #include "shell/records_commands.h"
 
 namespace {
@@ -25,10 +25,11 @@ void ShowHiScoresOf(int game, QWidget* owner) { ShowHiScoreDialog(DialogActions(
 
 void AddHiScoreRecordHooks(RecordHooks& hooks) {
   hooks.announceHiScore = [](int game, int position, const std::string& message) {
-    AnnounceHiScoreDialog(DialogActions(), game, position, message, frmMain());
+    AnnounceHiScoreDialog(DialogActions(), game, position, message, MainCommandOwner());
   };
 }
 
-void WireHiScoreCommands(TfrmMain& form) {
-  QObject::connect(form.mnuHiScores, &QAction::triggered, &form, [&form] { ShowHiScoresOf(kCurrentGame, &form); });
+void WireHiScoreCommands(CommandWindow& window) {
+  QWidget* owner = window.Window();
+  window.OnCommand("mnuHiScores", [owner] { ShowHiScoresOf(kCurrentGame, owner); });
 }

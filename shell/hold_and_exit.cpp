@@ -12,7 +12,7 @@
 #include "platform/ini_file.h"
 #include "shell/caption_macros.h"
 #include "shell/game_file_commands.h"
-#include "shell/main_form.h"
+#include "shell/command_window.h"
 
 namespace {
 
@@ -87,14 +87,14 @@ void TfrmHoldAndExit::reject() {
   C_TAdvancedForm::reject();
 }
 
-bool HoldOrAskOnClose(TfrmMain& form) {
-  if (!GetGameFlag(game_flag::kGameInProgress) || !form.mnuHoldAndExit->isEnabled()) return true;
+bool HoldOrAskOnClose(CommandWindow& window) {
+  if (!GetGameFlag(game_flag::kGameInProgress) || !window.CommandEnabled("mnuHoldAndExit")) return true;
   const platform::IniFile cfg("DATA\\Cfg.dat");
   const std::string confirm = cfg.ReadString("Preference", "ConfirmSaveAndExit", "N");
   const int type = cfg.ReadInteger("Preference", "ConfirmSaveAndExitType", 0);
   if (GetGameFlag(game_flag::kMainWindowActive)) return HoldAndExitSave();
   if (confirm == "Y") {
-    TfrmHoldAndExit dialog(&form);
+    TfrmHoldAndExit dialog(window.Window());
     dialog.exec();
     RepaintMainWindows();
     return dialog.CancelFlag() == 0;

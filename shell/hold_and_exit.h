@@ -6,7 +6,7 @@
 
 class QLabel;
 class QPushButton;
-class TfrmMain;
+class CommandWindow;
 
 class TfrmHoldAndExit : public C_TAdvancedForm {
   Q_OBJECT
@@ -35,4 +35,4 @@ class TfrmHoldAndExit : public C_TAdvancedForm {
 // The close request's step for a game in progress: holds it (File > Hold and
 // exit, or "ConfirmSaveAndExitType" 1), or asks with the dialog when
 // "ConfirmSaveAndExit" is "Y". False when the window must stay open.
-bool HoldOrAskOnClose(TfrmMain& form);
+bool HoldOrAskOnClose(CommandWindow& window);

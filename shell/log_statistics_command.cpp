@@ -18,7 +18,7 @@
 #include "records/widgets/game_won_form.h"
 #include "records/widgets/statistics_form.h"
 #include "shell/game_flow.h"
-#include "shell/main_form.h"
+#include "shell/command_window.h"
 
 namespace {
 
@@ -101,9 +101,9 @@ bool ShowLogStatisticsWindow(QWidget* callingForm, QWidget* owner) {
   return ShowLogStatistics(MainWindowLogActions(), LoadPlayers(), SortedGameNames(), callingForm, owner);
 }
 
-void WireLogStatisticsCommand(TfrmMain& form) {
-  QObject::connect(form.mnuLogStatistics, &QAction::triggered, &form,
-                   [&form] { ShowLogStatisticsWindow(nullptr, &form); });
+void WireLogStatisticsCommand(CommandWindow& window) {
+  QWidget* owner = window.Window();
+  window.OnCommand("mnuLogStatistics", [owner] { ShowLogStatisticsWindow(nullptr, owner); });
 }
 
 bool ShowLogStatisticsOfStatistics(TfrmStatistics& dialog) {

@@ -4,14 +4,14 @@
 #include "records/widgets/statis_log_form.h"
 
 class QWidget;
-class TfrmMain;
+class CommandWindow;
 class TfrmStatistics;
 
 // What the viewer needs of the main window: the game list, leaving the
 // running game and dealing a logged deal, help and repainting.
 StatisLogActions MainWindowLogActions();
 
-void WireLogStatisticsCommand(TfrmMain& form);
+void WireLogStatisticsCommand(CommandWindow& window);
 // Every player and every game listed; `callingForm` (may be null) is hidden
 // while a game is played from the log. True when a game was started from it.
 bool ShowLogStatisticsWindow(QWidget* callingForm, QWidget* owner);

@@ -4,7 +4,7 @@
 #include "platform/fonts.h"
 #include "platform/widgets/widget_dialogs.h"
 #include "shell/main_form.h"
-#include "shell/main_startup.h"
+#include "shell/program_session.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

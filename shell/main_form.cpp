@@ -37,7 +37,6 @@
 #include "shell/game_flow.h"
 #include "shell/main_startup.h"
 #include "shell/memory_end.h"
-#include "shell/shell_hosts.h"
 #include "shell/statistics_commands.h"
 #include "shell/tutor.h"
 #include "view/back_buffer.h"
@@ -97,6 +96,7 @@ TfrmMain* frmMain() { return g_form; }
 
 TfrmMain::TfrmMain() : C_TAdvancedMainForm(nullptr) {
   g_form = this;
+  SetMainCommandWindow(this);
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromLatin1(kProgramTitle));
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -124,7 +124,7 @@ TfrmMain::TfrmMain() : C_TAdvancedMainForm(nullptr) {
   // mouse) puts its cards back.
   connect(imgSfondo, &TableWidget::tableMouseLost, this, [] { CancelDrag(); });
   connect(scrBarMain, &QScrollBar::valueChanged, this, [] { ApplyScrollOffset(false, true); });
-  hosts_ = std::make_unique<ShellHosts>(this);
+  InstallShellHosts();
   RegisterMainWindow(MainWindowRole::MainForm, this);
   resize(800, 600);
 
@@ -156,6 +156,7 @@ TfrmMain::~TfrmMain() {
   RegisterMainWindow(MainWindowRole::MainForm, nullptr);
   hosts_.reset();
   if (g_form == this) g_form = nullptr;
+  if (MainCommandWindow() == this) SetMainCommandWindow(nullptr);
 }
 
 // ---- Building the form ----------------------------------------------------
@@ -170,7 +171,7 @@ QToolButton* TfrmMain::MakeButton(QWidget* bar, const char* name, const char* hi
   button->setFocusPolicy(Qt::NoFocus);
   const QString reason = NotAvailableReason(action);
   if (!action || !reason.isEmpty()) {
-    button->setProperty("qbNotAvailable", QStringLiteral("Not available yet"));
+    button->setProperty(kNotAvailableProperty, QStringLiteral("Not available yet"));
     button->setToolTip(QString::fromLatin1(hint) + QStringLiteral(": Not available yet"));
     button->setEnabled(false);
   } else {

@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "foundation/widgets/advanced_form.h"
+#include "shell/command_window.h"
 
 class QFrame;
 class QLabel;
 class QScrollBar;
 class TableWidget;
-class ShellHosts;
 
-class TfrmMain : public C_TAdvancedMainForm {
+class TfrmMain : public C_TAdvancedMainForm, public CommandWindow {
   Q_OBJECT
 
  public:
@@ -134,18 +134,20 @@ class TfrmMain : public C_TAdvancedMainForm {
 
   // The client area the table and the toolbars share.
   QWidget* ClientArea() const { return client_; }
+  QWidget* Window() override { return this; }
+  TableWidget* Table() override { return imgSfondo; }
 
   // The clock label shows the elapsed game time; the timer's handler.
   void Timer1Timer();
-  void RefreshGameClock();
-  void ShowScore(int score);
-  void UpdateMainCaption();
+  void RefreshGameClock() override;
+  void ShowScore(int score) override;
+  void UpdateMainCaption() override;
 
   // Panels, toolbar and window layout.
-  void ApplyShowTime(bool show, bool save);
-  void ApplyShowScore(bool show, bool save);
-  void ApplyToolbarIconSize(bool large, bool save);
-  void ApplyToolbarFlat(bool flat, bool save);
+  void ApplyShowTime(bool show, bool save) override;
+  void ApplyShowScore(bool show, bool save) override;
+  void ApplyToolbarIconSize(bool large, bool save) override;
+  void ApplyToolbarFlat(bool flat, bool save) override;
   void ArrangeTimeScorePanels();
   void ArrangeMainWindow();
   void SetAutoplayButton(bool enabled);
@@ -161,17 +163,17 @@ class TfrmMain : public C_TAdvancedMainForm {
   void ShowMainPopupMenu(int x, int y);
 
   // Autoplay choice (one for all games, or one per game).
-  void SyncAutoPlayMenu(int game);
-  void SaveAutoPlaySetting(int game);
+  void SyncAutoPlayMenu(int game) override;
+  void SaveAutoPlaySetting(int game) override;
 
   // Commands.
-  void mnuNewClick();
+  void mnuNewClick() override;
   void mnuRestartGameClick();
   void mnuPauseClick();
-  void mnuAutoPlayClick();
+  void mnuAutoPlayClick() override;
   void mnuEsciClick();
   void mnuQuitGameClick();
-  void mnuOpenClick();
+  void mnuOpenClick() override;
   void mnuRulesClick();
 
   // The pause screen over the table, and its end.
@@ -182,11 +184,11 @@ class TfrmMain : public C_TAdvancedMainForm {
 
   // A close asked for while callers are still on the stack: the window closes
   // once the event loop is back.
-  void CloseLater();
+  void CloseLater() override;
   // True once the close sequence ran (the engine's globals may then be freed).
   bool Closed() const { return closed_; }
   // True from the moment the close sequence starts.
-  bool Closing() const { return closing_ || closed_; }
+  bool Closing() const override { return closing_ || closed_; }
 
  protected:
   bool event(QEvent* e) override;
@@ -215,7 +217,10 @@ class TfrmMain : public C_TAdvancedMainForm {
 
   QWidget* client_ = nullptr;
   std::vector<QToolButton*> largeButtons_, smallButtons_;
-  std::unique_ptr<ShellHosts> hosts_;
+  // The engine's and the view's roles over this form, installed while it
+  // lives (shell_hosts.cpp).
+  void InstallShellHosts();
+  std::unique_ptr<QObject> hosts_;
   bool closed_ = false;
   bool closing_ = false;
 };

@@ -34,7 +34,6 @@
 namespace {
 
 constexpr const char* kNotAvailable = "Not available yet";
-constexpr const char* kReasonProperty = "qbNotAvailable";
 
 QAction* AddAction(QMenu* menu, const char* name, const char* caption, const char* shortcut = nullptr) {
   QAction* action = menu->addAction(QString::fromLatin1(caption));
@@ -51,25 +50,19 @@ QMenu* AddSubmenu(QMenu* menu, const char* name, const char* caption) {
 
 }  // namespace
 
-QString TfrmMain::NotAvailableReason(const QObject* command) {
-  return command ? command->property(kReasonProperty).toString() : QString();
-}
+QString TfrmMain::NotAvailableReason(const QObject* command) { return CommandNotAvailableReason(command); }
 
 void TfrmMain::MarkNotAvailable(QAction* action) {
-  action->setProperty(kReasonProperty, QString::fromLatin1(kNotAvailable));
+  action->setProperty(kNotAvailableProperty, QString::fromLatin1(kNotAvailable));
   const QString tip = action->text().remove(QLatin1Char('&')) + QStringLiteral(": ") + QString::fromLatin1(kNotAvailable);
   action->setToolTip(tip);
   action->setStatusTip(tip);
   action->setEnabled(false);
 }
 
-void TfrmMain::EnableCommand(QAction* action, bool enabled) {
-  action->setEnabled(enabled && NotAvailableReason(action).isEmpty());
-}
+void TfrmMain::EnableCommand(QAction* action, bool enabled) { EnableCommandUnlessNotAvailable(action, enabled); }
 
-void TfrmMain::EnableCommand(QToolButton* button, bool enabled) {
-  button->setEnabled(enabled && NotAvailableReason(button).isEmpty());
-}
+void TfrmMain::EnableCommand(QToolButton* button, bool enabled) { EnableCommandUnlessNotAvailable(button, enabled); }
 
 void TfrmMain::OpenWebPage(const char* address) { platform::OpenExternal(QUrl(QString::fromLatin1(address))); }
 

@@ -23,13 +23,10 @@
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "platform/termination_signals.h"
-#include "records/damaged_records.h"
 #include "shell/caption_macros.h"
 #include "shell/config_file.h"
 #include "shell/game_flow.h"
-#include "shell/main_form.h"
-#include "shell/splash_form.h"
+#include "shell/command_window.h"
 #include "shell/startup_files.h"
 #include "view/card_images.h"
 #include "view/widgets/table_widget.h"
@@ -73,7 +70,7 @@ QCursor ProgramCursor(int index) {
   return found->second;
 }
 
-void InitMainForm(TfrmMain& form) {
+void InitMainForm(CommandWindow& window) {
   LoadProgramResourceModule();
   QApplication::setApplicationDisplayName(QString::fromLatin1(kProgramTitle));
   LoadCursors();
@@ -84,9 +81,9 @@ void InitMainForm(TfrmMain& form) {
   platform::IniFile cfg("DATA\\Cfg.dat");
   PreferenceLoadHooks hooks;
   hooks.screenColors = GetTableViewHost().DisplayColorCount();
-  hooks.applyToolbars = [&form](bool large, bool flat) {
-    form.ApplyToolbarIconSize(large, false);
-    form.ApplyToolbarFlat(flat, false);
+  hooks.applyToolbars = [&window](bool large, bool flat) {
+    window.ApplyToolbarIconSize(large, false);
+    window.ApplyToolbarFlat(flat, false);
   };
   hooks.afterToolbars = [] {
     if (GetTableViewHost().DisplayColorCount() > 256) return;
@@ -105,29 +102,29 @@ void InitMainForm(TfrmMain& form) {
   const StartupSettings startup = LoadStartupSettings(cfg);
   MainGame().SetWord(state::kFastSearchType, startup.fastSearchType);
   MainGame().SetWord(state::kStatisticsDisabled, startup.disableStatistics ? 1 : 0);
-  if (startup.cursor == 10) form.imgSfondo->unsetCursor();
-  else form.imgSfondo->setCursor(ProgramCursor(startup.cursor));
+  if (startup.cursor == 10) window.Table()->unsetCursor();
+  else window.Table()->setCursor(ProgramCursor(startup.cursor));
   SetCfgField(cfg_field::kMousePointer, IntToStr(startup.cursor));
   SetCfgField(cfg_field::kScoringMode, "01");
   MainGame().SetWord(state::kHighlightFoundations, startup.highlightMark);
   MainGame().SetWord(state::kRandomGameType, startup.randomGameType);
   RepairPreferenceSettings();
-  form.ApplyShowTime(GetCfgField(cfg_field::kShowTime) == "Y", false);
-  form.ApplyShowScore(GetCfgField(cfg_field::kShowScore) == "Y", false);
+  window.ApplyShowTime(GetCfgField(cfg_field::kShowTime) == "Y", false);
+  window.ApplyShowScore(GetCfgField(cfg_field::kShowScore) == "Y", false);
   g_firstRun = CreateFirstRunPlayers(cfg);
   CountProgramStart(cfg);
   MainGame().SetWord(state::kCardSizeTested, 2);
   MainGame().SetWord(state::kAutoplayAllGames, startup.autoplayAllGames);
   if (startup.autoplayAllGames == 1) {
     if (startup.autoplay) {
-      form.mnuAutoPlay->setChecked(false);
-      form.mnuAutoPlayClick();
+      window.Command("mnuAutoPlay")->setChecked(false);
+      window.mnuAutoPlayClick();
     }
   } else {
-    form.SyncAutoPlayMenu(StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1));
+    window.SyncAutoPlayMenu(StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1));
   }
   ResetCfgCounters();
-  if (GetCfgField(cfg_field::kStatusBar) == "N") form.pnlStatusBar->hide();
+  if (GetCfgField(cfg_field::kStatusBar) == "N") window.Find<QWidget>("pnlStatusBar")->hide();
 
   BuildCardList(Engine().cardList);
   PreparePileLists();
@@ -169,7 +166,7 @@ QRect KeepOnScreens(const QRect& window, const std::vector<QRect>& screens) {
   return placed;
 }
 
-void RestoreMainWindowState(TfrmMain& form) {
+void RestoreMainWindowState(QWidget& form) {
   const QScreen* primary = QGuiApplication::primaryScreen();
   const QSize screenSize = primary ? primary->size() : QSize(1024, 768);
   platform::IniFile cfg("DATA\\Cfg.dat");
@@ -230,49 +227,4 @@ bool SettingsFileCanBeRead() {
                    " stops without touching it, so that no player or setting it holds is lost. Make it a "
                    "readable file again, or move it away to start with new settings.");
   return false;
-}
-
-ProgramSession::ProgramSession() = default;
-ProgramSession::~ProgramSession() = default;
-ProgramSession::ProgramSession(ProgramSession&&) noexcept = default;
-
-bool StartProgram(ProgramSession& session) {
-  session.lock = LockDataFolder();
-  if (!session.lock) return false;
-  // Under the lock no other copy is writing: what a temporary file still
-  // holds is the remains of a rewrite that never finished.
-  platform::RemoveStaleTemporaryFiles();
-  if (!SettingsFileCanBeRead()) {
-    session.lock.reset();
-    return false;
-  }
-  ScopedHourglass hourglass;
-  InitEngineGlobals();
-  QApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
-  auto splash = std::make_unique<TfrmSplashForm>();
-  splash->show();
-  QCoreApplication::processEvents();
-  PlaySplashSound();
-  session.form = std::make_unique<TfrmMain>();
-  RepairDamagedRecordFiles();
-  RestoreMainWindowState(*session.form);
-  splash->hide();
-  return true;
-}
-
-void CloseOnTerminationSignals(ProgramSession& session) {
-  platform::OnTerminationSignal([&session] {
-    if (session.form && !session.form->Closed()) session.form->close();
-  });
-}
-
-void EndProgram(ProgramSession& session) {
-  platform::OnTerminationSignal(nullptr);
-  session.form.reset();
-  FreeEngineGlobals();
-  if (ResourceModuleHandle library = GetResourceModule()) {
-    SetResourceModule(nullptr);
-    FreeResourceLibrary(library);
-  }
-  session.lock.reset();
 }

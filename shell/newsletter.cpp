@@ -17,8 +17,8 @@
 #include "platform/ansi_text.h"
 #include "platform/ini_file.h"
 #include "shell/caption_macros.h"
+#include "shell/command_window.h"
 #include "shell/game_flow.h"
-#include "shell/main_form.h"
 
 namespace {
 
@@ -160,7 +160,7 @@ void TfrmNews2::btnOKClick() {
 }
 
 void ShowNewsletterDialog() {
-  TfrmNews dialog(frmMain());
+  TfrmNews dialog(MainCommandOwner());
   dialog.chkNotDisplay->hide();
   dialog.exec();
 }
@@ -168,7 +168,7 @@ void ShowNewsletterDialog() {
 void OfferNewsletterAtStart() {
   platform::IniFile cfg("DATA\\Cfg.dat");
   if (GetRunExe() < kStartsBeforeTheOffer || cfg.ReadString("Preference", "News_Question", "Y") == "N") return;
-  TfrmNews dialog(frmMain());
+  TfrmNews dialog(MainCommandOwner());
   if (cfg.ReadString("Preference", "News_First_Display", "Y") == "Y") dialog.chkNotDisplay->hide();
   dialog.exec();
   if (dialog.chkNotDisplay->isChecked()) cfg.WriteString("Preference", "News_Question", "N");

@@ -18,7 +18,7 @@
 #include "records/widgets/single_game_publish_form.h"
 #include "shell/game_end_hooks.h"
 #include "shell/game_flow.h"
-#include "shell/main_form.h"
+#include "shell/command_window.h"
 #include "view/back_buffer.h"
 #include "view/table_background.h"
 #include "view/table_pictures.h"
@@ -48,13 +48,13 @@ void RefreshWonLostMarks() {
 
 // After "Select" chose another player: the empty table, and the chooser to
 // pick the new player's game.
-void FollowNewPlayer(TfrmMain& form) {
+void FollowNewPlayer(CommandWindow& window) {
   DrawTableBackground(Pictures().backBuffer);
   ShowBackBuffer();
   TfrmOpenGame* chooser = frmOpenGame();
   if (chooser && !chooser->isVisible()) {
     chooser->chkWonLostClick();
-    form.mnuOpenClick();
+    window.mnuOpenClick();
   }
 }
 
@@ -72,31 +72,31 @@ bool PlayGameFromRecords(int game, const std::string& name) {
 
 }  // namespace
 
-void ShowSingleGameValuesDialog(TfrmMain& form) {
+void ShowSingleGameValuesDialog(CommandWindow& window) {
   SingleGamePublishActions actions;
   actions.gameNames = GameNamesWithNumbers;
   actions.playGame = PlayGameFromRecords;
   actions.showHelp = [](int context) { OpenHelp("refer", context); };
-  ShowSingleGamePublishingDialog(std::move(actions), &form);
+  ShowSingleGamePublishingDialog(std::move(actions), window.Window());
   RepaintMainWindows();
 }
 
-void ShowPlayersDialog(TfrmMain& form) {
-  TfrmPlayers dialog(&form);
+void ShowPlayersDialog(CommandWindow& window) {
+  TfrmPlayers dialog(window.Window());
   PlayersActions actions;
   actions.confirmAbandonGame = [](const std::string& question) { return ConfirmAbandonGame(question); };
   actions.finishGame = [] { FinishGame(); };
-  actions.playerChanged = [&form] { FollowNewPlayer(form); };
-  actions.updateCaption = [&form] { form.UpdateMainCaption(); };
+  actions.playerChanged = [&window] { FollowNewPlayer(window); };
+  actions.updateCaption = [&window] { window.UpdateMainCaption(); };
   actions.repaintMainWindows = [] { RepaintMainWindows(); };
   dialog.SetActions(std::move(actions));
   dialog.exec();
 }
 
-void WireRecordsCommands(TfrmMain& form) {
-  QObject::connect(form.mnuPlayers, &QAction::triggered, &form, [&form] { ShowPlayersDialog(form); });
-  for (QAction* single : {form.mnuSingleGame, form.mnuPublishingSingleGame})
-    QObject::connect(single, &QAction::triggered, &form, [&form] { ShowSingleGameValuesDialog(form); });
+void WireRecordsCommands(CommandWindow& window) {
+  window.OnCommand("mnuPlayers", [&window] { ShowPlayersDialog(window); });
+  for (const char* single : {"mnuSingleGame", "mnuPublishingSingleGame"})
+    window.OnCommand(single, [&window] { ShowSingleGameValuesDialog(window); });
 
   GameEndHooks endHooks = GetGameEndHooks();
   endHooks.singleGameValues = [](int game, const std::string& player, const std::string&, bool won) {

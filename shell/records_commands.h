@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-class TfrmMain;
+class CommandWindow;
 
 // Every game name, sorted, with its number: what the records' windows list.
 std::vector<std::pair<std::string, int>> GameNamesWithNumbers();
 
-void WireRecordsCommands(TfrmMain& form);
+void WireRecordsCommands(CommandWindow& window);
 // Opens the players dialog as the "Players..." command does.
-void ShowPlayersDialog(TfrmMain& form);
+void ShowPlayersDialog(CommandWindow& window);
 // Opens the single-game values and their publishing codes.
-void ShowSingleGameValuesDialog(TfrmMain& form);
+void ShowSingleGameValuesDialog(CommandWindow& window);

@@ -22,7 +22,7 @@
 #include "records/series_progress.h"
 #include "records/widgets/series_display_form.h"
 #include "shell/game_flow.h"
-#include "shell/main_form.h"
+#include "shell/command_window.h"
 #include "shell/series_commands.h"
 #include "view/back_buffer.h"
 #include "view/table_background.h"
@@ -72,12 +72,12 @@ bool SeriesGamesExist(const StringList& games) {
 }
 
 void SetNextEnabled(bool enabled) {
-  if (TfrmMain* form = frmMain()) form->EnableCommand(form->mnuSeriesNextGame, enabled);
+  if (CommandWindow* window = MainCommandWindow()) window->SetCommandEnabled("mnuSeriesNextGame", enabled);
   if (g_display) g_display->btnNext->setEnabled(enabled);
 }
 
 bool NextEnabled() {
-  if (const TfrmMain* form = frmMain()) return form->mnuSeriesNextGame->isEnabled();
+  if (CommandWindow* window = MainCommandWindow()) return window->CommandEnabled("mnuSeriesNextGame");
   return g_display && g_display->btnNext->isEnabled();
 }
 
@@ -210,13 +210,14 @@ void ShowSeriesScore() {
 }
 
 void EnableSeriesMenus(bool on) {
-  TfrmMain* form = frmMain();
-  if (!form) return;
-  for (QAction* item : {form->mnuSeriesNextGame, form->mnuSeriesDisplay, form->mnuSeriesSituation, form->mnuSeriesEnd})
-    form->EnableCommand(item, on);
-  form->EnableCommand(form->mnuRestartGame, !on);
-  for (QToolButton* button : {form->tbRestart, form->tbRestart1})
-    if (button) form->EnableCommand(button, !on);
+  CommandWindow* window = MainCommandWindow();
+  if (!window) return;
+  for (const char* item : {"mnuSeriesNextGame", "mnuSeriesDisplay", "mnuSeriesSituation", "mnuSeriesEnd"})
+    window->SetCommandEnabled(item, on);
+  window->SetCommandEnabled("mnuRestartGame", !on);
+  // The series' commands are wired before the toolbars are built.
+  for (const char* button : {"tbRestart", "tbRestart1"})
+    if (QObject* restart = window->Lookup<QObject>(button)) EnableCommandUnlessNotAvailable(restart, !on);
 }
 
 void EndSeries(bool ask, bool openManager) {
@@ -245,7 +246,7 @@ void EndSeries(bool ask, bool openManager) {
                   totals.allWon, now.time(), now.date(), totals.seconds, totals.score,
                   GetCfgField(cfg_field::kScoringMode));
   }
-  if (!MainWindowClosing() && frmMain()) {
+  if (!MainWindowClosing() && MainCommandWindow()) {
     DrawTableBackground(Pictures().backBuffer);
     ShowBackBuffer();
   }

@@ -8,7 +8,7 @@
 #include "foundation/widgets/main_windows.h"
 #include "shell/log_statistics_command.h"
 #include "shell/game_flow.h"
-#include "shell/main_form.h"
+#include "shell/command_window.h"
 
 namespace {
 
@@ -22,17 +22,18 @@ void PlayChosenDeal(int game, const std::string& name, const std::string& deal) 
   SelectCurrentGame(game, name, TrimRightBlanks(GetCfgField(cfg_field::kPlayer)), kDealFromSettings, kSaveChoice);
 }
 
-void ShowSelectGameNumber(TfrmMain& form) {
+void ShowSelectGameNumber(QWidget* owner) {
   SelectGameNumberHooks hooks;
   hooks.playDeal = PlayChosenDeal;
-  hooks.showLog = [&form] { return ShowLogStatisticsWindow(QApplication::activeModalWidget(), &form); };
-  TfrmSelectGameNumber dialog(hooks, &form);
+  hooks.showLog = [owner] { return ShowLogStatisticsWindow(QApplication::activeModalWidget(), owner); };
+  TfrmSelectGameNumber dialog(hooks, owner);
   dialog.exec();
   RepaintMainWindows();
 }
 
 }  // namespace
 
-void WireSelectNumberCommand(TfrmMain& form) {
-  QObject::connect(form.mnuSelect, &QAction::triggered, &form, [&form] { ShowSelectGameNumber(form); });
+void WireSelectNumberCommand(CommandWindow& window) {
+  QWidget* owner = window.Window();
+  window.OnCommand("mnuSelect", [owner] { ShowSelectGameNumber(owner); });
 }

@@ -1,5 +1,5 @@
 #pragma once
 // The File menu's "Select a game number...": a chosen deal of a chosen game.
-class TfrmMain;
+class CommandWindow;
 
-void WireSelectNumberCommand(TfrmMain& form);
+void WireSelectNumberCommand(CommandWindow& window);

@@ -21,7 +21,7 @@
 #include "records/widgets/series_situation_form.h"
 #include "shell/game_end_hooks.h"
 #include "shell/game_flow.h"
-#include "shell/main_form.h"
+#include "shell/command_window.h"
 #include "shell/running_series.h"
 #include "shell/series_manager_command.h"
 
@@ -41,9 +41,9 @@ int SeriesGameCount(int series) {
 }
 
 SeriesLeaveAnswer AskLeaveSeriesGame(const std::string& caption) {
-  TfrmMain* form = frmMain();
-  const bool nextEnabled = form && form->mnuSeriesNextGame->isEnabled();
-  TfrmSeriesEnd dialog(nextEnabled, OpenSeriesHelp, form);
+  CommandWindow* window = MainCommandWindow();
+  const bool nextEnabled = window && window->CommandEnabled("mnuSeriesNextGame");
+  TfrmSeriesEnd dialog(nextEnabled, OpenSeriesHelp, MainCommandOwner());
   dialog.setWindowTitle(QString::fromStdString(caption));
   dialog.exec();
   switch (dialog.Choice()) {
@@ -62,12 +62,12 @@ bool StatisticsDisabled() {
   return true;
 }
 
-void ToggleSeriesDisplay(TfrmMain& form) {
+void ToggleSeriesDisplay(CommandWindow& window) {
   TfrmSeriesDisplay* display = SeriesDisplay();
   const bool show = display && !display->isVisible();
   ShowSeriesDisplay(show);
   if (show) ShowSeriesProgress();
-  form.mnuSeriesDisplay->setChecked(show);
+  window.Command("mnuSeriesDisplay")->setChecked(show);
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ void ShowSeriesSituation(int opener) {
     actions.statistics = [] {
       if (!StatisticsDisabled()) ShowSeriesHiScores(true, 0, "", -1);
     };
-    dialog = std::make_unique<TfrmSeriesSituation>(std::move(actions), frmMain());
+    dialog = std::make_unique<TfrmSeriesSituation>(std::move(actions), MainCommandOwner());
     dialog->opener = opener;
   }
   dialog->exec();
@@ -115,19 +115,18 @@ void ShowSeriesHiScores(bool viewing, int row, const std::string& caption, int s
   actions.seriesNames = AllSeriesByName;
   actions.showHelp = OpenSeriesHelp;
   ShowSeriesHiScoreDialog(std::move(actions), viewing, row, caption, series >= 0 ? series : CurrentSeriesNumber(),
-                          frmMain());
+                          MainCommandOwner());
   RepaintMainWindows();
 }
 
 TfrmSeriesDisplay* CreateSeriesDisplay() {
-  TfrmMain* form = frmMain();
-  auto* display = new TfrmSeriesDisplay(form);
+  auto* display = new TfrmSeriesDisplay(MainCommandOwner());
   SeriesDisplayActions actions;
   actions.nextGame = [] { SeriesNextGame(true); };
   actions.endSeries = [] { EndSeries(true, true); };
   actions.situation = [] { ShowSeriesSituation(1); };
   actions.shownChanged = [](bool shown) {
-    if (TfrmMain* main = frmMain()) main->mnuSeriesDisplay->setChecked(shown);
+    if (CommandWindow* window = MainCommandWindow()) window->Command("mnuSeriesDisplay")->setChecked(shown);
   };
   display->SetActions(std::move(actions));
   return display;
@@ -147,19 +146,19 @@ void AddSeriesRecordHooks(RecordHooks& hooks) {
   };
 }
 
-void WireSeriesCommands(TfrmMain& form) {
-  TfrmMain* f = &form;
-  QObject::connect(form.mnuSeriesNextGame, &QAction::triggered, f, [] { SeriesNextGame(true); });
-  QObject::connect(form.mnuSeriesDisplay, &QAction::triggered, f, [f] {
+void WireSeriesCommands(CommandWindow& window) {
+  window.OnCommand("mnuSeriesNextGame", [] { SeriesNextGame(true); });
+  QAction* display = window.Command("mnuSeriesDisplay");
+  window.OnCommand("mnuSeriesDisplay", [&window, display] {
     // The handler switches the tick itself, as the display's own show and hide do.
-    f->mnuSeriesDisplay->setChecked(!f->mnuSeriesDisplay->isChecked());
-    ToggleSeriesDisplay(*f);
+    display->setChecked(!display->isChecked());
+    ToggleSeriesDisplay(window);
   });
-  QObject::connect(form.mnuSeriesSituation, &QAction::triggered, f, [] { ShowSeriesSituation(1); });
-  QObject::connect(form.mnuSeriesStatistics, &QAction::triggered, f, [] {
+  window.OnCommand("mnuSeriesSituation", [] { ShowSeriesSituation(1); });
+  window.OnCommand("mnuSeriesStatistics", [] {
     if (!StatisticsDisabled()) ShowSeriesHiScores(true, 0, "", -1);
   });
-  QObject::connect(form.mnuSeriesEnd, &QAction::triggered, f, [] { EndSeries(true, true); });
+  window.OnCommand("mnuSeriesEnd", [] { EndSeries(true, true); });
 
   GameEndHooks endHooks = GetGameEndHooks();
   endHooks.seriesName = [] { return GetSeriesName(CurrentSeriesNumber()); };

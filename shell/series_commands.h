@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-class TfrmMain;
+class CommandWindow;
 class TfrmSeriesDisplay;
 struct RecordHooks;
 
-void WireSeriesCommands(TfrmMain& form);
+void WireSeriesCommands(CommandWindow& window);
 // The record keepers' view of the series: games per series, names, and the
 // announcement of a new series hi-score.
 void AddSeriesRecordHooks(RecordHooks& hooks);

@@ -7,7 +7,7 @@
 #include "foundation/widgets/main_windows.h"
 #include "records/widgets/series_manager_form.h"
 #include "shell/game_flow.h"
-#include "shell/main_form.h"
+#include "shell/command_window.h"
 #include "shell/records_commands.h"
 #include "shell/running_series.h"
 
@@ -42,10 +42,10 @@ void ShowSeriesManager() {
   actions.statisticsDisabled = [] { return MainGame().Word(state::kStatisticsDisabled) == 1; };
   actions.runningSeries = CurrentSeriesNumber;
   actions.showHelp = [](int context) { OpenHelp("refer", context); };
-  ShowSeriesManagerDialog(std::move(actions), frmMain());
+  ShowSeriesManagerDialog(std::move(actions), MainCommandOwner());
   RepaintMainWindows();
 }
 
-void WireSeriesManagerCommand(TfrmMain& form) {
-  QObject::connect(form.mnuSeriesManager, &QAction::triggered, &form, [] { ShowSeriesManager(); });
+void WireSeriesManagerCommand(CommandWindow& window) {
+  window.OnCommand("mnuSeriesManager", [] { ShowSeriesManager(); });
 }

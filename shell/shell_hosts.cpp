@@ -356,3 +356,5 @@ ShellHosts::~ShellHosts() {
   SetTableGeometry(previous_.geometry);
   SetTableViewHost(previousHost_);
 }
+
+void TfrmMain::InstallShellHosts() { hosts_ = std::make_unique<ShellHosts>(this); }

@@ -5,6 +5,7 @@
 // the card counter), the pause screen, the pile-count tip and the animated
 // drawing of the table. The form installs them while it lives and puts the
 // stand-ins back after.
+#include <QObject>
 #include <memory>
 
 class TfrmMain;
@@ -19,7 +20,7 @@ class PauseScreenHost;
 class PileCountHost;
 class ScopedAnimatedTableDrawing;
 
-class ShellHosts {
+class ShellHosts : public QObject {
  public:
   explicit ShellHosts(TfrmMain* form);
   ~ShellHosts();

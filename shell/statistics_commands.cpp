@@ -12,7 +12,7 @@
 #include "records/widgets/statistics_form.h"
 #include "shell/hi_score_commands.h"
 #include "shell/log_statistics_command.h"
-#include "shell/main_form.h"
+#include "shell/command_window.h"
 #include "shell/records_commands.h"
 #include "view/pile_markers.h"
 #include "view/table_pictures.h"
@@ -47,9 +47,9 @@ StatisticsFormActions MainWindowStatisticsActions() {
 // The main menu's way to the all-games table and the players' chart: a
 // statistics dialog that is made for its lists and never shown.
 template <typename Click>
-void RunFromHiddenStatistics(TfrmMain& form, Click click) {
+void RunFromHiddenStatistics(QWidget* owner, Click click) {
   if (StatisticsRefused()) return;
-  TfrmStatistics dialog(MainWindowStatisticsActions(), &form);
+  TfrmStatistics dialog(MainWindowStatisticsActions(), owner);
   (dialog.*click)();
   RepaintMainWindows();
 }
@@ -67,10 +67,9 @@ void AddStatisticsChooserHooks(OpenGameHooks& hooks) {
   };
 }
 
-void WireStatisticsCommands(TfrmMain& form) {
-  QObject::connect(form.mnuGameStatistics, &QAction::triggered, &form, [&form] { ShowGameStatistics(&form); });
-  QObject::connect(form.mnuAllGamesStatistics, &QAction::triggered, &form,
-                   [&form] { RunFromHiddenStatistics(form, &TfrmStatistics::btnAllGamesClick); });
-  QObject::connect(form.mnuPlayersStatistics, &QAction::triggered, &form,
-                   [&form] { RunFromHiddenStatistics(form, &TfrmStatistics::btnPlayersClick); });
+void WireStatisticsCommands(CommandWindow& window) {
+  QWidget* owner = window.Window();
+  window.OnCommand("mnuGameStatistics", [owner] { ShowGameStatistics(owner); });
+  window.OnCommand("mnuAllGamesStatistics", [owner] { RunFromHiddenStatistics(owner, &TfrmStatistics::btnAllGamesClick); });
+  window.OnCommand("mnuPlayersStatistics", [owner] { RunFromHiddenStatistics(owner, &TfrmStatistics::btnPlayersClick); });
 }

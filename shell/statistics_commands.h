@@ -6,10 +6,10 @@
 #include <string>
 
 class QWidget;
-class TfrmMain;
+class CommandWindow;
 struct OpenGameHooks;
 
-void WireStatisticsCommands(TfrmMain& form);
+void WireStatisticsCommands(CommandWindow& window);
 // The statistics dialog on a game (-1: the current one) and a player (empty:
 // the current one).
 void ShowGameStatistics(QWidget* owner, int game = -1, const std::string& player = {});

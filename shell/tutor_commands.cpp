@@ -2,10 +2,11 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include "foundation/messages_delays.h"
 #include "shell/demo_form.h"
-#include "shell/main_form.h"
+#include "shell/command_window.h"
 #include "shell/tutor.h"
 #include "view/back_buffer.h"
 #include "view/card_geometry.h"
@@ -35,7 +36,8 @@ std::vector<OverlayLine> OverlayOf(const std::vector<ArrowStroke>& strokes) {
 // The tutor's arrow on the table widget, its texts in the demo window.
 class MainFormTutorHost : public TutorHost, public QObject {
  public:
-  explicit MainFormTutorHost(TfrmMain& form) : QObject(&form), form_(form), table_(form.imgSfondo) {
+  explicit MainFormTutorHost(CommandWindow& window)
+      : QObject(window.Window()), window_(window), table_(window.Table()) {
     previous_ = SetTutorHost(this);
   }
   ~MainFormTutorHost() override { SetTutorHost(previous_); }
@@ -57,11 +59,12 @@ class MainFormTutorHost : public TutorHost, public QObject {
   }
   // The timer comes back only when it ran before (not once the window closes).
   void SetMainTimerEnabled(bool enabled) override {
+    QTimer* clock = window_.Find<QTimer>("Timer1");
     if (!enabled) {
-      timerWasActive_ = form_.Timer1->isActive();
-      form_.Timer1->stop();
+      timerWasActive_ = clock->isActive();
+      clock->stop();
     } else if (timerWasActive_) {
-      form_.Timer1->start();
+      clock->start();
     }
   }
   void ShowBackBuffer() override { ::ShowBackBuffer(); }
@@ -75,7 +78,7 @@ class MainFormTutorHost : public TutorHost, public QObject {
   }
 
  private:
-  TfrmMain& form_;
+  CommandWindow& window_;
   QPointer<TableWidget> table_;
   TutorHost* previous_ = nullptr;
   bool timerWasActive_ = false;
@@ -89,15 +92,15 @@ TutorWaitHandler SetTutorWaitHandler(TutorWaitHandler handler) {
   return old;
 }
 
-void WireTutorCommands(TfrmMain& form) {
-  new MainFormTutorHost(form);
-  auto* demo = new TfrmDemo(&form);
-  QObject::connect(form.mnuTutorSuggestMove, &QAction::triggered, &form, [demo] {
+void WireTutorCommands(CommandWindow& window) {
+  new MainFormTutorHost(window);
+  auto* demo = new TfrmDemo(window.Window());
+  window.OnCommand("mnuTutorSuggestMove", [demo] {
     if (IsEngineBusy()) return;
     if (demo->isVisible()) demo->close();
     DemoStep(false);
   });
-  QObject::connect(form.mnuTutorDemo, &QAction::triggered, &form, [demo] {
+  window.OnCommand("mnuTutorDemo", [demo] {
     if (IsEngineBusy()) return;
     RunDemo(*demo);
   });

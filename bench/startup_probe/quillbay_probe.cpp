@@ -20,7 +20,7 @@
 #include "platform/paths.h"
 #include "platform/widgets/widget_dialogs.h"
 #include "shell/main_form.h"
-#include "shell/main_startup.h"
+#include "shell/program_session.h"
 #include "view/widgets/table_widget.h"
 
 namespace {

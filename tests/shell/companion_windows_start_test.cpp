@@ -13,7 +13,7 @@
 #include "platform/paths.h"
 #include "shell/demo_form.h"
 #include "shell/main_form.h"
-#include "shell/main_startup.h"
+#include "shell/program_session.h"
 #include "tests/shell/program_fixture.h"
 #include "tests/support/test_support.h"
 

@@ -35,7 +35,7 @@
 #include "shell/game_flow.h"
 #include "shell/hold_and_exit.h"
 #include "shell/main_form.h"
-#include "shell/main_startup.h"
+#include "shell/program_session.h"
 #include "shell/newsletter.h"
 #include "tests/shell/chooser_answer.h"
 #include "tests/support/test_support.h"

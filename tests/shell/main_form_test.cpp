@@ -33,6 +33,7 @@
 #include "shell/game_flow.h"
 #include "shell/main_form.h"
 #include "shell/main_startup.h"
+#include "shell/program_session.h"
 #include "tests/shell/program_fixture.h"
 #include "tests/support/test_support.h"
 #include "view/back_buffer.h"

@@ -14,7 +14,7 @@
 #include "platform/paths.h"
 #include "shell/game_flow.h"
 #include "shell/main_form.h"
-#include "shell/main_startup.h"
+#include "shell/program_session.h"
 #include "tests/shell/chooser_answer.h"
 #include "tests/support/test_support.h"
 
