@@ -23,7 +23,6 @@
 #include "shell/game_file_dialogs.h"
 #include "shell/game_flow.h"
 #include "shell/held_games.h"
-#include "shell/hold_and_exit.h"
 #include "shell/command_window.h"
 #include "shell/newsletter.h"
 #include "shell/saved_game_state.h"
@@ -307,9 +306,4 @@ void RunGameFileCommand(GameFileCommand command) {
       break;
     case GameFileCommand::Newsletter: ShowNewsletterDialog(); break;
   }
-}
-
-bool HoldGameOnClose() {
-  CommandWindow* window = MainCommandWindow();
-  return !window || HoldOrAskOnClose(*window);
 }

@@ -23,10 +23,6 @@ bool GameFileCommandAvailable(GameFileCommand command);
 void RunGameFileCommand(GameFileCommand command);
 // First activation: the newsletter question at the fifth start and later.
 void OfferNewsletterAtStart();
-// Close sequence, when the close is allowed, a game is in progress and Hold
-// and exit is enabled: holds the game (flag 0, or the settings say so) or
-// asks; false when the window must stay open.
-bool HoldGameOnClose();
 
 // File > Save: the Save dialog in the saved-games folder ("Dir_Save", by
 // default the user's documents), with the question before replacing a file.

@@ -102,3 +102,8 @@ bool HoldOrAskOnClose(CommandWindow& window) {
   if (confirm == "N" && type == 1) return HoldAndExitSave();
   return true;
 }
+
+bool HoldGameOnClose() {
+  CommandWindow* window = MainCommandWindow();
+  return !window || HoldOrAskOnClose(*window);
+}

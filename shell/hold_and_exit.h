@@ -36,3 +36,7 @@ class TfrmHoldAndExit : public C_TAdvancedForm {
 // exit, or "ConfirmSaveAndExitType" 1), or asks with the dialog when
 // "ConfirmSaveAndExit" is "Y". False when the window must stay open.
 bool HoldOrAskOnClose(CommandWindow& window);
+// Close sequence, when the close is allowed, a game is in progress and Hold
+// and exit is enabled: holds the game (flag 0, or the settings say so) or
+// asks; false when the window must stay open.
+bool HoldGameOnClose();

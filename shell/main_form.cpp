@@ -48,6 +48,7 @@
 #include "catalogue/widgets/open_game_form.h"
 #include "catalogue/widgets/help_topics.h"
 #include "shell/game_file_commands.h"
+#include "shell/hold_and_exit.h"
 #include "foundation/widgets/help_window.h"
 #include "shell/companion_commands.h"
 #include "shell/running_series.h"
