@@ -23,7 +23,6 @@
 #include "records/widgets/series_display_form.h"
 #include "shell/game_flow.h"
 #include "shell/command_window.h"
-#include "shell/series_commands.h"
 #include "view/back_buffer.h"
 #include "view/table_background.h"
 #include "view/table_pictures.h"
@@ -39,6 +38,17 @@ constexpr int kUnreadableRule = -99;
 
 // Owned by the main form; gone with it.
 QPointer<TfrmSeriesDisplay> g_display;
+
+std::function<void()>& ManagerOpener() {
+  static std::function<void()> open;
+  return open;
+}
+
+std::function<TfrmSeriesDisplay*()>& DisplayMaker() {
+  static std::function<TfrmSeriesDisplay*()> make;
+  return make;
+}
+
 // EndSeries runs: the game it finishes must not move the series on.
 bool g_ending = false;
 
@@ -254,11 +264,15 @@ void EndSeries(bool ask, bool openManager) {
   SetSeriesPosition(kNoSeries);
   if (g_display) g_display->hide();
   RepaintMainWindows();
-  if (openManager) OpenSeriesManager();
+  if (openManager && ManagerOpener()) ManagerOpener()();
 }
 
+void SetSeriesManagerOpener(std::function<void()> open) { ManagerOpener() = std::move(open); }
+
+void SetSeriesDisplayMaker(std::function<TfrmSeriesDisplay*()> make) { DisplayMaker() = std::move(make); }
+
 TfrmSeriesDisplay* SeriesDisplay() {
-  if (!g_display) g_display = CreateSeriesDisplay();
+  if (!g_display && DisplayMaker()) g_display = DisplayMaker()();
   return g_display;
 }
 

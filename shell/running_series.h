@@ -3,6 +3,7 @@
 // finished game, the move to the next game, the series display window, the
 // menus that follow it and its end with the offer to the series hi-scores.
 // The file itself is read and written by records/series_progress.
+#include <functional>
 #include <string>
 
 class TfrmSeriesDisplay;
@@ -38,10 +39,11 @@ void EnableSeriesMenus(bool on);
 void EndSeries(bool ask, bool openManager);
 // The number after "Number=" of the progress file, -1 without one.
 int CurrentSeriesNumber();
-void ShowSeriesSituation(int opener);
-// viewing or announcing; row 0-based; caption empty for none; series -1 for
-// the running one.
-void ShowSeriesHiScores(bool viewing, int row, const std::string& caption, int series);
+// The series manager, opened at the end of a series; nothing until one is set.
+void SetSeriesManagerOpener(std::function<void()> open);
+// Makes the display window, its buttons wired to the series' commands; with
+// no maker set there is no display.
+void SetSeriesDisplayMaker(std::function<TfrmSeriesDisplay*()> make);
 
 // The display window, created on first use and kept for the run.
 TfrmSeriesDisplay* SeriesDisplay();

@@ -23,14 +23,8 @@
 #include "shell/game_flow.h"
 #include "shell/command_window.h"
 #include "shell/running_series.h"
-#include "shell/series_manager_command.h"
 
 namespace {
-
-std::function<void()>& ManagerOpener() {
-  static std::function<void()> open;
-  return open;
-}
 
 void OpenSeriesHelp(int context) { OpenHelp("refer", context); }
 
@@ -132,12 +126,6 @@ TfrmSeriesDisplay* CreateSeriesDisplay() {
   return display;
 }
 
-void SetSeriesManagerOpener(std::function<void()> open) { ManagerOpener() = std::move(open); }
-
-void OpenSeriesManager() {
-  if (ManagerOpener()) ManagerOpener()();
-}
-
 void AddSeriesRecordHooks(RecordHooks& hooks) {
   hooks.seriesGameCount = SeriesGameCount;
   hooks.seriesName = [](int series) { return GetSeriesName(series); };
@@ -167,6 +155,6 @@ void WireSeriesCommands(CommandWindow& window) {
   endHooks.endSeries = [] { EndSeries(false, false); };
   endHooks.recordSeriesResult = RecordSeriesResult;
   SetGameEndHooks(std::move(endHooks));
-  SetSeriesManagerOpener(ShowSeriesManager);
+  SetSeriesDisplayMaker(CreateSeriesDisplay);
   EnableSeriesMenus(false);
 }

@@ -20,7 +20,8 @@ void AddSeriesRecordHooks(RecordHooks& hooks);
 TfrmSeriesDisplay* CreateSeriesDisplay();
 // Every series, built-in and the user's, with its number, sorted by name.
 std::vector<std::pair<std::string, int>> AllSeriesByName();
-
-// The series manager, opened at the end of a series; nothing until one is set.
-void SetSeriesManagerOpener(std::function<void()> open);
-void OpenSeriesManager();
+// The situation of the running series, game by game (opener: who asked).
+void ShowSeriesSituation(int opener);
+// viewing or announcing; row 0-based; caption empty for none; series -1 for
+// the running one.
+void ShowSeriesHiScores(bool viewing, int row, const std::string& caption, int series);

@@ -10,6 +10,7 @@
 #include "shell/command_window.h"
 #include "shell/records_commands.h"
 #include "shell/running_series.h"
+#include "shell/series_commands.h"
 
 namespace {
 
@@ -48,4 +49,5 @@ void ShowSeriesManager() {
 
 void WireSeriesManagerCommand(CommandWindow& window) {
   window.OnCommand("mnuSeriesManager", [] { ShowSeriesManager(); });
+  SetSeriesManagerOpener(ShowSeriesManager);
 }
