@@ -97,6 +97,7 @@ void WireCatalogueCommands(CommandWindow& window) {
     return SelectCurrentGame(game, name, CurrentPlayer(), kNewRandomDeal, true);
   };
   SetFastSearchHooks(search);
+  SetGameDealtNotice(RecordDealInRecentLists);
 }
 
 void AddCatalogueChooserHooks(OpenGameHooks& hooks) {

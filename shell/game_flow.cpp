@@ -26,11 +26,9 @@
 #include "engine/pairing_selection.h"
 #include "engine/won_lost_tests.h"
 #include "records/finished_game_records.h"
-#include "shell/catalogue_commands.h"
 #include "shell/bookmark_file.h"
 #include "shell/card_counter_form.h"
 #include "shell/game_end_hooks.h"
-#include "shell/game_won_window.h"
 #include "view/table_pictures.h"
 #include "view/winning_animations.h"
 #include "shell/caption_macros.h"
@@ -52,6 +50,11 @@ namespace {
 
 void UpdateCaption() {
   if (CommandWindow* window = MainCommandWindow()) window->UpdateMainCaption();
+}
+
+std::function<void()>& GameDealtNotice() {
+  static std::function<void()> notice;
+  return notice;
 }
 
 void DrawDealtTable(bool animate) {
@@ -143,7 +146,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
     }
     if (!DealNewGame()) return RefuseDeal(window);
   }
-  RecordDealInRecentLists();
+  if (GameDealtNotice()) GameDealtNotice()();
   SetGameFlag(game_flag::kGameInProgress, 1);
   SetGameFlag(game_flag::kWonByLastMove, 0);
   if (IsCardCounterShown()) LayoutCardCounter();
@@ -184,6 +187,8 @@ void SaveCurrentGameChoice(platform::IniFile& cfg, int game, const std::string& 
   cfg.WriteInteger("Preference", "Game_TreeNum", treeNumber);
   cfg.WriteInteger("Preference", "Game_TreePos", treePosition);
 }
+
+void SetGameDealtNotice(std::function<void()> notice) { GameDealtNotice() = std::move(notice); }
 
 bool SelectCurrentGame(int game, const std::string& name, const std::string& player, int dealMode, bool save) {
   ScopedHourglass hourglass;
@@ -334,7 +339,7 @@ bool FinishGame() {
   if (won && !GetGameFlag(game_flag::kGameInProgress) && !MainWindowClosing() &&
       MainGame().Word(state::kSeriesRunning) <= 0) {
     RestoreSavedInputHandler();
-    ShowGameWonWindow();
+    if (hooks.gameWon) hooks.gameWon();
   }
   RestoreSavedInputHandler();
   if (MainGame().Word(state::kSeriesRunning) > 0) {

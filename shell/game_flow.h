@@ -3,6 +3,7 @@
 // (StartNewGame), a switch of game or player (SelectCurrentGame), the deal
 // number, the leave-the-game question and the end of a game with its records.
 #include <QCursor>
+#include <functional>
 #include <string>
 
 #include "platform/ini_file.h"
@@ -26,6 +27,9 @@ std::string DealNumberOf(long long a, long long b);
 // false: the caller has set the piles (restart, load). dealMode 2 draws a new
 // deal number first. keepView leaves the appearance and the drawing alone.
 bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView);
+// Told of every game StartNewGame puts on the table (the catalogue's recent
+// lists follow the deals); nothing is told until one is set.
+void SetGameDealtNotice(std::function<void()> notice);
 
 // Switches to a game and player and deals; false when nothing was done or the
 // player declined to leave the running game.

@@ -35,6 +35,7 @@
 #include "shell/game_clock.h"
 #include "shell/game_end_hooks.h"
 #include "shell/game_flow.h"
+#include "shell/game_won_window.h"
 #include "shell/main_startup.h"
 #include "shell/memory_end.h"
 #include "shell/statistics_commands.h"
@@ -135,10 +136,12 @@ TfrmMain::TfrmMain() : C_TAdvancedMainForm(nullptr) {
   InitMainForm(*this);
   InstallGameHelp();
   {
-    // The memory games end with their own summary; the rest of the end hooks
-    // belong to windows not built here.
+    // The memory games end with their own summary, the others won with the
+    // game-won dialog; the rest of the end hooks belong to windows not built
+    // here.
     GameEndHooks endHooks = GetGameEndHooks();
     if (!endHooks.memoryGameEnd) endHooks.memoryGameEnd = ShowMemoryGameEnd;
+    if (!endHooks.gameWon) endHooks.gameWon = ShowGameWonWindow;
     SetGameEndHooks(std::move(endHooks));
   }
   // The chooser lives from the first table painted (or from when it is first

@@ -299,6 +299,28 @@ TEST_F(GameEndTest, CloseDuringTheWinningAnimationOpensNoDialogAndClosesAfterIt)
   EXPECT_EQ(ReadGameStatistics(kOpenByName, 0, "Player 1").won, 1);
 }
 
+// The game-won dialog and the recent lists are the program's answers to the
+// end and the start of a game: whatever the hooks name is what runs.
+TEST_F(GameEndTest, AWonGameAndEveryDealAreToldThroughTheirHooks) {
+  int wins = 0, deals = 0;
+  GameEndHooks hooks = GetGameEndHooks();
+  ASSERT_TRUE(hooks.gameWon) << "the main window shows the game-won dialog";
+  hooks.gameWon = [&wins] { ++wins; };
+  SetGameEndHooks(hooks);
+  SetGameDealtNotice([&deals] { ++deals; });
+  StageNearWonTable();
+  DoubleClickTheKing();
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(frmGameWon(), nullptr);
+  EXPECT_EQ(deals, 0);
+  StartNewGame(true, false, 2, false);
+  StartNewGame(true, false, 2, false);
+  EXPECT_EQ(deals, 2);
+  SetGameDealtNotice({});
+  StartNewGame(true, false, 2, false);
+  EXPECT_EQ(deals, 2);
+}
+
 TEST_F(GameEndTest, ShutdownWithAWonTargetScoreRecordsOnlyWithoutCelebrating) {
   StageNearWonTable();
   SetGameFlag(game_flag::kWonByLastMove, 1);  // won, but not yet ended
