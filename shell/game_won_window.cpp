@@ -24,7 +24,7 @@ namespace {
 // offer it (yet).
 QAction* MainAction(const char* name) {
   CommandWindow* window = MainCommandWindow();
-  return window ? window->Window()->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
+  return window ? window->Lookup<QAction>(name) : nullptr;
 }
 
 // The command's runner; none when the window does not offer the command or
