@@ -1,13 +1,16 @@
 #include "records/game_statistics.h"
 
 #include <array>
+#include <map>
+#include <set>
 
 #include "foundation/cfg_record.h"
 #include "foundation/stat_files.h"
 #include "foundation/text_utils.h"
-#include "records/damaged_records.h"
+#include "platform/file_io.h"
 #include "records/record_context.h"
 #include "records/record_file.h"
+#include "records/record_repair.h"
 
 namespace {
 
@@ -33,6 +36,21 @@ constexpr std::array<Field, 7> kFields{{
 std::string CurrentPlayer() { return TrimLeftBlanks(GetCfgField(cfg_field::kPlayer)); }
 int CurrentGame() { return StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1); }
 long long RunCounter(CfgField counter) { return StrToIntDef(GetCfgField(counter), 0); }
+
+std::string KeyOf(const std::string& line) { return line.substr(0, line.find('=')); }
+
+// A header line's section name when it is sound, else nothing.
+bool SoundHeader(std::string_view line, std::string& name) {
+  if (line.size() < 2 || line.front() != '[' || line.back() != ']') return false;
+  name = std::string(line.substr(1, line.size() - 2));
+  return IsNumberSection(name) || LowerCase(name) == "version";
+}
+
+struct Section {
+  std::string name;  // empty: lines before the first header
+  StringList lines;
+  bool dropped = false;  // a damaged header that names no game
+};
 
 }  // namespace
 
@@ -117,4 +135,59 @@ int GetGameWonLostStatus(int game) {
   const long long losing = s.lost + s.longestLosing + s.currentLosing + s.runLost;
   if (winning == 0 && losing == 0) return 0;
   return winning > 0 ? 1 : 2;
+}
+
+bool MendStatisticsSectionHeaders(RecordFile& file) {
+  std::vector<Section> sections(1);
+  bool damaged = false;
+  for (const std::string& line : platform::SplitLines(file.Bytes())) {
+    if (line.empty() || line.front() != '[') {
+      sections.back().lines.push_back(line);
+      continue;
+    }
+    std::string name;
+    if (!SoundHeader(line, name)) {
+      damaged = true;
+      std::string digits;
+      for (char c : line) {
+        if (c >= '0' && c <= '9') digits += c;
+      }
+      // Four digits still tell the game; anything less names no section.
+      if (digits.size() != kNumberSectionDigits) {
+        sections.push_back({{}, {}, true});
+        continue;
+      }
+      name = digits;
+    }
+    sections.push_back({name, {}});
+  }
+  if (!damaged) return false;
+
+  std::vector<Section> mended;
+  std::map<std::string, size_t> byName;
+  for (Section& section : sections) {
+    if (section.dropped) continue;
+    const auto found = section.name.empty() ? byName.end() : byName.find(section.name);
+    if (found == byName.end()) {
+      if (!section.name.empty()) byName[section.name] = mended.size();
+      mended.push_back(std::move(section));
+      continue;
+    }
+    // Two sections of one game (a mended header, and the one the program
+    // added while the header was damaged) become one; where both hold a
+    // player, the player's first line stands.
+    Section& into = mended[found->second];
+    std::set<std::string> players;
+    for (const std::string& line : into.lines) players.insert(KeyOf(line));
+    for (const std::string& line : section.lines) {
+      if (!TrimRightBlanks(line).empty() && players.insert(KeyOf(line)).second) into.lines.push_back(line);
+    }
+  }
+  StringList lines;
+  for (const Section& section : mended) {
+    if (!section.name.empty()) lines.push_back("[" + section.name + "]");
+    lines.insert(lines.end(), section.lines.begin(), section.lines.end());
+  }
+  file.ReplaceBytes(platform::JoinLinesCrLf(lines));
+  return true;
 }

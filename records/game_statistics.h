@@ -9,6 +9,8 @@
 #include "foundation/sectioned_data_file.h"
 #include "records/finished_game.h"
 
+class RecordFile;
+
 // Also spelled "DATA\\STAT.DAT"; a new file takes the spelling of its creator.
 inline constexpr const char* kStatisticsFile = "Data\\Stat.dat";
 
@@ -46,3 +48,9 @@ GameStatistics ReadGameStatistics(int handle, int game, const std::string& playe
 // 0 never played, 1 won at least once, 2 played and never won: for the
 // current player.
 int GetGameWonLostStatus(int game);
+
+// A section header damaged outside the program, no longer "[Version]" or four
+// digits in brackets, is mended when four digits can still be read in it (its
+// players join a section of that number that exists), else its section goes.
+// True when the content changed.
+bool MendStatisticsSectionHeaders(RecordFile& file);

@@ -1,22 +1,26 @@
 #include "records/hi_scores.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "foundation/cfg_record.h"
 #include "foundation/stat_files.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
-#include "records/damaged_records.h"
 #include "records/overall_score.h"
 #include "records/record_context.h"
 #include "records/record_file.h"
+#include "records/record_repair.h"
 
 namespace {
 
 constexpr int kBodyWidth = 83;
 constexpr long long kBlankScore = -999999;
 constexpr long long kBlankTime = 999999;
+constexpr int kScoreColumn = 1;
+constexpr int kTimeColumn = 8;
+constexpr int kNumberWidth = 6;
 
 std::string ListFile(bool isGame) { return RecordFileName(isGame ? kGameHiScoreFile : kSeriesHiScoreFile); }
 
@@ -81,6 +85,30 @@ void Announce(bool isGame, int number, int position) {
   }
 }
 
+// Judged as it will be stored, blank-filled to full width: an entry cut
+// short inside its time is damaged too.
+bool IsGarbledEntry(std::string_view entry) {
+  if (IsEmptyHiScoreEntry(entry)) return false;
+  const std::string stored = FullWidthHiScoreEntry(entry);
+  long long value = 0;
+  return !ParseRecordNumber(Copy(stored, kScoreColumn, kNumberWidth), value) ||
+         !ParseRecordNumber(Copy(stored, kTimeColumn, kNumberWidth), value);
+}
+
+// The scoring modes a list section holds: keys "NN-mode", NN from 01 to 20.
+std::set<std::string> ScoringModes(const RecordFile& file, const std::string& section) {
+  std::set<std::string> modes;
+  for (const std::string& line : file.SectionLines(section)) {
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos || eq < 4 || line[2] != '-') continue;
+    long long entry = 0;
+    if (ParseRecordNumber(line.substr(0, 2), entry) && entry >= 1 && entry <= kHiScoreEntries) {
+      modes.insert(line.substr(3, eq - 3));
+    }
+  }
+  return modes;
+}
+
 }  // namespace
 
 std::string EmptyHiScoreEntry() { return std::string(kHiScoreEntryLength - 1, ' ') + "x"; }
@@ -100,6 +128,28 @@ std::string BuildHiScoreEntry(long long score, long long seconds, const QDate& d
   return IntToStrZero(score, 6) + " " + IntToStrZero(seconds, 6) + " " + RecordDate(date) + " " +
          RecordTimeOfDay(time) + " " + FixWidth(player, 30) + " " + FixWidth(field, 15) + " " +
          (won ? "Won " : "Lost") + " x";
+}
+
+bool DropGarbledHiScoreEntries(RecordFile& file) {
+  bool changed = false;
+  for (const std::string& section : file.SectionNames()) {
+    if (!IsNumberSection(section)) continue;
+    for (const std::string& mode : ScoringModes(file, section)) {
+      const StringList keys = HiScoreKeys(mode);
+      StringList kept;
+      bool dropped = false;
+      for (const std::string& key : keys) {
+        std::string entry;
+        if (!file.Value(section, key, entry)) continue;
+        if (IsGarbledEntry(entry)) dropped = true;
+        else if (!IsEmptyHiScoreEntry(entry)) kept.push_back(FullWidthHiScoreEntry(entry));
+      }
+      if (!dropped) continue;
+      kept.resize(kHiScoreEntries, EmptyHiScoreEntry());
+      changed = file.SetValues(section, keys, kept) || changed;
+    }
+  }
+  return changed;
 }
 
 int InsertHiScoreEntry(StringList& list, const std::string& entry) {

@@ -13,6 +13,8 @@
 
 #include "foundation/text_utils.h"
 
+class RecordFile;
+
 inline constexpr const char* kGameHiScoreFile = "Data\\Stat_scr.dat";
 inline constexpr const char* kSeriesHiScoreFile = "Data\\Series_scr.dat";
 inline constexpr int kHiScoreEntries = 20;
@@ -24,6 +26,10 @@ bool IsEmptyHiScoreEntry(std::string_view entry);
 std::string FullWidthHiScoreEntry(std::string_view entry);
 // The twenty keys of a scoring mode: "01-01" ... "20-01".
 StringList HiScoreKeys(const std::string& scoringMode);
+// A list damaged outside the program: an entry whose score or time is not a
+// number is dropped, the entries below move up and an empty entry fills the
+// end. True when the content changed.
+bool DropGarbledHiScoreEntries(RecordFile& file);
 // `field` is the deal number for a game, "Y"/"N" for a series.
 std::string BuildHiScoreEntry(long long score, long long seconds, const QDate& date, const QTime& time,
                               const std::string& player, const std::string& field, bool won);
