@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/sound_player.h"
+
 class ResourceLibrary;
 // The handle of a loaded library; null for none.
 using ResourceModuleHandle = const ResourceLibrary*;
@@ -49,26 +51,6 @@ QCursor LoadResourceCursor(std::string_view name);
 QByteArray LoadResourceWave(std::string_view name);
 
 // ---- Sounds ----------------------------------------------------------
-
-// Flags of the sound player, as the program has always passed them.
-enum SoundFlags : int {
-  kSoundAsync = 1,
-  kSoundNoDefault = 2,
-  kSoundFromMemory = 4,
-  kSoundLoop = 8,
-};
-
-// What plays the sounds. The program uses QSoundEffect; tests install a
-// recording player.
-class SoundPlayer {
- public:
-  virtual ~SoundPlayer() = default;
-  // Plays a WAVE sound (its resource name and bytes), ending any sound that
-  // is playing. Without kSoundAsync it returns when the sound has ended.
-  virtual void Play(const std::string& name, const QByteArray& wave, int flags) = 0;
-  // Ends the sound that is playing, if any.
-  virtual void Stop() = 0;
-};
 
 // Installs a player; returns the one it replaces (null for the built-in one).
 std::unique_ptr<SoundPlayer> SetSoundPlayer(std::unique_ptr<SoundPlayer> player);

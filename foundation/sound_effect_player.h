@@ -3,7 +3,7 @@
 // audio output the program stays silent and goes on.
 #include <memory>
 
-#include "foundation/resource_module.h"
+#include "foundation/sound_player.h"
 
 std::unique_ptr<SoundPlayer> MakeSoundEffectPlayer();
 
