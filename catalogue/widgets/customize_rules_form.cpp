@@ -38,7 +38,6 @@
 namespace {
 
 constexpr const char* kNumbersOnly = "Numbers only are required.";
-constexpr const char* kHelpContextProperty = "qbHelpContext";
 constexpr int kMaxGameNameShown = 50;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text) {
@@ -91,18 +90,6 @@ const std::vector<int> kShownRules = {rule::kCardsPerStockClick, rule::kRedealLi
                                       rule::kFoundationMethod};
 
 }  // namespace
-
-void ShowCustomiserHelp(const QWidget* focus, int formContext) {
-  int context = formContext;
-  for (const QWidget* w = focus; w; w = w->parentWidget()) {
-    const QVariant own = w->property(kHelpContextProperty);
-    if (own.isValid()) {
-      context = own.toInt();
-      break;
-    }
-  }
-  GetMainWindowUi().ShowHelpContext(GetCfgField(cfg_field::kProgramFolder) + "quillbay.hlp", "proc", context);
-}
 
 // ---- TRadioGroup --------------------------------------------------------------
 

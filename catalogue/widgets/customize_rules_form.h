@@ -8,6 +8,7 @@
 #include <string>
 
 #include "catalogue/custom_rule_choices.h"
+#include "catalogue/widgets/customiser_help.h"
 #include "engine/rule_features.h"
 #include "foundation/widgets/advanced_form.h"
 
@@ -114,11 +115,6 @@ class TfrmCustomizeRules : public C_TAdvancedForm {
   bool loaded_ = false;
 };
 
-// F1 in the customiser and its name prompt: the help topic of the focused
-// control, or of the form when the control has none.
-inline constexpr int kCustomizeRulesHelp = 4033;
-inline constexpr int kCustomizeRulesNameHelp = 1024;
-void ShowCustomiserHelp(const QWidget* focus, int formContext);
 
 // Texts of the method lists, in the order of their indexes.
 inline constexpr const char* kBuildingMethods[] = {"In suit", "In alternating colors", "Regardless of suit",

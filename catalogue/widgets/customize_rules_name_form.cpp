@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "catalogue/custom_game_names.h"
-#include "catalogue/widgets/customize_rules_form.h"
+#include "catalogue/widgets/customiser_help.h"
 #include "foundation/messages_delays.h"
 #include "platform/ansi_text.h"
 
