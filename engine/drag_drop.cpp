@@ -262,7 +262,7 @@ bool MoveCardToTarget(int card, int left, int top, int right, int bottom, DropFl
   if (Rule(rule::kOpeningMoveRule) != 0 && MainGame().Word(state::kFillCount) == 0 &&
       !KindHooks().restrictBeforeFill(card, ""))
     return false;
-  if (Rule(rule::kSpecialGameCode) == 19 && !pile && !RowSlotMatches(card, candidates)) return false;
+  if (KindHooks().dropsOnlyOnMatchingRowSlots && !pile && !RowSlotMatches(card, candidates)) return false;
   bool moved = false;
   for (const DropCandidate& c : candidates) {
     if (TryMoveToPile(card, left, top, c.pile, flags)) {
@@ -285,7 +285,7 @@ bool TryMoveToPile(int card, int left, int top, const PileRef& pile, DropFlags f
   TopCardPlace(pile, x, y);
   if (!RectsOverlap(left, top, left + width, top + dragHeight, x, y, x + width, y + height)) return false;
   const std::string name = PileNameOf(pile);
-  if (pile.kind == kKindTableau && (Rule(rule::kSpecialGameCode) == 32 || Rule(rule::kSpecialGameCode) == 46))
+  if (pile.kind == kKindTableau && KindHooks().tableauDropsFillGaps)
     return GapSlotMove(card, left, top, pile.index);
   const bool legal = pile.kind == kKindWaste ? CanDropOnVisibleStock(card) : CanDropOnPile(card, pile, single);
   if (!legal) return false;
@@ -314,7 +314,7 @@ bool TryMoveToPile(int card, int left, int top, const PileRef& pile, DropFlags f
   if (pile.kind == kKindFoundation && flags.automatic) target = "Dest_Autoplay" + name.substr(4);
   if (pile.kind == kKindWaste) target = "Stock02";
   ExecuteMove(card, target, g_drag.size);
-  if (Rule(rule::kSpecialGameCode) == 23) {
+  if (KindHooks().wasteTakenInGroupsOf20) {
     if (pile.kind == kKindTableau) ReplaceLastUndoEntry(1);
     GetTableDrawing().TableChanged();
   }

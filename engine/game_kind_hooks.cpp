@@ -10,6 +10,7 @@
 #include "engine/game_kinds.h"
 #include "engine/game_rules.h"
 #include "engine/in_game_redeals.h"
+#include "engine/memory_game_end.h"
 #include "engine/memory_matches.h"
 #include "engine/memory_row_moves.h"
 #include "engine/pairing_selection.h"
@@ -78,8 +79,9 @@ GameKindHooks CommonKindHooks() {
   h.redealTableau = ::RedealTableau;
   h.sortFoundation = ::SortFoundation;
   h.compactGappedRows = ::CompactGappedRows;
-  h.autoMoveToDestPile = ::AutoMoveToDestPile;
+  h.autoMoveToDestPile = [](int) {};
   h.afterTableauMove = ::AfterTableauMove;
+  h.cardLandedOnTableau = [](int, int) {};
   h.dealKingsToFoundations = ::DealKingsToFoundations;
 
   h.selectCardForPairing = [](int card, const TableHit& hit) {
@@ -96,10 +98,13 @@ GameKindHooks CommonKindHooks() {
     ::TurnMemoryCard(card, hit.left, hit.top, hit.pile);
   };
   h.isSelectedChainValid = ::IsSelectedChainValid;
+  h.countMemoryMatches = ::CountPairsOnSecondWaste;
+  h.searchedGapTakesCard = [](int, int, int) { return false; };
+  h.gapTakesCard = [](int, int, int) { return false; };
 
   h.isStepFoundationPlayLegal = ::IsStepFoundationPlayLegal;
   h.isNextDealTargetPile = ::IsNextDealTargetPile;
-  h.isSpecialFoundationMoveLegal = ::IsSpecialFoundationMoveLegal;
+  h.isSpecialFoundationMoveLegal = [](int, int, int) { return false; };
   h.isFoundationStartAllowed = ::IsFoundationStartAllowed;
   h.areFollowingReservePilesEmpty = ::AreFollowingReservePilesEmpty;
   h.isStockGroupBoundary = ::IsStockGroupBoundary;
@@ -108,7 +113,10 @@ GameKindHooks CommonKindHooks() {
   h.isAdjacentGridPlacement = ::IsAdjacentGridPlacement;
   h.findJumpedPile = ::FindJumpedPile;
 
-  h.isGameWon = [] { return ::IsGameWon(); };
+  h.isGameWon = ::IsTableCleared;
+  h.announceWin = [] {};
+  h.tableScore = ::ComputeCardScore;
+  h.isLostByTable = [](int) { return false; };
   h.checkSpecialGameState = ::CheckSpecialGameState;
   h.addScore = ::AddScore;
   h.scorePokerSquares = ScorePokerSquaresAndShowHands;
@@ -120,6 +128,8 @@ GameKindHooks CommonKindHooks() {
 }
 
 const GameKindHooks& KindHooks() { return Tables().Of(Rule(rule::kSpecialGameCode)); }
+
+const GameKindHooks& KindHooksOf(int specialCode) { return Tables().Of(specialCode); }
 
 bool InstallGameKind(int specialCode, GameKindHooks& hooks) {
   GameKindHooks* slot = Tables().Slot(specialCode);

@@ -130,7 +130,7 @@ void TurnWasteBack(MoveRun& run) {
           GetTableGeometry().CardLeft("Mazzo", 0, false), GetTableGeometry().CardTop("Mazzo", 0, false), face == '1');
     }
   }
-  if (Rule(rule::kSpecialGameCode) == 4 && !FoundationPile(0).empty()) {
+  if (KindHooks().wasteTurnBackUnselectsStockBottom && !FoundationPile(0).empty()) {
     const int bottom = PileBottom(stock);
     std::string& first = Engine().foundations[0];
     for (int k = 0; k < 2 && k < PileCardCount(first); ++k) {
@@ -174,7 +174,7 @@ void DealToWaste(MoveRun& run, bool hintShown) {
 // Special code 60 may refuse the click altogether, and the first press on an
 // empty stock only arms it (false: nothing at all).
 bool StockClick(MoveRun& run) {
-  if (Rule(rule::kSpecialGameCode) == 60 && !KindHooks().checkSecondRowFilled()) return false;
+  if (KindHooks().stockWaitsForSecondRow && !KindHooks().checkSecondRowFilled()) return false;
   bool redealt = false, hintShown = false;
   const bool stockEmpty = StockPile().empty();
   if (Rule(rule::kRedealWhenStockEmpty) > 0 && PassesLeft() && (stockEmpty || Rule(rule::kRedealWhenStockEmpty) == 6)) {
@@ -200,7 +200,7 @@ bool StockClick(MoveRun& run) {
   }
   MainGame().SetWord(state::kDealingFromStock, 0);
   if (!redealt) DealToWaste(run, hintShown);
-  if (Rule(rule::kSpecialGameCode) == 28) {
+  if (KindHooks().countsStockDeals) {
     SetSessionInt(session_int::kStockDeals, GetSessionInt(session_int::kStockDeals) + 1);
     ReplaceLastUndoEntry(2);
   }
@@ -320,7 +320,7 @@ void ToStockGroup(MoveRun& run, int line) {
   TellCounter(run.card, fromKind, line == 1 ? kKindWaste : kKindSecondWaste);
   SetWon();
   if (line == 2) {
-    if (Rule(rule::kSpecialGameCode) == 12) GetGameSounds().Play("Eddy", cfg_field::kSoundsFoundation);
+    if (KindHooks().secondWasteSoundsLikeFoundation) GetGameSounds().Play("Eddy", cfg_field::kSoundsFoundation);
   } else {
     GetGameSounds().Play("Tableau", cfg_field::kSoundsTableau);
   }
@@ -382,7 +382,7 @@ void DealFromStock(MoveRun& run) {
     run.landingBottom =
         IntMax(run.landingBottom, GetTableGeometry().CardTop(pile, 0, false) + GetTableGeometry().CardHeight());
   }
-  if (Rule(rule::kSpecialGameCode) == 29) {
+  if (KindHooks().fourOfAKindLeaves) {
     // A dealt card can complete four of a kind as surely as a moved one.
     if (!toReserves) {
       for (int n = first; n <= last; ++n) RemoveFourOfAKindToWaste(n);
@@ -409,7 +409,7 @@ void DiscardSelection(MoveRun& run) {
   PushStep(run);
   std::string& selection = engine.foundations[0];
   std::vector<int> kept;  // fan mode 8: taken out of pile 1 afterwards
-  const bool rowsOfSeven = Rule(rule::kSpecialGameCode) == 47;
+  const bool rowsOfSeven = KindHooks().rowsOfSevenCloseUp;
   int lastPile = -1;  // rows of seven: the tableau pile the last card left
   while (!selection.empty()) {
     const int card = PileBottom(selection);
@@ -441,15 +441,15 @@ void DiscardSelection(MoveRun& run) {
     }
   }
   for (int card : kept) {
-    if (!FindCardInPile(engine.tableau, 0, card, kFindRemoveWithHolder) && Rule(rule::kSpecialGameCode) == 41)
+    if (!FindCardInPile(engine.tableau, 0, card, kFindRemoveWithHolder) && KindHooks().keptDiscardsLeaveEveryPile)
       RemoveCardFromTable(card);
   }
   if (rowsOfSeven && lastPile >= 0) {
     CompactTableauRow(lastPile);
     KindHooks().checkSpecialGameState();
   }
-  if (Rule(rule::kSpecialGameCode) == 25 || Rule(rule::kSpecialGameCode) == 26) run.fromTableau = true;
-  if (Rule(rule::kSpecialGameCode) == 33) KindHooks().autoFillTableaus();
+  if (KindHooks().discardsCountFromTableau) run.fromTableau = true;
+  if (KindHooks().refillsTableauAfterDiscard) KindHooks().autoFillTableaus();
   GetTableDrawing().TableChanged();
   SetWon();
   run.moved = true;
@@ -525,12 +525,11 @@ void CloseMove(MoveRun& run) {
     GetTutorNotifications().ClearTriedMoves(false);
     if (MainGame().Word(state::kStatisticsState) == -1) MainGame().SetWord(state::kStatisticsState, 0);
   }
-  const int special = Rule(rule::kSpecialGameCode);
-  if (special == 30 && run.moved && StartsWith(run.target, "Dest") &&
-      (CardRank(run.card) == 11 || CardRank(run.card) == 13)) {
-    KindHooks().autoMoveToDestPile(run.card);
+  const GameKindHooks& hooks = KindHooks();
+  if (run.moved && StartsWith(run.target, "Dest") && (CardRank(run.card) == 11 || CardRank(run.card) == 13)) {
+    hooks.autoMoveToDestPile(run.card);
   }
-  if (special == 31 || special == 34 || special == 35 || (special == 52 && StartsWith(run.target, "Appogg"))) {
+  if (hooks.wonTestedAfterEveryMove || (hooks.wonTestedAfterMoveToReserve && StartsWith(run.target, "Appogg"))) {
     SetWon();
   }
 }

@@ -35,16 +35,17 @@ void FlyFromPile(int card, const std::string& from, const std::string& to) {
 
 void SetWonState() { SetGameFlag(game_flag::kWonByLastMove, KindHooks().isGameWon() ? 1 : 0); }
 
-// Code 32: a gap after the card one lower in suit, or a row's first slot for a two.
-bool FitsGap(int card, int pile, int slot) {
-  if (Rule(rule::kSpecialGameCode) == 46) return IsGapSlotMoveLegal(card, pile, slot);
-  if (Rule(rule::kSpecialGameCode) != 32) return false;
+}  // namespace
+
+bool FitsGapAfterLowerCard(int card, int pile, int slot) {
   const std::string& row = TableauPile(pile);
   if (slot < 0 || slot >= SlotCount(row) || SlotCard(row, slot) != 0) return false;
   if (slot == 0) return CardRank(card) == 2;
   const int before = SlotCard(row, slot - 1);
   return before > 0 && CardSuit(before) == CardSuit(card) && CardRank(before) + 1 == CardRank(card);
 }
+
+namespace {
 
 // The rank the run of piles 0-9 starts with (a joker on pile 0 takes it from
 // the first real card among piles 1-4, stepped back); 0 when none tells.
@@ -91,7 +92,7 @@ bool HasGapFillMove(int card) {
 
 bool MoveIntoGapSlot(int card, int pile, int slot) {
   const int from = GetCardLocation(card);
-  if (!IsTableauLocation(from) || !FitsGap(card, pile, slot)) return false;
+  if (!IsTableauLocation(from) || !KindHooks().gapTakesCard(card, pile, slot)) return false;
   std::string& source = TableauLine(from - 1);
   int oldSlot = -1;
   for (int k = 0; k < SlotCount(source); ++k) {
@@ -231,7 +232,6 @@ void DealKingsToFoundations() {
 }
 
 void AutoMoveToDestPile(int card) {
-  if (Rule(rule::kSpecialGameCode) != 30) return;
   const int location = GetCardLocation(card);
   const int k = IsFoundationLocation(location) ? -location - 1 : -1;
   const int partner = PartnerOfFoundationCard(card);
@@ -252,10 +252,6 @@ void AutoMoveToDestPile(int card) {
 
 void AfterTableauMove(int card, int sourceLocation, int pile) {
   if (TableauWord(rule::kTableauMethod, pile) == 71) CaptureJumpedCard(sourceLocation, pile);
-  const int code = Rule(rule::kSpecialGameCode);
-  if (code == 29) RemoveFourOfAKindToWaste(pile);
+  KindHooks().cardLandedOnTableau(card, pile);
   if (Rule(rule::kTableauMethod) == 69) DealSingleCardPiles();
-  if (code == 38) RevealTwinMatchesOnTable();
-  if (code == 40) TurnUpClockPileCard(pile);
-  if (code == 9 || code == 59) KindHooks().scorePokerSquares(card);
 }

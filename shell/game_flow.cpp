@@ -170,7 +170,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
     form->mnuQuitGame->setEnabled(true);
     form->EnableCommand(form->mnuSnapshotPosition, Rule(rule::kNoBookmarks) != 1);
   }
-  if (Rule(rule::kSpecialGameCode) == 44) {
+  if (KindHooks().mayBeWonByTheDeal) {
     SetGameFlag(game_flag::kWonByLastMove, KindHooks().isGameWon() ? 1 : 0);
     if (GetGameFlag(game_flag::kWonByLastMove)) FinishGame();
   }
@@ -307,8 +307,7 @@ bool FinishGame() {
     elapsed = GetElapsedSeconds();
     DisableRunningGameCommands(form);
     if (!BookmarkFileName().empty()) DeleteBookmarkFile();
-    const int special = Rule(rule::kSpecialGameCode);
-    if (special >= 36 && special <= 39 && hooks.memoryGameEnd) hooks.memoryGameEnd(won);
+    if (KindHooks().isMemoryGame && hooks.memoryGameEnd) hooks.memoryGameEnd(won);
     if (won) AnnounceSpecialWin();
     // Each keeper writes or skips on its own and reports its own failure.
     FinishedGame finished{won, elapsed, now.date(), now.time()};

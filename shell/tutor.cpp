@@ -22,8 +22,6 @@ namespace {
 // those that fan the pile in visible strips.
 constexpr int kOnlyTopCardLayout = 3;
 constexpr int kStripLayout = 1;
-// Special game codes whose tableau cards are played by a plain left press.
-constexpr int kPressPlayedCodes[] = {2, 12, 15};
 // The tick on which a hint goes.
 constexpr int kHintLifeTicks = 3;
 // Searches run again (with the list emptied) before giving up.
@@ -49,11 +47,8 @@ struct PendingStop {
 
 TMainGame& Game() { return MainGame(); }
 
-bool IsPressPlayedGame() {
-  for (int code : kPressPlayedCodes)
-    if (Rule(rule::kSpecialGameCode) == code) return true;
-  return false;
-}
+// The waste-building kinds play their tableau cards by a plain left press.
+bool IsPressPlayedGame() { return KindHooks().liftedCardGoesToWaste; }
 
 std::string NumberedPileName(const char* prefix, int index) { return prefix + IntToStrZero(index + 1, 2); }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "foundation/card_codes.h"
@@ -227,7 +228,7 @@ DealSource ChooseDealSource() {
     source.pile = foundation0;
   }
   source.at = PileOrigin(source.pile);
-  if (source.pile == PileRef{kKindTableau, 0} && Rule(rule::kSpecialGameCode) == 46)
+  if (source.pile == PileRef{kKindTableau, 0} && KindHooks().dealsFromLeftEdge)
     source.at = QPoint(-static_cast<int>(CardWidth() * 1.1), 0);
   return source;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/card_model.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/main_window_ui.h"
@@ -211,8 +212,8 @@ int GetCardTop(std::string_view pileName, int column, int skip, bool countAll) {
     int x = 0;
     SlotPosition(SlotOf(k, countAll), p.index, p.mode, x, y);
   }
-  // A lone card off its base in the special game 49 keeps to its pile's top.
-  if (Rule(rule::kSpecialGameCode) == 49 && countAll && p.kind == kKindTableau && p.Count() == 1 &&
+  // A lone card off its base keeps to its pile's top where the kind says so.
+  if (KindHooks().loneCardOffBaseStaysOnTop && countAll && p.kind == kKindTableau && p.Count() == 1 &&
       CardRank(p.CodeAt(0)) != Rule(rule::kTableauEmptyFiller + p.index)) {
     y = p.y;
   }

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
@@ -44,8 +45,7 @@ const QImage* BaseMarker(int value) {
 
 const QImage* StockMarker() {
   const GameRulesRecord& rules = GameRules();
-  const int special = rules[rule::kSpecialGameCode];
-  if (special == 8 || special == 45) return nullptr;  // drawn from its own picture by the caller
+  if (KindHooksOf(rules[rule::kSpecialGameCode]).stockShowsItsOwnPicture) return nullptr;  // drawn by the caller
   const int limit = rules[rule::kRedealLimit];
   const int passes = MainGame().Word(state::kStockPassCount);
   if (rules[rule::kRedealWhenStockEmpty] > 0 && (limit == -1 || limit > passes)) return Picture("004");
@@ -83,8 +83,7 @@ QImage& SpecialStockPicture() {
 }
 
 bool SelectsIntoFoundationOne() {
-  const int special = Rule(rule::kSpecialGameCode);
-  return special == 3 || special == 4 || special == 33 || Rule(rule::kSelectAndRemove) != 0;
+  return KindHooks().selectsIntoFirstFoundation || Rule(rule::kSelectAndRemove) != 0;
 }
 
 // The markers are drawn for the default green: a darker slot with a pale
@@ -166,7 +165,7 @@ const QImage* EmptyPileMarkerPicture(int kind, int pileIndex) {
   const GameRulesRecord& rules = GameRules();
   switch (kind) {
     case 1:
-      if (rules[rule::kSpecialGameCode] == 8 || rules[rule::kSpecialGameCode] == 45) return &SpecialStockPicture();
+      if (KindHooksOf(rules[rule::kSpecialGameCode]).stockShowsItsOwnPicture) return &SpecialStockPicture();
       return StockMarker();
     case 2: {
       if (rules[rule::kStockShown] == 1) return Picture("_WASTE");

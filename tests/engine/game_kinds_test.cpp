@@ -3,6 +3,7 @@
 // common road takes them back when the table goes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,12 +11,20 @@
 #include "engine/drag_drop.h"
 #include "engine/game_kind_hooks.h"
 #include "engine/game_kinds.h"
+#include "engine/move_executor.h"
 #include "engine/pile_access.h"
+#include "engine/row_grid_gap_rules.h"
 #include "engine/scoped_roles.h"
+#include "engine/scores.h"
+#include "engine/special_game_states.h"
+#include "engine/table_labels.h"
 #include "engine/table_press.h"
 #include "engine/won_lost_tests.h"
+#include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
+#include "tests/engine/game_state_test_support.h"
 #include "tests/engine/legality_test_support.h"
+#include "tests/support/test_support.h"
 
 namespace qbtest {
 namespace {
@@ -107,6 +116,144 @@ TEST_F(FakeKindTest, APileOfLeftPlacesIsClearedOnlyForAKindThatKeepsThem) {
     ScopedGameKind fake(kFakeCode, hooks);
     EXPECT_EQ(IsTableCleared(), keepsPlaces) << keepsPlaces;
   }
+}
+
+// The end of a game is the kind's too: its won test, its score and its lost
+// test come from its table, and the common ones come back with the table gone.
+class FakeKindEndTest : public LegalityTest {
+ protected:
+  void SetUp() override {
+    LegalityTest::SetUp();
+    SetRule(rule::kDeckSize, 52);
+    SetCfgField(cfg_field::kScoringMode, "01");
+    SetGameFlag(game_flag::kGameInProgress, 1);
+    SetRule(rule::kSpecialGameCode, kFakeCode);
+  }
+  GameKindHooks FakeKind() {
+    GameKindHooks hooks = CommonKindHooks();
+    hooks.isGameWon = [this] { return won; };
+    hooks.tableScore = [] { return 1234; };
+    hooks.isLostByTable = [this](int score) {
+      lostAsked.push_back(score);
+      return lost;
+    };
+    hooks.announceWin = [this] { ++announced; };
+    return hooks;
+  }
+  bool won = false, lost = false;
+  std::vector<int> lostAsked;
+  int announced = 0;
+  ScoreUi ui;
+  GameEndUi end;
+  MessageRecorder messages;
+};
+
+TEST_F(FakeKindEndTest, ItsWonTestDecidesEvenOverAClearedTable) {
+  ASSERT_TRUE(IsTableCleared());
+  {
+    ScopedGameKind fake(kFakeCode, FakeKind());
+    EXPECT_FALSE(IsGameWon());
+    AnnounceSpecialWin();
+    EXPECT_EQ(announced, 0) << "nothing is said of a game not won";
+    won = true;
+    EXPECT_TRUE(IsGameWon());
+    AnnounceSpecialWin();
+    EXPECT_EQ(announced, 1);
+    Tableau(0) = PileOf({Hearts(5)});
+    EXPECT_TRUE(IsGameWon()) << "a card left on the table does not matter to this kind";
+  }
+  EXPECT_FALSE(IsGameWon()) << "the common test wants the table cleared";
+  Tableau(0).clear();
+  EXPECT_TRUE(IsGameWon());
+}
+
+TEST_F(FakeKindEndTest, ItsScoreIsStoredAndItsLostTestEndsTheGame) {
+  {
+    ScopedGameKind fake(kFakeCode, FakeKind());
+    CheckSpecialGameState();
+    EXPECT_EQ(GetRunningScore(), 1234);
+    EXPECT_EQ(ui.shown, std::vector<int>{1234});
+    EXPECT_EQ(lostAsked, std::vector<int>{1234}) << "the lost test sees the score of the table";
+    EXPECT_TRUE(messages.Requests().empty());
+
+    lost = true;
+    CheckSpecialGameState();
+    ASSERT_EQ(messages.Requests().size(), 1u);
+    EXPECT_EQ(messages.Requests()[0].text, "The game is lost.");
+    EXPECT_EQ(end.finished, 1);
+
+    // Asked by its code while another game is in play, the kind still scores.
+    SetRule(rule::kSpecialGameCode, 0);
+    EXPECT_EQ(ComputeSpecialScore(kFakeCode).score, 1234);
+    EXPECT_EQ(ComputeSpecialScore(0).score, ComputeCardScore());
+  }
+  SetRule(rule::kSpecialGameCode, kFakeCode);
+  Foundation(0) = FillerPile(3);
+  CheckSpecialGameState();
+  EXPECT_EQ(GetRunningScore(), -52 + 15) << "the cards played, once the kind's table is gone";
+}
+
+// What a kind does after a move: its step on the pile a card landed on, and
+// a won test after every move where the kind asks for one, come from its table.
+TEST_F(FakeKindEndTest, ItsStepsAfterAMoveRunThroughItsTable) {
+  SetRules(rule::kTableauMethod, 40, 0);
+  Tableau(0) = PileOf({Hearts(9)});
+  Tableau(1) = PileOf({Clubs(4)});
+  won = true;
+  for (const bool testsEveryMove : {false, true}) {
+    std::vector<std::string> landed;
+    GameKindHooks hooks = FakeKind();
+    hooks.cardLandedOnTableau = [&](int card, int pile) { landed.push_back(IntToStr(card) + " on " + IntToStr(pile)); };
+    hooks.wonTestedAfterEveryMove = testsEveryMove;
+    ScopedGameKind fake(kFakeCode, hooks);
+    SetGameFlag(game_flag::kWonByLastMove, 0);
+    const int to = testsEveryMove ? 1 : 0;
+    ExecuteMove(Clubs(4), to == 0 ? "Fila01" : "Fila02");
+    EXPECT_EQ(landed, std::vector<std::string>{IntToStr(Clubs(4)) + " on " + IntToStr(to)});
+    EXPECT_EQ(GetGameFlag(game_flag::kWonByLastMove), testsEveryMove) << "won by the kind's test, cards on the table";
+  }
+}
+
+// The labels over the table follow the traits of the kind's table.
+TEST_F(FakeKindEndTest, TheLabelsOverTheTableFollowTheKindsTraits) {
+  SetRule(rule::kTableauCount, 3);
+  SetRule(rule::kReserveCount, 1);
+  Foundation(0) = PileOf({Hearts(3)});
+  Tableau(1) = FillerPile(13);
+  struct Case {
+    const char* name;
+    std::function<void(GameKindHooks&)> trait;
+    std::vector<std::string> texts;
+  };
+  const std::vector<Case> cases = {
+      {"common", [](GameKindHooks&) {}, {}},
+      {"pile numbers", [](GameKindHooks& h) { h.numbersTableauPiles = true; }, {"1", "2", "3"}},
+      {"pile numbers and the reserve's",
+       [](GameKindHooks& h) { h.numbersTableauPiles = h.numbersReserveAs13 = true; },
+       {"1", "2", "3", "13"}},
+      {"card counts", [](GameKindHooks& h) { h.countsCardsPerPile = true; }, {"0 cards", "Completed", "0 cards"}},
+      {"foundation hints", [](GameKindHooks& h) { h.showsFoundationHints = true; }, {"4", "", "", ""}},
+      {"waste groups", [](GameKindHooks& h) { h.wasteTakenInGroupsOf20 = true; }, {"20/20"}},
+  };
+  for (const Case& c : cases) {
+    GameKindHooks hooks = CommonKindHooks();
+    c.trait(hooks);
+    ScopedGameKind fake(kFakeCode, hooks);
+    std::vector<std::string> texts;
+    for (const TableLabel& label : SpecialTableLabels(71, 96)) texts.push_back(label.text);
+    EXPECT_EQ(texts, c.texts) << c.name;
+  }
+}
+
+// Traits asked of a kind by its code, whatever game is in play.
+TEST_F(FakeKindEndTest, AMemoryKindThatPairsTwinsIsAskedByItsCode) {
+  SetRule(rule::kSpecialGameCode, 0);
+  GameKindHooks hooks = CommonKindHooks();
+  hooks.memoryPairsAreTwins = true;
+  ScopedGameKind fake(kFakeCode, hooks);
+  EXPECT_FALSE(IsMemoryPair(Hearts(5), Diamonds(5), kFakeCode));
+  EXPECT_TRUE(IsMemoryPair(Hearts(5), Hearts(5) + 52, kFakeCode));
+  EXPECT_TRUE(IsMemoryPair(Hearts(5), Diamonds(5), 0));
 }
 
 TEST(GameKinds, EachSpecialCodeBelongsToOneKindAtMost) {
