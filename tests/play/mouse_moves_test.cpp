@@ -497,5 +497,26 @@ TEST_F(MouseMoves, ARedealOfTheTableauEmptiesTheRedoSide) {
   EXPECT_EQ(TableText(), redealt);
 }
 
+TEST_F(MouseMoves, ScriptsNamePilesWithOrWithoutALeadingZeroAndOnlyPilesInUse) {
+  ASSERT_TRUE(table.Deal(kKlondike, 1));  // seven tableau piles, four foundations, no reserves
+  const struct {
+    const char* shortName;
+    const char* fullName;
+  } same[] = {{"Fila3", "Fila03"}, {"Fila7", "Fila07"}, {"Dest1", "Dest01"}, {"Dest4", "Dest04"}};
+  for (const auto& c : same) {
+    int x = 0, y = 0, fullX = 0, fullY = 0;
+    PointOf(c.shortName, 0, x, y);
+    PointOf(c.fullName, 0, fullX, fullY);
+    EXPECT_EQ(x, fullX) << c.shortName;
+    EXPECT_EQ(y, fullY) << c.shortName;
+  }
+  for (const char* name : {"Fila08", "Fila00", "Fila", "Filax", "Fila1a", "Dest05", "Appogg01", "Waste", "Stock02", ""}) {
+    int x = 0, y = 0;
+    std::string error;
+    EXPECT_FALSE(ScriptCardPoint(name, 0, x, y, error)) << name;
+    EXPECT_EQ(error, "no pile \"" + std::string(name) + "\" on this table");
+  }
+}
+
 }  // namespace
 }  // namespace qbtest
