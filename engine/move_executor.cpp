@@ -70,7 +70,8 @@ void TellCounter(int card, int fromKind, int toKind) {
   GetCardCounterNotifications().UpdateCard(card, toKind, true, 1);
 }
 
-void MoveImageTo(MoveRun& run, const std::string& pile) {
+void MoveImageTo(MoveRun& run, const std::string& pileName) {
+  const PileRef pile = PileFromName(pileName);
   const int x = GetTableGeometry().CardLeft(pile, 0, false), y = GetTableGeometry().CardTop(pile, 0, false);
   GetTableDrawing().MoveDragImage(x, y);
   run.landingBottom = IntMax(run.landingBottom, y + GetTableGeometry().CardHeight());
@@ -125,9 +126,10 @@ void TurnWasteBack(MoveRun& run) {
     RemoveTopCard(waste);
     SetCardFaceFlag(Engine().cardList, card, face);
     if (animate) {
+      TableGeometry& geometry = GetTableGeometry();
       GetTableDrawing().AnimateCardMove(
-          card, GetTableGeometry().CardLeft("Mazzo_Vis", 0, false), GetTableGeometry().CardTop("Mazzo_Vis", 0, false),
-          GetTableGeometry().CardLeft("Mazzo", 0, false), GetTableGeometry().CardTop("Mazzo", 0, false), face == '1');
+          card, geometry.CardLeft(StockGroupPile(1), 0, false), geometry.CardTop(StockGroupPile(1), 0, false),
+          geometry.CardLeft(StockGroupPile(0), 0, false), geometry.CardTop(StockGroupPile(0), 0, false), face == '1');
     }
   }
   if (Rule(rule::kSpecialGameCode) == 4 && !FoundationPile(0).empty()) {
@@ -152,17 +154,17 @@ void DealToWaste(MoveRun& run, bool hintShown) {
   run.moved = true;
   PushStep(run);
   const int destination = run.target == "Mazzo_Vis" ? 1 : 2;
-  const std::string destinationName = destination == 1 ? "Mazzo_Vis" : "Mazzo_Waste";
+  const PileRef destinationPile = StockGroupPile(destination);
   const bool animate = play_setting::IsNotOff(cfg_field::kCardsAnimate);
   for (int k = 0; k < Rule(rule::kCardsPerStockClick) && !StockLine(0).empty(); ++k) {
     const int card = TopOf(StockLine(0));
-    const int fromX = GetTableGeometry().CardLeft("Mazzo", 0, false),
-              fromY = GetTableGeometry().CardTop("Mazzo", 0, false);
+    const int fromX = GetTableGeometry().CardLeft(StockGroupPile(0), 0, false),
+              fromY = GetTableGeometry().CardTop(StockGroupPile(0), 0, false);
     RemoveTopCard(StockLine(0));
     StockLine(destination) += IntToStrZero(card, 3);
     SetCardFaceFlag(Engine().cardList, card, '1');
-    const int toX = GetTableGeometry().CardLeft(destinationName, 0, false),
-              toY = GetTableGeometry().CardTop(destinationName, 0, false);
+    const int toX = GetTableGeometry().CardLeft(destinationPile, 0, false),
+              toY = GetTableGeometry().CardTop(destinationPile, 0, false);
     if (animate) GetTableDrawing().AnimateCardMove(card, fromX, fromY, toX, toY, true);
     TellCounter(card, destination == 2 ? kKindStock : 0, destination == 1 ? kKindWaste : kKindSecondWaste);
     GetGameSounds().Play("Stock", cfg_field::kSoundsStock);
@@ -244,9 +246,9 @@ void ExchangeJoker(int foundation) {
   const std::string jokerCode = pile.substr(static_cast<size_t>(joker) * 3, 3);
   const std::string between = pile.substr(static_cast<size_t>(joker + 1) * 3, static_cast<size_t>(count - joker - 2) * 3);
   pile = below + IntToStrZero(top, 3) + between + jokerCode;
-  const std::string name = NumberedPile("Dest", foundation);
-  SwapCardsAnimated(PileTop(pile), foundation, GetTableGeometry().CardLeft(name, 0, false),
-                    GetTableGeometry().CardTop(name, 0, false));
+  const PileRef foundationPile{kKindFoundation, foundation};
+  SwapCardsAnimated(PileTop(pile), foundation, GetTableGeometry().CardLeft(foundationPile, 0, false),
+                    GetTableGeometry().CardTop(foundationPile, 0, false));
 }
 
 void ToFoundation(MoveRun& run, int i, bool autoplay) {
@@ -371,16 +373,18 @@ void DealFromStock(MoveRun& run) {
     AppendCardToNamedPile(pile, card, '1');
     const bool faceDown = (toReserves && Rule(rule::kReserveDealMode) == 5) || (t == "Add_Tableaus" && mode == 6);
     if (faceDown) SetCardFaceFlag(Engine().cardList, card, '0');
+    const PileRef dealtTo{toReserves ? kKindReserve : kKindTableau, n};
     if (animate) {
       GetTableDrawing().AnimateCardMove(
-          card, GetTableGeometry().CardLeft("Mazzo", 0, false), GetTableGeometry().CardTop("Mazzo", 0, false),
-          GetTableGeometry().CardLeft(pile, 0, false), GetTableGeometry().CardTop(pile, 0, false), !faceDown);
+          card, GetTableGeometry().CardLeft(StockGroupPile(0), 0, false),
+          GetTableGeometry().CardTop(StockGroupPile(0), 0, false), GetTableGeometry().CardLeft(dealtTo, 0, false),
+          GetTableGeometry().CardTop(dealtTo, 0, false), !faceDown);
     }
     TellCounter(card, kKindStock, toReserves ? kKindReserve : kKindTableau);
     GetGameSounds().Play("Shuffle", cfg_field::kSoundsShuffle);
     if (!toReserves) RemoveCompletedSequence(n);
     run.landingBottom =
-        IntMax(run.landingBottom, GetTableGeometry().CardTop(pile, 0, false) + GetTableGeometry().CardHeight());
+        IntMax(run.landingBottom, GetTableGeometry().CardTop(dealtTo, 0, false) + GetTableGeometry().CardHeight());
   }
   if (Rule(rule::kSpecialGameCode) == 29) {
     // A dealt card can complete four of a kind as surely as a moved one.

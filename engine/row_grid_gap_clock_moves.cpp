@@ -24,7 +24,8 @@ namespace {
 
 std::string& TableauLine(int i) { return Engine().tableau[static_cast<size_t>(i)]; }
 
-void FlyFromPile(int card, const std::string& from, const std::string& to) {
+void FlyFromPile(int card, const std::string& fromName, const std::string& toName) {
+  const PileRef from = PileFromName(fromName), to = PileFromName(toName);
   const int x = GetTableGeometry().CardLeft(from, 0, false), y = GetTableGeometry().CardTop(from, 0, false);
   GetTableDrawing().RedrawPileWithoutCard(card, true);
   if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
@@ -100,11 +101,11 @@ bool MoveIntoGapSlot(int card, int pile, int slot) {
   if (oldSlot < 0) return false;
   GetGameSounds().Play("card_up", cfg_field::kSoundsCardUp);
   PushUndoStep();
-  const std::string fromName = NumberedPile("Fila", from - 1), toName = NumberedPile("Fila", pile);
   if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
-    GetTableDrawing().AnimateCardMove(
-        card, GetTableGeometry().CardSlotX(oldSlot, from - 1), GetTableGeometry().CardTop(fromName, 0, false),
-        GetTableGeometry().CardSlotX(slot, pile), GetTableGeometry().CardTop(toName, 0, false), true);
+    GetTableDrawing().AnimateCardMove(card, GetTableGeometry().CardSlotX(oldSlot, from - 1),
+                                      GetTableGeometry().CardTop({kKindTableau, from - 1}, 0, false),
+                                      GetTableGeometry().CardSlotX(slot, pile),
+                                      GetTableGeometry().CardTop({kKindTableau, pile}, 0, false), true);
   }
   source.replace(static_cast<size_t>(oldSlot) * 3, 3, "000");
   TableauLine(pile).replace(static_cast<size_t>(slot) * 3, 3, IntToStrZero(card, 3));
@@ -243,8 +244,9 @@ void AutoMoveToDestPile(int card) {
   if (GetTableGeometry().FindCardPosition(partner, left, top, bottom, right)) {
     GetTableDrawing().RedrawPileWithoutCard(partner, true);
     if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
-      GetTableDrawing().AnimateCardMove(partner, left, top, GetTableGeometry().CardLeft(target, 0, true),
-                                        GetTableGeometry().CardTop(target, 0, true), true);
+      const PileRef targetPile{kKindFoundation, k - 4};
+      GetTableDrawing().AnimateCardMove(partner, left, top, GetTableGeometry().CardLeft(targetPile, 0, true),
+                                        GetTableGeometry().CardTop(targetPile, 0, true), true);
     }
   }
   ExecuteMoveFolded(partner, target);

@@ -24,8 +24,8 @@ PileFootprint Footprint(const std::string& name, int kind, int index, const TPoi
   f.cards = MakeRect(origin.X, origin.Y, origin.X + CW, origin.Y + CH);
   for (int place = 0; place < f.cardCount; ++place) {
     const int skip = f.cardCount - 1 - place;
-    const int x = GetCardLeft(name, index, skip, false);
-    const int y = GetCardTop(name, index, skip, false);
+    const int x = GetCardLeft({kind, index}, skip, false);
+    const int y = GetCardTop({kind, index}, skip, false);
     const int code = StrToIntDef(pile.substr(static_cast<size_t>(3 * place), 3), 0);
     f.places.push_back({{x, y}, code, IsCardFaceDown(code)});
     if (place == 0) {

@@ -250,8 +250,7 @@ void HighlightFoundations(int index) {
                                                                       : rules[rule::kFoundationCompleteAt + i];
     const int count = CardCountOf(pile);
     if (count == 0 || count != complete) continue;
-    const std::string name = PileNameOf(pile);
-    const int x = GetCardLeft(name, 0, 0, false), y = GetCardTop(name, 0, 0, false);
+    const int x = GetCardLeft(pile, 0, false), y = GetCardTop(pile, 0, false);
     DrawFoundationMark(x, y, CardWidth(), CardHeight(), Pictures().backBuffer, style, colour, false);
     DrawFoundationMark(x, y, CardWidth(), CardHeight(), WindowCanvas(), style, colour, false);
   }

@@ -229,7 +229,7 @@ TEST(CardDrawing, ScrollExtentFollowsTheLowestCard) {
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
   table.DrawFull();
   int lowest = 0;
-  for (int i = 0; i < Rule(rule::kTableauCount); ++i) lowest = std::max(lowest, GetPileBottom(PileNameOf({kKindTableau, i})));
+  for (int i = 0; i < Rule(rule::kTableauCount); ++i) lowest = std::max(lowest, GetPileBottom({kKindTableau, i}));
   EXPECT_EQ(MainGame().Word(state::kTableExtent), lowest);
 }
 
