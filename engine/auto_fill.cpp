@@ -25,7 +25,7 @@ struct Source {
 const Source kStock{StockGroupPile(0), 0};
 const Source kWaste{StockGroupPile(1), 1};
 
-int TopOf(const Source& source) { return MainGame().GetTopCardOfPile(PileNameOf(source.pile)); }
+int TopOf(const Source& source) { return PileTop(PileCards(source.pile)); }
 
 // The visible stock, or the stock when it is empty (and the other way round).
 Source WasteThenStock() { return WastePile().empty() ? kStock : kWaste; }

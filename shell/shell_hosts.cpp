@@ -158,7 +158,7 @@ class MainFormDrawing : public ViewTableDrawing {
     const std::vector<int> run = drag.dragHeight > CardHeight() ? RunFromCard(card) : std::vector<int>{card};
     int y = 0;
     for (int code : run) {
-      DrawCard(code, 0, y, -1, 0, image, false);
+      DrawCard(code, 0, y, {}, image, false);
       y += MainGame().Word(state::kFaceUpStepY);
     }
     DragImage() = image;

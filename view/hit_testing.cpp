@@ -288,7 +288,7 @@ void ViewTableDrawing::TableChanged() { ::RedrawTable(); }
 // the release repairs the card's place from it.
 bool ViewTableDrawing::PeekCard(int card, int left, int top) {
   if (card < 1 || WindowCanvas().isNull()) return false;
-  DrawCard(card, left, top, -1, 0, WindowCanvas(), false);
+  DrawCard(card, left, top, {}, WindowCanvas(), false);
   Drag().markedCard = QPoint(left, top);
   return true;
 }

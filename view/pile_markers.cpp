@@ -280,7 +280,7 @@ void RedrawFoundationOneCards(QImage& canvas, bool onWindow) {
     const int code = StrToIntDef(selected.substr(at, 3), 0);
     int left = 0, top = 0, bottom = 0, right = 0;
     if (code <= 0 || !FindCardPosition(code, left, top, bottom, right)) continue;
-    DrawCard(code, left, top, kKindTableau, -1, canvas, false);
+    DrawCard(code, left, top, {kKindTableau, -1}, canvas, false);
     places.push_back(MakeRect(left, top, right, bottom));
   }
   for (const TRect& place : places) HighlightCard(canvas, onWindow, place);
@@ -293,8 +293,8 @@ void ClearFoundationOneCards() {
     const int code = StrToIntDef(selected.substr(at, 3), 0);
     int left = 0, top = 0, bottom = 0, right = 0;
     if (code <= 0 || !FindCardPosition(code, left, top, bottom, right)) continue;
-    DrawCard(code, left, top, kKindTableau, -1, Pictures().backBuffer, false);
-    DrawCard(code, left, top, kKindTableau, -1, WindowCanvas(), false);
+    DrawCard(code, left, top, {kKindTableau, -1}, Pictures().backBuffer, false);
+    DrawCard(code, left, top, {kKindTableau, -1}, WindowCanvas(), false);
   }
   Engine().foundations[0].clear();
 }

@@ -87,7 +87,7 @@ TEST_F(HitTesting, EveryPileOfEveryKindIsHitWhereTheEngineGeometryPutsItsTopCard
     ASSERT_TRUE(table.Deal(game, 41));
     std::set<int> kinds;
     for (const PileFootprint& footprint : PilesInUse()) {
-      const PileRef pile{footprint.kind, footprint.index};
+      const PileRef pile = footprint.pile;
       if (!footprint.present || footprint.cardCount == 0) continue;
       SCOPED_TRACE(std::to_string(game) + " " + PileNameOf(pile));
       const int left = GetTableGeometry().CardLeft(pile, 0, false), top = GetTableGeometry().CardTop(pile, 0, false);
