@@ -217,7 +217,7 @@ void MoveCardToPileSlot(std::string_view target, int column, int fromX, int from
     GetTableDrawing().AnimateCardMove(card, fromX, fromY, GetTableGeometry().CardLeft(pile, 0, true),
                                       GetTableGeometry().CardTop(pile, 0, true), true);
   }
-  ExecuteMove(card, name);
+  ExecuteMove(card, MoveTarget::ToPile(PileFromName(name)));
   if (sourceKind == 0 || sourceKind == 1) GetTableDrawing().TableChanged();
   UndoDeleteLastMoves(true, 1);
 }
@@ -247,5 +247,5 @@ bool AutoFillTableaus() {
 void TriggerFillTableaus() {
   if (Rule(rule::kFillAfterOpeningMove) != 1 || MainGame().Word(state::kFillCount) != 1) return;
   MainGame().SetWord(state::kFillCount, 2);
-  ExecuteMove(0, "Fill_Tableaus");
+  ExecuteMove(0, MoveTarget::FillEmptyTableaus());
 }

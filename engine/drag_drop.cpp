@@ -172,7 +172,7 @@ void TableMouseUp() {
   GetTableDrawing().SetDragCursor(false);
   if (MainGame().Word(state::kStockClickPending) == 1) {
     GetTableDrawing().DrawEmptyStockMarks();
-    ExecuteMove(PileTop(StockPile()), "Mazzo_Vis");
+    ExecuteMove(PileTop(StockPile()), MoveTarget::StockClick(StockGroupPile(1)));
     MainGame().SetWord(state::kStockClickPending, 0);
     if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
   }
@@ -259,7 +259,7 @@ bool MoveCardToTarget(int card, int left, int top, int right, int bottom, DropFl
   }
   if (candidates.empty()) return false;
   if (Rule(rule::kOpeningMoveRule) != 0 && MainGame().Word(state::kFillCount) == 0 &&
-      !KindHooks().restrictBeforeFill(card, ""))
+      !KindHooks().restrictBeforeFill(card, MoveTarget()))
     return false;
   if (Rule(rule::kSpecialGameCode) == 19 && !pile && !RowSlotMatches(card, candidates)) return false;
   bool moved = false;
@@ -309,9 +309,8 @@ bool TryMoveToPile(int card, int left, int top, const PileRef& pile, DropFlags f
     const int toY = nextPlace ? GetTableGeometry().CardTop(pile, 0, true) : y;
     GetTableDrawing().AnimateCardMove(card, g_drag.left, g_drag.top, toX, toY, true);
   }
-  std::string target = name;
-  if (pile.kind == kKindFoundation && flags.automatic) target = "Dest_Autoplay" + name.substr(4);
-  if (pile.kind == kKindWaste) target = "Stock02";
+  const MoveTarget target =
+      pile.kind == kKindFoundation && flags.automatic ? MoveTarget::Autoplay(pile.index) : MoveTarget::ToPile(pile);
   ExecuteMove(card, target, g_drag.size);
   if (Rule(rule::kSpecialGameCode) == 23) {
     if (pile.kind == kKindTableau) ReplaceLastUndoEntry(1);

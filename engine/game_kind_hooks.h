@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/move_target.h"
 #include "engine/pile_ref.h"
 #include "engine/table_geometry.h"
 
@@ -56,7 +57,7 @@ struct GameKindHooks {
   // Every face-down tableau top turned up when the game turns them by itself.
   std::function<bool()> turnUpTableauTops;
   // The first move of a game that fills the tableau first (rule::kOpeningMoveRule).
-  std::function<bool(int card, std::string_view target)> restrictBeforeFill;
+  std::function<bool(int card, const MoveTarget& target)> restrictBeforeFill;
   // The tableau is gathered and dealt again by the game's redeal method.
   std::function<void()> redealTableau;
   std::function<void(int foundation)> sortFoundation;

@@ -38,7 +38,7 @@ void RemoveLeavingSlot(int pile, int slot) {
   if (card <= 0) return;
   FlyToSecondWaste(card, pile);
   const std::string before = TableauPile(pile);
-  ExecuteMoveFolded(card, "Waste");
+  ExecuteMoveFolded(card, MoveTarget::ToPile(StockGroupPile(2)));
   std::string rebuilt = before;
   rebuilt.replace(static_cast<size_t>(slot) * 3, 3, "000");
   Engine().tableau[static_cast<size_t>(pile)] = rebuilt;
@@ -54,7 +54,7 @@ void TurnGridBack() {
 
 }  // namespace
 
-void ExecuteMoveFolded(int card, std::string_view target) {
+void ExecuteMoveFolded(int card, const MoveTarget& target) {
   const int before = UndoStepCount();
   ExecuteMove(card, target);
   if (UndoStepCount() > before) UndoDeleteLastMoves(true, UndoStepCount() - before);
@@ -75,7 +75,7 @@ bool CaptureJumpedCard(int source, int destination) {
   if (between < 0) return false;
   const int card = PileBottom(TableauPile(between));
   FlyToSecondWaste(card, between);
-  ExecuteMoveFolded(card, "Waste");
+  ExecuteMoveFolded(card, MoveTarget::ToPile(StockGroupPile(2)));
   return true;
 }
 
@@ -180,7 +180,7 @@ bool ApplyRowMatchMove(bool apply) {
   }
   // The covered card goes to the second foundation through the executor, so
   // the match is one undo step and a new move empties the redo side.
-  ExecuteMove(left, "Dest02");
+  ExecuteMove(left, MoveTarget::ToPile({kKindFoundation, 1}));
   std::string rebuilt = row;
   const size_t rightAt = static_cast<size_t>(rightSlot) * 3;
   const bool gapBefore = rightSlot > 0 && SlotCard(row, rightSlot - 1) == 0;

@@ -26,8 +26,6 @@
 
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 int TutorMode() { return MainGame().Word(state::kTutorMode); }
 bool TutorOnlyHints() { return TutorMode() != 0 && TutorMode() != 3; }
 
@@ -45,7 +43,7 @@ void RemoveTopCard(std::string& pile) {
 // What one call carries from step to step.
 struct MoveRun {
   int card = 0;
-  std::string target;
+  MoveTarget target;
   MoveSize size = MoveSize::kOneCard;
   bool moved = false;
   bool fromTableau = false;
@@ -153,7 +151,7 @@ void DealToWaste(MoveRun& run, bool hintShown) {
   if (TutorOnlyHints()) return;
   run.moved = true;
   PushStep(run);
-  const int destination = run.target == "Mazzo_Vis" ? 1 : 2;
+  const int destination = run.target.pile().kind == kKindWaste ? 1 : 2;
   const PileRef destinationPile = StockGroupPile(destination);
   const bool animate = play_setting::IsNotOff(cfg_field::kCardsAnimate);
   for (int k = 0; k < Rule(rule::kCardsPerStockClick) && !StockLine(0).empty(); ++k) {
@@ -195,7 +193,7 @@ bool StockClick(MoveRun& run) {
       // redo would bring back a table from before it.
       run.moved = true;
     }
-  } else if (run.target == "Mazzo_Vis" && stockEmpty && PileCardCount(WastePile()) > 1 && PassesLeft()) {
+  } else if (run.target.pile().kind == kKindWaste && stockEmpty && PileCardCount(WastePile()) > 1 && PassesLeft()) {
     if (TutorStockHint(hintShown)) return true;
     if (!StockClickArmed()) return false;
     TurnWasteBack(run);
@@ -329,6 +327,27 @@ void ToStockGroup(MoveRun& run, int line) {
   run.moved = true;
 }
 
+// A card that is not on the table, or a pile that the game does not have in
+// use, is no move: it counts nothing (the opening moves among them). False then.
+bool CardToPile(MoveRun& run) {
+  if (run.card < 1 || run.card > 108 || FindCardOnTable(run.card, kFindOnly) == -1) return false;
+  const PileRef& pile = run.target.pile();
+  if (pile.kind == kKindWaste || pile.kind == kKindSecondWaste) {
+    ToStockGroup(run, pile.kind == kKindWaste ? 1 : 2);
+    return true;
+  }
+  const int index = PileIndexInUse(pile);
+  if (index < 0) return false;
+  if (pile.kind == kKindFoundation) {
+    ToFoundation(run, index, run.target.action() == MoveTarget::Action::kAutoplay);
+  } else if (pile.kind == kKindTableau) {
+    ToTableau(run, index);
+  } else {
+    ToReserve(run, index);
+  }
+  return true;
+}
+
 // --- 7. Deal from the stock onto tableau piles or reserves --------------
 
 void DealFromStock(MoveRun& run) {
@@ -336,28 +355,28 @@ void DealFromStock(MoveRun& run) {
   if (TutorMode() != 0 && run.card == 1) GetTutorNotifications().ShowStockHint(0);
   if (TutorOnlyHints()) return;
   MainGame().SetWord(state::kDealingFromStock, 1);
-  const std::string& t = run.target;
-  const bool fill = t == "Fill_Tableaus";
+  using Action = MoveTarget::Action;
+  const Action action = run.target.action();
+  const bool fill = action == Action::kFillEmptyTableaus;
   if (!fill) PushStep(run);
-  const bool toReserves = StartsWith(t, "Add_Reserve");
+  const bool toReserves =
+      action == Action::kDealToReserves || (action == Action::kDealToPile && run.target.pile().kind == kKindReserve);
   int first = 0, last = -1;  // 0-based, inclusive
-  if (t == "Add_Tableaus" || fill || t == "Add_Tableaus_Last") {
+  if (action == Action::kDealToTableaus || fill || action == Action::kDealLastRow) {
     last = TableauPilesInUse() - 1;
-  } else if (t == "Add_Reserves") {
+  } else if (action == Action::kDealToReserves) {
     last = ReservesInUse() - 1;
   } else {
-    // One pile: "Add_Reserve_" and one digit, "Add_Tableau_" and two.
-    const std::string_view digits = std::string_view(t).substr(12, toReserves ? 1 : 2);
-    const int number = StrToIntDef(std::string(digits), 0);
-    const int count = toReserves ? ReservesInUse() : TableauPilesInUse();
-    if (number >= 1 && number <= count) first = last = number - 1;
+    // One pile; one the game does not have in use takes no card.
+    const int index = PileIndexInUse(run.target.pile());
+    if (index >= 0) first = last = index;
   }
   if (toReserves && Rule(rule::kReserveDealMode) == 5 && !PassesLeft()) last = -1;
   const bool animate = play_setting::IsNotOff(cfg_field::kCardsAnimate);
   int dealt = 0;
   for (int n = first; n <= last && !StockPile().empty(); ++n) {
     int mode = 0;
-    if (t == "Add_Tableaus_Last") {
+    if (action == Action::kDealLastRow) {
       mode = 1;
     } else if (fill) {
       mode = TableauPile(n).empty() ? 1 : 0;
@@ -371,7 +390,8 @@ void DealFromStock(MoveRun& run) {
     if (Rule(rule::kTableauFanMode) == 8) AppendCardToPile(Engine().tableau, 0, 0);
     const std::string pile = NumberedPile(toReserves ? "Appogg" : "Fila", n);
     AppendCardToNamedPile(pile, card, '1');
-    const bool faceDown = (toReserves && Rule(rule::kReserveDealMode) == 5) || (t == "Add_Tableaus" && mode == 6);
+    const bool faceDown =
+        (toReserves && Rule(rule::kReserveDealMode) == 5) || (action == Action::kDealToTableaus && mode == 6);
     if (faceDown) SetCardFaceFlag(Engine().cardList, card, '0');
     const PileRef dealtTo{toReserves ? kKindReserve : kKindTableau, n};
     if (animate) {
@@ -530,11 +550,13 @@ void CloseMove(MoveRun& run) {
     if (MainGame().Word(state::kStatisticsState) == -1) MainGame().SetWord(state::kStatisticsState, 0);
   }
   const int special = Rule(rule::kSpecialGameCode);
-  if (special == 30 && run.moved && StartsWith(run.target, "Dest") &&
+  const bool toFoundation = run.target.PutsCardOnPile() && run.target.pile().kind == kKindFoundation;
+  const bool toReserve = run.target.PutsCardOnPile() && run.target.pile().kind == kKindReserve;
+  if (special == 30 && run.moved && toFoundation &&
       (CardRank(run.card) == 11 || CardRank(run.card) == 13)) {
     KindHooks().autoMoveToDestPile(run.card);
   }
-  if (special == 31 || special == 34 || special == 35 || (special == 52 && StartsWith(run.target, "Appogg"))) {
+  if (special == 31 || special == 34 || special == 35 || (special == 52 && toReserve)) {
     SetWon();
   }
 }
@@ -545,64 +567,41 @@ std::string NumberedPile(std::string_view prefix, int index) {
   return std::string(prefix) + IntToStrZero(index + 1, 2);
 }
 
-int TargetPileIndex(std::string_view name) {
-  size_t from = 0;
-  int count = 0;
-  if (StartsWith(name, "Dest_Autoplay")) {
-    from = 13, count = FoundationsInUse();
-  } else if (StartsWith(name, "Dest")) {
-    from = 4, count = FoundationsInUse();
-  } else if (StartsWith(name, "Fila")) {
-    from = 4, count = TableauPilesInUse();
-  } else if (StartsWith(name, "Appogg")) {
-    from = 6, count = ReservesInUse();
-  } else {
-    return -1;
-  }
-  const std::string_view digits = name.substr(IntMin(static_cast<int>(from), static_cast<int>(name.size())), 2);
-  if (digits.empty() || !IsDigitsOnly(std::string(digits))) return -1;
-  const int number = StrToIntDef(std::string(digits), 0);
-  return number >= 1 && number <= count ? number - 1 : -1;
-}
-
-void ExecuteMove(int card, std::string_view target, MoveSize size) {
+void ExecuteMove(int card, const MoveTarget& target, MoveSize size) {
   if (Rule(rule::kOpeningMoveRule) != 0 && MainGame().Word(state::kFillCount) == 0 &&
       !KindHooks().restrictBeforeFill(card, target))
     return;
   MoveRun run;
   run.card = card;
-  run.target = std::string(target);
+  run.target = target;
   run.size = size;
   run.stockWasEmpty = StockPile().empty() && PileCardCount(WastePile()) <= 1;
-  const std::string& t = run.target;
-  const int index = TargetPileIndex(t);
-  const bool isCard = card >= 1 && card <= 108 && FindCardOnTable(card, kFindOnly) != -1;
-  // A card for a pile that is not on the table, or no card at all, is no
-  // move: it counts nothing (the opening moves among them).
-  const bool pileTarget = StartsWith(t, "Dest") || StartsWith(t, "Fila") || StartsWith(t, "Appogg");
-  if ((pileTarget && (index < 0 || !isCard)) || ((t == "Waste" || t == "Stock02") && !isCard)) return;
-  if (StartsWith(t, "Mazzo")) {
-    if (!StockClick(run)) return;
-  } else if (StartsWith(t, "Dest")) {
-    if (index >= 0 && isCard) ToFoundation(run, index, StartsWith(t, "Dest_Autoplay"));
-  } else if (StartsWith(t, "Fila")) {
-    if (index >= 0 && isCard) ToTableau(run, index);
-  } else if (StartsWith(t, "Appogg")) {
-    if (index >= 0 && isCard) ToReserve(run, index);
-  } else if (t == "Waste") {
-    if (isCard) ToStockGroup(run, 2);
-  } else if (t == "Stock02") {
-    if (isCard) ToStockGroup(run, 1);
-  } else if (StartsWith(t, "Add_Tableau") || StartsWith(t, "Add_Reserve") || t == "Fill_Tableaus") {
-    if (!StockPile().empty()) DealFromStock(run);
-  } else if (t == "Selezionate_Dest") {
-    DiscardSelection(run);
-  } else if (t == "Selezionate_Fila") {
-    FillEmptyFromStock();
-    GetTableDrawing().TableChanged();
-    run.moved = true;
-  } else if (t == "Stock_To_Pile_Monte_Carlo") {
-    if (!CloseUpAndRefill(run)) return;
+  using Action = MoveTarget::Action;
+  switch (target.action()) {
+    case Action::kNone: return;
+    case Action::kToPile:
+    case Action::kAutoplay:
+      if (!CardToPile(run)) return;
+      break;
+    case Action::kStockClick:
+      if (!StockClick(run)) return;
+      break;
+    case Action::kDealToTableaus:
+    case Action::kDealLastRow:
+    case Action::kDealToReserves:
+    case Action::kDealToPile:
+    case Action::kFillEmptyTableaus:
+      if (!StockPile().empty()) DealFromStock(run);
+      break;
+    case Action::kDiscardSelection: DiscardSelection(run); break;
+    case Action::kRefillAfterDiscard:
+      FillEmptyFromStock();
+      GetTableDrawing().TableChanged();
+      run.moved = true;
+      break;
+    case Action::kCloseUpAndRefill:
+      if (!CloseUpAndRefill(run)) return;
+      break;
   }
   if (run.moved) GetTableDrawing().TableChanged();
   CloseMove(run);

@@ -37,7 +37,7 @@ int SelectedRankSum() {
 // The pair leaves the table while presses are held off.
 void RemoveSelection() {
   ScopedPressHold hold(true);
-  ExecuteMove(0, "Selezionate_Dest");
+  ExecuteMove(0, MoveTarget::DiscardSelection());
   if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
 }
 

@@ -80,7 +80,7 @@ void RemoveFourOfAKindToWaste(int pile) {
   for (int n = 0; n < 4; ++n) {
     const int card = PileTop(TableauPile(pile));
     FlyFromPile(card, NumberedPile("Fila", pile), "Mazzo_Waste");
-    ExecuteMoveFolded(card, "Waste");
+    ExecuteMoveFolded(card, MoveTarget::ToPile(StockGroupPile(2)));
   }
 }
 
@@ -138,7 +138,7 @@ void DealSingleCardPiles() {
   }
   auto toWaste = [](const std::string& pileName, int card) {
     FlyFromPile(card, pileName, "Mazzo_Waste");
-    ExecuteMoveFolded(card, "Waste");
+    ExecuteMoveFolded(card, MoveTarget::ToPile(StockGroupPile(2)));
   };
   for (int i = 0; i < 10; ++i) toWaste(NumberedPile("Fila", i), PileTop(TableauPile(i)));
   int filled = 0;
@@ -215,7 +215,7 @@ bool PlayCardToFoundationAuto(int card) {
     if (!CheckMoveAllowed(FoundationMoveQuery(i, PileTop(FoundationPile(i)), card))) continue;
     const std::string target = NumberedPile("Dest", i);
     FlyFromPile(card, "Mazzo", target);
-    ExecuteMove(card, target);
+    ExecuteMove(card, MoveTarget::ToPile({kKindFoundation, i}));
     return true;
   }
   return false;
@@ -228,7 +228,8 @@ void DealKingsToFoundations() {
   if (card <= 0 || PlayCardToFoundationAuto(card)) return;
   const std::string target = CardRank(card) == 13 ? std::string("Appogg01") : NumberedPile("Fila", CardRank(card) - 1);
   FlyFromPile(card, "Mazzo", target);
-  ExecuteMove(card, target);
+  ExecuteMove(card, MoveTarget::ToPile(CardRank(card) == 13 ? PileRef{kKindReserve, 0}
+                                                            : PileRef{kKindTableau, CardRank(card) - 1}));
 }
 
 void AutoMoveToDestPile(int card) {
@@ -249,7 +250,7 @@ void AutoMoveToDestPile(int card) {
                                         GetTableGeometry().CardTop(targetPile, 0, true), true);
     }
   }
-  ExecuteMoveFolded(partner, target);
+  ExecuteMoveFolded(partner, MoveTarget::ToPile({kKindFoundation, k - 4}));
 }
 
 void AfterTableauMove(int card, int sourceLocation, int pile) {

@@ -201,8 +201,8 @@ void RemoveSelection(int kind) {
       KindHooks().applyRowMatchMove(true);
     } else {
       const int before = UndoStepCount();
-      ExecuteMove(0, "Selezionate_Dest");
-      if (kind != 8 && kind != 47) ExecuteMove(0, "Selezionate_Fila");
+      ExecuteMove(0, MoveTarget::DiscardSelection());
+      if (kind != 8 && kind != 47) ExecuteMove(0, MoveTarget::RefillAfterDiscard());
       if (UndoStepCount() > before + 1) UndoDeleteLastMoves(true, UndoStepCount() - before - 1);
     }
   }
@@ -230,15 +230,15 @@ void ExchangeSelected(const std::vector<int>& sel) {
 bool PressesStock(int kind, const TableHit& hit) {
   if (hit.pile.kind == kKindStock) {
     switch (kind) {
-      case 8: case 45: ExecuteMove(0, "Stock_To_Pile_Monte_Carlo"); return true;
+      case 8: case 45: ExecuteMove(0, MoveTarget::CloseUpAndRefill()); return true;
       case 47: Selection().clear(); [[fallthrough]];
-      case 20: case 21: case 22: case 23: case 41: case 48: ExecuteMove(1, "Add_Tableaus"); return true;
+      case 20: case 21: case 22: case 23: case 41: case 48: ExecuteMove(1, MoveTarget::DealToTableaus()); return true;
       default: break;
     }
   }
   if ((kind == 14 || kind == 16) && hit.pile.kind != kKindTableau && hit.pile.kind != kKindWaste && WastePile().empty() &&
       !StockPile().empty()) {
-    ExecuteMove(PileTop(StockPile()), "Mazzo_Vis");
+    ExecuteMove(PileTop(StockPile()), MoveTarget::StockClick(StockGroupPile(1)));
     GetTableDrawing().TableChanged();
     return true;
   }

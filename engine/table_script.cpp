@@ -21,7 +21,7 @@ const std::string* PileOf(const std::string& name) {
   if (name == "Mazzo") return &StockPile();
   if (name == "Mazzo_Vis") return &WastePile();
   if (name == "Mazzo_Waste") return &SecondWastePile();
-  const int index = TargetPileIndex(name);
+  const int index = PileIndexInUse(PileFromName(name));
   if (index < 0) return nullptr;
   if (StartsWith(name, "Fila")) return &TableauPile(index);
   if (StartsWith(name, "Dest")) return &FoundationPile(index);
@@ -30,7 +30,7 @@ const std::string* PileOf(const std::string& name) {
 
 bool IsPresentPile(const std::string& name) {
   const TMainGame& game = MainGame();
-  const int index = TargetPileIndex(name);
+  const int index = PileIndexInUse(PileFromName(name));
   if (name == "Mazzo") return game.GetStockPileLeft(0) > -10000;
   if (name == "Mazzo_Vis") return game.GetStockPileLeft(1) > -10000;
   if (name == "Mazzo_Waste") return game.GetStockPileLeft(2) > -10000;

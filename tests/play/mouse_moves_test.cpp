@@ -332,9 +332,9 @@ TEST_F(MouseMoves, RowDealsStopAtTheLastPileAndUndoToTheTableBeforeTheDeal) {
   table.Play("undo");
   EXPECT_EQ(TableText(), dealt);
   EXPECT_EQ(GetSessionInt(session_int::kStockDeals), 0);
-  ExecuteMove(1, "Add_Tableau_41");
-  ExecuteMove(1, "Fila41");
-  ExecuteMove(Code(1, kSpades), "Dest17");
+  ExecuteMove(1, MoveTarget::DealToTableau(40));
+  ExecuteMove(1, MoveTarget::ToPile({kKindTableau, 40}));
+  ExecuteMove(Code(1, kSpades), MoveTarget::ToPile({kKindFoundation, 16}));
   EXPECT_EQ(TableText(), dealt) << "targets outside the game's piles move nothing";
   EXPECT_EQ(UndoStepCount(), 0) << "and leave no step to undo";
 }
@@ -423,10 +423,10 @@ TEST_F(MouseMoves, AJokerOnAFoundationChangesPlacesWithTheCardItStandsFor) {
   SetPile(Engine().foundations, 0, {Code(1, kHearts), kJoker});
   SetPile(Engine().tableau, 0, {Code(3, kHearts)});
   SetPile(Engine().tableau, 1, {Code(2, kHearts)});
-  ExecuteMove(Code(3, kHearts), "Dest01");
+  ExecuteMove(Code(3, kHearts), MoveTarget::ToPile({kKindFoundation, 0}));
   EXPECT_EQ(PileTop(FoundationPile(0)), Code(3, kHearts)) << "the joker stands for a two, not a three";
-  ExecuteMove(Code(3, kHearts), "Fila01");
-  ExecuteMove(Code(2, kHearts), "Dest01");
+  ExecuteMove(Code(3, kHearts), MoveTarget::ToPile({kKindTableau, 0}));
+  ExecuteMove(Code(2, kHearts), MoveTarget::ToPile({kKindFoundation, 0}));
   EXPECT_EQ(FoundationPile(0),
             IntToStrZero(Code(1, kHearts), 3) + IntToStrZero(Code(2, kHearts), 3) + IntToStrZero(kJoker, 3));
 }
@@ -450,8 +450,8 @@ TEST_F(MouseMoves, AClickThatMovesNothingAfterAnUndoKeepsTheTableAndTheRedoSide)
   SetPile(e.foundations, 0, {Code(2, kHearts)});
   SetPile(e.foundations, 1, {Code(2, kClubs)});
   const int steps = UndoStepCount();
-  ExecuteMove(Code(9, kHearts), "Dest01");  // leaves the first pile empty
-  ExecuteMove(Code(5, kClubs), "Dest02");
+  ExecuteMove(Code(9, kHearts), MoveTarget::ToPile({kKindFoundation, 0}));  // leaves the first pile empty
+  ExecuteMove(Code(5, kClubs), MoveTarget::ToPile({kKindFoundation, 1}));
   ASSERT_EQ(UndoStepCount(), steps + 2);
   table.Play("undo");
   const std::string undone = TableText();
@@ -498,6 +498,27 @@ TEST_F(MouseMoves, ARedealOfTheTableauEmptiesTheRedoSide) {
   table.Play("click Mazzo");
   EXPECT_EQ(RedoStepCount(), 0) << "the redeal is a new move";
   EXPECT_EQ(TableText(), redealt);
+}
+
+TEST_F(MouseMoves, ScriptsNamePilesWithOrWithoutALeadingZeroAndOnlyPilesInUse) {
+  ASSERT_TRUE(table.Deal(kKlondike, 1));  // seven tableau piles, four foundations, no reserves
+  const struct {
+    const char* shortName;
+    const char* fullName;
+  } same[] = {{"Fila3", "Fila03"}, {"Fila7", "Fila07"}, {"Dest1", "Dest01"}, {"Dest4", "Dest04"}};
+  for (const auto& c : same) {
+    int x = 0, y = 0, fullX = 0, fullY = 0;
+    PointOf(c.shortName, 0, x, y);
+    PointOf(c.fullName, 0, fullX, fullY);
+    EXPECT_EQ(x, fullX) << c.shortName;
+    EXPECT_EQ(y, fullY) << c.shortName;
+  }
+  for (const char* name : {"Fila08", "Fila00", "Fila", "Filax", "Fila1a", "Dest05", "Appogg01", "Waste", "Stock02", ""}) {
+    int x = 0, y = 0;
+    std::string error;
+    EXPECT_FALSE(ScriptCardPoint(name, 0, x, y, error)) << name;
+    EXPECT_EQ(error, "no pile \"" + std::string(name) + "\" on this table");
+  }
 }
 
 }  // namespace
