@@ -32,14 +32,14 @@ Source WasteThenStock() { return WastePile().empty() ? kStock : kWaste; }
 Source StockThenWaste() { return StockPile().empty() ? kWaste : kStock; }
 
 // The source's top card onto the pile; false when the source is empty.
-bool Place(const Source& source, const std::string& target, int column) {
+bool Place(const Source& source, const PileRef& target, int column) {
   const int card = TopOf(source);
   if (card < 1) return false;
   MoveCardToPileSlot(target, column, GetTableGeometry().CardLeft(source.pile, 0, false),
                      GetTableGeometry().CardTop(source.pile, 0, false), source.kind, card);
   return true;
 }
-bool PlaceOnPile(const Source& source, int pile) { return Place(source, NumberedPile("Fila", pile), pile); }
+bool PlaceOnPile(const Source& source, int pile) { return Place(source, {kKindTableau, pile}, pile); }
 
 // Up to `count` cards onto one pile, each from the source that `pick` names.
 template <typename Pick>
@@ -187,7 +187,7 @@ bool FillEmptyReserves(int rule) {
     met = true;
     const Source source = rule == 8 ? WasteThenStock() : kStock;
     if (rule == 13 && StockPile().empty()) continue;
-    Place(source, NumberedPile("Appogg", r), r);
+    Place(source, {kKindReserve, r}, r);
   }
   return met;
 }
@@ -208,16 +208,14 @@ bool FillGaps() {
 
 }  // namespace
 
-void MoveCardToPileSlot(std::string_view target, int column, int fromX, int fromY, int sourceKind, int card) {
+void MoveCardToPileSlot(const PileRef& target, int column, int fromX, int fromY, int sourceKind, int card) {
   if (card < 1) return;
-  const std::string name(target);
   GetTableDrawing().RedrawPileWithoutCard(card, true);
   if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
-    const PileRef pile = PileFromName(name);
-    GetTableDrawing().AnimateCardMove(card, fromX, fromY, GetTableGeometry().CardLeft(pile, 0, true),
-                                      GetTableGeometry().CardTop(pile, 0, true), true);
+    GetTableDrawing().AnimateCardMove(card, fromX, fromY, GetTableGeometry().CardLeft(target, 0, true),
+                                      GetTableGeometry().CardTop(target, 0, true), true);
   }
-  ExecuteMove(card, MoveTarget::ToPile(PileFromName(name)));
+  ExecuteMove(card, MoveTarget::ToPile(target));
   if (sourceKind == 0 || sourceKind == 1) GetTableDrawing().TableChanged();
   UndoDeleteLastMoves(true, 1);
 }

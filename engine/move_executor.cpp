@@ -68,8 +68,7 @@ void TellCounter(int card, int fromKind, int toKind) {
   GetCardCounterNotifications().UpdateCard(card, toKind, true, 1);
 }
 
-void MoveImageTo(MoveRun& run, const std::string& pileName) {
-  const PileRef pile = PileFromName(pileName);
+void MoveImageTo(MoveRun& run, const PileRef& pile) {
   const int x = GetTableGeometry().CardLeft(pile, 0, false), y = GetTableGeometry().CardTop(pile, 0, false);
   GetTableDrawing().MoveDragImage(x, y);
   run.landingBottom = IntMax(run.landingBottom, y + GetTableGeometry().CardHeight());
@@ -261,7 +260,7 @@ void ToFoundation(MoveRun& run, int i, bool autoplay) {
     fromKind = TakeCard(run, run.card);
   }
   AppendCardToPile(Engine().foundations, i, run.card, '1');
-  MoveImageTo(run, NumberedPile("Dest", i));
+  MoveImageTo(run, {kKindFoundation, i});
   TellCounter(run.card, fromKind, kKindFoundation);
   SetWon();
   run.moved = true;
@@ -293,7 +292,7 @@ void ToTableau(MoveRun& run, int i) {
     AppendCardToPile(Engine().tableau, i, card, '1');
     TellCounter(card, fromKind, kKindTableau);
   }
-  MoveImageTo(run, NumberedPile("Fila", i));
+  MoveImageTo(run, {kKindTableau, i});
   if (IsTableauLocation(location)) RemoveCompletedSequence(location - 1);
   RemoveCompletedSequence(i);
   GetGameSounds().Play("Tableau", cfg_field::kSoundsTableau);
@@ -305,7 +304,7 @@ void ToReserve(MoveRun& run, int i) {
   PushStep(run);
   const int fromKind = TakeCard(run, run.card);
   AppendCardToPile(Engine().reserves, i, run.card, '1');
-  MoveImageTo(run, NumberedPile("Appogg", i));
+  MoveImageTo(run, {kKindReserve, i});
   TellCounter(run.card, fromKind, kKindReserve);
   GetGameSounds().Play("Tableau", cfg_field::kSoundsTableau);
   run.moved = true;
@@ -316,7 +315,7 @@ void ToStockGroup(MoveRun& run, int line) {
   const int fromKind = TakeCard(run, run.card);
   StockLine(line) += IntToStrZero(run.card, 3);
   SetCardFaceFlag(Engine().cardList, run.card, '1');
-  MoveImageTo(run, line == 1 ? "Mazzo_Vis" : "Mazzo_Waste");
+  MoveImageTo(run, StockGroupPile(line));
   TellCounter(run.card, fromKind, line == 1 ? kKindWaste : kKindSecondWaste);
   SetWon();
   if (line == 2) {
@@ -388,12 +387,11 @@ void DealFromStock(MoveRun& run) {
     RemoveTopCard(StockLine(0));
     ++dealt;
     if (Rule(rule::kTableauFanMode) == 8) AppendCardToPile(Engine().tableau, 0, 0);
-    const std::string pile = NumberedPile(toReserves ? "Appogg" : "Fila", n);
-    AppendCardToNamedPile(pile, card, '1');
+    const PileRef dealtTo{toReserves ? kKindReserve : kKindTableau, n};
+    AppendCardToPile(toReserves ? Engine().reserves : Engine().tableau, n, card, '1');
     const bool faceDown =
         (toReserves && Rule(rule::kReserveDealMode) == 5) || (action == Action::kDealToTableaus && mode == 6);
     if (faceDown) SetCardFaceFlag(Engine().cardList, card, '0');
-    const PileRef dealtTo{toReserves ? kKindReserve : kKindTableau, n};
     if (animate) {
       GetTableDrawing().AnimateCardMove(
           card, GetTableGeometry().CardLeft(StockGroupPile(0), 0, false),
