@@ -85,7 +85,7 @@ int TakeCard(MoveRun& run, int card) {
 // Stock hint for the tutor; true when the tutor only hints (nothing moves).
 bool TutorStockHint(bool& hintShown) {
   if (TutorMode() != 0 && !hintShown) {
-    GetTutorNotifications().ShowStockHint(0);
+    GetTutorNotifications().ShowStockHint(StockGroupPile(0));
     hintShown = true;
   }
   return TutorOnlyHints();
@@ -145,7 +145,7 @@ void TurnWasteBack(MoveRun& run) {
 
 void DealToWaste(MoveRun& run, bool hintShown) {
   if (StockLine(0).empty()) return;
-  if (TutorMode() != 0 && !hintShown) GetTutorNotifications().ShowStockHint(0);
+  if (TutorMode() != 0 && !hintShown) GetTutorNotifications().ShowStockHint(StockGroupPile(0));
   // A hint only shows the click: nothing moved.
   if (TutorOnlyHints()) return;
   run.moved = true;
@@ -351,7 +351,7 @@ bool CardToPile(MoveRun& run) {
 
 void DealFromStock(MoveRun& run) {
   run.moved = true;
-  if (TutorMode() != 0 && run.card == 1) GetTutorNotifications().ShowStockHint(0);
+  if (TutorMode() != 0 && run.card == 1) GetTutorNotifications().ShowStockHint(StockGroupPile(0));
   if (TutorOnlyHints()) return;
   MainGame().SetWord(state::kDealingFromStock, 1);
   using Action = MoveTarget::Action;

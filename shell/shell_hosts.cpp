@@ -230,7 +230,7 @@ class MainFormTutor : public TutorNotifications {
   bool ShowSuggestedMove(int card, const PileRef& target, const TableRect& place, const TableRect& source) override {
     return ::ShowSuggestedMove(card, target, place, source);
   }
-  void ShowStockHint(int pile) override { ::ShowStockHint(pile); }
+  void ShowStockHint(const PileRef& pile) override { ::ShowStockHint(pile); }
   void ShowTurnUpCardHint(int card, int x, int y) override { ::ShowTurnUpCardHint(card, x, y); }
   void ClearTriedMoves(bool all) override {
     ::ClearTriedMoves(all);

@@ -282,8 +282,8 @@ bool ShowSuggestedMove(int card, const PileRef& target, const TableRect& place, 
   return true;
 }
 
-void ShowStockHint(int pile) {
-  if (pile < 0) pile = 0;
+void ShowStockHint(const PileRef& stockPile) {
+  const int pile = IsStockGroup(stockPile) ? StockGroupPlace(stockPile) : 0;
   const std::string& cards = PileLine(Engine().stockGroup, pile);
   if (TutorMode() == kTutorDemo) {
     ++g_accepted;
