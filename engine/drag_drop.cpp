@@ -283,7 +283,6 @@ bool TryMoveToPile(int card, int left, int top, const PileRef& pile, DropFlags f
   int x = 0, y = 0;
   TopCardPlace(pile, x, y);
   if (!RectsOverlap(left, top, left + width, top + dragHeight, x, y, x + width, y + height)) return false;
-  const std::string name = PileNameOf(pile);
   if (pile.kind == kKindTableau && (Rule(rule::kSpecialGameCode) == 32 || Rule(rule::kSpecialGameCode) == 46))
     return GapSlotMove(card, left, top, pile.index);
   const bool legal = pile.kind == kKindWaste ? CanDropOnVisibleStock(card) : CanDropOnPile(card, pile, single);

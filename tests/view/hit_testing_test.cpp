@@ -81,7 +81,8 @@ TEST_F(HitTesting, StockGroupFoundationsAndReservesByTheirNames) {
 // The engine asks where a pile's top card lies by the pile's value; the hit
 // test must find that pile and card there, for every kind of pile: the stock
 // group (stock, waste, second waste), foundations, tableau columns, squared
-// reserves and reserves fanned down (114) or across (561).
+// reserves and reserves fanned down (114) or across (561); a script that
+// names the pile by text finds the same place.
 TEST_F(HitTesting, EveryPileOfEveryKindIsHitWhereTheEngineGeometryPutsItsTopCard) {
   for (int game : {kKlondike, kFreecell, kGolf, 114, 561}) {
     ASSERT_TRUE(table.Deal(game, 41));
@@ -96,6 +97,12 @@ TEST_F(HitTesting, EveryPileOfEveryKindIsHitWhereTheEngineGeometryPutsItsTopCard
       EXPECT_EQ(hit.card, footprint.places.back().code);
       EXPECT_EQ(hit.left, left);
       EXPECT_EQ(hit.top, top);
+      // A script names the pile by text and presses the same card.
+      int x = 0, y = 0;
+      std::string error;
+      EXPECT_TRUE(ScriptCardPoint(footprint.name, 0, x, y, error)) << error;
+      EXPECT_EQ(x, left + 1);
+      EXPECT_EQ(y, top + 1);
       kinds.insert(pile.kind);
     }
     if (game == kGolf) EXPECT_TRUE(kinds.count(kKindSecondWaste)) << "Golf plays onto its second waste";
