@@ -50,8 +50,7 @@ KindPress PressTowardsWaste(int button, const TableHit& hit, bool takes) {
   if (MainGame().Word(state::kTutorMode) != 0) {
     TableGeometry& geometry = GetTableGeometry();
     const PileRef waste = StockGroupPile(2);
-    const std::string name = PileNameOf(waste);
-    const int x = geometry.CardLeft(name, 0, false), y = geometry.CardTop(name, 0, false);
+    const int x = geometry.CardLeft(waste, 0, false), y = geometry.CardTop(waste, 0, false);
     GetTutorNotifications().ShowSuggestedMove(hit.card, waste,
                                               {x, y, x + geometry.CardWidth(), y + geometry.CardHeight()},
                                               {hit.left, hit.top, hit.right, hit.bottom});

@@ -22,12 +22,12 @@ namespace {
 
 // The card flies from the top of its tableau pile to the second waste.
 void FlyToSecondWaste(int card, int pile) {
-  const std::string from = NumberedPile("Fila", pile);
+  const PileRef from{kKindTableau, pile}, to = StockGroupPile(2);
   const int x = GetTableGeometry().CardLeft(from, 0, false), y = GetTableGeometry().CardTop(from, 0, false);
   GetTableDrawing().RedrawPileWithoutCard(card, true);
   if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
-    GetTableDrawing().AnimateCardMove(card, x, y, GetTableGeometry().CardLeft("Mazzo_Waste", 0, true),
-                                      GetTableGeometry().CardTop("Mazzo_Waste", 0, true), true);
+    GetTableDrawing().AnimateCardMove(card, x, y, GetTableGeometry().CardLeft(to, 0, true),
+                                      GetTableGeometry().CardTop(to, 0, true), true);
   }
 }
 
@@ -175,8 +175,8 @@ bool ApplyRowMatchMove(bool apply) {
   GetTableDrawing().RedrawPileWithoutCard(right, true);
   if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
     GetTableDrawing().AnimateCardMove(
-        right, GetTableGeometry().CardSlotX(rightSlot, 0), GetTableGeometry().CardTop("Fila01", 0, false),
-        GetTableGeometry().CardSlotX(leftSlot, 0), GetTableGeometry().CardTop("Fila01", 0, false), true);
+        right, GetTableGeometry().CardSlotX(rightSlot, 0), GetTableGeometry().CardTop({kKindTableau, 0}, 0, false),
+        GetTableGeometry().CardSlotX(leftSlot, 0), GetTableGeometry().CardTop({kKindTableau, 0}, 0, false), true);
   }
   // The covered card goes to the second foundation through the executor, so
   // the match is one undo step and a new move empties the redo side.

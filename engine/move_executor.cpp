@@ -68,7 +68,7 @@ void TellCounter(int card, int fromKind, int toKind) {
   GetCardCounterNotifications().UpdateCard(card, toKind, true, 1);
 }
 
-void MoveImageTo(MoveRun& run, const std::string& pile) {
+void MoveImageTo(MoveRun& run, const PileRef& pile) {
   const int x = GetTableGeometry().CardLeft(pile, 0, false), y = GetTableGeometry().CardTop(pile, 0, false);
   GetTableDrawing().MoveDragImage(x, y);
   run.landingBottom = IntMax(run.landingBottom, y + GetTableGeometry().CardHeight());
@@ -85,7 +85,7 @@ int TakeCard(MoveRun& run, int card) {
 // Stock hint for the tutor; true when the tutor only hints (nothing moves).
 bool TutorStockHint(bool& hintShown) {
   if (TutorMode() != 0 && !hintShown) {
-    GetTutorNotifications().ShowStockHint(0);
+    GetTutorNotifications().ShowStockHint(StockGroupPile(0));
     hintShown = true;
   }
   return TutorOnlyHints();
@@ -123,9 +123,10 @@ void TurnWasteBack(MoveRun& run) {
     RemoveTopCard(waste);
     SetCardFaceFlag(Engine().cardList, card, face);
     if (animate) {
+      TableGeometry& geometry = GetTableGeometry();
       GetTableDrawing().AnimateCardMove(
-          card, GetTableGeometry().CardLeft("Mazzo_Vis", 0, false), GetTableGeometry().CardTop("Mazzo_Vis", 0, false),
-          GetTableGeometry().CardLeft("Mazzo", 0, false), GetTableGeometry().CardTop("Mazzo", 0, false), face == '1');
+          card, geometry.CardLeft(StockGroupPile(1), 0, false), geometry.CardTop(StockGroupPile(1), 0, false),
+          geometry.CardLeft(StockGroupPile(0), 0, false), geometry.CardTop(StockGroupPile(0), 0, false), face == '1');
     }
   }
   if (KindHooks().wasteTurnBackUnselectsStockBottom && !FoundationPile(0).empty()) {
@@ -144,23 +145,23 @@ void TurnWasteBack(MoveRun& run) {
 
 void DealToWaste(MoveRun& run, bool hintShown) {
   if (StockLine(0).empty()) return;
-  if (TutorMode() != 0 && !hintShown) GetTutorNotifications().ShowStockHint(0);
+  if (TutorMode() != 0 && !hintShown) GetTutorNotifications().ShowStockHint(StockGroupPile(0));
   // A hint only shows the click: nothing moved.
   if (TutorOnlyHints()) return;
   run.moved = true;
   PushStep(run);
   const int destination = run.target.pile().kind == kKindWaste ? 1 : 2;
-  const std::string destinationName = destination == 1 ? "Mazzo_Vis" : "Mazzo_Waste";
+  const PileRef destinationPile = StockGroupPile(destination);
   const bool animate = play_setting::IsNotOff(cfg_field::kCardsAnimate);
   for (int k = 0; k < Rule(rule::kCardsPerStockClick) && !StockLine(0).empty(); ++k) {
     const int card = TopOf(StockLine(0));
-    const int fromX = GetTableGeometry().CardLeft("Mazzo", 0, false),
-              fromY = GetTableGeometry().CardTop("Mazzo", 0, false);
+    const int fromX = GetTableGeometry().CardLeft(StockGroupPile(0), 0, false),
+              fromY = GetTableGeometry().CardTop(StockGroupPile(0), 0, false);
     RemoveTopCard(StockLine(0));
     StockLine(destination) += IntToStrZero(card, 3);
     SetCardFaceFlag(Engine().cardList, card, '1');
-    const int toX = GetTableGeometry().CardLeft(destinationName, 0, false),
-              toY = GetTableGeometry().CardTop(destinationName, 0, false);
+    const int toX = GetTableGeometry().CardLeft(destinationPile, 0, false),
+              toY = GetTableGeometry().CardTop(destinationPile, 0, false);
     if (animate) GetTableDrawing().AnimateCardMove(card, fromX, fromY, toX, toY, true);
     TellCounter(card, destination == 2 ? kKindStock : 0, destination == 1 ? kKindWaste : kKindSecondWaste);
     GetGameSounds().Play("Stock", cfg_field::kSoundsStock);
@@ -242,9 +243,9 @@ void ExchangeJoker(int foundation) {
   const std::string jokerCode = pile.substr(static_cast<size_t>(joker) * 3, 3);
   const std::string between = pile.substr(static_cast<size_t>(joker + 1) * 3, static_cast<size_t>(count - joker - 2) * 3);
   pile = below + IntToStrZero(top, 3) + between + jokerCode;
-  const std::string name = NumberedPile("Dest", foundation);
-  SwapCardsAnimated(PileTop(pile), foundation, GetTableGeometry().CardLeft(name, 0, false),
-                    GetTableGeometry().CardTop(name, 0, false));
+  const PileRef foundationPile{kKindFoundation, foundation};
+  SwapCardsAnimated(PileTop(pile), foundation, GetTableGeometry().CardLeft(foundationPile, 0, false),
+                    GetTableGeometry().CardTop(foundationPile, 0, false));
 }
 
 void ToFoundation(MoveRun& run, int i, bool autoplay) {
@@ -259,7 +260,7 @@ void ToFoundation(MoveRun& run, int i, bool autoplay) {
     fromKind = TakeCard(run, run.card);
   }
   AppendCardToPile(Engine().foundations, i, run.card, '1');
-  MoveImageTo(run, NumberedPile("Dest", i));
+  MoveImageTo(run, {kKindFoundation, i});
   TellCounter(run.card, fromKind, kKindFoundation);
   SetWon();
   run.moved = true;
@@ -291,7 +292,7 @@ void ToTableau(MoveRun& run, int i) {
     AppendCardToPile(Engine().tableau, i, card, '1');
     TellCounter(card, fromKind, kKindTableau);
   }
-  MoveImageTo(run, NumberedPile("Fila", i));
+  MoveImageTo(run, {kKindTableau, i});
   if (IsTableauLocation(location)) RemoveCompletedSequence(location - 1);
   RemoveCompletedSequence(i);
   GetGameSounds().Play("Tableau", cfg_field::kSoundsTableau);
@@ -303,7 +304,7 @@ void ToReserve(MoveRun& run, int i) {
   PushStep(run);
   const int fromKind = TakeCard(run, run.card);
   AppendCardToPile(Engine().reserves, i, run.card, '1');
-  MoveImageTo(run, NumberedPile("Appogg", i));
+  MoveImageTo(run, {kKindReserve, i});
   TellCounter(run.card, fromKind, kKindReserve);
   GetGameSounds().Play("Tableau", cfg_field::kSoundsTableau);
   run.moved = true;
@@ -314,7 +315,7 @@ void ToStockGroup(MoveRun& run, int line) {
   const int fromKind = TakeCard(run, run.card);
   StockLine(line) += IntToStrZero(run.card, 3);
   SetCardFaceFlag(Engine().cardList, run.card, '1');
-  MoveImageTo(run, line == 1 ? "Mazzo_Vis" : "Mazzo_Waste");
+  MoveImageTo(run, StockGroupPile(line));
   TellCounter(run.card, fromKind, line == 1 ? kKindWaste : kKindSecondWaste);
   SetWon();
   if (line == 2) {
@@ -350,7 +351,7 @@ bool CardToPile(MoveRun& run) {
 
 void DealFromStock(MoveRun& run) {
   run.moved = true;
-  if (TutorMode() != 0 && run.card == 1) GetTutorNotifications().ShowStockHint(0);
+  if (TutorMode() != 0 && run.card == 1) GetTutorNotifications().ShowStockHint(StockGroupPile(0));
   if (TutorOnlyHints()) return;
   MainGame().SetWord(state::kDealingFromStock, 1);
   using Action = MoveTarget::Action;
@@ -386,21 +387,22 @@ void DealFromStock(MoveRun& run) {
     RemoveTopCard(StockLine(0));
     ++dealt;
     if (Rule(rule::kTableauFanMode) == 8) AppendCardToPile(Engine().tableau, 0, 0);
-    const std::string pile = NumberedPile(toReserves ? "Appogg" : "Fila", n);
-    AppendCardToNamedPile(pile, card, '1');
+    const PileRef dealtTo{toReserves ? kKindReserve : kKindTableau, n};
+    AppendCardToPile(toReserves ? Engine().reserves : Engine().tableau, n, card, '1');
     const bool faceDown =
         (toReserves && Rule(rule::kReserveDealMode) == 5) || (action == Action::kDealToTableaus && mode == 6);
     if (faceDown) SetCardFaceFlag(Engine().cardList, card, '0');
     if (animate) {
       GetTableDrawing().AnimateCardMove(
-          card, GetTableGeometry().CardLeft("Mazzo", 0, false), GetTableGeometry().CardTop("Mazzo", 0, false),
-          GetTableGeometry().CardLeft(pile, 0, false), GetTableGeometry().CardTop(pile, 0, false), !faceDown);
+          card, GetTableGeometry().CardLeft(StockGroupPile(0), 0, false),
+          GetTableGeometry().CardTop(StockGroupPile(0), 0, false), GetTableGeometry().CardLeft(dealtTo, 0, false),
+          GetTableGeometry().CardTop(dealtTo, 0, false), !faceDown);
     }
     TellCounter(card, kKindStock, toReserves ? kKindReserve : kKindTableau);
     GetGameSounds().Play("Shuffle", cfg_field::kSoundsShuffle);
     if (!toReserves) RemoveCompletedSequence(n);
     run.landingBottom =
-        IntMax(run.landingBottom, GetTableGeometry().CardTop(pile, 0, false) + GetTableGeometry().CardHeight());
+        IntMax(run.landingBottom, GetTableGeometry().CardTop(dealtTo, 0, false) + GetTableGeometry().CardHeight());
   }
   if (KindHooks().fourOfAKindLeaves) {
     // A dealt card can complete four of a kind as surely as a moved one.

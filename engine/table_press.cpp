@@ -61,7 +61,7 @@ void PickCard(Pick& pick, const TableHit& hit) {
 void PickRun(Pick& pick, const TableHit& hit, bool redrawSingle) {
   PickCard(pick, hit);
   MouseDrag().size = MoveSize::kWithCardsAbove;
-  MouseDrag().height = GetTableGeometry().PileBottom(PileNameOf(hit.pile)) - hit.top;
+  MouseDrag().height = GetTableGeometry().PileBottom(hit.pile) - hit.top;
   pick.bottom = hit.top + MouseDrag().height;
   pick.redrawSingle = redrawSingle;
 }
@@ -348,7 +348,7 @@ bool TableMouseDown(int button, int shift, int x, int y) {
 
   StartDrag(pick.card, x, y, pick.left, pick.top, pick.right, pick.bottom, pick.redrawSingle, pick.reserveRun);
   if (hooks.liftedCardGoesToWaste) {
-    const std::string waste = "Mazzo_Waste";
+    const PileRef waste = StockGroupPile(2);
     GetTableDrawing().AnimateCardMove(pick.card, pick.left, pick.top, GetTableGeometry().CardLeft(waste, 0, false),
                                       GetTableGeometry().CardTop(waste, 0, false), true);
     ExecuteMove(pick.card, MoveTarget::ToPile(StockGroupPile(2)));

@@ -109,8 +109,9 @@ bool ScriptCardPoint(const std::string& pile, int card, int& x, int& y, std::str
   }
   const int skip = card == 0 ? 0 : count - card;
   // Just inside the card's top left corner: every fanned card shows that much.
-  x = GetTableGeometry().CardLeft(pile, skip, false) + 1;
-  y = GetTableGeometry().CardTop(pile, skip, false) + 1;
+  const PileRef place = PileFromName(pile);
+  x = GetTableGeometry().CardLeft(place, skip, false) + 1;
+  y = GetTableGeometry().CardTop(place, skip, false) + 1;
   return true;
 }
 

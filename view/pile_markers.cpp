@@ -249,8 +249,7 @@ void HighlightFoundations(int index) {
                                                                       : rules[rule::kFoundationCompleteAt + i];
     const int count = CardCountOf(pile);
     if (count == 0 || count != complete) continue;
-    const std::string name = PileNameOf(pile);
-    const int x = GetCardLeft(name, 0, 0, false), y = GetCardTop(name, 0, 0, false);
+    const int x = GetCardLeft(pile, 0, false), y = GetCardTop(pile, 0, false);
     DrawFoundationMark(x, y, CardWidth(), CardHeight(), Pictures().backBuffer, style, colour, false);
     DrawFoundationMark(x, y, CardWidth(), CardHeight(), WindowCanvas(), style, colour, false);
   }
@@ -280,7 +279,7 @@ void RedrawFoundationOneCards(QImage& canvas, bool onWindow) {
     const int code = StrToIntDef(selected.substr(at, 3), 0);
     int left = 0, top = 0, bottom = 0, right = 0;
     if (code <= 0 || !FindCardPosition(code, left, top, bottom, right)) continue;
-    DrawCard(code, left, top, kKindTableau, -1, canvas, false);
+    DrawCard(code, left, top, {kKindTableau, -1}, canvas, false);
     places.push_back(MakeRect(left, top, right, bottom));
   }
   for (const TRect& place : places) HighlightCard(canvas, onWindow, place);
@@ -293,8 +292,8 @@ void ClearFoundationOneCards() {
     const int code = StrToIntDef(selected.substr(at, 3), 0);
     int left = 0, top = 0, bottom = 0, right = 0;
     if (code <= 0 || !FindCardPosition(code, left, top, bottom, right)) continue;
-    DrawCard(code, left, top, kKindTableau, -1, Pictures().backBuffer, false);
-    DrawCard(code, left, top, kKindTableau, -1, WindowCanvas(), false);
+    DrawCard(code, left, top, {kKindTableau, -1}, Pictures().backBuffer, false);
+    DrawCard(code, left, top, {kKindTableau, -1}, WindowCanvas(), false);
   }
   Engine().foundations[0].clear();
 }

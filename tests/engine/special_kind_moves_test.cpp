@@ -191,8 +191,8 @@ TEST_F(SpecialMovesTest, TheTenthTwinRevealsTheFoundations) {
 // for hops up and to the left and back, where it now lies.
 TEST_F(SpecialMovesTest, AJokerGivingWayHopsAtItsFoundation) {
   struct FixedPlaces : NoTableGeometry {
-    int CardLeft(std::string_view, int, bool) override { return 100; }
-    int CardTop(std::string_view, int, bool) override { return 200; }
+    int CardLeft(const PileRef&, int, bool) override { return 100; }
+    int CardTop(const PileRef&, int, bool) override { return 200; }
   } places;
   struct FlightRecorder : NoTableDrawing {
     void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool) override {

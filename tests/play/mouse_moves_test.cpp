@@ -116,13 +116,14 @@ TEST_F(MouseMoves, ADropOnTwoAcceptingPilesTakesTheLargerOverlap) {
   SetPile(Engine().tableau, 1, {Code(8, kDiamonds)});
   SetPile(Engine().tableau, 3, {Code(7, kSpades)});
   const int seven = Code(7, kSpades);
-  const int x0 = GetTableGeometry().CardLeft("Fila01", 0, false), x1 = GetTableGeometry().CardLeft("Fila02", 0, false);
-  const int top = GetTableGeometry().CardTop("Fila01", 0, false);
+  const int x0 = GetTableGeometry().CardLeft({kKindTableau, 0}, 0, false),
+            x1 = GetTableGeometry().CardLeft({kKindTableau, 1}, 0, false);
+  const int top = GetTableGeometry().CardTop({kKindTableau, 0}, 0, false);
   ASSERT_LT(x1 - x0, GetTableGeometry().CardWidth() + 30) << "the columns must be close enough to be covered together";
   int sx = 0, sy = 0;
   PointOf("Fila4", 0, sx, sy);
-  const int grabX = sx - GetTableGeometry().CardLeft("Fila04", 0, false),
-            grabY = sy - GetTableGeometry().CardTop("Fila04", 0, false);
+  const int grabX = sx - GetTableGeometry().CardLeft({kKindTableau, 3}, 0, false),
+            grabY = sy - GetTableGeometry().CardTop({kKindTableau, 3}, 0, false);
 
   // Mostly over the second column, a little over the first.
   const int left = (x0 + x1) / 2 + 8;
@@ -145,9 +146,10 @@ TEST_F(MouseMoves, ADropOnTwoAcceptingPilesTakesTheLargerOverlap) {
 
 TEST_F(MouseMoves, EqualOverlapsGoToTheHigherKindThenTheHigherIndex) {
   ASSERT_TRUE(table.Deal(kFreecell, 1));
-  const int x0 = GetTableGeometry().CardLeft("Fila01", 0, false), x1 = GetTableGeometry().CardLeft("Fila02", 0, false);
+  const int x0 = GetTableGeometry().CardLeft({kKindTableau, 0}, 0, false),
+            x1 = GetTableGeometry().CardLeft({kKindTableau, 1}, 0, false);
   EmptyTable();
-  const int top = GetTableGeometry().CardTop("Fila01", 0, false);
+  const int top = GetTableGeometry().CardTop({kKindTableau, 0}, 0, false);
   // Ten pixels into each of two empty columns.
   const std::vector<DropCandidate> candidates =
       FindDropCandidates(x0 + GetTableGeometry().CardWidth() - 10, top, x1 + 10, top + GetTableGeometry().CardHeight());
@@ -157,16 +159,17 @@ TEST_F(MouseMoves, EqualOverlapsGoToTheHigherKindThenTheHigherIndex) {
   EXPECT_EQ(candidates[1].pile, (PileRef{kKindTableau, 0}));
 
   // The first foundation lies above the fifth column, beside the last free cell.
-  const int fx = GetTableGeometry().CardLeft("Dest01", 0, false), fy = GetTableGeometry().CardTop("Dest01", 0, false);
-  const int columnTop = GetTableGeometry().CardTop("Fila05", 0, false);
-  ASSERT_EQ(GetTableGeometry().CardLeft("Fila05", 0, false), fx);
+  const int fx = GetTableGeometry().CardLeft({kKindFoundation, 0}, 0, false),
+            fy = GetTableGeometry().CardTop({kKindFoundation, 0}, 0, false);
+  const int columnTop = GetTableGeometry().CardTop({kKindTableau, 4}, 0, false);
+  ASSERT_EQ(GetTableGeometry().CardLeft({kKindTableau, 4}, 0, false), fx);
   const std::vector<DropCandidate> upDown = FindDropCandidates(fx, fy + GetTableGeometry().CardHeight() - 10,
                                                                fx + GetTableGeometry().CardWidth(), columnTop + 10);
   ASSERT_EQ(upDown.size(), 2u);
   EXPECT_EQ(upDown[0], (DropCandidate{{kKindFoundation, 0}, upDown[1].overlap})) << "a foundation before a tableau pile";
   EXPECT_EQ(upDown[1].pile.kind, kKindTableau);
-  const int rx = GetTableGeometry().CardLeft("Appogg04", 0, false);
-  ASSERT_EQ(GetTableGeometry().CardTop("Appogg04", 0, false), fy);
+  const int rx = GetTableGeometry().CardLeft({kKindReserve, 3}, 0, false);
+  ASSERT_EQ(GetTableGeometry().CardTop({kKindReserve, 3}, 0, false), fy);
   const std::vector<DropCandidate> sideways =
       FindDropCandidates(rx + GetTableGeometry().CardWidth() - 10, fy, fx + 10, fy + GetTableGeometry().CardHeight());
   ASSERT_EQ(sideways.size(), 2u);
