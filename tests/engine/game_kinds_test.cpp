@@ -208,7 +208,7 @@ TEST_F(FakeKindEndTest, ItsStepsAfterAMoveRunThroughItsTable) {
     ScopedGameKind fake(kFakeCode, hooks);
     SetGameFlag(game_flag::kWonByLastMove, 0);
     const int to = testsEveryMove ? 1 : 0;
-    ExecuteMove(Clubs(4), to == 0 ? "Fila01" : "Fila02");
+    ExecuteMove(Clubs(4), MoveTarget::ToPile({kKindTableau, to}));
     EXPECT_EQ(landed, std::vector<std::string>{IntToStr(Clubs(4)) + " on " + IntToStr(to)});
     EXPECT_EQ(GetGameFlag(game_flag::kWonByLastMove), testsEveryMove) << "won by the kind's test, cards on the table";
   }
