@@ -560,10 +560,6 @@ void CloseMove(MoveRun& run) {
 
 }  // namespace
 
-std::string NumberedPile(std::string_view prefix, int index) {
-  return std::string(prefix) + IntToStrZero(index + 1, 2);
-}
-
 void ExecuteMove(int card, const MoveTarget& target, MoveSize size) {
   if (Rule(rule::kOpeningMoveRule) != 0 && MainGame().Word(state::kFillCount) == 0 &&
       !KindHooks().restrictBeforeFill(card, target))

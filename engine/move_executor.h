@@ -5,9 +5,6 @@
 // changes the piles and face flags, tells the view, the sounds and the card
 // counter, runs the game kind's hooks and leaves the won state in game flag 8
 // (it never ends the game itself).
-#include <string>
-#include <string_view>
-
 #include "engine/move_target.h"
 
 // How many cards a move to a tableau pile takes: always said by the caller
@@ -17,6 +14,3 @@ enum class MoveSize { kOneCard, kWithCardsAbove };
 // A target whose pile the game does not have in use, or a card that is not
 // on the table for a move that puts one on a pile, is no move.
 void ExecuteMove(int card, const MoveTarget& target, MoveSize size = MoveSize::kOneCard);
-
-// A pile name with a 2-digit number from 1 ("Fila03").
-std::string NumberedPile(std::string_view prefix, int index);
