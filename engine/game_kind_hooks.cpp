@@ -18,6 +18,7 @@
 #include "engine/row_grid_gap_clock_moves.h"
 #include "engine/row_grid_gap_rules.h"
 #include "engine/scores.h"
+#include "engine/select_and_remove.h"
 #include "engine/special_game_states.h"
 #include "engine/table_drawing.h"
 #include "engine/won_lost_tests.h"
@@ -99,6 +100,11 @@ GameKindHooks CommonKindHooks() {
   };
   h.isSelectedChainValid = ::IsSelectedChainValid;
   h.countMemoryMatches = ::CountPairsOnSecondWaste;
+  h.pressStockToSelect = [](const TableHit&) { return false; };
+  h.selectionTakesCard = ::TakesAnyCard;
+  h.isSelectionComplete = ::IsRankSumComplete;
+  h.afterCardSelected = [](const std::vector<int>&) { return std::optional<bool>(); };
+  h.removeSelection = ::DiscardSelectionAndRefill;
   h.searchedGapTakesCard = [](int, int, int) { return false; };
   h.gapTakesCard = [](int, int, int) { return false; };
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/move_target.h"
 #include "engine/pile_ref.h"
@@ -152,6 +153,26 @@ struct GameKindHooks {
   // and as the move into it test it (nothing in the common table).
   std::function<bool(int card, int pile, int slot)> searchedGapTakesCard;
   std::function<bool(int card, int pile, int slot)> gapTakesCard;
+
+  // --- The select-and-remove games (rule::kSelectAndRemove) ---
+  // The left button selects from any pile, not only from the tableau.
+  bool selectsFromAnyPile = false;
+  // Either button selects, from any pile; an empty foundation pressed beeps.
+  bool selectsWithEitherButton = false;
+  // A press on a face-down tableau top turns it up.
+  bool turnsFaceDownTopsByPress = false;
+  // A press that acts on the stock instead of selecting (true when it did).
+  std::function<bool(const TableHit& hit)> pressStockToSelect;
+  // The selection, the new card last, may take that card (any card in the
+  // common table) / is complete (its ranks add up to the rule's sum).
+  std::function<bool(const std::vector<int>& selection, const TableHit& hit)> selectionTakesCard;
+  std::function<bool(const std::vector<int>& selection)> isSelectionComplete;
+  // What the selection does once it took a card, before the completeness
+  // test; a value settles the press (nothing in the common table).
+  std::function<std::optional<bool>(const std::vector<int>& selection)> afterCardSelected;
+  // A complete selection leaves the table (discarded, then the tableau
+  // refilled, in the common table).
+  std::function<void()> removeSelection;
 
   // --- What a discarded selection leaves behind ---
   // Rows of seven close up, and a row left with one pile gives up its top.

@@ -16,6 +16,7 @@
 #include "engine/play_watchers.h"
 #include "engine/row_grid_gap_clock_moves.h"
 #include "engine/row_grid_gap_rules.h"
+#include "engine/select_and_remove.h"
 #include "engine/special_game_states.h"
 #include "engine/table_drawing.h"
 #include "engine/table_geometry.h"
@@ -371,22 +372,56 @@ void FillAcesOfReserveAndWaste(GameKindHooks& h) { h.dealsAcesOfReserveAndWaste 
 // Code 19: a drop lands only on a row slot its card matches.
 void FillRowSlots(GameKindHooks& h) { h.dropsOnlyOnMatchingRowSlots = true; }
 
-// Code 23: the waste is taken in groups of 20.
-void FillWasteGroupsOf20(GameKindHooks& h) { h.wasteTakenInGroupsOf20 = true; }
+// Code 23: the waste is taken in groups of 20; cards in a row making a
+// multiple of seven leave.
+void FillWasteGroupsOf20(GameKindHooks& h) {
+  h.wasteTakenInGroupsOf20 = true;
+  h.selectsFromAnyPile = true;
+  h.selectionTakesCard = TakesCardsInRow;
+  h.isSelectionComplete = IsSevensInRowComplete;
+  h.pressStockToSelect = PressStockDealsToTableaus;
+}
 
 // --- Won by a layout or a score of their own ---
 
-// Code 21: won once the stock is out and the first pile holds four cards at most.
-void FillFourOnFirstPile(GameKindHooks& h) { h.isGameWon = IsStockOutWithFourOnFirstPile; }
+// Code 21: two cards in a row that match; won once the stock is out and the
+// first pile holds four cards at most.
+void FillFourOnFirstPile(GameKindHooks& h) {
+  h.isGameWon = IsStockOutWithFourOnFirstPile;
+  h.selectsFromAnyPile = true;
+  h.selectionTakesCard = TakesTwoInRow;
+  h.isSelectionComplete = IsRowMatchComplete;
+  h.pressStockToSelect = PressStockDealsToTableaus;
+}
 
-// Code 22: the same, with the Queen and King of hearts dealt apart.
+// Code 22: the same, with the Queen and King of hearts dealt apart and
+// never selected.
 void FillRoyalCouple(GameKindHooks& h) {
   FillFourOnFirstPile(h);
   h.dealsHeartsQueenAndKing = true;
+  h.selectionTakesCard = TakesTwoInRowButTheRoyalCouple;
 }
 
-// Codes 25 and 26: a discarded group counts as a move from the tableau.
-void FillDiscardsFromTableau(GameKindHooks& h) { h.discardsCountFromTableau = true; }
+// Codes 25 and 26: a face-down top is turned by a press, and a discarded
+// group counts as a move from the tableau.
+void DiscardsFromTableauCommon(GameKindHooks& h) {
+  h.discardsCountFromTableau = true;
+  h.turnsFaceDownTopsByPress = true;
+}
+
+// Code 25: pairs of a rank.
+void FillTableauPairs(GameKindHooks& h) {
+  DiscardsFromTableauCommon(h);
+  h.selectionTakesCard = TakesTableauPairOfARank;
+  h.isSelectionComplete = IsPairComplete;
+}
+
+// Code 26: elevens, or Jack, Queen and King, from the tableau.
+void FillTableauElevens(GameKindHooks& h) {
+  DiscardsFromTableauCommon(h);
+  h.selectionTakesCard = TakesTableauElevensOrCourts;
+  h.isSelectionComplete = IsElevenOrCourtsComplete;
+}
 
 // Code 27: one card left on every pile.
 void FillOneCardPerPile(GameKindHooks& h) { h.isGameWon = IsOneCardOnEveryPile; }
@@ -409,12 +444,17 @@ void FillDiscardedCards(GameKindHooks& h) {
   h.wonTestedAfterEveryMove = true;
 }
 
-// Code 41: the foundations after the first emptied; a discarded card kept
-// aside leaves whichever pile holds it.
+// Code 41: the foundations after the first emptied; either button selects
+// numbers matching court cards in a row; a discarded card kept aside leaves
+// whichever pile holds it.
 void FillEmptiedFoundations(GameKindHooks& h) {
   h.isGameWon = AreFoundationsAfterFirstEmpty;
   h.tableScore = EmptyFoundationsScore;
   h.keptDiscardsLeaveEveryPile = true;
+  h.selectsWithEitherButton = true;
+  h.selectionTakesCard = TakesCourtsUnderFourteen;
+  h.isSelectionComplete = IsCourtsMatchedByNumbersComplete;
+  h.pressStockToSelect = PressStockDealsToTableaus;
 }
 
 // Code 42: piles stepping down from their bottom ranks, each with its count.
@@ -437,25 +477,97 @@ void FillSequenceOf91(GameKindHooks& h) {
   h.mayBeWonByTheDeal = true;
 }
 
-// Code 45: four piles left; the stock's place has its own picture.
-void FillFourPilesLeft(GameKindHooks& h) {
-  h.isGameWon = AreFourPilesLeft;
+// The grid games that remove pairs: any pile pressed, the stock closes the
+// grid up and refills it, and the stock's place has its own picture.
+void GridPairsCommon(GameKindHooks& h) {
   h.stockShowsItsOwnPicture = true;
+  h.selectsFromAnyPile = true;
+  h.isSelectionComplete = IsPairComplete;
+  h.pressStockToSelect = PressStockClosesUpAndRefills;
 }
 
-// Code 8: the stock's place has its own picture.
-void FillGridPairs(GameKindHooks& h) { h.stockShowsItsOwnPicture = true; }
+// Code 45: suit partners in a line; won with four piles left.
+void FillFourPilesLeft(GameKindHooks& h) {
+  GridPairsCommon(h);
+  h.isGameWon = AreFourPilesLeft;
+  h.selectionTakesCard = TakesSuitPartnersInLine;
+}
 
-// Code 47: rows of seven that close up as their cards leave.
+// Code 8: neighbours of a rank; the pair leaves without a refill.
+void FillGridPairs(GameKindHooks& h) {
+  GridPairsCommon(h);
+  h.selectionTakesCard = TakesNeighboursOfARank;
+  h.removeSelection = DiscardSelectionOnly;
+}
+
+// --- The other select-and-remove games ---
+
+// Code 1: numbers or four court cards of a rank.
+void FillTensOrCourts(GameKindHooks& h) {
+  h.selectionTakesCard = TakesNumbersOrCourtsOfARank;
+  h.isSelectionComplete = IsTensOrCourtsComplete;
+}
+
+// Code 7: two cards at most making the rule's sum.
+void FillTwoAtMost(GameKindHooks& h) { h.selectionTakesCard = TakesTwoAtMost; }
+
+// Codes 14 and 16: pairs of a rank from the tops; a press beside the tableau
+// turns the stock (16 takes from any pile too).
+void FillTopPairs(GameKindHooks& h) {
+  h.selectionTakesCard = TakesTopPairOfARank;
+  h.isSelectionComplete = IsPairOfARankComplete;
+  h.pressStockToSelect = PressBesideTableauTurnsStock;
+}
+void FillTopPairsFromAnyPile(GameKindHooks& h) {
+  FillTopPairs(h);
+  h.selectsFromAnyPile = true;
+}
+
+// Code 17: elevens, or Jack, Queen and King.
+void FillElevens(GameKindHooks& h) {
+  h.selectionTakesCard = TakesElevensOrCourts;
+  h.isSelectionComplete = IsElevenOrCourtsComplete;
+}
+
+// Code 18: eighteen with a court card, or an Ace alone.
+void FillEighteens(GameKindHooks& h) {
+  h.selectionTakesCard = TakesTowardsEighteen;
+  h.isSelectionComplete = IsEighteenComplete;
+}
+
+// Code 20: cards in a row making 10, 20 or 30; the stock deals a row.
+void FillDecade(GameKindHooks& h) {
+  h.selectsFromAnyPile = true;
+  h.isSelectionComplete = IsDecadeInRowComplete;
+  h.pressStockToSelect = PressStockDealsToTableaus;
+}
+
+// Code 24: nines, or ten, Jack, Queen and King.
+void FillNines(GameKindHooks& h) {
+  h.selectionTakesCard = TakesNinesOrTenToKing;
+  h.isSelectionComplete = IsNinesOrTenToKingComplete;
+}
+
+// Code 47: rows of seven that close up as their pairs of a rank leave.
 void FillRowsOfSeven(GameKindHooks& h) {
   WonByScore(h, ClearedRowsScore);
   h.rowsOfSevenCloseUp = true;
+  h.selectsFromAnyPile = true;
+  h.selectionTakesCard = TakesRankPairTwoApartInRows;
+  h.isSelectionComplete = IsPairComplete;
+  h.pressStockToSelect = PressStockDropsSelectionAndDeals;
+  h.removeSelection = DiscardSelectionOnly;
 }
 
-// Code 48: one card left once the stock is out.
+// Code 48: pairs that match in a row; one card left once the stock is out.
 void FillOneCardLeft(GameKindHooks& h) {
   h.isGameWon = IsStockOutWithOneCardLeft;
   h.tableScore = SecondFoundationScore;
+  h.selectsFromAnyPile = true;
+  h.selectionTakesCard = TakesRowMatchPair;
+  h.isSelectionComplete = IsPairComplete;
+  h.pressStockToSelect = PressStockDealsToTableaus;
+  h.removeSelection = ApplySelectedRowMatch;
 }
 
 // Code 52: eight cards gathered in the first reserve, tested after a move there.
@@ -464,15 +576,21 @@ void FillEightInReserve(GameKindHooks& h) {
   h.wonTestedAfterMoveToReserve = true;
 }
 
-// Code 55: the stock played out.
+// Code 55: cards of a suit selected, the tableau filled; the stock played out.
 void FillStockPlayedOut(GameKindHooks& h) {
   h.isGameWon = IsStockEmpty;
   h.tableScore = TableauCardsScore;
+  h.selectionTakesCard = TakesTableauCardsOfASuit;
+  h.isSelectionComplete = IsNeverComplete;
+  h.afterCardSelected = FillTableauAndTestWon;
 }
 
-// Code 57: the foundation rows' sums match their targets.
+// Code 57: two piles' starters exchanged; the foundation rows' sums match their targets.
 void FillFoundationRowSums(GameKindHooks& h) {
   h.showsFoundationRowSums = true;
+  h.selectionTakesCard = TakesPileStarters;
+  h.isSelectionComplete = IsNeverComplete;
+  h.afterCardSelected = ExchangeSelectedPair;
   h.isGameWon = DoFoundationRowSumsMatchTheirTargets;
   h.tableScore = FoundationRowSumsScore;
 }
@@ -518,7 +636,16 @@ const std::vector<GameKindEntry>& GameKinds() {
       {"waste in groups of 20", {23}, FillWasteGroupsOf20},
       {"four on the first pile", {21}, FillFourOnFirstPile},
       {"royal couple", {22}, FillRoyalCouple},
-      {"discards from the tableau", {25, 26}, FillDiscardsFromTableau},
+      {"tableau pairs", {25}, FillTableauPairs},
+      {"tableau elevens", {26}, FillTableauElevens},
+      {"tens or courts", {1}, FillTensOrCourts},
+      {"two at most", {7}, FillTwoAtMost},
+      {"top pairs", {14}, FillTopPairs},
+      {"top pairs from any pile", {16}, FillTopPairsFromAnyPile},
+      {"elevens", {17}, FillElevens},
+      {"eighteens", {18}, FillEighteens},
+      {"decade", {20}, FillDecade},
+      {"nines", {24}, FillNines},
       {"one card per pile", {27}, FillOneCardPerPile},
       {"an ace alone per pile", {31}, FillAceAlonePerPile},
       {"base cards in order", {34}, FillBaseCardsInOrder},

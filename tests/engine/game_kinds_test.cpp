@@ -16,6 +16,7 @@
 #include "engine/row_grid_gap_rules.h"
 #include "engine/scoped_roles.h"
 #include "engine/scores.h"
+#include "engine/select_and_remove.h"
 #include "engine/special_game_states.h"
 #include "engine/table_labels.h"
 #include "engine/table_press.h"
@@ -31,6 +32,12 @@ namespace {
 
 // A special code that no game of the catalogue uses.
 constexpr int kFakeCode = 97;
+
+std::vector<int> SelectedCardsOf(const std::string& pile) {
+  std::vector<int> cards;
+  for (int k = 0; k < PileCardCount(pile); ++k) cards.push_back(PileCardAt(pile, k));
+  return cards;
+}
 
 // The table's geometry reduced to one spot: every point hits the same card.
 class OneSpot : public NoTableGeometry {
@@ -254,6 +261,43 @@ TEST_F(FakeKindEndTest, AMemoryKindThatPairsTwinsIsAskedByItsCode) {
   EXPECT_FALSE(IsMemoryPair(Hearts(5), Diamonds(5), kFakeCode));
   EXPECT_TRUE(IsMemoryPair(Hearts(5), Hearts(5) + 52, kFakeCode));
   EXPECT_TRUE(IsMemoryPair(Hearts(5), Diamonds(5), 0));
+}
+
+// A select-and-remove kind made of its table alone: what the selection takes,
+// when it is complete, how it leaves and what the stock does.
+TEST_F(FakeKindTest, ASelectAndRemoveKindChoosesItsCardsGroupsAndStockThroughItsTable) {
+  SetRule(rule::kSpecialGameCode, kFakeCode);
+  SetRule(rule::kSelectAndRemove, 13);
+  Tableau(1) = PileOf({Clubs(4), Hearts(2)});
+  std::vector<std::vector<int>> removed;
+  int stockPresses = 0;
+  GameKindHooks hooks = CommonKindHooks();
+  hooks.selectionTakesCard = [](const std::vector<int>& sel, const TableHit&) { return CardSuit(sel.back()) == 0; };
+  hooks.isSelectionComplete = [](const std::vector<int>& sel) { return sel.size() == 2; };
+  hooks.removeSelection = [&] { removed.push_back(SelectedCardsOf(Foundation(0))); };
+  hooks.pressStockToSelect = [&](const TableHit& hit) { return hit.pile.kind == kKindStock && ++stockPresses > 0; };
+  ScopedGameKind fake(kFakeCode, hooks);
+  MessageRecorder messages;
+
+  const TableHit clubs{{kKindTableau, 1}, Clubs(4), 10, 20, 81, 116};
+  const TableHit nine{{kKindTableau, 0}, Hearts(9), 10, 20, 81, 116};
+  const TableHit two{{kKindTableau, 1}, Hearts(2), 10, 40, 81, 136};
+  EXPECT_FALSE(PressSelectAndRemove(kLeftButton, clubs));
+  EXPECT_EQ(messages.Beeps(), 1) << "a club is refused by this kind";
+  EXPECT_EQ(Foundation(0), "");
+  EXPECT_FALSE(PressSelectAndRemove(kLeftButton, nine));
+  EXPECT_EQ(Foundation(0), PileOf({Hearts(9)})) << "nine and two make no 13, but the kind's group is two hearts";
+  EXPECT_TRUE(PressSelectAndRemove(kLeftButton, two));
+  EXPECT_EQ(removed, (std::vector<std::vector<int>>{{Hearts(9), Hearts(2)}}));
+
+  // The stock is pressed only by a kind that selects from any pile.
+  const TableHit stock{StockGroupPile(0), Clubs(4), 10, 20, 81, 116};
+  EXPECT_FALSE(PressSelectAndRemove(kLeftButton, stock));
+  EXPECT_EQ(stockPresses, 0);
+  hooks.selectsFromAnyPile = true;
+  ScopedGameKind anyPile(kFakeCode, hooks);
+  EXPECT_TRUE(PressSelectAndRemove(kLeftButton, stock));
+  EXPECT_EQ(stockPresses, 1);
 }
 
 TEST(GameKinds, EachSpecialCodeBelongsToOneKindAtMost) {
