@@ -109,9 +109,9 @@ void BM_RedrawOneColumn(benchmark::State& state) {
   const std::string shorter = full.substr(0, full.size() - 3);
   for (auto _ : state) {
     column = shorter;
-    RedrawPileAfterMove(shorter, full, 0, WindowCanvas(), "Fila04");
+    RedrawPileAfterMove(shorter, full, 0, WindowCanvas(), {kKindTableau, 3});
     column = full;
-    RedrawPileAfterMove(full, shorter, 0, WindowCanvas(), "Fila04");
+    RedrawPileAfterMove(full, shorter, 0, WindowCanvas(), {kKindTableau, 3});
   }
 }
 BENCHMARK(BM_RedrawOneColumn)->Unit(benchmark::kMicrosecond);

@@ -30,7 +30,7 @@ class BenchTutor : public NoTutor {
   bool ShowSuggestedMove(int card, const PileRef& target, const TableRect& place, const TableRect& source) override {
     return ::ShowSuggestedMove(card, target, place, source);
   }
-  void ShowStockHint(int pile) override { ::ShowStockHint(pile); }
+  void ShowStockHint(const PileRef& pile) override { ::ShowStockHint(pile); }
   void ShowTurnUpCardHint(int card, int x, int y) override { ::ShowTurnUpCardHint(card, x, y); }
   bool IsMoveNotRepeated(int card, const PileRef& target) override {
     return ::IsMoveNotRepeated(card, target);

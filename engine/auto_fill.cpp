@@ -19,27 +19,27 @@ namespace {
 
 // Where a filling card comes from.
 struct Source {
-  std::string name;  // "Mazzo", "Mazzo_Vis", "Appogg01", "Fila10"
-  int kind;          // 0 stock, 1 visible stock, -1 a reserve or tableau pile
+  PileRef pile;
+  int kind;  // 0 stock, 1 visible stock, -1 a reserve or tableau pile
 };
-const Source kStock{"Mazzo", 0};
-const Source kWaste{"Mazzo_Vis", 1};
+const Source kStock{StockGroupPile(0), 0};
+const Source kWaste{StockGroupPile(1), 1};
 
-int TopOf(const Source& source) { return MainGame().GetTopCardOfPile(source.name); }
+int TopOf(const Source& source) { return PileTop(PileCards(source.pile)); }
 
 // The visible stock, or the stock when it is empty (and the other way round).
 Source WasteThenStock() { return WastePile().empty() ? kStock : kWaste; }
 Source StockThenWaste() { return StockPile().empty() ? kWaste : kStock; }
 
 // The source's top card onto the pile; false when the source is empty.
-bool Place(const Source& source, const std::string& target, int column) {
+bool Place(const Source& source, const PileRef& target, int column) {
   const int card = TopOf(source);
   if (card < 1) return false;
-  MoveCardToPileSlot(target, column, GetTableGeometry().CardLeft(source.name, 0, false),
-                     GetTableGeometry().CardTop(source.name, 0, false), source.kind, card);
+  MoveCardToPileSlot(target, column, GetTableGeometry().CardLeft(source.pile, 0, false),
+                     GetTableGeometry().CardTop(source.pile, 0, false), source.kind, card);
   return true;
 }
-bool PlaceOnPile(const Source& source, int pile) { return Place(source, NumberedPile("Fila", pile), pile); }
+bool PlaceOnPile(const Source& source, int pile) { return Place(source, {kKindTableau, pile}, pile); }
 
 // Up to `count` cards onto one pile, each from the source that `pick` names.
 template <typename Pick>
@@ -118,7 +118,7 @@ bool FillEmptyPiles(int rule) {
   for (int i = 0; i < TableauPilesInUse(); ++i) {
     if (!TableauPile(i).empty()) continue;
     switch (rule) {
-      case 1: answer |= PlaceOnPile({"Appogg01", -1}, i); break;
+      case 1: answer |= PlaceOnPile({{kKindReserve, 0}, -1}, i); break;
       case 2: case 4: case 8: case 10:
         if (i < fromGrid) break;
         answer = true;
@@ -144,7 +144,7 @@ bool FillEmptyPiles(int rule) {
       case 12: answer |= PlaceSeveral(i, 4, WasteThenStock); break;
       case 14: {
         const int source = MiddleRowSource(i);
-        if (source >= 0) answer |= PlaceOnPile({NumberedPile("Fila", source), -1}, i);
+        if (source >= 0) answer |= PlaceOnPile({{kKindTableau, source}, -1}, i);
         break;
       }
       default: break;
@@ -187,7 +187,7 @@ bool FillEmptyReserves(int rule) {
     met = true;
     const Source source = rule == 8 ? WasteThenStock() : kStock;
     if (rule == 13 && StockPile().empty()) continue;
-    Place(source, NumberedPile("Appogg", r), r);
+    Place(source, {kKindReserve, r}, r);
   }
   return met;
 }
@@ -208,15 +208,14 @@ bool FillGaps() {
 
 }  // namespace
 
-void MoveCardToPileSlot(std::string_view target, int column, int fromX, int fromY, int sourceKind, int card) {
+void MoveCardToPileSlot(const PileRef& target, int column, int fromX, int fromY, int sourceKind, int card) {
   if (card < 1) return;
-  const std::string name(target);
   GetTableDrawing().RedrawPileWithoutCard(card, true);
   if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
-    GetTableDrawing().AnimateCardMove(card, fromX, fromY, GetTableGeometry().CardLeft(name, 0, true),
-                                      GetTableGeometry().CardTop(name, 0, true), true);
+    GetTableDrawing().AnimateCardMove(card, fromX, fromY, GetTableGeometry().CardLeft(target, 0, true),
+                                      GetTableGeometry().CardTop(target, 0, true), true);
   }
-  ExecuteMove(card, name);
+  ExecuteMove(card, MoveTarget::ToPile(target));
   if (sourceKind == 0 || sourceKind == 1) GetTableDrawing().TableChanged();
   UndoDeleteLastMoves(true, 1);
 }
@@ -246,5 +245,5 @@ bool AutoFillTableaus() {
 void TriggerFillTableaus() {
   if (Rule(rule::kFillAfterOpeningMove) != 1 || MainGame().Word(state::kFillCount) != 1) return;
   MainGame().SetWord(state::kFillCount, 2);
-  ExecuteMove(0, "Fill_Tableaus");
+  ExecuteMove(0, MoveTarget::FillEmptyTableaus());
 }

@@ -132,7 +132,7 @@ bool TryAutoMoveCard(int card, int left, int top, int right, int bottom, AutoMov
   DragCards& drag = MouseDrag();
   if (!options.single) {
     if (!IsTableauLocation(location)) return false;
-    drag.height = GetTableGeometry().PileBottom(PileNameOf(PileOfLocation(location))) - top;
+    drag.height = GetTableGeometry().PileBottom(PileOfLocation(location)) - top;
     drag.size = MoveSize::kWithCardsAbove;
   } else {
     drag.height = GetTableGeometry().CardHeight();
@@ -147,8 +147,7 @@ bool TryAutoMoveCard(int card, int left, int top, int right, int bottom, AutoMov
   const int width = right - left, height = bottom - top;
   const DropFlags flags{options.ask, options.automatic, true, true};
   auto tryPile = [&](const PileRef& pile) {
-    const std::string name = PileNameOf(pile);
-    const int x = GetTableGeometry().CardLeft(name, 0, false), y = GetTableGeometry().CardTop(name, 0, false);
+    const int x = GetTableGeometry().CardLeft(pile, 0, false), y = GetTableGeometry().CardTop(pile, 0, false);
     return MoveCardToTarget(card, x, y, x + width, y + height, flags, pile);
   };
   bool moved = false;

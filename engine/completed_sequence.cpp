@@ -67,7 +67,7 @@ bool RemoveCompletedSequence(int pile) {
   if (code != 95 && !CanFoundationTakeCompletedRun(target, PileTop(TableauPile(pile)))) return false;
   GetGameSounds().Play("Redeal", cfg_field::kSoundsRedeal);
   const bool offTable = MainGame().GetFoundationLeft(target) < 0;
-  const std::string destination = offTable ? "Waste" : NumberedPile("Dest", target);
+  const MoveTarget destination = MoveTarget::ToPile(offTable ? StockGroupPile(2) : PileRef{kKindFoundation, target});
   for (int k = 0; k < 13; ++k) {
     ExecuteMove(PileTop(TableauPile(pile)), destination);
     UndoDeleteLastMoves(true, 1);

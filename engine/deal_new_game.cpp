@@ -313,7 +313,7 @@ void DealFromDeck(StringList deck) {
   TrimDeckForDealStyle(deck);
   PlaceFoundationStartCards(deck);
   if (Rule(rule::kFoundationStartCard) == 97) PlaceTwosToNines(deck);
-  if (Rule(rule::kSpecialGameCode) == 50) DoubleUpperFoundationBases();
+  if (KindHooks().upperFoundationsDoubleLowerOnes) DoubleUpperFoundationBases();
   if (Rule(rule::kFoundationStartStyle) == 5) StartFoundationsByFirstRank(deck);
   PlaceSecondWasteCard(deck);
   DealPilesByCounts(deck);
@@ -323,12 +323,12 @@ void DealFromDeck(StringList deck) {
     DealCardsToPile(1, deck, Engine().foundations, 0);
     SetPileFaceFlags(FoundationPile(0), 1, '1');
   }
-  if (Rule(rule::kSpecialGameCode) == 11) PlaceAcesOfReserveAndWaste();
+  if (KindHooks().dealsAcesOfReserveAndWaste) PlaceAcesOfReserveAndWaste();
   const int start = Rule(rule::kFoundationStartCard);
   if (start == 93 || start == 94 || start == 95) MoveBaseCardsToFoundations();
   if (start == 96) MoveAcesUpReplacingFromStock();
   if (Rule(rule::kKingsToBottom) == 1) MoveKingsToBottom();
-  if (Rule(rule::kSpecialGameCode) == 22) PlaceHeartsQueenAndKing();
+  if (KindHooks().dealsHeartsQueenAndKing) PlaceHeartsQueenAndKing();
   ApplyDealStyle(deck);
   KindHooks().checkSpecialGameState();
 }

@@ -41,9 +41,8 @@ bool DropPilePresent(const PileRef& pile) {
 
 // Where a card put on the pile would be shown: its top card's place.
 void TopCardPlace(const PileRef& pile, int& x, int& y) {
-  const std::string name = PileNameOf(pile);
-  x = GetTableGeometry().CardLeft(name, 0, false);
-  y = GetTableGeometry().CardTop(name, 0, false);
+  x = GetTableGeometry().CardLeft(pile, 0, false);
+  y = GetTableGeometry().CardTop(pile, 0, false);
 }
 
 // A single card to the visible stock: same suit, one rank apart (wrapping).
@@ -55,7 +54,7 @@ bool CanDropOnVisibleStock(int card) {
 
 bool GapSlotMove(int card, int left, int top, int index) {
   const int width = GetTableGeometry().CardWidth(), height = GetTableGeometry().CardHeight();
-  const int rowTop = GetTableGeometry().CardTop(PileNameOf({kKindTableau, index}), PileCardCount(TableauPile(index)), false);
+  const int rowTop = GetTableGeometry().CardTop({kKindTableau, index}, PileCardCount(TableauPile(index)), false);
   for (int slot = 0; slot < PileCardCount(TableauPile(index)) + 1; ++slot) {
     const int x = GetTableGeometry().CardSlotX(slot, index);
     if (!RectsOverlap(left, top, left + width, top + height, x, rowTop, x + width, rowTop + height)) continue;
@@ -151,7 +150,7 @@ void DragCardsOnMouseMove(int x, int y) {
     return;
   }
   if (MainGame().Word(state::kStockClickPending) == 1) {
-    const char* pressed = Rule(rule::kStockShown) == 1 ? "Mazzo" : "Mazzo_Vis";
+    const PileRef pressed = StockGroupPile(Rule(rule::kStockShown) == 1 ? 0 : 1);
     const int left = GetTableGeometry().CardLeft(pressed, 0, false),
               top = GetTableGeometry().CardTop(pressed, 0, false);
     if (x < left || x > left + GetTableGeometry().CardWidth() || y < top || y > top + GetTableGeometry().CardHeight()) {
@@ -173,7 +172,7 @@ void TableMouseUp() {
   GetTableDrawing().SetDragCursor(false);
   if (MainGame().Word(state::kStockClickPending) == 1) {
     GetTableDrawing().DrawEmptyStockMarks();
-    ExecuteMove(PileTop(StockPile()), "Mazzo_Vis");
+    ExecuteMove(PileTop(StockPile()), MoveTarget::StockClick(StockGroupPile(1)));
     MainGame().SetWord(state::kStockClickPending, 0);
     if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
   }
@@ -234,7 +233,7 @@ std::vector<DropCandidate> FindDropCandidates(int left, int top, int right, int 
     const PileRef column{kKindTableau, i};
     if (Rule(rule::kTableauFanMode) == 9 && DropPilePresent(column)) {
       // Every slot of a side-by-side row is a place of its own.
-      const int y = GetTableGeometry().CardTop(PileNameOf(column), 0, false);
+      const int y = GetTableGeometry().CardTop(column, 0, false);
       for (int slot = 0; slot <= PileCardCount(TableauPile(i)); ++slot) offer(column, GetTableGeometry().CardSlotX(slot, i), y);
     } else {
       offerPile(column);
@@ -260,9 +259,9 @@ bool MoveCardToTarget(int card, int left, int top, int right, int bottom, DropFl
   }
   if (candidates.empty()) return false;
   if (Rule(rule::kOpeningMoveRule) != 0 && MainGame().Word(state::kFillCount) == 0 &&
-      !KindHooks().restrictBeforeFill(card, ""))
+      !KindHooks().restrictBeforeFill(card, MoveTarget()))
     return false;
-  if (Rule(rule::kSpecialGameCode) == 19 && !pile && !RowSlotMatches(card, candidates)) return false;
+  if (KindHooks().dropsOnlyOnMatchingRowSlots && !pile && !RowSlotMatches(card, candidates)) return false;
   bool moved = false;
   for (const DropCandidate& c : candidates) {
     if (TryMoveToPile(card, left, top, c.pile, flags)) {
@@ -284,8 +283,7 @@ bool TryMoveToPile(int card, int left, int top, const PileRef& pile, DropFlags f
   int x = 0, y = 0;
   TopCardPlace(pile, x, y);
   if (!RectsOverlap(left, top, left + width, top + dragHeight, x, y, x + width, y + height)) return false;
-  const std::string name = PileNameOf(pile);
-  if (pile.kind == kKindTableau && (Rule(rule::kSpecialGameCode) == 32 || Rule(rule::kSpecialGameCode) == 46))
+  if (pile.kind == kKindTableau && KindHooks().tableauDropsFillGaps)
     return GapSlotMove(card, left, top, pile.index);
   const bool legal = pile.kind == kKindWaste ? CanDropOnVisibleStock(card) : CanDropOnPile(card, pile, single);
   if (!legal) return false;
@@ -306,15 +304,14 @@ bool TryMoveToPile(int card, int left, int top, const PileRef& pile, DropFlags f
   if (flags.animate && play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
     GetTableDrawing().ShiftDragImage();
     const bool nextPlace = pile.kind == kKindTableau || (pile.kind == kKindFoundation && Rule(rule::kFoundationFanMode) == 7);
-    const int toX = nextPlace ? GetTableGeometry().CardLeft(name, 0, true) : x;
-    const int toY = nextPlace ? GetTableGeometry().CardTop(name, 0, true) : y;
+    const int toX = nextPlace ? GetTableGeometry().CardLeft(pile, 0, true) : x;
+    const int toY = nextPlace ? GetTableGeometry().CardTop(pile, 0, true) : y;
     GetTableDrawing().AnimateCardMove(card, g_drag.left, g_drag.top, toX, toY, true);
   }
-  std::string target = name;
-  if (pile.kind == kKindFoundation && flags.automatic) target = "Dest_Autoplay" + name.substr(4);
-  if (pile.kind == kKindWaste) target = "Stock02";
+  const MoveTarget target =
+      pile.kind == kKindFoundation && flags.automatic ? MoveTarget::Autoplay(pile.index) : MoveTarget::ToPile(pile);
   ExecuteMove(card, target, g_drag.size);
-  if (Rule(rule::kSpecialGameCode) == 23) {
+  if (KindHooks().wasteTakenInGroupsOf20) {
     if (pile.kind == kKindTableau) ReplaceLastUndoEntry(1);
     GetTableDrawing().TableChanged();
   }

@@ -50,8 +50,9 @@ bool TurnUpTableauTops() {
   return turned;
 }
 
-bool RestrictBeforeFill(int card, std::string_view target) {
+bool RestrictBeforeFill(int card, const MoveTarget& target) {
   if (Rule(rule::kOpeningMoveRule) != 1 || MainGame().Word(state::kFillCount) != 0) return true;
-  if (target.empty()) return true;
-  return IsTableauLocation(GetCardLocation(card)) && target.substr(0, 4) == "Dest";
+  if (!target) return true;
+  return IsTableauLocation(GetCardLocation(card)) && target.PutsCardOnPile() &&
+         target.pile().kind == kKindFoundation;
 }

@@ -1,8 +1,7 @@
 #pragma once
 // Face-down cards turned up by the player or by the game, and the opening
 // move of the games that fill the tableau first.
-#include <string_view>
-
+#include "engine/move_target.h"
 #include "engine/pile_ref.h"
 
 // A face-down card turned up where it lies (tableau top or reserve): one
@@ -13,4 +12,4 @@ void ApplyFaceUpRule(int card, int x, int y, const PileRef& pile);
 bool TurnUpTableauTops();
 // The first move of a game that fills the tableau first
 // (rule::kOpeningMoveRule): only a tableau card to a foundation.
-bool RestrictBeforeFill(int card, std::string_view target);
+bool RestrictBeforeFill(int card, const MoveTarget& target);

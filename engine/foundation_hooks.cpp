@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/foundation_start_tests.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/pile_access.h"
 #include "foundation/history_strings.h"
@@ -63,7 +64,10 @@ int PartnerOfFoundationCard(int card) {
 }
 
 bool IsSpecialFoundationMoveLegal(int card, int top, int foundation) {
-  if (Rule(rule::kSpecialGameCode) != 30) return false;
+  return KindHooks().isSpecialFoundationMoveLegal(card, top, foundation);
+}
+
+bool IsCourtPartnerFoundationMoveLegal(int card, int top, int foundation) {
   const int rank = CardRank(card);
   if (rank < 1 || rank > 13 || rank == 1 || rank == 12) return false;
   if (rank != 11 && rank != 13) {
@@ -119,7 +123,7 @@ bool FoundationHintText(int foundation, std::string& text) {
   text.clear();
   const std::string& pile = FoundationPile(foundation);
   int value = 0;
-  if (Rule(rule::kSpecialGameCode) == 50) {
+  if (KindHooks().upperFoundationsDoubleLowerOnes) {
     if (PileCardCount(pile) >= 12) return false;
     const int half = (Rule(rule::kFoundationCount) + 1) / 2;
     const int partnerRank = TopRank(FoundationPile(foundation - half));
@@ -135,7 +139,7 @@ bool FoundationHintText(int foundation, std::string& text) {
 
 void FoundationHintRange(int& first, int& count) {
   count = 4;
-  if (Rule(rule::kSpecialGameCode) != 50) {
+  if (!KindHooks().upperFoundationsDoubleLowerOnes) {
     first = 0;
   } else if (Rule(rule::kFoundationCount) != 16) {
     first = 4;

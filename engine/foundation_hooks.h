@@ -11,10 +11,13 @@ bool IsFoundationStartAllowed(int foundation, int card);
 // rule::kStockFirst = 2: whether tableau pile `pile` is the next to be dealt to;
 // byWasteCount: the target counts down with the waste by rule::kVisibleStockDealt mod 12.
 bool IsNextDealTargetPile(bool byWasteCount, int pile);
+// The foundation move the game's kind allows beyond the foundation's rule
+// (its table's isSpecialFoundationMoveLegal; false for most kinds).
+bool IsSpecialFoundationMoveLegal(int card, int top, int foundation);
 // Special code 30 (pile rule 62): Jacks and Kings open their own
 // foundations when their partner card is free; other ranks but Aces and
 // Queens build down in suit.
-bool IsSpecialFoundationMoveLegal(int card, int top, int foundation);
+bool IsCourtPartnerFoundationMoveLegal(int card, int top, int foundation);
 // The partner that follows a Jack or King onto foundation k - 4 under code 30
 // (the Ace of its suit, or the card one rank lower), 0 for other cards.
 int PartnerOfFoundationCard(int card);
@@ -31,11 +34,11 @@ bool IsStockGroupBoundary();
 // "13/20": what the group counter shows.
 std::string StockGroupCounterText();
 
-// The rank letter a foundation needs next ("" for none): code 50 adds the
-// foundation's top to its partner's half a row back; other codes add the
-// foundation's number to its top. Sums above 13 wrap, 26 being a King.
+// The rank letter a foundation needs next ("" for none): where the upper
+// foundations double the lower ones, the foundation's top plus its partner's
+// half a row back; elsewhere the foundation's number plus its top. Sums above 13 wrap, 26 being a King.
 bool FoundationHintText(int foundation, std::string& text);
-// The foundations whose hints are shown (codes 10 and 50): first and count.
+// The foundations whose hints are shown: first and count.
 void FoundationHintRange(int& first, int& count);
 
 // Code 42: "Completed" for a full pile, else "5 cards" / "1 card".

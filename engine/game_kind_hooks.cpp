@@ -10,6 +10,7 @@
 #include "engine/game_kinds.h"
 #include "engine/game_rules.h"
 #include "engine/in_game_redeals.h"
+#include "engine/memory_game_end.h"
 #include "engine/memory_matches.h"
 #include "engine/memory_row_moves.h"
 #include "engine/pairing_selection.h"
@@ -17,6 +18,7 @@
 #include "engine/row_grid_gap_clock_moves.h"
 #include "engine/row_grid_gap_rules.h"
 #include "engine/scores.h"
+#include "engine/select_and_remove.h"
 #include "engine/special_game_states.h"
 #include "engine/table_drawing.h"
 #include "engine/won_lost_tests.h"
@@ -78,8 +80,9 @@ GameKindHooks CommonKindHooks() {
   h.redealTableau = ::RedealTableau;
   h.sortFoundation = ::SortFoundation;
   h.compactGappedRows = ::CompactGappedRows;
-  h.autoMoveToDestPile = ::AutoMoveToDestPile;
+  h.autoMoveToDestPile = [](int) {};
   h.afterTableauMove = ::AfterTableauMove;
+  h.cardLandedOnTableau = [](int, int) {};
   h.dealKingsToFoundations = ::DealKingsToFoundations;
 
   h.selectCardForPairing = [](int card, const TableHit& hit) {
@@ -96,10 +99,18 @@ GameKindHooks CommonKindHooks() {
     ::TurnMemoryCard(card, hit.left, hit.top, hit.pile);
   };
   h.isSelectedChainValid = ::IsSelectedChainValid;
+  h.countMemoryMatches = ::CountPairsOnSecondWaste;
+  h.pressStockToSelect = [](const TableHit&) { return false; };
+  h.selectionTakesCard = ::TakesAnyCard;
+  h.isSelectionComplete = ::IsRankSumComplete;
+  h.afterCardSelected = [](const std::vector<int>&) { return std::optional<bool>(); };
+  h.removeSelection = ::DiscardSelectionAndRefill;
+  h.searchedGapTakesCard = [](int, int, int) { return false; };
+  h.gapTakesCard = [](int, int, int) { return false; };
 
   h.isStepFoundationPlayLegal = ::IsStepFoundationPlayLegal;
   h.isNextDealTargetPile = ::IsNextDealTargetPile;
-  h.isSpecialFoundationMoveLegal = ::IsSpecialFoundationMoveLegal;
+  h.isSpecialFoundationMoveLegal = [](int, int, int) { return false; };
   h.isFoundationStartAllowed = ::IsFoundationStartAllowed;
   h.areFollowingReservePilesEmpty = ::AreFollowingReservePilesEmpty;
   h.isStockGroupBoundary = ::IsStockGroupBoundary;
@@ -108,7 +119,10 @@ GameKindHooks CommonKindHooks() {
   h.isAdjacentGridPlacement = ::IsAdjacentGridPlacement;
   h.findJumpedPile = ::FindJumpedPile;
 
-  h.isGameWon = [] { return ::IsGameWon(); };
+  h.isGameWon = ::IsTableCleared;
+  h.announceWin = [] {};
+  h.tableScore = ::ComputeCardScore;
+  h.isLostByTable = [](int) { return false; };
   h.checkSpecialGameState = ::CheckSpecialGameState;
   h.addScore = ::AddScore;
   h.scorePokerSquares = ScorePokerSquaresAndShowHands;
@@ -120,6 +134,8 @@ GameKindHooks CommonKindHooks() {
 }
 
 const GameKindHooks& KindHooks() { return Tables().Of(Rule(rule::kSpecialGameCode)); }
+
+const GameKindHooks& KindHooksOf(int specialCode) { return Tables().Of(specialCode); }
 
 bool InstallGameKind(int specialCode, GameKindHooks& hooks) {
   GameKindHooks* slot = Tables().Slot(specialCode);

@@ -9,7 +9,9 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "engine/move_target.h"
 #include "engine/pile_ref.h"
 #include "engine/table_geometry.h"
 
@@ -22,6 +24,13 @@ struct KindPress {
   };
   Outcome outcome = kCommonRoad;
   bool result = false;
+};
+
+// The page that ends a memory game.
+struct MemoryEndPage {
+  int page = -1;
+  int eachMatch = 0, eachMiss = 0;
+  bool showsGridSize = false;
 };
 
 struct GameKindHooks {
@@ -39,6 +48,13 @@ struct GameKindHooks {
   bool liftedCardGoesToWaste = false;
   // A press on the stock that wins the game ends it at once.
   bool stockPressCanWin = false;
+  // The game is played by presses on cards rather than drags (the search
+  // for a winning play presses them).
+  bool playedByPresses = false;
+  // Only the top card of a tableau pile answers a press.
+  bool pressesTableauTopsOnly = false;
+  // The right button moves a card into the first gap that takes it.
+  bool fillsGapsByRightPress = false;
 
   // --- What the kind allows that others do not ---
   // A card may be dropped on a face-down tableau top.
@@ -46,6 +62,36 @@ struct GameKindHooks {
   // A tableau pile whose cards all left keeps their places ("000"): it
   // counts as empty for the won test.
   bool emptyPilesKeepPlaces = false;
+  // A drop that names no pile lands only on a row slot its card matches.
+  bool dropsOnlyOnMatchingRowSlots = false;
+  // A card dropped on a tableau row goes into one of its gap slots.
+  bool tableauDropsFillGaps = false;
+  // The waste is taken in groups of 20 cards: a tableau card reaches a
+  // foundation only at a group boundary, a drop on the tableau stands in
+  // the undo list as a move of its own, and a counter shows the group.
+  bool wasteTakenInGroupsOf20 = false;
+
+  // --- The stock and the waste ---
+  // The stock deals nothing until the second row is filled.
+  bool stockWaitsForSecondRow = false;
+  // Each deal from the stock is counted (and the undo entry says so).
+  bool countsStockDeals = false;
+  // Turning the waste back drops the new stock bottom from the selection.
+  bool wasteTurnBackUnselectsStockBottom = false;
+  // A card onto the second waste plays the foundation's sound.
+  bool secondWasteSoundsLikeFoundation = false;
+  // Four cards of a rank together on a tableau pile leave for the waste,
+  // whether dealt there or moved.
+  bool fourOfAKindLeaves = false;
+
+  // --- The deal ---
+  // The upper foundations start at twice their lower partner's rank, and
+  // their hints add the partner's rank.
+  bool upperFoundationsDoubleLowerOnes = false;
+  // The aces of the reserve and the waste are dealt to the foundations.
+  bool dealsAcesOfReserveAndWaste = false;
+  // The Queen and King of hearts are dealt apart.
+  bool dealsHeartsQueenAndKing = false;
 
   // --- Automatic moves (true when a card moved) ---
   std::function<bool()> autoPlayToFoundations;
@@ -56,16 +102,20 @@ struct GameKindHooks {
   // Every face-down tableau top turned up when the game turns them by itself.
   std::function<bool()> turnUpTableauTops;
   // The first move of a game that fills the tableau first (rule::kOpeningMoveRule).
-  std::function<bool(int card, std::string_view target)> restrictBeforeFill;
+  std::function<bool(int card, const MoveTarget& target)> restrictBeforeFill;
   // The tableau is gathered and dealt again by the game's redeal method.
   std::function<void()> redealTableau;
   std::function<void(int foundation)> sortFoundation;
   // Rows that keep their gaps close up after a card left them (fan mode 12).
   std::function<void()> compactGappedRows;
-  // Special code 30: a jack or king just played to a foundation moves on.
+  // A jack or king just played to a foundation brings its partner along
+  // (nothing in the common table).
   std::function<void(int card)> autoMoveToDestPile;
   // The kind's own steps after a card or run landed on tableau pile i.
   std::function<void(int card, int sourceLocation, int pile)> afterTableauMove;
+  // What a tableau pile does once a card landed on it (after the common
+  // steps of afterTableauMove; nothing in the common table).
+  std::function<void(int card, int pile)> cardLandedOnTableau;
   std::function<void()> dealKingsToFoundations;
 
   // --- Selections, rows, gaps and memory cards ---
@@ -83,12 +133,64 @@ struct GameKindHooks {
   // The chain games: the selection (foundation 1) is a valid chain so far;
   // complete when it crosses the grid.
   std::function<bool(bool& complete)> isSelectedChainValid;
+  // The pairing games: the rank sum that completes a pair; a kind that
+  // builds chains instead (isSelectedChainValid) has none.
+  int pairRankSum = 0;
+  bool selectsChains = false;
+  // The selection (foundation 1) passes and is kept out of the undo list.
+  bool selectionOutsideUndo = false;
+  // Memory: a pair is the same card of both decks, not just the same rank.
+  bool memoryPairsAreTwins = false;
+  // The memory games: face-down cards are turned by a press to be matched,
+  // and the end of the game shows the page of matches and misses.
+  bool isMemoryGame = false;
+  // The memory games' end page: its number (-1 none), the points of a match
+  // and of a miss, whether it shows the grid's size, and how the matches and
+  // misses are counted (the pairs on the second waste in the common table).
+  MemoryEndPage memoryEndPage;
+  std::function<void(int& matches, int& misses)> countMemoryMatches;
+  // The gap games: a slot that takes the card, as the right button's search
+  // and as the move into it test it (nothing in the common table).
+  std::function<bool(int card, int pile, int slot)> searchedGapTakesCard;
+  std::function<bool(int card, int pile, int slot)> gapTakesCard;
+
+  // --- The select-and-remove games (rule::kSelectAndRemove) ---
+  // The left button selects from any pile, not only from the tableau.
+  bool selectsFromAnyPile = false;
+  // Either button selects, from any pile; an empty foundation pressed beeps.
+  bool selectsWithEitherButton = false;
+  // A press on a face-down tableau top turns it up.
+  bool turnsFaceDownTopsByPress = false;
+  // A press that acts on the stock instead of selecting (true when it did).
+  std::function<bool(const TableHit& hit)> pressStockToSelect;
+  // The selection, the new card last, may take that card (any card in the
+  // common table) / is complete (its ranks add up to the rule's sum).
+  std::function<bool(const std::vector<int>& selection, const TableHit& hit)> selectionTakesCard;
+  std::function<bool(const std::vector<int>& selection)> isSelectionComplete;
+  // What the selection does once it took a card, before the completeness
+  // test; a value settles the press (nothing in the common table).
+  std::function<std::optional<bool>(const std::vector<int>& selection)> afterCardSelected;
+  // A complete selection leaves the table (discarded, then the tableau
+  // refilled, in the common table).
+  std::function<void()> removeSelection;
+
+  // --- What a discarded selection leaves behind ---
+  // Rows of seven close up, and a row left with one pile gives up its top.
+  bool rowsOfSevenCloseUp = false;
+  // A discarded card kept aside leaves the table even from other piles.
+  bool keptDiscardsLeaveEveryPile = false;
+  // A discard counts as a move from the tableau.
+  bool discardsCountFromTableau = false;
+  // The tableau is filled again after each discard.
+  bool refillsTableauAfterDiscard = false;
 
   // --- Legality (foundation, deal-order, row, grid and jump rules) ---
   // Step foundations: suit of the bottom card, rank already on the foundation before.
   std::function<bool(int card, int foundation)> isStepFoundationPlayLegal;
   // The tableau pile is the next one in the cyclic order of dealing from the waste.
   std::function<bool(bool byWasteCount, int pile)> isNextDealTargetPile;
+  // A foundation move the kind allows beyond the foundation's rule (false
+  // in the common table).
   std::function<bool(int card, int top, int foundation)> isSpecialFoundationMoveLegal;
   // Start card of a foundation in the two-colour pairing games.
   std::function<bool(int foundation, int card)> isFoundationStartAllowed;
@@ -103,7 +205,44 @@ struct GameKindHooks {
   std::function<bool(int location, int pile)> findJumpedPile;
 
   // --- Scores and the end of a game ---
+  // The won test: the table cleared in the common table.
   std::function<bool()> isGameWon;
+  // The won test runs after every move, or after every move to a reserve.
+  bool wonTestedAfterEveryMove = false;
+  bool wonTestedAfterMoveToReserve = false;
+  // The game may be won by its deal.
+  bool mayBeWonByTheDeal = false;
+  // Said when the game is won, before the result is recorded.
+  std::function<void()> announceWin;
+  // The running score of the table (the cards played in the common table).
+  std::function<int()> tableScore;
+  // The grid's poker hands make the score, which the kind keeps itself.
+  bool scoresPokerHands = false;
+  // The table that loses the game by itself (never in the common table).
+  std::function<bool(int score)> isLostByTable;
+  // Hints over the foundations say which rank each takes next.
+  bool showsFoundationHints = false;
+  // Numbers over the tableau piles (and "13" over the reserve).
+  bool numbersTableauPiles = false;
+  bool numbersReserveAs13 = false;
+  // Each tableau pile is labelled with its card count ("Completed" at 13).
+  bool countsCardsPerPile = false;
+
+  // --- How the table shows the kind ---
+  // The stock's empty place shows the kind's own picture.
+  bool stockShowsItsOwnPicture = false;
+  // Pressed cards are selected into the first foundation, which the table
+  // does not show as a pile.
+  bool selectsIntoFirstFoundation = false;
+  // The first tableau pile's cards are dealt from beyond the left edge.
+  bool dealsFromLeftEdge = false;
+  // A lone card that is not its pile's base stays at the pile's top place.
+  bool loneCardOffBaseStaysOnTop = false;
+  // The table scrolls whatever its fan mode.
+  bool tableScrolls = false;
+  // Texts over the table: the target sum, the foundation rows' sums.
+  bool showsTargetSum = false;
+  bool showsFoundationRowSums = false;
   // Computes and shows the score of the table and runs the one lost test;
   // called after a deal, a move, undo and loading a game.
   std::function<void()> checkSpecialGameState;
@@ -128,6 +267,9 @@ GameKindHooks CommonKindHooks();
 
 // The table of the game in play, by its special code.
 const GameKindHooks& KindHooks();
+// The table of any special code (the common table for codes out of range),
+// for what is asked of a game that is not in play.
+const GameKindHooks& KindHooksOf(int specialCode);
 
 // Swaps the table of a special code (0 .. kSpecialCodeCount - 1) with
 // `hooks`, which then holds the table it replaced; other codes are refused

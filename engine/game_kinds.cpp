@@ -4,17 +4,24 @@
 
 #include "engine/card_model.h"
 #include "engine/drag_drop.h"
+#include "engine/foundation_hooks.h"
 #include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/main_window_ui.h"
+#include "engine/memory_game_end.h"
 #include "engine/memory_row_moves.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
 #include "engine/play_watchers.h"
+#include "engine/row_grid_gap_clock_moves.h"
+#include "engine/row_grid_gap_rules.h"
+#include "engine/select_and_remove.h"
+#include "engine/special_game_states.h"
 #include "engine/table_drawing.h"
 #include "engine/table_geometry.h"
 #include "engine/table_press.h"
+#include "engine/won_lost_tests.h"
 #include "foundation/card_codes.h"
 #include "foundation/game_state.h"
 #include "foundation/history_strings.h"
@@ -24,6 +31,12 @@
 namespace {
 
 KindPress Settled(bool result) { return {KindPress::kSettled, result}; }
+
+// A kind won once its own score of the table reaches the score to win.
+void WonByScore(GameKindHooks& h, int (*score)()) {
+  h.isGameWon = IsScoreToWinReached;
+  h.tableScore = score;
+}
 
 // --- The waste-building games: a tableau top goes onto the second waste ---
 
@@ -38,8 +51,7 @@ KindPress PressTowardsWaste(int button, const TableHit& hit, bool takes) {
   if (MainGame().Word(state::kTutorMode) != 0) {
     TableGeometry& geometry = GetTableGeometry();
     const PileRef waste = StockGroupPile(2);
-    const std::string name = PileNameOf(waste);
-    const int x = geometry.CardLeft(name, 0, false), y = geometry.CardTop(name, 0, false);
+    const int x = geometry.CardLeft(waste, 0, false), y = geometry.CardTop(waste, 0, false);
     GetTutorNotifications().ShowSuggestedMove(hit.card, waste,
                                               {x, y, x + geometry.CardWidth(), y + geometry.CardHeight()},
                                               {hit.left, hit.top, hit.right, hit.bottom});
@@ -48,7 +60,11 @@ KindPress PressTowardsWaste(int button, const TableHit& hit, bool takes) {
   return {KindPress::kPickCard};
 }
 
-void WasteBuildingCommon(GameKindHooks& h) { h.liftedCardGoesToWaste = true; }
+void WasteBuildingCommon(GameKindHooks& h) {
+  h.liftedCardGoesToWaste = true;
+  h.playedByPresses = true;
+  h.pressesTableauTopsOnly = true;
+}
 
 // Codes 2 and 15: the card follows the waste's top card (15 wraps round).
 template <bool kWraps>
@@ -63,6 +79,7 @@ void FillWasteByFollowing(GameKindHooks& h) {
 // Code 12: the card is a rank neighbour of the second waste's top card.
 void FillWasteByNeighbours(GameKindHooks& h) {
   WasteBuildingCommon(h);
+  h.secondWasteSoundsLikeFoundation = true;
   h.pressTableauCard = [](int button, const TableHit& hit, int) {
     bool takes = false;
     if (IsTopCardOfTableauOrReserve(hit.card)) {
@@ -77,8 +94,19 @@ void FillWasteByNeighbours(GameKindHooks& h) {
 
 KindPress SelectForPairing(const TableHit& hit) { return Settled(KindHooks().selectCardForPairing(hit.card, hit)); }
 
-// Code 3: tableau tops only, with the left button.
+// A pair of two cards whose ranks add up to `sum`; the selection passes and
+// stays out of the undo list.
+void PairingBySum(GameKindHooks& h, int sum) {
+  h.playedByPresses = true;
+  h.pairRankSum = sum;
+  h.selectionOutsideUndo = true;
+  h.selectsIntoFirstFoundation = true;
+}
+
+// Code 3: tableau tops only, with the left button, making fourteen.
 void FillPairingTops(GameKindHooks& h) {
+  PairingBySum(h, 14);
+  h.pressesTableauTopsOnly = true;
   h.pressTableauCard = [](int button, const TableHit& hit, int pile) {
     if (button != kLeftButton) return KindPress{};
     if (PileTop(TableauPile(pile)) != hit.card) return Settled(false);
@@ -87,9 +115,12 @@ void FillPairingTops(GameKindHooks& h) {
 }
 
 // Code 4: any tableau card with the left button, and the stock's and the
-// visible stock's cards; a pair leaves its places behind.
+// visible stock's cards, making thirteen; a pair leaves its places behind,
+// and a stock card turned back from the waste leaves the selection.
 void FillPairingWithStock(GameKindHooks& h) {
+  PairingBySum(h, 13);
   h.emptyPilesKeepPlaces = true;
+  h.wasteTurnBackUnselectsStockBottom = true;
   h.pressTableauCard = [](int button, const TableHit& hit, int) {
     return button == kLeftButton ? SelectForPairing(hit) : KindPress{};
   };
@@ -106,22 +137,48 @@ void FillPairingWithStock(GameKindHooks& h) {
   };
 }
 
-// Code 33: every press, either button.
+// Code 33: every press, either button, building chains; the tableau is
+// filled again after each chain.
 void FillPairingAnyButton(GameKindHooks& h) {
   h.ownsRightPress = true;
+  h.playedByPresses = true;
+  h.selectsChains = true;
+  h.selectsIntoFirstFoundation = true;
+  h.refillsTableauAfterDiscard = true;
   h.pressTableauCard = [](int, const TableHit& hit, int) { return SelectForPairing(hit); };
 }
 
 // --- The gap games: the right button moves a card into a gap ---
 
-void FillGapRows(GameKindHooks& h) {
+void GapRowsCommon(GameKindHooks& h) {
   h.ownsRightPress = true;
+  h.fillsGapsByRightPress = true;
+  h.tableauDropsFillGaps = true;
   h.pressTableauCard = [](int button, const TableHit& hit, int) {
     if (button != kRightButton) return KindPress{};
     const bool moved = KindHooks().hasGapFillMove(hit.pile, hit.card);
     if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
     return Settled(moved);
   };
+}
+
+// Code 32: suit runs from a two, each row ending in a gap.
+void FillGapRowsOfRuns(GameKindHooks& h) {
+  GapRowsCommon(h);
+  h.searchedGapTakesCard = FitsGapInSuitStep;
+  h.gapTakesCard = FitsGapAfterLowerCard;
+  h.isGameWon = AreRowsRunsFromTwoBeforeAGap;
+  h.tableScore = RunsFromTwoScore;
+}
+
+// Code 46: the rows' sequences score, up to the score to win.
+void FillGapRowsOfSequences(GameKindHooks& h) {
+  GapRowsCommon(h);
+  h.dealsFromLeftEdge = true;
+  h.searchedGapTakesCard = IsGapSlotMoveLegal;
+  h.gapTakesCard = IsGapSlotMoveLegal;
+  h.isGameWon = IsRowSequenceScoreToWinReached;
+  h.tableScore = [] { return KindHooks().computeRowSequenceScore(); };
 }
 
 // --- The games whose face-down cards are turned by a press ---
@@ -136,8 +193,18 @@ KindPress AfterPressTurnedCard() {
   return Settled(true);
 }
 
+// The memory games: played by presses, each with its page at the end.
+void MemoryCommon(GameKindHooks& h) {
+  h.playedByPresses = true;
+  h.isMemoryGame = true;
+}
+
 // Code 36: the turned card joins the run from the Ace or breaks it.
 void FillAceToKingTurns(GameKindHooks& h) {
+  MemoryCommon(h);
+  h.memoryEndPage = {1, 15, -1};
+  h.countMemoryMatches = CountAceToKingRun;
+  WonByScore(h, AceToKingRunScore);
   h.pressTableauCard = [](int, const TableHit& hit, int) {
     if (!IsCardFaceDown(hit.card)) return KindPress{};
     KindHooks().applyFaceUpRule(hit.card, hit.left, hit.top, hit.pile);
@@ -147,7 +214,9 @@ void FillAceToKingTurns(GameKindHooks& h) {
 }
 
 // Codes 37 and 39: memory, a face-down card is turned to look for its pair.
-void FillMemory(GameKindHooks& h) {
+void FillMemory(GameKindHooks& h, int (*score)()) {
+  MemoryCommon(h);
+  WonByScore(h, score);
   h.pressTableauCard = [](int, const TableHit& hit, int) {
     if (!IsCardFaceDown(hit.card)) return KindPress{};
     KindHooks().turnMemoryCard(hit.card, hit);
@@ -155,11 +224,39 @@ void FillMemory(GameKindHooks& h) {
   };
 }
 
+// Code 37: the pair is the same card of the two decks.
+void FillMemoryOfTwins(GameKindHooks& h) {
+  FillMemory(h, MemoryPairsScore);
+  h.memoryEndPage = {0, 10, -2, true};
+  h.memoryPairsAreTwins = true;
+}
+
+// Code 39: any two cards of a rank make a pair.
+void FillMemoryOfRanks(GameKindHooks& h) {
+  FillMemory(h, ConcentrationPairsScore);
+  h.memoryEndPage = {3, 7, -1};
+}
+
+// Code 38: cards matched by their twins on the foundations show.
+void FillTwinMatches(GameKindHooks& h) {
+  MemoryCommon(h);
+  h.memoryEndPage = {2, 10, 0};
+  h.countMemoryMatches = CountTwinMatches;
+  h.tableScore = TwinMatchesScore;
+  h.cardLandedOnTableau = [](int, int) { RevealTwinMatchesOnTable(); };
+}
+
 // --- Tables whose cards cannot all be taken ---
 
-// Code 40: a face-down card is never taken, but takes cards dropped on it.
+// Code 40, the clock: a face-down card is never taken, but takes cards
+// dropped on it; a card that reaches its pile turns up the next. The cards
+// in place score, and four Kings up too soon lose the game.
 void FillFaceDownFixed(GameKindHooks& h) {
   h.dropsOnFaceDownTops = true;
+  h.numbersTableauPiles = true;
+  WonByScore(h, ClockPilesScore);
+  h.isLostByTable = IsClockLostByKings;
+  h.cardLandedOnTableau = [](int, int pile) { TurnUpClockPileCard(pile); };
   h.pressTableauCard = [](int, const TableHit& hit, int) {
     return IsCardFaceDown(hit.card) ? Settled(false) : KindPress{};
   };
@@ -172,8 +269,10 @@ void FillMiddleRowFixed(GameKindHooks& h) {
   };
 }
 
-// Code 53: a card of the upper rows is free once a pile below it is empty.
+// Code 53: a card of the upper rows is free once a pile below it is empty;
+// the rows reach below the window.
 void FillCoveredRows(GameKindHooks& h) {
+  h.tableScrolls = true;
   h.pressTableauCard = [](int, const TableHit&, int pile) {
     const int n = pile + 1;
     bool may = n >= 33;
@@ -186,15 +285,22 @@ void FillCoveredRows(GameKindHooks& h) {
 // --- Poker squares: the grid's hands are the score ---
 
 // Codes 9 and 59: the cards played add nothing to the total, which the
-// grid's hands make.
+// grid's hands make after every card; the grid full wins.
 void FillPokerSquares(GameKindHooks& h) {
+  h.scoresPokerHands = true;
   h.addScore = [](int, bool) {};
+  h.cardLandedOnTableau = [](int card, int) { KindHooks().scorePokerSquares(card); };
+  h.isGameWon = IsEveryTableauPileFilled;
 }
 
 // --- Stocks that deal only onto a full table, or deal kings ---
 
-// Code 49: the spaces are filled before a deal (the test tells the player).
+// Code 49: the spaces are filled before a deal (the test tells the player);
+// the first 24 piles of four win.
 void FillSpacesBeforeDeal(GameKindHooks& h) {
+  h.loneCardOffBaseStaysOnTop = true;
+  h.isGameWon = AreFirst24PilesOfFour;
+  h.tableScore = FirstPilesScore;
   h.pressStock = [] {
     return KindHooks().checkSpacesFilledBeforeDeal() ? std::optional<bool>() : std::optional<bool>(false);
   };
@@ -213,8 +319,10 @@ void FillNoDealOverSpaces(GameKindHooks& h) {
 }
 
 // Code 56: the stock deals its kings to the foundations; an empty stock
-// redeals while the redeals last.
+// redeals while the redeals last. The piles are numbered, the reserve 13.
 void FillKingsFromStock(GameKindHooks& h) {
+  h.numbersTableauPiles = true;
+  h.numbersReserveAs13 = true;
   h.pressStock = [] {
     if (!StockPile().empty()) {
       KindHooks().dealKingsToFoundations();
@@ -224,6 +332,274 @@ void FillKingsFromStock(GameKindHooks& h) {
       return std::optional<bool>(false);
     return std::optional<bool>();
   };
+}
+
+// Code 60: the stock deals nothing until the second row is filled.
+void FillSecondRowBeforeDeal(GameKindHooks& h) { h.stockWaitsForSecondRow = true; }
+
+// Code 28: each deal from the stock is counted.
+void FillCountedStockDeals(GameKindHooks& h) { h.countsStockDeals = true; }
+
+// Code 29: four of a kind on a pile leave for the waste.
+void FillFourOfAKind(GameKindHooks& h) {
+  h.fourOfAKindLeaves = true;
+  h.cardLandedOnTableau = [](int, int pile) { RemoveFourOfAKindToWaste(pile); };
+}
+
+// --- Foundations of their own ---
+
+// Code 10: the foundations' next ranks are shown.
+void FillFoundationHints(GameKindHooks& h) { h.showsFoundationHints = true; }
+
+// Code 50: the upper foundations double the lower ones, with their hints.
+void FillDoubledFoundations(GameKindHooks& h) {
+  h.showsFoundationHints = true;
+  h.upperFoundationsDoubleLowerOnes = true;
+}
+
+// Code 30: a Jack or King opens its foundation when its partner is free,
+// and the partner follows it there.
+void FillCourtPartners(GameKindHooks& h) {
+  h.isSpecialFoundationMoveLegal = IsCourtPartnerFoundationMoveLegal;
+  h.autoMoveToDestPile = AutoMoveToDestPile;
+}
+
+// --- Deals of their own ---
+
+// Code 11: the aces of the reserve and the waste start the foundations.
+void FillAcesOfReserveAndWaste(GameKindHooks& h) { h.dealsAcesOfReserveAndWaste = true; }
+
+// Code 19: a drop lands only on a row slot its card matches.
+void FillRowSlots(GameKindHooks& h) { h.dropsOnlyOnMatchingRowSlots = true; }
+
+// Code 23: the waste is taken in groups of 20; cards in a row making a
+// multiple of seven leave.
+void FillWasteGroupsOf20(GameKindHooks& h) {
+  h.wasteTakenInGroupsOf20 = true;
+  h.selectsFromAnyPile = true;
+  h.selectionTakesCard = TakesCardsInRow;
+  h.isSelectionComplete = IsSevensInRowComplete;
+  h.pressStockToSelect = PressStockDealsToTableaus;
+}
+
+// --- Won by a layout or a score of their own ---
+
+// Code 21: two cards in a row that match; won once the stock is out and the
+// first pile holds four cards at most.
+void FillFourOnFirstPile(GameKindHooks& h) {
+  h.isGameWon = IsStockOutWithFourOnFirstPile;
+  h.selectsFromAnyPile = true;
+  h.selectionTakesCard = TakesTwoInRow;
+  h.isSelectionComplete = IsRowMatchComplete;
+  h.pressStockToSelect = PressStockDealsToTableaus;
+}
+
+// Code 22: the same, with the Queen and King of hearts dealt apart and
+// never selected.
+void FillRoyalCouple(GameKindHooks& h) {
+  FillFourOnFirstPile(h);
+  h.dealsHeartsQueenAndKing = true;
+  h.selectionTakesCard = TakesTwoInRowButTheRoyalCouple;
+}
+
+// Codes 25 and 26: a face-down top is turned by a press, and a discarded
+// group counts as a move from the tableau.
+void DiscardsFromTableauCommon(GameKindHooks& h) {
+  h.discardsCountFromTableau = true;
+  h.turnsFaceDownTopsByPress = true;
+}
+
+// Code 25: pairs of a rank.
+void FillTableauPairs(GameKindHooks& h) {
+  DiscardsFromTableauCommon(h);
+  h.selectionTakesCard = TakesTableauPairOfARank;
+  h.isSelectionComplete = IsPairComplete;
+}
+
+// Code 26: elevens, or Jack, Queen and King, from the tableau.
+void FillTableauElevens(GameKindHooks& h) {
+  DiscardsFromTableauCommon(h);
+  h.selectionTakesCard = TakesTableauElevensOrCourts;
+  h.isSelectionComplete = IsElevenOrCourtsComplete;
+}
+
+// Code 27: one card left on every pile.
+void FillOneCardPerPile(GameKindHooks& h) { h.isGameWon = IsOneCardOnEveryPile; }
+
+// Code 31: an Ace alone on every pile, tested after every move.
+void FillAceAlonePerPile(GameKindHooks& h) {
+  h.isGameWon = IsStockOutWithAnAceAlonePerPile;
+  h.wonTestedAfterEveryMove = true;
+}
+
+// Code 34: the piles in order from their Aces, tested after every move.
+void FillBaseCardsInOrder(GameKindHooks& h) {
+  WonByScore(h, BaseCardsOrderScore);
+  h.wonTestedAfterEveryMove = true;
+}
+
+// Code 35: the cards discarded, tested after every move.
+void FillDiscardedCards(GameKindHooks& h) {
+  WonByScore(h, DiscardedCardsScore);
+  h.wonTestedAfterEveryMove = true;
+}
+
+// Code 41: the foundations after the first emptied; either button selects
+// numbers matching court cards in a row; a discarded card kept aside leaves
+// whichever pile holds it.
+void FillEmptiedFoundations(GameKindHooks& h) {
+  h.isGameWon = AreFoundationsAfterFirstEmpty;
+  h.tableScore = EmptyFoundationsScore;
+  h.keptDiscardsLeaveEveryPile = true;
+  h.selectsWithEitherButton = true;
+  h.selectionTakesCard = TakesCourtsUnderFourteen;
+  h.isSelectionComplete = IsCourtsMatchedByNumbersComplete;
+  h.pressStockToSelect = PressStockDealsToTableaus;
+}
+
+// Code 42: piles stepping down from their bottom ranks, each with its count.
+void FillRankSteps(GameKindHooks& h) {
+  WonByScore(h, PileRankStepsScore);
+  h.countsCardsPerPile = true;
+}
+
+// Code 43: a pile reading 9 down to 1.
+void FillNineDownToOne(GameKindHooks& h) {
+  h.isGameWon = IsAPileNineDownToOne;
+  h.tableScore = NineDownToOneScore;
+}
+
+// Code 44: the tops adding up to 91, which the deal itself may do.
+void FillSequenceOf91(GameKindHooks& h) {
+  h.isGameWon = [] { return KindHooks().isTopRankSum91(); };
+  h.tableScore = SequenceOf91Score;
+  h.announceWin = AnnounceSequenceOf91;
+  h.mayBeWonByTheDeal = true;
+}
+
+// The grid games that remove pairs: any pile pressed, the stock closes the
+// grid up and refills it, and the stock's place has its own picture.
+void GridPairsCommon(GameKindHooks& h) {
+  h.stockShowsItsOwnPicture = true;
+  h.selectsFromAnyPile = true;
+  h.isSelectionComplete = IsPairComplete;
+  h.pressStockToSelect = PressStockClosesUpAndRefills;
+}
+
+// Code 45: suit partners in a line; won with four piles left.
+void FillFourPilesLeft(GameKindHooks& h) {
+  GridPairsCommon(h);
+  h.isGameWon = AreFourPilesLeft;
+  h.selectionTakesCard = TakesSuitPartnersInLine;
+}
+
+// Code 8: neighbours of a rank; the pair leaves without a refill.
+void FillGridPairs(GameKindHooks& h) {
+  GridPairsCommon(h);
+  h.selectionTakesCard = TakesNeighboursOfARank;
+  h.removeSelection = DiscardSelectionOnly;
+}
+
+// --- The other select-and-remove games ---
+
+// Code 1: numbers or four court cards of a rank.
+void FillTensOrCourts(GameKindHooks& h) {
+  h.selectionTakesCard = TakesNumbersOrCourtsOfARank;
+  h.isSelectionComplete = IsTensOrCourtsComplete;
+}
+
+// Code 7: two cards at most making the rule's sum.
+void FillTwoAtMost(GameKindHooks& h) { h.selectionTakesCard = TakesTwoAtMost; }
+
+// Codes 14 and 16: pairs of a rank from the tops; a press beside the tableau
+// turns the stock (16 takes from any pile too).
+void FillTopPairs(GameKindHooks& h) {
+  h.selectionTakesCard = TakesTopPairOfARank;
+  h.isSelectionComplete = IsPairOfARankComplete;
+  h.pressStockToSelect = PressBesideTableauTurnsStock;
+}
+void FillTopPairsFromAnyPile(GameKindHooks& h) {
+  FillTopPairs(h);
+  h.selectsFromAnyPile = true;
+}
+
+// Code 17: elevens, or Jack, Queen and King.
+void FillElevens(GameKindHooks& h) {
+  h.selectionTakesCard = TakesElevensOrCourts;
+  h.isSelectionComplete = IsElevenOrCourtsComplete;
+}
+
+// Code 18: eighteen with a court card, or an Ace alone.
+void FillEighteens(GameKindHooks& h) {
+  h.selectionTakesCard = TakesTowardsEighteen;
+  h.isSelectionComplete = IsEighteenComplete;
+}
+
+// Code 20: cards in a row making 10, 20 or 30; the stock deals a row.
+void FillDecade(GameKindHooks& h) {
+  h.selectsFromAnyPile = true;
+  h.isSelectionComplete = IsDecadeInRowComplete;
+  h.pressStockToSelect = PressStockDealsToTableaus;
+}
+
+// Code 24: nines, or ten, Jack, Queen and King.
+void FillNines(GameKindHooks& h) {
+  h.selectionTakesCard = TakesNinesOrTenToKing;
+  h.isSelectionComplete = IsNinesOrTenToKingComplete;
+}
+
+// Code 47: rows of seven that close up as their pairs of a rank leave.
+void FillRowsOfSeven(GameKindHooks& h) {
+  WonByScore(h, ClearedRowsScore);
+  h.rowsOfSevenCloseUp = true;
+  h.selectsFromAnyPile = true;
+  h.selectionTakesCard = TakesRankPairTwoApartInRows;
+  h.isSelectionComplete = IsPairComplete;
+  h.pressStockToSelect = PressStockDropsSelectionAndDeals;
+  h.removeSelection = DiscardSelectionOnly;
+}
+
+// Code 48: pairs that match in a row; one card left once the stock is out.
+void FillOneCardLeft(GameKindHooks& h) {
+  h.isGameWon = IsStockOutWithOneCardLeft;
+  h.tableScore = SecondFoundationScore;
+  h.selectsFromAnyPile = true;
+  h.selectionTakesCard = TakesRowMatchPair;
+  h.isSelectionComplete = IsPairComplete;
+  h.pressStockToSelect = PressStockDealsToTableaus;
+  h.removeSelection = ApplySelectedRowMatch;
+}
+
+// Code 52: eight cards gathered in the first reserve, tested after a move there.
+void FillEightInReserve(GameKindHooks& h) {
+  h.isGameWon = AreEightCardsLeftInFirstReserve;
+  h.wonTestedAfterMoveToReserve = true;
+}
+
+// Code 55: cards of a suit selected, the tableau filled; the stock played out.
+void FillStockPlayedOut(GameKindHooks& h) {
+  h.isGameWon = IsStockEmpty;
+  h.tableScore = TableauCardsScore;
+  h.selectionTakesCard = TakesTableauCardsOfASuit;
+  h.isSelectionComplete = IsNeverComplete;
+  h.afterCardSelected = FillTableauAndTestWon;
+}
+
+// Code 57: two piles' starters exchanged; the foundation rows' sums match their targets.
+void FillFoundationRowSums(GameKindHooks& h) {
+  h.showsFoundationRowSums = true;
+  h.selectionTakesCard = TakesPileStarters;
+  h.isSelectionComplete = IsNeverComplete;
+  h.afterCardSelected = ExchangeSelectedPair;
+  h.isGameWon = DoFoundationRowSumsMatchTheirTargets;
+  h.tableScore = FoundationRowSumsScore;
+}
+
+// Code 58: the five foundations' sum matches its target.
+void FillFiveFoundationSum(GameKindHooks& h) {
+  h.showsTargetSum = true;
+  h.isGameWon = DoFiveFoundationSumsMatchTheirTarget;
+  h.tableScore = FiveFoundationSumScore;
 }
 
 }  // namespace
@@ -236,9 +612,12 @@ const std::vector<GameKindEntry>& GameKinds() {
       {"pairing tableau tops", {3}, FillPairingTops},
       {"pairing with the stock", {4}, FillPairingWithStock},
       {"pairing with either button", {33}, FillPairingAnyButton},
-      {"gap rows", {32, 46}, FillGapRows},
+      {"gap rows of suit runs", {32}, FillGapRowsOfRuns},
+      {"gap rows of sequences", {46}, FillGapRowsOfSequences},
       {"ace to king turns", {36}, FillAceToKingTurns},
-      {"memory", {37, 39}, FillMemory},
+      {"memory of twins", {37}, FillMemoryOfTwins},
+      {"memory of ranks", {39}, FillMemoryOfRanks},
+      {"twin matches", {38}, FillTwinMatches},
       {"face-down cards fixed", {40}, FillFaceDownFixed},
       {"middle row fixed", {54}, FillMiddleRowFixed},
       {"covered rows", {53}, FillCoveredRows},
@@ -246,6 +625,43 @@ const std::vector<GameKindEntry>& GameKinds() {
       {"spaces filled before a deal", {49}, FillSpacesBeforeDeal},
       {"no deal over spaces", {51}, FillNoDealOverSpaces},
       {"kings from the stock", {56}, FillKingsFromStock},
+      {"second row before a deal", {60}, FillSecondRowBeforeDeal},
+      {"counted stock deals", {28}, FillCountedStockDeals},
+      {"four of a kind", {29}, FillFourOfAKind},
+      {"foundation hints", {10}, FillFoundationHints},
+      {"doubled foundations", {50}, FillDoubledFoundations},
+      {"court partners", {30}, FillCourtPartners},
+      {"aces of reserve and waste", {11}, FillAcesOfReserveAndWaste},
+      {"row slots", {19}, FillRowSlots},
+      {"waste in groups of 20", {23}, FillWasteGroupsOf20},
+      {"four on the first pile", {21}, FillFourOnFirstPile},
+      {"royal couple", {22}, FillRoyalCouple},
+      {"tableau pairs", {25}, FillTableauPairs},
+      {"tableau elevens", {26}, FillTableauElevens},
+      {"tens or courts", {1}, FillTensOrCourts},
+      {"two at most", {7}, FillTwoAtMost},
+      {"top pairs", {14}, FillTopPairs},
+      {"top pairs from any pile", {16}, FillTopPairsFromAnyPile},
+      {"elevens", {17}, FillElevens},
+      {"eighteens", {18}, FillEighteens},
+      {"decade", {20}, FillDecade},
+      {"nines", {24}, FillNines},
+      {"one card per pile", {27}, FillOneCardPerPile},
+      {"an ace alone per pile", {31}, FillAceAlonePerPile},
+      {"base cards in order", {34}, FillBaseCardsInOrder},
+      {"discarded cards", {35}, FillDiscardedCards},
+      {"emptied foundations", {41}, FillEmptiedFoundations},
+      {"rank steps", {42}, FillRankSteps},
+      {"nine down to one", {43}, FillNineDownToOne},
+      {"sequence of 91", {44}, FillSequenceOf91},
+      {"four piles left", {45}, FillFourPilesLeft},
+      {"grid pairs", {8}, FillGridPairs},
+      {"rows of seven", {47}, FillRowsOfSeven},
+      {"one card left", {48}, FillOneCardLeft},
+      {"eight in the reserve", {52}, FillEightInReserve},
+      {"stock played out", {55}, FillStockPlayedOut},
+      {"foundation row sums", {57}, FillFoundationRowSums},
+      {"five foundation sum", {58}, FillFiveFoundationSum},
   };
   return kinds;
 }

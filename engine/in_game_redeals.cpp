@@ -30,7 +30,7 @@ bool IsOneStockFaceUp() {
   return Rule(rule::kStockPileCount) == 1 && Rule(rule::kStockShown) == 0 && Rule(rule::kVisibleStockShown) == 1;
 }
 int RedealStockIndex() { return IsOneStockFaceUp() || Method() == 6 || Method() == 9 ? 1 : 0; }
-std::string RedealStockName() { return RedealStockIndex() == 1 ? "Mazzo_Vis" : "Mazzo"; }
+PileRef RedealStock() { return StockGroupPile(RedealStockIndex() == 1 ? 1 : 0); }
 
 void SetFace(int card, char face) { SetCardFaceFlag(Engine().cardList, card, face); }
 
@@ -40,7 +40,7 @@ void PlayShuffle() { GetGameSounds().Play("Shuffle", cfg_field::kSoundsShuffle);
 int TakeTopToStock(std::string& pile, int kind) {
   const int card = PileTop(pile);
   pile.resize(pile.size() - 3);
-  const std::string stock = RedealStockName();
+  const PileRef stock = RedealStock();
   GetTableDrawing().AnimateCardMove(card, 0, 0, GetTableGeometry().CardLeft(stock, 0, false),
                                     GetTableGeometry().CardTop(stock, 0, false), !IsCardFaceDown(card));
   if (GetCardCounterNotifications().IsVisible()) GetCardCounterNotifications().UpdateCard(card, kind, false, 2);
@@ -59,13 +59,13 @@ void GatherEveryTableauPile(std::vector<int>& gathered) {
 }
 
 // The card goes onto a pile from the redeal stock.
-void DealCard(int card, std::string& pile, char face, const std::string& pileName) {
+void DealCard(int card, std::string& pile, char face, const PileRef& to) {
   pile += IntToStrZero(card, 3);
   SetFace(card, face);
-  const std::string stock = RedealStockName();
-  GetTableDrawing().AnimateCardMove(
-      card, GetTableGeometry().CardLeft(stock, 0, false), GetTableGeometry().CardTop(stock, 0, false),
-      GetTableGeometry().CardLeft(pileName, 0, true), GetTableGeometry().CardTop(pileName, 0, true), face == '1');
+  const PileRef stock = RedealStock();
+  TableGeometry& geometry = GetTableGeometry();
+  GetTableDrawing().AnimateCardMove(card, geometry.CardLeft(stock, 0, false), geometry.CardTop(stock, 0, false),
+                                    geometry.CardLeft(to, 0, true), geometry.CardTop(to, 0, true), face == '1');
   if (GetCardCounterNotifications().IsVisible()) GetCardCounterNotifications().UpdateCard(card, kKindTableau, true, 1);
   PlayShuffle();
 }
@@ -150,8 +150,9 @@ void AcesToFoundations(std::vector<int>& redeal) {
     const int ace = redeal.front();
     redeal.erase(redeal.begin());
     AppendCardToPile(Engine().foundations, target, ace, '1');
-    GetTableDrawing().AnimateCardMove(ace, 0, 0, GetTableGeometry().CardLeft(NumberedPile("Dest", target), 0, true),
-                                      GetTableGeometry().CardTop(NumberedPile("Dest", target), 0, true), true);
+    const PileRef foundation{kKindFoundation, target};
+    GetTableDrawing().AnimateCardMove(ace, 0, 0, GetTableGeometry().CardLeft(foundation, 0, true),
+                                      GetTableGeometry().CardTop(foundation, 0, true), true);
     if (GetCardCounterNotifications().IsVisible())
       GetCardCounterNotifications().UpdateCard(ace, kKindFoundation, true, 1);
   }
@@ -176,7 +177,7 @@ void DealBack(std::vector<int>& redeal) {
   if (filling && perPile > 0) {
     for (int j = 0; j < piles && next < redeal.size(); ++j) {
       while (PileCardCount(TableauPile(j)) < perPile && next < redeal.size()) {
-        DealCard(redeal[next++], TableauLine(j), face, NumberedPile("Fila", j));
+        DealCard(redeal[next++], TableauLine(j), face, {kKindTableau, j});
       }
     }
   }
@@ -185,7 +186,7 @@ void DealBack(std::vector<int>& redeal) {
     for (; next < redeal.size(); ++next) AppendToStock(1, redeal[next], '1');
   }
   for (int j = 0; next < redeal.size(); j = (j + 1) % piles) {
-    DealCard(redeal[next++], TableauLine(j), face, NumberedPile("Fila", j));
+    DealCard(redeal[next++], TableauLine(j), face, {kKindTableau, j});
   }
   if (Rule(rule::kTableauFaceUp) != Rule(rule::kTableauDealt) && Rule(rule::kTableauFaceUp) == 1) {
     for (int j = 0; j < piles; ++j) {
@@ -224,7 +225,7 @@ void RedealRowsWithGaps() {
   for (int i = 0; i < TableauPilesInUse(); ++i) {
     std::string& pile = TableauLine(i);
     while (PileCardCount(pile) < 13 && next < redeal.size()) {
-      DealCard(redeal[next++], pile, '1', NumberedPile("Fila", i));
+      DealCard(redeal[next++], pile, '1', {kKindTableau, i});
       std::string& stock = StockLine(0);
       if (!stock.empty()) stock.resize(stock.size() - 3);
     }
@@ -249,7 +250,7 @@ void RedealGrid() {
     if (IsFixedGridPile(i) || TableauWord(rule::kTableauDealt, i) == 0 || waste.empty()) continue;
     const int card = PileTop(waste);
     waste.resize(waste.size() - 3);
-    DealCard(card, TableauLine(i), '1', NumberedPile("Fila", i));
+    DealCard(card, TableauLine(i), '1', {kKindTableau, i});
   }
 }
 
@@ -268,9 +269,9 @@ void DealClock() {
       continue;
     }
     if (position <= 12) {
-      DealCard(card, TableauLine(position - 1), '1', NumberedPile("Fila", position - 1));
+      DealCard(card, TableauLine(position - 1), '1', {kKindTableau, position - 1});
     } else {
-      DealCard(card, Line(Engine().reserves, 0), '1', "Appogg01");
+      DealCard(card, Line(Engine().reserves, 0), '1', {kKindReserve, 0});
     }
     position = position == 13 ? 1 : position + 1;
   }
@@ -300,9 +301,8 @@ void RotateTableauPiles() {
     const int bottom = PileBottom(pile);
     pile = pile.substr(3) + IntToStrZero(bottom, 3);
     SetFace(bottom, '1');
-    const std::string name = "Fila" + IntToStrZero(i + 1, 2);
-    SwapCardsAnimated(bottom, i, GetTableGeometry().CardLeft(name, 0, false),
-                      GetTableGeometry().CardTop(name, 0, false));
+    SwapCardsAnimated(bottom, i, GetTableGeometry().CardLeft({kKindTableau, i}, 0, false),
+                      GetTableGeometry().CardTop({kKindTableau, i}, 0, false));
     PlayShuffle();
   }
   GetTableDrawing().TableChanged();
@@ -328,7 +328,7 @@ void SowTableauPile() {
     const int target = k % piles;
     const int card = PileCardAt(sown, k);
     DelayTicks(10);
-    DealCard(card, TableauLine(target), IsCardFaceDown(card) ? '0' : '1', NumberedPile("Fila", target));
+    DealCard(card, TableauLine(target), IsCardFaceDown(card) ? '0' : '1', {kKindTableau, target});
     DelayTicks(50);
   }
   GetTableDrawing().TableChanged();

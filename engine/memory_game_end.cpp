@@ -9,14 +9,6 @@
 
 namespace {
 
-struct PageValues {
-  int code, page, eachMatch, eachMiss;
-};
-constexpr PageValues kPages[] = {{37, 0, 10, -2}, {36, 1, 15, -1}, {38, 2, 10, 0}, {39, 3, 7, -1}};
-
-// Pairs on the second waste: its cards halved, rounded to the nearest.
-int PairsOnSecondWaste() { return (PileCardCount(SecondWastePile()) + 1) / 2; }
-
 std::string GridCaption(int rows) {
   switch (rows) {
     case 3: return "Grid: 4 x 3";
@@ -28,34 +20,40 @@ std::string GridCaption(int rows) {
 
 }  // namespace
 
+void CountPairsOnSecondWaste(int& matches, int& misses) {
+  // Pairs on the second waste: its cards halved, rounded to the nearest.
+  matches = (PileCardCount(SecondWastePile()) + 1) / 2;
+  misses = MainGame().Word(state::kMemoryMisses);
+}
+
+void CountAceToKingRun(int& matches, int& misses) {
+  misses = MainGame().Word(state::kMemoryMisses);
+  matches = CheckAceToKingSequence("");
+}
+
+void CountTwinMatches(int& matches, int& misses) {
+  matches = KindHooks().countTwinMatches();
+  misses = 10 - matches;
+}
+
 MemoryGameEnd ComputeMemoryGameEnd(bool won) {
   MemoryGameEnd end;
   end.won = won;
   end.caption = won ? "Game Won" : "Game Lost";
-  const int code = Rule(rule::kSpecialGameCode);
-  const PageValues* values = nullptr;
-  for (const PageValues& p : kPages) {
-    if (p.code == code) values = &p;
-  }
-  if (!values) return end;
-  end.page = values->page;
-  end.eachMatch = values->eachMatch;
-  end.eachMiss = values->eachMiss;
-  int matches = 0, misses = MainGame().Word(state::kMemoryMisses);
-  switch (code) {
-    case 36: matches = CheckAceToKingSequence(""); break;
-    case 38:
-      matches = KindHooks().countTwinMatches();
-      misses = 10 - matches;
-      break;
-    default: matches = PairsOnSecondWaste(); break;
-  }
+  const GameKindHooks& hooks = KindHooks();
+  const MemoryEndPage& values = hooks.memoryEndPage;
+  if (values.page < 0) return end;
+  end.page = values.page;
+  end.eachMatch = values.eachMatch;
+  end.eachMiss = values.eachMiss;
+  int matches = 0, misses = 0;
+  hooks.countMemoryMatches(matches, misses);
   end.matches = IntToStr(matches);
   end.misses = IntToStr(misses);
-  end.matchTotal = IntToStr(matches * values->eachMatch);
-  end.missTotal = IntToStr(misses * values->eachMiss);
+  end.matchTotal = IntToStr(matches * values.eachMatch);
+  end.missTotal = IntToStr(misses * values.eachMiss);
   end.total = TrimLeftBlanks(TrimRightBlanks(GetCfgField(cfg_field::kGameScore)));
   end.scoreToWin = IntToStr(Rule(rule::kScoreToWin)) + ")";
-  if (code == 37) end.gridCaption = GridCaption(Rule(rule::kTableauCount));
+  if (values.showsGridSize) end.gridCaption = GridCaption(Rule(rule::kTableauCount));
   return end;
 }

@@ -22,12 +22,12 @@ namespace {
 
 // The card flies from the top of its tableau pile to the second waste.
 void FlyToSecondWaste(int card, int pile) {
-  const std::string from = NumberedPile("Fila", pile);
+  const PileRef from{kKindTableau, pile}, to = StockGroupPile(2);
   const int x = GetTableGeometry().CardLeft(from, 0, false), y = GetTableGeometry().CardTop(from, 0, false);
   GetTableDrawing().RedrawPileWithoutCard(card, true);
   if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
-    GetTableDrawing().AnimateCardMove(card, x, y, GetTableGeometry().CardLeft("Mazzo_Waste", 0, true),
-                                      GetTableGeometry().CardTop("Mazzo_Waste", 0, true), true);
+    GetTableDrawing().AnimateCardMove(card, x, y, GetTableGeometry().CardLeft(to, 0, true),
+                                      GetTableGeometry().CardTop(to, 0, true), true);
   }
 }
 
@@ -38,7 +38,7 @@ void RemoveLeavingSlot(int pile, int slot) {
   if (card <= 0) return;
   FlyToSecondWaste(card, pile);
   const std::string before = TableauPile(pile);
-  ExecuteMoveFolded(card, "Waste");
+  ExecuteMoveFolded(card, MoveTarget::ToPile(StockGroupPile(2)));
   std::string rebuilt = before;
   rebuilt.replace(static_cast<size_t>(slot) * 3, 3, "000");
   Engine().tableau[static_cast<size_t>(pile)] = rebuilt;
@@ -54,7 +54,7 @@ void TurnGridBack() {
 
 }  // namespace
 
-void ExecuteMoveFolded(int card, std::string_view target) {
+void ExecuteMoveFolded(int card, const MoveTarget& target) {
   const int before = UndoStepCount();
   ExecuteMove(card, target);
   if (UndoStepCount() > before) UndoDeleteLastMoves(true, UndoStepCount() - before);
@@ -75,7 +75,7 @@ bool CaptureJumpedCard(int source, int destination) {
   if (between < 0) return false;
   const int card = PileBottom(TableauPile(between));
   FlyToSecondWaste(card, between);
-  ExecuteMoveFolded(card, "Waste");
+  ExecuteMoveFolded(card, MoveTarget::ToPile(StockGroupPile(2)));
   return true;
 }
 
@@ -175,12 +175,12 @@ bool ApplyRowMatchMove(bool apply) {
   GetTableDrawing().RedrawPileWithoutCard(right, true);
   if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
     GetTableDrawing().AnimateCardMove(
-        right, GetTableGeometry().CardSlotX(rightSlot, 0), GetTableGeometry().CardTop("Fila01", 0, false),
-        GetTableGeometry().CardSlotX(leftSlot, 0), GetTableGeometry().CardTop("Fila01", 0, false), true);
+        right, GetTableGeometry().CardSlotX(rightSlot, 0), GetTableGeometry().CardTop({kKindTableau, 0}, 0, false),
+        GetTableGeometry().CardSlotX(leftSlot, 0), GetTableGeometry().CardTop({kKindTableau, 0}, 0, false), true);
   }
   // The covered card goes to the second foundation through the executor, so
   // the match is one undo step and a new move empties the redo side.
-  ExecuteMove(left, "Dest02");
+  ExecuteMove(left, MoveTarget::ToPile({kKindFoundation, 1}));
   std::string rebuilt = row;
   const size_t rightAt = static_cast<size_t>(rightSlot) * 3;
   const bool gapBefore = rightSlot > 0 && SlotCard(row, rightSlot - 1) == 0;

@@ -7,11 +7,12 @@
 // move that caused them.
 #include <string_view>
 
+#include "engine/move_target.h"
 #include "engine/pile_ref.h"
 
 // ExecuteMove, then the undo steps it pushed folded away (the move joins the
 // step before it).
-void ExecuteMoveFolded(int card, std::string_view target);
+void ExecuteMoveFolded(int card, const MoveTarget& target);
 
 // The card at window place (x, y) hops 30 pixels up and to the left and
 // back: two cards changing places. Pile: the tableau pile it is drawn with.

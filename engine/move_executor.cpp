@@ -26,8 +26,6 @@
 
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 int TutorMode() { return MainGame().Word(state::kTutorMode); }
 bool TutorOnlyHints() { return TutorMode() != 0 && TutorMode() != 3; }
 
@@ -45,7 +43,7 @@ void RemoveTopCard(std::string& pile) {
 // What one call carries from step to step.
 struct MoveRun {
   int card = 0;
-  std::string target;
+  MoveTarget target;
   MoveSize size = MoveSize::kOneCard;
   bool moved = false;
   bool fromTableau = false;
@@ -70,7 +68,7 @@ void TellCounter(int card, int fromKind, int toKind) {
   GetCardCounterNotifications().UpdateCard(card, toKind, true, 1);
 }
 
-void MoveImageTo(MoveRun& run, const std::string& pile) {
+void MoveImageTo(MoveRun& run, const PileRef& pile) {
   const int x = GetTableGeometry().CardLeft(pile, 0, false), y = GetTableGeometry().CardTop(pile, 0, false);
   GetTableDrawing().MoveDragImage(x, y);
   run.landingBottom = IntMax(run.landingBottom, y + GetTableGeometry().CardHeight());
@@ -87,7 +85,7 @@ int TakeCard(MoveRun& run, int card) {
 // Stock hint for the tutor; true when the tutor only hints (nothing moves).
 bool TutorStockHint(bool& hintShown) {
   if (TutorMode() != 0 && !hintShown) {
-    GetTutorNotifications().ShowStockHint(0);
+    GetTutorNotifications().ShowStockHint(StockGroupPile(0));
     hintShown = true;
   }
   return TutorOnlyHints();
@@ -125,12 +123,13 @@ void TurnWasteBack(MoveRun& run) {
     RemoveTopCard(waste);
     SetCardFaceFlag(Engine().cardList, card, face);
     if (animate) {
+      TableGeometry& geometry = GetTableGeometry();
       GetTableDrawing().AnimateCardMove(
-          card, GetTableGeometry().CardLeft("Mazzo_Vis", 0, false), GetTableGeometry().CardTop("Mazzo_Vis", 0, false),
-          GetTableGeometry().CardLeft("Mazzo", 0, false), GetTableGeometry().CardTop("Mazzo", 0, false), face == '1');
+          card, geometry.CardLeft(StockGroupPile(1), 0, false), geometry.CardTop(StockGroupPile(1), 0, false),
+          geometry.CardLeft(StockGroupPile(0), 0, false), geometry.CardTop(StockGroupPile(0), 0, false), face == '1');
     }
   }
-  if (Rule(rule::kSpecialGameCode) == 4 && !FoundationPile(0).empty()) {
+  if (KindHooks().wasteTurnBackUnselectsStockBottom && !FoundationPile(0).empty()) {
     const int bottom = PileBottom(stock);
     std::string& first = Engine().foundations[0];
     for (int k = 0; k < 2 && k < PileCardCount(first); ++k) {
@@ -146,23 +145,23 @@ void TurnWasteBack(MoveRun& run) {
 
 void DealToWaste(MoveRun& run, bool hintShown) {
   if (StockLine(0).empty()) return;
-  if (TutorMode() != 0 && !hintShown) GetTutorNotifications().ShowStockHint(0);
+  if (TutorMode() != 0 && !hintShown) GetTutorNotifications().ShowStockHint(StockGroupPile(0));
   // A hint only shows the click: nothing moved.
   if (TutorOnlyHints()) return;
   run.moved = true;
   PushStep(run);
-  const int destination = run.target == "Mazzo_Vis" ? 1 : 2;
-  const std::string destinationName = destination == 1 ? "Mazzo_Vis" : "Mazzo_Waste";
+  const int destination = run.target.pile().kind == kKindWaste ? 1 : 2;
+  const PileRef destinationPile = StockGroupPile(destination);
   const bool animate = play_setting::IsNotOff(cfg_field::kCardsAnimate);
   for (int k = 0; k < Rule(rule::kCardsPerStockClick) && !StockLine(0).empty(); ++k) {
     const int card = TopOf(StockLine(0));
-    const int fromX = GetTableGeometry().CardLeft("Mazzo", 0, false),
-              fromY = GetTableGeometry().CardTop("Mazzo", 0, false);
+    const int fromX = GetTableGeometry().CardLeft(StockGroupPile(0), 0, false),
+              fromY = GetTableGeometry().CardTop(StockGroupPile(0), 0, false);
     RemoveTopCard(StockLine(0));
     StockLine(destination) += IntToStrZero(card, 3);
     SetCardFaceFlag(Engine().cardList, card, '1');
-    const int toX = GetTableGeometry().CardLeft(destinationName, 0, false),
-              toY = GetTableGeometry().CardTop(destinationName, 0, false);
+    const int toX = GetTableGeometry().CardLeft(destinationPile, 0, false),
+              toY = GetTableGeometry().CardTop(destinationPile, 0, false);
     if (animate) GetTableDrawing().AnimateCardMove(card, fromX, fromY, toX, toY, true);
     TellCounter(card, destination == 2 ? kKindStock : 0, destination == 1 ? kKindWaste : kKindSecondWaste);
     GetGameSounds().Play("Stock", cfg_field::kSoundsStock);
@@ -174,7 +173,7 @@ void DealToWaste(MoveRun& run, bool hintShown) {
 // Special code 60 may refuse the click altogether, and the first press on an
 // empty stock only arms it (false: nothing at all).
 bool StockClick(MoveRun& run) {
-  if (Rule(rule::kSpecialGameCode) == 60 && !KindHooks().checkSecondRowFilled()) return false;
+  if (KindHooks().stockWaitsForSecondRow && !KindHooks().checkSecondRowFilled()) return false;
   bool redealt = false, hintShown = false;
   const bool stockEmpty = StockPile().empty();
   if (Rule(rule::kRedealWhenStockEmpty) > 0 && PassesLeft() && (stockEmpty || Rule(rule::kRedealWhenStockEmpty) == 6)) {
@@ -193,14 +192,14 @@ bool StockClick(MoveRun& run) {
       // redo would bring back a table from before it.
       run.moved = true;
     }
-  } else if (run.target == "Mazzo_Vis" && stockEmpty && PileCardCount(WastePile()) > 1 && PassesLeft()) {
+  } else if (run.target.pile().kind == kKindWaste && stockEmpty && PileCardCount(WastePile()) > 1 && PassesLeft()) {
     if (TutorStockHint(hintShown)) return true;
     if (!StockClickArmed()) return false;
     TurnWasteBack(run);
   }
   MainGame().SetWord(state::kDealingFromStock, 0);
   if (!redealt) DealToWaste(run, hintShown);
-  if (Rule(rule::kSpecialGameCode) == 28) {
+  if (KindHooks().countsStockDeals) {
     SetSessionInt(session_int::kStockDeals, GetSessionInt(session_int::kStockDeals) + 1);
     ReplaceLastUndoEntry(2);
   }
@@ -244,9 +243,9 @@ void ExchangeJoker(int foundation) {
   const std::string jokerCode = pile.substr(static_cast<size_t>(joker) * 3, 3);
   const std::string between = pile.substr(static_cast<size_t>(joker + 1) * 3, static_cast<size_t>(count - joker - 2) * 3);
   pile = below + IntToStrZero(top, 3) + between + jokerCode;
-  const std::string name = NumberedPile("Dest", foundation);
-  SwapCardsAnimated(PileTop(pile), foundation, GetTableGeometry().CardLeft(name, 0, false),
-                    GetTableGeometry().CardTop(name, 0, false));
+  const PileRef foundationPile{kKindFoundation, foundation};
+  SwapCardsAnimated(PileTop(pile), foundation, GetTableGeometry().CardLeft(foundationPile, 0, false),
+                    GetTableGeometry().CardTop(foundationPile, 0, false));
 }
 
 void ToFoundation(MoveRun& run, int i, bool autoplay) {
@@ -261,7 +260,7 @@ void ToFoundation(MoveRun& run, int i, bool autoplay) {
     fromKind = TakeCard(run, run.card);
   }
   AppendCardToPile(Engine().foundations, i, run.card, '1');
-  MoveImageTo(run, NumberedPile("Dest", i));
+  MoveImageTo(run, {kKindFoundation, i});
   TellCounter(run.card, fromKind, kKindFoundation);
   SetWon();
   run.moved = true;
@@ -293,7 +292,7 @@ void ToTableau(MoveRun& run, int i) {
     AppendCardToPile(Engine().tableau, i, card, '1');
     TellCounter(card, fromKind, kKindTableau);
   }
-  MoveImageTo(run, NumberedPile("Fila", i));
+  MoveImageTo(run, {kKindTableau, i});
   if (IsTableauLocation(location)) RemoveCompletedSequence(location - 1);
   RemoveCompletedSequence(i);
   GetGameSounds().Play("Tableau", cfg_field::kSoundsTableau);
@@ -305,7 +304,7 @@ void ToReserve(MoveRun& run, int i) {
   PushStep(run);
   const int fromKind = TakeCard(run, run.card);
   AppendCardToPile(Engine().reserves, i, run.card, '1');
-  MoveImageTo(run, NumberedPile("Appogg", i));
+  MoveImageTo(run, {kKindReserve, i});
   TellCounter(run.card, fromKind, kKindReserve);
   GetGameSounds().Play("Tableau", cfg_field::kSoundsTableau);
   run.moved = true;
@@ -316,46 +315,67 @@ void ToStockGroup(MoveRun& run, int line) {
   const int fromKind = TakeCard(run, run.card);
   StockLine(line) += IntToStrZero(run.card, 3);
   SetCardFaceFlag(Engine().cardList, run.card, '1');
-  MoveImageTo(run, line == 1 ? "Mazzo_Vis" : "Mazzo_Waste");
+  MoveImageTo(run, StockGroupPile(line));
   TellCounter(run.card, fromKind, line == 1 ? kKindWaste : kKindSecondWaste);
   SetWon();
   if (line == 2) {
-    if (Rule(rule::kSpecialGameCode) == 12) GetGameSounds().Play("Eddy", cfg_field::kSoundsFoundation);
+    if (KindHooks().secondWasteSoundsLikeFoundation) GetGameSounds().Play("Eddy", cfg_field::kSoundsFoundation);
   } else {
     GetGameSounds().Play("Tableau", cfg_field::kSoundsTableau);
   }
   run.moved = true;
 }
 
+// A card that is not on the table, or a pile that the game does not have in
+// use, is no move: it counts nothing (the opening moves among them). False then.
+bool CardToPile(MoveRun& run) {
+  if (run.card < 1 || run.card > 108 || FindCardOnTable(run.card, kFindOnly) == -1) return false;
+  const PileRef& pile = run.target.pile();
+  if (pile.kind == kKindWaste || pile.kind == kKindSecondWaste) {
+    ToStockGroup(run, pile.kind == kKindWaste ? 1 : 2);
+    return true;
+  }
+  const int index = PileIndexInUse(pile);
+  if (index < 0) return false;
+  if (pile.kind == kKindFoundation) {
+    ToFoundation(run, index, run.target.action() == MoveTarget::Action::kAutoplay);
+  } else if (pile.kind == kKindTableau) {
+    ToTableau(run, index);
+  } else {
+    ToReserve(run, index);
+  }
+  return true;
+}
+
 // --- 7. Deal from the stock onto tableau piles or reserves --------------
 
 void DealFromStock(MoveRun& run) {
   run.moved = true;
-  if (TutorMode() != 0 && run.card == 1) GetTutorNotifications().ShowStockHint(0);
+  if (TutorMode() != 0 && run.card == 1) GetTutorNotifications().ShowStockHint(StockGroupPile(0));
   if (TutorOnlyHints()) return;
   MainGame().SetWord(state::kDealingFromStock, 1);
-  const std::string& t = run.target;
-  const bool fill = t == "Fill_Tableaus";
+  using Action = MoveTarget::Action;
+  const Action action = run.target.action();
+  const bool fill = action == Action::kFillEmptyTableaus;
   if (!fill) PushStep(run);
-  const bool toReserves = StartsWith(t, "Add_Reserve");
+  const bool toReserves =
+      action == Action::kDealToReserves || (action == Action::kDealToPile && run.target.pile().kind == kKindReserve);
   int first = 0, last = -1;  // 0-based, inclusive
-  if (t == "Add_Tableaus" || fill || t == "Add_Tableaus_Last") {
+  if (action == Action::kDealToTableaus || fill || action == Action::kDealLastRow) {
     last = TableauPilesInUse() - 1;
-  } else if (t == "Add_Reserves") {
+  } else if (action == Action::kDealToReserves) {
     last = ReservesInUse() - 1;
   } else {
-    // One pile: "Add_Reserve_" and one digit, "Add_Tableau_" and two.
-    const std::string_view digits = std::string_view(t).substr(12, toReserves ? 1 : 2);
-    const int number = StrToIntDef(std::string(digits), 0);
-    const int count = toReserves ? ReservesInUse() : TableauPilesInUse();
-    if (number >= 1 && number <= count) first = last = number - 1;
+    // One pile; one the game does not have in use takes no card.
+    const int index = PileIndexInUse(run.target.pile());
+    if (index >= 0) first = last = index;
   }
   if (toReserves && Rule(rule::kReserveDealMode) == 5 && !PassesLeft()) last = -1;
   const bool animate = play_setting::IsNotOff(cfg_field::kCardsAnimate);
   int dealt = 0;
   for (int n = first; n <= last && !StockPile().empty(); ++n) {
     int mode = 0;
-    if (t == "Add_Tableaus_Last") {
+    if (action == Action::kDealLastRow) {
       mode = 1;
     } else if (fill) {
       mode = TableauPile(n).empty() ? 1 : 0;
@@ -367,22 +387,24 @@ void DealFromStock(MoveRun& run) {
     RemoveTopCard(StockLine(0));
     ++dealt;
     if (Rule(rule::kTableauFanMode) == 8) AppendCardToPile(Engine().tableau, 0, 0);
-    const std::string pile = NumberedPile(toReserves ? "Appogg" : "Fila", n);
-    AppendCardToNamedPile(pile, card, '1');
-    const bool faceDown = (toReserves && Rule(rule::kReserveDealMode) == 5) || (t == "Add_Tableaus" && mode == 6);
+    const PileRef dealtTo{toReserves ? kKindReserve : kKindTableau, n};
+    AppendCardToPile(toReserves ? Engine().reserves : Engine().tableau, n, card, '1');
+    const bool faceDown =
+        (toReserves && Rule(rule::kReserveDealMode) == 5) || (action == Action::kDealToTableaus && mode == 6);
     if (faceDown) SetCardFaceFlag(Engine().cardList, card, '0');
     if (animate) {
       GetTableDrawing().AnimateCardMove(
-          card, GetTableGeometry().CardLeft("Mazzo", 0, false), GetTableGeometry().CardTop("Mazzo", 0, false),
-          GetTableGeometry().CardLeft(pile, 0, false), GetTableGeometry().CardTop(pile, 0, false), !faceDown);
+          card, GetTableGeometry().CardLeft(StockGroupPile(0), 0, false),
+          GetTableGeometry().CardTop(StockGroupPile(0), 0, false), GetTableGeometry().CardLeft(dealtTo, 0, false),
+          GetTableGeometry().CardTop(dealtTo, 0, false), !faceDown);
     }
     TellCounter(card, kKindStock, toReserves ? kKindReserve : kKindTableau);
     GetGameSounds().Play("Shuffle", cfg_field::kSoundsShuffle);
     if (!toReserves) RemoveCompletedSequence(n);
     run.landingBottom =
-        IntMax(run.landingBottom, GetTableGeometry().CardTop(pile, 0, false) + GetTableGeometry().CardHeight());
+        IntMax(run.landingBottom, GetTableGeometry().CardTop(dealtTo, 0, false) + GetTableGeometry().CardHeight());
   }
-  if (Rule(rule::kSpecialGameCode) == 29) {
+  if (KindHooks().fourOfAKindLeaves) {
     // A dealt card can complete four of a kind as surely as a moved one.
     if (!toReserves) {
       for (int n = first; n <= last; ++n) RemoveFourOfAKindToWaste(n);
@@ -409,7 +431,7 @@ void DiscardSelection(MoveRun& run) {
   PushStep(run);
   std::string& selection = engine.foundations[0];
   std::vector<int> kept;  // fan mode 8: taken out of pile 1 afterwards
-  const bool rowsOfSeven = Rule(rule::kSpecialGameCode) == 47;
+  const bool rowsOfSeven = KindHooks().rowsOfSevenCloseUp;
   int lastPile = -1;  // rows of seven: the tableau pile the last card left
   while (!selection.empty()) {
     const int card = PileBottom(selection);
@@ -441,15 +463,15 @@ void DiscardSelection(MoveRun& run) {
     }
   }
   for (int card : kept) {
-    if (!FindCardInPile(engine.tableau, 0, card, kFindRemoveWithHolder) && Rule(rule::kSpecialGameCode) == 41)
+    if (!FindCardInPile(engine.tableau, 0, card, kFindRemoveWithHolder) && KindHooks().keptDiscardsLeaveEveryPile)
       RemoveCardFromTable(card);
   }
   if (rowsOfSeven && lastPile >= 0) {
     CompactTableauRow(lastPile);
     KindHooks().checkSpecialGameState();
   }
-  if (Rule(rule::kSpecialGameCode) == 25 || Rule(rule::kSpecialGameCode) == 26) run.fromTableau = true;
-  if (Rule(rule::kSpecialGameCode) == 33) KindHooks().autoFillTableaus();
+  if (KindHooks().discardsCountFromTableau) run.fromTableau = true;
+  if (KindHooks().refillsTableauAfterDiscard) KindHooks().autoFillTableaus();
   GetTableDrawing().TableChanged();
   SetWon();
   run.moved = true;
@@ -525,80 +547,54 @@ void CloseMove(MoveRun& run) {
     GetTutorNotifications().ClearTriedMoves(false);
     if (MainGame().Word(state::kStatisticsState) == -1) MainGame().SetWord(state::kStatisticsState, 0);
   }
-  const int special = Rule(rule::kSpecialGameCode);
-  if (special == 30 && run.moved && StartsWith(run.target, "Dest") &&
-      (CardRank(run.card) == 11 || CardRank(run.card) == 13)) {
-    KindHooks().autoMoveToDestPile(run.card);
+  const GameKindHooks& hooks = KindHooks();
+  const bool toFoundation = run.target.PutsCardOnPile() && run.target.pile().kind == kKindFoundation;
+  const bool toReserve = run.target.PutsCardOnPile() && run.target.pile().kind == kKindReserve;
+  if (run.moved && toFoundation && (CardRank(run.card) == 11 || CardRank(run.card) == 13)) {
+    hooks.autoMoveToDestPile(run.card);
   }
-  if (special == 31 || special == 34 || special == 35 || (special == 52 && StartsWith(run.target, "Appogg"))) {
+  if (hooks.wonTestedAfterEveryMove || (hooks.wonTestedAfterMoveToReserve && toReserve)) {
     SetWon();
   }
 }
 
 }  // namespace
 
-std::string NumberedPile(std::string_view prefix, int index) {
-  return std::string(prefix) + IntToStrZero(index + 1, 2);
-}
-
-int TargetPileIndex(std::string_view name) {
-  size_t from = 0;
-  int count = 0;
-  if (StartsWith(name, "Dest_Autoplay")) {
-    from = 13, count = FoundationsInUse();
-  } else if (StartsWith(name, "Dest")) {
-    from = 4, count = FoundationsInUse();
-  } else if (StartsWith(name, "Fila")) {
-    from = 4, count = TableauPilesInUse();
-  } else if (StartsWith(name, "Appogg")) {
-    from = 6, count = ReservesInUse();
-  } else {
-    return -1;
-  }
-  const std::string_view digits = name.substr(IntMin(static_cast<int>(from), static_cast<int>(name.size())), 2);
-  if (digits.empty() || !IsDigitsOnly(std::string(digits))) return -1;
-  const int number = StrToIntDef(std::string(digits), 0);
-  return number >= 1 && number <= count ? number - 1 : -1;
-}
-
-void ExecuteMove(int card, std::string_view target, MoveSize size) {
+void ExecuteMove(int card, const MoveTarget& target, MoveSize size) {
   if (Rule(rule::kOpeningMoveRule) != 0 && MainGame().Word(state::kFillCount) == 0 &&
       !KindHooks().restrictBeforeFill(card, target))
     return;
   MoveRun run;
   run.card = card;
-  run.target = std::string(target);
+  run.target = target;
   run.size = size;
   run.stockWasEmpty = StockPile().empty() && PileCardCount(WastePile()) <= 1;
-  const std::string& t = run.target;
-  const int index = TargetPileIndex(t);
-  const bool isCard = card >= 1 && card <= 108 && FindCardOnTable(card, kFindOnly) != -1;
-  // A card for a pile that is not on the table, or no card at all, is no
-  // move: it counts nothing (the opening moves among them).
-  const bool pileTarget = StartsWith(t, "Dest") || StartsWith(t, "Fila") || StartsWith(t, "Appogg");
-  if ((pileTarget && (index < 0 || !isCard)) || ((t == "Waste" || t == "Stock02") && !isCard)) return;
-  if (StartsWith(t, "Mazzo")) {
-    if (!StockClick(run)) return;
-  } else if (StartsWith(t, "Dest")) {
-    if (index >= 0 && isCard) ToFoundation(run, index, StartsWith(t, "Dest_Autoplay"));
-  } else if (StartsWith(t, "Fila")) {
-    if (index >= 0 && isCard) ToTableau(run, index);
-  } else if (StartsWith(t, "Appogg")) {
-    if (index >= 0 && isCard) ToReserve(run, index);
-  } else if (t == "Waste") {
-    if (isCard) ToStockGroup(run, 2);
-  } else if (t == "Stock02") {
-    if (isCard) ToStockGroup(run, 1);
-  } else if (StartsWith(t, "Add_Tableau") || StartsWith(t, "Add_Reserve") || t == "Fill_Tableaus") {
-    if (!StockPile().empty()) DealFromStock(run);
-  } else if (t == "Selezionate_Dest") {
-    DiscardSelection(run);
-  } else if (t == "Selezionate_Fila") {
-    FillEmptyFromStock();
-    GetTableDrawing().TableChanged();
-    run.moved = true;
-  } else if (t == "Stock_To_Pile_Monte_Carlo") {
-    if (!CloseUpAndRefill(run)) return;
+  using Action = MoveTarget::Action;
+  switch (target.action()) {
+    case Action::kNone: return;
+    case Action::kToPile:
+    case Action::kAutoplay:
+      if (!CardToPile(run)) return;
+      break;
+    case Action::kStockClick:
+      if (!StockClick(run)) return;
+      break;
+    case Action::kDealToTableaus:
+    case Action::kDealLastRow:
+    case Action::kDealToReserves:
+    case Action::kDealToPile:
+    case Action::kFillEmptyTableaus:
+      if (!StockPile().empty()) DealFromStock(run);
+      break;
+    case Action::kDiscardSelection: DiscardSelection(run); break;
+    case Action::kRefillAfterDiscard:
+      FillEmptyFromStock();
+      GetTableDrawing().TableChanged();
+      run.moved = true;
+      break;
+    case Action::kCloseUpAndRefill:
+      if (!CloseUpAndRefill(run)) return;
+      break;
   }
   if (run.moved) GetTableDrawing().TableChanged();
   CloseMove(run);

@@ -5,19 +5,12 @@
 // changes the piles and face flags, tells the view, the sounds and the card
 // counter, runs the game kind's hooks and leaves the won state in game flag 8
 // (it never ends the game itself).
-#include <string>
-#include <string_view>
+#include "engine/move_target.h"
 
 // How many cards a move to a tableau pile takes: always said by the caller
 // (it knows what it picked up), never guessed from a picture's height.
 enum class MoveSize { kOneCard, kWithCardsAbove };
 
-void ExecuteMove(int card, std::string_view target, MoveSize size = MoveSize::kOneCard);
-
-// The 0-based pile index that a target or pile name carries from 1-based
-// character `from` on (at most two digits); -1 when there is none or it lies
-// outside the piles that the current game has of that kind.
-int TargetPileIndex(std::string_view name);
-
-// A pile name with a 2-digit number from 1 ("Fila03").
-std::string NumberedPile(std::string_view prefix, int index);
+// A target whose pile the game does not have in use, or a card that is not
+// on the table for a move that puts one on a pile, is no move.
+void ExecuteMove(int card, const MoveTarget& target, MoveSize size = MoveSize::kOneCard);

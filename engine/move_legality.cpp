@@ -81,7 +81,7 @@ bool CanDropOnPile(int card, const PileRef& pile, bool singleCard) {
 
 bool CanDropOnFoundation(int foundation, int card, bool singleCard) {
   if (foundation < 0 || foundation >= FoundationsInUse()) return false;
-  if (Rule(rule::kSpecialGameCode) == 23 && GetCardLocation(card) > 0 && !KindHooks().isStockGroupBoundary())
+  if (KindHooks().wasteTakenInGroupsOf20 && GetCardLocation(card) > 0 && !KindHooks().isStockGroupBoundary())
     return false;
   if (!singleCard) return false;
   const std::string& pile = FoundationPile(foundation);

@@ -37,7 +37,7 @@ int SelectedRankSum() {
 // The pair leaves the table while presses are held off.
 void RemoveSelection() {
   ScopedPressHold hold(true);
-  ExecuteMove(0, "Selezionate_Dest");
+  ExecuteMove(0, MoveTarget::DiscardSelection());
   if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
 }
 
@@ -45,10 +45,10 @@ void RemoveSelection() {
 
 bool SelectCardForPairing(int card, const PileRef& pile, int x, int y) {
   if (card < 1 || Engine().foundations.empty()) return false;
-  const int code = Rule(rule::kSpecialGameCode);
+  const GameKindHooks& hooks = KindHooks();
   bool chainComplete = false;
   const int place = SelectedAt(card);
-  if (code != 33) {
+  if (!hooks.selectsChains) {
     if (place >= 0) {
       Unselect(place);
     } else {
@@ -61,7 +61,7 @@ bool SelectCardForPairing(int card, const PileRef& pile, int x, int y) {
     }
   } else {
     Selection() += IntToStrZero(card, 3);
-    if (!KindHooks().isSelectedChainValid(chainComplete)) {
+    if (!hooks.isSelectedChainValid(chainComplete)) {
       platform::SystemBeep();
       Unselect(PileCardCount(Selection()) - 1);
       return false;
@@ -69,7 +69,7 @@ bool SelectCardForPairing(int card, const PileRef& pile, int x, int y) {
   }
   GetTableDrawing().HighlightCard(card, x, y);
   const int sum = SelectedRankSum();
-  const bool complete = (code == 3 && sum == 14) || (code == 4 && sum == 13) || (code == 33 && chainComplete);
+  const bool complete = hooks.selectsChains ? chainComplete : hooks.pairRankSum != 0 && sum == hooks.pairRankSum;
   if (!complete) return false;
   RemoveSelection();
   return true;

@@ -6,9 +6,8 @@
 
 #include "engine/pile_ref.h"
 
-// Toggles the card in the selection (special codes 3 and 4: at most two
-// cards; code 33: a chain the game's rules accept) and removes a completed
-// pair. True when a pair left the table.
+// Toggles the card in the selection (at most two cards making the kind's
+// pair sum, or a chain the kind accepts) and removes a completed pair. True when a pair left the table.
 bool SelectCardForPairing(int card, const PileRef& pile, int x, int y);
 
 // The tableau pile and slot (0-based) of a card, the piles searched from the

@@ -21,6 +21,19 @@ const std::string& PileLine(const StringList& list, int i) {
   return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : kNone;
 }
 
+const std::string& PileCards(const PileRef& pile) {
+  const EngineGlobals& engine = Engine();
+  switch (pile.kind) {
+    case kKindStock:
+    case kKindWaste:
+    case kKindSecondWaste: return PileLine(engine.stockGroup, StockGroupPlace(pile));
+    case kKindFoundation: return PileLine(engine.foundations, pile.index);
+    case kKindTableau: return PileLine(engine.tableau, pile.index);
+    case kKindReserve: return PileLine(engine.reserves, pile.index);
+    default: return PileLine(engine.tableau, -1);
+  }
+}
+
 int PileCardAt(const std::string& pile, int k) {
   if (k < 0 || k >= PileCardCount(pile)) return -1;
   return StrToIntDef(std::string_view(pile).substr(static_cast<size_t>(k) * 3, 3), -1);

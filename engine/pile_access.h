@@ -29,6 +29,8 @@ inline const std::string& SecondWastePile() { return PileLine(Engine().stockGrou
 inline const std::string& FoundationPile(int i) { return PileLine(Engine().foundations, i); }
 inline const std::string& TableauPile(int i) { return PileLine(Engine().tableau, i); }
 inline const std::string& ReservePile(int i) { return PileLine(Engine().reserves, i); }
+// The cards of any pile; an empty text for no pile.
+const std::string& PileCards(const PileRef& pile);
 
 // Per-pile rules words (52+i, 132+i and the like): 0 for a pile index outside
 // the block, so a rule value never reads a neighbouring block's words.

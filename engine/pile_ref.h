@@ -34,6 +34,8 @@ PileRef PileFromName(std::string_view pileName);
 inline PileRef StockGroupPile(int i) {
   return {i == 0 ? kKindStock : i == 1 ? kKindWaste : kKindSecondWaste, i};
 }
+// A stock group pile's place in the group (0 stock, 1 waste, 2 second waste), by its kind.
+inline int StockGroupPlace(const PileRef& pile) { return pile.kind - kKindStock; }
 inline bool IsStockGroup(const PileRef& pile) {
   return pile.kind == kKindStock || pile.kind == kKindWaste || pile.kind == kKindSecondWaste;
 }

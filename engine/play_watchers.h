@@ -13,7 +13,8 @@ class TutorNotifications {
   // True accepts it (shown as a hint; in demo mode the engine then makes it).
   virtual bool ShowSuggestedMove(int card, const PileRef& target, const TableRect& place,
                                  const TableRect& source) = 0;
-  virtual void ShowStockHint(int pile) = 0;
+  // The stock group pile to click next (the stock, to turn cards or redeal).
+  virtual void ShowStockHint(const PileRef& pile) = 0;
   // A face-down card at (x, y) that the engine is about to turn up.
   virtual void ShowTurnUpCardHint(int card, int x, int y) = 0;
   // The tutor forgets the moves it has tried: those of this table, or all
@@ -30,7 +31,7 @@ class NoTutor : public TutorNotifications {
   bool ShowSuggestedMove(int card, const PileRef& target, const TableRect& place, const TableRect& source) override {
     return false;
   }
-  void ShowStockHint(int pile) override {}
+  void ShowStockHint(const PileRef& pile) override {}
   void ShowTurnUpCardHint(int card, int x, int y) override {}
   void ClearTriedMoves(bool all) override {}
   bool IsMoveNotRepeated(int card, const PileRef& target) override { return true; }

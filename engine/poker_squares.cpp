@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/pile_access.h"
 #include "foundation/card_codes.h"
@@ -135,7 +136,4 @@ std::vector<PokerPanelText> PokerPanelSteps(const PokerGridScore& score) {
   return steps;
 }
 
-bool IsPokerSquaresGame() {
-  const int code = Rule(rule::kSpecialGameCode);
-  return code == 9 || code == 59;
-}
+bool IsPokerSquaresGame() { return KindHooks().scoresPokerHands; }

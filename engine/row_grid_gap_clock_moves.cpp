@@ -24,7 +24,7 @@ namespace {
 
 std::string& TableauLine(int i) { return Engine().tableau[static_cast<size_t>(i)]; }
 
-void FlyFromPile(int card, const std::string& from, const std::string& to) {
+void FlyFromPile(int card, const PileRef& from, const PileRef& to) {
   const int x = GetTableGeometry().CardLeft(from, 0, false), y = GetTableGeometry().CardTop(from, 0, false);
   GetTableDrawing().RedrawPileWithoutCard(card, true);
   if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
@@ -35,16 +35,17 @@ void FlyFromPile(int card, const std::string& from, const std::string& to) {
 
 void SetWonState() { SetGameFlag(game_flag::kWonByLastMove, KindHooks().isGameWon() ? 1 : 0); }
 
-// Code 32: a gap after the card one lower in suit, or a row's first slot for a two.
-bool FitsGap(int card, int pile, int slot) {
-  if (Rule(rule::kSpecialGameCode) == 46) return IsGapSlotMoveLegal(card, pile, slot);
-  if (Rule(rule::kSpecialGameCode) != 32) return false;
+}  // namespace
+
+bool FitsGapAfterLowerCard(int card, int pile, int slot) {
   const std::string& row = TableauPile(pile);
   if (slot < 0 || slot >= SlotCount(row) || SlotCard(row, slot) != 0) return false;
   if (slot == 0) return CardRank(card) == 2;
   const int before = SlotCard(row, slot - 1);
   return before > 0 && CardSuit(before) == CardSuit(card) && CardRank(before) + 1 == CardRank(card);
 }
+
+namespace {
 
 // The rank the run of piles 0-9 starts with (a joker on pile 0 takes it from
 // the first real card among piles 1-4, stepped back); 0 when none tells.
@@ -78,8 +79,8 @@ void RemoveFourOfAKindToWaste(int pile) {
   }
   for (int n = 0; n < 4; ++n) {
     const int card = PileTop(TableauPile(pile));
-    FlyFromPile(card, NumberedPile("Fila", pile), "Mazzo_Waste");
-    ExecuteMoveFolded(card, "Waste");
+    FlyFromPile(card, {kKindTableau, pile}, StockGroupPile(2));
+    ExecuteMoveFolded(card, MoveTarget::ToPile(StockGroupPile(2)));
   }
 }
 
@@ -91,7 +92,7 @@ bool HasGapFillMove(int card) {
 
 bool MoveIntoGapSlot(int card, int pile, int slot) {
   const int from = GetCardLocation(card);
-  if (!IsTableauLocation(from) || !FitsGap(card, pile, slot)) return false;
+  if (!IsTableauLocation(from) || !KindHooks().gapTakesCard(card, pile, slot)) return false;
   std::string& source = TableauLine(from - 1);
   int oldSlot = -1;
   for (int k = 0; k < SlotCount(source); ++k) {
@@ -100,11 +101,11 @@ bool MoveIntoGapSlot(int card, int pile, int slot) {
   if (oldSlot < 0) return false;
   GetGameSounds().Play("card_up", cfg_field::kSoundsCardUp);
   PushUndoStep();
-  const std::string fromName = NumberedPile("Fila", from - 1), toName = NumberedPile("Fila", pile);
   if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
-    GetTableDrawing().AnimateCardMove(
-        card, GetTableGeometry().CardSlotX(oldSlot, from - 1), GetTableGeometry().CardTop(fromName, 0, false),
-        GetTableGeometry().CardSlotX(slot, pile), GetTableGeometry().CardTop(toName, 0, false), true);
+    GetTableDrawing().AnimateCardMove(card, GetTableGeometry().CardSlotX(oldSlot, from - 1),
+                                      GetTableGeometry().CardTop({kKindTableau, from - 1}, 0, false),
+                                      GetTableGeometry().CardSlotX(slot, pile),
+                                      GetTableGeometry().CardTop({kKindTableau, pile}, 0, false), true);
   }
   source.replace(static_cast<size_t>(oldSlot) * 3, 3, "000");
   TableauLine(pile).replace(static_cast<size_t>(slot) * 3, 3, IntToStrZero(card, 3));
@@ -135,19 +136,19 @@ void DealSingleCardPiles() {
     const int card = PileTop(TableauPile(i));
     if (!IsJoker(card) && CardRank(card) != rank) return;
   }
-  auto toWaste = [](const std::string& pileName, int card) {
-    FlyFromPile(card, pileName, "Mazzo_Waste");
-    ExecuteMoveFolded(card, "Waste");
+  auto toWaste = [](const PileRef& pile, int card) {
+    FlyFromPile(card, pile, StockGroupPile(2));
+    ExecuteMoveFolded(card, MoveTarget::ToPile(StockGroupPile(2)));
   };
-  for (int i = 0; i < 10; ++i) toWaste(NumberedPile("Fila", i), PileTop(TableauPile(i)));
+  for (int i = 0; i < 10; ++i) toWaste({kKindTableau, i}, PileTop(TableauPile(i)));
   int filled = 0;
   for (int i = 10; i <= 24; ++i) filled += TableauPile(i).empty() ? 0 : 1;
   if (filled >= 9) return;
   for (int i = 10; i <= 24; ++i) {
-    while (!TableauPile(i).empty()) toWaste(NumberedPile("Fila", i), PileTop(TableauPile(i)));
+    while (!TableauPile(i).empty()) toWaste({kKindTableau, i}, PileTop(TableauPile(i)));
   }
   for (int i = 0; i < ReservesInUse(); ++i) {
-    while (!ReservePile(i).empty()) toWaste(NumberedPile("Appogg", i), PileTop(ReservePile(i)));
+    while (!ReservePile(i).empty()) toWaste({kKindReserve, i}, PileTop(ReservePile(i)));
   }
 }
 
@@ -212,9 +213,9 @@ bool CheckSecondRowFilled() {
 bool PlayCardToFoundationAuto(int card) {
   for (int i = 0; i < FoundationsInUse(); ++i) {
     if (!CheckMoveAllowed(FoundationMoveQuery(i, PileTop(FoundationPile(i)), card))) continue;
-    const std::string target = NumberedPile("Dest", i);
-    FlyFromPile(card, "Mazzo", target);
-    ExecuteMove(card, target);
+    const PileRef foundation{kKindFoundation, i};
+    FlyFromPile(card, StockGroupPile(0), foundation);
+    ExecuteMove(card, MoveTarget::ToPile(foundation));
     return true;
   }
   return false;
@@ -225,20 +226,19 @@ void DealKingsToFoundations() {
   // speed setting is never changed here, so it cannot drift between calls.
   const int card = PileTop(StockPile());
   if (card <= 0 || PlayCardToFoundationAuto(card)) return;
-  const std::string target = CardRank(card) == 13 ? std::string("Appogg01") : NumberedPile("Fila", CardRank(card) - 1);
-  FlyFromPile(card, "Mazzo", target);
-  ExecuteMove(card, target);
+  const PileRef target = CardRank(card) == 13 ? PileRef{kKindReserve, 0} : PileRef{kKindTableau, CardRank(card) - 1};
+  FlyFromPile(card, StockGroupPile(0), target);
+  ExecuteMove(card, MoveTarget::ToPile(target));
 }
 
 void AutoMoveToDestPile(int card) {
-  if (Rule(rule::kSpecialGameCode) != 30) return;
   const int location = GetCardLocation(card);
   const int k = IsFoundationLocation(location) ? -location - 1 : -1;
   const int partner = PartnerOfFoundationCard(card);
   if (k < 4 || k > 7 || partner <= 0) return;
   const int partnerLocation = GetCardLocation(partner);
   if (partnerLocation == 0 || IsFoundationLocation(partnerLocation)) return;
-  const std::string target = NumberedPile("Dest", k - 4);
+  const PileRef target{kKindFoundation, k - 4};
   int left = 0, top = 0, bottom = 0, right = 0;
   if (GetTableGeometry().FindCardPosition(partner, left, top, bottom, right)) {
     GetTableDrawing().RedrawPileWithoutCard(partner, true);
@@ -247,15 +247,11 @@ void AutoMoveToDestPile(int card) {
                                         GetTableGeometry().CardTop(target, 0, true), true);
     }
   }
-  ExecuteMoveFolded(partner, target);
+  ExecuteMoveFolded(partner, MoveTarget::ToPile(target));
 }
 
 void AfterTableauMove(int card, int sourceLocation, int pile) {
   if (TableauWord(rule::kTableauMethod, pile) == 71) CaptureJumpedCard(sourceLocation, pile);
-  const int code = Rule(rule::kSpecialGameCode);
-  if (code == 29) RemoveFourOfAKindToWaste(pile);
+  KindHooks().cardLandedOnTableau(card, pile);
   if (Rule(rule::kTableauMethod) == 69) DealSingleCardPiles();
-  if (code == 38) RevealTwinMatchesOnTable();
-  if (code == 40) TurnUpClockPileCard(pile);
-  if (code == 9 || code == 59) KindHooks().scorePokerSquares(card);
 }

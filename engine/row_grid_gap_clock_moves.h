@@ -9,6 +9,8 @@
 void RemoveFourOfAKindToWaste(int pile);
 // Codes 32, 46: the card moves into the first gap that takes it.
 bool HasGapFillMove(int card);
+// Code 32: a gap after the card one lower in suit, or a row's first slot for a two.
+bool FitsGapAfterLowerCard(int card, int pile, int slot);
 // The card into slot `slot` of row `pile`, when the game's gap rule allows it.
 bool MoveIntoGapSlot(int card, int pile, int slot);
 // Fan mode 12 with an empty stock: trailing gaps leave every row.
@@ -30,5 +32,6 @@ bool PlayCardToFoundationAuto(int card);
 void DealKingsToFoundations();
 // Code 30: the partner of a Jack or King just played follows it.
 void AutoMoveToDestPile(int card);
-// The game kind's steps after a card landed on tableau pile `pile`.
+// The steps after a card landed on tableau pile `pile`: the jumped card
+// captured, the kind's own step (cardLandedOnTableau), single-card piles dealt.
 void AfterTableauMove(int card, int sourceLocation, int pile);

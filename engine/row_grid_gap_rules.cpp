@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/card_model.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/pile_access.h"
 #include "engine/state_words.h"
@@ -143,17 +144,19 @@ bool IsGapSlotMoveLegal(int card, int pile, int slot) {
   return RankOf(card) == 1 && RankOf(before) == 12;
 }
 
+bool FitsGapInSuitStep(int card, int pile, int slot) {
+  const std::string& row = TableauPile(pile);
+  return IsSuitStep(slot > 0 ? SlotCard(row, slot - 1) : 0, card, -1) || (slot == 0 && RankOf(card) == 2);
+}
+
 bool FindGapForCard(int card, int& pile, int& slot) {
-  const int code = Rule(rule::kSpecialGameCode);
-  if (code != 32 && code != 46) return false;
+  const GameKindHooks& hooks = KindHooks();
+  if (!hooks.fillsGapsByRightPress) return false;
   for (pile = 0; pile < TableauPilesInUse(); ++pile) {
     const std::string& row = TableauPile(pile);
     for (slot = 0; slot < SlotCount(row); ++slot) {
       if (SlotCard(row, slot) != 0) continue;
-      const bool fits = code == 46 ? IsGapSlotMoveLegal(card, pile, slot)
-                                   : IsSuitStep(slot > 0 ? SlotCard(row, slot - 1) : 0, card, -1) ||
-                                         (slot == 0 && RankOf(card) == 2);
-      if (fits) return true;
+      if (hooks.searchedGapTakesCard(card, pile, slot)) return true;
     }
   }
   pile = slot = -1;
@@ -295,5 +298,5 @@ bool IsPileRangeFilled(int from, int to) {
 
 bool IsMemoryPair(int first, int second, int specialCode) {
   if (first < 1 || second < 1 || CardRank(first) != CardRank(second)) return false;
-  return specialCode != 37 || std::abs(first - second) == 52;
+  return !KindHooksOf(specialCode).memoryPairsAreTwins || std::abs(first - second) == 52;
 }

@@ -36,9 +36,12 @@ bool IsLastPileInRow(int pile);
 // --- Gapped rows ---
 // Code 46: the rows form one ring; may the card fill the gap at (pile, slot)?
 bool IsGapSlotMoveLegal(int card, int pile, int slot);
-// Codes 32 and 46: the first gap (rows in order, slots from the first) that
-// the card may fill; false when there is none.
+// The gap games: the first gap (rows in order, slots from the first) that
+// the card may fill by the kind's searchedGapTakesCard; false when there is none.
 bool FindGapForCard(int card, int& pile, int& slot);
+// Code 32, as the right button's search tests it: a gap after the card one
+// lower in suit, or a row's first slot for a two.
+bool FitsGapInSuitStep(int card, int pile, int slot);
 // Code 46: -32, plus 5 for each card that continues an Ace-led run in suit
 // (5 more for the two right after its Ace), a run ending after its Queen.
 int ComputeRowSequenceScore();
@@ -71,6 +74,6 @@ bool HasEmptyTableauPile();
 bool IsTopRankSum91();
 // Every tableau pile from `from` to `to` (0-based) holds cards.
 bool IsPileRangeFilled(int from, int to);
-// Memory games: two face-up cards form a pair (code 37: the same card of
-// the two decks; others: the same rank).
+// Memory games: two face-up cards form a pair (the same card of the two
+// decks where the kind of `specialCode` pairs twins; else the same rank).
 bool IsMemoryPair(int first, int second, int specialCode);

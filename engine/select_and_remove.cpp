@@ -1,7 +1,7 @@
 #include "engine/select_and_remove.h"
 
 #include <algorithm>
-#include <set>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +22,6 @@
 #include "platform/message_box.h"
 
 namespace {
-
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 std::string& Selection() { return Engine().foundations[0]; }
 
@@ -57,164 +55,226 @@ int PileStartingWith(int card, int piles) {
   return -1;
 }
 
-// Does the selection (with the new card last) accept that card?
-bool Accepts(int kind, const std::vector<int>& sel, const TableHit& hit) {
-  const size_t n = sel.size();
+}  // namespace
+
+// --- What each kind's selection takes (the new card last) ---
+
+bool TakesAnyCard(const std::vector<int>&, const TableHit&) { return true; }
+
+bool TakesTwoAtMost(const std::vector<int>& sel, const TableHit&) { return sel.size() <= 2; }
+
+bool TakesNeighboursOfARank(const std::vector<int>& sel, const TableHit& hit) {
+  if (hit.pile.kind != kKindTableau || sel.size() > 2) return false;
+  if (sel.size() < 2) return true;
+  const int first = PileStartingWith(sel[0], TableauPilesInUse());
+  return CardRank(sel[0]) == CardRank(sel.back()) && AreNeighboursInGrid5(first, PileIndexInUse(hit.pile));
+}
+
+bool TakesSuitPartnersInLine(const std::vector<int>& sel, const TableHit& hit) {
+  if (hit.pile.kind != kKindTableau || sel.size() > 2 || CardRank(sel.back()) == 1) return false;
+  if (sel.size() < 2) return true;
+  const int first = PileStartingWith(sel[0], TableauPilesInUse());
+  return CardSuit(sel[0]) == CardSuit(sel.back()) && InSameRowOrColumn(first, PileIndexInUse(hit.pile), 4);
+}
+
+bool TakesTwoInRow(const std::vector<int>& sel, const TableHit&) {
+  return KindHooks().areSelectedCardsInRow() && sel.size() <= 2;
+}
+
+bool TakesTwoInRowButTheRoyalCouple(const std::vector<int>& sel, const TableHit& hit) {
   const int card = sel.back();
-  const bool onTableau = hit.pile.kind == kKindTableau;
-  switch (kind) {
-    case 8:
-    case 45: {
-      if (!onTableau || n > 2 || (kind == 45 && CardRank(card) == 1)) return false;
-      if (n < 2) return true;
-      const int first = PileStartingWith(sel[0], TableauPilesInUse());
-      const int pressed = PileIndexInUse(hit.pile);
-      if (kind == 8) return CardRank(sel[0]) == CardRank(card) && AreNeighboursInGrid5(first, pressed);
-      return CardSuit(sel[0]) == CardSuit(card) && InSameRowOrColumn(first, pressed, 4);
-    }
-    case 20: return true;
-    case 21:
-    case 22:
-      if (kind == 22 && (card == 12 || card == 13)) return false;
-      return KindHooks().areSelectedCardsInRow() && n <= 2;
-    case 23:
-      return KindHooks().areSelectedCardsInRow();
-    case 41: {
-      if (hit.pile.kind == kKindFoundation && hit.card < 1) return false;
-      int courts = 0;
-      for (int c : sel) courts += IsFaceCard(c) ? CardRank(c) : 0;
-      return courts < 14;
-    }
-    case 25: return onTableau && n <= 2 && AllSameRank(sel);
-    case 26:
-    case 17: {
-      if (kind == 26 && (!onTableau || n > 3)) return false;
-      const int courts = CourtCount(sel);
-      if (courts > 0 && courts < static_cast<int>(n)) return false;
-      if (CountRank(sel, 11) > 1 || CountRank(sel, 12) > 1 || CountRank(sel, 13) > 1) return false;
-      return courts > 0 || n <= 2;
-    }
-    case 14:
-    case 16:
-      if (onTableau && !IsTopCardOfTableauOrReserve(card)) return false;
-      return n <= 2 && AllSameRank(sel);
-    case 1: {
-      const bool numbers = std::any_of(sel.begin(), sel.end(), [](int c) { return IsNumber(c, 9); });
-      if (numbers && !std::all_of(sel.begin(), sel.end(), [](int c) { return IsNumber(c, 9); })) return false;
-      if (!numbers && !AllSameRank(sel)) return false;
-      return !(Rule(rule::kSelectAndRemove) == 10 && numbers && n >= 3);
-    }
-    case 18: {
-      std::string ranks;
-      for (int c : sel) ranks += IntToStrZero(c, 3);
-      const int courts = CourtCount(sel);
-      const bool aceWithOthers = CountRank(sel, 1) > 0 && n > 1;
-      return n < 5 && courts <= 1 && static_cast<int>(n) - courts <= 3 && !aceWithOthers && AreRanksDistinct(ranks);
-    }
-    case 24: {
-      const bool numbers = std::any_of(sel.begin(), sel.end(), [](int c) { return IsNumber(c, 9); });
-      const bool high = std::any_of(sel.begin(), sel.end(), [](int c) { return CardRank(c) >= 10; });
-      if (numbers && high) return false;
-      for (int rank = 10; rank <= 13; ++rank) {
-        if (CountRank(sel, rank) > 1) return false;
-      }
-      return !numbers || n <= 2;
-    }
-    case 47:
-      if (!onTableau || IsCardFaceDown(card) || n > 2) return false;
-      if (n < 2) return true;
-      return CardRank(sel[0]) == CardRank(card) && GetCardLocation(sel[0]) <= 21 && GetCardLocation(card) <= 21 &&
-             std::abs(GetCardLocation(sel[0]) - GetCardLocation(card)) == 2;
-    case 48:
-      return onTableau && n <= 2 && (n < 2 || KindHooks().applyRowMatchMove(false));
-    case 55: return onTableau && std::all_of(sel.begin(), sel.end(), [&](int c) { return CardSuit(c) == CardSuit(sel[0]); });
-    case 57:
-      // Only a card that starts one of the first sixteen piles can be exchanged.
-      return onTableau && n <= 2 && PileStartingWith(card, IntMin(16, TableauPilesInUse())) >= 0;
-    case 7: return n <= 2;
-    default: return true;
-  }
+  if (card == 12 || card == 13) return false;
+  return TakesTwoInRow(sel, hit);
 }
 
-bool Complete(int kind, const std::vector<int>& sel) {
+bool TakesCardsInRow(const std::vector<int>&, const TableHit&) { return KindHooks().areSelectedCardsInRow(); }
+
+bool TakesCourtsUnderFourteen(const std::vector<int>& sel, const TableHit& hit) {
+  if (hit.pile.kind == kKindFoundation && hit.card < 1) return false;
+  int courts = 0;
+  for (int c : sel) courts += IsFaceCard(c) ? CardRank(c) : 0;
+  return courts < 14;
+}
+
+bool TakesTableauPairOfARank(const std::vector<int>& sel, const TableHit& hit) {
+  return hit.pile.kind == kKindTableau && sel.size() <= 2 && AllSameRank(sel);
+}
+
+bool TakesElevensOrCourts(const std::vector<int>& sel, const TableHit&) {
   const size_t n = sel.size();
-  switch (kind) {
-    case 8: case 45: case 25: case 47: case 48: return n == 2;
-    case 20: {
-      const int sum = RankSum(sel, true);
-      return KindHooks().areSelectedCardsInRow() && n >= 2 && (sum == 10 || sum == 20 || sum == 30);
-    }
-    case 21:
-    case 22:
-      return KindHooks().areSelectedCardsInRow() && KindHooks().isRowMatchMoveLegal();
-    case 23: {
-      const int sum = RankSum(sel, false);
-      return KindHooks().areSelectedCardsInRow() && sum > 0 && sum % 7 == 0;
-    }
-    case 41: {
-      int numbers = 0, courts = 0;
-      for (int c : sel) (IsFaceCard(c) ? courts : numbers) += CardRank(c);
-      return KindHooks().areSelectedCardsInRow() && numbers == courts && numbers != 0;
-    }
-    case 26:
-    case 17: {
-      const int courts = CourtCount(sel);
-      const bool jqk = CountRank(sel, 11) == 1 && CountRank(sel, 12) == 1 && CountRank(sel, 13) == 1;
-      if (courts == 0) return n == 2 && RankSum(sel, false) == 11;
-      return jqk && courts == static_cast<int>(n);
-    }
-    case 14: case 16: return n == 2 && AllSameRank(sel);
-    case 1: {
-      if (n == 4 && AllSameRank(sel) && CardRank(sel[0]) >= 10) return true;
-      const bool numbers = std::all_of(sel.begin(), sel.end(), [](int c) { return IsNumber(c, 9); });
-      if (Rule(rule::kSelectAndRemove) == 10 && numbers && n == 2 && RankSum(sel, false) == 10) return true;
-      return Rule(rule::kSelectAndRemove) == 15 && numbers && RankSum(sel, false) == 15;
-    }
-    case 18: {
-      if (n == 1) return CardRank(sel[0]) == 1;
-      if (n != 4 || CourtCount(sel) != 1) return false;
-      int sum = 0;
-      for (int c : sel) {
-        if (IsFaceCard(c)) continue;
-        if (CardRank(c) < 2) return false;
-        sum += CardRank(c);
-      }
-      return sum == 18;
-    }
-    case 24: {
-      const bool numbers = std::all_of(sel.begin(), sel.end(), [](int c) { return IsNumber(c, 9); });
-      if (numbers) return n <= 2 && RankSum(sel, false) == 9;
-      return n == 4 && CountRank(sel, 10) == 1 && CountRank(sel, 11) == 1 && CountRank(sel, 12) == 1 &&
-             CountRank(sel, 13) == 1;
-    }
-    case 55: case 57: return false;
-    default:
-      return RankSum(sel, false) == Rule(rule::kSelectAndRemove);
-  }
+  const int courts = CourtCount(sel);
+  if (courts > 0 && courts < static_cast<int>(n)) return false;
+  if (CountRank(sel, 11) > 1 || CountRank(sel, 12) > 1 || CountRank(sel, 13) > 1) return false;
+  return courts > 0 || n <= 2;
 }
 
-// A complete group leaves the table as one move.
-void RemoveSelection(int kind) {
+bool TakesTableauElevensOrCourts(const std::vector<int>& sel, const TableHit& hit) {
+  if (hit.pile.kind != kKindTableau || sel.size() > 3) return false;
+  return TakesElevensOrCourts(sel, hit);
+}
+
+bool TakesTopPairOfARank(const std::vector<int>& sel, const TableHit& hit) {
+  if (hit.pile.kind == kKindTableau && !IsTopCardOfTableauOrReserve(sel.back())) return false;
+  return sel.size() <= 2 && AllSameRank(sel);
+}
+
+bool TakesNumbersOrCourtsOfARank(const std::vector<int>& sel, const TableHit&) {
+  const bool numbers = std::any_of(sel.begin(), sel.end(), [](int c) { return IsNumber(c, 9); });
+  if (numbers && !std::all_of(sel.begin(), sel.end(), [](int c) { return IsNumber(c, 9); })) return false;
+  if (!numbers && !AllSameRank(sel)) return false;
+  return !(Rule(rule::kSelectAndRemove) == 10 && numbers && sel.size() >= 3);
+}
+
+bool TakesTowardsEighteen(const std::vector<int>& sel, const TableHit&) {
+  const size_t n = sel.size();
+  std::string ranks;
+  for (int c : sel) ranks += IntToStrZero(c, 3);
+  const int courts = CourtCount(sel);
+  const bool aceWithOthers = CountRank(sel, 1) > 0 && n > 1;
+  return n < 5 && courts <= 1 && static_cast<int>(n) - courts <= 3 && !aceWithOthers && AreRanksDistinct(ranks);
+}
+
+bool TakesNinesOrTenToKing(const std::vector<int>& sel, const TableHit&) {
+  const bool numbers = std::any_of(sel.begin(), sel.end(), [](int c) { return IsNumber(c, 9); });
+  const bool high = std::any_of(sel.begin(), sel.end(), [](int c) { return CardRank(c) >= 10; });
+  if (numbers && high) return false;
+  for (int rank = 10; rank <= 13; ++rank) {
+    if (CountRank(sel, rank) > 1) return false;
+  }
+  return !numbers || sel.size() <= 2;
+}
+
+bool TakesRankPairTwoApartInRows(const std::vector<int>& sel, const TableHit& hit) {
+  const int card = sel.back();
+  if (hit.pile.kind != kKindTableau || IsCardFaceDown(card) || sel.size() > 2) return false;
+  if (sel.size() < 2) return true;
+  return CardRank(sel[0]) == CardRank(card) && GetCardLocation(sel[0]) <= 21 && GetCardLocation(card) <= 21 &&
+         std::abs(GetCardLocation(sel[0]) - GetCardLocation(card)) == 2;
+}
+
+bool TakesRowMatchPair(const std::vector<int>& sel, const TableHit& hit) {
+  return hit.pile.kind == kKindTableau && sel.size() <= 2 && (sel.size() < 2 || KindHooks().applyRowMatchMove(false));
+}
+
+bool TakesTableauCardsOfASuit(const std::vector<int>& sel, const TableHit& hit) {
+  return hit.pile.kind == kKindTableau &&
+         std::all_of(sel.begin(), sel.end(), [&](int c) { return CardSuit(c) == CardSuit(sel[0]); });
+}
+
+bool TakesPileStarters(const std::vector<int>& sel, const TableHit& hit) {
+  // Only a card that starts one of the first sixteen piles can be exchanged.
+  return hit.pile.kind == kKindTableau && sel.size() <= 2 &&
+         PileStartingWith(sel.back(), IntMin(16, TableauPilesInUse())) >= 0;
+}
+
+// --- When each kind's selection is complete ---
+
+bool IsRankSumComplete(const std::vector<int>& sel) { return RankSum(sel, false) == Rule(rule::kSelectAndRemove); }
+
+bool IsPairComplete(const std::vector<int>& sel) { return sel.size() == 2; }
+
+bool IsNeverComplete(const std::vector<int>&) { return false; }
+
+bool IsDecadeInRowComplete(const std::vector<int>& sel) {
+  const int sum = RankSum(sel, true);
+  return KindHooks().areSelectedCardsInRow() && sel.size() >= 2 && (sum == 10 || sum == 20 || sum == 30);
+}
+
+bool IsRowMatchComplete(const std::vector<int>&) {
+  return KindHooks().areSelectedCardsInRow() && KindHooks().isRowMatchMoveLegal();
+}
+
+bool IsSevensInRowComplete(const std::vector<int>& sel) {
+  const int sum = RankSum(sel, false);
+  return KindHooks().areSelectedCardsInRow() && sum > 0 && sum % 7 == 0;
+}
+
+bool IsCourtsMatchedByNumbersComplete(const std::vector<int>& sel) {
+  int numbers = 0, courts = 0;
+  for (int c : sel) (IsFaceCard(c) ? courts : numbers) += CardRank(c);
+  return KindHooks().areSelectedCardsInRow() && numbers == courts && numbers != 0;
+}
+
+bool IsElevenOrCourtsComplete(const std::vector<int>& sel) {
+  const int courts = CourtCount(sel);
+  const bool jqk = CountRank(sel, 11) == 1 && CountRank(sel, 12) == 1 && CountRank(sel, 13) == 1;
+  if (courts == 0) return sel.size() == 2 && RankSum(sel, false) == 11;
+  return jqk && courts == static_cast<int>(sel.size());
+}
+
+bool IsPairOfARankComplete(const std::vector<int>& sel) { return sel.size() == 2 && AllSameRank(sel); }
+
+bool IsTensOrCourtsComplete(const std::vector<int>& sel) {
+  const size_t n = sel.size();
+  if (n == 4 && AllSameRank(sel) && CardRank(sel[0]) >= 10) return true;
+  const bool numbers = std::all_of(sel.begin(), sel.end(), [](int c) { return IsNumber(c, 9); });
+  if (Rule(rule::kSelectAndRemove) == 10 && numbers && n == 2 && RankSum(sel, false) == 10) return true;
+  return Rule(rule::kSelectAndRemove) == 15 && numbers && RankSum(sel, false) == 15;
+}
+
+bool IsEighteenComplete(const std::vector<int>& sel) {
+  if (sel.size() == 1) return CardRank(sel[0]) == 1;
+  if (sel.size() != 4 || CourtCount(sel) != 1) return false;
+  int sum = 0;
+  for (int c : sel) {
+    if (IsFaceCard(c)) continue;
+    if (CardRank(c) < 2) return false;
+    sum += CardRank(c);
+  }
+  return sum == 18;
+}
+
+bool IsNinesOrTenToKingComplete(const std::vector<int>& sel) {
+  const bool numbers = std::all_of(sel.begin(), sel.end(), [](int c) { return IsNumber(c, 9); });
+  if (numbers) return sel.size() <= 2 && RankSum(sel, false) == 9;
+  return sel.size() == 4 && CountRank(sel, 10) == 1 && CountRank(sel, 11) == 1 && CountRank(sel, 12) == 1 &&
+         CountRank(sel, 13) == 1;
+}
+
+namespace {
+
+// Presses held off while the group leaves; a won game ends.
+template <typename Removal>
+void RemoveSelectionBy(Removal removal) {
   {
     ScopedPressHold hold(false);
-    if (kind == 48) {
-      KindHooks().applyRowMatchMove(true);
-    } else {
-      const int before = UndoStepCount();
-      ExecuteMove(0, "Selezionate_Dest");
-      if (kind != 8 && kind != 47) ExecuteMove(0, "Selezionate_Fila");
-      if (UndoStepCount() > before + 1) UndoDeleteLastMoves(true, UndoStepCount() - before - 1);
-    }
+    removal();
   }
   if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
 }
 
-// Kind 57: the two selected cards change piles.
-void ExchangeSelected(const std::vector<int>& sel) {
+// The group leaves as one move, whatever refills follow it.
+void DiscardAsOneMove(bool refill) {
+  const int before = UndoStepCount();
+  ExecuteMove(0, MoveTarget::DiscardSelection());
+  if (refill) ExecuteMove(0, MoveTarget::RefillAfterDiscard());
+  if (UndoStepCount() > before + 1) UndoDeleteLastMoves(true, UndoStepCount() - before - 1);
+}
+
+}  // namespace
+
+// --- How a complete group leaves the table ---
+
+void DiscardSelectionAndRefill() {
+  RemoveSelectionBy([] { DiscardAsOneMove(true); });
+}
+
+void DiscardSelectionOnly() {
+  RemoveSelectionBy([] { DiscardAsOneMove(false); });
+}
+
+void ApplySelectedRowMatch() {
+  RemoveSelectionBy([] { KindHooks().applyRowMatchMove(true); });
+}
+
+// --- What a selection does before the completeness test ---
+
+std::optional<bool> ExchangeSelectedPair(const std::vector<int>& sel) {
+  if (sel.size() != 2) return std::nullopt;
   const int piles = IntMin(16, TableauPilesInUse());
   const int a = PileStartingWith(sel[0], piles), b = PileStartingWith(sel[1], piles);
   Selection().clear();
-  if (a < 0 || b < 0 || a == b) return;
+  if (a < 0 || b < 0 || a == b) return true;
   PushUndoStep();
   SetCardFaceFlag(Engine().cardList, sel[0], '1');
   SetCardFaceFlag(Engine().cardList, sel[1], '1');
@@ -225,47 +285,60 @@ void ExchangeSelected(const std::vector<int>& sel) {
   KindHooks().checkSpecialGameState();
   SetGameFlag(game_flag::kWonByLastMove, KindHooks().isGameWon() ? 1 : 0);
   if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
+  return true;
 }
 
-bool PressesStock(int kind, const TableHit& hit) {
-  if (hit.pile.kind == kKindStock) {
-    switch (kind) {
-      case 8: case 45: ExecuteMove(0, "Stock_To_Pile_Monte_Carlo"); return true;
-      case 47: Selection().clear(); [[fallthrough]];
-      case 20: case 21: case 22: case 23: case 41: case 48: ExecuteMove(1, "Add_Tableaus"); return true;
-      default: break;
-    }
-  }
-  if ((kind == 14 || kind == 16) && hit.pile.kind != kKindTableau && hit.pile.kind != kKindWaste && WastePile().empty() &&
-      !StockPile().empty()) {
-    ExecuteMove(PileTop(StockPile()), "Mazzo_Vis");
-    GetTableDrawing().TableChanged();
-    return true;
-  }
+std::optional<bool> FillTableauAndTestWon(const std::vector<int>&) {
+  KindHooks().autoFillTableaus();
+  SetGameFlag(game_flag::kWonByLastMove, KindHooks().isGameWon() ? 1 : 0);
+  if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
   return false;
 }
 
-}  // namespace
+// --- Presses on the stock ---
 
-bool IsTopOfTableauOrReserveCard(int card);
+bool PressStockClosesUpAndRefills(const TableHit& hit) {
+  if (hit.pile.kind != kKindStock) return false;
+  ExecuteMove(0, MoveTarget::CloseUpAndRefill());
+  return true;
+}
+
+bool PressStockDealsToTableaus(const TableHit& hit) {
+  if (hit.pile.kind != kKindStock) return false;
+  ExecuteMove(1, MoveTarget::DealToTableaus());
+  return true;
+}
+
+bool PressStockDropsSelectionAndDeals(const TableHit& hit) {
+  if (hit.pile.kind != kKindStock) return false;
+  Selection().clear();
+  return PressStockDealsToTableaus(hit);
+}
+
+bool PressBesideTableauTurnsStock(const TableHit& hit) {
+  if (hit.pile.kind == kKindTableau || hit.pile.kind == kKindWaste || !WastePile().empty() || StockPile().empty())
+    return false;
+  ExecuteMove(PileTop(StockPile()), MoveTarget::StockClick(StockGroupPile(1)));
+  GetTableDrawing().TableChanged();
+  return true;
+}
 
 bool PressSelectAndRemove(int button, const TableHit& hit) {
-  const int kind = Rule(rule::kSpecialGameCode);
+  const GameKindHooks& hooks = KindHooks();
   const bool left = button == kLeftButton;
-  static const std::set<int> kAnyPileKinds = {8, 16, 20, 21, 22, 23, 45, 47, 48};
-  const bool taken = (left && hit.pile.kind == kKindTableau) || (left && kAnyPileKinds.count(kind) > 0) ||
-                     hit.pile.kind == kKindFoundation || kind == 41;
+  const bool taken = (left && hit.pile.kind == kKindTableau) || (left && hooks.selectsFromAnyPile) ||
+                     hit.pile.kind == kKindFoundation || hooks.selectsWithEitherButton;
   if (!taken) return false;
-  if (PressesStock(kind, hit)) return true;
+  if (hooks.pressStockToSelect(hit)) return true;
   // The second waste holds the thrown-out cards: they are out of play, and one
   // taken into a selection would be thrown out a second time.
   if (hit.pile.kind == kKindSecondWaste) return false;
-  if ((kind == 25 || kind == 26) && left && hit.pile.kind == kKindTableau && hit.card >= 1 && IsCardFaceDown(hit.card) &&
-      PileTop(TableauPile(PileIndexInUse(hit.pile))) == hit.card) {
-    KindHooks().applyFaceUpRule(hit.card, hit.left, hit.top, hit.pile);
+  if (hooks.turnsFaceDownTopsByPress && left && hit.pile.kind == kKindTableau && hit.card >= 1 &&
+      IsCardFaceDown(hit.card) && PileTop(TableauPile(PileIndexInUse(hit.pile))) == hit.card) {
+    hooks.applyFaceUpRule(hit.card, hit.left, hit.top, hit.pile);
     return true;
   }
-  if (hit.card < 1 && !(kind == 41 && hit.pile.kind == kKindFoundation)) return false;
+  if (hit.card < 1 && !(hooks.selectsWithEitherButton && hit.pile.kind == kKindFoundation)) return false;
   // A card in the selection leaves it; any other joins when the kind allows.
   const std::string code = IntToStrZero(hit.card, 3);
   std::string& selection = Selection();
@@ -282,23 +355,14 @@ bool PressSelectAndRemove(int button, const TableHit& hit) {
   }
   selection += code;
   std::vector<int> sel = SelectedCards();
-  if (!Accepts(kind, sel, hit)) {
+  if (!hooks.selectionTakesCard(sel, hit)) {
     platform::SystemBeep();
     selection.resize(selection.size() - 3);
     return false;
   }
   GetTableDrawing().HighlightCard(hit.card, hit.left, hit.top);
-  if (kind == 57 && sel.size() == 2) {
-    ExchangeSelected(sel);
-    return true;
-  }
-  if (kind == 55) {
-    KindHooks().autoFillTableaus();
-    SetGameFlag(game_flag::kWonByLastMove, KindHooks().isGameWon() ? 1 : 0);
-    if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
-    return false;
-  }
-  if (!Complete(kind, sel)) return false;
-  RemoveSelection(kind);
+  if (const std::optional<bool> settled = hooks.afterCardSelected(sel)) return *settled;
+  if (!hooks.isSelectionComplete(sel)) return false;
+  hooks.removeSelection();
   return true;
 }

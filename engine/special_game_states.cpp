@@ -49,19 +49,26 @@ int BaseCardsInOrderScore() {
   return score;
 }
 
-// Code 40: 5 per face-up card of pile i whose rank is i + 1.
-int ClockCardsScore(int& kingsOnPile13) {
+// Code 40: a face-up card of pile i whose rank is i + 1 is in its place.
+bool IsClockCardInPlace(int pile, int card) { return !IsCardFaceDown(card) && CardRank(card) == pile + 1; }
+
+// 5 per card in its place.
+int ClockCardsScore() {
   int score = 0;
   for (int i = 0; i < TableauPilesInUse(); ++i) {
     const std::string& pile = TableauPile(i);
-    for (int k = 0; k < PileCardCount(pile); ++k) {
-      const int card = PileCardAt(pile, k);
-      if (IsCardFaceDown(card) || CardRank(card) != i + 1) continue;
-      score += 5;
-      if (i == 12) ++kingsOnPile13;
-    }
+    for (int k = 0; k < PileCardCount(pile); ++k) score += IsClockCardInPlace(i, PileCardAt(pile, k)) ? 5 : 0;
   }
   return score;
+}
+
+// The Kings in their place on the thirteenth pile.
+int KingsUpOnPile13() {
+  if (TableauPilesInUse() < 13) return 0;
+  const std::string& pile = TableauPile(12);
+  int kings = 0;
+  for (int k = 0; k < PileCardCount(pile); ++k) kings += IsClockCardInPlace(12, PileCardAt(pile, k)) ? 1 : 0;
+  return kings;
 }
 
 // Code 42: each pile read upwards from its bottom card's rank, King to Ace.
@@ -108,64 +115,77 @@ void AnnounceLostGame() {
 
 }  // namespace
 
-SpecialScore ComputeSpecialScore(int code) {
-  SpecialScore result;
+int RunsFromTwoScore() {
+  int score = 5 * Rule(rule::kScoreBase) - Rule(rule::kDeckSize);
+  for (int i = 0; i < TableauPilesInUse(); ++i) score += RunFromTwoScore(TableauPile(i));
+  return score;
+}
+
+int BaseCardsOrderScore() { return -Rule(rule::kDeckSize) + BaseCardsInOrderScore(); }
+
+int DiscardedCardsScore() { return -Rule(rule::kDeckSize) + 10 * SecondWasteCount(); }
+
+int AceToKingRunScore() { return -52 + 15 * KindHooks().aceToKingSequenceLength() - Misses(); }
+
+int MemoryPairsScore() { return -52 + 10 * (SecondWasteCount() / 2) - 2 * Misses(); }
+
+int TwinMatchesScore() { return -Rule(rule::kDeckSize) + 10 * KindHooks().countTwinMatches(); }
+
+int ConcentrationPairsScore() { return -52 + 7 * (SecondWasteCount() / 2) - Misses(); }
+
+int ClockPilesScore() { return -Rule(rule::kDeckSize) + ClockCardsScore(); }
+
+bool IsClockLostByKings(int score) {
+  return KingsUpOnPile13() == 4 && score != Rule(rule::kFourKingsScore) && GetGameFlag(game_flag::kGameInProgress);
+}
+
+int EmptyFoundationsScore() { return -Rule(rule::kDeckSize) + 20 * EmptyFoundationsAfterFirst(); }
+
+int PileRankStepsScore() { return -Rule(rule::kDeckSize) + RankStepsScore(); }
+
+int NineDownToOneScore() { return -Rule(rule::kDeckSize) + 225 * NineDownToOnePiles(); }
+
+int SequenceOf91Score() { return KindHooks().isTopRankSum91() ? 150 : -Rule(rule::kDeckSize); }
+
+int ClearedRowsScore() {
   const int deck = Rule(rule::kDeckSize);
-  int& score = result.score;
-  switch (code) {
-    case 9:
-    case 59:
-      result.keptByKind = true;
-      break;
-    case 32:
-      score = 5 * Rule(rule::kScoreBase) - deck;
-      for (int i = 0; i < TableauPilesInUse(); ++i) score += RunFromTwoScore(TableauPile(i));
-      break;
-    case 34: score = -deck + BaseCardsInOrderScore(); break;
-    case 35: score = -deck + 10 * SecondWasteCount(); break;
-    case 36:
-      score = -52 + 15 * KindHooks().aceToKingSequenceLength() - Misses();
-      break;
-    case 37: score = -52 + 10 * (SecondWasteCount() / 2) - 2 * Misses(); break;
-    case 38:
-      score = -deck + 10 * KindHooks().countTwinMatches();
-      break;
-    case 39: score = -52 + 7 * (SecondWasteCount() / 2) - Misses(); break;
-    case 40: score = -deck + ClockCardsScore(result.kingsOnPile13); break;
-    case 41: score = -deck + 20 * EmptyFoundationsAfterFirst(); break;
-    case 42: score = -deck + RankStepsScore(); break;
-    case 43: score = -deck + 225 * NineDownToOnePiles(); break;
-    case 44:
-      score = KindHooks().isTopRankSum91() ? 150 : -deck;
-      break;
-    case 46:
-      score = KindHooks().computeRowSequenceScore();
-      break;
-    case 47:
-      score = EmptyTableauPileCount() == TableauPilesInUse() ? -deck + 5 * deck : -deck + 5 * SecondWasteCount();
-      break;
-    case 48:
-      score = 5 * Rule(rule::kScoreBase) - deck + 5 * PileCardCount(FoundationPile(1));
-      break;
-    case 49:
-      score = 5 * Rule(rule::kScoreBase) - deck + 5 * TableauCards(0, 24);
-      break;
-    case 55: score = -deck + 5 * TableauCards(0, TableauPilesInUse()); break;
-    case 57: FoundationRowSumsMatch(score); break;
-    case 58: FiveFoundationSumMatches(score); break;
-    default: score = ComputeCardScore(); break;
-  }
+  return EmptyTableauPileCount() == TableauPilesInUse() ? -deck + 5 * deck : -deck + 5 * SecondWasteCount();
+}
+
+int SecondFoundationScore() {
+  return 5 * Rule(rule::kScoreBase) - Rule(rule::kDeckSize) + 5 * PileCardCount(FoundationPile(1));
+}
+
+int FirstPilesScore() { return 5 * Rule(rule::kScoreBase) - Rule(rule::kDeckSize) + 5 * TableauCards(0, 24); }
+
+int TableauCardsScore() { return -Rule(rule::kDeckSize) + 5 * TableauCards(0, TableauPilesInUse()); }
+
+int FoundationRowSumsScore() {
+  int score = 0;
+  FoundationRowSumsMatch(score);
+  return score;
+}
+
+int FiveFoundationSumScore() {
+  int score = 0;
+  FiveFoundationSumMatches(score);
+  return score;
+}
+
+SpecialScore ComputeSpecialScore(int code) {
+  const GameKindHooks& hooks = KindHooksOf(code);
+  SpecialScore result;
+  result.keptByKind = hooks.scoresPokerHands;
+  if (!result.keptByKind) result.score = hooks.tableScore();
   return result;
 }
 
 void CheckSpecialGameState() {
-  const int code = Rule(rule::kSpecialGameCode);
-  const SpecialScore result = ComputeSpecialScore(code);
-  if (result.keptByKind) KindHooks().scorePokerSquares(-1);
-  if (code == 40 && result.kingsOnPile13 == 4 && result.score != Rule(rule::kFourKingsScore) &&
-      GetGameFlag(game_flag::kGameInProgress))
-    AnnounceLostGame();
+  const GameKindHooks& hooks = KindHooks();
+  const SpecialScore result = ComputeSpecialScore(Rule(rule::kSpecialGameCode));
+  if (result.keptByKind) hooks.scorePokerSquares(-1);
+  if (!result.keptByKind && hooks.isLostByTable(result.score)) AnnounceLostGame();
   if (!result.keptByKind) StoreRunningScore(result.score);
-  if (code == 10 || code == 50) GetTableDrawing().DrawFoundationHints();
+  if (hooks.showsFoundationHints) GetTableDrawing().DrawFoundationHints();
   if (Rule(rule::kFoundationMethod) == 72 || Rule(rule::kFoundationMethod) == 75) GetTableDrawing().DrawCardFaceText();
 }

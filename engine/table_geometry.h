@@ -3,9 +3,6 @@
 // where cards lie (window coordinates). The view answers from its layout
 // (view/hit_testing.h); NoTableGeometry answers "nothing there" for code that
 // plays without a table on the screen.
-#include <string>
-#include <string_view>
-
 #include "engine/pile_ref.h"
 
 // What lies under a point of the table: the pile, the card (0 none) and the
@@ -27,10 +24,10 @@ class TableGeometry {
   virtual TableHit CardAtPoint(int x, int y) = 0;
   // Place of the card with `skip` cards above it; countAll: where a card put
   // on it would lie.
-  virtual int CardLeft(std::string_view pile, int skip, bool countAll) = 0;
-  virtual int CardTop(std::string_view pile, int skip, bool countAll) = 0;
+  virtual int CardLeft(const PileRef& pile, int skip, bool countAll) = 0;
+  virtual int CardTop(const PileRef& pile, int skip, bool countAll) = 0;
   // The y just below the pile's top card.
-  virtual int PileBottom(std::string_view pile) = 0;
+  virtual int PileBottom(const PileRef& pile) = 0;
   virtual int CardWidth() = 0;
   virtual int CardHeight() = 0;
   // x of slot n of a tableau row laid out side by side.
@@ -44,9 +41,9 @@ class TableGeometry {
 class NoTableGeometry : public TableGeometry {
  public:
   TableHit CardAtPoint(int x, int y) override { return {}; }
-  int CardLeft(std::string_view pile, int skip, bool countAll) override { return 0; }
-  int CardTop(std::string_view pile, int skip, bool countAll) override { return 0; }
-  int PileBottom(std::string_view pile) override { return CardTop(pile, 0, false) + CardHeight(); }
+  int CardLeft(const PileRef& pile, int skip, bool countAll) override { return 0; }
+  int CardTop(const PileRef& pile, int skip, bool countAll) override { return 0; }
+  int PileBottom(const PileRef& pile) override { return CardTop(pile, 0, false) + CardHeight(); }
   int CardWidth() override { return 71; }
   int CardHeight() override { return 96; }
   int CardSlotX(int n, int column) override { return n * (CardWidth() + 2); }

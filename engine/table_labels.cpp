@@ -1,6 +1,7 @@
 #include "engine/table_labels.h"
 
 #include "engine/foundation_hooks.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/pile_access.h"
 #include "engine/rule_words.h"
 
@@ -26,7 +27,7 @@ void AddPileNumbers(std::vector<TableLabel>& labels, int cardWidth) {
   for (int i = 0; i < TableauPilesInUse(); ++i) {
     labels.push_back({GetTableauLeft(i) + cardWidth / 2 - 9, GetTableauTop(i) - 18, 18, IntToStr(i + 1)});
   }
-  if (Rule(rule::kSpecialGameCode) == 56) {
+  if (KindHooks().numbersReserveAs13) {
     labels.push_back({MainGame().GetReserveLeft(0) + cardWidth / 2 - 9, MainGame().GetReserveTop(0) - 18, 18, "13"});
   }
 }
@@ -42,23 +43,10 @@ void AddCompletedCounters(std::vector<TableLabel>& labels) {
 
 std::vector<TableLabel> SpecialTableLabels(int cardWidth, int cardHeight) {
   std::vector<TableLabel> labels;
-  switch (Rule(rule::kSpecialGameCode)) {
-    case 23:
-      AddStockGroupCounter(labels, cardWidth, cardHeight);
-      break;
-    case 10:
-    case 50:
-      AddFoundationHints(labels, cardWidth);
-      break;
-    case 40:
-    case 56:
-      AddPileNumbers(labels, cardWidth);
-      break;
-    case 42:
-      AddCompletedCounters(labels);
-      break;
-    default:
-      break;
-  }
+  const GameKindHooks& hooks = KindHooks();
+  if (hooks.wasteTakenInGroupsOf20) AddStockGroupCounter(labels, cardWidth, cardHeight);
+  if (hooks.showsFoundationHints) AddFoundationHints(labels, cardWidth);
+  if (hooks.numbersTableauPiles) AddPileNumbers(labels, cardWidth);
+  if (hooks.countsCardsPerPile) AddCompletedCounters(labels);
   return labels;
 }

@@ -1,8 +1,7 @@
 #pragma once
-// The labels some game kinds lay over the table (rule::kSpecialGameCode): the waste's
-// group counter (code 23), the next-rank hints above foundations (codes 10
-// and 50), pile numbers (codes 40 and 56) and the completed-pile counters
-// (code 42). The engine says what each label holds and where it stands; the
+// The labels some game kinds lay over the table, as their tables say
+// (game_kind_hooks.h): the waste's group counter, the next-rank hints above
+// foundations, pile numbers and the completed-pile counters. The engine says what each label holds and where it stands; the
 // view draws the white boxes on the window and the back buffer.
 #include <string>
 #include <vector>

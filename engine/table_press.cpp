@@ -61,7 +61,7 @@ void PickCard(Pick& pick, const TableHit& hit) {
 void PickRun(Pick& pick, const TableHit& hit, bool redrawSingle) {
   PickCard(pick, hit);
   MouseDrag().size = MoveSize::kWithCardsAbove;
-  MouseDrag().height = GetTableGeometry().PileBottom(PileNameOf(hit.pile)) - hit.top;
+  MouseDrag().height = GetTableGeometry().PileBottom(hit.pile) - hit.top;
   pick.bottom = hit.top + MouseDrag().height;
   pick.redrawSingle = redrawSingle;
 }
@@ -128,7 +128,7 @@ Settled PressOtherPile(const TableHit& hit, Pick& pick) {
   if (hit.pile.kind == kKindWaste) {
     if (hit.card < 1 || Rule(rule::kVisibleStockFaceDown) != 0) {
       if (Rule(rule::kRedealWhenStockEmpty) >= 1 && StockPile().empty() && WastePile().empty()) {
-        ExecuteMove(0, "Mazzo_Redeal");
+        ExecuteMove(0, MoveTarget::StockRedeal());
         return {true, true};
       }
       return {true, false};
@@ -180,27 +180,27 @@ void FillPilesToThree() {
           (Rule(rule::kRedealLimit) < 0 || MainGame().Word(state::kStockPassCount) < Rule(rule::kRedealLimit))) {
         const int steps = UndoSteps();
         MainGame().SetWord(state::kStockClickPending, 1);
-        ExecuteMove(0, "Mazzo_Vis");
+        ExecuteMove(0, MoveTarget::StockClick(StockGroupPile(1)));
         MainGame().SetWord(state::kStockClickPending, 0);
         if (UndoSteps() > steps && steps > before) UndoDeleteLastMoves(true, 1);
         turnedBack = true;
       }
       if (StockPile().empty()) break;
-      ExecuteMove(dealt + 1, "Add_Tableau_" + IntToStrZero(i + 1, 2));
+      ExecuteMove(dealt + 1, MoveTarget::DealToTableau(i));
       ++dealt;
     }
   }
-  if (!turnedBack) ExecuteMove(PileTop(StockPile()), "Mazzo_Vis");
+  if (!turnedBack) ExecuteMove(PileTop(StockPile()), MoveTarget::StockClick(StockGroupPile(1)));
   FoldStepsSince(before);
 }
 
 // A row deal of the games that count their deals (tableau methods 10 and 11,
 // reserve method 4): one undo step, marked "002", that returns to the table
 // before the deal with the count as it was.
-void RowDeal(const std::vector<std::string>& targets, bool numberedCards) {
+void RowDeal(const std::vector<MoveTarget>& targets, bool numberedCards) {
   const int before = UndoSteps();
   int k = 0;
-  for (const std::string& target : targets) {
+  for (const MoveTarget& target : targets) {
     ExecuteMove(numberedCards ? ++k : 1, target);
     if (TutorOnlyHints()) break;
   }
@@ -216,53 +216,52 @@ void DealByMethod() {
   auto reserveMethodIs = [&](int m) { return ReserveMethod(0) == m || ReserveMethod(lastReserve) == m; };
   if (tableauMethodIs(1)) {
     const int before = UndoSteps();
-    ExecuteMove(1, "Add_Tableaus");
-    if (ReserveMethod(0) == 5) ExecuteMove(1, "Add_Reserves");
+    ExecuteMove(1, MoveTarget::DealToTableaus());
+    if (ReserveMethod(0) == 5) ExecuteMove(1, MoveTarget::DealToReserves());
     FoldStepsSince(before);
   } else if (tableauMethodIs(2)) {
     if (EmptyTableauPileCount() == 0) {
-      ExecuteMove(1, "Add_Tableaus");
+      ExecuteMove(1, MoveTarget::DealToTableaus());
     } else {
       Inform("Fill in any gaps in the tableau before dealing.");
     }
   } else if (reserveMethodIs(1)) {
-    ExecuteMove(1, "Add_Reserves");
+    ExecuteMove(1, MoveTarget::DealToReserves());
   } else if (ReserveMethod(0) == 3) {
     if (PileCardCount(StockPile()) != 8) {
-      ExecuteMove(1, "Add_Reserves");
-      ExecuteMove(1, "Add_Reserves");
+      ExecuteMove(1, MoveTarget::DealToReserves());
+      ExecuteMove(1, MoveTarget::DealToReserves());
     } else {
-      ExecuteMove(1, "Add_Tableaus_Last");
+      ExecuteMove(1, MoveTarget::DealLastRow());
     }
   } else if (ReserveMethod(0) == 4) {
     const int count = GetSessionInt(session_int::kStockDeals) + 1;
     const int reserve = count % 2 == 0 ? 2 : 1;
     if (reserve <= ReservesInUse()) {
-      RowDeal({"Add_Reserve_" + std::to_string(reserve), "Add_Reserve_" + std::to_string(reserve),
-               "Add_Reserve_" + std::to_string(reserve)},
-              true);
+      const MoveTarget target = MoveTarget::DealToReserve(reserve - 1);
+      RowDeal({target, target, target}, true);
     }
   } else if (TableauMethod(0) == 8 || TableauMethod(8) == 8) {
     const int before = UndoSteps();
     for (int i = 0; i < TableauPilesInUse(); ++i) {
       if (TableauMethod(i) != 8) continue;
-      for (int j = 1; j <= 4 && !StockPile().empty(); ++j) ExecuteMove(i + j - 1, "Add_Tableau_" + IntToStrZero(i + 1, 2));
+      for (int j = 1; j <= 4 && !StockPile().empty(); ++j) ExecuteMove(i + j - 1, MoveTarget::DealToTableau(i));
     }
     FoldStepsSince(before);
   } else if (tableauMethodIs(10)) {
     // Eight piles a deal; a deal past the last pile in use deals nothing.
     const int n = GetSessionInt(session_int::kStockDeals) + 1;
-    std::vector<std::string> targets;
+    std::vector<MoveTarget> targets;
     for (int pile = 8 * n - 7; pile <= 8 * n && pile <= TableauPilesInUse(); ++pile) {
-      targets.push_back("Add_Tableau_" + std::to_string(pile));
+      targets.push_back(MoveTarget::DealToTableau(pile - 1));
     }
     if (!targets.empty()) RowDeal(targets, false);
   } else if (tableauMethodIs(11)) {
-    std::vector<std::string> targets;
-    for (int pile = 1; pile <= TableauPilesInUse(); ++pile) targets.push_back("Add_Tableau_" + std::to_string(pile));
+    std::vector<MoveTarget> targets;
+    for (int pile = 0; pile < TableauPilesInUse(); ++pile) targets.push_back(MoveTarget::DealToTableau(pile));
     RowDeal(targets, false);
   } else if (Rule(rule::kWastePlacement) != 0) {
-    ExecuteMove(PileTop(StockPile()), "Mazzo_Waste");
+    ExecuteMove(PileTop(StockPile()), MoveTarget::StockClick(StockGroupPile(2)));
   }
 }
 
@@ -281,10 +280,10 @@ bool PressStock() {
     if (TableauMethod(0) == 9) {
       FillPilesToThree();
     } else if (Rule(rule::kTurnOntoEmptyWasteOnly) == 0 || WastePile().empty()) {
-      ExecuteMove(top, "Mazzo_Vis");
+      ExecuteMove(top, MoveTarget::StockClick(StockGroupPile(1)));
     }
   } else if ((Rule(rule::kRedealWhenStockEmpty) > 0 && StockPile().empty()) || Rule(rule::kRedealWhenStockEmpty) == 6) {
-    ExecuteMove(top, "Mazzo_Redeal");
+    ExecuteMove(top, MoveTarget::StockRedeal());
   } else {
     DealByMethod();
   }
@@ -349,10 +348,10 @@ bool TableMouseDown(int button, int shift, int x, int y) {
 
   StartDrag(pick.card, x, y, pick.left, pick.top, pick.right, pick.bottom, pick.redrawSingle, pick.reserveRun);
   if (hooks.liftedCardGoesToWaste) {
-    const std::string waste = "Mazzo_Waste";
+    const PileRef waste = StockGroupPile(2);
     GetTableDrawing().AnimateCardMove(pick.card, pick.left, pick.top, GetTableGeometry().CardLeft(waste, 0, false),
                                       GetTableGeometry().CardTop(waste, 0, false), true);
-    ExecuteMove(pick.card, "Waste");
+    ExecuteMove(pick.card, MoveTarget::ToPile(StockGroupPile(2)));
     MainGame().SetWord(state::kDraggedCard, 0);
     MainGame().SetWord(state::kExaminedRunTop, 0);
     if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();

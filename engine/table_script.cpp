@@ -21,7 +21,7 @@ const std::string* PileOf(const std::string& name) {
   if (name == "Mazzo") return &StockPile();
   if (name == "Mazzo_Vis") return &WastePile();
   if (name == "Mazzo_Waste") return &SecondWastePile();
-  const int index = TargetPileIndex(name);
+  const int index = PileIndexInUse(PileFromName(name));
   if (index < 0) return nullptr;
   if (StartsWith(name, "Fila")) return &TableauPile(index);
   if (StartsWith(name, "Dest")) return &FoundationPile(index);
@@ -30,7 +30,7 @@ const std::string* PileOf(const std::string& name) {
 
 bool IsPresentPile(const std::string& name) {
   const TMainGame& game = MainGame();
-  const int index = TargetPileIndex(name);
+  const int index = PileIndexInUse(PileFromName(name));
   if (name == "Mazzo") return game.GetStockPileLeft(0) > -10000;
   if (name == "Mazzo_Vis") return game.GetStockPileLeft(1) > -10000;
   if (name == "Mazzo_Waste") return game.GetStockPileLeft(2) > -10000;
@@ -109,8 +109,9 @@ bool ScriptCardPoint(const std::string& pile, int card, int& x, int& y, std::str
   }
   const int skip = card == 0 ? 0 : count - card;
   // Just inside the card's top left corner: every fanned card shows that much.
-  x = GetTableGeometry().CardLeft(pile, skip, false) + 1;
-  y = GetTableGeometry().CardTop(pile, skip, false) + 1;
+  const PileRef place = PileFromName(pile);
+  x = GetTableGeometry().CardLeft(place, skip, false) + 1;
+  y = GetTableGeometry().CardTop(place, skip, false) + 1;
   return true;
 }
 

@@ -26,8 +26,6 @@ struct Candidate {
   std::string line;
 };
 
-int Kind() { return Rule(rule::kSpecialGameCode); }
-
 std::string Numbered(const char* stem, int index) { return stem + std::to_string(index + 1); }
 std::string Fila(int i) { return Numbered("Fila", i); }
 std::string Dest(int i) { return Numbered("Dest", i); }
@@ -39,21 +37,11 @@ bool OnTable(const std::string& pile) {
   return ScriptCardPoint(pile, 0, x, y, error);
 }
 
-bool IsMemoryKind() { return Kind() >= 36 && Kind() <= 39; }
-
 // Games whose cards move by a press instead of a drag: one-click play, the
-// select-and-remove and pairing games, the golf-like games and the memory games.
+// select-and-remove games and the kinds played by presses.
 bool PressesCards() {
-  if (Rule(rule::kOneClickPlay) == 1 || Rule(rule::kSelectAndRemove) != 0) return true;
-  switch (Kind()) {
-    case 2: case 3: case 4: case 12: case 15: case 33: return true;
-    default: return IsMemoryKind();
-  }
+  return Rule(rule::kOneClickPlay) == 1 || Rule(rule::kSelectAndRemove) != 0 || KindHooks().playedByPresses;
 }
-// Only the top card of a tableau pile is pressed in these kinds.
-bool PressesTopsOnly() { return Kind() == 2 || Kind() == 3 || Kind() == 12 || Kind() == 15; }
-// The gap games move a card into a gap with the right button.
-bool FillsGapsByRightPress() { return Kind() == 32 || Kind() == 46; }
 
 // Everything a move may change that decides what comes next: the piles, the
 // table's counters, the game flags, the state words and the running score.
@@ -173,8 +161,8 @@ class CandidateList {
 
   void AddPresses() {
     const bool presses = PressesCards();
-    const bool memory = IsMemoryKind();
-    const bool gaps = FillsGapsByRightPress();
+    const bool memory = KindHooks().isMemoryGame;
+    const bool gaps = KindHooks().fillsGapsByRightPress;
     for (int p = 0; p < TableauPilesInUse(); ++p) {
       const std::string& pile = TableauPile(p);
       const int count = PileCardCount(pile);
@@ -185,7 +173,7 @@ class CandidateList {
         const bool down = IsCardFaceDown(card);
         // A face-down top card is turned up by a press.
         if (down && top && !memory) AddPress("click", Fila(p), 0, 0);
-        if (presses && (!down || memory) && (top || !PressesTopsOnly())) AddPress("click", Fila(p), k + 1, 5);
+        if (presses && (!down || memory) && (top || !KindHooks().pressesTableauTopsOnly)) AddPress("click", Fila(p), k + 1, 5);
         if (gaps && !down) AddPress("right", Fila(p), k + 1, 5);
       }
     }

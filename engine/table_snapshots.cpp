@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/card_model.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/play_watchers.h"
@@ -42,8 +43,7 @@ std::string SnapshotLine(const std::string& pile) {
 
 // Games whose first foundation holds a passing selection keep it out of undo.
 bool KeepsFirstFoundationOutOfUndo() {
-  const int special = Rule(rule::kSpecialGameCode);
-  return Rule(rule::kSelectAndRemove) != 0 || special == 3 || special == 4;
+  return Rule(rule::kSelectAndRemove) != 0 || KindHooks().selectionOutsideUndo;
 }
 
 }  // namespace

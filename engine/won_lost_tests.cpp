@@ -82,66 +82,80 @@ bool IsTableCleared() {
   return true;
 }
 
-bool IsGameWon() {
-  const int code = Rule(rule::kSpecialGameCode);
-  int endCode = 0;
-  switch (code) {
-    case 9:
-    case 59:
-      return EveryTableauPile([](int i) { return !TableauPile(i).empty(); });
-    case 21:
-    case 22:
-      return StockPile().empty() && TableauCount(0) <= 4;
-    case 27:
-      return EveryTableauPile([](int i) { return TableauCount(i) == 1; });
-    case 31:
-      return StockPile().empty() &&
-             EveryTableauPile([](int i) { return TableauCount(i) == 1 && CardRank(PileTop(TableauPile(i))) == 1; });
-    case 32:
-      return EveryTableauPile([](int i) { return EndsInGap(TableauPile(i)) && IsRunFromTwoBelowGap(TableauPile(i)); });
-    case 34: case 35: case 36: case 37: case 39: case 40: case 42: case 47:
-      return GetRunningScore() >= Rule(rule::kScoreToWin);
-    case 41:
-      for (int f = 1; f < FoundationsInUse(); ++f) {
-        if (!FoundationPile(f).empty()) return false;
-      }
-      return true;
-    case 43:
-      for (int i = 0; i < TableauPilesInUse(); ++i) {
-        if (IsNineDownToOne(TableauPile(i))) return true;
-      }
-      return false;
-    case 44:
-      return KindHooks().isTopRankSum91();
-    case 45:
-      return NonEmptyTableauPiles() == 4;
-    case 46:
-      return KindHooks().computeRowSequenceScore() >= Rule(rule::kScoreToWin);
-    case 48:
-      return StockPile().empty() && CardsAmongSlots(TableauPile(0)) == 1;
-    case 49:
-      for (int i = 0; i < 24; ++i) {
-        if (TableauCount(i) != 4) return false;
-      }
-      return true;
-    case 52:
-      return EveryTableauPile([](int i) { return TableauPile(i).empty(); }) && StockPile().empty() &&
-             WastePile().empty() && PileCardCount(ReservePile(0)) == 8;
-    case 55:
-      return StockPile().empty();
-    case 57:
-      // Empty foundations "match" targets that were never dealt (all 0):
-      // a table is won by its sums only once cards have reached them.
-      return AnyFoundationHoldsCards() && FoundationRowSumsMatch(endCode);
-    case 58:
-      return FiveFoundationSumMatches(endCode);
-    default:
-      return IsTableCleared();
+bool IsGameWon() { return KindHooks().isGameWon(); }
+
+bool IsEveryTableauPileFilled() {
+  return EveryTableauPile([](int i) { return !TableauPile(i).empty(); });
+}
+
+bool IsStockOutWithFourOnFirstPile() { return StockPile().empty() && TableauCount(0) <= 4; }
+
+bool IsOneCardOnEveryPile() {
+  return EveryTableauPile([](int i) { return TableauCount(i) == 1; });
+}
+
+bool IsStockOutWithAnAceAlonePerPile() {
+  return StockPile().empty() &&
+         EveryTableauPile([](int i) { return TableauCount(i) == 1 && CardRank(PileTop(TableauPile(i))) == 1; });
+}
+
+bool AreRowsRunsFromTwoBeforeAGap() {
+  return EveryTableauPile([](int i) { return EndsInGap(TableauPile(i)) && IsRunFromTwoBelowGap(TableauPile(i)); });
+}
+
+bool IsScoreToWinReached() { return GetRunningScore() >= Rule(rule::kScoreToWin); }
+
+bool IsRowSequenceScoreToWinReached() { return KindHooks().computeRowSequenceScore() >= Rule(rule::kScoreToWin); }
+
+bool AreFoundationsAfterFirstEmpty() {
+  for (int f = 1; f < FoundationsInUse(); ++f) {
+    if (!FoundationPile(f).empty()) return false;
   }
+  return true;
+}
+
+bool IsAPileNineDownToOne() {
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    if (IsNineDownToOne(TableauPile(i))) return true;
+  }
+  return false;
+}
+
+bool AreFourPilesLeft() { return NonEmptyTableauPiles() == 4; }
+
+bool IsStockOutWithOneCardLeft() { return StockPile().empty() && CardsAmongSlots(TableauPile(0)) == 1; }
+
+bool AreFirst24PilesOfFour() {
+  for (int i = 0; i < 24; ++i) {
+    if (TableauCount(i) != 4) return false;
+  }
+  return true;
+}
+
+bool AreEightCardsLeftInFirstReserve() {
+  return EveryTableauPile([](int i) { return TableauPile(i).empty(); }) && StockPile().empty() &&
+         WastePile().empty() && PileCardCount(ReservePile(0)) == 8;
+}
+
+bool IsStockEmpty() { return StockPile().empty(); }
+
+bool DoFoundationRowSumsMatchTheirTargets() {
+  // Empty foundations "match" targets that were never dealt (all 0):
+  // a table is won by its sums only once cards have reached them.
+  int endCode = 0;
+  return AnyFoundationHoldsCards() && FoundationRowSumsMatch(endCode);
+}
+
+bool DoFiveFoundationSumsMatchTheirTarget() {
+  int endCode = 0;
+  return FiveFoundationSumMatches(endCode);
 }
 
 void AnnounceSpecialWin() {
-  if (Rule(rule::kSpecialGameCode) != 44 || !IsGameWon()) return;
+  if (IsGameWon()) KindHooks().announceWin();
+}
+
+void AnnounceSequenceOf91() {
   platform::MessageRequest request;
   request.text = "Your sequence is equal to 91.\nThe game is won.";
   request.caption = "Game won";

@@ -173,7 +173,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
     window->Command("mnuQuitGame")->setEnabled(true);
     window->SetCommandEnabled("mnuSnapshotPosition", Rule(rule::kNoBookmarks) != 1);
   }
-  if (Rule(rule::kSpecialGameCode) == 44) {
+  if (KindHooks().mayBeWonByTheDeal) {
     SetGameFlag(game_flag::kWonByLastMove, KindHooks().isGameWon() ? 1 : 0);
     if (GetGameFlag(game_flag::kWonByLastMove)) FinishGame();
   }
@@ -310,8 +310,7 @@ bool FinishGame() {
     elapsed = GetElapsedSeconds();
     DisableRunningGameCommands(window);
     if (!BookmarkFileName().empty()) DeleteBookmarkFile();
-    const int special = Rule(rule::kSpecialGameCode);
-    if (special >= 36 && special <= 39 && hooks.memoryGameEnd) hooks.memoryGameEnd(won);
+    if (KindHooks().isMemoryGame && hooks.memoryGameEnd) hooks.memoryGameEnd(won);
     if (won) AnnounceSpecialWin();
     // Each keeper writes or skips on its own and reports its own failure.
     FinishedGame finished{won, elapsed, now.date(), now.time()};

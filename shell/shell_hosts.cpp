@@ -158,7 +158,7 @@ class MainFormDrawing : public ViewTableDrawing {
     const std::vector<int> run = drag.dragHeight > CardHeight() ? RunFromCard(card) : std::vector<int>{card};
     int y = 0;
     for (int code : run) {
-      DrawCard(code, 0, y, -1, 0, image, false);
+      DrawCard(code, 0, y, {}, image, false);
       y += MainGame().Word(state::kFaceUpStepY);
     }
     DragImage() = image;
@@ -230,7 +230,7 @@ class MainFormTutor : public TutorNotifications {
   bool ShowSuggestedMove(int card, const PileRef& target, const TableRect& place, const TableRect& source) override {
     return ::ShowSuggestedMove(card, target, place, source);
   }
-  void ShowStockHint(int pile) override { ::ShowStockHint(pile); }
+  void ShowStockHint(const PileRef& pile) override { ::ShowStockHint(pile); }
   void ShowTurnUpCardHint(int card, int x, int y) override { ::ShowTurnUpCardHint(card, x, y); }
   void ClearTriedMoves(bool all) override {
     ::ClearTriedMoves(all);

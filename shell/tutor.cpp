@@ -22,8 +22,6 @@ namespace {
 // those that fan the pile in visible strips.
 constexpr int kOnlyTopCardLayout = 3;
 constexpr int kStripLayout = 1;
-// Special game codes whose tableau cards are played by a plain left press.
-constexpr int kPressPlayedCodes[] = {2, 12, 15};
 // The tick on which a hint goes.
 constexpr int kHintLifeTicks = 3;
 // Searches run again (with the list emptied) before giving up.
@@ -49,23 +47,17 @@ struct PendingStop {
 
 TMainGame& Game() { return MainGame(); }
 
-bool IsPressPlayedGame() {
-  for (int code : kPressPlayedCodes)
-    if (Rule(rule::kSpecialGameCode) == code) return true;
-  return false;
-}
-
-std::string NumberedPileName(const char* prefix, int index) { return prefix + IntToStrZero(index + 1, 2); }
+// The waste-building kinds play their tableau cards by a plain left press.
+bool IsPressPlayedGame() { return KindHooks().liftedCardGoesToWaste; }
 
 // The hit of a card of a pile, at the place the layout gives it.
 TableHit CardOfPile(const PileRef& pile, const std::string& cards, int k) {
   const int skip = PileCardCount(cards) - 1 - k;
-  const std::string name = PileNameOf(pile);
   TableHit hit;
   hit.pile = pile;
   hit.card = PileCardAt(cards, k);
-  hit.left = GetTableGeometry().CardLeft(name, skip, false);
-  hit.top = GetTableGeometry().CardTop(name, skip, false);
+  hit.left = GetTableGeometry().CardLeft(pile, skip, false);
+  hit.top = GetTableGeometry().CardTop(pile, skip, false);
   hit.right = hit.left + GetTableGeometry().CardWidth();
   hit.bottom = hit.top + GetTableGeometry().CardHeight();
   return hit;
@@ -135,9 +127,9 @@ void PressAt(int x, int y) {
 
 void PressTableauPiles() {
   for (int i = 0; i < TableauPilesInUse(); ++i) {
-    const std::string name = NumberedPileName("Fila", i);
+    const PileRef column{kKindTableau, i};
     const int before = g_accepted;
-    PressAt(GetTableGeometry().CardLeft(name, 0, true), GetTableGeometry().CardTop(name, 0, true));
+    PressAt(GetTableGeometry().CardLeft(column, 0, true), GetTableGeometry().CardTop(column, 0, true));
     if (g_accepted > before) return;
   }
 }
@@ -163,20 +155,20 @@ bool SearchOnce() {
 // where the layout fans the pile in strips; else the moving cards' rectangle.
 TableRect SourceRect(int card, const TableRect& source) {
   const int location = GetCardLocation(card);
-  std::string name;
+  PileRef pile;
   const std::string* cards = nullptr;
   if (IsTableauLocation(location) && Rule(rule::kTableauFanMode) == kStripLayout) {
-    name = NumberedPileName("Fila", location - 1);
+    pile = {kKindTableau, location - 1};
     cards = &TableauPile(location - 1);
   } else if (IsReserveLocation(location) && Rule(rule::kReserveFanMode) == kStripLayout) {
-    name = NumberedPileName("Appogg", ReserveIndexOf(location));
+    pile = {kKindReserve, ReserveIndexOf(location)};
     cards = &ReservePile(ReserveIndexOf(location));
   }
   if (!cards || PileTop(*cards) == card) return source;
   int k = 0;
   while (k < PileCardCount(*cards) && PileCardAt(*cards, k) != card) ++k;
   const int skip = PileCardCount(*cards) - 1 - k;
-  const int left = GetTableGeometry().CardLeft(name, skip, false), top = GetTableGeometry().CardTop(name, skip, false);
+  const int left = GetTableGeometry().CardLeft(pile, skip, false), top = GetTableGeometry().CardTop(pile, skip, false);
   return {left, top, left + GetTableGeometry().CardWidth(), top + Game().Word(state::kFaceUpStepY)};
 }
 
@@ -285,8 +277,8 @@ bool ShowSuggestedMove(int card, const PileRef& target, const TableRect& place, 
   return true;
 }
 
-void ShowStockHint(int pile) {
-  if (pile < 0) pile = 0;
+void ShowStockHint(const PileRef& stockPile) {
+  const int pile = IsStockGroup(stockPile) ? StockGroupPlace(stockPile) : 0;
   const std::string& cards = PileLine(Engine().stockGroup, pile);
   if (TutorMode() == kTutorDemo) {
     ++g_accepted;

@@ -48,7 +48,7 @@ void TutorTimerTick();
 
 // The engine's calls (TutorNotifications).
 bool ShowSuggestedMove(int card, const PileRef& target, const TableRect& place, const TableRect& source);
-void ShowStockHint(int pile);
+void ShowStockHint(const PileRef& pile);
 void ShowTurnUpCardHint(int card, int x, int y);
 
 // The demo is inside a move (its waits run in the middle of it): the table

@@ -167,8 +167,8 @@ void RemoveCardAndRedrawPile(int cardCode, bool single) {
 }
 
 void RedrawPileAfterMove(const std::string& newPile, const std::string& oldPile, int /*x*/, QImage& canvas,
-                         std::string_view pileName) {
-  RedrawPileChange(PileFromName(pileName), oldPile, newPile, IsWindowCanvas(canvas));
+                         const PileRef& pile) {
+  RedrawPileChange(pile, oldPile, newPile, IsWindowCanvas(canvas));
 }
 
 void RestoreCardCornersOnBoth(int left, int top, int right, int bottom) {

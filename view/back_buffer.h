@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QRect>
 #include <string>
-#include <string_view>
 
 #include "foundation/win_types.h"
 #include "view/table_piles.h"
@@ -44,7 +43,7 @@ void RemoveCardAndRedrawPile(int cardCode, bool single);
 // (the list already holds newPile), with the piles that part touches; on the
 // back buffer, and on the window too when `canvas` is the window.
 void RedrawPileAfterMove(const std::string& newPile, const std::string& oldPile, int x, QImage& canvas,
-                         std::string_view pileName);
+                         const PileRef& pile);
 
 // The four corners of a card rectangle (window coordinates) from the
 // background, on the window and on the back buffer.

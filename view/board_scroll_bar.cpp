@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/rule_words.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int kFanDown = 1;
 constexpr int kFanGrid = 8;
 constexpr int kFanDownSlots = 12;
-constexpr int kSpecialScrollingTable = 53;  // special game code of a table that scrolls whatever its fan mode
 
 bool ScrollingAllowed() { return GetCfgField(cfg_field::kVertScrollBar) == "Y" && GameMayScroll(); }
 
@@ -35,8 +35,7 @@ void GrowImage(QImage& image, int amount) {
 
 bool GameMayScroll() {
   const int fanMode = Rule(rule::kTableauFanMode);
-  return fanMode == kFanDown || fanMode == kFanGrid || fanMode == kFanDownSlots ||
-         Rule(rule::kSpecialGameCode) == kSpecialScrollingTable;
+  return fanMode == kFanDown || fanMode == kFanGrid || fanMode == kFanDownSlots || KindHooks().tableScrolls;
 }
 
 void ApplyScrollOffset(bool mode, bool redraw) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "foundation/card_codes.h"
@@ -156,9 +157,10 @@ void AnimatedTableDrawing::AnimateCardMove(int card, int fromX, int fromY, int t
 }
 
 void AnimatedTableDrawing::DrawSpecialOverlays(QImage& canvas, int specialCode) {
-  if (specialCode == 58) DrawTargetSumText();
-  else if (specialCode == 57) DrawRowSums();
-  else if (specialCode == 9 || specialCode == 59) DrawPokerPanel();
+  const GameKindHooks& kind = KindHooksOf(specialCode);
+  if (kind.showsTargetSum) DrawTargetSumText();
+  else if (kind.showsFoundationRowSums) DrawRowSums();
+  else if (kind.scoresPokerHands) DrawPokerPanel();
   DrawSpecialTableLabels();
   if (Rule(rule::kFoundationMethod) == 72) DrawCardFaceText();
   DrawOtherOverlays(canvas, specialCode);

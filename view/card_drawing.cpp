@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "foundation/card_codes.h"
@@ -99,7 +100,7 @@ TRect WindowRect(int x, int y, int height) { return MakeRect(x, y, x + CardWidth
 // tableau cards of sideways fans take one side from what they cover and the
 // other from the back buffer; all others keep the top corners of what lies
 // under them and take the bottom ones from the background.
-void DrawCardPicture(const QImage& picture, int x, int y, int height, int kind, int index, QImage& canvas,
+void DrawCardPicture(const QImage& picture, int x, int y, int height, const PileRef& pile, QImage& canvas,
                      bool overEdge) {
   if (Absent(x, y) || canvas.isNull()) return;
   const int scroll = ScrollPosition();
@@ -116,8 +117,8 @@ void DrawCardPicture(const QImage& picture, int x, int y, int height, int kind, 
 
   std::array<CornerCopy, 4> corners;
   int fanMode = 0;
-  const bool sideways = kind == kKindTableau && ((fanMode = PileFanMode({kKindTableau, index})) == 2 || fanMode == 6 ||
-                                                 fanMode == 10 || Rule(rule::kColumnFanModes) != 0);
+  const bool sideways = pile.kind == kKindTableau && ((fanMode = PileFanMode(pile)) == 2 || fanMode == 6 ||
+                                                      fanMode == 10 || Rule(rule::kColumnFanModes) != 0);
   if (sideways) {
     const bool rightFromBuffer = fanMode == 2 || fanMode == 6;
     for (Corner c : {kTopLeft, kBottomLeft})
@@ -165,7 +166,7 @@ bool StockGroupShowsBack(const PileRef& pile) {
 void DrawStockGroupPile(const PileRef& pile, QImage& canvas) {
   if (!PilePresent(pile)) return;
   const std::string& cards = PileStringOf(pile);
-  const int depth = DrawPileThickness(canvas, pile.kind, pile.index, static_cast<int>(cards.size()));
+  const int depth = DrawPileThickness(canvas, pile, static_cast<int>(cards.size()));
   const QPoint at = PileOrigin(pile);
   const int count = CardCountOf(pile);
   if (count == 0) {
@@ -175,7 +176,7 @@ void DrawStockGroupPile(const PileRef& pile, QImage& canvas) {
   if (StockGroupShowsBack(pile))
     DrawCardBack(at.x(), at.y(), CardHeight(), canvas, depth > 0);
   else
-    DrawCard(CardAt(cards, count - 1), at.x(), at.y(), pile.kind, pile.index, canvas, depth > 0);
+    DrawCard(CardAt(cards, count - 1), at.x(), at.y(), pile, canvas, depth > 0);
   if (count == 1) RoundCardFromBackground(canvas, WindowRect(at.x(), at.y(), CardHeight()));
 }
 
@@ -184,7 +185,7 @@ void DrawFoundationPile(const PileRef& pile, QImage& canvas) {
   const std::string& cards = PileStringOf(pile);
   const int style = Rule(rule::kFoundationFanMode);
   int depth = 0;
-  if (style != 2 && style != 7) depth = DrawPileThickness(canvas, kKindFoundation, pile.index, static_cast<int>(cards.size()));
+  if (style != 2 && style != 7) depth = DrawPileThickness(canvas, pile, static_cast<int>(cards.size()));
   const int count = CardCountOf(pile);
   if (count == 0) {
     const QPoint at = PileOrigin(pile);
@@ -198,7 +199,7 @@ void DrawFoundationPile(const PileRef& pile, QImage& canvas) {
     if (IsCardFaceDown(code))
       DrawCardBack(r.x(), r.y(), CardHeight(), canvas, depth > 0);
     else
-      DrawCard(code, r.x(), r.y(), kKindFoundation, pile.index, canvas, depth > 0);
+      DrawCard(code, r.x(), r.y(), pile, canvas, depth > 0);
   }
 }
 
@@ -227,7 +228,7 @@ DealSource ChooseDealSource() {
     source.pile = foundation0;
   }
   source.at = PileOrigin(source.pile);
-  if (source.pile == PileRef{kKindTableau, 0} && Rule(rule::kSpecialGameCode) == 46)
+  if (source.pile == PileRef{kKindTableau, 0} && KindHooks().dealsFromLeftEdge)
     source.at = QPoint(-static_cast<int>(CardWidth() * 1.1), 0);
   return source;
 }
@@ -241,7 +242,7 @@ void PlaceDealtCard(const PileRef& pile, int place, const DealSource& source) {
     const QPoint from = source.at + QPoint(CardWidth() / 7, CardHeight() / 7);
     if (!faceDown) {
       // Turned up on the deal source, which then shows its back again.
-      DrawCard(code, from.x(), from.y(), -1, -1, WindowCanvas(), false);
+      DrawCard(code, from.x(), from.y(), {}, WindowCanvas(), false);
       DrawCardBack(source.at.x(), source.at.y(), CardHeight(), WindowCanvas(), false);
     }
     GetTableDrawingHooks().AnimateCardMove(faceDown ? -1 : code, from.x(), from.y(), r.x(), r.y(), true, true, false,
@@ -316,21 +317,21 @@ void RoundCardFromBackground(QImage& canvas, const TRect& rect) {
 
 // ---- Cards -----------------------------------------------------------------
 
-void DrawCard(int code, int x, int y, int kind, int index, QImage& canvas, bool overEdge) {
+void DrawCard(int code, int x, int y, const PileRef& pile, QImage& canvas, bool overEdge) {
   const int image = CardImageIndex(code);
   if (image < 0 || image >= static_cast<int>(Pictures().cardFaces.size())) {
     // A card with no picture shows the marker of kind 4, which is empty.
-    if (Rule(rule::kSelectAndRemove) != 0) DrawEmptyPileMarker(4, x, y, canvas, index);
+    if (Rule(rule::kSelectAndRemove) != 0) DrawEmptyPileMarker(4, x, y, canvas, pile.index);
     return;
   }
-  DrawCardPicture(Pictures().cardFaces[static_cast<size_t>(image)], x, y, CardHeight(), kind, index, canvas, overEdge);
+  DrawCardPicture(Pictures().cardFaces[static_cast<size_t>(image)], x, y, CardHeight(), pile, canvas, overEdge);
 }
 
 void DrawCardBack(int x, int y, int height, QImage& canvas, bool overEdge) {
   const QImage& back = Pictures().tableBitmaps.size() > table_bitmap::kCardBack
                            ? Pictures().tableBitmaps[table_bitmap::kCardBack]
                            : QImage();
-  DrawCardPicture(back, x, y, height, -1, -1, canvas, overEdge);
+  DrawCardPicture(back, x, y, height, {}, canvas, overEdge);
 }
 
 void DrawCardBitmap(const QImage& bitmap, int x, int y, QImage& canvas) {
@@ -348,9 +349,10 @@ void RaiseScrollExtent(int y, int height) {
 
 // ---- Piles -----------------------------------------------------------------
 
-int DrawPileThickness(QImage& canvas, int kind, int index, int pileStringLength) {
-  const bool stockGroup = kind == kKindStock || kind == kKindWaste || kind == kKindSecondWaste;
-  if (!stockGroup && kind != kKindFoundation) return 0;
+int DrawPileThickness(QImage& canvas, const PileRef& pile, int pileStringLength) {
+  const bool stockGroup = IsStockGroup(pile);
+  if (!stockGroup && pile.kind != kKindFoundation) return 0;
+  const int index = pile.index;
   if (index < 0 || index >= (stockGroup ? 3 : 16)) return 0;
   TMainGame& game = MainGame();
   // The layout's own position of the pile, kept beside the moved one.
@@ -392,8 +394,7 @@ int DrawPileThickness(QImage& canvas, int kind, int index, int pileStringLength)
   return depth;
 }
 
-void DrawPileTop(std::string_view pileName, int /*index: the name says it*/, QImage& canvas) {
-  const PileRef pile = PileFromName(pileName);
+void DrawPileTop(const PileRef& pile, QImage& canvas) {
   if (!PilePresent(pile)) return;
   if (IsStockGroup(pile)) {
     DrawStockGroupPile(pile, canvas);
@@ -403,7 +404,7 @@ void DrawPileTop(std::string_view pileName, int /*index: the name says it*/, QIm
   if (pile.kind == kKindFoundation) {
     const int style = Rule(rule::kFoundationFanMode);
     if (style != 2 && style != 7)
-      depth = DrawPileThickness(canvas, kKindFoundation, pile.index, static_cast<int>(PileStringOf(pile).size()));
+      depth = DrawPileThickness(canvas, pile, static_cast<int>(PileStringOf(pile).size()));
   }
   const int count = CardCountOf(pile);
   if (count == 0) {
@@ -417,7 +418,7 @@ void DrawPileTop(std::string_view pileName, int /*index: the name says it*/, QIm
   if (IsCardFaceDown(code))
     DrawCardBack(r.x(), r.y(), CardHeight(), canvas, depth > 0);
   else
-    DrawCard(code, r.x(), r.y(), pile.kind, pile.index, canvas, depth > 0);
+    DrawCard(code, r.x(), r.y(), pile, canvas, depth > 0);
 }
 
 void DrawPileCardAt(const PileRef& pile, int place, QImage& canvas) {
@@ -428,7 +429,7 @@ void DrawPileCardAt(const PileRef& pile, int place, QImage& canvas) {
   if (IsCardFaceDown(code))
     DrawCardBack(r.x(), r.y(), CardHeight(), canvas, false);
   else
-    DrawCard(code, r.x(), r.y(), pile.kind, pile.index, canvas, false);
+    DrawCard(code, r.x(), r.y(), pile, canvas, false);
   if (place == 0) RoundCardFromBackground(canvas, WindowRect(r.x(), r.y(), CardHeight()));
 }
 
@@ -451,10 +452,9 @@ void DrawWholePile(const PileRef& pile, QImage& canvas) {
   for (int place = 0; place < count; ++place) DrawPileCardAt(pile, place, canvas);
 }
 
-void DrawPileCards(std::string_view pileName, int /*x*/, int /*y*/, QImage& canvas, bool /*deal*/) {
-  const PileRef pile = PileFromName(pileName);
+void DrawPileCards(const PileRef& pile, QImage& canvas) {
   if (pile.kind == kKindFoundation) {
-    if (Rule(rule::kFoundationFanMode) != 2) DrawPileTop(pileName, pile.index, canvas);
+    if (Rule(rule::kFoundationFanMode) != 2) DrawPileTop(pile, canvas);
     return;
   }
   if (pile.kind == kKindReserve || pile.kind == kKindTableau) DrawWholePile(pile, canvas);

@@ -6,7 +6,6 @@
 // so cards look rounded over any background.
 #include <QImage>
 #include <functional>
-#include <string_view>
 
 #include "foundation/win_types.h"
 #include "view/table_piles.h"
@@ -41,9 +40,9 @@ void PaintCardCorners(TColor colour, QImage& canvas, const TRect& rect, int smal
 void RoundCardFromBackground(QImage& canvas, const TRect& rect);
 
 // ---- Cards -----------------------------------------------------------------
-// A face-up card at window position x, y. `kind` and `index` name its pile
-// (-1 or 0: none); overEdge: it lies on a drawn pile edge.
-void DrawCard(int code, int x, int y, int kind, int index, QImage& canvas, bool overEdge);
+// A face-up card at window position x, y, on `pile` (no pile: a card of no
+// pile); overEdge: it lies on a drawn pile edge.
+void DrawCard(int code, int x, int y, const PileRef& pile, QImage& canvas, bool overEdge);
 // The card back, `height` rows of it.
 void DrawCardBack(int x, int y, int height, QImage& canvas, bool overEdge);
 // A card-sized picture (a marker, a pressed mark) as it is.
@@ -58,12 +57,12 @@ void RaiseScrollExtent(int y, int height);
 // foundation); the pile's stored position moves up and left by the depth,
 // always counted from the layout's own position, so its top card sits on
 // the edge. Answers the depth.
-int DrawPileThickness(QImage& canvas, int kind, int index, int pileStringLength);
-// The top card of a named pile, its back when it lies face down, or the
-// pile's empty marker; the stock and foundations get their edge first.
-void DrawPileTop(std::string_view pileName, int index, QImage& canvas);
+int DrawPileThickness(QImage& canvas, const PileRef& pile, int pileStringLength);
+// The top card of a pile, its back when it lies face down, or the pile's
+// empty marker; the stock and foundations get their edge first.
+void DrawPileTop(const PileRef& pile, QImage& canvas);
 // Every card of a reserve or tableau pile, bottom first; a foundation's top.
-void DrawPileCards(std::string_view pileName, int x, int y, QImage& canvas, bool deal);
+void DrawPileCards(const PileRef& pile, QImage& canvas);
 // The whole table; with the deal flag the cards fly from the deal source.
 void DrawTable(QImage& canvas, bool deal);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/card_model.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/main_window_ui.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-// A pile by name, with its origin (window coordinates) and fan mode.
+// A pile with its origin (window coordinates), fan mode and cards.
 struct ResolvedPile {
   int kind = 0;
   int index = -1;
@@ -38,45 +39,35 @@ const std::string* LineOf(const StringList& list, int index) {
   return &list[static_cast<size_t>(index)];
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-ResolvedPile ResolvePile(std::string_view name) {
+// The pile with its origin and fan mode; the stock group is one kind here,
+// told apart by its place in the group.
+ResolvedPile ResolvePile(const PileRef& pile) {
   const EngineGlobals& engine = Engine();
   const TMainGame& game = MainGame();
   const GameRulesRecord& rules = GameRules();
-  ResolvedPile p;
-  if (name == "Mazzo" || name == "Mazzo_Vis" || name == "Mazzo_Waste") {
-    p.kind = kKindStock;
-    p.index = name == "Mazzo" ? 0 : (name == "Mazzo_Vis" ? 1 : 2);
-    p.x = game.GetStockPileLeft(p.index);
-    p.y = game.GetStockPileTop(p.index);
-    p.mode = 0;  // the stock group is always squared
-    p.cards = LineOf(engine.stockGroup, p.index);
-  } else if (StartsWith(name, "Fila")) {
-    p.kind = kKindTableau;
-    p.index = StrToIntDef(Copy(name, 5, 2), 0) - 1;
-    p.x = GetTableauLeft(p.index);
-    p.y = GetTableauTop(p.index);
-    p.mode = TableauFanMode(p.index);
-    p.cards = LineOf(engine.tableau, p.index);
-  } else if (StartsWith(name, "Dest")) {
-    p.kind = kKindFoundation;
-    p.index = StrToIntDef(Copy(name, 5, 2), 0) - 1;
-    p.x = game.GetFoundationLeft(p.index);
-    p.y = game.GetFoundationTop(p.index);
-    p.mode = rules[rule::kFoundationFanMode];
-    p.cards = LineOf(engine.foundations, p.index);
-  } else if (StartsWith(name, "Appogg")) {
-    p.kind = kKindReserve;
-    p.index = StrToIntDef(Copy(name, 7, 2), 0) - 1;
-    p.x = game.GetReserveLeft(p.index);
-    p.y = game.GetReserveTop(p.index);
-    p.mode = rules[rule::kReserveFanMode];
-    p.cards = LineOf(engine.reserves, p.index);
-  } else {
-    p.cards = &NoCards();
+  const int i = pile.index;
+  auto resolved = [](int kind, int index, int x, int y, int mode, const StringList& list) {
+    return ResolvedPile{kind, index, LineOf(list, index), x, y, mode};
+  };
+  switch (pile.kind) {
+    case kKindStock:
+    case kKindWaste:
+    case kKindSecondWaste: {
+      const int place = StockGroupPlace(pile);
+      // The stock group is always squared.
+      return resolved(kKindStock, place, game.GetStockPileLeft(place), game.GetStockPileTop(place), 0,
+                      engine.stockGroup);
+    }
+    case kKindTableau:
+      return resolved(kKindTableau, i, GetTableauLeft(i), GetTableauTop(i), TableauFanMode(i), engine.tableau);
+    case kKindFoundation:
+      return resolved(kKindFoundation, i, game.GetFoundationLeft(i), game.GetFoundationTop(i),
+                      rules[rule::kFoundationFanMode], engine.foundations);
+    case kKindReserve:
+      return resolved(kKindReserve, i, game.GetReserveLeft(i), game.GetReserveTop(i), rules[rule::kReserveFanMode],
+                      engine.reserves);
+    default: return ResolvedPile{0, -1, &NoCards()};
   }
-  return p;
 }
 
 int FaceStep(int code, int upStepWord, int downStepWord) {
@@ -168,10 +159,10 @@ int TopCardCode(const std::string& pile) {
 }
 
 // The top card's corner, as the card search probes it.
-TPoint TopCardCorner(std::string_view name, const ResolvedPile& p) {
-  const int x = GetCardLeft(name, p.index, 0, false);
-  if (IsVerticalMode(p.mode)) return {x, GetPileBottom(name) - CardHeight()};
-  return {x, GetCardTop(name, p.index, 0, false)};
+TPoint TopCardCorner(const PileRef& pile, const ResolvedPile& p) {
+  const int x = GetCardLeft(pile, 0, false);
+  if (IsVerticalMode(p.mode)) return {x, GetPileBottom(pile) - CardHeight()};
+  return {x, GetCardTop(pile, 0, false)};
 }
 
 void SetCardRect(const TPoint& corner, int& left, int& top, int& bottom, int& right) {
@@ -181,8 +172,6 @@ void SetCardRect(const TPoint& corner, int& left, int& top, int& bottom, int& ri
   bottom = corner.Y + CardHeight();
 }
 
-std::string NumberedName(const char* prefix, int index) { return prefix + IntToStrZero(index + 1, 2); }
-
 }  // namespace
 
 int TableauFanMode(int column) {
@@ -190,8 +179,8 @@ int TableauFanMode(int column) {
   return mode == 11 ? GetColumnFanMode(column) : mode;
 }
 
-int GetCardTop(std::string_view pileName, int column, int skip, bool countAll) {
-  const ResolvedPile p = ResolvePile(pileName);
+int GetCardTop(const PileRef& pile, int skip, bool countAll) {
+  const ResolvedPile p = ResolvePile(pile);
   const int k = static_cast<int>(p.cards->size()) - 3 * skip;
   int y = p.y;
   if (p.mode == 7 && k >= 3 && !(p.Count() == 1 && skip == 0 && !countAll)) y += MainGame().Word(state::kFaceUpStepY);
@@ -211,16 +200,16 @@ int GetCardTop(std::string_view pileName, int column, int skip, bool countAll) {
     int x = 0;
     SlotPosition(SlotOf(k, countAll), p.index, p.mode, x, y);
   }
-  // A lone card off its base in the special game 49 keeps to its pile's top.
-  if (Rule(rule::kSpecialGameCode) == 49 && countAll && p.kind == kKindTableau && p.Count() == 1 &&
+  // A lone card off its base keeps to its pile's top where the kind says so.
+  if (KindHooks().loneCardOffBaseStaysOnTop && countAll && p.kind == kKindTableau && p.Count() == 1 &&
       CardRank(p.CodeAt(0)) != Rule(rule::kTableauEmptyFiller + p.index)) {
     y = p.y;
   }
   return y;
 }
 
-int GetCardLeft(std::string_view pileName, int column, int skip, bool countAll) {
-  const ResolvedPile p = ResolvePile(pileName);
+int GetCardLeft(const PileRef& pile, int skip, bool countAll) {
+  const ResolvedPile p = ResolvePile(pile);
   const int k = static_cast<int>(p.cards->size()) - 3 * skip;
   int x = p.x;
   if (WalksSideways(p)) {
@@ -248,12 +237,12 @@ int GetCardLeft(std::string_view pileName, int column, int skip, bool countAll) 
     SlotPosition(SlotOf(k, countAll), p.index, p.mode, x, y);
   }
   if (p.kind == kKindTableau && p.mode == 1 && GetCfgField(cfg_field::kIrregularPiles) != "N")
-    x += UntidyOffset(column, k, countAll);
+    x += UntidyOffset(p.index, k, countAll);
   return x;
 }
 
-int GetPileBottom(std::string_view pileName) {
-  const ResolvedPile p = ResolvePile(pileName);
+int GetPileBottom(const PileRef& pile) {
+  const ResolvedPile p = ResolvePile(pile);
   const int count = p.Count();
   int y = p.y;
   if (count == 0) return y + CardHeight();
@@ -330,15 +319,14 @@ bool FindCardPosition(int cardCode, int& left, int& top, int& bottom, int& right
     return true;
   }
   struct Kind {
-    const StringList& piles;
-    const char* prefix;
+    int kind;
     int count;
   };
-  const Kind kinds[] = {{engine.foundations, "Dest", 16}, {engine.tableau, "Fila", 40}, {engine.reserves, "Appogg", 10}};
+  const Kind kinds[] = {{kKindFoundation, 16}, {kKindTableau, 40}, {kKindReserve, 10}};
   for (const Kind& kind : kinds) {
     for (int i = 0; i < kind.count; ++i) {
-      const std::string name = NumberedName(kind.prefix, i);
-      const ResolvedPile p = ResolvePile(name);
+      const PileRef pile{kind.kind, i};
+      const ResolvedPile p = ResolvePile(pile);
       if (!IsPresent(p.y) || !IsPresent(p.x) || p.Count() == 0) continue;
       if (IsSlotColumn(p)) {
         int x = 0, y = 0;
@@ -350,13 +338,13 @@ bool FindCardPosition(int cardCode, int& left, int& top, int& bottom, int& right
         // Side by side: every card shows.
         for (int skip = 0; skip < p.Count(); ++skip) {
           if (p.CodeAt(p.Count() - 1 - skip) != cardCode) continue;
-          SetCardRect({GetCardLeft(name, i, skip, false), p.y}, left, top, bottom, right);
+          SetCardRect({GetCardLeft(pile, skip, false), p.y}, left, top, bottom, right);
           return true;
         }
         continue;
       }
       if (TopCardCode(*p.cards) != cardCode) continue;
-      SetCardRect(TopCardCorner(name, p), left, top, bottom, right);
+      SetCardRect(TopCardCorner(pile, p), left, top, bottom, right);
       return true;
     }
   }

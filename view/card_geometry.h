@@ -1,8 +1,6 @@
 #pragma once
 // Where each card of a pile lies: the pile's origin from the layout plus the
-// fan steps, card by card, by the pile's fan mode. Piles are named as the
-// engine names them: "Fila"NN (tableau), "Dest"NN (foundation), "Appogg"NN
-// (reserve), "Mazzo", "Mazzo_Vis" (and "Mazzo_Waste"). Every y is in window
+// fan steps, card by card, by the pile's fan mode. Every y is in window
 // coordinates (the scroll offset already subtracted).
 //
 // Fan modes: 1 downward, 2 rightward, 4 side by side, 5 squared steps
@@ -10,15 +8,15 @@
 // step below the top, 8 the whole tableau as a grid of slots in column 1,
 // 9 a column's slots side by side, 10 leftward, 12 downward with empty
 // slots; any other mode squares the pile at its origin.
-#include <string_view>
+#include "engine/pile_ref.h"
 
 // y and x of the card with `skip` cards above it (0: the top card); with
 // countAll the card's own step is added, which is where a card put on it
-// would lie. `column` is the 0-based tableau index of the untidy offsets.
-int GetCardTop(std::string_view pileName, int column, int skip, bool countAll);
-int GetCardLeft(std::string_view pileName, int column, int skip, bool countAll);
+// would lie. A pile that is none lies at 0, 0 with no cards.
+int GetCardTop(const PileRef& pile, int skip, bool countAll);
+int GetCardLeft(const PileRef& pile, int skip, bool countAll);
 // The y just below the pile's top card (an empty pile: its top + card height).
-int GetPileBottom(std::string_view pileName);
+int GetPileBottom(const PileRef& pile);
 
 // Pixels between two slots of a column laid out side by side (fan mode 9):
 // kCardSlotGap, unless the layout closed them up so that a long row fits.

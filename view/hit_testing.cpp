@@ -19,14 +19,6 @@ bool Inside(int x, int y, int left, int top, int right, int bottom) {
 }
 bool Present(int x, int y) { return x > -10000 && y > -10000; }
 
-std::string NameOf(const char* prefix, int index) { return prefix + std::to_string(index + 1); }
-
-// The 0-based tableau column of a pile name, for the untidy offsets.
-int ColumnOf(std::string_view pile) {
-  if (pile.substr(0, 4) != "Fila") return 0;
-  return StrToIntDef(std::string(pile.substr(4, 2)), 1) - 1;
-}
-
 int Step(int code, int upWord, int downWord) {
   return IsCardFaceDown(code) ? MainGame().Word(downWord) : MainGame().Word(upWord);
 }
@@ -54,21 +46,21 @@ bool HitStockGroup(int x, int y, TableHit& hit) {
 
 // The column's rectangle by its fan mode; false when the mode has none.
 bool ColumnRect(int i, int mode, int x, int y, int& left, int& top, int& right, int& bottom) {
-  const std::string name = NameOf("Fila", i);
+  const PileRef column{kKindTableau, i};
   const int count = PileCardCount(TableauPile(i));
   left = GetTableauLeft(i);
   top = GetTableauTop(i);
   switch (mode) {
     case 1: case 3: case 7: case 12:
       right = left + CardWidth();
-      bottom = GetPileBottom(name);
+      bottom = GetPileBottom(column);
       return true;
     case 2: case 6:
-      right = GetCardLeft(name, i, 0, false) + CardWidth();
+      right = GetCardLeft(column, 0, false) + CardWidth();
       bottom = top + CardHeight();
       return true;
     case 10:
-      left = GetCardLeft(name, i, 0, false);
+      left = GetCardLeft(column, 0, false);
       right = GetTableauLeft(i) + CardWidth();
       bottom = top + CardHeight();
       return true;
@@ -94,7 +86,7 @@ bool HitTableau(int x, int y, TableHit& hit) {
       if (!ColumnRect(i, TableauFanMode(i), x, y, left, top, right, bottom)) continue;
       if (!Inside(x, y, left, top, right, bottom)) continue;
       int cardLeft = 0, cardTop = 0;
-      const int card = CardInPileAtPoint("Fila", TableauPile(i), i, x, y, cardLeft, cardTop);
+      const int card = CardInPileAtPoint({kKindTableau, i}, x, y, cardLeft, cardTop);
       if (card < 1) return false;
       hit.pile = {kKindTableau, i};
       hit.card = card;
@@ -106,10 +98,10 @@ bool HitTableau(int x, int y, TableHit& hit) {
   for (int i = columns - 1; i >= 0; --i) {
     if (!Present(GetTableauLeft(i), GetTableauTop(i))) continue;
     const int left = GetTableauLeft(i), top = GetTableauTop(i);
-    const int right = GetCardLeft(NameOf("Fila", i), i, 0, false) + CardWidth();
+    const int right = GetCardLeft({kKindTableau, i}, 0, false) + CardWidth();
     if (!Inside(x, y, left, top, right, top + CardHeight())) continue;
     int cardLeft = 0, cardTop = 0;
-    const int card = CardInPileAtPoint("Fila", TableauPile(i), i, x, y, cardLeft, cardTop);
+    const int card = CardInPileAtPoint({kKindTableau, i}, x, y, cardLeft, cardTop);
     if (card < 1) continue;
     hit.pile = {kKindTableau, i};
     hit.card = card;
@@ -125,17 +117,17 @@ bool HitFoundations(int x, int y, TableHit& hit) {
   for (int i = 0; i < 16; ++i) {
     const int baseLeft = game.GetFoundationLeft(i), baseTop = game.GetFoundationTop(i);
     if (!Present(baseLeft, baseTop)) continue;
-    const std::string name = NameOf("Dest", i);
+    const PileRef pile{kKindFoundation, i};
     int left = baseLeft, top = baseTop;
     if (mode == 1 || mode == 3) {
-      top = GetPileBottom(name) - CardHeight();
+      top = GetPileBottom(pile) - CardHeight();
     } else {
       // Other styles: the place of the top card as the geometry lays it out.
-      left = GetCardLeft(name, 0, 0, false);
-      top = GetCardTop(name, 0, 0, false);
+      left = GetCardLeft(pile, 0, false);
+      top = GetCardTop(pile, 0, false);
     }
     if (!Inside(x, y, left, top, left + CardWidth(), top + CardHeight())) continue;
-    hit.pile = {kKindFoundation, i};
+    hit.pile = pile;
     hit.card = IntMax(0, PileTop(FoundationPile(i)));
     SetRect(hit, left, top);
     return true;
@@ -149,26 +141,26 @@ bool HitReserves(int x, int y, TableHit& hit) {
   for (int i = 0; i < ReservesInUse(); ++i) {
     const int baseLeft = game.GetReserveLeft(i), baseTop = game.GetReserveTop(i);
     if (!Present(baseLeft, baseTop)) continue;
-    const std::string name = NameOf("Appogg", i);
+    const PileRef pile{kKindReserve, i};
     int left = baseLeft, top = baseTop, right = 0, bottom = 0;
     if (mode == 2) {
-      left = GetCardLeft(name, 0, 0, false);
+      left = GetCardLeft(pile, 0, false);
       right = left + CardWidth();
       bottom = top + CardHeight();
     } else {
       // Modes 1, 3 and 5 by their own rule; the others as a squared pile.
       right = left + CardWidth();
-      bottom = (mode == 1 || mode == 3 || mode == 5) ? GetPileBottom(name) : top + CardHeight();
+      bottom = (mode == 1 || mode == 3 || mode == 5) ? GetPileBottom(pile) : top + CardHeight();
     }
     if (!Inside(x, y, left, top, right, bottom)) continue;
     if (ReservePile(i).empty()) continue;
     int cardLeft = 0, cardTop = 0;
     const int card = mode == 2 || mode == 1 || mode == 3 || mode == 5
-                         ? CardInPileAtPoint("Appogg", ReservePile(i), i, x, y, cardLeft, cardTop)
+                         ? CardInPileAtPoint(pile, x, y, cardLeft, cardTop)
                          : PileTop(ReservePile(i));
     if (card < 1) continue;
     if (!(mode == 2 || mode == 1 || mode == 3 || mode == 5)) cardLeft = baseLeft, cardTop = baseTop;
-    hit.pile = {kKindReserve, i};
+    hit.pile = pile;
     hit.card = card;
     hit.left = cardLeft;
     hit.top = cardTop;
@@ -181,13 +173,14 @@ bool HitReserves(int x, int y, TableHit& hit) {
 
 }  // namespace
 
-int CardInPileAtPoint(std::string_view prefix, const std::string& pile, int index, int x, int y, int& left,
-                      int& top) {
+int CardInPileAtPoint(const PileRef& column, int x, int y, int& left, int& top) {
   left = top = 0;
+  const bool tableau = column.kind == kKindTableau;
+  if (!tableau && column.kind != kKindReserve) return 0;
+  const int index = column.index;
+  const std::string& pile = tableau ? TableauPile(index) : ReservePile(index);
   const int count = PileCardCount(pile);
   if (count == 0) return 0;
-  const bool tableau = prefix == "Fila";
-  const std::string name = tableau ? NameOf("Fila", index) : NameOf("Appogg", index);
   const TMainGame& game = MainGame();
   int px = tableau ? GetTableauLeft(index) : game.GetReserveLeft(index);
   int py = tableau ? GetTableauTop(index) : game.GetReserveTop(index);
@@ -229,7 +222,7 @@ int CardInPileAtPoint(std::string_view prefix, const std::string& pile, int inde
           top = tableau ? GetTableauTop(index) : game.GetReserveTop(index);
           return PileTop(pile);
         }
-        left = GetCardLeft(name, index, count - 1 - k, false);
+        left = GetCardLeft(column, count - 1 - k, false);
         top = py;
         return code;
       }
@@ -266,13 +259,13 @@ TableHit CardAtPoint(int x, int y) {
 }
 
 TableHit ViewTableGeometry::CardAtPoint(int x, int y) { return ::CardAtPoint(x, y); }
-int ViewTableGeometry::CardLeft(std::string_view pile, int skip, bool countAll) {
-  return GetCardLeft(pile, ColumnOf(pile), skip, countAll);
+int ViewTableGeometry::CardLeft(const PileRef& pile, int skip, bool countAll) {
+  return GetCardLeft(pile, skip, countAll);
 }
-int ViewTableGeometry::CardTop(std::string_view pile, int skip, bool countAll) {
-  return GetCardTop(pile, ColumnOf(pile), skip, countAll);
+int ViewTableGeometry::CardTop(const PileRef& pile, int skip, bool countAll) {
+  return GetCardTop(pile, skip, countAll);
 }
-int ViewTableGeometry::PileBottom(std::string_view pile) { return GetPileBottom(pile); }
+int ViewTableGeometry::PileBottom(const PileRef& pile) { return GetPileBottom(pile); }
 int ViewTableGeometry::CardWidth() { return ::CardWidth(); }
 int ViewTableGeometry::CardHeight() { return ::CardHeight(); }
 int ViewTableGeometry::CardSlotX(int n, int column) { return ::CardSlotX(n, column); }
@@ -295,7 +288,7 @@ void ViewTableDrawing::TableChanged() { ::RedrawTable(); }
 // the release repairs the card's place from it.
 bool ViewTableDrawing::PeekCard(int card, int left, int top) {
   if (card < 1 || WindowCanvas().isNull()) return false;
-  DrawCard(card, left, top, -1, 0, WindowCanvas(), false);
+  DrawCard(card, left, top, {}, WindowCanvas(), false);
   Drag().markedCard = QPoint(left, top);
   return true;
 }

@@ -2,27 +2,23 @@
 // Which pile and which card lie under a point of the table (window
 // coordinates), with the card's rectangle; every rectangle test is inclusive
 // on all four edges.
-#include <string>
-#include <string_view>
-
 #include "engine/table_drawing.h"
 #include "engine/table_geometry.h"
 
 TableHit CardAtPoint(int x, int y);
 
-// The card of one fanned tableau column or reserve under the point (0 none),
-// with its left and top. prefix: "Fila" or "Appogg"; index from 0.
-int CardInPileAtPoint(std::string_view prefix, const std::string& pile, int index, int x, int y, int& left,
-                      int& top);
+// The card of one fanned tableau column or reserve under the point (0 none,
+// and for a pile of any other kind), with its left and top.
+int CardInPileAtPoint(const PileRef& column, int x, int y, int& left, int& top);
 
 // The engine's table geometry answered from the table view: hit testing and
 // the places of cards.
 class ViewTableGeometry : public TableGeometry {
  public:
   TableHit CardAtPoint(int x, int y) override;
-  int CardLeft(std::string_view pile, int skip, bool countAll) override;
-  int CardTop(std::string_view pile, int skip, bool countAll) override;
-  int PileBottom(std::string_view pile) override;
+  int CardLeft(const PileRef& pile, int skip, bool countAll) override;
+  int CardTop(const PileRef& pile, int skip, bool countAll) override;
+  int PileBottom(const PileRef& pile) override;
   int CardWidth() override;
   int CardHeight() override;
   int CardSlotX(int n, int column) override;

@@ -12,11 +12,10 @@
 
 namespace {
 
-PileFootprint Footprint(const std::string& name, int kind, int index, const TPoint& origin, const std::string& pile) {
+PileFootprint Footprint(const PileRef& pileRef, const TPoint& origin, const std::string& pile) {
   PileFootprint f;
-  f.name = name;
-  f.kind = kind;
-  f.index = index;
+  f.pile = pileRef;
+  f.name = PileNameOf(pileRef);
   f.origin = origin;
   f.present = IsPresent(origin);
   f.cardCount = static_cast<int>(pile.size() / 3);
@@ -24,8 +23,8 @@ PileFootprint Footprint(const std::string& name, int kind, int index, const TPoi
   f.cards = MakeRect(origin.X, origin.Y, origin.X + CW, origin.Y + CH);
   for (int place = 0; place < f.cardCount; ++place) {
     const int skip = f.cardCount - 1 - place;
-    const int x = GetCardLeft(name, index, skip, false);
-    const int y = GetCardTop(name, index, skip, false);
+    const int x = GetCardLeft(pileRef, skip, false);
+    const int y = GetCardTop(pileRef, skip, false);
     const int code = StrToIntDef(pile.substr(static_cast<size_t>(3 * place), 3), 0);
     f.places.push_back({{x, y}, code, IsCardFaceDown(code)});
     if (place == 0) {
@@ -52,27 +51,27 @@ std::vector<PileFootprint> PilesInUse() {
   const TMainGame& game = MainGame();
   const EngineGlobals& engine = Engine();
   std::vector<PileFootprint> piles;
-  auto stockPile = [&](int i, const char* name) {
-    piles.push_back(Footprint(name, i == 0 ? kKindStock : (i == 1 ? kKindWaste : kKindSecondWaste), i,
-                              {game.GetStockPileLeft(i), game.GetStockPileTop(i)}, LineOr(engine.stockGroup, i)));
+  auto stockPile = [&](int i) {
+    piles.push_back(Footprint(StockGroupPile(i), {game.GetStockPileLeft(i), game.GetStockPileTop(i)},
+                              LineOr(engine.stockGroup, i)));
   };
   if (rules[rule::kStockPileCount] > 0) {
     const bool stock = rules[rule::kStockShown] == 1, visible = rules[rule::kVisibleStockShown] == 1;
-    if (stock || !visible) stockPile(0, "Mazzo");
-    if (visible) stockPile(1, "Mazzo_Vis");
+    if (stock || !visible) stockPile(0);
+    if (visible) stockPile(1);
   }
-  if (rules[rule::kWastePileCount] > 0) stockPile(2, "Mazzo_Waste");
+  if (rules[rule::kWastePileCount] > 0) stockPile(2);
   for (int i = 0; i < std::min<int>(rules[rule::kFoundationCount], 16); ++i) {
-    piles.push_back(Footprint("Dest" + IntToStrZero(i + 1, 2), kKindFoundation, i,
-                              {game.GetFoundationLeft(i), game.GetFoundationTop(i)}, LineOr(engine.foundations, i)));
+    piles.push_back(Footprint({kKindFoundation, i}, {game.GetFoundationLeft(i), game.GetFoundationTop(i)},
+                              LineOr(engine.foundations, i)));
   }
   for (int i = 0; i < std::min<int>(rules[rule::kTableauCount], 40); ++i) {
-    piles.push_back(Footprint("Fila" + IntToStrZero(i + 1, 2), kKindTableau, i, {GetTableauLeft(i), GetTableauTop(i)},
-                              LineOr(engine.tableau, i)));
+    piles.push_back(
+        Footprint({kKindTableau, i}, {GetTableauLeft(i), GetTableauTop(i)}, LineOr(engine.tableau, i)));
   }
   for (int i = 0; i < std::min<int>(rules[rule::kReserveCount], 10); ++i) {
-    piles.push_back(Footprint("Appogg" + IntToStrZero(i + 1, 2), kKindReserve, i,
-                              {game.GetReserveLeft(i), game.GetReserveTop(i)}, LineOr(engine.reserves, i)));
+    piles.push_back(Footprint({kKindReserve, i}, {game.GetReserveLeft(i), game.GetReserveTop(i)},
+                              LineOr(engine.reserves, i)));
   }
   return piles;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/pile_ref.h"
 #include "foundation/win_types.h"
 
 struct CardPlace {
@@ -16,9 +17,8 @@ struct CardPlace {
 };
 
 struct PileFootprint {
-  std::string name;  // "Mazzo", "Mazzo_Vis", "Mazzo_Waste", "Dest01", "Fila01", "Appogg01"
-  int kind = 0;      // pile kind of the card model
-  int index = 0;     // within its kind, from 0
+  PileRef pile;
+  std::string name;  // as the tools print it: "Mazzo", "Mazzo_Vis", "Mazzo_Waste", "Dest01", "Fila01", "Appogg01"
   bool present = false;
   TPoint origin;     // window coordinates
   TRect cards;       // what its cards cover; the origin's card place when empty

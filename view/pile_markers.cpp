@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
@@ -44,8 +45,7 @@ const QImage* BaseMarker(int value) {
 
 const QImage* StockMarker() {
   const GameRulesRecord& rules = GameRules();
-  const int special = rules[rule::kSpecialGameCode];
-  if (special == 8 || special == 45) return nullptr;  // drawn from its own picture by the caller
+  if (KindHooksOf(rules[rule::kSpecialGameCode]).stockShowsItsOwnPicture) return nullptr;  // drawn by the caller
   const int limit = rules[rule::kRedealLimit];
   const int passes = MainGame().Word(state::kStockPassCount);
   if (rules[rule::kRedealWhenStockEmpty] > 0 && (limit == -1 || limit > passes)) return Picture("004");
@@ -83,8 +83,7 @@ QImage& SpecialStockPicture() {
 }
 
 bool SelectsIntoFoundationOne() {
-  const int special = Rule(rule::kSpecialGameCode);
-  return special == 3 || special == 4 || special == 33 || Rule(rule::kSelectAndRemove) != 0;
+  return KindHooks().selectsIntoFirstFoundation || Rule(rule::kSelectAndRemove) != 0;
 }
 
 // The markers are drawn for the default green: a darker slot with a pale
@@ -166,7 +165,7 @@ const QImage* EmptyPileMarkerPicture(int kind, int pileIndex) {
   const GameRulesRecord& rules = GameRules();
   switch (kind) {
     case 1:
-      if (rules[rule::kSpecialGameCode] == 8 || rules[rule::kSpecialGameCode] == 45) return &SpecialStockPicture();
+      if (KindHooksOf(rules[rule::kSpecialGameCode]).stockShowsItsOwnPicture) return &SpecialStockPicture();
       return StockMarker();
     case 2: {
       if (rules[rule::kStockShown] == 1) return Picture("_WASTE");
@@ -250,8 +249,7 @@ void HighlightFoundations(int index) {
                                                                       : rules[rule::kFoundationCompleteAt + i];
     const int count = CardCountOf(pile);
     if (count == 0 || count != complete) continue;
-    const std::string name = PileNameOf(pile);
-    const int x = GetCardLeft(name, 0, 0, false), y = GetCardTop(name, 0, 0, false);
+    const int x = GetCardLeft(pile, 0, false), y = GetCardTop(pile, 0, false);
     DrawFoundationMark(x, y, CardWidth(), CardHeight(), Pictures().backBuffer, style, colour, false);
     DrawFoundationMark(x, y, CardWidth(), CardHeight(), WindowCanvas(), style, colour, false);
   }
@@ -281,7 +279,7 @@ void RedrawFoundationOneCards(QImage& canvas, bool onWindow) {
     const int code = StrToIntDef(selected.substr(at, 3), 0);
     int left = 0, top = 0, bottom = 0, right = 0;
     if (code <= 0 || !FindCardPosition(code, left, top, bottom, right)) continue;
-    DrawCard(code, left, top, kKindTableau, -1, canvas, false);
+    DrawCard(code, left, top, {kKindTableau, -1}, canvas, false);
     places.push_back(MakeRect(left, top, right, bottom));
   }
   for (const TRect& place : places) HighlightCard(canvas, onWindow, place);
@@ -294,8 +292,8 @@ void ClearFoundationOneCards() {
     const int code = StrToIntDef(selected.substr(at, 3), 0);
     int left = 0, top = 0, bottom = 0, right = 0;
     if (code <= 0 || !FindCardPosition(code, left, top, bottom, right)) continue;
-    DrawCard(code, left, top, kKindTableau, -1, Pictures().backBuffer, false);
-    DrawCard(code, left, top, kKindTableau, -1, WindowCanvas(), false);
+    DrawCard(code, left, top, {kKindTableau, -1}, Pictures().backBuffer, false);
+    DrawCard(code, left, top, {kKindTableau, -1}, WindowCanvas(), false);
   }
   Engine().foundations[0].clear();
 }

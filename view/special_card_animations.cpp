@@ -28,9 +28,9 @@ void DrawBackOnBoth(const QRect& r) {
   DrawCardBack(r.x(), r.y(), CardHeight(), Pictures().backBuffer, false);
 }
 
-void DrawFaceOnBoth(int code, const QRect& r, int kind, int index) {
-  DrawCard(code, r.x(), r.y(), kind, index, WindowCanvas(), false);
-  DrawCard(code, r.x(), r.y(), kind, index, Pictures().backBuffer, false);
+void DrawFaceOnBoth(int code, const QRect& r, const PileRef& pile) {
+  DrawCard(code, r.x(), r.y(), pile, WindowCanvas(), false);
+  DrawCard(code, r.x(), r.y(), pile, Pictures().backBuffer, false);
 }
 
 void RoundOnBoth(const QRect& r) { RestoreCardCornersOnBoth(r.left(), r.top(), r.right() + 1, r.bottom() + 1); }
@@ -56,7 +56,7 @@ void AnimateDeal() {
     if (!first) DelayTicks(kTurnPause);
     first = false;
     const QRect r = CardPlaceRect({kKindTableau, pile}, 0);
-    DrawFaceOnBoth(code, r, kKindTableau, pile);
+    DrawFaceOnBoth(code, r, {kKindTableau, pile});
     RoundOnBoth(r);
   }
 }
@@ -127,7 +127,7 @@ void FlipFoundationCards(bool faceDown) {
         first = false;
         DrawBackOnBoth(r);
       } else {
-        DrawFaceOnBoth(code, r, kKindFoundation, f);
+        DrawFaceOnBoth(code, r, {kKindFoundation, f});
       }
     }
   }

@@ -91,11 +91,8 @@ int PileFanMode(const PileRef& pile) {
 
 QRect CardPlaceRect(const PileRef& pile, int place) {
   if (IsStockGroup(pile)) return QRect(PileOrigin(pile), QSize(CardWidth(), CardHeight()));
-  const std::string name = PileNameOf(pile);
   const int skip = CardCountOf(pile) - 1 - place;
-  const int column = pile.kind == kKindTableau ? pile.index : 0;
-  return QRect(GetCardLeft(name, column, skip, false), GetCardTop(name, column, skip, false), CardWidth(),
-               CardHeight());
+  return QRect(GetCardLeft(pile, skip, false), GetCardTop(pile, skip, false), CardWidth(), CardHeight());
 }
 
 std::vector<PileRef> PilesInDrawingOrder() {

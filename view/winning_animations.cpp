@@ -74,8 +74,8 @@ bool WaitPumping(int ms) {
 int RandomWinningCard() { return RandomBelow(51) + 1; }
 
 void DrawWinningCard(int code, int x, int y) {
-  DrawCard(code, x, y, -1, -1, WindowCanvas(), false);
-  DrawCard(code, x, y, -1, -1, Pictures().backBuffer, false);
+  DrawCard(code, x, y, {}, WindowCanvas(), false);
+  DrawCard(code, x, y, {}, Pictures().backBuffer, false);
 }
 
 int NextRowStart(int count, int size) {

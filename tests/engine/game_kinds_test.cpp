@@ -3,6 +3,7 @@
 // common road takes them back when the table goes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,18 +11,33 @@
 #include "engine/drag_drop.h"
 #include "engine/game_kind_hooks.h"
 #include "engine/game_kinds.h"
+#include "engine/move_executor.h"
 #include "engine/pile_access.h"
+#include "engine/row_grid_gap_rules.h"
 #include "engine/scoped_roles.h"
+#include "engine/scores.h"
+#include "engine/select_and_remove.h"
+#include "engine/special_game_states.h"
+#include "engine/table_labels.h"
 #include "engine/table_press.h"
 #include "engine/won_lost_tests.h"
+#include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
+#include "tests/engine/game_state_test_support.h"
 #include "tests/engine/legality_test_support.h"
+#include "tests/support/test_support.h"
 
 namespace qbtest {
 namespace {
 
 // A special code that no game of the catalogue uses.
 constexpr int kFakeCode = 97;
+
+std::vector<int> SelectedCardsOf(const std::string& pile) {
+  std::vector<int> cards;
+  for (int k = 0; k < PileCardCount(pile); ++k) cards.push_back(PileCardAt(pile, k));
+  return cards;
+}
 
 // The table's geometry reduced to one spot: every point hits the same card.
 class OneSpot : public NoTableGeometry {
@@ -107,6 +123,181 @@ TEST_F(FakeKindTest, APileOfLeftPlacesIsClearedOnlyForAKindThatKeepsThem) {
     ScopedGameKind fake(kFakeCode, hooks);
     EXPECT_EQ(IsTableCleared(), keepsPlaces) << keepsPlaces;
   }
+}
+
+// The end of a game is the kind's too: its won test, its score and its lost
+// test come from its table, and the common ones come back with the table gone.
+class FakeKindEndTest : public LegalityTest {
+ protected:
+  void SetUp() override {
+    LegalityTest::SetUp();
+    SetRule(rule::kDeckSize, 52);
+    SetCfgField(cfg_field::kScoringMode, "01");
+    SetGameFlag(game_flag::kGameInProgress, 1);
+    SetRule(rule::kSpecialGameCode, kFakeCode);
+  }
+  GameKindHooks FakeKind() {
+    GameKindHooks hooks = CommonKindHooks();
+    hooks.isGameWon = [this] { return won; };
+    hooks.tableScore = [] { return 1234; };
+    hooks.isLostByTable = [this](int score) {
+      lostAsked.push_back(score);
+      return lost;
+    };
+    hooks.announceWin = [this] { ++announced; };
+    return hooks;
+  }
+  bool won = false, lost = false;
+  std::vector<int> lostAsked;
+  int announced = 0;
+  ScoreUi ui;
+  GameEndUi end;
+  MessageRecorder messages;
+};
+
+TEST_F(FakeKindEndTest, ItsWonTestDecidesEvenOverAClearedTable) {
+  ASSERT_TRUE(IsTableCleared());
+  {
+    ScopedGameKind fake(kFakeCode, FakeKind());
+    EXPECT_FALSE(IsGameWon());
+    AnnounceSpecialWin();
+    EXPECT_EQ(announced, 0) << "nothing is said of a game not won";
+    won = true;
+    EXPECT_TRUE(IsGameWon());
+    AnnounceSpecialWin();
+    EXPECT_EQ(announced, 1);
+    Tableau(0) = PileOf({Hearts(5)});
+    EXPECT_TRUE(IsGameWon()) << "a card left on the table does not matter to this kind";
+  }
+  EXPECT_FALSE(IsGameWon()) << "the common test wants the table cleared";
+  Tableau(0).clear();
+  EXPECT_TRUE(IsGameWon());
+}
+
+TEST_F(FakeKindEndTest, ItsScoreIsStoredAndItsLostTestEndsTheGame) {
+  {
+    ScopedGameKind fake(kFakeCode, FakeKind());
+    CheckSpecialGameState();
+    EXPECT_EQ(GetRunningScore(), 1234);
+    EXPECT_EQ(ui.shown, std::vector<int>{1234});
+    EXPECT_EQ(lostAsked, std::vector<int>{1234}) << "the lost test sees the score of the table";
+    EXPECT_TRUE(messages.Requests().empty());
+
+    lost = true;
+    CheckSpecialGameState();
+    ASSERT_EQ(messages.Requests().size(), 1u);
+    EXPECT_EQ(messages.Requests()[0].text, "The game is lost.");
+    EXPECT_EQ(end.finished, 1);
+
+    // Asked by its code while another game is in play, the kind still scores.
+    SetRule(rule::kSpecialGameCode, 0);
+    EXPECT_EQ(ComputeSpecialScore(kFakeCode).score, 1234);
+    EXPECT_EQ(ComputeSpecialScore(0).score, ComputeCardScore());
+  }
+  SetRule(rule::kSpecialGameCode, kFakeCode);
+  Foundation(0) = FillerPile(3);
+  CheckSpecialGameState();
+  EXPECT_EQ(GetRunningScore(), -52 + 15) << "the cards played, once the kind's table is gone";
+}
+
+// What a kind does after a move: its step on the pile a card landed on, and
+// a won test after every move where the kind asks for one, come from its table.
+TEST_F(FakeKindEndTest, ItsStepsAfterAMoveRunThroughItsTable) {
+  SetRules(rule::kTableauMethod, 40, 0);
+  Tableau(0) = PileOf({Hearts(9)});
+  Tableau(1) = PileOf({Clubs(4)});
+  won = true;
+  for (const bool testsEveryMove : {false, true}) {
+    std::vector<std::string> landed;
+    GameKindHooks hooks = FakeKind();
+    hooks.cardLandedOnTableau = [&](int card, int pile) { landed.push_back(IntToStr(card) + " on " + IntToStr(pile)); };
+    hooks.wonTestedAfterEveryMove = testsEveryMove;
+    ScopedGameKind fake(kFakeCode, hooks);
+    SetGameFlag(game_flag::kWonByLastMove, 0);
+    const int to = testsEveryMove ? 1 : 0;
+    ExecuteMove(Clubs(4), MoveTarget::ToPile({kKindTableau, to}));
+    EXPECT_EQ(landed, std::vector<std::string>{IntToStr(Clubs(4)) + " on " + IntToStr(to)});
+    EXPECT_EQ(GetGameFlag(game_flag::kWonByLastMove), testsEveryMove) << "won by the kind's test, cards on the table";
+  }
+}
+
+// The labels over the table follow the traits of the kind's table.
+TEST_F(FakeKindEndTest, TheLabelsOverTheTableFollowTheKindsTraits) {
+  SetRule(rule::kTableauCount, 3);
+  SetRule(rule::kReserveCount, 1);
+  Foundation(0) = PileOf({Hearts(3)});
+  Tableau(1) = FillerPile(13);
+  struct Case {
+    const char* name;
+    std::function<void(GameKindHooks&)> trait;
+    std::vector<std::string> texts;
+  };
+  const std::vector<Case> cases = {
+      {"common", [](GameKindHooks&) {}, {}},
+      {"pile numbers", [](GameKindHooks& h) { h.numbersTableauPiles = true; }, {"1", "2", "3"}},
+      {"pile numbers and the reserve's",
+       [](GameKindHooks& h) { h.numbersTableauPiles = h.numbersReserveAs13 = true; },
+       {"1", "2", "3", "13"}},
+      {"card counts", [](GameKindHooks& h) { h.countsCardsPerPile = true; }, {"0 cards", "Completed", "0 cards"}},
+      {"foundation hints", [](GameKindHooks& h) { h.showsFoundationHints = true; }, {"4", "", "", ""}},
+      {"waste groups", [](GameKindHooks& h) { h.wasteTakenInGroupsOf20 = true; }, {"20/20"}},
+  };
+  for (const Case& c : cases) {
+    GameKindHooks hooks = CommonKindHooks();
+    c.trait(hooks);
+    ScopedGameKind fake(kFakeCode, hooks);
+    std::vector<std::string> texts;
+    for (const TableLabel& label : SpecialTableLabels(71, 96)) texts.push_back(label.text);
+    EXPECT_EQ(texts, c.texts) << c.name;
+  }
+}
+
+// Traits asked of a kind by its code, whatever game is in play.
+TEST_F(FakeKindEndTest, AMemoryKindThatPairsTwinsIsAskedByItsCode) {
+  SetRule(rule::kSpecialGameCode, 0);
+  GameKindHooks hooks = CommonKindHooks();
+  hooks.memoryPairsAreTwins = true;
+  ScopedGameKind fake(kFakeCode, hooks);
+  EXPECT_FALSE(IsMemoryPair(Hearts(5), Diamonds(5), kFakeCode));
+  EXPECT_TRUE(IsMemoryPair(Hearts(5), Hearts(5) + 52, kFakeCode));
+  EXPECT_TRUE(IsMemoryPair(Hearts(5), Diamonds(5), 0));
+}
+
+// A select-and-remove kind made of its table alone: what the selection takes,
+// when it is complete, how it leaves and what the stock does.
+TEST_F(FakeKindTest, ASelectAndRemoveKindChoosesItsCardsGroupsAndStockThroughItsTable) {
+  SetRule(rule::kSpecialGameCode, kFakeCode);
+  SetRule(rule::kSelectAndRemove, 13);
+  Tableau(1) = PileOf({Clubs(4), Hearts(2)});
+  std::vector<std::vector<int>> removed;
+  int stockPresses = 0;
+  GameKindHooks hooks = CommonKindHooks();
+  hooks.selectionTakesCard = [](const std::vector<int>& sel, const TableHit&) { return CardSuit(sel.back()) == 0; };
+  hooks.isSelectionComplete = [](const std::vector<int>& sel) { return sel.size() == 2; };
+  hooks.removeSelection = [&] { removed.push_back(SelectedCardsOf(Foundation(0))); };
+  hooks.pressStockToSelect = [&](const TableHit& hit) { return hit.pile.kind == kKindStock && ++stockPresses > 0; };
+  ScopedGameKind fake(kFakeCode, hooks);
+  MessageRecorder messages;
+
+  const TableHit clubs{{kKindTableau, 1}, Clubs(4), 10, 20, 81, 116};
+  const TableHit nine{{kKindTableau, 0}, Hearts(9), 10, 20, 81, 116};
+  const TableHit two{{kKindTableau, 1}, Hearts(2), 10, 40, 81, 136};
+  EXPECT_FALSE(PressSelectAndRemove(kLeftButton, clubs));
+  EXPECT_EQ(messages.Beeps(), 1) << "a club is refused by this kind";
+  EXPECT_EQ(Foundation(0), "");
+  EXPECT_FALSE(PressSelectAndRemove(kLeftButton, nine));
+  EXPECT_EQ(Foundation(0), PileOf({Hearts(9)})) << "nine and two make no 13, but the kind's group is two hearts";
+  EXPECT_TRUE(PressSelectAndRemove(kLeftButton, two));
+  EXPECT_EQ(removed, (std::vector<std::vector<int>>{{Hearts(9), Hearts(2)}}));
+
+  // The stock is pressed only by a kind that selects from any pile.
+  const TableHit stock{StockGroupPile(0), Clubs(4), 10, 20, 81, 116};
+  EXPECT_FALSE(PressSelectAndRemove(kLeftButton, stock));
+  EXPECT_EQ(stockPresses, 0);
+  hooks.selectsFromAnyPile = true;
+  ScopedGameKind anyPile(kFakeCode, hooks);
+  EXPECT_TRUE(PressSelectAndRemove(kLeftButton, stock));
+  EXPECT_EQ(stockPresses, 1);
 }
 
 TEST(GameKinds, EachSpecialCodeBelongsToOneKindAtMost) {

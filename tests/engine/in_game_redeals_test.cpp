@@ -286,8 +286,8 @@ TEST_F(RedealTest, AClickOnTheEmptyStockRedealsAsOneUndoStep) {
   SetGameFlag(game_flag::kGameInProgress, 1);
   SetRule(rule::kRedealWhenStockEmpty, 2);
   // The first press arms the empty stock, the release redeals.
-  ExecuteMove(0, "Mazzo");
-  ExecuteMove(0, "Mazzo");
+  ExecuteMove(0, MoveTarget::StockClick(StockGroupPile(2)));
+  ExecuteMove(0, MoveTarget::StockClick(StockGroupPile(2)));
   EXPECT_EQ(Tableau(0), PileOf({5, 1, 3}));
   EXPECT_EQ(Tableau(1), PileOf({2, 4}));
   EXPECT_EQ(MainGame().Word(state::kStockPassCount), 1);
@@ -332,7 +332,7 @@ TEST_F(SpiderRunsTest, ACompletedRunLeavesForTheFirstFreeFoundationWithTheMoveTh
   SetCardFaceFlag(Engine().cardList, Clubs(7), '0');
   Tableau(1) = PileOf({Diamonds(5), Spades(1)});
   Foundation(0) = KingToAce(13);
-  ExecuteMove(Spades(1), "Fila01");
+  ExecuteMove(Spades(1), MoveTarget::ToPile({kKindTableau, 0}));
   EXPECT_EQ(Tableau(0), PileOf({Clubs(7)}));
   std::string aceToKing;
   for (int rank = 1; rank <= 13; ++rank) aceToKing += IntToStrZero(Spades(rank), 3);

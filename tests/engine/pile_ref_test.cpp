@@ -5,6 +5,9 @@
 
 #include <unordered_set>
 
+#include "engine/pile_access.h"
+#include "tests/engine/engine_test_support.h"
+
 namespace {
 
 TEST(PileRef, NamesAndPilesConvertBothWays) {
@@ -52,6 +55,25 @@ TEST(PileRef, EveryPileOfTheTableHashesApart) {
   EXPECT_EQ(seen.size(), 69u);
   EXPECT_TRUE(seen.count({kKindTableau, 7}));
   EXPECT_FALSE(seen.count({kKindTableau, 40}));
+}
+
+// Each kind reaches its own list; the stock group by kind, whatever index a
+// value carries; no pile and piles past their lists read as empty.
+TEST(PileRef, EveryPileReadsItsOwnCards) {
+  qbtest::EngineTable table;
+  EngineGlobals& e = Engine();
+  e.stockGroup = {"001", "002", "003"};
+  e.foundations[15] = "016";
+  e.tableau[39] = "039040";
+  e.reserves[9] = "052";
+  const struct {
+    PileRef pile;
+    const char* cards;
+  } cases[] = {{StockGroupPile(0), "001"},     {StockGroupPile(1), "002"},       {StockGroupPile(2), "003"},
+               {{kKindSecondWaste, 0}, "003"}, {{kKindFoundation, 15}, "016"},   {{kKindTableau, 39}, "039040"},
+               {{kKindReserve, 9}, "052"},     {{kKindTableau, 40}, ""},         {{kKindReserve, -1}, ""},
+               {{}, ""}};
+  for (const auto& c : cases) EXPECT_EQ(PileCards(c.pile), c.cards) << PileNameOf(c.pile) << " " << c.pile.index;
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ TEST_F(PokerGridTest, AMoveIntoTheGridScoresAndShowsTheHandsThroughTheCard) {
   PlaceRow(0, {Hearts(13), Diamonds(13), Clubs(13), Spades(5), kJoker});
   Tableau(4).clear();
   Waste() = PileOf({Diamonds(5)});
-  ExecuteMove(Diamonds(5), "Fila05");
+  ExecuteMove(Diamonds(5), MoveTarget::ToPile({kKindTableau, 4}));
   ASSERT_EQ(panel.shown.size(), 1u);
   ASSERT_EQ(panel.shown[0].handsWithLastCard.size(), 1u);
   EXPECT_EQ(panel.shown[0].handsWithLastCard[0].name, "Full House");
@@ -152,7 +152,7 @@ TEST_F(PokerGridTest, AMoveIntoTheGridScoresAndShowsTheHandsThroughTheCard) {
   for (int i = 5; i < 25; ++i) Place(i, 53 + i);
   Tableau(24).clear();
   Waste() = PileOf({Spades(1)});
-  ExecuteMove(Spades(1), "Fila25");
+  ExecuteMove(Spades(1), MoveTarget::ToPile({kKindTableau, 24}));
   EXPECT_TRUE(GetGameFlag(game_flag::kWonByLastMove));  // a full grid ends the game
   EXPECT_EQ(GetRunningScore(), ScorePokerGrid(-1).total);
 }

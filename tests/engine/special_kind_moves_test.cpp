@@ -68,10 +68,10 @@ TEST_F(SpecialMovesTest, FourOfAKindLeaveForTheSecondWasteWithTheMove) {
   Tableau(2) = PileOf({Spades(1), Hearts(7), Clubs(7)});
   Tableau(3) = PileOf({Diamonds(7)});
   Tableau(4) = PileOf({Spades(7)});
-  ExecuteMove(Diamonds(7), "Fila03");
+  ExecuteMove(Diamonds(7), MoveTarget::ToPile({kKindTableau, 2}));
   EXPECT_EQ(PileCardCount(Tableau(2)), 4);  // three Sevens stay
   EXPECT_TRUE(SecondWaste().empty());
-  ExecuteMove(Spades(7), "Fila03");
+  ExecuteMove(Spades(7), MoveTarget::ToPile({kKindTableau, 2}));
   EXPECT_EQ(Tableau(2), PileOf({Spades(1)}));
   EXPECT_EQ(PileCardCount(SecondWaste()), 4);
   EXPECT_EQ(UndoStepCount(), 2);  // one step for each move made
@@ -88,7 +88,7 @@ TEST_F(SpecialMovesTest, FourOfAKindMadeByAStockDealLeaveInTheDealsStep) {
   Tableau(1) = PileOf({Spades(2)});
   Stock() = PileOf({Hearts(4), Hearts(3), Spades(9), Spades(7)});  // the top card goes to pile 1
   const std::string before = Tableau(0) + Tableau(1) + Stock();
-  ExecuteMove(1, "Add_Tableaus");
+  ExecuteMove(1, MoveTarget::DealToTableaus());
   EXPECT_TRUE(Tableau(0).empty());
   EXPECT_EQ(PileCardCount(SecondWaste()), 4);
   EXPECT_EQ(Tableau(1), PileOf({Spades(2), Spades(9)}));
@@ -121,15 +121,15 @@ TEST_F(SpecialMovesTest, AJumpAlongARowCapturesTheCardBetween) {
   Tableau(0) = PileOf({Hearts(5)});
   Tableau(1) = PileOf({Clubs(9)});
   Tableau(4) = PileOf({Spades(2)});
-  ExecuteMove(Hearts(5), "Fila03");
+  ExecuteMove(Hearts(5), MoveTarget::ToPile({kKindTableau, 2}));
   EXPECT_TRUE(Tableau(1).empty());
   EXPECT_EQ(SecondWaste(), PileOf({Clubs(9)}));
   EXPECT_EQ(UndoStepCount(), 1);
   // Over an empty pile, and across a row edge, nothing is taken.
-  ExecuteMove(Hearts(5), "Fila01");
+  ExecuteMove(Hearts(5), MoveTarget::ToPile({kKindTableau, 0}));
   EXPECT_EQ(PileCardCount(SecondWaste()), 1);
   Tableau(3) = PileOf({Diamonds(4)});
-  ExecuteMove(Spades(2), "Fila03");  // from pile 4 (row 1) to pile 2 (row 0)
+  ExecuteMove(Spades(2), MoveTarget::ToPile({kKindTableau, 2}));  // from pile 4 (row 1) to pile 2 (row 0)
   EXPECT_EQ(Tableau(3), PileOf({Diamonds(4)}));
 }
 
@@ -177,10 +177,10 @@ TEST_F(SpecialMovesTest, TheTenthTwinRevealsTheFoundations) {
   }
   for (int i = 0; i < 9; ++i) Tableau(i) = PileOf({i < 3 ? Hearts(i + 1) + 52 : Clubs(i + 1) + 52});
   Tableau(12) = PileOf({Hearts(10) + 52});
-  ExecuteMove(Hearts(10) + 52, "Fila14");  // the tenth pile still empty: nothing yet
+  ExecuteMove(Hearts(10) + 52, MoveTarget::ToPile({kKindTableau, 13}));  // the tenth pile still empty: nothing yet
   EXPECT_EQ(play.finished, 0);
   EXPECT_TRUE(IsCardFaceDown(Hearts(1)));
-  ExecuteMove(Hearts(10) + 52, "Fila10");
+  ExecuteMove(Hearts(10) + 52, MoveTarget::ToPile({kKindTableau, 9}));
   EXPECT_EQ(play.finished, 1);
   for (int i = 0; i < 10; ++i) EXPECT_FALSE(IsCardFaceDown(Hearts(i + 1))) << i;
   // Piles 1-3 and 10 hold the twins of their foundation cards: 4 matches.
@@ -191,8 +191,8 @@ TEST_F(SpecialMovesTest, TheTenthTwinRevealsTheFoundations) {
 // for hops up and to the left and back, where it now lies.
 TEST_F(SpecialMovesTest, AJokerGivingWayHopsAtItsFoundation) {
   struct FixedPlaces : NoTableGeometry {
-    int CardLeft(std::string_view, int, bool) override { return 100; }
-    int CardTop(std::string_view, int, bool) override { return 200; }
+    int CardLeft(const PileRef&, int, bool) override { return 100; }
+    int CardTop(const PileRef&, int, bool) override { return 200; }
   } places;
   struct FlightRecorder : NoTableDrawing {
     void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool) override {
@@ -206,7 +206,7 @@ TEST_F(SpecialMovesTest, AJokerGivingWayHopsAtItsFoundation) {
   SetRule(rule::kFoundationMethod, 72);
   Foundation(0) = PileOf({Hearts(1), kJoker});
   Tableau(0) = PileOf({Hearts(2)});
-  ExecuteMove(Hearts(2), "Dest01");
+  ExecuteMove(Hearts(2), MoveTarget::ToPile({kKindFoundation, 0}));
   EXPECT_EQ(Foundation(0), PileOf({Hearts(1), Hearts(2), kJoker}));
   const std::vector<std::array<int, 5>> hop = {{kJoker, 100, 200, 70, 170}, {kJoker, 70, 170, 100, 200}};
   EXPECT_EQ(play.flights, hop);
@@ -289,7 +289,7 @@ TEST_F(SpecialMovesTest, RowsOfSevenCloseUpAfterAPairLeaves) {
     Tableau(0) = PileOf({Hearts(13)});  // the first row is left alone
     for (int k = 0; k < 7; ++k) Tableau(7 + k) = c.row[static_cast<size_t>(k)];
     Foundation(0) = PileOf({Hearts(5), Clubs(5)});
-    ExecuteMove(0, "Selezionate_Dest");
+    ExecuteMove(0, MoveTarget::DiscardSelection());
     for (int k = 0; k < 7; ++k) EXPECT_EQ(Tableau(7 + k), c.after[static_cast<size_t>(k)]) << c.what << ", pile " << 8 + k;
     EXPECT_EQ(SecondWaste(), c.secondWaste) << c.what;
     EXPECT_EQ(Tableau(0), PileOf({Hearts(13)})) << c.what;
@@ -334,7 +334,7 @@ TEST_F(SpecialMovesTest, TheClockChainTurnsOnWhileCardsFindTheirOwnPile) {
   FaceDown({Clubs(3), Diamonds(5), Hearts(3), Spades(4)});
   Tableau(3) = PileOf({Spades(4)});
   Tableau(12) = PileOf({Clubs(6) + 52, Hearts(3) + 52});  // the Kings' pile held a Three
-  ExecuteMove(Hearts(3) + 52, "Fila03");
+  ExecuteMove(Hearts(3) + 52, MoveTarget::ToPile({kKindTableau, 2}));
   // The Three goes under, Hearts 3 turns up and, being a Three, goes under too;
   // the Five turns up and waits for its place.
   EXPECT_EQ(Tableau(2), PileOf({Hearts(3), Hearts(3) + 52, Clubs(3), Diamonds(5)}));
@@ -363,7 +363,7 @@ TEST_F(SpecialMovesTest, CodeThirtyPartnerFollowsItsJack) {
   SetRule(rule::kFoundationCount, 8);
   Tableau(1) = PileOf({Spades(3), Hearts(1)});
   Tableau(2) = PileOf({Hearts(11)});
-  ExecuteMove(Hearts(11), "Dest05");
+  ExecuteMove(Hearts(11), MoveTarget::ToPile({kKindFoundation, 4}));
   EXPECT_EQ(Foundation(4), PileOf({Hearts(11)}));
   EXPECT_EQ(Foundation(0), PileOf({Hearts(1)}));
   EXPECT_EQ(Tableau(1), PileOf({Spades(3)}));
@@ -395,7 +395,7 @@ TEST_F(SpecialMovesTest, ARunOfTenSingleCardsLeavesTheTable) {
   Tableau(11) = PileOf({Spades(3)});
   Reserve(0) = PileOf({Hearts(1)});
   Reserve(1) = PileOf({Diamonds(4)});
-  ExecuteMove(Hearts(1), "Fila10");  // the King is followed by the Ace
+  ExecuteMove(Hearts(1), MoveTarget::ToPile({kKindTableau, 9}));  // the King is followed by the Ace
   for (int i = 0; i < 25; ++i) EXPECT_TRUE(Tableau(i).empty()) << i;
   EXPECT_TRUE(Reserve(1).empty());
   EXPECT_EQ(PileCardCount(SecondWaste()), 13);
@@ -405,7 +405,7 @@ TEST_F(SpecialMovesTest, ARunOfTenSingleCardsLeavesTheTable) {
   SecondWaste().clear();
   for (int i = 0; i < 9; ++i) Tableau(i) = PileOf({Clubs(i + 2)});
   Reserve(0) = PileOf({Hearts(5)});
-  ExecuteMove(Hearts(5), "Fila10");
+  ExecuteMove(Hearts(5), MoveTarget::ToPile({kKindTableau, 9}));
   EXPECT_EQ(Tableau(9), PileOf({Hearts(5)}));
   EXPECT_TRUE(SecondWaste().empty());
 }

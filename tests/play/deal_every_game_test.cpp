@@ -102,8 +102,8 @@ bool KeptOffTheTable(const PileFootprint& pile) {
   if (style == nullptr) return false;
   const bool removal = r[rule::kSelectAndRemove] != 0,
              memory = r[rule::kSpecialGameCode] >= 36 && r[rule::kSpecialGameCode] <= 39;
-  if (pile.kind == kKindFoundation) return removal && pile.index == 0 && style->foundations == 0;
-  if (pile.kind == kKindSecondWaste) return (removal || memory) && style->stock.find('W') == std::string_view::npos;
+  if (pile.pile.kind == kKindFoundation) return removal && pile.pile.index == 0 && style->foundations == 0;
+  if (pile.pile.kind == kKindSecondWaste) return (removal || memory) && style->stock.find('W') == std::string_view::npos;
   return false;
 }
 

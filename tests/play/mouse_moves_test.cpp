@@ -116,13 +116,14 @@ TEST_F(MouseMoves, ADropOnTwoAcceptingPilesTakesTheLargerOverlap) {
   SetPile(Engine().tableau, 1, {Code(8, kDiamonds)});
   SetPile(Engine().tableau, 3, {Code(7, kSpades)});
   const int seven = Code(7, kSpades);
-  const int x0 = GetTableGeometry().CardLeft("Fila01", 0, false), x1 = GetTableGeometry().CardLeft("Fila02", 0, false);
-  const int top = GetTableGeometry().CardTop("Fila01", 0, false);
+  const int x0 = GetTableGeometry().CardLeft({kKindTableau, 0}, 0, false),
+            x1 = GetTableGeometry().CardLeft({kKindTableau, 1}, 0, false);
+  const int top = GetTableGeometry().CardTop({kKindTableau, 0}, 0, false);
   ASSERT_LT(x1 - x0, GetTableGeometry().CardWidth() + 30) << "the columns must be close enough to be covered together";
   int sx = 0, sy = 0;
   PointOf("Fila4", 0, sx, sy);
-  const int grabX = sx - GetTableGeometry().CardLeft("Fila04", 0, false),
-            grabY = sy - GetTableGeometry().CardTop("Fila04", 0, false);
+  const int grabX = sx - GetTableGeometry().CardLeft({kKindTableau, 3}, 0, false),
+            grabY = sy - GetTableGeometry().CardTop({kKindTableau, 3}, 0, false);
 
   // Mostly over the second column, a little over the first.
   const int left = (x0 + x1) / 2 + 8;
@@ -145,9 +146,10 @@ TEST_F(MouseMoves, ADropOnTwoAcceptingPilesTakesTheLargerOverlap) {
 
 TEST_F(MouseMoves, EqualOverlapsGoToTheHigherKindThenTheHigherIndex) {
   ASSERT_TRUE(table.Deal(kFreecell, 1));
-  const int x0 = GetTableGeometry().CardLeft("Fila01", 0, false), x1 = GetTableGeometry().CardLeft("Fila02", 0, false);
+  const int x0 = GetTableGeometry().CardLeft({kKindTableau, 0}, 0, false),
+            x1 = GetTableGeometry().CardLeft({kKindTableau, 1}, 0, false);
   EmptyTable();
-  const int top = GetTableGeometry().CardTop("Fila01", 0, false);
+  const int top = GetTableGeometry().CardTop({kKindTableau, 0}, 0, false);
   // Ten pixels into each of two empty columns.
   const std::vector<DropCandidate> candidates =
       FindDropCandidates(x0 + GetTableGeometry().CardWidth() - 10, top, x1 + 10, top + GetTableGeometry().CardHeight());
@@ -157,16 +159,17 @@ TEST_F(MouseMoves, EqualOverlapsGoToTheHigherKindThenTheHigherIndex) {
   EXPECT_EQ(candidates[1].pile, (PileRef{kKindTableau, 0}));
 
   // The first foundation lies above the fifth column, beside the last free cell.
-  const int fx = GetTableGeometry().CardLeft("Dest01", 0, false), fy = GetTableGeometry().CardTop("Dest01", 0, false);
-  const int columnTop = GetTableGeometry().CardTop("Fila05", 0, false);
-  ASSERT_EQ(GetTableGeometry().CardLeft("Fila05", 0, false), fx);
+  const int fx = GetTableGeometry().CardLeft({kKindFoundation, 0}, 0, false),
+            fy = GetTableGeometry().CardTop({kKindFoundation, 0}, 0, false);
+  const int columnTop = GetTableGeometry().CardTop({kKindTableau, 4}, 0, false);
+  ASSERT_EQ(GetTableGeometry().CardLeft({kKindTableau, 4}, 0, false), fx);
   const std::vector<DropCandidate> upDown = FindDropCandidates(fx, fy + GetTableGeometry().CardHeight() - 10,
                                                                fx + GetTableGeometry().CardWidth(), columnTop + 10);
   ASSERT_EQ(upDown.size(), 2u);
   EXPECT_EQ(upDown[0], (DropCandidate{{kKindFoundation, 0}, upDown[1].overlap})) << "a foundation before a tableau pile";
   EXPECT_EQ(upDown[1].pile.kind, kKindTableau);
-  const int rx = GetTableGeometry().CardLeft("Appogg04", 0, false);
-  ASSERT_EQ(GetTableGeometry().CardTop("Appogg04", 0, false), fy);
+  const int rx = GetTableGeometry().CardLeft({kKindReserve, 3}, 0, false);
+  ASSERT_EQ(GetTableGeometry().CardTop({kKindReserve, 3}, 0, false), fy);
   const std::vector<DropCandidate> sideways =
       FindDropCandidates(rx + GetTableGeometry().CardWidth() - 10, fy, fx + 10, fy + GetTableGeometry().CardHeight());
   ASSERT_EQ(sideways.size(), 2u);
@@ -329,9 +332,9 @@ TEST_F(MouseMoves, RowDealsStopAtTheLastPileAndUndoToTheTableBeforeTheDeal) {
   table.Play("undo");
   EXPECT_EQ(TableText(), dealt);
   EXPECT_EQ(GetSessionInt(session_int::kStockDeals), 0);
-  ExecuteMove(1, "Add_Tableau_41");
-  ExecuteMove(1, "Fila41");
-  ExecuteMove(Code(1, kSpades), "Dest17");
+  ExecuteMove(1, MoveTarget::DealToTableau(40));
+  ExecuteMove(1, MoveTarget::ToPile({kKindTableau, 40}));
+  ExecuteMove(Code(1, kSpades), MoveTarget::ToPile({kKindFoundation, 16}));
   EXPECT_EQ(TableText(), dealt) << "targets outside the game's piles move nothing";
   EXPECT_EQ(UndoStepCount(), 0) << "and leave no step to undo";
 }
@@ -420,10 +423,10 @@ TEST_F(MouseMoves, AJokerOnAFoundationChangesPlacesWithTheCardItStandsFor) {
   SetPile(Engine().foundations, 0, {Code(1, kHearts), kJoker});
   SetPile(Engine().tableau, 0, {Code(3, kHearts)});
   SetPile(Engine().tableau, 1, {Code(2, kHearts)});
-  ExecuteMove(Code(3, kHearts), "Dest01");
+  ExecuteMove(Code(3, kHearts), MoveTarget::ToPile({kKindFoundation, 0}));
   EXPECT_EQ(PileTop(FoundationPile(0)), Code(3, kHearts)) << "the joker stands for a two, not a three";
-  ExecuteMove(Code(3, kHearts), "Fila01");
-  ExecuteMove(Code(2, kHearts), "Dest01");
+  ExecuteMove(Code(3, kHearts), MoveTarget::ToPile({kKindTableau, 0}));
+  ExecuteMove(Code(2, kHearts), MoveTarget::ToPile({kKindFoundation, 0}));
   EXPECT_EQ(FoundationPile(0),
             IntToStrZero(Code(1, kHearts), 3) + IntToStrZero(Code(2, kHearts), 3) + IntToStrZero(kJoker, 3));
 }
@@ -447,8 +450,8 @@ TEST_F(MouseMoves, AClickThatMovesNothingAfterAnUndoKeepsTheTableAndTheRedoSide)
   SetPile(e.foundations, 0, {Code(2, kHearts)});
   SetPile(e.foundations, 1, {Code(2, kClubs)});
   const int steps = UndoStepCount();
-  ExecuteMove(Code(9, kHearts), "Dest01");  // leaves the first pile empty
-  ExecuteMove(Code(5, kClubs), "Dest02");
+  ExecuteMove(Code(9, kHearts), MoveTarget::ToPile({kKindFoundation, 0}));  // leaves the first pile empty
+  ExecuteMove(Code(5, kClubs), MoveTarget::ToPile({kKindFoundation, 1}));
   ASSERT_EQ(UndoStepCount(), steps + 2);
   table.Play("undo");
   const std::string undone = TableText();
@@ -495,6 +498,27 @@ TEST_F(MouseMoves, ARedealOfTheTableauEmptiesTheRedoSide) {
   table.Play("click Mazzo");
   EXPECT_EQ(RedoStepCount(), 0) << "the redeal is a new move";
   EXPECT_EQ(TableText(), redealt);
+}
+
+TEST_F(MouseMoves, ScriptsNamePilesWithOrWithoutALeadingZeroAndOnlyPilesInUse) {
+  ASSERT_TRUE(table.Deal(kKlondike, 1));  // seven tableau piles, four foundations, no reserves
+  const struct {
+    const char* shortName;
+    const char* fullName;
+  } same[] = {{"Fila3", "Fila03"}, {"Fila7", "Fila07"}, {"Dest1", "Dest01"}, {"Dest4", "Dest04"}};
+  for (const auto& c : same) {
+    int x = 0, y = 0, fullX = 0, fullY = 0;
+    PointOf(c.shortName, 0, x, y);
+    PointOf(c.fullName, 0, fullX, fullY);
+    EXPECT_EQ(x, fullX) << c.shortName;
+    EXPECT_EQ(y, fullY) << c.shortName;
+  }
+  for (const char* name : {"Fila08", "Fila00", "Fila", "Filax", "Fila1a", "Dest05", "Appogg01", "Waste", "Stock02", ""}) {
+    int x = 0, y = 0;
+    std::string error;
+    EXPECT_FALSE(ScriptCardPoint(name, 0, x, y, error)) << name;
+    EXPECT_EQ(error, "no pile \"" + std::string(name) + "\" on this table");
+  }
 }
 
 }  // namespace

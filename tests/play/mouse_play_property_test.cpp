@@ -5,6 +5,7 @@
 // empties the redo side.
 #include <random>
 
+#include "engine/pile_ref.h"
 #include "engine/table_press.h"
 #include "foundation/game_state.h"
 #include "tests/play/catalogue_test_support.h"
@@ -51,7 +52,7 @@ std::string RandomAction(std::mt19937& random, const std::vector<std::string>& p
     std::string from = pile;
     const int place = pick(4);  // mostly the top card, sometimes a card under it
     if (place == 0 && pile.rfind("Fila", 0) == 0) {
-      const int count = PileCardCount(TableauPile(TargetPileIndex(pile)));
+      const int count = PileCardCount(TableauPile(PileFromName(pile).index));
       if (count > 0) from = Line({pile, std::to_string(1 + pick(count))});
     }
     return Line({"drag", from, "->", target});

@@ -53,7 +53,7 @@ class CardCounterTest : public qbtest::ProgramTest {
   // A click on the stock; the card it turned.
   int TurnStockCard() {
     const int top = PileTop(StockPile());
-    ExecuteMove(0, "Mazzo_Vis");
+    ExecuteMove(0, MoveTarget::StockClick(StockGroupPile(1)));
     EXPECT_TRUE(PileEndsWith(Engine().stockGroup[1], top)) << Engine().stockGroup[1];
     return top;
   }
@@ -91,13 +91,13 @@ TEST_F(CardCounterTest, TableauOnlyFollowsAScriptedGameAndUndo) {
         << "the hearts glyph heads its row";
   }
 
-  ExecuteMove(qbtest::kFourOfHearts, "Fila03");
+  ExecuteMove(qbtest::kFourOfHearts, MoveTarget::ToPile({kKindTableau, 2}));
   ASSERT_TRUE(PileEndsWith(Engine().tableau[2], qbtest::kFourOfHearts));
   ExpectTableauShown(false, "after the 4 of hearts moved");
 
   const int turned = TurnStockCard();
   EXPECT_EQ(Cell(turned), CounterGlyph::None) << "the stock group is not watched";
-  ExecuteMove(turned, "Dest01");
+  ExecuteMove(turned, MoveTarget::ToPile({kKindFoundation, 0}));
   EXPECT_EQ(Cell(turned), CounterGlyph::Up) << "the card reached the watched table";
   // Undo puts it back on the waste: the counter is counted afresh.
   form_->mnuUndo->trigger();
@@ -122,7 +122,7 @@ TEST_F(CardCounterTest, StockOnlyFollowsAScriptedGame) {
   EXPECT_EQ(Cell(turned), CounterGlyph::Up);
   ExpectStockCards(CounterGlyph::Down, "after a stock click");
   // A card leaving the stock group for the tableau leaves the grid.
-  ExecuteMove(turned, "Fila01");
+  ExecuteMove(turned, MoveTarget::ToPile({kKindTableau, 0}));
   EXPECT_EQ(Cell(turned), CounterGlyph::None);
 
   platform::IniFile cfg("DATA\\Cfg.dat");
@@ -142,7 +142,7 @@ TEST_F(CardCounterTest, InvertedWholeTableFollowsAScriptedGame) {
 
   const int turned = TurnStockCard();
   EXPECT_EQ(Cell(turned), CounterGlyph::Down);
-  ExecuteMove(qbtest::kAceOfClubs, "Dest01");
+  ExecuteMove(qbtest::kAceOfClubs, MoveTarget::ToPile({kKindFoundation, 0}));
   EXPECT_EQ(Cell(qbtest::kAceOfClubs), CounterGlyph::Down);
   ExpectTableauShown(true, "after the ace moved");
   EXPECT_EQ(platform::IniFile("DATA\\Cfg.dat").ReadString("Preference", "CardCounter_Inverse", ""), "Y");

@@ -146,12 +146,12 @@ class GameFilesTest : public ::testing::Test {
   void PlayThreeMoves() {
     Drag(CardPoint(kFourOfHearts), CardPoint(kFiveOfClubs, 12, 30));
     ASSERT_EQ(UndoStepCount(), 1);
-    Drag(CardPoint(kAceOfClubs), QPoint(GetTableGeometry().CardLeft("Dest01", 0, false) + 15,
-                                        GetTableGeometry().CardTop("Dest01", 0, false) + 15));
+    Drag(CardPoint(kAceOfClubs), QPoint(GetTableGeometry().CardLeft({kKindFoundation, 0}, 0, false) + 15,
+                                        GetTableGeometry().CardTop({kKindFoundation, 0}, 0, false) + 15));
     ASSERT_EQ(UndoStepCount(), 2);
     QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, {},
-                      QPoint(GetTableGeometry().CardLeft("Mazzo", 0, false) + 20,
-                             GetTableGeometry().CardTop("Mazzo", 0, false) + 20));
+                      QPoint(GetTableGeometry().CardLeft(StockGroupPile(0), 0, false) + 20,
+                             GetTableGeometry().CardTop(StockGroupPile(0), 0, false) + 20));
     ASSERT_EQ(UndoStepCount(), 3);
   }
   QString SavedFile(const QString& name) const { return files_.path() + QLatin1Char('/') + name; }

@@ -149,7 +149,8 @@ TEST_F(ProgramTest, KlondikePlayedWithTheMouse) {
   // Click the stock: one card turns onto the waste.
   const size_t stockBefore = Engine().stockGroup[0].size() / 3;
   const int top = std::stoi(Engine().stockGroup[0].substr(Engine().stockGroup[0].size() - 3));
-  const QPoint stock(GetTableGeometry().CardLeft("Mazzo", 0, false) + 20, GetTableGeometry().CardTop("Mazzo", 0, false) + 20);
+  const QPoint stock(GetTableGeometry().CardLeft(StockGroupPile(0), 0, false) + 20,
+                     GetTableGeometry().CardTop(StockGroupPile(0), 0, false) + 20);
   EXPECT_EQ(GetTableGeometry().CardAtPoint(stock.x(), stock.y()).pile, StockGroupPile(0));
   QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, {}, stock);
   EXPECT_EQ(Engine().stockGroup[0].size() / 3, stockBefore - 1);
@@ -389,7 +390,8 @@ TEST_F(ProgramTest, RightPressPeeksAtACoveredCardUntilRelease) {
   ASSERT_TRUE(PileEndsWith(Engine().tableau[2], kFourOfHearts));
 
   // The five of clubs lies under one card of the third column.
-  const int left = GetTableGeometry().CardLeft("Fila3", 1, false), top = GetTableGeometry().CardTop("Fila3", 1, false);
+  const int left = GetTableGeometry().CardLeft({kKindTableau, 2}, 1, false),
+            top = GetTableGeometry().CardTop({kKindTableau, 2}, 1, false);
   ASSERT_EQ(GetTableGeometry().CardAtPoint(left + 10, top + 4).card, kFiveOfClubs);
   const QRect card(left, top, GetTableGeometry().CardWidth(), GetTableGeometry().CardHeight());
   const QImage before = WindowCanvas().copy(card);

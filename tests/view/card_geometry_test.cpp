@@ -57,60 +57,63 @@ class CardGeometry : public ::testing::Test {
 
 TEST_F(CardGeometry, EmptyPileAnswersItsTop) {
   GameRules().Set(rule::kTableauFanMode, 1);
-  EXPECT_EQ(GetCardTop("Fila01", 0, 0, false), 200);
-  EXPECT_EQ(GetCardTop("Fila01", 0, 0, true), 200);
-  EXPECT_EQ(GetPileBottom("Fila01"), 200 + 96);
-  EXPECT_EQ(GetCardLeft("Fila01", 0, 0, false), 100);
+  EXPECT_EQ(GetCardTop({kKindTableau, 0}, 0, false), 200);
+  EXPECT_EQ(GetCardTop({kKindTableau, 0}, 0, true), 200);
+  EXPECT_EQ(GetPileBottom({kKindTableau, 0}), 200 + 96);
+  EXPECT_EQ(GetCardLeft({kKindTableau, 0}, 0, false), 100);
 }
 
 TEST_F(CardGeometry, DownwardFanStepsByFace) {
   GameRules().Set(rule::kTableauFanMode, 1);
   Deal(Engine().tableau, 0, {1, 2, 3, 4}, 2);
-  EXPECT_EQ(GetCardTop("Fila01", 0, 3, false), 200);
-  EXPECT_EQ(GetCardTop("Fila01", 0, 1, false), 208);
-  EXPECT_EQ(GetCardTop("Fila01", 0, 0, false), 226);
-  EXPECT_EQ(GetCardTop("Fila01", 0, 0, true), 244);
-  EXPECT_EQ(GetPileBottom("Fila01"), 226 + 96);
-  EXPECT_EQ(GetCardLeft("Fila01", 0, 0, false), 100);
+  EXPECT_EQ(GetCardTop({kKindTableau, 0}, 3, false), 200);
+  EXPECT_EQ(GetCardTop({kKindTableau, 0}, 1, false), 208);
+  EXPECT_EQ(GetCardTop({kKindTableau, 0}, 0, false), 226);
+  EXPECT_EQ(GetCardTop({kKindTableau, 0}, 0, true), 244);
+  EXPECT_EQ(GetPileBottom({kKindTableau, 0}), 226 + 96);
+  EXPECT_EQ(GetCardLeft({kKindTableau, 0}, 0, false), 100);
   // Window coordinates: the scroll offset comes off every top.
   MainGame().SetWord(state::kScrollOffset, 50);
-  EXPECT_EQ(GetCardTop("Fila01", 0, 0, false), 176);
-  EXPECT_EQ(GetPileBottom("Fila01"), 176 + 96);
+  EXPECT_EQ(GetCardTop({kKindTableau, 0}, 0, false), 176);
+  EXPECT_EQ(GetPileBottom({kKindTableau, 0}), 176 + 96);
 }
 
 TEST_F(CardGeometry, OneCardInEachDownwardMode) {
   struct Case {
-    const char* pile;
+    PileRef pile;
     int ruleWord, mode, origin, step;
   };
   const Case cases[] = {
-      {"Fila01", rule::kTableauFanMode, 1, 200, 18},     {"Fila01", rule::kTableauFanMode, 7, 200, 18},
-      {"Fila01", rule::kTableauFanMode, 12, 200, 18},    {"Appogg01", rule::kReserveFanMode, 1, 50, 18},
-      {"Appogg01", rule::kReserveFanMode, 5, 50, 3},     {"Dest01", rule::kFoundationFanMode, 1, 50, 18},
+      {{kKindTableau, 0}, rule::kTableauFanMode, 1, 200, 18},
+      {{kKindTableau, 0}, rule::kTableauFanMode, 7, 200, 18},
+      {{kKindTableau, 0}, rule::kTableauFanMode, 12, 200, 18},
+      {{kKindReserve, 0}, rule::kReserveFanMode, 1, 50, 18},
+      {{kKindReserve, 0}, rule::kReserveFanMode, 5, 50, 3},
+      {{kKindFoundation, 0}, rule::kFoundationFanMode, 1, 50, 18},
   };
   Deal(Engine().tableau, 0, {5});
   Deal(Engine().reserves, 0, {6});
   Deal(Engine().foundations, 0, {7});
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.pile) + " mode " + std::to_string(c.mode));
+    SCOPED_TRACE(PileNameOf(c.pile) + " mode " + std::to_string(c.mode));
     GameRules().Set(c.ruleWord, c.mode);
-    EXPECT_EQ(GetCardTop(c.pile, 0, 0, false), c.origin);
-    EXPECT_EQ(GetCardTop(c.pile, 0, 0, true), c.origin + c.step);
+    EXPECT_EQ(GetCardTop(c.pile, 0, false), c.origin);
+    EXPECT_EQ(GetCardTop(c.pile, 0, true), c.origin + c.step);
   }
   // Mode 7: a pile of more than one card lies one step below its top.
   GameRules().Set(rule::kTableauFanMode, 7);
   Deal(Engine().tableau, 0, {5, 8, 9});
-  EXPECT_EQ(GetCardTop("Fila01", 0, 0, false), 218);
-  EXPECT_EQ(GetCardTop("Fila01", 0, 2, false), 218);
-  EXPECT_EQ(GetPileBottom("Fila01"), 218 + 96);
+  EXPECT_EQ(GetCardTop({kKindTableau, 0}, 0, false), 218);
+  EXPECT_EQ(GetCardTop({kKindTableau, 0}, 2, false), 218);
+  EXPECT_EQ(GetPileBottom({kKindTableau, 0}), 218 + 96);
 }
 
 TEST_F(CardGeometry, EmptySlotsOfMode12TakeTheFaceUpStep) {
   GameRules().Set(rule::kTableauFanMode, 12);
   Engine().tableau[0] = "000";
   AppendCardToPile(Engine().tableau, 0, 10, '1');
-  EXPECT_EQ(GetCardTop("Fila01", 0, 0, false), 218);
-  EXPECT_EQ(GetPileBottom("Fila01"), 218 + 96);
+  EXPECT_EQ(GetCardTop({kKindTableau, 0}, 0, false), 218);
+  EXPECT_EQ(GetPileBottom({kKindTableau, 0}), 218 + 96);
 }
 
 TEST_F(CardGeometry, SidewaysModes) {
@@ -130,15 +133,37 @@ TEST_F(CardGeometry, SidewaysModes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     GameRules().Set(rule::kTableauFanMode, c.mode);
-    EXPECT_EQ(GetCardLeft("Fila01", 0, 0, false), c.top);
-    EXPECT_EQ(GetCardLeft("Fila01", 0, 0, true), c.next);
-    EXPECT_EQ(GetCardLeft("Fila01", 0, 2, false), 100);
-    EXPECT_EQ(GetCardTop("Fila01", 0, 0, false), 200);
+    EXPECT_EQ(GetCardLeft({kKindTableau, 0}, 0, false), c.top);
+    EXPECT_EQ(GetCardLeft({kKindTableau, 0}, 0, true), c.next);
+    EXPECT_EQ(GetCardLeft({kKindTableau, 0}, 2, false), 100);
+    EXPECT_EQ(GetCardTop({kKindTableau, 0}, 0, false), 200);
   }
   // Foundations and reserves fan rightward in mode 2 too.
   GameRules().Set(rule::kReserveFanMode, 2);
   Deal(Engine().reserves, 0, {4, 5});
-  EXPECT_EQ(GetCardLeft("Appogg01", 0, 0, false), 612);
+  EXPECT_EQ(GetCardLeft({kKindReserve, 0}, 0, false), 612);
+}
+
+// The stock group's piles lie each at its own place, told apart by kind; a
+// pile that is none lies at the corner.
+TEST_F(CardGeometry, TheStockGroupByKindAndNoPileAtTheCorner) {
+  TMainGame& g = MainGame();
+  g.SetStockPileLeft(1, 120);
+  g.SetStockPileTop(1, 60);
+  g.SetStockPileLeft(2, 220);
+  g.SetStockPileTop(2, 70);
+  Deal(Engine().stockGroup, 1, {8, 9});
+  const struct {
+    PileRef pile;
+    int left, top;
+  } cases[] = {{StockGroupPile(0), 20, 50}, {StockGroupPile(1), 120, 60}, {StockGroupPile(2), 220, 70},
+               {{kKindSecondWaste, 0}, 220, 70}, {{}, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(PileNameOf(c.pile));
+    EXPECT_EQ(GetCardLeft(c.pile, 0, false), c.left);
+    EXPECT_EQ(GetCardTop(c.pile, 0, true), c.top) << "the stock group is always squared";
+  }
+  EXPECT_EQ(GetPileBottom({}), CardHeight());
 }
 
 TEST_F(CardGeometry, PerColumnModesOfRule6) {
@@ -148,24 +173,39 @@ TEST_F(CardGeometry, PerColumnModesOfRule6) {
   Deal(Engine().tableau, 7, {3, 4});
   SetTableauLeft(7, 500);
   SetTableauTop(7, 300);
-  EXPECT_EQ(GetCardLeft("Fila01", 0, 0, false), 112);  // mode 2
-  EXPECT_EQ(GetCardLeft("Fila08", 7, 0, false), 488);  // mode 10
+  EXPECT_EQ(GetCardLeft({kKindTableau, 0}, 0, false), 112);  // mode 2
+  EXPECT_EQ(GetCardLeft({kKindTableau, 7}, 0, false), 488);  // mode 10
 }
 
 TEST_F(CardGeometry, UntidyPilesShiftCardsButNeverACoveredOne) {
   GameRules().Set(rule::kTableauFanMode, 1);
   for (int k = 0; k < 14; ++k) SetRowOffset(1, k, static_cast<int16_t>(k % 4 - 1));  // -1, 0, 1, 2, -1, ...
   Deal(Engine().tableau, 0, {1, 2, 3});
-  EXPECT_EQ(GetCardLeft("Fila01", 0, 0, false), 100);  // "N": straight
+  EXPECT_EQ(GetCardLeft({kKindTableau, 0}, 0, false), 100);  // "N": straight
   SetCfgField(cfg_field::kIrregularPiles, "Y");
-  const int topBefore = GetCardLeft("Fila01", 0, 0, false);
-  const int nextPlace = GetCardLeft("Fila01", 0, 0, true);
+  const int topBefore = GetCardLeft({kKindTableau, 0}, 0, false);
+  const int nextPlace = GetCardLeft({kKindTableau, 0}, 0, true);
   EXPECT_EQ(topBefore, 100 + 1);  // third card: entry 2
   EXPECT_EQ(nextPlace, 100 + 2);  // where a fourth would lie: entry 3
   AppendCardToPile(Engine().tableau, 0, 4, '1');
-  EXPECT_EQ(GetCardLeft("Fila01", 0, 1, false), topBefore);
-  EXPECT_EQ(GetCardLeft("Fila01", 0, 0, false), nextPlace);
-  EXPECT_EQ(GetCardLeft("Fila01", 0, 3, false), 100 - 1);
+  EXPECT_EQ(GetCardLeft({kKindTableau, 0}, 1, false), topBefore);
+  EXPECT_EQ(GetCardLeft({kKindTableau, 0}, 0, false), nextPlace);
+  EXPECT_EQ(GetCardLeft({kKindTableau, 0}, 3, false), 100 - 1);
+}
+
+// Each column shifts by its own row of untidy offsets.
+TEST_F(CardGeometry, UntidyOffsetsFollowTheColumnOfThePile) {
+  GameRules().Set(rule::kTableauFanMode, 1);
+  SetCfgField(cfg_field::kIrregularPiles, "Y");
+  for (int k = 0; k < 14; ++k) {
+    SetRowOffset(1, k, 1);
+    SetRowOffset(2, k, 3);
+  }
+  Deal(Engine().tableau, 0, {1, 2});
+  Deal(Engine().tableau, 1, {5, 6});
+  EXPECT_EQ(GetCardLeft({kKindTableau, 0}, 0, false), 100 + 1);
+  EXPECT_EQ(GetCardLeft({kKindTableau, 1}, 0, false), 300 + 3);
+  EXPECT_EQ(GetCardLeft({kKindTableau, 1}, 1, true), 300 + 3);
 }
 
 TEST_F(CardGeometry, SlotColumns) {
@@ -184,8 +224,8 @@ TEST_F(CardGeometry, SlotColumns) {
   EXPECT_EQ(y, 200);
   CardPosInColumn(x, y, code, 10, 1);
   EXPECT_EQ(code, 0);
-  EXPECT_EQ(GetCardLeft("Fila02", 1, 0, false), 300 + 2 * 73);
-  EXPECT_EQ(GetCardLeft("Fila02", 1, 0, true), 300 + 3 * 73);
+  EXPECT_EQ(GetCardLeft({kKindTableau, 1}, 0, false), 300 + 2 * 73);
+  EXPECT_EQ(GetCardLeft({kKindTableau, 1}, 0, true), 300 + 3 * 73);
   EXPECT_TRUE(SpecialFanCardPos(1, 13, x, y));
   EXPECT_EQ(x, 300 + 2 * 73);
   EXPECT_FALSE(SpecialFanCardPos(1, 40, x, y));

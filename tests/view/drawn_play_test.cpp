@@ -28,10 +28,10 @@ class DrawnPlay : public ::testing::Test {
     ASSERT_TRUE(PlayScriptAction(action, error)) << error;
   }
   // The window's picture of the card's place shows the card.
-  static void ExpectShown(const std::string& pile, int card) {
-    const int x = GetCardLeft(pile, 0, 0, false) + CardWidth() / 2;
-    const int y = GetCardTop(pile, 0, 0, false) + CardHeight() / 2;
-    EXPECT_EQ(SignatureAt(WindowCanvas().pixel(x, y)), CardImageIndex(card)) << pile;
+  static void ExpectShown(const PileRef& pile, int card) {
+    const int x = GetCardLeft(pile, 0, false) + CardWidth() / 2;
+    const int y = GetCardTop(pile, 0, false) + CardHeight() / 2;
+    EXPECT_EQ(SignatureAt(WindowCanvas().pixel(x, y)), CardImageIndex(card)) << PileNameOf(pile);
   }
 
   DrawnTable table;
@@ -51,8 +51,8 @@ TEST_F(DrawnPlay, ADroppedCardIsDrawnOnItsNewPileAndItsOldPileShowsTheNextCard) 
   const int under = PileCardAt(TableauPile(0), PileCardCount(TableauPile(0)) - 2);
   Play("drag Fila1 -> Appogg1");
   ASSERT_EQ(PileTop(ReservePile(0)), moved);
-  ExpectShown("Appogg01", moved);
-  ExpectShown("Fila01", under);
+  ExpectShown({kKindReserve, 0}, moved);
+  ExpectShown({kKindTableau, 0}, under);
   EXPECT_FALSE(IsDragging());
 }
 
@@ -62,7 +62,7 @@ TEST_F(DrawnPlay, AStockClickShowsTheTurnedCard) {
   table.DrawFull();
   Play("click Mazzo");
   ASSERT_FALSE(WastePile().empty());
-  ExpectShown("Mazzo_Vis", PileTop(WastePile()));
+  ExpectShown(StockGroupPile(1), PileTop(WastePile()));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/state_words.h"
 #include "tests/play/mouse_test_support.h"
 #include "view/card_geometry.h"
+#include "view/pile_footprints.h"
 
 namespace qbtest {
 namespace {
@@ -17,10 +18,11 @@ TEST_F(HitTesting, EveryTableauCardIsFoundAtItsOwnPlaceWithItsRectangle) {
     ASSERT_TRUE(table.Deal(game, 77));
     for (int i = 0; i < TableauPilesInUse(); ++i) {
       const std::string name = "Fila" + std::to_string(i + 1);
+      const PileRef column{kKindTableau, i};
       const std::string& pile = TableauPile(i);
       for (int k = 0; k < PileCardCount(pile); ++k) {
         const int skip = PileCardCount(pile) - 1 - k;
-        const int left = GetCardLeft(name, i, skip, false), top = GetCardTop(name, i, skip, false);
+        const int left = GetCardLeft(column, skip, false), top = GetCardTop(column, skip, false);
         const TableHit hit = CardAtPoint(left + 1, top + 1);
         EXPECT_EQ(hit.pile, (PileRef{kKindTableau, i})) << game;
         EXPECT_EQ(hit.card, PileCardAt(pile, k)) << game << " " << name << " card " << k;
@@ -36,7 +38,7 @@ TEST_F(HitTesting, EveryTableauCardIsFoundAtItsOwnPlaceWithItsRectangle) {
 TEST_F(HitTesting, EdgesAreInclusiveAndGapsHitNothing) {
   ASSERT_TRUE(table.Deal(kFreecell, 3));
   const int left = GetTableauLeft(0), top = GetTableauTop(0);
-  const int bottom = GetPileBottom("Fila01");
+  const int bottom = GetPileBottom({kKindTableau, 0});
   const int topCard = PileTop(TableauPile(0));
   EXPECT_EQ(CardAtPoint(left, top).pile, (PileRef{kKindTableau, 0}));
   EXPECT_EQ(CardAtPoint(left + CardWidth(), bottom - 1).card, topCard) << "the right edge still hits";
@@ -74,6 +76,38 @@ TEST_F(HitTesting, StockGroupFoundationsAndReservesByTheirNames) {
   EXPECT_EQ(hit.card, card);
   hit = CardAtPoint(game.GetReserveLeft(0) + 3, game.GetReserveTop(0) + 3);
   EXPECT_TRUE(hit.pile == PileRef{}) << "an empty reserve holds no card to hit";
+}
+
+// The engine asks where a pile's top card lies by the pile's value; the hit
+// test must find that pile and card there, for every kind of pile: the stock
+// group (stock, waste, second waste), foundations, tableau columns, squared
+// reserves and reserves fanned down (114) or across (561); a script that
+// names the pile by text finds the same place.
+TEST_F(HitTesting, EveryPileOfEveryKindIsHitWhereTheEngineGeometryPutsItsTopCard) {
+  for (int game : {kKlondike, kFreecell, kGolf, 114, 561}) {
+    ASSERT_TRUE(table.Deal(game, 41));
+    std::set<int> kinds;
+    for (const PileFootprint& footprint : PilesInUse()) {
+      const PileRef pile = footprint.pile;
+      if (!footprint.present || footprint.cardCount == 0) continue;
+      SCOPED_TRACE(std::to_string(game) + " " + PileNameOf(pile));
+      const int left = GetTableGeometry().CardLeft(pile, 0, false), top = GetTableGeometry().CardTop(pile, 0, false);
+      const TableHit hit = CardAtPoint(left + 1, top + 1);
+      EXPECT_EQ(hit.pile, pile);
+      EXPECT_EQ(hit.card, footprint.places.back().code);
+      EXPECT_EQ(hit.left, left);
+      EXPECT_EQ(hit.top, top);
+      // A script names the pile by text and presses the same card.
+      int x = 0, y = 0;
+      std::string error;
+      EXPECT_TRUE(ScriptCardPoint(footprint.name, 0, x, y, error)) << error;
+      EXPECT_EQ(x, left + 1);
+      EXPECT_EQ(y, top + 1);
+      kinds.insert(pile.kind);
+    }
+    if (game == kGolf) EXPECT_TRUE(kinds.count(kKindSecondWaste)) << "Golf plays onto its second waste";
+    if (game == 114 || game == 561) EXPECT_TRUE(kinds.count(kKindReserve)) << game << " fans its reserves";
+  }
 }
 
 TEST_F(HitTesting, ACoveredCardIsHitOnlyInItsVisibleBand) {

@@ -168,11 +168,11 @@ void CheckTable(LayoutTable& table, int game, const PlayArea& area) {
   if (Rule(rule::kTableauFanMode) == 1) {
     const int room = MainGame().Word(state::kTableauRoom);
     for (const PileFootprint& column : piles) {
-      if (column.kind != kKindTableau) continue;
+      if (column.pile.kind != kKindTableau) continue;
       const TRect reach = MakeRect(column.origin.X, column.origin.Y, column.origin.X + CardWidth(),
                                    column.origin.Y + std::max(room, CardHeight()));
       for (const PileFootprint& other : piles) {
-        if (other.kind == kKindTableau || Allowed(game, column.name, other.name)) continue;
+        if (other.pile.kind == kKindTableau || Allowed(game, column.name, other.name)) continue;
         EXPECT_FALSE(Intersect(reach, other.cards)) << other.name << " lies in the room of " << column.name;
       }
     }

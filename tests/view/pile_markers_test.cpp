@@ -1,9 +1,11 @@
 // Which marker an empty pile shows, by what the rules let be played there.
 #include <gtest/gtest.h>
 
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/state_words.h"
 #include "tests/view/drawing_test_support.h"
+#include "view/board_scroll_bar.h"
 #include "view/pile_markers.h"
 
 namespace {
@@ -71,6 +73,31 @@ TEST(PileMarkers, TheStockCountsThePassesAgainstTheRedealLimit) {
   EXPECT_EQ(EmptyPileMarkerPicture(1, 0), &TablePicture("004"));
   MainGame().SetWord(state::kStockPassCount, 2);
   EXPECT_EQ(EmptyPileMarkerPicture(1, 0), &TablePicture("022"));
+}
+
+// What the table shows of a kind comes from its table: a kind made in the
+// test alone gets its own stock picture and a table that scrolls.
+TEST(PileMarkers, AKindsOwnStockPictureAndScrollingComeFromItsTable) {
+  constexpr int kFakeCode = 97;
+  DrawnTable table;
+  ApplyCardSize();
+  ResetGameRules();
+  GameRules().Set(rule::kSpecialGameCode, kFakeCode);
+  GameRules().Set(rule::kRedealWhenStockEmpty, 1);
+  GameRules().Set(rule::kRedealLimit, -1);
+  GameRules().Set(rule::kTableauFanMode, 2);  // fanned across: no scrolling of its own
+  ASSERT_EQ(EmptyPileMarkerPicture(1, 0), &TablePicture("004"));
+  ASSERT_FALSE(GameMayScroll());
+  GameKindHooks hooks = CommonKindHooks();
+  hooks.stockShowsItsOwnPicture = true;
+  hooks.tableScrolls = true;
+  ScopedGameKind fake(kFakeCode, hooks);
+  const QImage* stock = EmptyPileMarkerPicture(1, 0);
+  ASSERT_NE(stock, nullptr);
+  EXPECT_NE(stock, &TablePicture("004"));
+  EXPECT_NE(stock, &TablePicture("022"));
+  EXPECT_FALSE(stock->isNull());
+  EXPECT_TRUE(GameMayScroll());
 }
 
 }  // namespace

@@ -139,8 +139,8 @@ void MoveTopCards(int from, int to, int run) {
   source.resize(source.size() - moving.size());
   target += moving;
   if (!source.empty()) SetCardFaceFlag(Engine().cardList, StrToIntDef(source.substr(source.size() - 3), 0), '1');
-  RedrawPileAfterMove(source, oldSource, 0, WindowCanvas(), PileNameOf({kKindTableau, from}));
-  RedrawPileAfterMove(target, oldTarget, 0, WindowCanvas(), PileNameOf({kKindTableau, to}));
+  RedrawPileAfterMove(source, oldSource, 0, WindowCanvas(), {kKindTableau, from});
+  RedrawPileAfterMove(target, oldTarget, 0, WindowCanvas(), {kKindTableau, to});
 }
 
 class IncrementalRedraw : public ::testing::TestWithParam<GameAtSize> {};
@@ -186,8 +186,8 @@ TEST(CardDrawing, SameCardOnWindowAndBackBufferWhileScrolled) {
   ApplyScrollOffset(false, false);
   ShowBackBuffer();
   // A card dropped on empty table, drawn on both targets at window y 400.
-  DrawCard(5, 300, 400, kKindTableau, 0, WindowCanvas(), false);
-  DrawCard(5, 300, 400, kKindTableau, 0, Pictures().backBuffer, false);
+  DrawCard(5, 300, 400, {kKindTableau, 0}, WindowCanvas(), false);
+  DrawCard(5, 300, 400, {kKindTableau, 0}, Pictures().backBuffer, false);
   for (int y = 395; y < 400 + CardHeight() + 5; ++y)
     for (int x = 295; x < 300 + CardWidth() + 5; ++x)
       ASSERT_EQ(WindowCanvas().pixel(x, y), Pictures().backBuffer.pixel(x, y + 60)) << x << "," << y;
@@ -203,7 +203,7 @@ TEST(CardDrawing, SmallCardsRoundOnePixelACornerOthersThree) {
     qbtest::InstallSignatureFaces();
     table.DrawFull();
     QImage& window = WindowCanvas();
-    DrawCard(1, 500, 500, kKindTableau, 0, window, false);
+    DrawCard(1, 500, 500, {kKindTableau, 0}, window, false);
     int changed = 0;
     for (const QPoint& p : {QPoint(500, 500), QPoint(501, 500), QPoint(500, 501)})
       changed += SignatureAt(window.pixel(p)) == -1;
@@ -218,7 +218,7 @@ TEST(CardDrawing, AbsentPlacesDrawNothingAndLeaveTheScrollExtent) {
   const QImage before = Pictures().backBuffer.copy();
   const int extent = MainGame().Word(state::kTableExtent);
   DrawCardBack(-10000, 100, CardHeight(), Pictures().backBuffer, false);
-  DrawCard(7, 100, -10001, kKindTableau, 0, Pictures().backBuffer, false);
+  DrawCard(7, 100, -10001, {kKindTableau, 0}, Pictures().backBuffer, false);
   DrawEmptyPileMarker(6, -10002, 50, Pictures().backBuffer, 0);
   EXPECT_EQ(Pictures().backBuffer, before);
   EXPECT_EQ(MainGame().Word(state::kTableExtent), extent);
@@ -229,7 +229,7 @@ TEST(CardDrawing, ScrollExtentFollowsTheLowestCard) {
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
   table.DrawFull();
   int lowest = 0;
-  for (int i = 0; i < Rule(rule::kTableauCount); ++i) lowest = std::max(lowest, GetPileBottom(PileNameOf({kKindTableau, i})));
+  for (int i = 0; i < Rule(rule::kTableauCount); ++i) lowest = std::max(lowest, GetPileBottom({kKindTableau, i}));
   EXPECT_EQ(MainGame().Word(state::kTableExtent), lowest);
 }
 
@@ -288,14 +288,14 @@ TEST(PileDrawing, PileEdgesDoNotCreepWhenDrawnAgain) {
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
   table.DrawFull();
   const QPoint first = PileOrigin(StockGroupPile(0));
-  for (int i = 0; i < 5; ++i) DrawPileTop("Mazzo", 0, Pictures().backBuffer);
+  for (int i = 0; i < 5; ++i) DrawPileTop(StockGroupPile(0), Pictures().backBuffer);
   EXPECT_EQ(PileOrigin(StockGroupPile(0)), first);
   // 24 cards give an edge; the stock sits up and left of its laid-out place by it.
   EXPECT_LT(first.x(), MainGame().Word(state::kStockGroupSavedLeft));
   EXPECT_EQ(MainGame().Word(state::kStockGroupSavedLeft) - first.x(), MainGame().Word(state::kStockGroupSavedTop) - first.y());
   // An emptied stock loses its edge and goes back to its place.
   Engine().stockGroup[0].clear();
-  DrawPileTop("Mazzo", 0, Pictures().backBuffer);
+  DrawPileTop(StockGroupPile(0), Pictures().backBuffer);
   EXPECT_EQ(PileOrigin(StockGroupPile(0)), QPoint(MainGame().Word(state::kStockGroupSavedLeft), MainGame().Word(state::kStockGroupSavedTop)));
 }
 
@@ -304,20 +304,20 @@ TEST(PileDrawing, EdgeDepthIsCappedAndAbsentBelowTwoCards) {
   ASSERT_TRUE(table.Deal(kSpider, "1234567890123", "B"));
   table.DrawFull();
   QImage& buffer = Pictures().backBuffer;
-  EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3), 0);
-  EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 6), 1);
-  EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3 * 50), 9);
-  EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3 * 104), 14);
+  EXPECT_EQ(DrawPileThickness(buffer, {kKindStock, 0}, 3), 0);
+  EXPECT_EQ(DrawPileThickness(buffer, {kKindStock, 0}, 6), 1);
+  EXPECT_EQ(DrawPileThickness(buffer, {kKindStock, 0}, 3 * 50), 9);
+  EXPECT_EQ(DrawPileThickness(buffer, {kKindStock, 0}, 3 * 104), 14);
   // The edge ends where the laid-out card would have ended.
   EXPECT_EQ(PileOrigin(StockGroupPile(0)), QPoint(MainGame().Word(state::kStockGroupSavedLeft) - 14, MainGame().Word(state::kStockGroupSavedTop) - 14));
-  EXPECT_EQ(DrawPileThickness(buffer, kKindFoundation, 0, 3), 0);
-  EXPECT_EQ(DrawPileThickness(buffer, kKindFoundation, 0, 3 * 13), 2);
-  EXPECT_EQ(DrawPileThickness(buffer, kKindFoundation, 0, 3 * 104), 2);
+  EXPECT_EQ(DrawPileThickness(buffer, {kKindFoundation, 0}, 3), 0);
+  EXPECT_EQ(DrawPileThickness(buffer, {kKindFoundation, 0}, 3 * 13), 2);
+  EXPECT_EQ(DrawPileThickness(buffer, {kKindFoundation, 0}, 3 * 104), 2);
   // Size "S" reaches the cap of 15, size "L" stays thin.
   for (const auto& [size, deepest] : {std::pair{"S", 15}, std::pair{"L", 5}}) {
     SetCfgField(cfg_field::kCardSize, size);
     ApplyCardSize();
-    EXPECT_EQ(DrawPileThickness(buffer, kKindStock, 0, 3 * 104), deepest) << size;
+    EXPECT_EQ(DrawPileThickness(buffer, {kKindStock, 0}, 3 * 104), deepest) << size;
   }
 }
 
@@ -386,7 +386,7 @@ TEST(Highlights, CompletedFoundationsGetThePlayersMark) {
   Engine().foundations[1] = "014015";
   Engine().foundations[2] = "027";
   GameRules().Set(rule::kFoundationCompleteAt + 2, 2);
-  for (int i = 0; i < 3; ++i) DrawPileTop(PileNameOf({kKindFoundation, i}), i, Pictures().backBuffer);
+  for (int i = 0; i < 3; ++i) DrawPileTop({kKindFoundation, i}, Pictures().backBuffer);
   HighlightFoundations(-1);
   const QRgb mark = ToQColor(HighlightColor(5)).rgb();
   auto centre = [](int i) { return CardPlaceRect({kKindFoundation, i}, CardCountOf({kKindFoundation, i}) - 1).center(); };
