@@ -114,7 +114,8 @@ struct GameKindHooks {
   // The kind's own steps after a card or run landed on tableau pile i.
   std::function<void(int card, int sourceLocation, int pile)> afterTableauMove;
   // What a tableau pile does once a card landed on it (after the common
-  // steps of afterTableauMove; nothing in the common table).
+  // steps of afterTableauMove, the single-card deal included; nothing in the
+  // common table).
   std::function<void(int card, int pile)> cardLandedOnTableau;
   std::function<void()> dealKingsToFoundations;
 

@@ -343,7 +343,6 @@ void FillCountedStockDeals(GameKindHooks& h) { h.countsStockDeals = true; }
 // Code 29: four of a kind on a pile leave for the waste.
 void FillFourOfAKind(GameKindHooks& h) {
   h.fourOfAKindLeaves = true;
-  h.cardLandedOnTableau = [](int, int pile) { RemoveFourOfAKindToWaste(pile); };
 }
 
 // --- Foundations of their own ---

@@ -252,6 +252,10 @@ void AutoMoveToDestPile(int card) {
 
 void AfterTableauMove(int card, int sourceLocation, int pile) {
   if (TableauWord(rule::kTableauMethod, pile) == 71) CaptureJumpedCard(sourceLocation, pile);
-  KindHooks().cardLandedOnTableau(card, pile);
+  const GameKindHooks& kind = KindHooks();
+  // Four of a kind leave before the single-card piles are dealt, so a deal
+  // never lands on cards that were about to go.
+  if (kind.fourOfAKindLeaves) RemoveFourOfAKindToWaste(pile);
   if (Rule(rule::kTableauMethod) == 69) DealSingleCardPiles();
+  kind.cardLandedOnTableau(card, pile);
 }

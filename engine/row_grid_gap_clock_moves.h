@@ -33,5 +33,6 @@ void DealKingsToFoundations();
 // Code 30: the partner of a Jack or King just played follows it.
 void AutoMoveToDestPile(int card);
 // The steps after a card landed on tableau pile `pile`: the jumped card
-// captured, the kind's own step (cardLandedOnTableau), single-card piles dealt.
+// captured, four of a kind gone, single-card piles dealt, then the kind's own
+// step (cardLandedOnTableau).
 void AfterTableauMove(int card, int sourceLocation, int pile);
