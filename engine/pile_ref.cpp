@@ -20,8 +20,16 @@ PileRef PileFromName(std::string_view pileName) {
   if (pileName == "Mazzo_Waste") return StockGroupPile(2);
   const int kind = PileKindOfName(pileName);
   const size_t digits = kind == kKindReserve ? 6 : 4;
-  if ((kind != kKindReserve && kind != kKindTableau && kind != kKindFoundation) || pileName.size() <= digits) return {};
-  return {kind, StrToIntDef(pileName.substr(digits), 0) - 1};
+  if (kind != kKindReserve && kind != kKindTableau && kind != kKindFoundation) return {};
+  // One or two plain digits from 1: "Fila+3" or "Fila015" are typing slips
+  // in a script, not other spellings of a pile.
+  const std::string_view number = pileName.substr(digits);  // the name starts with its kind's prefix
+  if (number.empty() || number.size() > 2) return {};
+  for (char c : number) {
+    if (c < '0' || c > '9') return {};
+  }
+  const int n = StrToIntDef(std::string(number), 0);
+  return n >= 1 ? PileRef{kind, n - 1} : PileRef{};
 }
 
 PileRef PileOfLocation(int location) {

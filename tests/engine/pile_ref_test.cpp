@@ -29,7 +29,8 @@ TEST(PileRef, ShortNumbersReadAndOtherTextsNameNoPile) {
   EXPECT_EQ(PileFromName("Fila3"), (PileRef{kKindTableau, 2}));
   EXPECT_EQ(PileFromName("Dest7"), (PileRef{kKindFoundation, 6}));
   EXPECT_EQ(PileFromName("Appogg2"), (PileRef{kKindReserve, 1}));
-  for (const char* text : {"", "Fila", "Dest", "Appogg", "Waste", "Add_Tableaus", "Stock02"}) {
+  for (const char* text : {"", "Fila", "Dest", "Appogg", "Waste", "Add_Tableaus", "Stock02", "Fila+3", "Fila015", "Fila3x",
+                           "Dest00", "Appogg-1"}) {
     EXPECT_FALSE(PileFromName(text)) << text;
   }
   EXPECT_EQ(PileNameOf({}), "");
