@@ -19,10 +19,10 @@
 #include "records/widgets/statistics_form.h"
 #include "shell/game_flow.h"
 #include "shell/command_window.h"
+#include "shell/statistics_commands.h"
 
 namespace {
 
-constexpr int kStatisticsOff = 1;
 constexpr int kDealFromSettings = 1;  // deal mode of SelectCurrentGame: the settings' deal number
 constexpr bool kSaveChoice = true;
 
@@ -94,10 +94,7 @@ StatisLogActions MainWindowLogActions() {
 }
 
 bool ShowLogStatisticsWindow(QWidget* callingForm, QWidget* owner) {
-  if (MainGame().Word(state::kStatisticsDisabled) == kStatisticsOff) {
-    ShowInfo(kStatisticsDisabledMessage);
-    return false;
-  }
+  if (StatisticsRefused()) return false;
   return ShowLogStatistics(MainWindowLogActions(), LoadPlayers(), SortedGameNames(), callingForm, owner);
 }
 

@@ -23,6 +23,7 @@
 #include "shell/game_flow.h"
 #include "shell/command_window.h"
 #include "shell/running_series.h"
+#include "shell/statistics_commands.h"
 
 namespace {
 
@@ -45,15 +46,6 @@ SeriesLeaveAnswer AskLeaveSeriesGame(const std::string& caption) {
     case TfrmSeriesEnd::kQuitSeries: return SeriesLeaveAnswer::EndSeries;
     default: return SeriesLeaveAnswer::Cancel;
   }
-}
-
-bool StatisticsDisabled() {
-  if (MainGame().Word(state::kStatisticsDisabled) != 1) return false;
-  platform::MessageRequest request;
-  request.text =
-      "The Statistics are disabled. To enable the Statistics, change the value in the \"Customize\" dialog box.";
-  platform::ShowMessageBox(request);
-  return true;
 }
 
 void ToggleSeriesDisplay(CommandWindow& window) {
@@ -94,7 +86,7 @@ void ShowSeriesSituation(int opener) {
       return StrToIntDef(TrimLeftBlanks(GetCfgField(cfg_field::kGameScore)), 0);
     };
     actions.statistics = [] {
-      if (!StatisticsDisabled()) ShowSeriesHiScores(true, 0, "", -1);
+      if (!StatisticsRefused()) ShowSeriesHiScores(true, 0, "", -1);
     };
     dialog = std::make_unique<TfrmSeriesSituation>(std::move(actions), MainCommandOwner());
     dialog->opener = opener;
@@ -144,7 +136,7 @@ void WireSeriesCommands(CommandWindow& window) {
   });
   window.OnCommand("mnuSeriesSituation", [] { ShowSeriesSituation(1); });
   window.OnCommand("mnuSeriesStatistics", [] {
-    if (!StatisticsDisabled()) ShowSeriesHiScores(true, 0, "", -1);
+    if (!StatisticsRefused()) ShowSeriesHiScores(true, 0, "", -1);
   });
   window.OnCommand("mnuSeriesEnd", [] { EndSeries(true, true); });
 

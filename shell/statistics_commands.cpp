@@ -19,13 +19,16 @@
 #include "view/table_window.h"
 
 namespace {
+constexpr int kStatisticsOff = 1;  // the value of state::kStatisticsDisabled that disables them
+}  // namespace
 
-// True, after saying so, while statistics are disabled.
 bool StatisticsRefused() {
-  if (MainGame().Word(state::kStatisticsDisabled) != 1) return false;
+  if (MainGame().Word(state::kStatisticsDisabled) != kStatisticsOff) return false;
   ShowInfo(kStatisticsDisabledMessage);
   return true;
 }
+
+namespace {
 
 StatisticsFormActions MainWindowStatisticsActions() {
   StatisticsFormActions actions;

@@ -34,6 +34,7 @@
 #include "foundation/widgets/main_windows.h"
 #include "platform/ansi_text.h"
 #include "records/game_statistics.h"
+#include "records/statistics_values.h"
 #include "view/pile_markers.h"
 #include "view/table_pictures.h"
 #include "view/table_window.h"
@@ -50,8 +51,6 @@ constexpr const char* kVersionTag = "6.1";
 constexpr const char* kCustomiseHelp =
     "To customize a game:\rselect the game you want to customize,\rthen choose the \"Customize rules\" option from "
     "the Tools menu (or press Ctrl+R).";
-constexpr const char* kStatisticsDisabled =
-    "The Statistics are disabled. To enable the Statistics, change the value in the \"Customize\" dialog box.";
 
 QString Text(const std::string& ansi) { return platform::FromAnsi(ansi); }
 std::string Ansi(const QString& text) { return platform::ToAnsi(text); }
@@ -736,7 +735,7 @@ void TfrmOpenGame::btnRulesClick() {
 
 void TfrmOpenGame::btnStatisticsClick() {
   if (MainGame().Word(state::kStatisticsDisabled) == 1) {
-    ShowInfo(kStatisticsDisabled);
+    ShowInfo(kStatisticsDisabledMessage);
     return;
   }
   if (!hooks_.showStatistics) return;

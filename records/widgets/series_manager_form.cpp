@@ -21,6 +21,7 @@
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "records/series_definitions.h"
+#include "records/statistics_values.h"
 #include "records/widgets/form_parts.h"
 #include "records/widgets/players_form.h"
 #include "records/widgets/series_editor_form.h"
@@ -41,8 +42,6 @@ constexpr const char* kLastSeriesFolder = "Series_TreeNum";
 constexpr const char* kRandomOrder = "Series_Random";
 constexpr int kNoSeriesPlayed = 0;
 
-constexpr const char* kStatisticsDisabled =
-    "The Statistics are disabled. To enable the Statistics, change the value in the \"Customize\" dialog box.";
 
 // The tree's pictures, as the resource library names them.
 constexpr const char* kFolderClosed = "TREE1";
@@ -334,7 +333,7 @@ void TfrmSeriesManager::btnDeleteClick() {
 
 void TfrmSeriesManager::btnStatisticsClick() {
   if (actions_.statisticsDisabled && actions_.statisticsDisabled()) {
-    Inform(kStatisticsDisabled);
+    Inform(kStatisticsDisabledMessage);
     return;
   }
   const int state = NodeState(SelectedNode());
