@@ -110,14 +110,12 @@ void TfrmSeriesHiScore::FillSeriesListBox() {
   series_ = actions_.seriesNames ? actions_.seriesNames() : std::vector<std::pair<std::string, int>>{};
   const QSignalBlocker blocker(lsbSeries);
   lsbSeries->clear();
+  // The first series unless the one to select is listed; found by its
+  // number, so two series of one name are never confused.
   int selected = series_.empty() ? -1 : 0;
-  std::string wanted;
-  for (const auto& [name, number] : series_)
-    if (number == seriesToSelect) wanted = TrimRightBlanks(name);
   for (std::size_t i = 0; i < series_.size(); ++i) {
-    const std::string name = TrimRightBlanks(series_[i].first);
-    lsbSeries->addItem(platform::FromAnsi(name));
-    if (!wanted.empty() && name == wanted && selected == 0) selected = static_cast<int>(i);
+    lsbSeries->addItem(platform::FromAnsi(TrimRightBlanks(series_[i].first)));
+    if (series_[i].second == seriesToSelect) selected = static_cast<int>(i);
   }
   lsbSeries->setCurrentRow(selected);
 }

@@ -110,7 +110,7 @@ TEST_F(SeriesFormsTest, HiScoresOfASeriesWithoutEntriesShowItsDefaultsAndSelectT
   SetRecordHooks(hooks);
   SeriesHiScoreActions actions;
   actions.seriesNames = [] {
-    return std::vector<std::pair<std::string, int>>{{"Adding games", 1}, {"Memory games", 2}, {"Weekend", 5001}};
+    return std::vector<std::pair<std::string, int>>{{"Adding games", 1}, {"Memory games", 2}, {"Weekend", 5001}, {"Weekend", 5002}};
   };
   struct Case {
     int series;
@@ -135,6 +135,11 @@ TEST_F(SeriesFormsTest, HiScoresOfASeriesWithoutEntriesShowItsDefaultsAndSelectT
     EXPECT_EQ(dialog.slScores->Cell(2, 13), c.series == 2 ? "20" : "1");
     EXPECT_FALSE(dialog.mnuDontShow->isVisible());
   }
+  // Two series of one name: the one wanted is found by its number.
+  TfrmSeriesHiScore dialog(actions);
+  dialog.seriesToSelect = 5002;
+  dialog.show();
+  EXPECT_EQ(dialog.lsbSeries->currentRow(), 3);
 }
 
 TEST_F(SeriesFormsTest, AnnouncingANewEntryShowsItsRowCaptionAndTheDontShowItem) {
