@@ -151,7 +151,7 @@ void RedrawPileWithoutCard(int cardCode, bool single) {
 void RemoveCardAndRedrawPile(int cardCode, bool single) {
   const PileRef pile = PileOfCard(cardCode);
   if (pile.kind == 0) return;
-  const std::string oldPile = PileStringOf(pile);
+  const std::string oldPile = PileCards(pile);
   const int fanMode = Rule(rule::kTableauFanMode);
   const bool run = pile.kind == kKindTableau || pile.kind == kKindReserve;
   if (!single && run) {
@@ -163,7 +163,7 @@ void RemoveCardAndRedrawPile(int cardCode, bool single) {
   } else {
     RemoveCardFromTable(cardCode);
   }
-  RedrawPileChange(pile, oldPile, PileStringOf(pile), false);
+  RedrawPileChange(pile, oldPile, PileCards(pile), false);
 }
 
 void RedrawPileAfterMove(const std::string& newPile, const std::string& oldPile, int /*x*/, QImage& canvas,

@@ -165,7 +165,7 @@ bool StockGroupShowsBack(const PileRef& pile) {
 
 void DrawStockGroupPile(const PileRef& pile, QImage& canvas) {
   if (!PilePresent(pile)) return;
-  const std::string& cards = PileStringOf(pile);
+  const std::string& cards = PileCards(pile);
   const int depth = DrawPileThickness(canvas, pile, static_cast<int>(cards.size()));
   const QPoint at = PileOrigin(pile);
   const int count = CardCountOf(pile);
@@ -182,7 +182,7 @@ void DrawStockGroupPile(const PileRef& pile, QImage& canvas) {
 
 void DrawFoundationPile(const PileRef& pile, QImage& canvas) {
   if (!PilePresent(pile)) return;
-  const std::string& cards = PileStringOf(pile);
+  const std::string& cards = PileCards(pile);
   const int style = Rule(rule::kFoundationFanMode);
   int depth = 0;
   if (style != 2 && style != 7) depth = DrawPileThickness(canvas, pile, static_cast<int>(cards.size()));
@@ -234,7 +234,7 @@ DealSource ChooseDealSource() {
 }
 
 void PlaceDealtCard(const PileRef& pile, int place, const DealSource& source) {
-  const int code = CardAt(PileStringOf(pile), place);
+  const int code = CardAt(PileCards(pile), place);
   const QRect r = CardPlaceRect(pile, place);
   QImage& buffer = Pictures().backBuffer;
   if (code > 0) {
@@ -404,7 +404,7 @@ void DrawPileTop(const PileRef& pile, QImage& canvas) {
   if (pile.kind == kKindFoundation) {
     const int style = Rule(rule::kFoundationFanMode);
     if (style != 2 && style != 7)
-      depth = DrawPileThickness(canvas, pile, static_cast<int>(PileStringOf(pile).size()));
+      depth = DrawPileThickness(canvas, pile, static_cast<int>(PileCards(pile).size()));
   }
   const int count = CardCountOf(pile);
   if (count == 0) {
@@ -413,7 +413,7 @@ void DrawPileTop(const PileRef& pile, QImage& canvas) {
     return;
   }
   const QRect r = CardPlaceRect(pile, count - 1);
-  const int code = CardAt(PileStringOf(pile), count - 1);
+  const int code = CardAt(PileCards(pile), count - 1);
   if (code <= 0) return;
   if (IsCardFaceDown(code))
     DrawCardBack(r.x(), r.y(), CardHeight(), canvas, depth > 0);
@@ -422,7 +422,7 @@ void DrawPileTop(const PileRef& pile, QImage& canvas) {
 }
 
 void DrawPileCardAt(const PileRef& pile, int place, QImage& canvas) {
-  const std::string& cards = PileStringOf(pile);
+  const std::string& cards = PileCards(pile);
   const int code = CardAt(cards, place);
   if (code <= 0) return;  // an empty slot of a fan mode 12 pile shows what lies under it
   const QRect r = CardPlaceRect(pile, place);

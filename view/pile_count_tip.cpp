@@ -36,7 +36,7 @@ PileCountHost* SetPileCountHost(PileCountHost* host) {
 
 int PileCardCount(const PileRef& pile) {
   if (!pile || !MutablePileStringOf(pile)) return -1;
-  return static_cast<int>(PileStringOf(pile).size() / 3);
+  return static_cast<int>(PileCards(pile).size() / 3);
 }
 
 std::string PileCountText(int count) { return IntToStr(count) + (count == 1 ? " card" : " cards"); }

@@ -67,7 +67,7 @@ QRect PokerPanelRect() {
 
 void DrawPokerPanel() {
   bool gridEmpty = true;
-  for (int pile = 0; pile < 25 && gridEmpty; ++pile) gridEmpty = PileStringOf({kKindTableau, pile}).empty();
+  for (int pile = 0; pile < 25 && gridEmpty; ++pile) gridEmpty = PileCards({kKindTableau, pile}).empty();
   if (gridEmpty) ResetPokerPanel();  // a new deal
   const QRect at = PokerPanelRect();
   const QImage picture = PanelPicture();

@@ -116,7 +116,7 @@ void FlipFoundationCards(bool faceDown) {
   for (int f = 0; f < 16; ++f) {
     const PileRef pile{kKindFoundation, f};
     if (!PilePresent(pile)) continue;
-    const std::string cards = PileStringOf(pile);
+    const std::string cards = PileCards(pile);
     for (int place = 0; place < CardCountOf(pile); ++place) {
       const int code = CardAt(cards, place);
       if (code <= 0) continue;

@@ -161,7 +161,7 @@ void DrawCardFaceText() {
   for (int f = 0; f < 16; ++f) {
     const PileRef pile{kKindFoundation, f};
     if (!PilePresent(pile)) continue;
-    const std::string& cards = PileStringOf(pile);
+    const std::string& cards = PileCards(pile);
     const int count = CardCountOf(pile);
     int jokerPlace = -1;
     for (int place = 0; place < count && jokerPlace < 0; ++place)

@@ -27,17 +27,13 @@ bool Absent(int coordinate) { return coordinate < -9999; }
 
 std::string* MutablePileStringOf(const PileRef& pile) {
   StringList* list = ListOf(pile.kind);
-  if (!list || pile.index < 0 || pile.index >= static_cast<int>(list->size())) return nullptr;
-  return &(*list)[static_cast<size_t>(pile.index)];
+  // A stock group pile is found by its kind, as the engine finds it (PileCards).
+  const int index = IsStockGroup(pile) ? StockGroupPlace(pile) : pile.index;
+  if (!list || index < 0 || index >= static_cast<int>(list->size())) return nullptr;
+  return &(*list)[static_cast<size_t>(index)];
 }
 
-const std::string& PileStringOf(const PileRef& pile) {
-  static const std::string none;
-  const std::string* line = MutablePileStringOf(pile);
-  return line ? *line : none;
-}
-
-int CardCountOf(const PileRef& pile) { return static_cast<int>(PileStringOf(pile).size() / 3); }
+int CardCountOf(const PileRef& pile) { return PileCardCount(PileCards(pile)); }
 
 int CardAt(const std::string& pileString, int place) {
   if (place < 0 || static_cast<size_t>(place) * 3 + 3 > pileString.size()) return 0;

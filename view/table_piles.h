@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/card_model.h"
+#include "engine/pile_access.h"
 #include "engine/pile_ref.h"
 
-// The pile's string in the engine's lists; empty for a pile that has no line.
-const std::string& PileStringOf(const PileRef& pile);
-// The same, to change; null for a pile that has no line.
+// The pile's string in the engine's lists, to change; null for a pile that
+// has no line. (To read it: PileCards, engine/pile_access.h.)
 std::string* MutablePileStringOf(const PileRef& pile);
 int CardCountOf(const PileRef& pile);
 // The card code at place `place` (0 = bottom) of a pile string; 0 for "000" or outside.

@@ -2,6 +2,7 @@
 // panel kept inside the window; and quitting a game.
 #include <gtest/gtest.h>
 
+#include "engine/main_game.h"
 #include "engine/state_words.h"
 #include "tests/view/drawing_test_support.h"
 #include "view/card_geometry.h"
@@ -126,3 +127,17 @@ TEST(QuitGame, AGameNotWonLeavesTheBareTableAndOpensTheChooser) {
 }
 
 }  // namespace
+
+// A stock group pile is the line of its kind, whatever index it carries, as
+// the engine reads it: a count or a change never lands on the stock instead.
+TEST(TablePiles, AStockGroupPileIsTheLineOfItsKind) {
+  EngineGlobals& engine = Engine();
+  const StringList kept = engine.stockGroup;
+  engine.stockGroup = {"001002", "003", "004005006"};
+  EXPECT_EQ(MutablePileStringOf({kKindSecondWaste, 0}), &engine.stockGroup[2]);
+  EXPECT_EQ(MutablePileStringOf({kKindWaste, 7}), &engine.stockGroup[1]);
+  EXPECT_EQ(MutablePileStringOf(StockGroupPile(0)), &engine.stockGroup[0]);
+  EXPECT_EQ(CardCountOf({kKindSecondWaste, 0}), 3);
+  EXPECT_EQ(MutablePileStringOf({kKindTableau, 99}), nullptr);
+  engine.stockGroup = kept;
+}

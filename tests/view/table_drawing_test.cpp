@@ -56,7 +56,7 @@ void ExpectEveryVisibleCardInPlace(const std::string& what) {
   int checked = 0;
   for (const PileRef& pile : PilesInDrawingOrder()) {
     if (!PilePresent(pile)) continue;
-    const std::string& cards = PileStringOf(pile);
+    const std::string& cards = PileCards(pile);
     const int count = CardCountOf(pile);
     for (int place = IsStockGroup(pile) ? count - 1 : 0; place < count; ++place) {
       const int code = CardAt(cards, place);
@@ -240,7 +240,7 @@ TEST(PileDrawing, RemovingTheOnlyCardOfAColumnLeavesItsMarker) {
   const PileRef first{kKindTableau, 0};
   ASSERT_EQ(CardCountOf(first), 1);
   const QPoint at = PileOrigin(first);
-  const int code = CardAt(PileStringOf(first), 0);
+  const int code = CardAt(PileCards(first), 0);
   RemoveCardAndRedrawPile(code, true);
   EXPECT_EQ(CardCountOf(first), 0);
   const QImage* marker = EmptyPileMarkerPicture(6, 0);
@@ -249,9 +249,9 @@ TEST(PileDrawing, RemovingTheOnlyCardOfAColumnLeavesItsMarker) {
   EXPECT_EQ(Pictures().backBuffer.pixel(centre), marker->pixel(CardWidth() / 2, CardHeight() / 2));
   // Picking a card up redraws the pile without it but keeps the lists.
   const PileRef second{kKindTableau, 1};
-  const std::string kept = PileStringOf(second);
+  const std::string kept = PileCards(second);
   RedrawPileWithoutCard(CardAt(kept, 1), true);
-  EXPECT_EQ(PileStringOf(second), kept);
+  EXPECT_EQ(PileCards(second), kept);
 }
 
 TEST(PileDrawing, MarkersOverAPictureShadeItAndKeepTheirSymbol) {
@@ -261,7 +261,7 @@ TEST(PileDrawing, MarkersOverAPictureShadeItAndKeepTheirSymbol) {
   table.DrawFull();
   const PileRef first{kKindTableau, 0};
   const QPoint at = PileOrigin(first);
-  RemoveCardAndRedrawPile(CardAt(PileStringOf(first), 0), true);
+  RemoveCardAndRedrawPile(CardAt(PileCards(first), 0), true);
   const QImage& marker = *EmptyPileMarkerPicture(6, 0);
   // The slot is the marker's commonest colour, the symbol its palest.
   std::map<QRgb, int> counts;
@@ -345,7 +345,7 @@ TEST(Highlights, SelectedCardsOfFoundationOneShowHighlightedAtTheirPlaces) {
   // In these games the first foundation only keeps the selection.
   MainGame().SetFoundationLeft(0, -10001);
   MainGame().SetFoundationTop(0, -10001);
-  const std::string& third = PileStringOf({kKindTableau, 2});
+  const std::string& third = PileCards({kKindTableau, 2});
   const int code = CardAt(third, CardCountOf({kKindTableau, 2}) - 1);
   Engine().foundations[0] = IntToStrZero(code, 3);
   const QImage before = Pictures().backBuffer.copy();
