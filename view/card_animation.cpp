@@ -156,14 +156,13 @@ void AnimatedTableDrawing::AnimateCardMove(int card, int fromX, int fromY, int t
   ::AnimateCardMove(card, fromX, fromY, toX, toY, leaveOnBuffer, fast, offset, newImage);
 }
 
-void AnimatedTableDrawing::DrawSpecialOverlays(QImage& canvas, int specialCode) {
-  const GameKindHooks& kind = KindHooksOf(specialCode);
+void AnimatedTableDrawing::DrawSpecialOverlays(QImage&) {
+  const GameKindHooks& kind = KindHooks();
   if (kind.showsTargetSum) DrawTargetSumText();
   else if (kind.showsFoundationRowSums) DrawRowSums();
   else if (kind.scoresPokerHands) DrawPokerPanel();
   DrawSpecialTableLabels();
   if (Rule(rule::kFoundationMethod) == 72) DrawCardFaceText();
-  DrawOtherOverlays(canvas, specialCode);
 }
 
 void AnimatedTableDrawing::DealPause(int milliseconds) { DelayTicks(milliseconds); }

@@ -33,18 +33,13 @@ int CardMoveStep(int d, bool fast, bool demo);
 void BuildCardDragImage(int card);
 
 // The drawing hooks of the real program: flights, the deal's pauses and the
-// sum games' and joker games' texts over the table. Overlays of other game
-// kinds come from `DrawOtherOverlays`, which the game kinds' own drawing
-// may supply.
+// sum games' and joker games' texts over the table.
 class AnimatedTableDrawing : public TableDrawingHooks {
  public:
   void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leaveOnBuffer, bool fast, bool offset,
                        bool newImage) override;
-  void DrawSpecialOverlays(QImage& canvas, int specialCode) override;
+  void DrawSpecialOverlays(QImage& canvas) override;
   void DealPause(int milliseconds) override;
-
- protected:
-  virtual void DrawOtherOverlays(QImage& canvas, int specialCode) {}
 };
 
 // Installs AnimatedTableDrawing for the object's life (the program at

@@ -559,9 +559,8 @@ void DrawTable(QImage& canvas, bool deal) {
     ShowBackBufferNow();
   }
 
-  const int special = Rule(rule::kSpecialGameCode);
   if (Rule(rule::kFoundationMethod) == 72) game.SetWord(state::kCardFaceTextKey, -1);
-  GetTableDrawingHooks().DrawSpecialOverlays(canvas, special);
+  GetTableDrawingHooks().DrawSpecialOverlays(canvas);
   if (Rule(rule::kTableauPlacement) == 172 && PilePresent({kKindTableau, 5})) {
     // The bar that marks the sixth column of this layout.
     const int x = GetTableauLeft(5) + CardWidth() + 3;

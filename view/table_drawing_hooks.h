@@ -12,8 +12,8 @@ class TableDrawingHooks {
   // A card (-1: a back) flies from one window position to another.
   virtual void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leaveOnBuffer, bool fast,
                                bool offset, bool newImage) {}
-  // The overlays of a special game (rule::kSpecialGameCode) after a full redraw.
-  virtual void DrawSpecialOverlays(QImage& canvas, int specialCode) {}
+  // The overlays of the game in play's kind (its hook table) after a full redraw.
+  virtual void DrawSpecialOverlays(QImage& canvas) {}
   // A short wait between the steps of the deal.
   virtual void DealPause(int milliseconds) {}
 };

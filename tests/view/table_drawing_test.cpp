@@ -478,7 +478,7 @@ class RecordingHooks : public TableDrawingHooks {
     EXPECT_TRUE(leaveOnBuffer && fast && newImage);
     flights.push_back({card, {fromX, fromY}, {toX, toY}});
   }
-  void DrawSpecialOverlays(QImage&, int) override { ++overlays; }
+  void DrawSpecialOverlays(QImage&) override { ++overlays; }
   std::vector<Flight> flights;
   int overlays = 0;
 };
