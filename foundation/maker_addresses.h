@@ -16,6 +16,8 @@ inline constexpr const char* kMakerOverallChampionsPage = "https://www.quillbay.
 inline constexpr const char* kMakerSingleGameChampionsPage = "https://www.quillbay.example/champions/single.html";
 // Where a player publishes the code of a game's single-game values.
 inline constexpr const char* kMakerSingleGamePublishingPage = "https://www.quillbay.example/champions/single-publish.html";
+// Where a player publishes the code of the overall score.
+inline constexpr const char* kMakerOverallPublishingPage = "https://www.quillbay.example/champions/overall-publish.html";
 inline constexpr const char* kMakerNewsletterPage = "https://www.quillbay.example/newsletter";
 inline constexpr const char* kMakerNewsletterEmail = "newsletter@quillbay.example";
 inline constexpr const char* kMakerSupportEmail = "support@quillbay.example";
@@ -28,7 +30,8 @@ inline constexpr const char* kMakerSalesEmail = "sales@quillbay.example";
 // The count follows the list.
 inline constexpr auto kAllMakerAddresses = std::to_array<std::string_view>({
     kMakerHomePage,           kMakerProductNewsPage,        kMakerDownloadPage,
-    kMakerOverallChampionsPage, kMakerSingleGameChampionsPage, kMakerSingleGamePublishingPage, kMakerNewsletterPage,
+    kMakerOverallChampionsPage, kMakerSingleGameChampionsPage, kMakerSingleGamePublishingPage, kMakerOverallPublishingPage,
+    kMakerNewsletterPage,
     kMakerNewsletterEmail,    kMakerSupportEmail,           kMakerSupportPage,
     kMakerInfoEmail,          kMakerSalesEmail,             kMakerCardSetsPage,
 });

@@ -22,6 +22,7 @@
 #include "shell/game_information_window.h"
 #include "shell/hi_score_commands.h"
 #include "shell/log_statistics_command.h"
+#include "shell/overall_score_command.h"
 #include "shell/statistics_commands.h"
 #include "shell/main_form.h"
 #include "shell/records_commands.h"
@@ -198,10 +199,6 @@ void TfrmMain::BuildMenus() {
     a->setText(platform::FromAnsi(ExpandTextMacros(platform::ToAnsi(a->text()))));
   web->setTitle(platform::FromAnsi(ExpandTextMacros(platform::ToAnsi(web->title()))));
 
-  // The windows of these commands are not part of this build.
-  for (QAction* a :
-       {mnuOverallScore, mnuPublishOvrScore})
-    MarkNotAvailable(a);
   const std::pair<QAction*, GameFileCommand> fileCommands[] = {
       {mnuSave, GameFileCommand::Save},
       {mnuHoldAndExit, GameFileCommand::HoldAndExit},
@@ -275,6 +272,7 @@ void TfrmMain::WireCommands() {
   WireLogStatisticsCommand(*this);
   WireSeriesManagerCommand(*this);
   WireStatisticsCommands(*this);
+  WireOverallScoreCommands(*this);
   WireCustomizeCommands(*this);
   WireCustomizeRulesCommand(*this);
   WireCompanionCommands(*this);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 
+#include "catalogue/widgets/fast_search_form.h"
 #include "catalogue/widgets/help_topics.h"
 #include "catalogue/widgets/open_game_form.h"
 #include "customisation/widgets/options_advanced_form.h"
@@ -58,19 +59,19 @@ void FollowNewPlayer(CommandWindow& window) {
   }
 }
 
-// A "Play this game" button: the chooser steps aside while the game is
-// switched, and comes back only when the switch did not happen.
+}  // namespace
+
 bool PlayGameFromRecords(int game, const std::string& name) {
-  TfrmOpenGame* chooser = frmOpenGame();
-  const bool chooserShown = chooser && chooser->isVisible();
-  if (chooserShown) chooser->hide();
+  std::vector<QWidget*> stepAside;
+  for (QWidget* window : {static_cast<QWidget*>(frmOpenGame()), static_cast<QWidget*>(frmFastSearch())})
+    if (window && window->isVisible()) stepAside.push_back(window);
+  for (QWidget* window : stepAside) window->hide();
   RepaintMainWindows();
   const bool switched = SelectCurrentGame(game, name, GetCfgField(cfg_field::kPlayer), 2, true);
-  if (!switched && chooserShown) chooser->show();
+  if (!switched)
+    for (QWidget* window : stepAside) window->show();
   return switched;
 }
-
-}  // namespace
 
 void ShowSingleGameValuesDialog(CommandWindow& window) {
   SingleGamePublishActions actions;

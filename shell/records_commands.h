@@ -12,6 +12,11 @@ class CommandWindow;
 // Every game name, sorted, with its number: what the records' windows list.
 std::vector<std::pair<std::string, int>> GameNamesWithNumbers();
 
+// A "Play this game" button: the game chooser and the fast-search window
+// step aside while the game is switched for the current player, and come
+// back only when the switch did not happen.
+bool PlayGameFromRecords(int game, const std::string& name);
+
 void WireRecordsCommands(CommandWindow& window);
 // Opens the players dialog as the "Players..." command does.
 void ShowPlayersDialog(CommandWindow& window);

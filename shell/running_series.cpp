@@ -18,6 +18,7 @@
 #include "platform/ansi_text.h"
 #include "platform/message_box.h"
 #include "records/hi_scores.h"
+#include "records/overall_score_rows.h"
 #include "records/series_definitions.h"
 #include "records/series_progress.h"
 #include "records/widgets/series_display_form.h"
@@ -32,8 +33,6 @@ namespace {
 constexpr int kNoSeries = 0;
 constexpr int kFirstPosition = 1;
 // Rules row 49 unset: the full score is four times the deck.
-constexpr int kUnsetFullScore = -1;
-constexpr int kDeckScoreFactor = 4;
 constexpr int kUnreadableRule = -99;
 
 // Owned by the main form; gone with it.
@@ -62,9 +61,8 @@ std::optional<int> FullScoreOf(int game) {
   if (MainGame().GetGameIndexByNumber(game) < 0) return std::nullopt;
   const std::vector<int> rows = ReadGameRuleValues(game, {rule::kFourKingsScore, rule::kDeckSize});
   if (rows.size() != 2 || rows[0] == kUnreadableRule) return std::nullopt;
-  if (rows[0] != kUnsetFullScore) return rows[0];
-  if (rows[1] == kUnreadableRule) return std::nullopt;
-  return kDeckScoreFactor * rows[1];
+  if (rows[0] == kUnsetFullScoreRule && rows[1] == kUnreadableRule) return std::nullopt;
+  return static_cast<int>(OverallFullScore(rows[0], rows[1]));
 }
 
 // A game whose number no longer names a game (a customised game deleted since

@@ -5,10 +5,14 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QUrl>
 #include <initializer_list>
+
+#include "platform/shell_open.h"
 
 namespace records_forms {
 
@@ -24,6 +28,23 @@ inline QLabel* NamedLabel(QWidget* parent, const char* name, const char* text) {
   label->setObjectName(QString::fromLatin1(name));
   return label;
 }
+
+// A read-only field holding a web page's address that opens the page when
+// clicked.
+class WebField : public QLineEdit {
+ public:
+  WebField(const char* address, QWidget* parent) : QLineEdit(QString::fromLatin1(address), parent) {
+    setObjectName(QStringLiteral("edtWeb"));
+    setReadOnly(true);
+    setCursorPosition(0);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    QLineEdit::mousePressEvent(e);
+    platform::OpenExternal(QUrl(text()));
+  }
+};
 
 // A radio group: a titled box of choices numbered from 0, the first checked.
 inline QGroupBox* RadioGroup(QWidget* parent, const char* name, const char* title,

@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "foundation/cfg_fields.h"
@@ -17,7 +16,6 @@
 #include "foundation/maker_addresses.h"
 #include "foundation/text_utils.h"
 #include "platform/ansi_text.h"
-#include "platform/shell_open.h"
 #include "records/players.h"
 #include "records/widgets/players_form.h"
 #include "records/widgets/form_parts.h"
@@ -35,25 +33,10 @@ constexpr int kInformationPage = 1;
 QString Q(const std::string& text) { return platform::FromAnsi(text); }
 QString CountText(long long n) { return n != 0 ? QString::number(n) : QString(); }
 
-// The "Open:" field opens the page when clicked.
-class WebField : public QLineEdit {
- public:
-  using QLineEdit::QLineEdit;
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override {
-    QLineEdit::mousePressEvent(e);
-    platform::OpenExternal(QUrl(text()));
-  }
-};
-
 QWidget* DefaultPage(TfrmStatInternetSingleGame& form, QStackedWidget* book) {
   auto* page = new QWidget(book);
   page->setObjectName(QStringLiteral("Default"));
-  form.edtWeb = new WebField(QString::fromLatin1(kMakerSingleGamePublishingPage), page);
-  form.edtWeb->setObjectName(QStringLiteral("edtWeb"));
-  form.edtWeb->setReadOnly(true);
-  form.edtWeb->setCursorPosition(0);
+  form.edtWeb = new records_forms::WebField(kMakerSingleGamePublishingPage, page);
   form.lblGameName = NamedLabel(page, "lblGameName", "");
   form.edtScore = new QLineEdit(page);
   form.edtScore->setObjectName(QStringLiteral("edtScore"));

@@ -403,7 +403,8 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
     };
   }
   for (const auto& [item, window] : {std::pair{"mnuComments", "frmComments"}, std::pair{"mnuTips", "frmTips"},
-                                      std::pair{"mnuAbout", "frmAbout"}}) {
+                                      std::pair{"mnuAbout", "frmAbout"}, std::pair{"mnuOverallScore", "frmStatisOverall"},
+                                      std::pair{"mnuPublishOvrScore", "frmStatisOverall"}}) {
     checks[item] = [&, window = window](QAction* a) { EXPECT_EQ(closedModal(a), QString::fromLatin1(window)); };
   }
   // Off for the moment, not for good: the bookmark needs one set first, the
