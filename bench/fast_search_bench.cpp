@@ -11,9 +11,12 @@
 #include <QTreeWidget>
 
 #include "bench/bench_support.h"
+#include "catalogue/custom_games_file.h"
 #include "catalogue/fast_search_lists.h"
+#include "catalogue/favorites_file.h"
 #include "catalogue/widgets/fast_search_form.h"
 #include "engine/card_model.h"
+#include "engine/games_dat.h"
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
@@ -24,6 +27,9 @@
 namespace {
 
 constexpr int kFilterWord = state::kFastSearchType;
+constexpr int kCustomisedGames = 40;
+// A rule override string that changes nothing of its base game.
+constexpr const char* kPlainRuleOverride = "00300320100400003";
 
 // A data folder with a record of every game for the player, twenty
 // favourites in two folders and twenty last-played games.
@@ -58,6 +64,13 @@ class CatalogueData {
       cfg += "Game" + IntToStrZero(k + 1, 3) + "=" + IntToStrZero(games[static_cast<size_t>(k) * 11 % games.size()], 4) + "\r\n";
     Write("Stat.dat", stat);
     Write("Cfg.dat", cfg);
+    // Forty customised games, each derived from a game of the list.
+    CustomGamesFile custom;
+    custom.Load();
+    for (int k = 0; k < kCustomisedGames; ++k)
+      custom.Add({gamesdat::kLowestCustomGame + k, "Customised game " + std::to_string(k),
+                  games[static_cast<size_t>(k) * 5 % games.size()], kPlainRuleOverride});
+    custom.Save();
   }
 
  private:
@@ -74,12 +87,16 @@ CatalogueData& Data() {
   return data;
 }
 
+// The list behind each filter. The favourites are no list of games but a
+// tree of folders read from the favourites themselves: their filter times
+// that reading.
 void BM_FastSearchList(benchmark::State& state) {
   Data();
   const int filter = static_cast<int>(state.range(0));
   size_t count = 0;
-  for (auto _ : state) count = FastSearchGames(filter).size();
-  state.counters["games"] = static_cast<double>(count);
+  for (auto _ : state)
+    count = filter == kFastSearchFavorites ? ReadFavoriteEntries().size() : FastSearchGames(filter).size();
+  state.counters[filter == kFastSearchFavorites ? "favourites" : "games"] = static_cast<double>(count);
 }
 BENCHMARK(BM_FastSearchList)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 

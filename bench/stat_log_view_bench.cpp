@@ -1,7 +1,8 @@
-// The log viewer must open a log of 100,000 games and filter it within
-// 200 ms: reading the file, choosing the lines and filling the grid, which
-// formats only the rows it paints. Sorting a column of the whole log is
-// measured beside it.
+// The log viewer on a log of 100,000 games: opening the window (the file
+// read once, the lines chosen, the grid filled and painted) under 100 ms,
+// and a change of the player's or game's list, which reads nothing, under
+// 20 ms. The grid formats only the rows it paints. Sorting a column of the
+// whole log is measured beside it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -59,6 +60,12 @@ StatLogFilter FilterOfCase(int filterCase) {
   }
 }
 
+StringList GeneratedGameNames() {
+  StringList games;
+  for (int game = 0; game < kGameNames; ++game) games.push_back(GameName(game));
+  return games;
+}
+
 const char* const kCaseNames[] = {"every line", "one game", "one player", "one player, one game"};
 
 void BM_OpenAndFilterLog(benchmark::State& state) {
@@ -75,9 +82,7 @@ void BM_OpenAndFilterLog(benchmark::State& state) {
 // model reset, its columns fitted and the first row selected.
 void BM_FillLogViewer(benchmark::State& state) {
   TfrmStatisLog form{StatisLogActions{}};
-  StringList games;
-  for (int game = 0; game < kGameNames; ++game) games.push_back(GameName(game));
-  form.SetChoices(StringList(std::begin(kPlayers), std::end(kPlayers)), games);
+  form.SetChoices(StringList(std::begin(kPlayers), std::end(kPlayers)), GeneratedGameNames());
   form.show();
   const int filterCase = static_cast<int>(state.range(0));
   if (filterCase == 1 || filterCase == 3) form.cboGames->setCurrentIndex(1 + 12);
@@ -89,6 +94,43 @@ void BM_FillLogViewer(benchmark::State& state) {
   }
   state.SetLabel(std::string(kCaseNames[filterCase]) + ": " +
                  std::to_string(form.stgLog->LogModel()->ShownCount()) + " lines shown");
+}
+
+// Opening the viewer as the player does: the window made, its lists filled,
+// shown and painted, then closed.
+void BM_OpenLogViewer(benchmark::State& state) {
+  const StringList players(std::begin(kPlayers), std::end(kPlayers));
+  const StringList games = GeneratedGameNames();
+  int shown = 0;
+  for (auto _ : state) {
+    TfrmStatisLog form{StatisLogActions{}};
+    form.SetChoices(players, games);
+    form.show();
+    QCoreApplication::processEvents();  // the window painted
+    shown = form.stgLog->LogModel()->ShownCount();
+    form.close();
+  }
+  state.SetLabel(std::to_string(shown) + " lines shown");
+}
+
+// A change of filter as the player makes it in the open window: the game's
+// list and then the player's list changed in turn, the grid painted after
+// each.
+void BM_LogViewerFilterChange(benchmark::State& state) {
+  TfrmStatisLog form{StatisLogActions{}};
+  form.SetChoices(StringList(std::begin(kPlayers), std::end(kPlayers)), GeneratedGameNames());
+  form.show();
+  QCoreApplication::processEvents();
+  // [All games], a game, [All players] and a player again, round and round.
+  const std::pair<QComboBox*, int> changes[] = {
+      {form.cboGames, 1 + 12}, {form.cboPlayers, 1 + 1}, {form.cboGames, 0}, {form.cboPlayers, 0}};
+  size_t next = 0;
+  for (auto _ : state) {
+    const auto& [box, index] = changes[next++ % std::size(changes)];
+    box->setCurrentIndex(index);
+    QCoreApplication::processEvents();  // the grid painted
+    benchmark::DoNotOptimize(form.stgLog->LogModel()->ShownCount());
+  }
 }
 
 // Each pass turns the direction, so every iteration really moves the rows.
@@ -124,6 +166,8 @@ void BM_FillStringGridForComparison(benchmark::State& state) {
 BENCHMARK(BM_FillStringGridForComparison)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndFilterLog)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillLogViewer)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLogViewer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogViewerFilterChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortWholeLog)
     ->Arg(stat_log_column::kDate)
     ->Arg(stat_log_column::kScore)

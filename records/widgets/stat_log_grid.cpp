@@ -24,8 +24,12 @@ constexpr bool kCaseSensitive = false;
 StatLogGridModel::StatLogGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void StatLogGridModel::Fill(StatLogLines lines, const StatLogFilter& filter) {
-  beginResetModel();
   lines_ = std::move(lines);
+  Filter(filter);
+}
+
+void StatLogGridModel::Filter(const StatLogFilter& filter) {
+  beginResetModel();
   shown_ = FilterStatLog(lines_, filter);
   endResetModel();
 }

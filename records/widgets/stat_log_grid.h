@@ -20,6 +20,8 @@ class StatLogGridModel : public QAbstractTableModel {
 
   // Shows the lines the filter keeps, newest first; one empty row when none.
   void Fill(StatLogLines lines, const StatLogFilter& filter);
+  // The same on the lines already held: a change of filter reads nothing.
+  void Filter(const StatLogFilter& filter);
   int ShownCount() const { return static_cast<int>(shown_.size()); }
   // The text of a cell (0-based data row); empty outside the shown lines.
   std::string Cell(int column, int row) const;

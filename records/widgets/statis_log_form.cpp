@@ -100,8 +100,9 @@ TfrmStatisLog::TfrmStatisLog(StatisLogActions actions, QWidget* owner)
             [this, w](const QPoint& at) { PopupMenu1->popup(w->mapToGlobal(at)); });
   }
   connect(mnuClearstatistics, &QAction::triggered, this, &TfrmStatisLog::mnuClearstatisticsClick);
-  connect(cboPlayers, &QComboBox::currentIndexChanged, this, [this] { FillLogGrid(); });
-  connect(cboGames, &QComboBox::currentIndexChanged, this, [this] { FillLogGrid(); });
+  // The log is read once a showing; the lists only choose among its lines.
+  connect(cboPlayers, &QComboBox::currentIndexChanged, this, [this] { FilterLogGrid(); });
+  connect(cboGames, &QComboBox::currentIndexChanged, this, [this] { FilterLogGrid(); });
   connect(stgLog->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { stgLogSelectCell(); });
   connect(btnPlay, &QPushButton::clicked, this, &TfrmStatisLog::btnPlayClick);
   connect(btnOK, &QPushButton::clicked, this, &QDialog::reject);
@@ -123,10 +124,25 @@ void TfrmStatisLog::showEvent(QShowEvent* e) {
 
 void TfrmStatisLog::FillLogGrid() {
   const WaitCursor hourglass;
-  filled_ = true;
   stgLog->ForgetSort();
+  stgLog->LogModel()->Fill(StatLogLines::FromFile(), StatLogFilterOf(ChosenText(cboPlayers), ChosenText(cboGames)));
+  ShowFilledGrid();
+}
+
+void TfrmStatisLog::FilterLogGrid() {
+  if (!filled_) {  // nothing read yet
+    FillLogGrid();
+    return;
+  }
+  const WaitCursor hourglass;
+  stgLog->ForgetSort();
+  stgLog->LogModel()->Filter(StatLogFilterOf(ChosenText(cboPlayers), ChosenText(cboGames)));
+  ShowFilledGrid();
+}
+
+void TfrmStatisLog::ShowFilledGrid() {
+  filled_ = true;
   StatLogGridModel* model = stgLog->LogModel();
-  model->Fill(StatLogLines::FromFile(), StatLogFilterOf(ChosenText(cboPlayers), ChosenText(cboGames)));
   lblRecCount->setText(QString::fromLatin1(StatLogRecordCountText(model->ShownCount())));
   stgLog->FitColumns();
   stgLog->setMinimumWidth(std::max(stgLog->minimumWidth(), stgLog->FullWidth()));

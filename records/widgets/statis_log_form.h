@@ -57,7 +57,10 @@ class TfrmStatisLog : public C_TAdvancedForm {
   // running game both come back and the run goes on. Gives the close flag.
   bool Run();
 
+  // Reads the log, then shows what the players' and games' lists choose.
   void FillLogGrid();
+  // Shows what the lists choose of the log already read.
+  void FilterLogGrid();
   void stgLogSelectCell();
   void btnPlayClick();
   void mnuClearstatisticsClick();
@@ -72,6 +75,9 @@ class TfrmStatisLog : public C_TAdvancedForm {
     std::string name;
     std::string deal;
   };
+
+  // The count, the columns and the first row of the lines just chosen.
+  void ShowFilledGrid();
 
   StatisLogActions actions_;
   std::optional<PendingPlay> pendingPlay_;

@@ -115,6 +115,9 @@ TEST_F(StatisLogFormTest, FiltersByPlayerAndGame) {
   TfrmStatisLog form(actions_);
   form.SetChoices({"Ann", "Anne", "Bob"}, {"Klondike", "Klondike by Threes", "Spider"});
   form.show();
+  // The log is read once when the viewer opens: the filters choose among the
+  // lines read, whatever happens to the file meanwhile.
+  ASSERT_TRUE(QFile::remove(InData("Stat_log.dat")));
   const struct {
     const char* player;
     const char* game;
