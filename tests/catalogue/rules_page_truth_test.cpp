@@ -292,7 +292,7 @@ TEST(RulesPageTruth, EveryPageStatesOnlyWhatItsGamePlays) {
     ASSERT_TRUE(page.has_value()) << Label(game);
     CheckStock(game, page->html);
     CheckFaces(game, page->html);
-    for (const char* deal : {"1", "2"}) CheckFoundations(game, page->html, deal);
+    for (const char* deal : {"1", "977"}) CheckFoundations(game, page->html, deal);
     CheckTableau(game, page->html);
   }
 }
