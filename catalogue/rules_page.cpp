@@ -5,8 +5,12 @@
 
 #include "catalogue/chooser_catalogue.h"
 #include "engine/game_rules.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/games_dat.h"
+#include "engine/in_game_redeals.h"
+#include "engine/select_and_remove.h"
 #include "engine/main_game.h"
+#include "foundation/card_codes.h"
 #include "foundation/text_utils.h"
 
 namespace {
@@ -68,8 +72,23 @@ std::string BuildingWords(int direction, int method) {
 std::string SpaceWords(int start) {
   if (start == -1) return "An empty pile may be filled with any card or run.";
   if (start == 0) return "An empty pile stays empty.";
-  if (start >= 1 && start <= 13) return "Only " + std::string(start == 1 ? "an " : "a ") + RankName(start) +
+  if (start >= 1 && start <= 13) return "Only " + std::string(start == 1 || start == 8 ? "an " : "a ") + RankName(start) +
                                         " (or a run starting with one) may fill an empty pile.";
+  if (start == 91)
+    return "Only a card one rank below the foundations' base card (a king when it is an ace), or a run starting "
+           "with one, may fill an empty pile.";
+  if (start == 87) return "Only the waste's top card may fill an empty pile.";
+  if (start == 88) return "An empty pile may be filled with any card that does not come from the tableau.";
+  return "";
+}
+
+// Where upward or downward building stops, as the wrap word says.
+std::string WrapWords(int direction, int wrap) {
+  if (direction != 0 && direction != 1 && direction != 2) return "";
+  if (wrap == 2) return "Building stops at the ends: nothing goes on an ace going down, nor on a king going up.";
+  if (wrap >= 1 && direction == 0) return "Building goes round the corner: a king may go on an ace.";
+  if (wrap >= 1 && direction == 1) return "Building goes round the corner: an ace may go on a king.";
+  if (wrap >= 1) return "Building goes round the corner: a king may go on an ace and an ace on a king.";
   return "";
 }
 
@@ -121,31 +140,171 @@ class PageWriter {
   bool inList_ = false;
 };
 
+// The waste of the cards a stock click turns ("Mazzo_Vis").
+bool HasTurnedWaste(const PageWriter& w) {
+  return w[rule::kStockPileCount] == 2 || (w[rule::kStockPileCount] == 1 && w[rule::kVisibleStockShown] == 1);
+}
+
+// Some tableau pile gets cards from a stock click.
+bool StockDealsToTableau(const PageWriter& w) {
+  for (int i = 0; i < w[rule::kTableauCount]; ++i)
+    if (w[rule::kTableauDealMode + i] > 0) return true;
+  return false;
+}
+
+// What a press on the stock of a select-and-remove game does, by its kind.
+std::string SelectAndRemoveStockWords(const PageWriter& w) {
+  const GameKindHooks& hooks = KindHooksOf(w[rule::kSpecialGameCode]);
+  using Press = bool (*)(const TableHit&);
+  const Press* press = hooks.pressStockToSelect.target<Press>();
+  if (press && (*press == PressStockDealsToTableaus || *press == PressStockDropsSelectionAndDeals))
+    return "A click on the stock deals one card onto every tableau pile.";
+  if (press && *press == PressStockClosesUpAndRefills)
+    return "A click on the stock closes up the gaps the removed cards left and fills the table again from "
+           "the stock.";
+  if (press && *press == PressBesideTableauTurnsStock)
+    return "While the waste is empty, a click on the stock turns its top card onto the waste.";
+  using Removal = void (*)();
+  const Removal* removal = hooks.removeSelection.target<Removal>();
+  if (removal && *removal == DiscardSelectionAndRefill)
+    return "The stock is never clicked: the places of the cards you remove are filled from it.";
+  return "";
+}
+
+// What a redeal of the tableau does, by the game's redeal method.
+std::string RedealWords(int method) {
+  switch (method) {
+    case 1: case 2: case 3: case 6:
+      return "gathers the cards of the tableau, mixes them and deals them out again";
+    case 4: case 5: case 11: case 14:
+      return "gathers the cards of the tableau onto the stock, to be dealt from it again";
+    case 7: return "moves the bottom card of every pile of two or more cards to its top";
+    case 8: return "gathers every card that is not in its place, mixes them and deals them into the gaps";
+    case 9: return "gathers the inner cards of the grid, mixes them and deals them out again";
+    case 10: return "gathers the cards of the tableau and the reserves onto the stock, mixed";
+    case 12:
+      return "gathers the piles from the last to the first and deals them out again in that order, each pile "
+             "filled to its first count";
+    case 13: return "spreads the cards of the next pile, all but its top card, round the tableau";
+    case 15: return "gathers the cards and deals them round the clock again";
+    case kRedealGatherInOrder:
+      return "picks the piles up in order and deals them out again as they lay, without mixing, each pile "
+             "filled to its first count; with no move since the last deal, the table comes back the same";
+    default: return "lays the tableau out again";
+  }
+}
+
+std::string PassesWords(int passes) {
+  if (passes == -1) return "as often as you like";
+  if (passes == 2) return "once";
+  if (passes == 3) return "twice";
+  return IntToStr(passes - 1) + " times";
+}
+
+// How many cards a stock click turns, including the count that shrinks with the passes.
+std::string TurnedWords(int count) {
+  if (count >= 0) return Count(count, "card", "cards");
+  std::string text = NumberWord(-count) + " cards on the first pass";
+  for (int n = -count - 1; n >= 1; --n) text += (n == 1 ? " and " : ", ") + Count(n, "card", "cards") + (n == 1 ? " from then on" : " on the next");
+  return text;
+}
+
 void WriteStock(PageWriter& p) {
   const PageWriter& w = p;
-  if (w[rule::kStockPileCount] < 1 && w[rule::kStockDealt] <= 0) return;
-  std::string text = "<b>Stock</b>: the " + IntToStr(w[rule::kStockDealt]) + " cards left after the deal, face down. ";
-  if (w[rule::kTableauDealMode] > 0) {
+  // The royal couple's queen leaves the stock for the first pile.
+  const int stockCards = w[rule::kStockDealt] - (KindHooksOf(w[rule::kSpecialGameCode]).dealsHeartsQueenAndKing ? 1 : 0);
+  const bool redealsTableau = w[rule::kRedealWhenStockEmpty] > 0;
+  const bool limited = w[rule::kRedealLimit] == -1 || w[rule::kRedealLimit] > 1;
+  if (w[rule::kStockPileCount] < 1 && stockCards <= 0) return;
+  if (stockCards <= 0 && !redealsTableau && w[rule::kVisibleStockDealt] > 0) {
+    // The whole rest of the deck lies face up, to be played from the top.
+    p.Item("<b>Waste</b>: the " + IntToStr(w[rule::kVisibleStockDealt]) +
+           " cards left after the deal, face up; its top card is the one to play.");
+    return;
+  }
+  if (stockCards <= 0 && redealsTableau) {
+    // The stock is only the redeal button.
+    if (limited)
+      p.Item("<b>Stock</b>: no cards are dealt to it. A click on it " + RedealWords(w[rule::kRedealWhenStockEmpty]) +
+             ", " + PassesWords(w[rule::kRedealLimit]) + ".");
+    else
+      p.Item("<b>Stock</b>: no cards are dealt to it, and there is no redeal.");
+    return;
+  }
+  std::string text = "<b>Stock</b>: the " + IntToStr(stockCards) + " cards left after the deal, face " +
+                     (w[rule::kStockFaceDown] == 0 ? "up. " : "down. ");
+  if (w[rule::kSelectAndRemove] != 0) {
+    text += SelectAndRemoveStockWords(w);
+  } else if (StockDealsToTableau(w)) {
     text += "A click on the stock deals one card onto every tableau pile";
     text += w[rule::kTableauDealMode] == 2 ? "; every pile must hold a card before you may do so." : ".";
-  } else if (w[rule::kVisibleStockShown] == 1 || w[rule::kStockPileCount] == 2 || w[rule::kWastePileCount] > 0) {
-    text += "A click on the stock turns " + Count(w[rule::kCardsPerStockClick], "card", "cards") + " onto the waste.";
+  } else if (HasTurnedWaste(w)) {
+    text += "A click on the stock turns " + TurnedWords(w[rule::kCardsPerStockClick]) + " onto the waste";
+    text += w[rule::kTurnOntoEmptyWasteOnly] == 1 ? ", while the waste is empty." : ".";
   }
   p.Item(text);
-  if (w[rule::kStockPileCount] == 2 || w[rule::kWastePileCount] > 0) {
+  if (HasTurnedWaste(w) && w[rule::kSelectAndRemove] == 0) {
     std::string waste = "<b>Waste</b>: the cards turned from the stock; its top card may be played.";
-    if (w[rule::kWasteDealt] > 0 || w[rule::kVisibleStockDealt] > 0)
-      waste += " The deal starts it with " +
-               Count(std::max(w[rule::kWasteDealt], w[rule::kVisibleStockDealt]), "card", "cards") + " face up.";
+    if (w[rule::kVisibleStockDealt] > 0)
+      waste += " The deal starts it with " + Count(w[rule::kVisibleStockDealt], "card", "cards") + " face up.";
     p.Item(waste);
   }
-  if (w[rule::kRedealLimit] == -1)
-    p.Item("When the stock runs out, the waste may be turned over to form a new stock as often as you like.");
-  else if (w[rule::kRedealLimit] > 1)
+  if (redealsTableau) {
+    if (limited)
+      p.Item("When the stock is empty, a click on it " + RedealWords(w[rule::kRedealWhenStockEmpty]) + ", " +
+             PassesWords(w[rule::kRedealLimit]) + ".");
+  } else if (HasTurnedWaste(w) && limited) {
     p.Item("When the stock runs out, the waste may be turned over to form a new stock " +
-           Count(w[rule::kRedealLimit] - 1, "time", "times") + ".");
-  else if (w[rule::kStockPileCount] >= 1)
+           PassesWords(w[rule::kRedealLimit]) + ".");
+  } else if (!limited) {
     p.Item("You go through the stock once only: there is no redeal.");
+  }
+}
+
+// What one foundation starts with, by its start card, the start style and its base word.
+std::string FoundationStartWords(const PageWriter& w, int f) {
+  const int code = w[rule::kFoundationStartCard + f];
+  const int base = w[rule::kFoundationBase + f];
+  const int style = w[rule::kFoundationStartStyle];
+  const auto article = [](int rank) { return std::string(rank == 1 || rank == 8 ? "an " : "a ") + RankName(rank); };
+  switch (style) {
+    case 1: return "starts with a card of the rank of the card dealt to the first foundation";
+    case 2: return "is dealt one card at the start and is built on from the rank of the first foundation's card";
+    case 3: return "starts with the rank one above the bottom card of its reserve";
+    case 4: return "starts with the rank of the card dealt to the first foundation, or the rank above it";
+    case 5: return "starts with a card of the rank of the card dealt to the first foundation, placed there at the deal";
+    case 6: return "starts one rank below the foundation before it, the first with the card dealt to it";
+    default: break;
+  }
+  if (code == 20 || code == 21 || code == 22) return "starts with a card dealt to it at the start";
+  if (code == 92 && f > 0) {
+    // The first foundation's base, without a card placed.
+    std::string first = FoundationStartWords(w, 0);
+    const size_t placed = first.find(", placed there at the deal");
+    return placed == std::string::npos ? first : first.substr(0, placed);
+  }
+  if (code >= 51 && code <= 63) return "starts with " + article(code - 50) + ", placed there at the deal";
+  if (code == 91) return "starts with a card of the rank of the first card dealt, placed there at the deal";
+  if (code == 93 || code == 94) return "starts with an ace, placed there at the deal";
+  if (code == 95) return f <= 3 ? "starts with a king, placed there at the deal" : "starts with an ace, placed there at the deal";
+  if (code == 97) return "starts with " + article(f + 2) + ", placed there at the deal";
+  if (code >= 100) return "starts with " + article(CardRank(code - 100)) + ", placed there at the deal";
+  if (code >= 1 && code <= 13) return "starts with " + article(code) + ", placed there at the deal";
+  if (base >= 1 && base <= 13) return "starts with " + article(base);
+  if (base == -1) return "starts with any card";
+  if (base == 81 || base == 85) return "starts with an ace";
+  if (base == 84) return "starts with a king";
+  if (base == 90) return "starts with a two";
+  if (base == 92 || base == 93)
+    return "starts with a card of the rank the first card played to a foundation sets for all of them";
+  return "";
+}
+
+// The building of one foundation, or nothing when its rule is one of the game's own.
+std::string FoundationBuildWords(const PageWriter& w, int f) {
+  const int method = w[rule::kFoundationMethod + f];
+  if (method > 3 && method != 11) return "";
+  return "built " + BuildingWords(w[rule::kFoundationDirection + f], method);
 }
 
 void WriteFoundations(PageWriter& p) {
@@ -158,18 +317,60 @@ void WriteFoundations(PageWriter& p) {
     text += "A complete run from king down to ace, in suit, leaves the tableau for a foundation by itself; "
             "no card is placed there by hand.";
   } else {
-    if (start >= 1 && start <= 13)
-      text += "Each starts with " + std::string(start == 1 ? "an " : "a ") + RankName(start) + " and is built ";
-    else if (start == -1)
-      text += "Any card starts a foundation, which is then built ";
-    else
-      text += "They are built ";
-    text += BuildingWords(w[rule::kFoundationDirection], w[rule::kFoundationMethod]);
-    text +=
-        w[rule::kFoundationCapacity] > 0 ? ", up to " + IntToStr(w[rule::kFoundationCapacity]) + " cards each." : ".";
+    // Foundations alike in start and building are told together.
+    std::vector<std::pair<std::string, int>> groups;
+    bool special = false;
+    for (int f = 0; f < count; ++f) {
+      const std::string startWords = FoundationStartWords(w, f);
+      const std::string build = FoundationBuildWords(w, f);
+      special = special || build.empty();
+      std::string rule = startWords.empty() ? "" : startWords;
+      if (!build.empty()) rule += (rule.empty() ? "" : " and is ") + build;
+      if (!groups.empty() && groups.back().first == rule)
+        ++groups.back().second;
+      else
+        groups.push_back({rule, 1});
+    }
+    for (size_t g = 0; g < groups.size(); ++g) {
+      if (groups[g].first.empty()) continue;
+      const int n = groups[g].second;
+      const std::string lead = groups.size() == 1 ? (count == 1 ? "It " : "Each ") : Capital(NumberWord(n)) + " ";
+      std::string rule = groups[g].first;
+      if (groups.size() > 1 && n > 1) {
+        // Plural verbs for a group of several.
+        for (const auto& [one, many] : {std::pair<std::string, std::string>{"starts ", "start "},
+                                        {" and is ", " and are "},
+                                        {"is dealt", "are dealt"}}) {
+          const size_t at = rule.find(one);
+          if (at != std::string::npos) rule.replace(at, one.size(), many);
+        }
+        if (rule.compare(0, 6, "built ") == 0) rule = "are " + rule;
+      } else if (rule.compare(0, 6, "built ") == 0) {
+        rule = "is " + rule;
+      }
+      text += lead + rule + ". ";
+    }
+    if (special) text += "Some cards go to the foundations by rules of this game's own, told below. ";
+    if (w[rule::kDealToSecondFoundation] == 1) text += "The deal puts one more card face up on the first foundation. ";
+    if (w[rule::kFoundationCapacity] > 0 && w[rule::kFoundationCapacity] != 13)
+      text += "Each holds up to " + IntToStr(w[rule::kFoundationCapacity]) + " cards. ";
   }
-  if (w[rule::kFoundationPickUp] == 1) text += " Cards may be taken back from the foundations.";
-  p.Item(text);
+  if (w[rule::kFoundationPickUp] == 1) text += "Cards may be taken back from the foundations.";
+  p.Item(TrimRightBlanks(text));
+}
+
+// Some pile lies face up with more cards than the others show on top.
+bool MoreUpThanTop(const RuleWords& dealt, const RuleWords& faceUp, int top) {
+  for (size_t i = 0; i < dealt.size(); ++i)
+    if (faceUp[i] >= dealt[i] && dealt[i] > top) return true;
+  return false;
+}
+
+// The piles that hide cards are the first `hiding` piles.
+bool HidingPilesLeadTheRow(const RuleWords& dealt, const RuleWords& faceUp, int hiding) {
+  for (size_t i = 0; i < dealt.size(); ++i)
+    if ((faceUp[i] < dealt[i]) != (static_cast<int>(i) < hiding)) return false;
+  return true;
 }
 
 void WriteTableau(PageWriter& p) {
@@ -188,8 +389,16 @@ void WriteTableau(PageWriter& p) {
   for (int i = 0; i < count; ++i)
     if (faceUp[i] < dealt[i]) partlyUp.push_back(faceUp[i]);
   const bool sameUp = std::all_of(partlyUp.begin(), partlyUp.end(), [&](int n) { return n == partlyUp[0]; });
+  const bool allDown = std::all_of(faceUp.begin(), faceUp.end(), [](int n) { return n == 0; });
   if (partlyUp.empty())
     text += ", all face up.";
+  else if (allDown)
+    text += ", all face down.";
+  else if (sameUp && partlyUp[0] >= 1 && MoreUpThanTop(dealt, faceUp, partlyUp[0]) &&
+           HidingPilesLeadTheRow(dealt, faceUp, static_cast<int>(partlyUp.size())))
+    // Only the first piles hide cards (Scorpion's four).
+    text += ", the top " + Count(partlyUp[0], "card", "cards") + " face up in the first " +
+            NumberWord(static_cast<int>(partlyUp.size())) + ", all cards face up in the others.";
   else if (sameUp && partlyUp[0] == 1)
     text += ", only the top card of each face up.";
   else if (sameUp && partlyUp[0] > 1)
@@ -221,13 +430,19 @@ void WriteTableauPlay(PageWriter& p) {
     p.Paragraph("Cards are not dragged: click a card to play it.");
     return;
   }
-  if (w[rule::kTableauMethod] != 4 && w[rule::kTableauMethod] != 6)
-    p.Item("Cards on the tableau are built " + BuildingWords(w[rule::kTableauDirection], w[rule::kTableauMethod]) +
-           ".");
+  const int method = w[rule::kTableauMethod];
+  if (method <= 3 || method == 11) {
+    p.Item("Cards on the tableau are built " + BuildingWords(w[rule::kTableauDirection], method) + ".");
+    p.Item(WrapWords(w[rule::kTableauDirection], w[rule::kTableauWrap]));
+  }
   switch (w[rule::kPickUpRule]) {
     case -1:
-      p.Item(w[rule::kRunRule] == 0 ? "You may move any card together with all the cards on top of it, in order or not."
-                                    : "You may move a run of cards that itself follows the building rule.");
+      if (w[rule::kRunRule] == 0)
+        p.Item("You may move any card together with all the cards on top of it, in order or not.");
+      else if (w[rule::kRunRule] == 10)
+        p.Item("You may move a run of cards that follows the building rule and is all of one suit.");
+      else
+        p.Item("You may move a run of cards that itself follows the building rule.");
       break;
     case 1:
       p.Item("Only one card at a time may be moved.");
@@ -239,7 +454,18 @@ void WriteTableauPlay(PageWriter& p) {
     default:
       break;
   }
-  p.Item(SpaceWords(w[rule::kTableauEmptyFiller]));
+  // A pile with a rule of its own says what fills it through that rule.
+  if (method <= 3 || method == 11) p.Item(SpaceWords(w[rule::kTableauEmptyFiller]));
+  switch (w[rule::kAutoFillRule]) {
+    case 0: break;
+    case 2: case 4: case 8: case 10:
+      p.Item("An empty pile is filled at once with the top card of the waste, or of the stock when the waste is "
+             "empty.");
+      break;
+    case 3: p.Item("An empty pile is filled at once with the top card of the stock, or of the waste when the stock "
+                   "is empty."); break;
+    default: p.Item("Empty piles are filled at once from the stock by rules of this game's own."); break;
+  }
   if (w[rule::kAutomaticFaceUp] == 1)
     p.Item("A face-down card that comes to the top of a pile is turned up by itself.");
   else if (w[rule::kTableauDealt] > w[rule::kTableauFaceUp])

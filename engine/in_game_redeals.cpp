@@ -98,6 +98,17 @@ std::vector<int> GatherFromLastPile() {
   return gathered;
 }
 
+// Method 16: the piles from the first, each from its bottom card up.
+std::vector<int> GatherInOrder() {
+  std::vector<int> gathered;
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    std::vector<int> pile;
+    GatherPile(TableauLine(i), kKindTableau, pile);
+    gathered.insert(gathered.end(), pile.rbegin(), pile.rend());
+  }
+  return gathered;
+}
+
 // Method 14: the highest layer first, each layer from the last pile.
 std::vector<int> GatherByLayers() {
   std::vector<int> gathered;
@@ -163,14 +174,14 @@ void AcesToFoundations(std::vector<int>& redeal) {
   }
 }
 
-// Methods 1, 2, 3, 6 and 12: the cards back onto the piles. Filling methods
+// Methods 1, 2, 3, 6, 12 and 16: the cards back onto the piles. Filling methods
 // bring each pile to its deal count first (method 6 stops there), the others
 // go round.
 void DealBack(std::vector<int>& redeal) {
   const int piles = TableauPilesInUse();
   if (piles < 1) return;
   const int method = Method();
-  const bool filling = method == 1 || method == 6 || method == 12;
+  const bool filling = method == 1 || method == 6 || method == 12 || method == kRedealGatherInOrder;
   const int perPile = Rule(rule::kTableauDealt);
   const char face = Rule(rule::kTableauDealt) != Rule(rule::kTableauFaceUp) ? '0' : '1';
   size_t next = 0;
@@ -379,6 +390,11 @@ void RedealTableau() {
     }
     case 13: SowTableauPile(); break;
     case 15: DealClock(); break;
+    case kRedealGatherInOrder: {
+      gathered = GatherInOrder();
+      DealBack(gathered);
+      break;
+    }
     default: break;
   }
   GetTableDrawing().TableChanged();

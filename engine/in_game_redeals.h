@@ -6,7 +6,12 @@
 // fixed interleaving, so a replayed deal redeals alike.
 #include <vector>
 
-// Gathers and lays out the tableau by methods 1-15; an unknown method only
+// Redeal method 16: the piles are picked up from the first to the last, each
+// pile staying in its order, and dealt back without mixing, each pile filled
+// to its deal count: a redeal with no move between gives the same table.
+inline constexpr int kRedealGatherInOrder = 16;
+
+// Gathers and lays out the tableau by methods 1-16; an unknown method only
 // marks the undo entry.
 void RedealTableau();
 

@@ -143,6 +143,15 @@ void TurnWasteBack(MoveRun& run) {
   GetTableDrawing().TableChanged();
 }
 
+// A count of -n turns n cards on the first pass and one fewer on each later
+// pass, down to one card.
+int CardsTurnedPerClick() {
+  const int count = Rule(rule::kCardsPerStockClick);
+  if (count >= 0) return count;
+  const int pass = IntMax(1, MainGame().Word(state::kStockPassCount));
+  return IntMax(1, -count - (pass - 1));
+}
+
 void DealToWaste(MoveRun& run, bool hintShown) {
   if (StockLine(0).empty()) return;
   if (TutorMode() != 0 && !hintShown) GetTutorNotifications().ShowStockHint(StockGroupPile(0));
@@ -153,7 +162,8 @@ void DealToWaste(MoveRun& run, bool hintShown) {
   const int destination = run.target.pile().kind == kKindWaste ? 1 : 2;
   const PileRef destinationPile = StockGroupPile(destination);
   const bool animate = play_setting::IsNotOff(cfg_field::kCardsAnimate);
-  for (int k = 0; k < Rule(rule::kCardsPerStockClick) && !StockLine(0).empty(); ++k) {
+  const int turned = CardsTurnedPerClick();
+  for (int k = 0; k < turned && !StockLine(0).empty(); ++k) {
     const int card = TopOf(StockLine(0));
     const int fromX = GetTableGeometry().CardLeft(StockGroupPile(0), 0, false),
               fromY = GetTableGeometry().CardTop(StockGroupPile(0), 0, false);

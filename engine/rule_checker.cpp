@@ -11,6 +11,7 @@
 #include "engine/pile_access.h"
 #include "engine/rule_checker_special.h"
 #include "engine/state_words.h"
+#include "foundation/card_codes.h"
 #include "foundation/game_state.h"
 
 namespace {
@@ -52,6 +53,15 @@ bool EmptyTargetAccepts(const MoveQuery& q, const MoveFacts& f) {
   }
 }
 
+// The last rank an upward tableau run reaches before the stop-at-base rule;
+// 0 when the foundations' start is no one rank.
+int UpwardTableauEndRank(int firstBase) {
+  int base = firstBase;
+  if (firstBase == 81 || firstBase == 82 || firstBase == 83 || firstBase == 85) base = 1;
+  if (base < 1 || base > 13) return 0;
+  return FoundationWord(rule::kFoundationDirection, 0) == 0 ? base : PrevRankWrap(base);
+}
+
 // Rank step upward; nothing when the step is not decided here.
 std::optional<bool> UpStep(const MoveQuery& q, const MoveFacts& f) {
   if (q.toFoundation) {
@@ -61,7 +71,11 @@ std::optional<bool> UpStep(const MoveQuery& q, const MoveFacts& f) {
     }
   } else {
     if (TableauWrapWord(q.pile) == 2) return IsEndRankBuildAllowed(f.target, f.card, q.pile);
-    if (f.targetRank == q.firstBase && !q.noStopAtBase) return false;
+    // An upward run on the tableau ends where the foundations' run ends: at
+    // their base when they are built down, at the rank below it when they are
+    // built up (a king over ace foundations). Past that end nothing goes up,
+    // though a game building both ways may still go down.
+    if (f.targetRank == UpwardTableauEndRank(q.firstBase) && !q.noStopAtBase) return std::nullopt;
     if (AceOnKing(f)) return true;
   }
   if (IsUp(f)) return true;

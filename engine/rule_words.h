@@ -25,7 +25,8 @@ inline constexpr int kTurnOntoEmptyWasteOnly = 17;  // 1: the stock turns a card
 inline constexpr int kFoundationPickUp = 18;      // 1: foundation cards may be taken back; 2: from two cards; 3: jokers
 inline constexpr int kAutoplayAllowed = 19;       // 0: autoplay is off for this game
 inline constexpr int kNoBookmarks = 21;           // 1: no bookmark (snapshot) may be set
-inline constexpr int kCardsPerStockClick = 22;    // cards turned or dealt from the stock per click
+// Cards turned or dealt from the stock per click; -n: n on the first pass, one fewer each later pass.
+inline constexpr int kCardsPerStockClick = 22;
 inline constexpr int kAutoFillRule = 23;          // how empty tableau piles (and some reserves, gaps) are filled
 inline constexpr int kBaseCardsPileByPile = 24;   // not 0: base cards fly to the foundations pile by pile
 inline constexpr int kGridRows = 25;              // rows of a grid game (with kGridColumns both >= 1)

@@ -89,6 +89,37 @@ TEST(RulesPage, VariantNoteSaysWhichGameOfTheNameThisIs) {
   EXPECT_FALSE(Has(klondike, "played in more than one way")) << klondike;
 }
 
+// Pages that once told another game's rules: a dealt or placed base card
+// said to be an ace, a redeal button said to hold cards, a waste for games
+// that have none, face-down cards under face-up ones where all lie face down.
+TEST(RulesPage, PagesTellTheRulesTheGamePlays) {
+  EngineTable table(qbtest::ProjectDefinitions());
+  struct Case {
+    int game;
+    const char* says;
+    const char* never;
+  };
+  const Case cases[] = {
+      {460, "picks the piles up in order and deals them out again as they lay", "waste"},
+      {460, "Each starts with an ace, placed there at the deal", "0 cards left"},
+      {400, "turns three cards on the first pass, two cards on the next and one card from then on", "turns -3"},
+      {407, "ten piles of three cards each, only the top card of each face up", "four cards"},
+      {428, "built up or down in alternating colours", "round the corner"},
+      {11, "starts with a card of the rank of the card dealt to the first foundation", "starts with an ace"},
+      {519, "Each starts with a two, placed there at the deal", "starts with an ace"},
+      {74, "<b>Stock</b>: no cards are dealt to it. A click on it gathers", "0 cards left"},
+      {74, "twice", "the waste may be turned over"},
+      {159, "The stock is never clicked: the places of the cards you remove are filled from it.", "<b>Waste</b>"},
+      {201, "all face down", "some cards face down"},
+      {451, "Only a card one rank below the foundations' base card", "starts with an ace"},
+  };
+  for (const Case& c : cases) {
+    const std::string html = BuildRulesPage(c.game)->html;
+    EXPECT_TRUE(Has(html, c.says)) << c.game << ": " << html;
+    EXPECT_FALSE(Has(html, c.never)) << c.game << ": " << html;
+  }
+}
+
 TEST(RulesPage, ContentsLinksEveryGame) {
   EngineTable table(qbtest::ProjectDefinitions());
   const RulesPage contents = BuildHelpContentsPage();

@@ -9,8 +9,10 @@
 
 #include "engine/card_model.h"
 #include "engine/deal_new_game.h"
+#include "engine/move_executor.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
+#include "engine/state_words.h"
 #include "engine/table_snapshots.h"
 #include "foundation/card_codes.h"
 #include "tests/engine/engine_test_support.h"
@@ -115,6 +117,12 @@ const PublishedDeal kPublishedDeals[] = {
     {564, Piles(9, {1, 1}), {{10, 10}}, 84, {}, true},
     // Falling Star: Blondes and Brunettes with eleven terrace cards.
     {565, Piles(9, {1, 1}), {{11, 11}}, 83, {}, true},
+    // Westcliff: ten piles of two face-down cards under a face-up one; the
+    // other 22 cards in the stock.
+    {407, Piles(10, {3, 1}), {}, 22, {}},
+    // Cruel: the aces start the foundations, the rest lie face up in twelve
+    // piles of four; there is no stock.
+    {460, Piles(12, {4, 4}), {}, 0, {{kHearts, kAce}, {kDiamonds, kAce}, {kClubs, kAce}, {kSpades, kAce}}},
 };
 
 TEST(PublishedDeals, EachGameDealsItsPublishedOpeningTable) {
@@ -170,6 +178,102 @@ TEST(PublishedDeals, CorrectedGamesBuildByTheirPublishedRules) {
   ASSERT_TRUE(LoadRulesAndDeal(457, "1"));
   EXPECT_TRUE(CanDropOnFoundation(0, code(kSpades, kAce), true));
   EXPECT_FALSE(CanDropOnFoundation(0, code(kHearts, 2), true));
+}
+
+// Roslin builds up or down in alternating colours and stops at the ends of
+// the ranks: a two goes on an ace, but neither an ace on a king nor a king
+// on an ace. Bisley's piles, up or down in suit, stop alike.
+TEST(PublishedDeals, UpOrDownBuildingStopsAtTheEndsOfTheRanks) {
+  qbtest::EngineTable table(qbtest::ProjectDefinitions());
+  auto code = [](int suit, int rank) { return 13 * suit + rank; };
+  struct Case {
+    int game;
+    int under;
+    int card;
+    bool takes;
+  };
+  const Case cases[] = {
+      {428, code(kHearts, kAce), code(kClubs, 2), true},
+      {428, code(kHearts, 2), code(kClubs, kAce), true},
+      {428, code(kHearts, kKing), code(kClubs, 12), true},
+      {428, code(kHearts, 12), code(kClubs, kKing), true},
+      {428, code(kHearts, kKing), code(kClubs, kAce), false},
+      {428, code(kHearts, kAce), code(kClubs, kKing), false},
+      {428, code(kHearts, 6), code(kClubs, 7), true},
+      {428, code(kHearts, 6), code(kSpades, 5), true},
+      {428, code(kHearts, 6), code(kDiamonds, 7), false},
+      {428, code(kHearts, 6), code(kClubs, 8), false},
+      {59, code(kClubs, kAce), code(kClubs, 2), true},
+      {59, code(kClubs, kKing), code(kClubs, kAce), false},
+      {59, code(kClubs, 9), code(kClubs, 10), true},
+      {59, code(kClubs, 9), code(kClubs, 8), true},
+      {59, code(kClubs, 9), code(kHearts, 8), false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(LoadRulesAndDeal(c.game, "1"));
+    Engine().tableau[0].clear();
+    AppendCardToPile(Engine().tableau, 0, c.under, '1');
+    EXPECT_EQ(CanDropOnTableau(0, c.card, true), c.takes)
+        << "game " << c.game << ": card " << c.card << " on card " << c.under;
+  }
+}
+
+void PressStock() {
+  // An empty stock acts on the release of its press.
+  if (StockPile().empty()) ExecuteMove(0, MoveTarget::StockClick(StockGroupPile(1)));
+  ExecuteMove(PileTop(StockPile()), MoveTarget::StockClick(StockGroupPile(1)));
+}
+
+void StartGame(int game) {
+  ASSERT_TRUE(LoadRulesAndDeal(game, "7"));
+  MainGame().SetWord(state::kStockPassCount, 1);
+  MainGame().SetWord(state::kStockClickPending, 0);
+}
+
+// Cruel's redeal picks the piles up in order and deals them back in fours
+// without mixing: with no move between, the table comes back as it was;
+// after a card has left, every later card moves up one place.
+TEST(PublishedDeals, CruelRedealsThePilesInOrderInFours) {
+  qbtest::EngineTable table(qbtest::ProjectDefinitions());
+  StartGame(460);
+  const StringList dealt = Engine().tableau;
+  Engine().stockGroup[0].clear();
+  ExecuteMove(0, MoveTarget::StockRedeal());
+  ExecuteMove(0, MoveTarget::StockRedeal());
+  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 2);
+  EXPECT_EQ(Engine().tableau, dealt);
+
+  // The top card of the first pile leaves: the cards close up in order.
+  std::string all;
+  for (int i = 0; i < 12; ++i) all += i == 0 ? dealt[0].substr(0, 9) : dealt[static_cast<size_t>(i)];
+  Engine().tableau[0] = dealt[0].substr(0, 9);
+  ExecuteMove(0, MoveTarget::StockRedeal());
+  ExecuteMove(0, MoveTarget::StockRedeal());
+  for (int i = 0; i < 12; ++i) {
+    const size_t from = static_cast<size_t>(i) * 12;
+    EXPECT_EQ(Engine().tableau[static_cast<size_t>(i)], from < all.size() ? all.substr(from, 12) : "") << "pile " << i;
+    for (int k = 0; k < PileCardCount(Engine().tableau[static_cast<size_t>(i)]); ++k)
+      EXPECT_FALSE(IsCardFaceDown(PileCardAt(Engine().tableau[static_cast<size_t>(i)], k)));
+  }
+}
+
+// Gold Rush turns three cards a click on its first pass, two on the second
+// and one on the third, and then the stock is done.
+TEST(PublishedDeals, GoldRushTurnsFewerCardsOnEachPass) {
+  qbtest::EngineTable table(qbtest::ProjectDefinitions());
+  StartGame(400);
+  for (int pass = 1; pass <= 3; ++pass) {
+    const int turned = 4 - pass;
+    const int before = PileCardCount(WastePile());
+    PressStock();
+    EXPECT_EQ(MainGame().Word(state::kStockPassCount), pass);
+    EXPECT_EQ(PileCardCount(WastePile()) - (pass == 1 ? before : 0), turned) << "pass " << pass;
+    for (int guard = 0; guard < 30 && !StockPile().empty(); ++guard) PressStock();
+    EXPECT_EQ(PileCardCount(WastePile()), 24) << "pass " << pass;
+  }
+  PressStock();
+  EXPECT_TRUE(StockPile().empty());
+  EXPECT_EQ(PileCardCount(WastePile()), 24);
 }
 
 }  // namespace

@@ -162,6 +162,21 @@ TEST(GamesDatBuilder, CarriesEachGamesVariantNote) {
   EXPECT_NE(empty.errors[0].find("variant note is empty"), std::string::npos) << empty.errors[0];
 }
 
+// Every game of data/ names the published rules it follows (or says that it
+// is our own), so that it can be checked against them again; the builder
+// refuses an empty source.
+TEST(GameCatalogue, EveryGameNamesThePublishedRulesItFollows) {
+  const gamesdat::BuildResult result = gamesdat::BuildGamesDatFromFolder(qbtest::ProjectDefinitions());
+  ASSERT_TRUE(result.ok()) << (result.errors.empty() ? "" : result.errors[0]);
+  for (const gamesdat::GameDefinition& game : result.games) EXPECT_FALSE(game.source.empty()) << game.file;
+  const gamesdat::BuildResult empty = BuildWith(Game("010", "Sourced", "source:\n"));
+  ASSERT_EQ(empty.errors.size(), 1u);
+  EXPECT_NE(empty.errors[0].find("the source is empty"), std::string::npos) << empty.errors[0];
+  const gamesdat::BuildResult named = BuildWith(Game("010", "Sourced", "source: a book, page 12\n"));
+  ASSERT_TRUE(named.ok()) << (named.errors.empty() ? "" : named.errors[0]);
+  EXPECT_EQ(named.games[0].source, "a book, page 12");
+}
+
 // The catalogue of data/: what players expect of each game, as far as the
 // rules record says it.
 TEST(GameCatalogue, EveryGameDealsItsWholeDeck) {

@@ -154,6 +154,9 @@ void ParseHeader(const std::string& key, const std::string& value, GameDefinitio
       else if (list == "children") game.children = true;
       else report.At(file, lineNo, "unknown list \"" + list + "\" (selected, original, children)");
     }
+  } else if (key == "source") {
+    game.source = value;
+    if (value.empty()) report.At(file, lineNo, "the source is empty: name the published rules the game follows");
   } else if (key == "variant") {
     // A tab would not survive the file's character shift.
     game.variant = ReplaceCharText('\t', " ", value);

@@ -13,6 +13,7 @@
 //   new: no                yes: shown among the new games
 //   lists: selected        any of selected, original, children
 //   variant: text          which of the games known by this name it is (rules page)
+//   source: text           the published rules it follows, so they can be checked again
 //   22 = 3                 rule word 22 gets 3
 //   375..381 = 1 2 3 4 5 6 7   one value per word of the range
 //   132..171 = 13          one value for the whole range
@@ -40,6 +41,7 @@ struct GameDefinition {
   bool isNew = false;
   bool selected = false, original = false, children = false;
   std::string variant;          // empty: the name stands for one game only
+  std::string source;           // the published rules the game follows (not stored in the file)
   std::map<int, int> ownRules;  // the words this file sets
   std::map<int, int> ruleLines;  // the line of each word this file sets
   std::vector<int> rules;       // resolved words 1..488 (index 0 unused)
