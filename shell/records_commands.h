@@ -8,12 +8,17 @@
 #include <vector>
 
 class CommandWindow;
+class QWidget;
+struct OpenGameHooks;
 
 // Every game name, sorted, with its number: what the records' windows list.
 std::vector<std::pair<std::string, int>> GameNamesWithNumbers();
 
 void WireRecordsCommands(CommandWindow& window);
-// Opens the players dialog as the "Players..." command does.
-void ShowPlayersDialog(CommandWindow& window);
+// Opens the players dialog as the "Players..." command does, over `owner`
+// (none: the main window).
+void ShowPlayersDialog(CommandWindow& window, QWidget* owner = nullptr);
+// The chooser's "Players...".
+void AddPlayersChooserHook(OpenGameHooks& hooks);
 // Opens the single-game values and their publishing codes.
 void ShowSingleGameValuesDialog(CommandWindow& window);
