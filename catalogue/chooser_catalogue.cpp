@@ -207,8 +207,7 @@ std::string RedealText(int passes) {
   return IntToStr(passes - 1);
 }
 
-GameDescription DescribeGame(int game, const std::vector<ChooserCustomRow>& customRows,
-                             const GameDescription& previous) {
+GameDescription DescribeGame(int game, const std::vector<ChooserCustomRow>& customRows) {
   GameDescription d;
   d.shownGame = game;
   int redeal = 0;
@@ -232,10 +231,9 @@ GameDescription DescribeGame(int game, const std::vector<ChooserCustomRow>& cust
   if (!redealFromRow) redeal = redealLimit;
   d.decks = IntToStr(static_cast<long long>(std::lround(deckSize / 52.0)));
   if (d.customised) {
-    d.gameTime = d.difficulty = d.chance = "Customized game";
-    d.timeIcon = d.difficultyIcon = d.chanceIcon = "PROG_DISABLED";
-    d.skill = previous.skill;
-    d.skillIcon = previous.skillIcon;
+    // Changed rules may change all four: none is the base game's.
+    d.gameTime = d.difficulty = d.chance = d.skill = kCustomisedAttribute;
+    d.timeIcon = d.difficultyIcon = d.chanceIcon = d.skillIcon = kCustomisedAttributeIcon;
   } else {
     d.gameTime = Pick(kTimeWords, gameTime);
     d.difficulty = Pick(kDifficultyWords, difficulty);

@@ -111,10 +111,11 @@ struct GameDescription {
   std::string timeIcon, difficultyIcon, chanceIcon, skillIcon;
   std::string pictureName;  // "GAME" + 4 digits
 };
-// `previous` is what the description showed before; a customised game keeps
-// its skill label and icon from it (it has no skill of its own to show).
-GameDescription DescribeGame(int game, const std::vector<ChooserCustomRow>& customRows,
-                             const GameDescription& previous);
+// A customised game shows its base game's decks and picture, its own
+// redeals, and kCustomisedAttribute with its icon for the four attributes.
+GameDescription DescribeGame(int game, const std::vector<ChooserCustomRow>& customRows);
+inline constexpr const char* kCustomisedAttribute = "Customized game";
+inline constexpr const char* kCustomisedAttributeIcon = "PROG_DISABLED";
 // The word of an attribute value: rules 483 game time, 484 difficulty, 485
 // skill, 486 chance of winning; empty for a value outside the list.
 std::string GameAttributeWord(int rule, int value);

@@ -26,16 +26,21 @@ void Report(const std::string& text, std::string* error) {
 
 bool CustomGamesFile::Load(std::string* error) {
   records_.clear();
-  text_.clear();
+  damaged_ = false;
   const std::string fileName(kCustomGamesFile);
   const QString realPath = platform::ResolvePath(fileName);
   exists_ = platform::PathEntryExists(realPath);
   if (!exists_) return true;
-  if (!platform::ReadFileBytes(realPath, text_)) {
+  std::string text;
+  if (!platform::ReadFileBytes(realPath, text)) {
     Report("Cannot open file " + fileName, error);
     return false;
   }
-  records_ = ParseCustomGameRecords(platform::SplitLines(text_));
+  const StringList lines = platform::SplitLines(text);
+  records_ = ParseCustomGameRecords(lines);
+  // Judged now, against what was read: compared after an edit, every edit
+  // would look like damage.
+  damaged_ = lines != NormalLines();
   return true;
 }
 
@@ -63,8 +68,6 @@ bool CustomGamesFile::Remove(int number) {
   return true;
 }
 
-bool CustomGamesFile::NeedsRepair() const { return exists_ && platform::SplitLines(text_) != NormalLines(); }
-
 StringList CustomGamesFile::NormalLines() const {
   StringList lines = {std::string(kCustomGamesHeader)};
   for (const CustomGameRecord& record : records_) {
@@ -87,7 +90,7 @@ bool CustomGamesFile::Save(std::string* error) {
     Report("Cannot write file " + fileName + ": " + platform::ToAnsi(reason), error);
     return false;
   }
-  text_ = text;
   exists_ = true;
+  damaged_ = false;
   return true;
 }

@@ -17,9 +17,10 @@ class CustomGamesFile {
   // message.
   bool Load(std::string* error = nullptr);
   bool Exists() const { return exists_; }
-  // The file on disk is not in the form Save writes (lost or stray lines, a
-  // missing header, a record given twice).
-  bool NeedsRepair() const;
+  // The file as it was read was not in the form Save writes (lost or stray
+  // lines, a missing header, a record given twice). Edits made since (a game
+  // added or removed) are no damage; a successful Save mends it.
+  bool NeedsRepair() const { return damaged_; }
 
   const std::vector<CustomGameRecord>& Records() const { return records_; }
   // The record of that number, or null.
@@ -42,8 +43,8 @@ class CustomGamesFile {
 
  private:
   std::vector<CustomGameRecord> records_;
-  std::string text_;
   bool exists_ = false;
+  bool damaged_ = false;
 };
 
 // The message of a customised-games file that has every number taken.

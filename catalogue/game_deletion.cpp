@@ -34,10 +34,11 @@ bool RemoveAutoplaySetting(int game) {
   return cfg.DeleteKey(kAutoplaySection, AutoplayKey(game));
 }
 
-GameTraceRemoval RemoveCustomGameTraces(int game) {
+GameTraceRemoval RemoveCustomGameTraces(int game, const std::function<void()>& onceTheRecordIsGone) {
   GameTraceRemoval result;
   result.gameRemoved = RemoveCustomGameRecord(game, &result.error);
   if (!result.gameRemoved) return result;
+  if (onceTheRecordIsGone) onceTheRecordIsGone();
   if (!RemoveFavoritesOfGame(game)) result.uncleaned.push_back("the favorite games");
   if (!RemoveAutoplaySetting(game)) result.uncleaned.push_back("the autoplay setting");
   if (!ForgetGameRecords(game)) result.uncleaned.push_back("the statistics, hi-scores and log");

@@ -5,6 +5,7 @@
 // last-played list, and the won and lost counts of this run. The number is
 // handed out again to the next new customised game, so nothing of the old
 // game may stay behind under it. No widget and no question: the caller asks.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,8 @@ struct GameTraceRemoval {
   // others was cleaned all the same.
   std::vector<std::string> uncleaned;
 };
-// The record first, then everything else.
-GameTraceRemoval RemoveCustomGameTraces(int game);
+// The record first, then everything else. `onceTheRecordIsGone`, when given,
+// runs between the two: the caller leaves the table there, and what the game
+// ending then records is forgotten with the rest. It does not run when the
+// record could not be removed.
+GameTraceRemoval RemoveCustomGameTraces(int game, const std::function<void()>& onceTheRecordIsGone = {});

@@ -112,9 +112,7 @@ std::string CheckPlayerName(std::string_view typed, const StringList& players, s
   for (const std::string& player : players) {
     if (!TrimRightBlanks(player).empty() && TrimRightBlanks(player) == name) return "This player name already exists.";
   }
-  if (old.empty() && static_cast<int>(players.size()) >= kMaxPlayers) {
-    return "There can be at most 20 players. Delete a player before adding a new one.";
-  }
+  if (old.empty() && static_cast<int>(players.size()) >= kMaxPlayers) return kTooManyPlayers;
   return {};
 }
 

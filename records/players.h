@@ -23,6 +23,10 @@ std::string CleanPlayerName(std::string_view typed);
 // twenty-first player.
 std::string CheckPlayerName(std::string_view name, const StringList& players, std::string_view oldName = {});
 
+// The message that refuses a twenty-first player.
+inline constexpr const char* kTooManyPlayers =
+    "There can be at most 20 players. Delete a player before adding a new one.";
+
 // Writes the list (sorted) to "User001" to "User020", empty values beyond it.
 // False when the configuration could not be written.
 bool SavePlayersList(const StringList& players);

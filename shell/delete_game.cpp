@@ -84,14 +84,17 @@ std::string JoinNames(const std::vector<std::string>& names) {
 bool DeleteGame(int game, int source, const std::string& name) {
   const bool onTable = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1) == game;
   if (!AskToDelete(Question(onTable, source, name))) return false;
-  if (onTable) ClearCurrentGame();
   ScopedHourglass hourglass;
   // The record's own name: the caller's may be a caption.
   std::string recordName = GetCustomGameName(game);
   if (recordName.empty()) recordName = name;
   const std::vector<std::string> heldGames = HeldGamesOf(game);
 
-  GameTraceRemoval removal = RemoveCustomGameTraces(game);
+  // The table is left only once the record is gone: a file that cannot be
+  // rewritten keeps both the game and its table.
+  GameTraceRemoval removal = RemoveCustomGameTraces(game, [onTable] {
+    if (onTable) ClearCurrentGame();
+  });
   if (!removal.gameRemoved) {
     platform::ShowErrorBox(removal.error + "\rThe game " + name + " was not deleted.");
     return false;

@@ -136,13 +136,16 @@ void TfrmDemo::LoadDemoFormPosition() {
   move(left, top);
 }
 
-void TfrmDemo::showEvent(QShowEvent* event) {
-  if (firstShow_) {
+// The stored place is the frame's. Given once the window system has the
+// window but not yet its frame, it would be taken as the place of the
+// inside, and the window would stand a caption higher at every start.
+void TfrmDemo::setVisible(bool visible) {
+  if (visible && firstShow_) {
     firstShow_ = false;
     SetButtonIcons();
     LoadDemoFormPosition();
   }
-  QWidget::showEvent(event);
+  QWidget::setVisible(visible);
 }
 
 void TfrmDemo::SetButtonIcons() {

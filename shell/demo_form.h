@@ -42,9 +42,10 @@ class TfrmDemo : public QWidget, public DemoWindow {
   void SetDescription(const QString& text);
   // Where the window goes on its first showing (from the configuration file).
   void LoadDemoFormPosition();
+  // The first showing places the window before the window system maps it.
+  void setVisible(bool visible) override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

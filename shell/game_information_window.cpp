@@ -10,6 +10,7 @@
 #include "foundation/widgets/main_windows.h"
 #include "records/game_information.h"
 #include "records/widgets/about_game_form.h"
+#include "shell/statistics_commands.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ Chance ChanceOfWinning(int game) {
 }  // namespace
 
 void ShowGameInformationWindow(QWidget* owner) {
+  // Its figures are the statistics' own.
+  if (StatisticsRefused()) return;
   const int game = StrToIntDef(TrimRightBlanks(GetCfgField(cfg_field::kGameNumber)), -1);
   const std::string player = TrimRightBlanks(GetCfgField(cfg_field::kPlayer));
   const Chance chance = ChanceOfWinning(game);

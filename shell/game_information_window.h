@@ -3,5 +3,5 @@
 class QWidget;
 
 // Opens "Game information" for the current game, modal; with no game current
-// it shows zeros.
+// it shows zeros. While statistics are disabled it says so instead.
 void ShowGameInformationWindow(QWidget* owner);

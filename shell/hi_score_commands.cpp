@@ -6,6 +6,7 @@
 #include "records/widgets/hi_score_form.h"
 #include "shell/command_window.h"
 #include "shell/records_commands.h"
+#include "shell/statistics_commands.h"
 
 namespace {
 
@@ -31,5 +32,7 @@ void AddHiScoreRecordHooks(RecordHooks& hooks) {
 
 void WireHiScoreCommands(CommandWindow& window) {
   QWidget* owner = window.Window();
-  window.OnCommand("mnuHiScores", [owner] { ShowHiScoresOf(kCurrentGame, owner); });
+  window.OnCommand("mnuHiScores", [owner] {
+    if (!StatisticsRefused()) ShowHiScoresOf(kCurrentGame, owner);
+  });
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The "Hi-Scores..." command: the hi-score dialog on the current game.
+// The "Hi-Scores..." command: the hi-score dialog on the current game, or
+// the refusal while statistics are disabled.
 class QWidget;
 class CommandWindow;
 struct RecordHooks;

@@ -38,6 +38,7 @@
 #include "shell/game_won_window.h"
 #include "shell/main_startup.h"
 #include "shell/memory_end.h"
+#include "shell/records_commands.h"
 #include "shell/statistics_commands.h"
 #include "shell/tutor.h"
 #include "view/back_buffer.h"
@@ -89,6 +90,7 @@ OpenGameHooks ChooserHooks() {
   AddCatalogueChooserHooks(hooks);
   AddStatisticsChooserHooks(hooks);
   AddDeleteGameChooserHook(hooks);
+  AddPlayersChooserHook(hooks);
   return hooks;
 }
 

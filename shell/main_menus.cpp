@@ -76,12 +76,13 @@ void TfrmMain::BuildMenus() {
     menu->setToolTipsVisible(true);
     return menu;
   };
+  // The keys are the ones the tips of the day teach.
   mnuPartita = topMenu("mnuPartita", "&File");
   mnuNew = AddAction(mnuPartita, "mnuNew", "&New game", "F2");
   mnuOpen = AddAction(mnuPartita, "mnuOpen", "&Open a game...", "Ctrl+O");
-  mnuGamesFastSearch = AddAction(mnuPartita, "mnuGamesFastSearch", "Games &Fast Search...", "F3");
+  mnuGamesFastSearch = AddAction(mnuPartita, "mnuGamesFastSearch", "Games &Fast Search...", "Shift+F3");
   mnuRestartGame = AddAction(mnuPartita, "mnuRestartGame", "&Restart game", "Ctrl+F2");
-  mnuSelect = AddAction(mnuPartita, "mnuSelect", "S&elect a game number...");
+  mnuSelect = AddAction(mnuPartita, "mnuSelect", "S&elect a game number...", "F3");
   QMenu* random = AddSubmenu(mnuPartita, "mnuRandomGame", "Random &game");
   mnuRandomFavorites = AddAction(random, "mnuRandomFavorites", "From &favorite games");
   mnuRandomAll = AddAction(random, "mnuRandomAll", "From &all games");
@@ -118,8 +119,8 @@ void TfrmMain::BuildMenus() {
   mnuSeriesEnd = AddAction(mnuSeries, "mnuSeriesEnd", "&Quit Series");
 
   mnuStatistics = topMenu("mnuStatistics", "&Statistics");
-  mnuGameStatistics = AddAction(mnuStatistics, "mnuGameStatistics", "&Game statistics...");
-  mnuHiScores = AddAction(mnuStatistics, "mnuHiScores", "&Hi-Scores...");
+  mnuGameStatistics = AddAction(mnuStatistics, "mnuGameStatistics", "&Game statistics...", "F4");
+  mnuHiScores = AddAction(mnuStatistics, "mnuHiScores", "&Hi-Scores...", "F9");
   mnuPlayersStatistics = AddAction(mnuStatistics, "mnuPlayersStatistics", "&Players' statistics...");
   mnuAllGamesStatistics = AddAction(mnuStatistics, "mnuAllGamesStatistics", "&All games statistics...");
   mnuLogStatistics = AddAction(mnuStatistics, "mnuLogStatistics", "&Log statistics...");
@@ -143,7 +144,7 @@ void TfrmMain::BuildMenus() {
   mnuCustomize = AddAction(mnuOpzioni, "mnuCustomize", "C&ustomize...", "Ctrl+U");
   mnuCustomizeRules = AddAction(mnuOpzioni, "mnuCustomizeRules", "Customize &rules...", "Ctrl+R");
   mnuOpzioni->addSeparator();
-  mnuCardCounter = AddAction(mnuOpzioni, "mnuCardCounter", "&Card counter...");
+  mnuCardCounter = AddAction(mnuOpzioni, "mnuCardCounter", "&Card counter...", "F8");
   mnuCardCounter->setCheckable(true);
   mnuComments = AddAction(mnuOpzioni, "mnuComments", "Co&mments...");
 

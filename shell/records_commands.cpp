@@ -61,15 +61,20 @@ void FollowNewPlayer(CommandWindow& window) {
 
 }  // namespace
 
+// A "Play this game" button: the chooser and the fast-search window step
+// aside while the game is switched (pinned or not), and come back only when
+// the switch did not happen.
 bool PlayGameFromRecords(int game, const std::string& name) {
-  std::vector<QWidget*> stepAside;
+  std::vector<QWidget*> shown;
   for (QWidget* window : {static_cast<QWidget*>(frmOpenGame()), static_cast<QWidget*>(frmFastSearch())})
-    if (window && window->isVisible()) stepAside.push_back(window);
-  for (QWidget* window : stepAside) window->hide();
+    if (window && window->isVisible()) {
+      window->hide();
+      shown.push_back(window);
+    }
   RepaintMainWindows();
   const bool switched = SelectCurrentGame(game, name, GetCfgField(cfg_field::kPlayer), 2, true);
   if (!switched)
-    for (QWidget* window : stepAside) window->show();
+    for (QWidget* window : shown) window->show();
   return switched;
 }
 
@@ -82,8 +87,8 @@ void ShowSingleGameValuesDialog(CommandWindow& window) {
   RepaintMainWindows();
 }
 
-void ShowPlayersDialog(CommandWindow& window) {
-  TfrmPlayers dialog(window.Window());
+void ShowPlayersDialog(CommandWindow& window, QWidget* owner) {
+  TfrmPlayers dialog(owner ? owner : window.Window());
   PlayersActions actions;
   actions.confirmAbandonGame = [](const std::string& question) { return ConfirmAbandonGame(question); };
   actions.finishGame = [] { FinishGame(); };
@@ -92,6 +97,13 @@ void ShowPlayersDialog(CommandWindow& window) {
   actions.repaintMainWindows = [] { RepaintMainWindows(); };
   dialog.SetActions(std::move(actions));
   dialog.exec();
+}
+
+void AddPlayersChooserHook(OpenGameHooks& hooks) {
+  hooks.showPlayers = [] {
+    // Over the chooser, which refills its players when the dialog closes.
+    if (CommandWindow* window = MainCommandWindow()) ShowPlayersDialog(*window, frmOpenGame());
+  };
 }
 
 void WireRecordsCommands(CommandWindow& window) {

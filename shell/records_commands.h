@@ -8,6 +8,8 @@
 #include <vector>
 
 class CommandWindow;
+class QWidget;
+struct OpenGameHooks;
 
 // Every game name, sorted, with its number: what the records' windows list.
 std::vector<std::pair<std::string, int>> GameNamesWithNumbers();
@@ -18,7 +20,10 @@ std::vector<std::pair<std::string, int>> GameNamesWithNumbers();
 bool PlayGameFromRecords(int game, const std::string& name);
 
 void WireRecordsCommands(CommandWindow& window);
-// Opens the players dialog as the "Players..." command does.
-void ShowPlayersDialog(CommandWindow& window);
+// Opens the players dialog as the "Players..." command does, over `owner`
+// (none: the main window).
+void ShowPlayersDialog(CommandWindow& window, QWidget* owner = nullptr);
+// The chooser's "Players...".
+void AddPlayersChooserHook(OpenGameHooks& hooks);
 // Opens the single-game values and their publishing codes.
 void ShowSingleGameValuesDialog(CommandWindow& window);

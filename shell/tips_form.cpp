@@ -22,7 +22,7 @@ const std::array<const char*, kTipCount> kTipTexts = {
     "game dialog box.",
     "You can restart the current game by pressing Ctrl+F2.",
     "You can undo your last move by pressing Ctrl+Z. To undo more than one move, press the key again.",
-    "You can press Ctrl+Z and Ctrl+Y to move to the next and previous move of the current game.",
+    "You can press Ctrl+Y and Ctrl+Z to move to the next and previous move of the current game.",
     "You can press F4 to display the Statistics dialog box.",
     "You can press F9 to display the Hi-Scores dialog box.",
     "You can press F8 to display the Card counter.",

@@ -226,16 +226,26 @@ void TfrmFastSearch::LoadFastSearchBounds() {
   move(cfg.ReadInteger(kSettings, kLeftKey, x()), cfg.ReadInteger(kSettings, kTopKey, y()));
 }
 
+// The place is given before the window is shown: on its first showing the
+// window system does not know the frame yet, and a place given then would be
+// taken as the place of the inside, a caption lower than the frame's place
+// that hiding stores (the window would creep up at every start).
+void TfrmFastSearch::setVisible(bool visible) {
+  if (visible && !isVisible()) {
+    if (firstShow_) {
+      firstShow_ = false;
+      MoveToDefaultPosition();
+      if (Pinned()) LoadFastSearchBounds();
+    } else if (!Pinned()) {
+      MoveToDefaultPosition();
+    }
+    if (!OnAScreen(pos())) MoveToDefaultPosition();
+  }
+  QWidget::setVisible(visible);
+}
+
 void TfrmFastSearch::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (firstShow_) {
-    firstShow_ = false;
-    MoveToDefaultPosition();
-    if (Pinned()) LoadFastSearchBounds();
-  } else if (!Pinned()) {
-    MoveToDefaultPosition();
-  }
-  if (!OnAScreen(pos())) MoveToDefaultPosition();
   if (trvFastSearch->topLevelItemCount() == 0) FillFastSearchTree();
 }
 

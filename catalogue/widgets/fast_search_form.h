@@ -48,6 +48,8 @@ class TfrmFastSearch : public QWidget {
   void LoadFastSearchBounds();
   void trvFastSearchClick();
   void btnOptionsClick();
+  // Each showing places the window before it is shown.
+  void setVisible(bool visible) override;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -597,7 +597,7 @@ void TfrmOpenGame::UpdateDescription() {
   }
   stack->setCurrentWidget(pnlDescGame);
   lblGameName->setText(trvGames->currentItem()->text(0));
-  description_ = DescribeGame(code, customRows_, description_);
+  description_ = DescribeGame(code, customRows_);
   lblGameTime->setText(Text(description_.gameTime));
   lblDiffRules->setText(Text(description_.difficulty));
   lblDiffWin->setText(Text(description_.chance));

@@ -127,6 +127,9 @@ QWidget* TfrmSelectGameNumber::BuildSelectPage() {
   cboNumbers->setEditable(true);
   cboNumbers->setInsertPolicy(QComboBox::NoInsert);
   cboNumbers->lineEdit()->setMaxLength(kDealNumberDigits);
+  // A typed number is the deal wanted: "4" must not grow into a recent
+  // number that starts with 4.
+  cboNumbers->setCompleter(nullptr);
   auto* numberLabel = new QLabel(QStringLiteral("Ga&me number:"), group);
   numberLabel->setBuddy(cboNumbers);
   form->addWidget(gameLabel);

@@ -229,6 +229,10 @@ void TSortGrid::SortByColumn(int col) {
   if (OnEndSort) OnEndSort(this, col);
 }
 
+void TSortGrid::SortAgain() {
+  if (sorted_) SortByColumn(sortOptions_.SortCol);
+}
+
 void TSortGrid::ShowSortIndicator() {
   horizontalHeader()->setSortIndicatorShown(true);
   horizontalHeader()->setSortIndicator(

@@ -132,6 +132,10 @@ class TSortGrid : public QTableWidget {
   // Makes the row current and selects it across every column.
   void SelectRow(int row);
   virtual void SortByColumn(int col);
+  // Sorts freshly filled rows as the rows were sorted last (column and
+  // direction), so that the header's arrow tells their order; rows never
+  // sorted are left as they are.
+  void SortAgain();
   virtual void Clear();
   virtual void BeginUpdate();
   virtual void EndUpdate();

@@ -99,4 +99,7 @@ void TfrmStatisGiochi::FillAllGamesStatistics() {
   for (std::size_t row = 0; row < rows.size(); ++row)
     for (int col = 0; col < kAllGamesColumns; ++col)
       stgGiochi->SetCell(col, static_cast<int>(row) + 1, rows[row][static_cast<std::size_t>(col)]);
+  // The rows come by name: a column the player sorted by stays sorted, as
+  // its header's arrow says.
+  stgGiochi->SortAgain();
 }

@@ -201,16 +201,37 @@ void TfrmGameWon::btnNuovaClick() { LeaveThen(actions_.newGame); }
 void TfrmGameWon::btnRipetiClick() { LeaveThen(actions_.restartGame); }
 void TfrmGameWon::btnRandomClick() { LeaveThen(actions_.randomGame); }
 
-// A cancelled chooser or selector brings the dialog back.
-void TfrmGameWon::btnApriPartitaClick() {
-  if (actions_.openGame) actions_.openGame();
-  if (GameInProgress()) done(QDialog::Accepted);
+// The chooser and the selector open on the table, not over the dialog; a
+// cancelled one brings the dialog back, a game chosen there closes it.
+void TfrmGameWon::StepAsideThen(const std::function<void()>& action) {
+  hide();
+  if (actions_.repaintMainWindows) actions_.repaintMainWindows();
+  if (action) action();
+  if (GameInProgress()) {
+    done(QDialog::Accepted);
+  } else if (runningModal_) {
+    comeBack_ = true;  // the hide ended the modal run: exec starts another
+  } else {
+    show();
+  }
 }
 
-void TfrmGameWon::btnSelPartitaClick() {
-  if (actions_.selectGame) actions_.selectGame();
-  if (GameInProgress()) done(QDialog::Accepted);
+int TfrmGameWon::exec() {
+  const QPointer<TfrmGameWon> alive(this);
+  int result = QDialog::Rejected;
+  do {
+    comeBack_ = false;
+    runningModal_ = true;
+    result = C_TAdvancedForm::exec();
+    if (!alive) return result;  // freed at shutdown while it showed
+    runningModal_ = false;
+  } while (comeBack_);
+  return result;
 }
+
+void TfrmGameWon::btnApriPartitaClick() { StepAsideThen(actions_.openGame); }
+
+void TfrmGameWon::btnSelPartitaClick() { StepAsideThen(actions_.selectGame); }
 
 void TfrmGameWon::btnStatisticheClick() {
   if (actions_.showStatistics) actions_.showStatistics();

@@ -63,16 +63,24 @@ class TfrmGameWon : public C_TAdvancedForm {
   void btnAnnullaClick();
   void btnAiutoClick();
 
+  // Shown modally until closed: stepping aside for the chooser or the
+  // selector ends the modal run, and a cancelled one brings the dialog back
+  // into a new one.
+  int exec() override;
+
  protected:
   void showEvent(QShowEvent* e) override;
   void done(int result) override;
 
  private:
   void LeaveThen(const std::function<void()>& action);
+  void StepAsideThen(const std::function<void()>& action);
   bool GameInProgress() const;
 
   GameWonActions actions_;
   int graphPercent_ = -1;
+  bool runningModal_ = false;
+  bool comeBack_ = false;
 };
 
 // Fills the labels and the pie of one player's totals in one game (shared

@@ -216,6 +216,11 @@ void TfrmPlayers::SavePlayers(const std::string& player) {
 }
 
 void TfrmPlayers::btnNuovoClick() {
+  // Said before a name is typed: no name could make room for it.
+  if (static_cast<int>(ListedPlayers().size()) >= kMaxPlayers) {
+    Inform(kTooManyPlayers, platform::MsgIcon::Warning);
+    return;
+  }
   const std::optional<std::string> name = AskValidName(kNewPlayerCaption, kNewPlayerHelpContext, {});
   if (!name) return;
   StringList players = ListedPlayers();

@@ -101,8 +101,11 @@ void TfrmSeriesDisplay::ShowTotal(long long currentScore) {
   pnlTotScore->repaint();
 }
 
-void TfrmSeriesDisplay::showEvent(QShowEvent* e) {
-  if (firstShow_) {
+// The stored place is the frame's. Given once the window system has the
+// window but not yet its frame, it would be taken as the place of the
+// inside, and the window would stand a caption higher at every start.
+void TfrmSeriesDisplay::setVisible(bool visible) {
+  if (visible && firstShow_) {
     firstShow_ = false;
     adjustSize();
     const QWidget* main = MainForm();
@@ -112,6 +115,10 @@ void TfrmSeriesDisplay::showEvent(QShowEvent* e) {
     move(cfg.ReadInteger("Settings", kLeftKey, mainWidth - width() - kDefaultMargin),
          cfg.ReadInteger("Settings", kTopKey, mainHeight - height() - kDefaultMargin));
   }
+  C_TAdvancedForm::setVisible(visible);
+}
+
+void TfrmSeriesDisplay::showEvent(QShowEvent* e) {
   C_TAdvancedForm::showEvent(e);
   if (actions_.shownChanged) actions_.shownChanged(true);
 }

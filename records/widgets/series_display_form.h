@@ -39,6 +39,8 @@ class TfrmSeriesDisplay : public C_TAdvancedForm {
   void ClearGames();
   // The total with the game in progress's score, then a blank.
   void ShowTotal(long long currentScore);
+  // The first showing places the window before the window system maps it.
+  void setVisible(bool visible) override;
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -135,7 +135,7 @@ TEST(ChooserDescription, RedealWordsAndChance) {
   EXPECT_EQ(RedealText(3), "2");
 
   EngineTable table(qbtest::ProjectDefinitions());
-  const GameDescription spider = DescribeGame(2, {}, {});
+  const GameDescription spider = DescribeGame(2, {});
   EXPECT_EQ(spider.decks, "2");
   EXPECT_EQ(spider.gameTime, "Long");
   EXPECT_EQ(spider.difficulty, "Easy");
@@ -143,26 +143,22 @@ TEST(ChooserDescription, RedealWordsAndChance) {
   EXPECT_EQ(spider.chance, "High");
   EXPECT_EQ(spider.skillIcon, "PROG_SKILL_MOSTLYSKILL");
   EXPECT_EQ(spider.pictureName, "GAME0002");
-  EXPECT_EQ(DescribeGame(0, {}, {}).redeals, "Unlimited");
+  EXPECT_EQ(DescribeGame(0, {}).redeals, "Unlimited");
 }
 
-TEST(ChooserDescription, CustomisedGameShowsItsBaseAndKeepsThePreviousSkill) {
+TEST(ChooserDescription, CustomisedGameShowsItsBaseAndNoAttributeOfIt) {
   EngineTable table(qbtest::ProjectDefinitions());
   const std::vector<ChooserCustomRow> custom = {{"My Spider", 8001, 2, "  3"}};
-  GameDescription previous = DescribeGame(1, {}, {});  // Freecell: "Difficult"
-  const GameDescription d = DescribeGame(8001, custom, previous);
+  const GameDescription d = DescribeGame(8001, custom);
   EXPECT_TRUE(d.customised);
   EXPECT_EQ(d.shownGame, 2);
   EXPECT_EQ(d.pictureName, "GAME0002");
-  EXPECT_EQ(d.gameTime, "Customized game");
-  EXPECT_EQ(d.difficulty, "Customized game");
-  EXPECT_EQ(d.chance, "Customized game");
-  EXPECT_EQ(d.timeIcon, "PROG_DISABLED");
+  EXPECT_EQ(d.decks, "2");
   EXPECT_EQ(d.redeals, "2");
-  // Its skill is that of the game shown before, not its base game's.
-  EXPECT_EQ(d.skill, previous.skill);
-  EXPECT_EQ(d.skill, "Difficult");
-  EXPECT_EQ(d.skillIcon, previous.skillIcon);
+  // Changed rules may change each of them: none is the base game's.
+  for (const std::string& word : {d.gameTime, d.difficulty, d.chance, d.skill}) EXPECT_EQ(word, "Customized game");
+  for (const std::string& icon : {d.timeIcon, d.difficultyIcon, d.chanceIcon, d.skillIcon})
+    EXPECT_EQ(icon, "PROG_DISABLED");
 }
 
 TEST(ChooserIcons, FamilyIconFollowsWonAndLost) {

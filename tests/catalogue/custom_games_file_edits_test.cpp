@@ -69,6 +69,8 @@ TEST(RemoveCustomGameRecord, DeletedNumberIsFreeAgainAndTheOthersStayAsTheyWere)
   std::string error;
   ASSERT_TRUE(RemoveCustomGameRecord(8001, &error)) << error;
   EXPECT_EQ(StoredFile(table), CustomGamesFile(Games({8000, 8002})));
+  // The file was sound: nothing is kept aside as damaged.
+  EXPECT_FALSE(QFileInfo::exists(table.data.Path() + "/GAM_CUST.DAT.bad"));
   EXPECT_EQ(GetCustomGameName(8001), "");
   EXPECT_EQ(GetCustomGameName(8002), "Custom 8002");
   EXPECT_EQ(NextFreeCustomGameNumber(), std::optional<int>(8001));

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <random>
 
 #include "catalogue/custom_game_names.h"
@@ -162,6 +163,43 @@ TEST(CustomGamesFile, FirstSaveCreatesHeaderAndOneRecordOfThirtyLines) {
   ASSERT_TRUE(file.Save());
   EXPECT_FALSE(QFile::exists(table.data.Path() + "/GAM_CUST.DAT.bad"));  // nothing was mended
   EXPECT_EQ(DataFile(table, "GAM_CUST.DAT"), CustomGamesFile({{8000, "My Klondike", 0, "003003201004" "00003"}}));
+}
+
+// Adding or removing a game changes a sound file, but damages nothing: no
+// damaged copy is kept, not even after several edits of one loaded file.
+TEST(CustomGamesFile, EditsOfASoundFileKeepNoDamagedCopy) {
+  EngineTable table;
+  const std::vector<qbtest::CustomGameEntry> two = {{8000, "One", 0, "001-01"}, {8001, "Two", 5, "003-01"}};
+  struct Case {
+    const char* what;
+    std::function<void(::CustomGamesFile&)> edit;
+    std::vector<int> after;
+  };
+  const Case cases[] = {
+      {"a game removed", [](::CustomGamesFile& f) { f.Remove(8000); }, {8001}},
+      {"a second game added", [](::CustomGamesFile& f) { f.Add({8002, "Three", 0, "001-01"}); }, {8000, 8001, 8002}},
+      {"added, saved, removed",
+       [](::CustomGamesFile& f) {
+         f.Add({8002, "Three", 0, "001-01"});
+         ASSERT_TRUE(f.Save());
+         f.Remove(8001);
+       },
+       {8000, 8002}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    table.data.Write("GAM_CUST.DAT", CustomGamesFile(two));
+    ::CustomGamesFile file;
+    ASSERT_TRUE(file.Load());
+    EXPECT_FALSE(file.NeedsRepair());
+    c.edit(file);
+    EXPECT_FALSE(file.NeedsRepair());
+    ASSERT_TRUE(file.Save());
+    EXPECT_FALSE(QFile::exists(table.data.Path() + "/GAM_CUST.DAT.bad"));
+    ::CustomGamesFile again;
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(Numbers(again), c.after);
+  }
 }
 
 TEST(CustomGamesFile, UnreadableFileIsReportedAndLeftAsItWas) {

@@ -10,12 +10,14 @@
 
 #include "catalogue/widgets/open_game_form.h"
 #include "foundation/game_state.h"
+#include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "shell/demo_form.h"
 #include "shell/main_form.h"
 #include "shell/program_session.h"
 #include "tests/shell/program_fixture.h"
 #include "tests/support/test_support.h"
+#include "tests/support/window_place.h"
 
 namespace {
 
@@ -61,6 +63,24 @@ TEST_F(ProgramTest, DemoWindowShowsItsButtonPictures) {
   // Each its own picture.
   EXPECT_NE(demo->btnPlay->icon().cacheKey(), demo->btnPause->icon().cacheKey());
   demo->close();
+}
+
+// The stored place is the frame's: the window stands there from the moment
+// it is made, and closing stores the same place again, start after start.
+TEST_F(ProgramTest, DemoWindowKeepsItsPlaceFromStartToStart) {
+  TfrmDemo* demo = frmDemo();
+  ASSERT_NE(demo, nullptr);
+  platform::IniFile cfg("DATA\\Cfg.dat");
+  cfg.WriteInteger("Settings", "Tutor_Demo_Form_Left", 150);
+  cfg.WriteInteger("Settings", "Tutor_Demo_Form_Top", 120);
+  qbtest::PlaceWhenMade made(demo);
+  demo->show();
+  ASSERT_TRUE(made.place.has_value());
+  EXPECT_EQ(*made.place, QPoint(150, 120));
+  EXPECT_EQ(demo->pos(), QPoint(150, 120));
+  demo->close();
+  EXPECT_EQ(cfg.ReadInteger("Settings", "Tutor_Demo_Form_Left", -1), 150);
+  EXPECT_EQ(cfg.ReadInteger("Settings", "Tutor_Demo_Form_Top", -1), 120);
 }
 
 }  // namespace

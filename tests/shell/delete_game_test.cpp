@@ -105,6 +105,8 @@ TEST_F(DeleteGameTest, DeletingTheGameOnTheTableFromTheChooserLeavesTheTableEmpt
   EXPECT_EQ(TrimRightBlanks(GetCfgField(cfg_field::kGameName)), "");
   EXPECT_EQ(GetCustomGameName(kMorning), "");
   EXPECT_EQ(GetCustomGameName(8000), "Evening Klondike");
+  // The game the table ended is forgotten with the rest of its records.
+  EXPECT_EQ(ReadAll(data_.Path() + "/Stat.dat").find("[8001]"), std::string::npos);
   // Its held game and notes go; another game's stay.
   EXPECT_FALSE(Exists(HeldGameFileName(1)));
   EXPECT_FALSE(QFile::exists(bookmark));
@@ -170,7 +172,10 @@ TEST_F(DeleteGameTest, AGameOffTheTableIsAskedAboutByNameWhateverTheSource) {
   EXPECT_EQ(FastSearchNames(), std::vector<std::string>{"Evening Klondike"});
 }
 
+// Also when it is the game on the table: the table keeps it, still playing.
 TEST_F(DeleteGameTest, ARecordThatCannotBeRemovedIsReportedAndTheGameStays) {
+  Play(kMorning, "Morning Klondike");
+  const std::string deal = GetCfgField(cfg_field::kDealNumber);
   ASSERT_TRUE(QFile::remove(data_.Path() + "/GAM_CUST.DAT"));
   ASSERT_TRUE(QDir(data_.Path()).mkdir("GAM_CUST.DAT"));
   messages_.Answer(platform::kResultYes);
@@ -178,6 +183,10 @@ TEST_F(DeleteGameTest, ARecordThatCannotBeRemovedIsReportedAndTheGameStays) {
   ASSERT_FALSE(messages_.Requests().empty());
   EXPECT_NE(LastQuestion().find("was not deleted"), std::string::npos) << LastQuestion();
   EXPECT_EQ(ReadFavoriteEntries().size(), 2u);
+  EXPECT_EQ(CurrentGame(), kMorning);
+  EXPECT_EQ(TrimRightBlanks(GetCfgField(cfg_field::kGameName)), "Morning Klondike");
+  EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), deal);
+  EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
 }
 
 }  // namespace

@@ -14,11 +14,15 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
 
+#include "catalogue/fast_search_lists.h"
 #include "catalogue/favorites_file.h"
 #include "catalogue/recent_lists.h"
 #include "catalogue/widgets/fast_search_form.h"
@@ -39,6 +43,7 @@
 #include "shell/demo_form.h"
 #include "shell/game_file_commands.h"
 #include "shell/game_file_dialogs.h"
+#include "shell/tips_form.h"
 #include "shell/tutor.h"
 #include "tests/shell/program_fixture.h"
 #include "view/widgets/table_widget.h"
@@ -407,26 +412,94 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
                                       std::pair{"mnuPublishOvrScore", "frmStatisOverall"}}) {
     checks[item] = [&, window = window](QAction* a) { EXPECT_EQ(closedModal(a), QString::fromLatin1(window)); };
   }
+  // The chooser's pop-up, on the game it shows selected.
+  checks.insert({
+      {"mnuRightClickRules",
+       [&](QAction* a) {
+         a->trigger();
+         THelpWindow* help = FindHelpWindow("rules");
+         ASSERT_NE(help, nullptr);
+         EXPECT_EQ(help->CurrentContext(), 3000 + frmOpenGame()->SelectedCode());
+         help->close();
+       }},
+      {"mnuRightClickStatistics", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmStatistics")); }},
+      {"mnuRightClickFavorites", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmFavorite")); }},
+      {"mnuRightClickPlayers", [&](QAction* a) { EXPECT_EQ(closedModal(a), QStringLiteral("frmPlayers")); }},
+  });
+  // The fast-search window's pop-up: each list rebuilds the window under its
+  // caption; "Stay on top" switches.
+  const std::pair<const char*, int> filters[] = {
+      {"mnuAllGames", kFastSearchAllGames},       {"mnuFavoritesGames", kFastSearchFavorites},
+      {"mnuSelectedgames", kFastSearchSelected},  {"mnuCustomizedGames", kFastSearchCustomized},
+      {"mnuLostGames", kFastSearchLost},          {"mnuLastPlayedGames", kFastSearchLastPlayed}};
+  for (const auto& [item, filter] : filters)
+    checks[item] = [&, filter = filter](QAction* a) {
+      a->trigger();
+      EXPECT_EQ(MainGame().Word(state::kFastSearchType), filter);
+      ASSERT_NE(frmFastSearch(), nullptr);
+      EXPECT_EQ(frmFastSearch()->windowTitle().toStdString(), FastSearchCaption(filter));
+    };
+  checks["mnuStayOnTop"] = [&](QAction* a) {
+    const bool was = frmFastSearch()->Pinned();
+    a->trigger();
+    EXPECT_NE(frmFastSearch()->Pinned(), was);
+  };
   // Off for the moment, not for good: the bookmark needs one set first, the
   // panels' "show" items while they show, the running series' commands a
-  // series.
+  // series, deleting from the chooser a customised game.
   const std::set<std::string> offForNow = {"mnuUndoToSnapshot",  "mnuShowTime",        "mnuShowScore",
                                            "mnuSeriesNextGame",  "mnuSeriesDisplay",   "mnuSeriesSituation",
-                                           "mnuSeriesEnd"};
+                                           "mnuSeriesEnd",       "mnuRightClickDeleteCustomGame"};
 
+  // The main window's menus first, then the pop-ups of the chooser (shown,
+  // with its game selected) and of the fast-search window. A list of the
+  // fast-search window rebuilds that window, and with it its menu: its items
+  // are found again by name.
   // The order matters where one item's check depends on another's: hide
   // before show.
-  std::vector<QAction*> actions;
-  for (QMenu* menu : form_->findChildren<QMenu*>())
-    // The chooser's and the fast-search window's own menus have tests of their own.
-    if (!frmOpenGame()->isAncestorOf(menu) && !OwnedBy(frmFastSearch(), menu))
-      for (QAction* a : menu->actions())
-      if (!a->isSeparator() && !a->menu() && !a->objectName().isEmpty()) actions.push_back(a);
-  std::stable_partition(actions.begin(), actions.end(),
-                        [](QAction* a) { return !a->objectName().startsWith(QStringLiteral("mnuShow")); });
-  ASSERT_GT(actions.size(), 60u);
+  struct Item {
+    QPointer<QAction> action;
+    QString name;
+    int phase;
+  };
+  enum { kMainWindow, kChooser, kFastSearch };
+  std::vector<Item> items;
+  for (QMenu* menu : form_->findChildren<QMenu*>()) {
+    const int phase = frmOpenGame()->isAncestorOf(menu) ? kChooser
+                      : OwnedBy(frmFastSearch(), menu)  ? kFastSearch
+                                                         : kMainWindow;
+    for (QAction* a : menu->actions())
+      if (!a->isSeparator() && !a->menu() && !a->objectName().isEmpty()) items.push_back({a, a->objectName(), phase});
+  }
+  std::stable_partition(items.begin(), items.end(),
+                        [](const Item& i) { return !i.name.startsWith(QStringLiteral("mnuShow")); });
+  std::stable_sort(items.begin(), items.end(), [](const Item& x, const Item& y) { return x.phase < y.phase; });
+  ASSERT_GT(items.size(), 60u);
+  for (int reached : {kChooser, kFastSearch})
+    ASSERT_TRUE(std::any_of(items.begin(), items.end(), [reached](const Item& i) { return i.phase == reached; }));
   int acted = 0;
-  for (QAction* a : actions) {
+  int phase = kMainWindow;
+  for (Item& item : items) {
+    if (item.phase != phase) {
+      phase = item.phase;
+      if (phase == kChooser) {
+        TfrmOpenGame* chooser = frmOpenGame();
+        chooser->show();
+        QTreeWidgetItem* all = chooser->FindNodeByCode(chooser_codes::kAllGames);
+        ASSERT_NE(all, nullptr);
+        chooser->ExpandGameFolder(all, -1);
+        const int game = std::stoi(GetCfgField(cfg_field::kGameNumber));
+        for (int i = 0; i < all->childCount(); ++i)
+          if (TfrmOpenGame::NodeCode(all->child(i)) == game) chooser->trvGames->setCurrentItem(all->child(i));
+        ASSERT_EQ(chooser->SelectedCode(), game);
+        chooser->UpdatePopupMenu();
+      } else {
+        frmOpenGame()->hide();
+      }
+    }
+    if (item.phase == kFastSearch) item.action = frmFastSearch()->findChild<QAction*>(item.name);
+    ASSERT_FALSE(item.action.isNull()) << item.name.toStdString();
+    QAction* a = item.action;
     const std::string name = a->objectName().toStdString();
     SCOPED_TRACE(name);
     const QString reason = TfrmMain::NotAvailableReason(a);
@@ -445,6 +518,8 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
     check->second(a);
     ++acted;
   }
+  frmOpenGame()->hide();
+  if (frmFastSearch()) frmFastSearch()->hide();
   EXPECT_GT(acted, 20);
   EXPECT_NE(Deal(), startDeal);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -483,6 +558,64 @@ TEST_F(CommandsTest, ShortcutsReachTheirCommands) {
   EXPECT_EQ(form_->mnuRestartGame->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F2));
   EXPECT_EQ(form_->mnuPause->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
   EXPECT_EQ(form_->mnuQuitGame->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+// Every key a tip of the day names is the shortcut of the command the tip
+// describes, in the order the tip names them.
+TEST_F(CommandsTest, TheKeysTheTipsNameDoWhatTheTipsSay) {
+  const std::map<int, std::vector<const char*>> commandsByTip = {
+      {1, {"mnuRestartGame"}},     {2, {"mnuUndo"}},     {3, {"mnuRedo", "mnuUndo"}},  // "next and previous"
+      {4, {"mnuGameStatistics"}},  {5, {"mnuHiScores"}}, {6, {"mnuCardCounter"}},
+      {8, {"mnuCustomize"}},       {12, {"mnuSelect"}},  {20, {"mnuSave"}},
+      {21, {"mnuPause"}},          {22, {"mnuQuitGame"}}, {24, {"mnuCustomizeRules"}}};
+  // A key: F and a number, or a letter, after Ctrl or Shift+Ctrl ("Ctrl+Right
+  // click" is a mouse action).
+  const QRegularExpression key(QStringLiteral("\\b(?:(?:Shift\\+)?Ctrl\\+)?(?:F\\d{1,2}|(?<=\\+)[A-Z])\\b"));
+  for (int tip = 0; tip < kTipCount; ++tip) {
+    SCOPED_TRACE("tip " + std::to_string(tip + 1) + ": " + kTipTexts[static_cast<size_t>(tip)]);
+    std::vector<std::string> named;
+    for (const QRegularExpressionMatch& m : key.globalMatch(QString::fromLatin1(kTipTexts[static_cast<size_t>(tip)]))) {
+      const QKeySequence sequence(m.captured());
+      QAction* command = nullptr;
+      for (QAction* a : form_->actions())
+        if (a->shortcut() == sequence) command = a;
+      ASSERT_NE(command, nullptr) << m.captured().toStdString() << " is no command's key";
+      named.push_back(command->objectName().toStdString());
+    }
+    const auto expected = commandsByTip.find(tip);
+    EXPECT_EQ(named, expected == commandsByTip.end() ? std::vector<std::string>{}
+                                                     : std::vector<std::string>(expected->second.begin(),
+                                                                                expected->second.end()));
+  }
+  // And the keys new to the menus reach their windows from the main window.
+  // (The offscreen platform leaves a closed window's owner inactive.)
+  const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    form_->activateWindow();
+    QApplication::setActiveWindow(form_);
+    ASSERT_EQ(QApplication::activeWindow(), form_);
+    QTest::keyClick(form_, key, modifiers);
+  };
+  const auto modalOfKey = [&](Qt::Key key) {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      if (QWidget* dialog = QApplication::activeModalWidget()) {
+        shown = dialog->objectName();
+        dialog->close();
+      }
+    });
+    press(key);
+    return shown;
+  };
+  EXPECT_EQ(modalOfKey(Qt::Key_F3), QStringLiteral("frmSelectGameNumber"));
+  EXPECT_EQ(modalOfKey(Qt::Key_F4), QStringLiteral("frmStatistics"));
+  EXPECT_EQ(modalOfKey(Qt::Key_F9), QStringLiteral("frmHiScore"));
+  const bool counterShown = frmCardCounter()->isVisible();
+  press(Qt::Key_F8);
+  EXPECT_NE(frmCardCounter()->isVisible(), counterShown);
+  press(Qt::Key_F3, Qt::ShiftModifier);
+  ASSERT_NE(frmFastSearch(), nullptr);
+  EXPECT_TRUE(frmFastSearch()->isVisible());
+  frmFastSearch()->hide();
 }
 
 TEST_F(CommandsTest, FirstActivationCancelledLeavesNoGameAndOpenStillWorks) {

@@ -51,15 +51,28 @@ TEST_F(StatisticsCommandsTest, CommandsOpenTheirWindowsOnTheCurrentGame) {
   EXPECT_TRUE(messages_.Requests().empty());
 }
 
+// Every command of the records, from the menus, the table's pop-up and the
+// toolbars; one whose window this build lacks is disabled and says so.
 TEST_F(StatisticsCommandsTest, WhileDisabledEachCommandSaysSoAndOpensNothing) {
   MainGame().SetWord(state::kStatisticsDisabled, 1);
-  for (QAction* command : {form_->mnuGameStatistics, form_->mnuAllGamesStatistics, form_->mnuPlayersStatistics}) {
-    SCOPED_TRACE(command->objectName().toStdString());
+  const char* const commands[] = {"mnuGameStatistics", "tbStat", "tbStat1", "mnuHiScores", "mnuPlayersStatistics",
+                                  "mnuAllGamesStatistics", "mnuLogStatistics", "mnuGameInformation",
+                                  "mnuPopGameInformation", "mnuOverallScore", "mnuSeriesStatistics"};
+  int refused = 0;
+  for (const char* name : commands) {
+    SCOPED_TRACE(name);
+    QAction* action = form_->findChild<QAction*>(QString::fromLatin1(name));
+    QToolButton* button = form_->findChild<QToolButton*>(QString::fromLatin1(name));
+    ASSERT_TRUE(action || button);
+    QObject* command = action ? static_cast<QObject*>(action) : button;
+    if (!TfrmMain::NotAvailableReason(command).isEmpty()) continue;
     const size_t before = messages_.Requests().size();
-    EXPECT_EQ(Opened([command] { command->trigger(); }).first, QString());
+    EXPECT_EQ(Opened([&] { action ? action->trigger() : button->click(); }).first, QString());
     ASSERT_EQ(messages_.Requests().size(), before + 1);
     EXPECT_EQ(messages_.Requests().back().text, kStatisticsDisabledMessage);
+    ++refused;
   }
+  EXPECT_GE(refused, 10);
 }
 
 TEST_F(StatisticsCommandsTest, TheChoosersButtonOpensTheStatisticsOfItsGameAndPlayer) {

@@ -67,9 +67,33 @@ TEST(QbtoolSolve, BadArgumentsGiveExitCodeTwo) {
                                {"solve", "0", "1", "2", "3"},
                                {"solve", "0", "--nodes"},
                                {"solve", "0", "--nodes", "0"},
+                               {"solve", "0", "12345678901234"},  // 14 digits: no deal number
                                {"solve", "no such game"}};
   for (const QStringList& args : cases) {
     EXPECT_EQ(qbtest::RunQbtool(args).exitCode, 2) << args.join(' ').toStdString();
+  }
+}
+
+// Deal numbers as the program deals and logs them, 13 digits, beyond what a
+// 32-bit number holds.
+TEST(QbtoolSolve, TakesTheProgramsThirteenDigitDealNumbers) {
+  qbtest::ScopedDataFolder data;
+  struct Case {
+    QStringList range;
+    const char* said;
+  };
+  const Case cases[] = {{{"4359229841250"}, "no win in deal 4359229841250\n"},
+                        {{"0004359229841250"}, nullptr},  // 16 characters: refused
+                        {{"9999999999998", "9999999999999"}, "no win in deals 9999999999998-9999999999999\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.range.join(' ').toStdString());
+    const qbtest::ToolRun run = qbtest::RunQbtool(QStringList{"solve", "0"} + c.range + QStringList{"--nodes", "2"});
+    if (!c.said) {
+      EXPECT_EQ(run.exitCode, 2);
+      continue;
+    }
+    EXPECT_EQ(run.exitCode, 1) << run.out.toStdString();
+    EXPECT_EQ(run.out.toStdString(), c.said);
   }
 }
 

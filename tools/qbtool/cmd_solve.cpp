@@ -16,6 +16,7 @@
 #include "tools/qbtool/command_registry.h"
 #include "tools/qbtool/tool_games.h"
 #include "tools/qbtool/tool_hosts.h"
+#include "tools/qbtool/tool_options.h"
 #include "view/hit_testing.h"
 #include "view/table_layout.h"
 #include "view/table_view_host.h"
@@ -37,7 +38,8 @@ constexpr int kCannotSolve = 2;
 
 struct SolveOptions {
   std::string game;
-  int first = 1, last = 200, nodes = kDefaultSearchNodes;
+  long long first = 1, last = 200;
+  int nodes = kDefaultSearchNodes;
 };
 
 bool ParseSolveOptions(const std::vector<std::string>& args, SolveOptions& options) {
@@ -53,10 +55,10 @@ bool ParseSolveOptions(const std::vector<std::string>& args, SolveOptions& optio
   if (positional.empty() || positional.size() > 3) return false;
   options.game = positional[0];
   if (positional.size() >= 2) {
-    if (!gamesdat::ParseDecimal(positional[1], options.first) || options.first < 1) return false;
+    if (!ParseDealNumber(positional[1], options.first) || options.first < 1) return false;
     options.last = positional.size() == 3 ? 0 : options.first;
   }
-  if (positional.size() == 3 && !gamesdat::ParseDecimal(positional[2], options.last)) return false;
+  if (positional.size() == 3 && !ParseDealNumber(positional[2], options.last)) return false;
   return options.last >= options.first;
 }
 
@@ -90,7 +92,7 @@ int RunSolve(const std::vector<std::string>& args) {
     return request.defaultResult;
   });
   int status = kNoWin;
-  for (int deal = options.first; deal <= options.last && status == kNoWin; ++deal) {
+  for (long long deal = options.first; deal <= options.last && status == kNoWin; ++deal) {
     if (deal > options.first && !StartAfresh()) {
       status = kCannotSolve;
       break;
@@ -100,23 +102,23 @@ int RunSolve(const std::vector<std::string>& args) {
     SetNewPlayerSwitches();
     if (!PrepareTableAndDeal(game, std::to_string(deal))) {
       // Never "no win" for a deal that was not dealt.
-      std::fprintf(stderr, "qbtool: cannot deal game %d deal %d\n", game, deal);
+      std::fprintf(stderr, "qbtool: cannot deal game %d deal %lld\n", game, deal);
       status = kCannotSolve;
       break;
     }
     SetGameFlag(game_flag::kGameInProgress, 1);
     TableSearch search(options.nodes);
     if (search.Run()) {
-      std::printf("won deal %d nodes %d\n", deal, search.Nodes());
+      std::printf("won deal %lld nodes %d\n", deal, search.Nodes());
       for (const std::string& line : search.Path()) std::printf("%s\n", line.c_str());
       status = kWon;
     }
   }
   if (status == kNoWin) {
     if (options.first == options.last) {
-      std::printf("no win in deal %d\n", options.first);
+      std::printf("no win in deal %lld\n", options.first);
     } else {
-      std::printf("no win in deals %d-%d\n", options.first, options.last);
+      std::printf("no win in deals %lld-%lld\n", options.first, options.last);
     }
   }
   platform::SetMessageHandler(previousMessages);
@@ -127,8 +129,8 @@ int RunSolve(const std::vector<std::string>& args) {
 const QbtoolCommand kSolve(
     {"solve", "search deals of a game for a win and print its script",
      "qbtool solve GAME [FIRST [LAST]] [--nodes N]\n"
-     "Deals the game (a number or a name) with the deal numbers FIRST to LAST (default 1 to\n"
-     "200; FIRST alone: that deal only) on a 1024 x 768 window with cards of size B, and\n"
+     "Deals the game (a number or a name) with the deal numbers FIRST to LAST (up to 13 digits,\n"
+     "as the program shows them; default 1 to 200; FIRST alone: that deal only) on a 1024 x 768 window with cards of size B, and\n"
      "searches each deal depth first through the mouse's own handlers, visiting at most N\n"
      "positions a deal (default 10000). The first win prints \"won deal D nodes N\" and the\n"
      "winning script, one action a line, as \"qbtool play GAME D SCRIPT\" reads it; no win\n"

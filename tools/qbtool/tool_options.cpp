@@ -1,6 +1,7 @@
 #include "tools/qbtool/tool_options.h"
 
 #include "engine/games_dat.h"
+#include "foundation/text_utils.h"
 #include "view/card_size.h"
 
 bool ParseWindow(const std::string& text, int& width, int& height) {
@@ -13,4 +14,11 @@ bool ParseWindow(const std::string& text, int& width, int& height) {
 bool IsCardSizeLetter(const std::string& text) {
   CardDimensions unused;
   return text.size() == 1 && CardDimensionsOf(text[0], unused);
+}
+
+bool ParseDealNumber(const std::string& text, long long& deal) {
+  constexpr size_t kDealDigits = 13;
+  if (text.empty() || text.size() > kDealDigits || !IsDigitsOnly(text)) return false;
+  deal = std::stoll(text);
+  return true;
 }

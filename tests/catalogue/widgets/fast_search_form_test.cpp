@@ -14,6 +14,7 @@
 #include "foundation/resource_module.h"
 #include "platform/ini_file.h"
 #include "tests/engine/engine_test_support.h"
+#include "tests/support/window_place.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ class FastSearchTest : public ::testing::Test {
   TfrmFastSearch& Shown(int filter) {
     MainGame().SetWord(kFilterWord, filter);
     TfrmFastSearch* form = CreateFastSearch(owner_.get());
+    made_ = std::make_unique<qbtest::PlaceWhenMade>(form);
     form->show();
     QApplication::processEvents();
     return *form;
@@ -66,6 +68,8 @@ class FastSearchTest : public ::testing::Test {
   qbtest::EngineTable table{qbtest::ProjectDefinitions()};
   ResourceModuleHandle library_ = nullptr;
   std::unique_ptr<QWidget> owner_;
+  // Where the last window shown stood when it was made.
+  std::unique_ptr<qbtest::PlaceWhenMade> made_;
   std::vector<std::pair<int, std::string>> started;
   bool startAnswer = true;
 };
@@ -204,6 +208,9 @@ TEST_F(FastSearchTest, AWindowSavedOffTheScreenComesBackToItsDefaultPlace) {
     cfg.WriteInteger("Settings", "Games_Fast_Search_Top", c.saved.y());
     TfrmFastSearch& form = Shown(kFastSearchAllGames);
     EXPECT_EQ(form.pos(), c.kept ? c.saved : QPoint(40, 60));
+    ASSERT_TRUE(made_->place.has_value());
+    EXPECT_EQ(*made_->place, form.pos());  // placed before it was made
+    made_.reset();
     FreeFastSearch();
   }
 }

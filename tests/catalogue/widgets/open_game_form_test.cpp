@@ -229,8 +229,10 @@ TEST_F(ChooserTest, DeleteIsOnlyForCustomisedGames) {
   EXPECT_TRUE(form.mnuRightClickDeleteCustomGame->isEnabled());
   QApplication::sendEvent(form.trvGames, &del);
   EXPECT_EQ(deleted, std::vector<int>{8001});
-  // The description shows its base game, marked as customised.
+  // The description shows its base game, marked as customised; nothing of
+  // the game selected before (a Klondike) stays on it.
   EXPECT_EQ(form.lblGameTime->text(), "Customized game");
+  EXPECT_EQ(form.lblSkill->text(), "Customized game");
   EXPECT_EQ(form.lblDecks->text(), "2");
   EXPECT_EQ(form.lblRedeal->text(), "0");
 }

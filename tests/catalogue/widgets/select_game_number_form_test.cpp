@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QApplication>
 #include <QDate>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTabWidget>
 #include <QTime>
 
@@ -109,6 +112,26 @@ TEST_F(SelectGameNumberTest, ATypedNumberIsPaddedAndOnlyDigitsPass) {
     }
     EXPECT_EQ(Texts(), *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
   }
+}
+
+// Keys typed into the number box, as a player types them: what is typed is
+// the deal, never a recent number that happens to start with it.
+TEST_F(SelectGameNumberTest, ATypedNumberIsNotCompletedFromTheRecentNumbers) {
+  platform::IniFile cfg("DATA\\Cfg.dat");
+  cfg.WriteString("Game_Numbers", "Game001", "4359229841250");
+  cfg.WriteString("Game_Numbers", "Game002", "4000000000001");
+  SetCfgField(cfg_field::kDealNumber, "4359229841250");
+  auto form = Open();
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  QLineEdit* edit = form->cboNumbers->lineEdit();
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClicks(edit, "4");
+  EXPECT_EQ(form->cboNumbers->currentText(), "4");
+  form->btnOk->click();
+  EXPECT_EQ(played, (std::vector<PlayedDeal>{{kFreecell, "Freecell", "0000000000004"}}));
 }
 
 TEST_F(SelectGameNumberTest, RecentNumbersAndTheCurrentDealAreOffered) {

@@ -2,10 +2,12 @@
 // what its buttons leave open or closed.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include "engine/main_game.h"
 #include "records/game_statistics.h"
@@ -130,6 +132,43 @@ TEST_F(GameWonFormTest, CancelledChooserBringsTheDialogBackAChosenGameClosesIt) 
   dialog->SetActions(actions_);
   dialog->btnApriPartita->click();
   EXPECT_FALSE(dialog->isVisible());
+}
+
+// Shown modally, as after a won game: the chooser and the selector open on
+// the table with the dialog out of sight; cancelled, the dialog is back and
+// modal again; a game chosen closes it.
+TEST_F(GameWonFormTest, ChooserAndSelectorOpenWithTheDialogOutOfSight) {
+  for (const char* button : {"btnApriPartita", "btnSelPartita"}) {
+    SCOPED_TRACE(button);
+    inProgress_ = false;
+    std::vector<bool> visibleDuringCommand;
+    int commands = 0;
+    const auto command = [&] {
+      visibleDuringCommand.push_back(GameWonDialog()->isVisible());
+      inProgress_ = ++commands == 2;  // the second time a game is chosen
+    };
+    actions_.openGame = command;
+    actions_.selectGame = command;
+    TfrmGameWon* dialog = GameWonDialog();
+    dialog->SetActions(actions_);
+    QPushButton* pressed = dialog->findChild<QPushButton*>(QString::fromLatin1(button));
+    // Pressed when the dialog is the modal window, twice.
+    int presses = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (presses < 2 && QApplication::activeModalWidget() == dialog && dialog->isVisible()) {
+        ++presses;
+        pressed->click();
+      }
+    });
+    poll.start(5);
+    EXPECT_EQ(dialog->exec(), QDialog::Accepted);
+    poll.stop();
+    const bool modalAgain = presses == 2;
+    EXPECT_EQ(visibleDuringCommand, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(modalAgain);
+    EXPECT_FALSE(dialog->isVisible());
+  }
 }
 
 TEST_F(GameWonFormTest, CancelWithNoGameClearsTheWonTable) {

@@ -111,10 +111,21 @@ TEST_F(PlayersFormTest, ATwentyFirstPlayerIsRefused) {
     form_.btnNuovoClick();
   }
   ASSERT_EQ(form_.ListedPlayers().size(), static_cast<size_t>(kMaxPlayers));
-  names_ = {"One too many"};
-  form_.btnNuovoClick();
-  EXPECT_EQ(form_.ListedPlayers().size(), static_cast<size_t>(kMaxPlayers));
-  EXPECT_EQ(MessageTexts().back(), "There can be at most 20 players. Delete a player before adding a new one.");
+  // Said at once, by "New" and by Insert alike, before any name is asked
+  // for; a name ready to be typed (and typed again) is never asked.
+  const size_t asked = captions_.size();
+  for (int press = 0; press < 2; ++press) {
+    names_ = {"One too many", "One too many"};
+    const size_t shown = MessageTexts().size();
+    if (press == 0)
+      form_.btnNuovoClick();
+    else
+      QTest::keyClick(form_.lboOperatori, Qt::Key_Insert);
+    EXPECT_EQ(captions_.size(), asked);
+    EXPECT_EQ(form_.ListedPlayers().size(), static_cast<size_t>(kMaxPlayers));
+    ASSERT_EQ(MessageTexts().size(), shown + 1);
+    EXPECT_EQ(MessageTexts().back(), "There can be at most 20 players. Delete a player before adding a new one.");
+  }
 }
 
 TEST_F(PlayersFormTest, RenamingTheCurrentPlayerKeepsItCurrentAndMovesItsRecords) {

@@ -21,6 +21,7 @@
 #include "records/widgets/series_end_form.h"
 #include "records/widgets/series_hi_score_form.h"
 #include "records/widgets/series_situation_form.h"
+#include "tests/support/window_place.h"
 #include "tests/records/records_fixture.h"
 
 namespace {
@@ -189,9 +190,13 @@ TEST_F(SeriesFormsTest, TheDisplayStartsNearTheMainFormsCornerAndKeepsItsPlace) 
   const platform::IniFile cfg("DATA\\Cfg.dat");
   EXPECT_EQ(cfg.ReadInteger("Settings", "Series_Form_Left", -1), 120);
   EXPECT_EQ(cfg.ReadInteger("Settings", "Series_Form_Top", -1), 90);
-  // A new window (the next run) starts where the last one was.
+  // A new window (the next run) starts where the last one was, from the
+  // moment the window is made.
   TfrmSeriesDisplay next;
+  qbtest::PlaceWhenMade made(&next);
   next.show();
+  ASSERT_TRUE(made.place.has_value());
+  EXPECT_EQ(*made.place, QPoint(120, 90));
   EXPECT_EQ(next.pos(), QPoint(120, 90));
   next.seriesTotal = 1200;
   next.ShowTotal(50);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -260,6 +261,42 @@ TEST_F(StatisticsFormTest, AllGamesPercentagesSortAsNumbers) {
   EXPECT_EQ(dialog.stgGiochi->Cell(3, 1), "5.00");
   EXPECT_EQ(dialog.stgGiochi->Cell(3, 2), "75.00");
   EXPECT_EQ(dialog.stgGiochi->Cell(3, 3), "100.00");
+}
+
+// A column the player sorted by stays sorted when other values fill the
+// table, as the header's arrow keeps saying.
+TEST_F(StatisticsFormTest, AllGamesKeepTheirSortWhenTheValuesChange) {
+  // Won 5, 1, 3 in all; longest winning streaks 1, 4, 2.
+  Put("Stat.dat",
+      "[Version]\r\nVersion=0300\r\n"
+      "[0012]\r\nPlayer 1=000005 000001 000001 000001 000000 000000 000000000000 000000000000\r\n"
+      "[0040]\r\nPlayer 1=000001 000002 000004 000002 000000 000000 000000000000 000000000000\r\n"
+      "[0041]\r\nPlayer 1=000003 000004 000002 000003 000000 000000 000000000000 000000000000\r\n");
+  TfrmStatisGiochi dialog(actions_.gameNames());
+  dialog.SetPlayers({"Player 1"}, 0);
+  dialog.show();
+  TSortGrid* grid = dialog.stgGiochi;
+  const auto games = [grid] {
+    std::vector<std::string> names;
+    for (int row = 1; row < grid->RowCount(); ++row) names.push_back(grid->Cell(0, row));
+    return names;
+  };
+  EXPECT_EQ(games(), (std::vector<std::string>{"Free", "Freecell", "Klondike"}));
+  grid->HeaderClicked(1, false);  // "Won", ascending
+  EXPECT_EQ(games(), (std::vector<std::string>{"Klondike", "Free", "Freecell"}));
+  struct Case {
+    int choice;
+    std::vector<std::string> order;
+  };
+  const Case cases[] = {{2, {"Freecell", "Free", "Klondike"}},  // by the longest winning streak
+                        {0, {"Klondike", "Free", "Freecell"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.choice);
+    dialog.rgbTypeButtons->button(c.choice)->click();
+    EXPECT_EQ(games(), c.order);
+    EXPECT_EQ(grid->horizontalHeader()->sortIndicatorSection(), 1);
+    EXPECT_EQ(grid->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+  }
 }
 
 TEST_F(StatisticsFormTest, PlayersChartShowsTheBestOfTheGameChosenInTheStatistics) {
