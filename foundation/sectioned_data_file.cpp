@@ -263,6 +263,8 @@ void SetKeyLine(StringList& lines, std::string_view key, std::string_view value)
 
 }  // namespace
 
+bool SectionNameCanBeStored(std::string_view name) { return IsStorableSection(name); }
+
 bool CheckSectionWritable(const std::string& fileName, std::string_view section, const StringList& keys,
                           const StringList& values) {
   if (!IsStorableSection(section)) {

@@ -45,7 +45,26 @@ int ReadWhole(const QString& realPath, std::string& out) {
   return 0;
 }
 
+ReplaceStepObserver& StepObserver() {
+  static ReplaceStepObserver observer;
+  return observer;
+}
+
+void Notify(ReplaceStep step, const QString& realPath) {
+  if (StepObserver()) StepObserver()(step, realPath);
+}
+
 }  // namespace
+
+void SetReplaceStepObserver(ReplaceStepObserver observer) { StepObserver() = std::move(observer); }
+
+bool SyncFolder(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
 
 bool ReadFileBytes(const QString& realPath, std::string& out) { return ReadWhole(realPath, out) == 0; }
 
@@ -98,7 +117,12 @@ bool WriteFileAtomically(const QString& realPath, std::string_view bytes, QStrin
     return fail("cannot flush", code, tempName);
   }
   if (::close(fd) != 0) return fail("cannot close", errno, tempName);
+  Notify(ReplaceStep::kContentSynced, realPath);
   if (::rename(tempName.c_str(), target.constData()) != 0) return fail("cannot rename", errno, tempName);
+  Notify(ReplaceStep::kRenamed, realPath);
+  // The new file is in place; a folder that cannot be flushed (some file
+  // systems refuse) leaves it there as any rename would.
+  if (SyncFolder(QFile::decodeName(folder))) Notify(ReplaceStep::kFolderSynced, realPath);
   return true;
 }
 

@@ -3,6 +3,7 @@
 // folder and is renamed over the old file only when complete, so a crash or a
 // full disk never leaves a half-written record behind.
 #include <QString>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,23 @@ QString UnreadableFileReason(const QString& realPath);
 
 // Writes the bytes through a temporary file and a rename; on any failure the
 // old file is untouched, no temporary file stays behind, and `error` (when
-// given) says what went wrong.
+// given) says what went wrong. The new content is flushed to the disk before
+// the rename and the folder after it, so a rewrite reported done survives a
+// power cut.
 bool WriteFileAtomically(const QString& realPath, std::string_view bytes, QString* error = nullptr);
+
+// The durable steps of a rewrite, in their order.
+enum class ReplaceStep {
+  kContentSynced,  // the temporary file is complete on the disk; the old file still stands
+  kRenamed,        // the new file has taken the old one's name
+  kFolderSynced,   // the rename is on the disk
+};
+// Watches every rewrite's steps (nullptr: none). Tests stop a write at a
+// step, as a kill would, by throwing from the observer.
+using ReplaceStepObserver = std::function<void(ReplaceStep step, const QString& realPath)>;
+void SetReplaceStepObserver(ReplaceStepObserver observer);
+// Flushes a folder's entries (a rename or an unlink in it) to the disk.
+bool SyncFolder(const QString& folder);
 
 // Splits on LF, CR LF or a lone CR; a final line break gives no empty last line.
 std::vector<std::string> SplitLines(std::string_view bytes);

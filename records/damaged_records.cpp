@@ -1,5 +1,6 @@
 #include "records/damaged_records.h"
 
+#include "records/finished_game_records.h"
 #include "records/game_statistics.h"
 #include "records/hi_scores.h"
 #include "records/record_context.h"
@@ -7,6 +8,9 @@
 #include "records/record_repair.h"
 
 void RepairDamagedRecordFiles() {
+  // First, while each file still stands as the interrupted game left it: a
+  // repair's rewrite would read as the file having taken the game.
+  CompleteInterruptedFinishedGame();
   const struct {
     const char* name;
     bool (*repair)(RecordFile&);

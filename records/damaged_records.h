@@ -8,6 +8,7 @@
 //   in brackets is mended when four digits can still be read in it (its
 //   players join a section of that number that exists), else its section goes.
 
-// At start-up: "Data\Stat.dat", "Data\Stat_scr.dat" and "Data\Series_scr.dat"
-// checked and repaired.
+// At start-up: the records of a game that a kill or a crash cut short are
+// completed (finished_game_records.h); then "Data\Stat.dat",
+// "Data\Stat_scr.dat" and "Data\Series_scr.dat" checked and repaired.
 void RepairDamagedRecordFiles();

@@ -4,6 +4,7 @@
 // the game.
 #include <QDate>
 #include <QTime>
+#include <optional>
 #include <string>
 
 struct FinishedGame {
@@ -17,4 +18,10 @@ struct FinishedGame {
   std::string dealNumber;   // 13 digits
   std::string scoringMode;  // "01" is the only mode the program sets
   std::string score;        // as the score display shows it
+  // Dealt with a freshly drawn deal number: counts for the single-game values.
+  bool freshDeal = false;
+  // Played in a running series; its full score when the game list knows it
+  // (the series result line compares the score with it).
+  bool inSeries = false;
+  std::optional<int> fullScore;
 };

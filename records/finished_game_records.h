@@ -1,18 +1,33 @@
 #pragma once
 // The records of a game that has just ended, in the order the end of a game
-// writes them: the log line, the statistics, the single-game values (kept
-// elsewhere, passed in) and the hi-score list with the overall score. Each
-// keeper decides itself whether it writes and reports its own failure; one
-// failing never keeps the others from writing.
-#include <functional>
-
+// writes them: the log line, the statistics, the single-game values and the
+// hi-score list with the overall score (and, later, the running series'
+// result). Each keeper reports its own failure; one failing never keeps the
+// others from writing.
+//
+// The records of one game are one step: a journal of the game is written
+// first (finished_game_journal.h), and the next start completes a game that
+// a kill, a crash or a failed write cut short, in every file that did not
+// take it and in no other. So no result is counted in one file and missing
+// from another.
 #include "records/finished_game.h"
 
 struct FinishedGameRecords {
   bool logWritten = false;         // true also when skipped
   bool statisticsWritten = false;  // true also when skipped
   int hiScorePosition = -1;        // 0-based, -1 when it did not enter
+  bool allWritten = false;         // every file took the game (or skipped it)
 };
 
-FinishedGameRecords RecordFinishedGame(const FinishedGame& game,
-                                       const std::function<void()>& singleGameValues = {});
+// Writes the game's records. The journal stays while the game is in a
+// series, until FinishedGameSeriesResultWritten; it also stays when a file
+// could not be written (reported), for the next start.
+FinishedGameRecords RecordFinishedGame(const FinishedGame& game);
+// The series' result line of the game is written: the game is whole.
+void FinishedGameSeriesResultWritten(const FinishedGameRecords& records);
+
+// At start-up, before anything reads the records: completes the game of a
+// journal left behind, in the files that did not take it. The journal goes
+// once every file has the game. False when a file still could not be
+// written (reported; the journal stays for the next start).
+bool CompleteInterruptedFinishedGame();

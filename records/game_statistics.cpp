@@ -84,8 +84,6 @@ bool UpdateGameStatistics(const FinishedGame& game) {
   GameStatistics stats;
   std::string record;
   const bool damaged = file.Value(section, player, record) && !ParseGameStatisticsRecord(TrimRightBlanks(record), stats);
-  // The fields read before the damage count on; what it holds is kept aside.
-  if (damaged) file.KeepDamagedCopy();
 
   stats.runWon = RunCounter(cfg_field::kGamesWonThisRun);
   stats.runLost = RunCounter(cfg_field::kGamesLostThisRun);
@@ -106,7 +104,15 @@ bool UpdateGameStatistics(const FinishedGame& game) {
 
   if (!file.Exists()) file.StartNew(kVersionSection);
   if (!file.SetValue(section, player, FormatGameStatisticsRecord(stats))) return false;
-  if (!file.Save()) return false;
+  // The fields read before the damage count on; the file as it was is kept
+  // aside and the user told, once: the stored record is sound again.
+  const bool saved =
+      damaged ? StoreRecordRepair(file, "The statistics of " + TrimRightBlanks(game.gameName) + " for " + player +
+                                            " in " + ShownPath(file.FileName()) +
+                                            " were damaged.\nThe values that could be read count on; the damaged "
+                                            "ones were reset to zero.")
+              : file.Save();
+  if (!saved) return false;
   SetCfgField(cfg_field::kGamesWonThisRun, IntToStrZero(stats.runWon, 4));
   SetCfgField(cfg_field::kGamesLostThisRun, IntToStrZero(stats.runLost, 4));
   return true;

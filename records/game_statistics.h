@@ -37,8 +37,8 @@ bool ParseGameStatisticsRecord(std::string_view record, GameStatistics& stats);
 // run counters of the settings store (games won and lost since start-up).
 // Skipped while records may not be written. True when written or skipped;
 // false (after its own message) when the file could not be written. A
-// damaged record is counted from its readable fields on, and the file as it
-// was is kept beside it as a ".bad" copy.
+// damaged record is counted from its readable fields on, the file as it was
+// is kept beside it as a numbered ".bad" copy, and the user is told.
 bool UpdateGameStatistics(const FinishedGame& game);
 
 // The player's record for the game; the run counters only for the current

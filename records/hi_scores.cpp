@@ -187,20 +187,26 @@ void LoadHiScoreList(bool isGame, int number, const std::string& scoringMode, St
 
 int RecordHiScore(bool isGame, int number, const std::string& player, const std::string& field, bool won,
                   const QTime& timeOfDay, const QDate& date, long long seconds, long long score,
-                  const std::string& scoringMode) {
+                  const std::string& scoringMode, bool* written) {
+  if (written) *written = true;
   if (!RecordsMayBeWritten()) return -1;
   CreateStatScoreFiles();
   RecordFile file(ListFile(isGame));
   int position = -1;
-  if (file.Load()) {
+  bool stored = file.Load();
+  if (stored) {
     RepairLoadedRecordFile(file, DropGarbledHiScoreEntries);
     StringList list = ReadList(file, number, scoringMode);
     const std::string entry = BuildHiScoreEntry(score, seconds, date, timeOfDay, player, field, won);
     const bool defaultsMade = MakeDefaultsFor(isGame, list.front(), list, number);
     position = InsertHiScoreEntry(list, entry);
-    if ((defaultsMade || position >= 0) && !StoreList(file, number, scoringMode, list)) position = -1;
+    if ((defaultsMade || position >= 0) && !StoreList(file, number, scoringMode, list)) {
+      position = -1;
+      stored = false;
+    }
   }
-  if (isGame) UpdateOverallScore(number, player, kOverallAdd, seconds, score);
+  if (isGame && !UpdateOverallScore(number, player, kOverallAdd, seconds, score)) stored = false;
+  if (written) *written = stored;
   if (position >= 0 && GetCfgField(cfg_field::kConfirmHiScoreEntry) != "N") Announce(isGame, number, position);
   return position;
 }

@@ -48,10 +48,11 @@ void LoadHiScoreList(bool isGame, int number, const std::string& scoringMode, St
 // the overall score for a game, and announces an entry through the hooks
 // unless "ConfirmEnterHiScores" is "N". Returns the 0-based position, or -1
 // (no place, records disabled, or the list could not be written, which is
-// reported).
+// reported). `written`, when given, is false when the list or the overall
+// score could not be written.
 int RecordHiScore(bool isGame, int number, const std::string& player, const std::string& field, bool won,
                   const QTime& timeOfDay, const QDate& date, long long seconds, long long score,
-                  const std::string& scoringMode);
+                  const std::string& scoringMode, bool* written = nullptr);
 
 // Empties the twenty entries of the game's list; false when the file could
 // not be written.

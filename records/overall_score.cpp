@@ -3,11 +3,13 @@
 #include <set>
 
 #include "foundation/scramble.h"
+#include "foundation/sectioned_data_file.h"
 #include "foundation/shared_random.h"
 #include "foundation/stat_files.h"
 #include "platform/message_box.h"
 #include "records/record_context.h"
 #include "records/record_file.h"
+#include "records/record_repair.h"
 
 namespace {
 
@@ -108,25 +110,28 @@ std::vector<int> PlayerGames(const RecordFile& file, const std::string& section)
 }
 
 // Resets, in memory, the player's damaged game values to 0 and, when anything
-// was damaged, sums the totals again from the intact games. True when it
-// found damage.
+// was damaged, sums the totals again from the intact games. A damaged player
+// whose name could not be written back goes whole (its damaged copy keeps
+// it): a repair that cannot be stored would be found again at every read.
+// True when it found damage.
 bool RepairPlayer(RecordFile& file, const std::string& section) {
-  bool damaged = false;
+  std::vector<int> damagedGames;
   Totals sum;
   for (int game : PlayerGames(file, section)) {
     Totals values;
     if (DecodeGame(file, section, game, values)) {
       sum.score += values.score;
       sum.seconds += values.seconds;
-      continue;
+    } else {
+      damagedGames.push_back(game);
     }
-    damaged = true;
-    SetPlayerValues(file, section, Totals{}, game, Totals{});
   }
   Totals totals;
-  if (!DecodeTotals(file, section, totals)) damaged = true;
-  if (damaged) SetPlayerValues(file, section, sum, -1, {});
-  return damaged;
+  if (damagedGames.empty() && DecodeTotals(file, section, totals)) return false;
+  if (!SectionNameCanBeStored(section)) return file.RemoveSection(section);
+  for (int game : damagedGames) SetPlayerValues(file, section, Totals{}, game, Totals{});
+  SetPlayerValues(file, section, sum, -1, {});
+  return true;
 }
 
 // Repairs the given players; keeps the damaged file aside, stores the repair
@@ -136,11 +141,7 @@ bool RepairPlayers(RecordFile& file, const StringList& sections, bool& repaired)
   for (const std::string& section : sections) {
     if (file.HasSection(section) && RepairPlayer(file, section)) repaired = true;
   }
-  if (!repaired) return true;
-  file.KeepDamagedCopy();
-  const bool saved = file.Save();
-  ReportCorruptOverallScore();
-  return saved;
+  return !repaired || StoreRecordRepair(file, kOverallScoreRepaired);
 }
 
 std::string PublishingCode(const RecordFile& file, const std::string& section) {
@@ -207,6 +208,7 @@ bool ReadOverallScores(std::vector<OverallScoreRow>& rows) {
   bool repaired = false;
   RepairPlayers(file, sections, repaired);
   for (const std::string& section : sections) {
+    if (!file.HasSection(section)) continue;  // removed by the repair
     Totals totals;
     DecodeTotals(file, section, totals);
     OverallScoreRow row{section, totals.score, totals.seconds, PublishingCode(file, section)};
@@ -248,11 +250,3 @@ std::vector<OverallGameValue> ReadOverallGameValues(const std::string& player) {
   return values;
 }
 
-void ReportCorruptOverallScore() {
-  platform::MessageRequest request;
-  request.text =
-      "It appears as if the Overall Score Values are incorrect or corrupted.\nThe Overall Score Values will be "
-      "deleted and reset to zero.";
-  platform::ShowMessageBox(request);
-  if (GetRecordHooks().repaintMainWindows) GetRecordHooks().repaintMainWindows();
-}

@@ -7,9 +7,9 @@
 // afresh at each write.
 //
 // A damaged value (checksum mismatch or no number) costs only itself: the
-// file as it was is kept as "STAT_GLO.DAT.bad", a damaged game is reset to 0,
-// the player's totals are summed again from the games that are intact, and
-// the user is told.
+// file as it was is kept as a numbered damaged copy ("STAT_GLO.DAT.bad"), a
+// damaged game is reset to 0, the player's totals are summed again from the
+// games that are intact, and the user is told.
 #include <string>
 #include <vector>
 
@@ -56,6 +56,8 @@ struct OverallGameValue {
 // order.
 std::vector<OverallGameValue> ReadOverallGameValues(const std::string& player);
 
-// Tells the user that damaged overall-score values were reset and repaints
-// the main windows.
-void ReportCorruptOverallScore();
+// What the user is told when damaged overall-score values were repaired
+// (where the damaged copy is follows).
+inline constexpr const char* kOverallScoreRepaired =
+    "It appears as if some Overall Score Values were incorrect or corrupted.\nOnly the damaged values were reset "
+    "to zero; all other values are kept.";

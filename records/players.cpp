@@ -119,13 +119,15 @@ std::string CheckPlayerName(std::string_view typed, const StringList& players, s
 bool SavePlayersList(const StringList& players) {
   StringList sorted = players;
   std::sort(sorted.begin(), sorted.end());
-  platform::IniFile cfg(RecordFileName(kConfigFile));
-  bool written = true;
+  // One rewrite of the file: a kill leaves the old list or the new one, never
+  // a player lost or listed twice.
+  std::vector<std::pair<std::string, std::string>> users;
   for (int k = 1; k <= kMaxPlayers; ++k) {
     const size_t at = static_cast<size_t>(k - 1);
-    written = cfg.WriteString("Users", UserKey(k), at < sorted.size() ? sorted[at] : std::string()) && written;
+    users.emplace_back(UserKey(k), at < sorted.size() ? sorted[at] : std::string());
   }
-  return written;
+  platform::IniFile cfg(RecordFileName(kConfigFile));
+  return cfg.WriteStrings("Users", users);
 }
 
 bool StoreCurrentPlayer(const std::string& player) {

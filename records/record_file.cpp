@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "foundation/sectioned_data_file.h"
+#include "platform/ansi_text.h"
 #include "platform/file_io.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -13,7 +14,11 @@ bool IsBreak(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace
 
-std::string DamagedCopyName(const std::string& fileName) { return fileName + ".bad"; }
+std::string DamagedCopyName(const std::string& fileName, int number) {
+  return fileName + ".bad" + (number > 1 ? IntToStr(number) : std::string());
+}
+
+std::string ShownPath(const std::string& fileName) { return platform::ToAnsi(platform::ResolvePath(fileName)); }
 
 RecordFile::RecordFile(std::string fileName) : fileName_(std::move(fileName)) {}
 
@@ -123,12 +128,37 @@ bool RecordFile::Save() {
   return true;
 }
 
-bool RecordFile::KeepDamagedCopy() const {
+bool RecordFile::KeepDamagedCopy(QString* keptAs) const {
   std::string onDisk;
-  if (!platform::ReadFileBytes(platform::ResolvePath(fileName_), onDisk)) return false;
+  if (!platform::ReadFileBytes(platform::ResolvePath(fileName_), onDisk)) {
+    platform::ShowErrorBox("Cannot open file " + ShownPath(fileName_));
+    return false;
+  }
+  QString copyPath;
+  QString newest;
+  for (int number = 1; number <= kMostDamagedCopies && copyPath.isEmpty(); ++number) {
+    const QString candidate = platform::ResolvePath(DamagedCopyName(fileName_, number));
+    if (!platform::PathEntryExists(candidate)) copyPath = candidate;
+    else newest = candidate;
+  }
+  // A repair that could not be written meets the same damage again: its copy
+  // is there already.
+  std::string newestBytes;
+  if (!newest.isEmpty() && platform::ReadFileBytes(newest, newestBytes) && newestBytes == onDisk) {
+    if (keptAs) *keptAs = newest;
+    return true;
+  }
+  if (copyPath.isEmpty()) {
+    platform::ShowErrorBox("No damaged copy of " + ShownPath(fileName_) + " could be kept: " +
+                           IntToStr(kMostDamagedCopies) + " copies are kept already.");
+    return false;
+  }
   QString error;
-  const std::string copyName = DamagedCopyName(fileName_);
-  if (platform::WriteFileAtomically(platform::ResolvePath(copyName), onDisk, &error)) return true;
-  platform::ShowErrorBox("Write error on file " + copyName);
-  return false;
+  if (!platform::WriteFileAtomically(copyPath, onDisk, &error)) {
+    platform::ShowErrorBox("Write error on file " + platform::ToAnsi(copyPath) +
+                           (error.isEmpty() ? std::string() : "\n" + platform::ToAnsi(error)));
+    return false;
+  }
+  if (keptAs) *keptAs = copyPath;
+  return true;
 }

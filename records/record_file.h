@@ -8,6 +8,7 @@
 // The file is read by the foundation's reader of sectioned files (a header
 // counts only as a whole line, a section's body ends at the first line that
 // begins with "[", and a key matches a line only when "=" follows it).
+#include <QString>
 #include <string>
 #include <string_view>
 
@@ -61,8 +62,11 @@ class RecordFile {
   // Writes the content back through a temporary file and a rename; on failure
   // shows the write error and leaves the file on disk as it was.
   bool Save();
-  // Keeps the file as it now stands on disk beside it, as name + ".bad".
-  bool KeepDamagedCopy() const;
+  // Keeps the file as it now stands on disk beside it, under the first free
+  // damaged-copy name (DamagedCopyName): an earlier copy is never written
+  // over. `keptAs` receives the copy's real path. False, after a message,
+  // when no copy could be written.
+  bool KeepDamagedCopy(QString* keptAs = nullptr) const;
 
  private:
   std::string_view Body(const SectionSpan& span) const;
@@ -72,5 +76,11 @@ class RecordFile {
   bool exists_ = false;
 };
 
-// The file name of the damaged copy that KeepDamagedCopy writes.
-std::string DamagedCopyName(const std::string& fileName);
+// Damaged copies of one file are numbered: name + ".bad", then ".bad2",
+// ".bad3" and so on up to this many.
+inline constexpr int kMostDamagedCopies = 999;
+// The name of the damaged copy with this number (from 1).
+std::string DamagedCopyName(const std::string& fileName, int number = 1);
+// A path of the program as a message shows it: the real path, in the
+// platform's form.
+std::string ShownPath(const std::string& fileName);

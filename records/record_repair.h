@@ -1,9 +1,11 @@
 #pragma once
 // Record files damaged outside the program (a disk fault, an editor) are
 // repaired as they are loaded: what is sound is kept, the damaged part goes,
-// the file as it was is kept beside it as name + ".bad", and the user is told
-// once, when the repair is stored. Each file's own format says what damage is
-// (hi_scores, game_statistics).
+// the file as it was is kept beside it under a numbered damaged-copy name
+// (record_file.h), and the user is told once, when the repair is stored: the
+// stored repair is not found again. Each file's own format says what damage
+// is (hi_scores, game_statistics, overall_score, single_game_values).
+#include <string>
 #include <string_view>
 
 class RecordFile;
@@ -13,7 +15,14 @@ inline constexpr int kNumberSectionDigits = 4;
 // A section named by four digits: a game's or a series' number.
 bool IsNumberSection(std::string_view name);
 
-// Loads nothing: repairs the loaded file with `repair`; when it changed, keeps
-// the damaged copy, stores the repair and tells the user. False only when the
-// repair could not be stored.
+// Stores a repair made in memory: keeps the file as it stands on disk as a
+// damaged copy, writes the repair and tells the user `whatHappened` followed
+// by where the damaged copy is (or that it could not be kept). Nothing is
+// told of a repair that could not be written (the write error is). False
+// only when the repair could not be written.
+bool StoreRecordRepair(RecordFile& file, const std::string& whatHappened);
+
+// Loads nothing: repairs the loaded file with `repair`; when it changed,
+// stores the repair as StoreRecordRepair does. False only when the repair
+// could not be stored.
 bool RepairLoadedRecordFile(RecordFile& file, bool (*repair)(RecordFile&));

@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "records/record_context.h"
 #include "records/record_file.h"
+#include "records/record_repair.h"
 
 namespace {
 
@@ -90,12 +91,7 @@ SingleGameValues DecodeGame(RecordFile& file, const std::string& section, int ga
 }
 
 // Keeps the file as it was beside it, stores the repair and tells the user.
-bool StoreRepair(RecordFile& file) {
-  file.KeepDamagedCopy();
-  const bool saved = file.Save();
-  ReportCorruptSingleGameValues();
-  return saved;
-}
+bool StoreRepair(RecordFile& file) { return StoreRecordRepair(file, kSingleGameValuesRepaired); }
 
 // The games of the player's section, in file order.
 std::vector<int> PlayerGames(const RecordFile& file, const std::string& section) {
@@ -202,15 +198,6 @@ std::string SingleGameCode(int game, const SingleGameValues& values) {
   code += FixWidth(Copy(values.plainLost, 1, kPlainLength), kPlainLength);
   code += IntToStrZero(StringChecksum(code), kCodeChecksumWidth);
   return AddKey(code, kScrambleKey);
-}
-
-void ReportCorruptSingleGameValues() {
-  platform::MessageRequest request;
-  request.text =
-      "It appears as if the Internet Single Game Values are incorrect or corrupted.\nThe Internet Single Game Values "
-      "will be deleted and reset to zero.";
-  platform::ShowMessageBox(request);
-  if (GetRecordHooks().repaintMainWindows) GetRecordHooks().repaintMainWindows();
 }
 
 std::vector<SingleGameRow> BuildSingleGameRows(const std::string& player,

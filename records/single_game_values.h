@@ -7,8 +7,8 @@
 // ten characters, so a value copied under another game's key does not pass.
 //
 // A damaged value (checksum mismatch or no number) costs only itself: the
-// file as it was is kept as "Stat_uni.dat.bad", the damaged count goes back
-// to 0, and the user is told.
+// file as it was is kept as a numbered damaged copy ("Stat_uni.dat.bad"), the
+// damaged count goes back to 0, and the user is told.
 #include <map>
 #include <string>
 #include <utility>
@@ -57,9 +57,11 @@ bool IsPublishable(const SingleGameValues& values);
 // the program's key; its random digits differ from one call to the next.
 std::string SingleGameCode(int game, const SingleGameValues& values);
 
-// Tells the user that damaged single-game values were reset and repaints the
-// main windows.
-void ReportCorruptSingleGameValues();
+// What the user is told when damaged single-game values were repaired
+// (where the damaged copy is follows).
+inline constexpr const char* kSingleGameValuesRepaired =
+    "It appears as if some Internet Single Game Values were incorrect or corrupted.\nOnly the damaged values were "
+    "reset to zero; all other values are kept.";
 
 // One row of the publishing table: a game and the player's counts in it.
 struct SingleGameRow {

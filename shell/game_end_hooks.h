@@ -1,7 +1,7 @@
 #pragma once
 // The parts of the end of a game that belong to windows built elsewhere: the
 // running series and its question, the memory games' end dialog, the
-// single-game values, the game-won dialog and the demo player's window. Each is optional; an empty
+// game-won dialog and the demo player's window. Each is optional; an empty
 // one does nothing (a series then never runs its own steps).
 #include <functional>
 #include <string>
@@ -18,10 +18,6 @@ struct GameEndHooks {
   std::function<void(int game, bool won, long long seconds)> recordSeriesResult;
   // The memory games' end (special codes 36 to 39).
   std::function<void(bool won)> memoryGameEnd;
-  // Decides itself whether it writes (statistics on, a dealt game, a freshly
-  // drawn deal number).
-  std::function<void(int game, const std::string& player, const std::string& scoringMode, bool won)>
-      singleGameValues;
   // A game won outside a series: the game-won dialog.
   std::function<void()> gameWon;
   // Hides the demo player's window when it is visible.

@@ -267,8 +267,11 @@ bool HoldAndExitSave() {
 
 bool ResumeHeldGameAtStart() {
   if (!HeldGameFilesExist()) {
-    // A series cannot go on without the game it was holding.
-    if (FileExistsByName(kRunningSeriesFile)) DeleteFileByName(kRunningSeriesFile);
+    // A series the player left went with the run that left it: one still
+    // here was cut short by a kill or a crash, and may go on.
+    if (!FileExistsByName(kRunningSeriesFile)) return false;
+    if (OfferInterruptedSeries()) return true;
+    DeleteFileByName(kRunningSeriesFile);
     return false;
   }
   HeldGameToResume found = FindHeldGameToResume();

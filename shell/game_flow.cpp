@@ -29,6 +29,7 @@
 #include "shell/bookmark_file.h"
 #include "shell/card_counter_form.h"
 #include "shell/game_end_hooks.h"
+#include "shell/running_series.h"
 #include "view/table_pictures.h"
 #include "view/winning_animations.h"
 #include "shell/caption_macros.h"
@@ -299,6 +300,7 @@ bool FinishGame() {
   const int game = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
   bool won = false;
   long long elapsed = 0;
+  FinishedGameRecords records;
   {
     ScopedHourglass hourglass;
     if (window) window->Find<QWidget>("pnlPilesSize")->hide();
@@ -320,9 +322,10 @@ bool FinishGame() {
     finished.dealNumber = GetCfgField(cfg_field::kDealNumber);
     finished.scoringMode = GetCfgField(cfg_field::kScoringMode);
     finished.score = GetCfgField(cfg_field::kGameScore);
-    RecordFinishedGame(finished, [&] {
-      if (hooks.singleGameValues) hooks.singleGameValues(game, finished.player, finished.scoringMode, won);
-    });
+    finished.freshDeal = MainGame().Word(state::kNewDealNumberMade) == 1;
+    finished.inSeries = MainGame().Word(state::kSeriesRunning) > 0;
+    if (finished.inSeries) finished.fullScore = SeriesFullScore(game);
+    records = RecordFinishedGame(finished);
     if (won) RemoveWonGameFromFastSearch(game);
     UpdateChooserIcons(game);
     MainGame().SetWord(state::kDraggedCard, 0);
@@ -343,6 +346,7 @@ bool FinishGame() {
   RestoreSavedInputHandler();
   if (MainGame().Word(state::kSeriesRunning) > 0) {
     if (hooks.recordSeriesResult) hooks.recordSeriesResult(game, won, elapsed);
+    FinishedGameSeriesResultWritten(records);
     if (won && hooks.seriesNextGame && !MainWindowClosing()) hooks.seriesNextGame(false);
   }
   // The window was closed during the celebration: it closes once the callers

@@ -724,6 +724,7 @@ void TfrmMain::FormClose() {
   Timer1->stop();
   if (mnuPause->isChecked()) DrawPauseScreen(false);
   FinishGame();
+  LeaveSeriesAtExit();
   HideUnpinnedFastSearch(true);
   CloseCardCounter();
   hide();

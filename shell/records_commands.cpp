@@ -111,13 +111,6 @@ void WireRecordsCommands(CommandWindow& window) {
   for (const char* single : {"mnuSingleGame", "mnuPublishingSingleGame"})
     window.OnCommand(single, [&window] { ShowSingleGameValuesDialog(window); });
 
-  GameEndHooks endHooks = GetGameEndHooks();
-  endHooks.singleGameValues = [](int game, const std::string& player, const std::string&, bool won) {
-    const bool counts = RecordsMayBeWritten() && MainGame().Word(state::kNewDealNumberMade) == 1;
-    CountSingleGameResult(game, player, won, counts);
-  };
-  SetGameEndHooks(std::move(endHooks));
-
   ClearDialogHooks clearHooks;
   clearHooks.gameNames = GameNamesWithNumbers;
   clearHooks.standardGames = StandardGames;

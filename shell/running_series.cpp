@@ -22,7 +22,9 @@
 #include "records/series_definitions.h"
 #include "records/series_progress.h"
 #include "records/widgets/series_display_form.h"
+#include "shell/caption_macros.h"
 #include "shell/game_flow.h"
+#include "shell/held_games.h"
 #include "shell/command_window.h"
 #include "view/back_buffer.h"
 #include "view/table_background.h"
@@ -56,14 +58,6 @@ int SeriesPosition() { return MainGame().Word(state::kSeriesRunning); }
 
 std::string GameName(int game) { return TrimRightBlanks(MainGame().GetGameNameByNumber(game)); }
 
-// The full score of a game of the game list; none for any other.
-std::optional<int> FullScoreOf(int game) {
-  if (MainGame().GetGameIndexByNumber(game) < 0) return std::nullopt;
-  const std::vector<int> rows = ReadGameRuleValues(game, {rule::kFourKingsScore, rule::kDeckSize});
-  if (rows.size() != 2 || rows[0] == kUnreadableRule) return std::nullopt;
-  if (rows[0] == kUnsetFullScoreRule && rows[1] == kUnreadableRule) return std::nullopt;
-  return static_cast<int>(OverallFullScore(rows[0], rows[1]));
-}
 
 // A game whose number no longer names a game (a customised game deleted since
 // the series was made) refuses the series.
@@ -96,6 +90,14 @@ long long RecordedTotal(const StringList& lines) {
 }
 
 }  // namespace
+
+std::optional<int> SeriesFullScore(int game) {
+  if (MainGame().GetGameIndexByNumber(game) < 0) return std::nullopt;
+  const std::vector<int> rows = ReadGameRuleValues(game, {rule::kFourKingsScore, rule::kDeckSize});
+  if (rows.size() != 2 || rows[0] == kUnreadableRule) return std::nullopt;
+  if (rows[0] == kUnsetFullScoreRule && rows[1] == kUnreadableRule) return std::nullopt;
+  return static_cast<int>(OverallFullScore(rows[0], rows[1]));
+}
 
 int CurrentSeriesNumber() {
   StringList lines;
@@ -137,7 +139,7 @@ void RecordSeriesResult(int game, bool won, long long seconds) {
   StringList lines;
   if (!LoadSeriesProgress(lines)) return;
   const int played = RecordResultInProgress(lines, game, won, seconds, GetCfgField(cfg_field::kScoringMode),
-                                            GetCfgField(cfg_field::kGameScore), FullScoreOf);
+                                            GetCfgField(cfg_field::kGameScore), SeriesFullScore);
   SaveSeriesProgress(lines);
   if (played > kNoSeries) SetSeriesPosition(played);
   // The total counts the result at once, also while a lost game waits for
@@ -289,6 +291,31 @@ void ResumeRunningSeries() {
   ShowSeriesDisplay(true);
   EnableSeriesMenus(true);
   ShowSeriesProgress();
+}
+
+bool OfferInterruptedSeries() {
+  StringList lines;
+  if (!LoadSeriesProgress(lines)) return false;
+  const int count = ProgressGameCount(lines, 0);
+  const int position = IntMax(kFirstPosition, ProgressPlayed(lines, kFirstPosition));
+  const std::string name = TrimRightBlanks(GetSeriesName(ProgressSeriesNumber(lines)));
+  const std::string question = "The series \"" + name + "\" was running when " + kProgramTitle +
+                               " stopped unexpectedly (game " + IntToStr(IntMin(position, count)) + " of " +
+                               IntToStr(count) + ").\nGo on with the series?";
+  if (platform::AskYesNo(question, "Series") != platform::kResultYes) return false;
+  ResumeRunningSeries();
+  // The game that was being played starts again; after the last game the
+  // series waits to be quit, as after a lost last game.
+  const int game = ProgressGameAt(lines, position);
+  if (game >= 0 && !GameName(game).empty()) {
+    SelectCurrentGame(game, GameName(game), GetCfgField(cfg_field::kPlayer), 2, false);
+    ShowSeriesProgress();
+  }
+  return true;
+}
+
+void LeaveSeriesAtExit() {
+  if (!HeldGameFilesExist()) DeleteSeriesProgress();
 }
 
 void FreeSeriesDisplay() {

@@ -4,6 +4,7 @@
 // menus that follow it and its end with the offer to the series hi-scores.
 // The file itself is read and written by records/series_progress.
 #include <functional>
+#include <optional>
 #include <string>
 
 class TfrmSeriesDisplay;
@@ -37,6 +38,9 @@ void EnableSeriesMenus(bool on);
 // file deleted, the position 0, the display hidden; then the manager when
 // `openManager`.
 void EndSeries(bool ask, bool openManager);
+// The full score of a game of the game list (its series result line compares
+// the score with it); none for any other.
+std::optional<int> SeriesFullScore(int game);
 // The number after "Number=" of the progress file, -1 without one.
 int CurrentSeriesNumber();
 // The series manager, opened at the end of a series; nothing until one is set.
@@ -51,5 +55,14 @@ void ShowSeriesDisplay(bool show);
 // A held game resumed at start-up takes its series back: the position, the
 // display and the menus.
 void ResumeRunningSeries();
+// At start-up, with no held game: a series file left means the program was
+// killed or crashed during the series (a series the player left ends with the
+// run, LeaveSeriesAtExit). Offers to go on with it; yes: the series comes
+// back and the game being played is dealt again. False when there was none
+// or the player did not want it (the caller then deletes it).
+bool OfferInterruptedSeries();
+// The run ends without a held game: the player left the running series, and
+// its file goes (a held game keeps it for its resume).
+void LeaveSeriesAtExit();
 // Frees the display (tests and the end of the run).
 void FreeSeriesDisplay();

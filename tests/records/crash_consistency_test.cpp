@@ -1,11 +1,18 @@
 // A record write cut short at any byte (as by a full disk) leaves each file
-// either as it was or as the whole new version, and no temporary file.
+// either as it was or as the whole new version, and no temporary file. A
+// kill between the files of one change leaves the old change or the new one
+// (one file) or is completed at the next start (a finished game).
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 
 #include "foundation/shared_random.h"
+#include "platform/data_folder.h"
+#include "platform/file_io.h"
+#include "platform/ini_file.h"
+#include "records/finished_game_records.h"
+#include "records/series_progress.h"
 #include "records/clear_records.h"
 #include "records/game_statistics.h"
 #include "records/hi_scores.h"
@@ -21,6 +28,28 @@ using recordstest::Fixture;
 using recordstest::RecordsTest;
 
 using Files = std::map<QString, std::string>;
+
+// Stands for the kill: thrown where a write's new file is complete but not
+// yet in place.
+struct Killed {};
+
+// Kills the keeper at its `at`-th rewrite (from 1), before that rewrite's
+// rename, for the object's life.
+class ScopedKill {
+ public:
+  explicit ScopedKill(int at) {
+    platform::SetReplaceStepObserver([this, at](platform::ReplaceStep step, const QString&) {
+      if (step == platform::ReplaceStep::kContentSynced && ++count_ == at) throw Killed{};
+    });
+  }
+  ~ScopedKill() { platform::SetReplaceStepObserver(nullptr); }
+  ScopedKill(const ScopedKill&) = delete;
+  ScopedKill& operator=(const ScopedKill&) = delete;
+  int Count() const { return count_; }
+
+ private:
+  int count_ = 0;
+};
 
 class CrashConsistencyTest : public RecordsTest {
  protected:
@@ -63,6 +92,32 @@ class CrashConsistencyTest : public RecordsTest {
       SetCfgField(cfg_field::kGamesWonThisRun, run0);
     }
     EXPECT_GT(keptOld, 0);
+  }
+
+  // Kills the keeper before each of its renames in turn; then the program
+  // starts again (what an interrupted rewrite left is cleared away) and
+  // `check` judges the files.
+  void KillAtEachRewrite(const Files& before, const std::function<void()>& keeper,
+                         const std::function<void(const Files& now, int killedAt)>& check) {
+    const ScopedRandomSource fillers([](int range) { return range / 2; });
+    const std::string run0 = GetCfgField(cfg_field::kGamesWonThisRun);
+    for (int at = 1;; ++at) {
+      Restore(before);
+      SetCfgField(cfg_field::kGamesWonThisRun, run0);
+      bool killed = false;
+      {
+        ScopedKill kill(at);
+        try {
+          keeper();
+        } catch (const Killed&) {
+          killed = true;
+        }
+      }
+      SetCfgField(cfg_field::kGamesWonThisRun, run0);
+      platform::RemoveStaleTemporaryFiles();
+      if (!killed) break;
+      check(Snapshot(), at);
+    }
   }
 };
 
@@ -122,4 +177,132 @@ TEST_F(CrashConsistencyTest, EachKeeperReportsItsOwnFailureAndTheOthersGoOn) {
   EXPECT_TRUE(Exists("Stat_log.dat"));
   EXPECT_TRUE(Exists("Stat.dat"));
   EXPECT_TRUE(Exists("STAT_GLO.DAT"));
+}
+
+TEST_F(CrashConsistencyTest, ThePlayersListIsWrittenInOneStep) {
+  // Each name longer than the one before it: every partial list is a file
+  // of its own size.
+  const std::string users = "[Users]\r\nUser001=A\r\nUser002=B\r\nUser003=\r\n";
+  const Files before{{"Cfg.dat", users}};
+  ExpectOldOrNew(before, [] { SavePlayersList({"Bea", "Al", "Cyd"}); });
+
+  Restore(before);
+  SavePlayersList({"Bea", "Al", "Cyd"});
+  const Files after = Snapshot();
+  KillAtEachRewrite(before, [] { SavePlayersList({"Bea", "Al", "Cyd"}); }, [&](const Files& now, int at) {
+    EXPECT_TRUE(now == before || now == after) << "killed at rewrite " << at << ": " << now.at("Cfg.dat");
+  });
+}
+
+namespace {
+
+// The series' result line of the game, as the end of a game writes it.
+void WriteSeriesResult(const FinishedGame& game) {
+  StringList lines;
+  ASSERT_TRUE(LoadSeriesProgress(lines));
+  RecordResultInProgress(lines, game.game, game.won, game.seconds, game.scoringMode, game.score,
+                         [&](int) { return game.fullScore; });
+  ASSERT_TRUE(SaveSeriesProgress(lines));
+}
+
+// A game of a running series ends: the records, then (after the celebration)
+// the series' result line.
+void EndSeriesGame(const FinishedGame& game) {
+  const FinishedGameRecords records = RecordFinishedGame(game);
+  WriteSeriesResult(game);
+  FinishedGameSeriesResultWritten(records);
+}
+
+}  // namespace
+
+TEST_F(CrashConsistencyTest, AGameKilledAtAnyStepOfItsRecordsIsCompletedOnceAtTheNextStart) {
+  // Every file a game end writes already holds earlier games.
+  Restore({{"Stat.dat", Fixture("stat_two_games.dat")},
+            {"Stat_scr.dat", Fixture("stat_scr_mixed.dat")},
+            {"Series_scr.dat", "[Version]\r\nVersion=0300\r\n"},
+            {"Stat_log.dat", BuildStatLogLine(Finished(false, 12)) + "\r\n"}});
+  UpdateOverallScore(40, "Player 1", kOverallAdd, 100, 300);
+  CountSingleGameResult(12, "Player 1", true, true);
+  ASSERT_TRUE(SaveSeriesProgress(NewSeriesProgressLines(6, "Player 1", {"012", "028", "030"})));
+  const Files before = Snapshot();
+
+  FinishedGame game = Finished(true);
+  game.freshDeal = true;
+  game.inSeries = true;
+  game.fullScore = 208;
+  const ScopedRandomSource fillers([](int range) { return range / 2; });
+  const std::string run0 = GetCfgField(cfg_field::kGamesWonThisRun);
+  EndSeriesGame(game);
+  const Files after = Snapshot();
+  for (const auto& [name, bytes] : before)
+    if (name != "Series_scr.dat") ASSERT_NE(bytes, after.at(name)) << name.toStdString() << " kept its bytes";
+  EXPECT_FALSE(after.count("Game_end.dat"));
+  SetCfgField(cfg_field::kGamesWonThisRun, run0);
+
+  int kills = 0;
+  KillAtEachRewrite(before, [&] { EndSeriesGame(game); }, [&](const Files& killed, int at) {
+    ++kills;
+    EXPECT_NE(killed, after) << "killed at rewrite " << at;
+    // Killed before its journal was in place, the game is recorded nowhere;
+    // after, everywhere.
+    const Files& whole = killed.count("Game_end.dat") ? after : before;
+    EXPECT_TRUE(CompleteInterruptedFinishedGame()) << at;
+    const Files now = Snapshot();
+    for (const auto& [name, bytes] : whole)
+      EXPECT_EQ(now.count(name) ? now.at(name) : "<missing>", bytes) << name.toStdString() << " killed at " << at;
+    EXPECT_EQ(now.size(), whole.size()) << "killed at " << at;
+    // The start's own run counters stay its own.
+    EXPECT_EQ(GetCfgField(cfg_field::kGamesWonThisRun), run0);
+  });
+  // At least the journal, Stat.dat, Stat_uni.dat, Stat_scr.dat, STAT_GLO.DAT and the series.
+  EXPECT_GE(kills, 6);
+
+  // Killed after the series' result line, before the journal went: nothing
+  // is counted twice.
+  Restore(before);
+  RecordFinishedGame(game);
+  WriteSeriesResult(game);
+  ASSERT_TRUE(Exists("Game_end.dat"));
+  SetCfgField(cfg_field::kGamesWonThisRun, run0);
+  EXPECT_TRUE(CompleteInterruptedFinishedGame());
+  EXPECT_EQ(Snapshot(), after);
+}
+
+TEST_F(CrashConsistencyTest, AGameCutShortByAFullDiskIsCompletedAtTheNextStart) {
+  // Hi-score lists that hold the game's list already: a list made afresh
+  // would bear the time of its making.
+  Restore({{"Stat.dat", Fixture("stat_two_games.dat")},
+            {"Stat_scr.dat", Fixture("stat_scr_mixed.dat")},
+            {"Series_scr.dat", "[Version]\r\nVersion=0300\r\n"},
+            {"Stat_log.dat", BuildStatLogLine(Finished(false, 12)) + "\r\n"}});
+  UpdateOverallScore(40, "Player 1", kOverallAdd, 100, 300);
+  const Files before = Snapshot();
+  FinishedGame game = Finished(true);
+  game.freshDeal = true;
+  const ScopedRandomSource fillers([](int range) { return range / 2; });
+  const std::string run0 = GetCfgField(cfg_field::kGamesWonThisRun);
+  RecordFinishedGame(game);
+  const Files after = Snapshot();
+  size_t largest = 0;
+  for (const auto& [name, bytes] : after) largest = std::max(largest, bytes.size());
+  for (size_t limit = 0; limit <= largest; limit += 7) {
+    Restore(before);
+    SetCfgField(cfg_field::kGamesWonThisRun, run0);
+    {
+      qbtest::ScopedFileSizeLimit fullDisk(limit);
+      RecordFinishedGame(game);
+    }
+    SetCfgField(cfg_field::kGamesWonThisRun, run0);
+    const Files cut = Snapshot();
+    if (!cut.count("Game_end.dat")) {
+      // Without a journal left the game was recorded everywhere or nowhere
+      // (empty hi-score lists may have been made).
+      if (cut == after) continue;
+      for (const auto& [name, bytes] : before) EXPECT_EQ(cut.at(name), bytes) << name.toStdString() << " limit " << limit;
+      continue;
+    }
+    // The rest is recorded at the next start.
+    EXPECT_TRUE(CompleteInterruptedFinishedGame()) << "limit " << limit;
+    EXPECT_EQ(Snapshot(), after) << "limit " << limit;
+  }
 }

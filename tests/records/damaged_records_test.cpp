@@ -54,7 +54,11 @@ TEST_F(DamagedRecordsTest, AGarbledHiScoreEntryGoesAndTheSoundOnesKeepTheirOrder
   for (size_t k = 3; k < list.size(); ++k) EXPECT_EQ(list[k], EmptyHiScoreEntry()) << k;
   EXPECT_EQ(Read("Stat_scr.dat.bad"), damaged);
   ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_NE(MessageTexts()[0].find("Stat_scr.dat.bad"), std::string::npos);
+  // The message names the real files, in the platform's form.
+  const std::string told = MessageTexts()[0];
+  EXPECT_NE(told.find((data_.Path() + "/Stat_scr.dat was damaged").toStdString()), std::string::npos) << told;
+  EXPECT_EQ(KeptAs(told), (data_.Path() + "/Stat_scr.dat.bad").toStdString()) << told;
+  EXPECT_EQ(told.find('\\'), std::string::npos) << told;
 
   // Once mended, the list reads without another word.
   StringList shown;
@@ -89,9 +93,12 @@ TEST_F(DamagedRecordsTest, AStatisticsHeaderWithItsDigitsLeftKeepsItsPlayersReco
     EXPECT_EQ(player.totalScore, 30 + 120) << c.what;
     EXPECT_EQ(anna.won, 7) << c.what;
     EXPECT_EQ(CountOf(Read("Stat.dat"), "[0012]"), 1) << c.what << "\n" << Read("Stat.dat");
-    EXPECT_EQ(Read("Stat.dat.bad"), damaged) << c.what;
+    EXPECT_EQ(LastKeptCopy(), damaged) << c.what;
   }
   EXPECT_EQ(MessageTexts().size(), std::size(cases));
+  // Each repair kept its own copy; the first is still the first case's file.
+  EXPECT_TRUE(Exists("Stat.dat.bad3"));
+  EXPECT_NE(Read("Stat.dat.bad").find(cases[0].header + "\r\n"), std::string::npos);
 }
 
 TEST_F(DamagedRecordsTest, AStatisticsHeaderThatNamesNoGameLosesOnlyItsOwnSection) {
@@ -115,4 +122,22 @@ TEST_F(DamagedRecordsTest, SoundFilesAreLeftAsTheyAreAtStart) {
   EXPECT_FALSE(Exists("Stat.dat.bad"));
   EXPECT_FALSE(Exists("Stat_scr.dat.bad"));
   EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(DamagedRecordsTest, ARepairWhoseCopyFailsSaysSoAndStillMendsTheFile) {
+  const std::string sound = "[0040]\r\nAnna=000002 000000 000002 000000 000002 000000 000000000100 000000000000\r\n";
+  const std::string damaged = kVersion + "\r\n[0x#]\r\nPlayer 1=000009 000000 000000 000000 000000 000000 "
+                                         "000000000000 000000000000\r\n\r\n" + sound;
+  Put("Stat.dat", damaged);
+  {
+    // Room for the mended file, not for the larger damaged one.
+    qbtest::ScopedFileSizeLimit fullDisk((kVersion + "\r\n" + sound).size());
+    RepairDamagedRecordFiles();
+  }
+  EXPECT_EQ(Read("Stat.dat"), kVersion + "\r\n" + sound);
+  EXPECT_FALSE(Exists("Stat.dat.bad"));
+  ASSERT_FALSE(MessageTexts().empty());
+  const std::string told = MessageTexts().back();
+  EXPECT_EQ(told.find("kept as"), std::string::npos) << told;
+  EXPECT_NE(told.find("could not be kept"), std::string::npos) << told;
 }

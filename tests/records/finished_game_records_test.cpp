@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
+#include "records/finished_game_journal.h"
 #include "records/finished_game_records.h"
+#include "records/record_context.h"
+#include "records/record_file.h"
 #include "records/game_statistics.h"
 #include "records/hi_scores.h"
 #include "records/overall_score.h"
+#include "records/single_game_values.h"
 #include "records/stat_log.h"
 #include "tests/records/records_fixture.h"
 
@@ -17,13 +23,14 @@ class FinishedGameRecordsTest : public RecordsTest {};
 
 TEST_F(FinishedGameRecordsTest, AWonGameIsRecordedEverywhere) {
   SetCfgField(cfg_field::kGameScore, "50");
-  std::vector<std::string> order;
-  const FinishedGameRecords records = RecordFinishedGame(Finished(true), [&] {
-    order.push_back(Exists("Stat_log.dat") && Exists("Stat.dat") && !Exists("Stat_scr.dat") ? "after stats" : "early");
-  });
-  EXPECT_EQ(order, std::vector<std::string>{"after stats"});
+  FinishedGame game = Finished(true);
+  game.freshDeal = true;
+  const FinishedGameRecords records = RecordFinishedGame(game);
   EXPECT_TRUE(records.logWritten);
   EXPECT_TRUE(records.statisticsWritten);
+  EXPECT_TRUE(records.allWritten);
+  EXPECT_EQ(ReadSingleGameValues(12, "Player 1").won, 1);
+  EXPECT_FALSE(Exists("Game_end.dat"));  // the game is whole
   EXPECT_EQ(records.hiScorePosition, 1);  // after the default 52, before 49
 
   EXPECT_EQ(Read("Stat_log.dat"), BuildStatLogLine(Finished(true, 245)) + "\r\n");
@@ -45,4 +52,55 @@ TEST_F(FinishedGameRecordsTest, NothingIsRecordedWhileTheStatisticsAreDisabled) 
   EXPECT_TRUE(records.statisticsWritten);
   EXPECT_EQ(records.hiScorePosition, -1);
   EXPECT_TRUE(qbtest::FilesIn(data_.Path()).empty());
+}
+
+TEST_F(FinishedGameRecordsTest, WithoutItsJournalTheGameIsRecordedNowhere) {
+  ASSERT_TRUE(QDir(data_.Path()).mkdir("Game_end.dat"));  // the journal cannot be written
+  const FinishedGameRecords records = RecordFinishedGame(Finished(true));
+  EXPECT_FALSE(records.allWritten);
+  for (const char* file : {"Stat_log.dat", "Stat.dat", "Stat_uni.dat", "STAT_GLO.DAT"}) EXPECT_FALSE(Exists(file)) << file;
+  EXPECT_EQ(Read("Stat_scr.dat").find("Player 1"), std::string::npos);  // at most an empty list was made
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(MessageTexts()[0].rfind("Write error on file ", 0), 0u) << MessageTexts()[0];
+}
+
+TEST_F(FinishedGameRecordsTest, AJournalLeftBehindIsCompletedQuietlyAtStartInTheRunOfItsGame) {
+  // The game's journal was written; the program died before any record.
+  SetCfgField(cfg_field::kGamesWonThisRun, "0004");
+  FinishedGame game = Finished(true);
+  game.freshDeal = true;
+  FinishedGameJournal journal{game, "0004", "0001", {}};
+  for (const char* file : {kStatLogFile, kStatisticsFile, kSingleGameValuesFile, kGameHiScoreFile, kOverallScoreFile})
+    journal.stamps[file] = RecordFileStamp(file);
+  ASSERT_TRUE(WriteFinishedGameJournal(journal));
+
+  // The next start: nothing dealt yet, its own run counters at 0.
+  state_.gameStarted = 0;
+  SetCfgField(cfg_field::kGamesWonThisRun, "0000");
+  int announced = 0;
+  RecordHooks hooks = GetRecordHooks();
+  hooks.announceHiScore = [&](int, int, const std::string&) { ++announced; };
+  SetRecordHooks(hooks);
+  ASSERT_TRUE(CompleteInterruptedFinishedGame());
+
+  EXPECT_EQ(Read("Stat_log.dat"), BuildStatLogLine(game) + "\r\n");
+  RecordFile file(RecordFileName(kStatisticsFile));
+  ASSERT_TRUE(file.Load());
+  EXPECT_EQ(file.ValueOr("0012", "Player 1", ""), "000001 000000 000001 000000 000001 000000 000000000120 000000000000");
+  EXPECT_EQ(ReadSingleGameValues(12, "Player 1").won, 1);
+  StringList list;
+  LoadHiScoreList(true, 12, "01", list);
+  EXPECT_EQ(TrimRightBlanks(Copy(list[0], 33, 30)), "Player 1");
+  std::vector<OverallScoreRow> rows;
+  ASSERT_TRUE(ReadOverallScores(rows));
+  EXPECT_EQ(rows[0].score, 120);
+  EXPECT_EQ(announced, 0);
+  EXPECT_EQ(GetCfgField(cfg_field::kGamesWonThisRun), "0000");
+  EXPECT_FALSE(Exists("Game_end.dat"));
+  EXPECT_TRUE(MessageTexts().empty());
+
+  // Completed once: a second start finds nothing to do.
+  const std::string log = Read("Stat_log.dat");
+  ASSERT_TRUE(CompleteInterruptedFinishedGame());
+  EXPECT_EQ(Read("Stat_log.dat"), log);
 }

@@ -103,6 +103,18 @@ TEST_F(GameStatisticsTest, DamagedRecordCountsOnFromItsReadableFieldsAndIsKeptAs
   ASSERT_TRUE(UpdateGameStatistics(Finished(true)));
   EXPECT_EQ(ReadRecord("Player 1"), "000005 000002 000001 000000 000001 000000 000000000120 000000000000");
   EXPECT_EQ(Read("Stat.dat.bad"), damaged);
+  // The user is told once, with the real files.
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  const std::string told = MessageTexts()[0];
+  EXPECT_NE(told.find("The statistics of Freecell for Player 1 in " + (data_.Path() + "/Stat.dat").toStdString() +
+                      " were damaged."),
+            std::string::npos)
+      << told;
+  EXPECT_EQ(KeptAs(told), (data_.Path() + "/Stat.dat.bad").toStdString());
+  ASSERT_TRUE(UpdateGameStatistics(Finished(true)));
+  EXPECT_EQ(ReadRecord("Player 1"), "000006 000002 000002 000000 000002 000000 000000000240 000000000000");
+  EXPECT_EQ(MessageTexts().size(), 1u);
+  EXPECT_FALSE(Exists("Stat.dat.bad2"));
 }
 
 TEST_F(GameStatisticsTest, RunCountersAndStatusBelongToTheCurrentPlayerAndGame) {

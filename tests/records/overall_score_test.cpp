@@ -11,9 +11,9 @@ namespace {
 
 using recordstest::RecordsTest;
 
-const std::string kCorrupt =
-    "It appears as if the Overall Score Values are incorrect or corrupted.\nThe Overall Score Values will be deleted "
-    "and reset to zero.";
+// The repair says what it did: only the damaged values reset, the file as it
+// was kept (where follows).
+bool SaysRepaired(const std::string& text) { return text.rfind(kOverallScoreRepaired, 0) == 0; }
 
 class OverallScoreTest : public RecordsTest {
  protected:
@@ -117,16 +117,22 @@ TEST_F(OverallScoreTest, AFlippedByteCostsOnlyTheDamagedValue) {
   Flip("Player 1", "GS-0040", 4);
   const std::string damaged = Read("STAT_GLO.DAT");
   EXPECT_EQ(Summary(), "Player 1 120/250; Anna 80/90; ");
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kCorrupt});
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_TRUE(SaysRepaired(MessageTexts()[0])) << MessageTexts()[0];
+  EXPECT_EQ(KeptAs(MessageTexts()[0]), (data_.Path() + "/STAT_GLO.DAT.bad").toStdString());
   EXPECT_EQ(Read("STAT_GLO.DAT.bad"), damaged);
   EXPECT_EQ(Games("Player 1"), "12:120/250 40:0/0 ");
   std::string repaired = Read("STAT_GLO.DAT");
   EXPECT_EQ(repaired.substr(repaired.find("[Anna]")), annaSection);
 
-  // Damaged totals are summed again from the games.
+  // Damaged totals are summed again from the games; the first damaged copy
+  // stays, the second has its own number.
   Flip("Anna", "T01", 10);
+  const std::string damagedAgain = Read("STAT_GLO.DAT");
   EXPECT_EQ(Summary(), "Player 1 120/250; Anna 80/90; ");
   EXPECT_EQ(MessageTexts().size(), 2u);
+  EXPECT_EQ(Read("STAT_GLO.DAT.bad"), damaged);
+  EXPECT_EQ(Read("STAT_GLO.DAT.bad2"), damagedAgain);
   EXPECT_EQ(Summary(), "Player 1 120/250; Anna 80/90; ");
   EXPECT_EQ(MessageTexts().size(), 2u);  // repaired once, then intact
 }
@@ -140,7 +146,8 @@ TEST_F(OverallScoreTest, AnUpdateRepairsADamagedPlayerAndStillCountsTheResult) {
   Put("STAT_GLO.DAT", bytes);
 
   ASSERT_TRUE(UpdateOverallScore(50, "Player 1", kOverallAdd, 60, 40));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kCorrupt});
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_TRUE(SaysRepaired(MessageTexts()[0]));
   EXPECT_EQ(Read("STAT_GLO.DAT.bad"), bytes);
   EXPECT_EQ(Summary(), "Player 1 460/410; ");
 }
@@ -157,4 +164,27 @@ TEST_F(OverallScoreTest, OnlyStandardGamesWithRecordsEnabledCount) {
   std::vector<OverallScoreRow> rows{{"x", 1, 1, ""}};
   EXPECT_FALSE(ReadOverallScores(rows));
   EXPECT_TRUE(rows.empty());
+}
+
+TEST_F(OverallScoreTest, ADamagedPlayerWhoseNameCannotBeStoredIsRepairedOnce) {
+  UpdateOverallScore(12, "Player 1", kOverallAdd, 250, 120);
+  UpdateOverallScore(12, "Anna", kOverallAdd, 90, 80);
+  Flip("Anna", "T01", 10);
+  std::string bytes = Read("STAT_GLO.DAT");
+  bytes.replace(bytes.find("[Anna]"), 6, "[An]na]");  // a header no rewrite can give back
+  Put("STAT_GLO.DAT", bytes);
+
+  EXPECT_EQ(Summary(), "Player 1 120/250; ");
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_TRUE(SaysRepaired(MessageTexts()[0])) << MessageTexts()[0];
+  EXPECT_EQ(Read("STAT_GLO.DAT.bad"), bytes);
+  const std::string repaired = Read("STAT_GLO.DAT");
+  EXPECT_EQ(repaired.find("An]na"), std::string::npos);
+
+  // The stored repair is not found again: no word, no new copy.
+  EXPECT_EQ(Summary(), "Player 1 120/250; ");
+  EXPECT_EQ(Games("Player 1"), "12:120/250 ");
+  EXPECT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(Read("STAT_GLO.DAT"), repaired);
+  EXPECT_FALSE(Exists("STAT_GLO.DAT.bad2"));
 }

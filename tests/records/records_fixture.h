@@ -70,6 +70,22 @@ class RecordsTest : public ::testing::Test {
     return texts;
   }
 
+  // The real path a repair message gives for the damaged copy ("... is kept
+  // as <path>."), empty when it names none.
+  static std::string KeptAs(const std::string& message) {
+    const std::string lead = "The file as it was is kept as ";
+    const size_t at = message.find(lead);
+    if (at == std::string::npos || message.empty() || message.back() != '.') return {};
+    return message.substr(at + lead.size(), message.size() - at - lead.size() - 1);
+  }
+  // The damaged copy named by the last message (its bytes), or "?" when the
+  // message names none.
+  std::string LastKeptCopy() const {
+    const std::vector<std::string> texts = MessageTexts();
+    const std::string path = texts.empty() ? std::string() : KeptAs(texts.back());
+    return path.empty() ? "?" : qbtest::ReadAll(QString::fromStdString(path));
+  }
+
   const QDate date_{2026, 3, 7};
   const QTime time_{9, 5, 3};
   qbtest::ScopedDataFolder data_;

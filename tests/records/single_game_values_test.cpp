@@ -10,9 +10,9 @@ namespace {
 
 using recordstest::RecordsTest;
 
-const std::string kCorrupt =
-    "It appears as if the Internet Single Game Values are incorrect or corrupted.\nThe Internet Single Game Values "
-    "will be deleted and reset to zero.";
+// The repair says what it did: only the damaged value reset, the file as it
+// was kept (where follows).
+bool SaysRepaired(const std::string& text) { return text.rfind(kSingleGameValuesRepaired, 0) == 0; }
 
 class SingleGameValuesTest : public RecordsTest {
  protected:
@@ -76,7 +76,8 @@ TEST_F(SingleGameValuesTest, AValueMovedToAnotherGameIsDamage) {
   bytes += "GW-0040=" + line.substr(8) + "\r\n";
   Put("Stat_uni.dat", bytes);
   EXPECT_EQ(Counts(40, "Player 1"), "0/0");
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kCorrupt});
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_TRUE(SaysRepaired(MessageTexts()[0]));
 }
 
 TEST_F(SingleGameValuesTest, AFlippedByteResetsOnlyTheDamagedCountAndKeepsTheFileAside) {
@@ -91,8 +92,11 @@ TEST_F(SingleGameValuesTest, AFlippedByteResetsOnlyTheDamagedCountAndKeepsTheFil
     const size_t told = MessageTexts().size();
     EXPECT_EQ(Counts(12, "Player 1"), "3/0");
     ASSERT_EQ(MessageTexts().size(), told + 1);
-    EXPECT_EQ(MessageTexts().back(), kCorrupt);
-    EXPECT_EQ(Read("Stat_uni.dat.bad"), damaged);
+    EXPECT_TRUE(SaysRepaired(MessageTexts().back())) << MessageTexts().back();
+    // Each repair keeps its own copy: the earlier ones stay as they were.
+    EXPECT_EQ(LastKeptCopy(), damaged);
+    EXPECT_EQ(KeptAs(MessageTexts().back()),
+              (data_.Path() + "/Stat_uni.dat.bad" + (told == 0 ? QString() : QString::number(told + 1))).toStdString());
     EXPECT_EQ(Counts(40, "Player 1"), "1/1");
     EXPECT_EQ(Counts(12, "Player 2"), "4/0");
     Play(12, "Player 1", 0, 2);  // back to 3/2 for the next round
@@ -104,7 +108,8 @@ TEST_F(SingleGameValuesTest, AnUpdateOfADamagedValueCountsFromZero) {
   Play(12, "Player 1", 3, 0);
   Flip("Player 1", "GW-0012", 2);
   ASSERT_TRUE(CountSingleGameResult(12, "Player 1", true, true));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kCorrupt});
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_TRUE(SaysRepaired(MessageTexts()[0]));
   EXPECT_EQ(Counts(12, "Player 1"), "1/0");
 }
 

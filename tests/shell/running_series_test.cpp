@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <algorithm>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include "records/widgets/series_display_form.h"
 #include "records/widgets/series_end_form.h"
 #include "records/widgets/game_won_form.h"
+#include "shell/game_file_commands.h"
 #include "shell/game_flow.h"
 #include "shell/main_form.h"
 #include "shell/running_series.h"
@@ -246,6 +248,64 @@ TEST_F(RunningSeriesTest, AHeldGameResumedAtStartTakesItsSeriesBack) {
   EXPECT_TRUE(form_->mnuSeriesNextGame->isEnabled());
   EXPECT_EQ(Count(), "2/3  ");
   EXPECT_EQ(CurrentSeriesNumber(), kFreecellSeries);
+}
+
+// What a kill leaves: the series file, and no held game.
+TEST_F(RunningSeriesTest, ASeriesCutShortByAKillIsOfferedAtTheNextStart) {
+  for (const bool goOn : {true, false}) {
+    SCOPED_TRACE(goOn);
+    ASSERT_TRUE(PlaySeries(kFreecellSeries, false, "Player 1"));
+    EndGame(true, "100");  // game 28 is being played, position 2
+    ASSERT_EQ(CurrentGame(), 28);
+    const StringList killed = Progress();
+    // The next start: nothing of the run is left but the files.
+    SetGameFlag(game_flag::kGameInProgress, 0);
+    ShowSeriesDisplay(false);
+    MainGame().SetWord(state::kSeriesRunning, 0);
+    EnableSeriesMenus(false);
+    SetCfgField(cfg_field::kGameNumber, "-1");
+
+    const size_t asked = messages_.Requests().size();
+    messages_.Answer(goOn ? platform::kResultYes : platform::kResultNo);
+    EXPECT_EQ(ResumeHeldGameAtStart(), goOn);
+    ASSERT_EQ(messages_.Requests().size(), asked + 1);
+    const std::string question = messages_.Requests().back().text;
+    EXPECT_NE(question.find("\"Freecell variations\""), std::string::npos) << question;
+    EXPECT_NE(question.find("game 2 of 3"), std::string::npos) << question;
+    if (goOn) {
+      // The series goes on where it stood: its game dealt again, its result kept.
+      EXPECT_EQ(Progress(), killed);
+      EXPECT_EQ(Position(), 2);
+      EXPECT_EQ(CurrentGame(), 28);
+      EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
+      EXPECT_TRUE(Display()->isVisible());
+      EXPECT_EQ(Count(), "2/3  ");
+      EXPECT_TRUE(form_->mnuSeriesEnd->isEnabled());
+      EndGame(true, "80");
+      EXPECT_EQ(CurrentGame(), 30);
+      EXPECT_EQ(ProgressResults(Progress()).size(), 2u);
+      EXPECT_EQ(Display()->seriesTotal, 180);
+      EndSeries(false, false);
+    } else {
+      // The player did not want it: it goes, as a series left does.
+      EXPECT_FALSE(SeriesProgressExists());
+      EXPECT_EQ(Position(), 0);
+    }
+  }
+}
+
+TEST_F(RunningSeriesTest, ASeriesLeftAtExitGoesAndOneHeldWithItsGameStays) {
+  ASSERT_TRUE(PlaySeries(kFreecellSeries, false, "Player 1"));
+  qbtest::WriteAll(data_.Path() + "/Stat_e01.dat", "held");
+  LeaveSeriesAtExit();
+  EXPECT_TRUE(SeriesProgressExists());
+  QFile::remove(data_.Path() + "/Stat_e01.dat");
+  LeaveSeriesAtExit();
+  EXPECT_FALSE(SeriesProgressExists());
+  // The next start asks nothing.
+  const size_t asked = messages_.Requests().size();
+  EXPECT_FALSE(ResumeHeldGameAtStart());
+  EXPECT_EQ(messages_.Requests().size(), asked);
 }
 
 }  // namespace
