@@ -5,6 +5,7 @@
 #include "records/record_context.h"
 #include "records/record_file.h"
 #include "records/record_repair.h"
+#include "records/series_progress.h"
 
 void RepairDamagedRecordFiles() {
   const struct {
@@ -17,4 +18,8 @@ void RepairDamagedRecordFiles() {
     RecordFile file(RecordFileName(f.name));
     if (file.Load()) RepairLoadedRecordFile(file, f.repair);
   }
+  // The running series is checked as it is read; read at start, its damage is
+  // told with the others and not in the middle of a game.
+  StringList series;
+  LoadSeriesProgress(series);
 }

@@ -8,6 +8,8 @@
 //   in brackets is mended when four digits can still be read in it (its
 //   players join a section of that number that exists), else its section goes.
 
-// At start-up: "Data\Stat.dat", "Data\Stat_scr.dat" and "Data\Series_scr.dat"
-// checked and repaired.
+// - The running series "Data\Series_e01.dat": see CheckSeriesProgress.
+
+// At start-up: "Data\Stat.dat", "Data\Stat_scr.dat", "Data\Series_scr.dat"
+// and "Data\Series_e01.dat" checked and repaired.
 void RepairDamagedRecordFiles();
