@@ -8,6 +8,7 @@
 #include "records/hi_scores.h"
 #include "records/record_context.h"
 #include "records/record_file.h"
+#include "records/record_names.h"
 
 namespace {
 
@@ -207,6 +208,8 @@ bool DeleteUserSeries(int series) {
 SeriesEditProblem CheckSeriesEdit(const std::string& name, const std::vector<int>& games, int editedSeries) {
   const std::string stored = StoredName(name);
   if (TrimLeftBlanks(stored).empty()) return SeriesEditProblem::kEmptyName;
+  // A line break would end the record's name line and lose its games.
+  if (HasForbiddenRecordNameCharacter(name)) return SeriesEditProblem::kForbiddenCharacter;
   if (games.empty()) return SeriesEditProblem::kNoGames;
   StringList numbers;
   StringList names;

@@ -60,6 +60,7 @@ enum class SeriesEditProblem {
   kEmptyName,
   kNoGames,
   kNameTaken,  // another user series bears the name, ignoring case
+  kForbiddenCharacter,  // a character no record name may hold (record_names.h)
 };
 // `editedSeries` is the series being edited (-1 for a new one): keeping its own
 // name is no clash.

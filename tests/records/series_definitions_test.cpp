@@ -264,6 +264,11 @@ TEST_F(SeriesDefinitionsTest, TheEditorsChecksNameTheProblem) {
       {"Charlie", {1, 1}, -1, SeriesEditProblem::kNone},
       // Built-in names belong to no user series.
       {"World Tour", {1}, -1, SeriesEditProblem::kNone},
+      {"cr\rlf\nx", {1}, -1, SeriesEditProblem::kForbiddenCharacter},
+      {"tab\there", {1}, 5000, SeriesEditProblem::kForbiddenCharacter},
+      {"[Series]", {1}, -1, SeriesEditProblem::kForbiddenCharacter},
+      {"x\x81", {1}, -1, SeriesEditProblem::kForbiddenCharacter},  // undefined in the code page
+      {"Caf\xE9 games", {1}, -1, SeriesEditProblem::kNone},
   };
   for (const Case& c : cases) EXPECT_EQ(CheckSeriesEdit(c.name, c.games, c.edited), c.problem) << c.name << "/" << c.edited;
 
