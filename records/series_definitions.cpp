@@ -194,10 +194,12 @@ bool DeleteUserSeries(int series) {
   if (!file.Load()) return false;
   if (file.Exists()) {
     std::vector<SeriesRecord> records = ParseRecords(file.Bytes());
-    const auto found =
-        std::find_if(records.begin(), records.end(), [series](const SeriesRecord& r) { return r.number == series; });
-    if (found != records.end()) {
-      records.erase(found);
+    // A damaged file may hold the number twice: the copy behind the first
+    // would come back as the deleted series.
+    const auto gone =
+        std::remove_if(records.begin(), records.end(), [series](const SeriesRecord& r) { return r.number == series; });
+    if (gone != records.end()) {
+      records.erase(gone, records.end());
       file.ReplaceBytes(FileBytes(records));
       if (!file.Save()) return false;
     }
