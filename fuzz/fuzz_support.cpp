@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
@@ -23,7 +24,30 @@ QTemporaryDir& ProgramFolder() {
   return dir;
 }
 
+int& Shown() {
+  static int shown = 0;
+  return shown;
+}
+
 }  // namespace
+
+int MessagesShown() { return Shown(); }
+
+void PropertyBroken(const char* file, int line) {
+  std::fprintf(stderr, "property broken at %s:%d\n", file, line);
+  __builtin_trap();
+}
+
+std::string ReadOutput(const std::string& name) {
+  std::string bytes;
+  if (!platform::ReadFileBytes(DataFolder().path() + "/" + QString::fromStdString(name), bytes)) return {};
+  return bytes;
+}
+
+void ClearDataFolder() {
+  QDir folder(DataFolder().path());
+  for (const QString& file : folder.entryList(QDir::Files | QDir::Hidden)) folder.remove(file);
+}
 
 void PrepareWorkspace(bool withGameData) {
   static bool prepared = false;
@@ -31,7 +55,10 @@ void PrepareWorkspace(bool withGameData) {
   prepared = true;
   qputenv("QUILLBAY_DATA", DataFolder().path().toLocal8Bit());
   platform::SetProgramFolder(ProgramFolder().path());
-  platform::SetMessageHandler([](const platform::MessageRequest& request) { return request.defaultResult; });
+  platform::SetMessageHandler([](const platform::MessageRequest& request) {
+    ++Shown();
+    return request.defaultResult;
+  });
   if (withGameData) QFile::copy(QStringLiteral(QB_BIN_DIR "/GAMES.DAT"), ProgramFolder().path() + "/GAMES.DAT");
   InitEngineGlobals();
 }

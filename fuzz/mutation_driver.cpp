@@ -2,10 +2,15 @@
 // files of the folders given, and feeds the target mutated copies (bytes
 // flipped, inserted, removed, lines cut or repeated) for a number of seconds.
 //   <target> [-seconds=N] [-seed=N] SEED_FOLDER...
+//   <target> -replay=FILE    (runs one input, as "fuzz-crash-input" saved it)
 #include <QDirIterator>
 #include <QFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -47,9 +52,31 @@ std::string Mutate(std::string input, std::mt19937_64& random) {
   return input;
 }
 
+// The input being run, written out when the run dies (a sanitizer report, a
+// broken property), so that the finding can be run again.
+std::string g_current;
+
+extern "C" void __sanitizer_set_death_callback(void (*callback)());
+
+void SaveCurrentInput() {
+  const int fd = ::open("fuzz-crash-input", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return;
+  const ssize_t written = ::write(fd, g_current.data(), g_current.size());
+  (void)written;
+  ::close(fd);
+}
+
+void OnFatalSignal(int signal) {
+  SaveCurrentInput();
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  __sanitizer_set_death_callback(SaveCurrentInput);
+  for (int signal : {SIGILL, SIGSEGV, SIGABRT, SIGFPE, SIGBUS}) std::signal(signal, OnFatalSignal);
   int seconds = 60;
   unsigned long long seed = 1;
   std::vector<std::string> seeds;
@@ -57,6 +84,15 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg.rfind("-seconds=", 0) == 0) seconds = std::stoi(arg.substr(9));
     else if (arg.rfind("-seed=", 0) == 0) seed = std::stoull(arg.substr(6));
+    else if (arg.rfind("-replay=", 0) == 0) {
+      // Runs one saved input once (a finding), with nothing mutated.
+      QFile file(QString::fromLocal8Bit(arg.substr(8).c_str()));
+      if (!file.open(QIODevice::ReadOnly)) return 2;
+      g_current = file.readAll().toStdString();
+      LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(g_current.data()), g_current.size());
+      std::printf("the input ran without fault\n");
+      return 0;
+    }
     else {
       QDirIterator it(QString::fromLocal8Bit(argv[i]), QDir::Files);
       while (it.hasNext()) {
@@ -70,8 +106,8 @@ int main(int argc, char** argv) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   long long runs = 0;
   while (std::chrono::steady_clock::now() < end) {
-    const std::string input = Mutate(seeds[random() % seeds.size()], random);
-    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+    g_current = Mutate(seeds[random() % seeds.size()], random);
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(g_current.data()), g_current.size());
     ++runs;
   }
   std::printf("%lld inputs in %d seconds, no fault\n", runs, seconds);

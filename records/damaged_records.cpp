@@ -6,6 +6,7 @@
 #include "records/record_context.h"
 #include "records/record_file.h"
 #include "records/record_repair.h"
+#include "records/series_progress.h"
 
 void RepairDamagedRecordFiles() {
   // First, while each file still stands as the interrupted game left it: a
@@ -21,4 +22,8 @@ void RepairDamagedRecordFiles() {
     RecordFile file(RecordFileName(f.name));
     if (file.Load()) RepairLoadedRecordFile(file, f.repair);
   }
+  // The running series is checked as it is read; read at start, its damage is
+  // told with the others and not in the middle of a game.
+  StringList series;
+  LoadSeriesProgress(series);
 }

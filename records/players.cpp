@@ -14,6 +14,7 @@
 #include "records/overall_score.h"
 #include "records/record_context.h"
 #include "records/record_file.h"
+#include "records/record_names.h"
 #include "records/single_game_values.h"
 #include "records/stat_log.h"
 #include "records/hi_scores.h"
@@ -29,13 +30,6 @@ constexpr int kHiScorePlayerColumn = 39;
 std::string UserKey(int number) { return "User" + IntToStrZero(number, 3); }
 
 bool Exists(const std::string& fileName) { return QFileInfo(platform::ResolvePath(fileName)).isFile(); }
-
-// Bytes Windows-1252 leaves undefined.
-bool IsUndefinedInCodePage(unsigned char c) { return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D; }
-
-bool IsForbiddenInName(unsigned char c) {
-  return c < 0x20 || c == 0x7F || c == '[' || c == ']' || c == '=' || IsUndefinedInCodePage(c);
-}
 
 // The statistics keys: the old name's lines take the new name; lines already
 // keyed by the new name in those sections are stale and give way.
@@ -103,10 +97,9 @@ std::string CheckPlayerName(std::string_view typed, const StringList& players, s
   const std::string name = CleanPlayerName(typed);
   if (name.empty()) return "Please enter at least 1 character.";
   if (static_cast<int>(name.size()) > kPlayerNameLength) return "A player name has at most 30 characters.";
-  for (unsigned char c : name) {
-    if (IsForbiddenInName(c)) return "A player name cannot hold the characters [ ] =, control characters or characters outside the "
-                  "Western European alphabet.";
-  }
+  if (HasForbiddenRecordNameCharacter(name))
+    return "A player name cannot hold the characters [ ] =, control characters or characters outside the "
+           "Western European alphabet.";
   const std::string old = TrimRightBlanks(oldName);
   if (name == old) return {};
   for (const std::string& player : players) {

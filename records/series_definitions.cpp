@@ -8,6 +8,7 @@
 #include "records/hi_scores.h"
 #include "records/record_context.h"
 #include "records/record_file.h"
+#include "records/record_names.h"
 
 namespace {
 
@@ -193,10 +194,12 @@ bool DeleteUserSeries(int series) {
   if (!file.Load()) return false;
   if (file.Exists()) {
     std::vector<SeriesRecord> records = ParseRecords(file.Bytes());
-    const auto found =
-        std::find_if(records.begin(), records.end(), [series](const SeriesRecord& r) { return r.number == series; });
-    if (found != records.end()) {
-      records.erase(found);
+    // A damaged file may hold the number twice: the copy behind the first
+    // would come back as the deleted series.
+    const auto gone =
+        std::remove_if(records.begin(), records.end(), [series](const SeriesRecord& r) { return r.number == series; });
+    if (gone != records.end()) {
+      records.erase(gone, records.end());
       file.ReplaceBytes(FileBytes(records));
       if (!file.Save()) return false;
     }
@@ -207,6 +210,8 @@ bool DeleteUserSeries(int series) {
 SeriesEditProblem CheckSeriesEdit(const std::string& name, const std::vector<int>& games, int editedSeries) {
   const std::string stored = StoredName(name);
   if (TrimLeftBlanks(stored).empty()) return SeriesEditProblem::kEmptyName;
+  // A line break would end the record's name line and lose its games.
+  if (HasForbiddenRecordNameCharacter(name)) return SeriesEditProblem::kForbiddenCharacter;
   if (games.empty()) return SeriesEditProblem::kNoGames;
   StringList numbers;
   StringList names;

@@ -48,7 +48,8 @@ void ListUserSeries(StringList& numbers, StringList& names);
 // kNoFreeSeriesNumber when 5000-9999 are all taken.
 int NextFreeSeriesNumber();
 
-// Removes the series' record and rewrites the file, and empties the series'
+// Removes the series' record (every record of its number, should a damaged
+// file hold it twice) and rewrites the file, and empties the series'
 // hi-score lists, so that a new series given the number again starts with a
 // clean list. False, after a message, when a file could not be written; a
 // missing file or record removes nothing and is no failure.
@@ -60,6 +61,7 @@ enum class SeriesEditProblem {
   kEmptyName,
   kNoGames,
   kNameTaken,  // another user series bears the name, ignoring case
+  kForbiddenCharacter,  // a character no record name may hold (record_names.h)
 };
 // `editedSeries` is the series being edited (-1 for a new one): keeping its own
 // name is no clash.

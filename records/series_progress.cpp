@@ -93,7 +93,7 @@ bool LoadSeriesProgress(StringList& lines) {
   std::string bytes;
   if (!QFileInfo(ProgressPath()).isFile() || !platform::ReadFileBytes(ProgressPath(), bytes)) return false;
   lines = platform::SplitLines(bytes);
-  return true;
+  return CheckReadSeriesProgress(lines);
 }
 
 bool SaveSeriesProgress(const StringList& lines) {

@@ -26,7 +26,8 @@ StringList SeriesPlayingOrder(StringList games, bool shuffle);
 // The whole file of a series that starts with these games in this order.
 StringList NewSeriesProgressLines(int series, const std::string& player, const StringList& order);
 
-// False when the file is missing or unreadable (`lines` is then empty).
+// False when the file is missing or unreadable (`lines` is then empty). A
+// damaged file is checked as it is read (CheckReadSeriesProgress).
 bool LoadSeriesProgress(StringList& lines);
 // False, after a message, when the file could not be written.
 bool SaveSeriesProgress(const StringList& lines);
@@ -79,3 +80,21 @@ struct SeriesTotals {
   int results = 0;  // positions with a result
 };
 SeriesTotals SumSeriesResults(const StringList& lines);
+
+// What the check of a file read from disk found.
+enum class SeriesProgressCheck {
+  kSound,
+  kMended,    // `lines` hold the whole file set right
+  kUnusable,  // no series number or no readable games: the series cannot go on
+};
+// The series number and the games must be readable, or the file is unusable
+// (`lines` then unchanged). Everything else is set right from them: NumGames
+// is the count of the games, the positions are numbered from 001, a result
+// that cannot be read is set aside (its game counts as not played), and a
+// Played past the games or below 1 follows the results recorded.
+SeriesProgressCheck CheckSeriesProgress(StringList& lines);
+
+// The check of the file as read: a damaged file is kept as its ".bad" copy,
+// the mended file is written (an unusable one removed) and the user is told
+// once. False when the series cannot go on (`lines` then empty).
+bool CheckReadSeriesProgress(StringList& lines);

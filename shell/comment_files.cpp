@@ -48,16 +48,24 @@ QString CommentFilePath(std::string_view gameName) { return platform::ResolvePat
 
 bool CommentsExist(std::string_view gameName) { return QFileInfo(CommentFilePath(gameName)).isFile(); }
 
-bool LoadComments(std::string_view gameName, RtfDocument& notes, QString* error) {
+bool LoadComments(std::string_view gameName, RtfDocument& notes, QString* error, CommentsReading* reading) {
   notes = {};
+  if (reading) *reading = CommentsReading::kWhole;
   const QString path = CommentFilePath(gameName);
-  if (!QFileInfo::exists(path)) return true;
+  const QFileInfo info(path);
+  if (!info.exists()) return true;
+  if (info.size() > kMostCommentFileBytes) {
+    if (reading) *reading = CommentsReading::kTooLarge;
+    return true;
+  }
   std::string bytes;
   if (!platform::ReadFileBytes(path, bytes)) {
     if (error) *error = QStringLiteral("Cannot read the file %1.").arg(path);
     return false;
   }
-  notes = RtfRead(bytes);
+  bool whole = true;
+  notes = RtfRead(bytes, &whole);
+  if (reading && !whole) *reading = CommentsReading::kPartly;
   return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -27,6 +29,7 @@ namespace {
 
 constexpr int kNameRole = Qt::UserRole + 1;
 constexpr int kSignGap = 10;  // pixels between a game's name and its note sign
+constexpr qint64 kBytesPerMegabyte = 1024 * 1024;
 
 // The list's items: the name from 3 pixels right and 1 below the item's
 // corner, and the note sign after it when the game has notes.
@@ -214,16 +217,44 @@ void TfrmComments::LoadGameComments() {
   shownGame_ = GameNameAt(shownIndex_);
   RtfDocument notes;
   QString error;
-  if (!shownGame_.empty() && !LoadComments(shownGame_, notes, &error)) platform::ShowErrorBox(platform::ToAnsi(error));
+  CommentsReading reading = CommentsReading::kWhole;
+  const bool read = shownGame_.empty() || LoadComments(shownGame_, notes, &error, &reading);
+  if (!read) platform::ShowErrorBox(platform::ToAnsi(error));
   RtfToDocument(notes, *rchEdit->document());
   rchEdit->document()->setModified(false);
   rchEdit->moveCursor(QTextCursor::End);
+  // Notes not read whole (or not read at all) are shown and kept as they
+  // are: saving what was read would lose the rest.
+  kept_ = reading != CommentsReading::kWhole || (!read && QFileInfo(CommentFilePath(shownGame_)).isFile());
+  rchEdit->setReadOnly(kept_);
+  for (QToolButton* button : {tbDateTime, tbGameNumber, tbBold, tbItalic, tbUnderline, tbCancel})
+    button->setEnabled(!kept_);
+  if (read && kept_) TellNotesKept(reading);
+}
+
+void TfrmComments::TellNotesKept(CommentsReading reading) const {
+  const std::string path = platform::ToAnsi(QDir::toNativeSeparators(CommentFilePath(shownGame_)));
+  std::string text = "The comments for the game " + shownGame_;
+  if (reading == CommentsReading::kTooLarge) {
+    text += " are in a file larger than notes can be (more than " +
+            IntToStr(kMostCommentFileBytes / kBytesPerMegabyte) + " MB). It is not opened here and is kept as it is:\n";
+  } else {
+    text += " hold pictures or other parts this window cannot show, or more text than notes can hold. They are "
+            "shown as far as they can be read and are not changed here, so nothing of them is lost:\n";
+  }
+  platform::MessageRequest request;
+  request.text = text + path;
+  request.icon = platform::MsgIcon::Information;
+  platform::ShowMessageBox(request);
 }
 
 bool TfrmComments::SaveGameComments() {
-  if (shownGame_.empty()) return true;
+  // Only edited notes are written: the file keeps whatever the window did
+  // not read of it.
+  if (shownGame_.empty() || kept_ || !rchEdit->document()->isModified()) return true;
   QString error;
   if (SaveComments(shownGame_, DocumentToRtf(*rchEdit->document()), &error)) {
+    rchEdit->document()->setModified(false);
     cboGames->update();
     return true;
   }
@@ -256,7 +287,10 @@ void TfrmComments::tbCancelClick() {
   request.icon = platform::MsgIcon::Warning;
   request.buttons = platform::MsgButtons::OkCancel;
   request.defaultResult = platform::kResultCancel;
-  if (platform::ShowMessageBox(request) == platform::kResultOk) rchEdit->clear();
+  if (platform::ShowMessageBox(request) == platform::kResultOk) {
+    rchEdit->clear();
+    rchEdit->document()->setModified(true);  // emptied notes delete the file
+  }
 }
 
 void TfrmComments::tbGameNumberClick() {

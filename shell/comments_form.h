@@ -1,11 +1,15 @@
 #pragma once
 // TfrmComments: free formatted notes per game, kept in the game's comment
-// file (shell/comment_files.h). The notes are saved when another game is
-// chosen and whenever the window closes, by its button or by its frame.
+// file (shell/comment_files.h). Edited notes are saved when another game is
+// chosen and whenever the window closes, by its button or by its frame; notes
+// not edited are never rewritten, and a file the window could not read whole
+// (pictures, more text than notes hold, too large to open) is shown read-only
+// and kept as it is.
 #include <string>
 #include <vector>
 
 #include "foundation/widgets/advanced_form.h"
+#include "shell/comment_files.h"
 #include "shell/rtf_text.h"
 
 class QComboBox;
@@ -53,10 +57,12 @@ class TfrmComments : public C_TAdvancedForm {
  private:
   void FillGameComboBox();
   void SyncStyleButtons();
+  void TellNotesKept(CommentsReading reading) const;
 
   std::vector<std::string> names_;
   std::string shownGame_;
   int shownIndex_ = -1;
+  bool kept_ = false;  // the shown notes were not read whole: never written
 };
 
 // The editor's text as the comment file's model, and back.

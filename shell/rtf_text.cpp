@@ -67,24 +67,35 @@ void AppendEscaped(std::string& out, const QString& text) {
 
 struct ReadState {
   bool bold = false, italic = false, underline = false;
-  int unicodeSkip = 1;  // \ucN: characters that follow a \u as its fallback
-  bool skip = false;    // inside a destination whose text is not shown
+  int unicodeSkip = 1;    // \ucN: characters that follow a \u as its fallback
+  bool skip = false;      // inside a destination whose text is not shown
+  bool optional = false;  // after "\*": the next control word names a destination
 };
 
-// Groups whose contents are not text of the document.
-const std::set<std::string>& SkippedDestinations() {
+// Groups whose contents are not text of the document: tables and settings
+// of the word processor that wrote the file, which the notes do without.
+const std::set<std::string>& FormattingDestinations() {
   static const std::set<std::string> names = {
-      "fonttbl",   "colortbl",  "stylesheet", "info",       "pict",          "object",     "header",
-      "footer",    "headerl",   "headerr",    "headerf",    "footerl",       "footerr",    "footerf",
-      "fldinst",   "listtable", "listoverridetable",        "generator",     "xmlnstbl",   "themedata",
-      "colorschememapping",     "latentstyles", "datastore", "rsidtbl",       "mmathPr",    "pgdsctbl",
-      "filetbl",   "revtbl",    "footnote",   "annotation", "bkmkstart",     "bkmkend",    "nonshppict"};
+      "fonttbl",  "colortbl",  "stylesheet", "info",      "fldinst", "listtable", "listoverridetable",
+      "generator", "xmlnstbl", "themedata",  "colorschememapping",   "latentstyles", "datastore",
+      "rsidtbl",  "mmathPr",   "pgdsctbl",   "filetbl",   "revtbl",  "bkmkstart", "bkmkend"};
+  return names;
+}
+
+// Groups that hold the user's own content this model has no place for.
+const std::set<std::string>& ContentDestinations() {
+  static const std::set<std::string> names = {
+      "pict",    "object",  "header",  "footer",   "headerl",    "headerr",   "headerf",
+      "footerl", "footerr", "footerf", "footnote", "annotation", "nonshppict"};
   return names;
 }
 
 class RtfReader {
  public:
   explicit RtfReader(std::string_view bytes) : in_(bytes) {}
+
+  // False when something was left out that writing back would lose.
+  bool Whole() const { return whole_; }
 
   RtfDocument Read() {
     while (pos_ < in_.size()) {
@@ -116,6 +127,11 @@ class RtfReader {
       --pendingSkip_;
       return;
     }
+    if (characters_ >= kMostRtfCharacters) {
+      whole_ = false;
+      return;
+    }
+    ++characters_;
     RtfRun style;
     style.bold = state_.bold;
     style.italic = state_.italic;
@@ -124,6 +140,7 @@ class RtfReader {
     paragraph_.back().text += ch;
   }
   void AppendAnsi(char byte) {
+    if (state_.skip) return;  // the bulk of a picture's hex digits
     const QString text = platform::FromAnsi(std::string_view(&byte, 1));
     if (!text.isEmpty()) Append(text[0]);
   }
@@ -168,7 +185,7 @@ class RtfReader {
       case '}': Append(QLatin1Char(c)); break;
       case '~': Append(QChar(0x00A0)); break;
       case '_': Append(QLatin1Char('-')); break;
-      case '*': state_.skip = true; break;  // an optional destination this reader does not know
+      case '*': state_.optional = true; break;  // an optional destination follows
       case '\r':
       case '\n': EndParagraph(); break;
       case '\'': {
@@ -186,8 +203,15 @@ class RtfReader {
 
   void ControlWord(const std::string& word, bool hasParam, int param) {
     const bool on = !hasParam || param != 0;
-    if (SkippedDestinations().count(word)) state_.skip = true;
-    else if (word == "b") state_.bold = on;
+    const bool optional = state_.optional;
+    state_.optional = false;
+    if (FormattingDestinations().count(word)) {
+      state_.skip = true;
+    } else if (ContentDestinations().count(word) || optional) {
+      // An optional destination this reader does not know may hold anything.
+      if (!state_.skip) whole_ = false;
+      state_.skip = true;
+    } else if (word == "b") state_.bold = on;
     else if (word == "i") state_.italic = on;
     else if (word == "ul") state_.underline = on;
     else if (word == "ulnone") state_.underline = false;
@@ -213,12 +237,18 @@ class RtfReader {
   ReadState state_;
   std::vector<ReadState> stack_;
   int pendingSkip_ = 0;
+  int characters_ = 0;
+  bool whole_ = true;
   RtfParagraph paragraph_;
   RtfDocument document_;
 };
 
-RtfDocument ReadPlainText(std::string_view bytes) {
+RtfDocument ReadPlainText(std::string_view bytes, bool& whole) {
   RtfDocument document;
+  if (bytes.size() > static_cast<size_t>(kMostRtfCharacters)) {
+    bytes = bytes.substr(0, static_cast<size_t>(kMostRtfCharacters));
+    whole = false;
+  }
   for (const std::string& line : platform::SplitLines(bytes)) {
     RtfParagraph paragraph;
     if (!line.empty()) paragraph.push_back(RtfRun{platform::FromAnsi(line)});
@@ -266,9 +296,17 @@ std::string RtfWrite(const RtfDocument& document) {
   return out;
 }
 
-RtfDocument RtfRead(std::string_view bytes) {
-  if (!IsRtf(bytes)) return ReadPlainText(bytes);
-  RtfDocument document = RtfReader(bytes).Read();
+RtfDocument RtfRead(std::string_view bytes, bool* whole) {
+  bool all = true;
+  if (whole) *whole = true;
+  if (!IsRtf(bytes)) {
+    RtfDocument plain = ReadPlainText(bytes, all);
+    if (whole) *whole = all;
+    return plain;
+  }
+  RtfReader reader(bytes);
+  RtfDocument document = reader.Read();
+  if (whole) *whole = reader.Whole();
   // The writer closes the last paragraph with \par, as word processors do:
   // that closing mark opens no paragraph of its own.
   if (document.paragraphs.size() > 1 && document.paragraphs.back().empty()) document.paragraphs.pop_back();

@@ -37,7 +37,14 @@ struct RtfDocument {
 // page as \'hh, others as \uN).
 std::string RtfWrite(const RtfDocument& document);
 
+// More text than notes typed by hand can hold (about a hundred pages): a file
+// with more is read only this far.
+inline constexpr int kMostRtfCharacters = 256 * 1024;
+
 // What the bytes hold. Text that is not RTF at all (no "{\rtf" at its start)
 // is read as plain Windows-1252 text, one paragraph per line, so a notes file
-// written by hand still opens.
-RtfDocument RtfRead(std::string_view bytes);
+// written by hand still opens. `whole` is false when writing the document
+// back would lose more than formatting: a picture, an object, headers,
+// footers, notes or other parts this model has no place for, or the text past
+// kMostRtfCharacters.
+RtfDocument RtfRead(std::string_view bytes, bool* whole = nullptr);

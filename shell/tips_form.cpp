@@ -55,8 +55,8 @@ const std::array<const char*, kTipCount> kTipTexts = {
 };
 
 int TipPageAfter(int lastShown) {
-  const int next = lastShown + 1;
-  return next >= 0 && next < kTipCount ? next : 0;
+  // The stored page comes from the settings file, where any number may stand.
+  return lastShown >= 0 && lastShown < kTipCount - 1 ? lastShown + 1 : 0;
 }
 
 TfrmTips::TfrmTips(QWidget* owner) : C_TAdvancedForm(owner) {

@@ -107,13 +107,16 @@ std::string ConfiguredCustomSetPath() {
 
 // Reads a custom card set; reports a missing or unusable file when asked.
 bool ReadCustomSet(const std::string& path, QImage& picture, bool report) {
-  const PictureRead read = path.empty() ? PictureRead::Missing : ReadUserPicture(path, picture);
+  QSize size;
+  const PictureRead read = path.empty() ? PictureRead::Missing : ReadUserPicture(path, picture, &size);
   if (read == PictureRead::Ok && !CustomSetLetter(picture).empty()) return true;
   if (report) {
     if (read == PictureRead::Missing)
-      ShowPictureMessage("Customized cards set image not found: " + path);
+      ShowPictureMessage("Customized cards set image not found: " + ShownPicturePath(path));
+    else if (read == PictureRead::TooLarge)
+      ShowPictureMessage(PictureTooLargeMessage("Customized card set image", size, path));
     else
-      ShowPictureMessage("The format of the Customized card set image is not valid.\n" + path);
+      ShowPictureMessage("The format of the Customized card set image is not valid.\n" + ShownPicturePath(path));
   }
   return false;
 }
@@ -295,16 +298,19 @@ void LoadCustomCardBack(QImage& bitmap) {
   if (name.empty()) return;
   const std::string path = CustomCardBackPath(name);
   QImage picture;
-  const PictureRead read = ReadUserPicture(path, picture);
+  QSize size;
+  const PictureRead read = ReadUserPicture(path, picture, &size);
   if (read == PictureRead::Ok) {
     // Every size, "L" included, gets the picture at its own card size.
     bitmap = Stretched(picture, CardWidth(), CardHeight());
     return;
   }
   if (read == PictureRead::Missing)
-    ShowPictureMessage("Customized deck image not found: " + path);
+    ShowPictureMessage("Customized deck image not found: " + ShownPicturePath(path));
+  else if (read == PictureRead::TooLarge)
+    ShowPictureMessage(PictureTooLargeMessage("Customized deck image", size, path));
   else
-    ShowPictureMessage("The format of the Customized deck image is not valid.\n" + path);
+    ShowPictureMessage("The format of the Customized deck image is not valid.\n" + ShownPicturePath(path));
   SetCfgField(cfg_field::kCustomizedCardBack, "N");
   SetCfgField(cfg_field::kCardBack, "011");
   config.WriteString("Preference", "Customized_Deck", "");

@@ -137,14 +137,22 @@ bool PaintUserPicture(QImage& canvas, const QSize& area, const std::string& file
     name = config.ReadString("Preference", "Customized_Background", "");
   }
   QImage picture;
-  const PictureRead read = name.empty() ? PictureRead::Missing : ReadUserPicture(UserBackgroundPath(name), picture);
-  if (read == PictureRead::Missing) {
-    GiveUpUserPicture("Customized background image not found: " + name, preview);
-    return false;
-  }
-  if (read == PictureRead::Unreadable) {
-    GiveUpUserPicture("The format of the Customized background image is not valid.\n" + name, preview);
-    return false;
+  QSize size;
+  const std::string path = name.empty() ? std::string() : UserBackgroundPath(name);
+  const PictureRead read = name.empty() ? PictureRead::Missing : ReadUserPicture(path, picture, &size);
+  const std::string shown = name.empty() ? name : ShownPicturePath(path);
+  switch (read) {
+    case PictureRead::Ok:
+      break;
+    case PictureRead::Missing:
+      GiveUpUserPicture("Customized background image not found: " + shown, preview);
+      return false;
+    case PictureRead::TooLarge:
+      GiveUpUserPicture(PictureTooLargeMessage("Customized background image", size, path), preview);
+      return false;
+    case PictureRead::Unreadable:
+      GiveUpUserPicture("The format of the Customized background image is not valid.\n" + shown, preview);
+      return false;
   }
   DrawTiledImage(canvas, area.width(), area.height(), &picture, false, "");
   return true;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@
 #include "foundation/messages_delays.h"
 #include "platform/ansi_text.h"
 #include "view/card_images.h"
+#include "view/picture_files.h"
 
 using namespace customize;
 using namespace customize_controls;
@@ -149,9 +151,13 @@ bool TfrmCustomizeCardSingle::ExecuteLoadDeckPicture() {
 }
 
 bool TfrmCustomizeCardSingle::LoadDeckPicture(const QString& path) {
-  QImage picture(path);
-  if (picture.isNull()) {
-    ShowInfo("The picture could not be loaded:\n" + platform::ToAnsi(path));
+  QImage picture;
+  QSize size;
+  const PictureRead read = ReadPictureFile(path, picture, &size);
+  if (read != PictureRead::Ok) {
+    const std::string shown = platform::ToAnsi(QDir::toNativeSeparators(path));
+    ShowInfo(read == PictureRead::TooLarge ? PictureTooLargeText("picture", size) + "\n" + shown
+                                           : "The picture could not be loaded:\n" + shown);
     return false;
   }
   chkTile->setChecked(false);
@@ -250,7 +256,9 @@ void TfrmCustomizeCardSingle::UpdateDeckPreview() {
 
 bool TfrmCustomizeCardSingle::eventFilter(QObject* watched, QEvent* e) {
   if (watched != imgPointer) return QDialog::eventFilter(watched, e);
-  auto* mouse = static_cast<QMouseEvent*>(e);
+  // Only mouse events are QMouseEvents: paint, resize and the like pass on.
+  auto* mouse = dynamic_cast<QMouseEvent*>(e);
+  if (!mouse) return QDialog::eventFilter(watched, e);
   switch (e->type()) {
     case QEvent::MouseButtonPress:
       dragging_ = mouse->button() == Qt::LeftButton;
@@ -286,7 +294,7 @@ bool TfrmCustomizeCardSingle::SaveCustomDeck(std::string& path) {
       ShowInfo("Name already in use.  Please change it.");
       break;
     case DeckSaveResult::WriteFailed:
-      ShowInfo("The card back could not be saved:\n" + CustomCardBackPath(name));
+      ShowInfo("The card back could not be saved:\n" + ShownPicturePath(CustomCardBackPath(name)));
       break;
   }
   edtName->setFocus();

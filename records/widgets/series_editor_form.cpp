@@ -165,6 +165,11 @@ void TfrmSeriesAdd::btnOKClick() {
       Inform("This Series name already exists.");
       edtname->setFocus();
       return;
+    case SeriesEditProblem::kForbiddenCharacter:
+      Inform("A Series name cannot hold the characters [ ] =, control characters or characters outside the "
+             "Western European alphabet.");
+      edtname->setFocus();
+      return;
     case SeriesEditProblem::kNone:
       break;
   }

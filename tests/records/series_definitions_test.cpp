@@ -231,6 +231,13 @@ TEST_F(SeriesDefinitionsTest, DeletingASeriesEmptiesItsHiScoresOnly) {
   ASSERT_TRUE(DeleteUserSeries(5001));
   EXPECT_EQ(Read("Series_scr.dat"), "[Version]\r\nVersion=0300\r\n\r\n[0004]\r\n01-01=keep 4\r\n\r\n");
   EXPECT_EQ(Read(kFile), "[R-0530]\r\n");
+
+  // A damaged file holding a number twice: deleting the series takes both
+  // records, so the second does not come back under the deleted number.
+  Put(kFile, File({Record(5001, "B", "0002"), Record(5000, "A", "0001"), Record(5001, "Ghost", "0009")}));
+  ASSERT_TRUE(DeleteUserSeries(5001));
+  EXPECT_EQ(Read(kFile), File({Record(5000, "A", "0001")}));
+  EXPECT_EQ(GetSeriesName(5001), "");
 }
 
 TEST_F(SeriesDefinitionsTest, AFailedWriteIsReportedAndStoresNothing) {
@@ -264,6 +271,11 @@ TEST_F(SeriesDefinitionsTest, TheEditorsChecksNameTheProblem) {
       {"Charlie", {1, 1}, -1, SeriesEditProblem::kNone},
       // Built-in names belong to no user series.
       {"World Tour", {1}, -1, SeriesEditProblem::kNone},
+      {"cr\rlf\nx", {1}, -1, SeriesEditProblem::kForbiddenCharacter},
+      {"tab\there", {1}, 5000, SeriesEditProblem::kForbiddenCharacter},
+      {"[Series]", {1}, -1, SeriesEditProblem::kForbiddenCharacter},
+      {"x\x81", {1}, -1, SeriesEditProblem::kForbiddenCharacter},  // undefined in the code page
+      {"Caf\xE9 games", {1}, -1, SeriesEditProblem::kNone},
   };
   for (const Case& c : cases) EXPECT_EQ(CheckSeriesEdit(c.name, c.games, c.edited), c.problem) << c.name << "/" << c.edited;
 

@@ -1,5 +1,6 @@
 // The running series file: its layout at the start, the result lines the end
 // of each game writes, the sums at the end and what a damaged file does.
+#include <QFile>
 #include <optional>
 
 #include "foundation/shared_random.h"
@@ -156,6 +157,86 @@ TEST_F(SeriesProgressTest, DamagedFilesAreReadWithinTheirLines) {
   EXPECT_EQ(garbled[0].score, 0);
   EXPECT_EQ(garbled[0].seconds, 0);
   EXPECT_EQ(ProgressSeriesNumber({"[Series]"}), -1);
+}
+
+// A damaged file on disk: what still reads soundly stays, the rest is set
+// right or set aside, the file as it was is kept beside it, and the user is
+// told once.
+TEST_F(SeriesProgressTest, ADamagedFileIsCheckedAsItIsRead) {
+  const std::string head = "[Series]\r\nNumber=2\r\nPlayer=Anna\r\n";
+  const std::string games = "[Games]\r\n001=201\r\n002=204\r\n003=202\r\n004=195\r\n\r\n";
+  const std::string won = "000312 Won  01 95      N";
+  struct Case {
+    const char* what;
+    std::string damaged;
+    std::string mended;  // empty: the series cannot go on and the file is gone
+  };
+  const Case cases[] = {
+      {"Played past the games (999/4)",
+       head + "NumGames=004\r\nPlayed=999\r\n\r\n" + games + "[Scores]\r\n001=" + won + "\r\n002=\r\n003=\r\n004=\r\n",
+       head + "NumGames=004\r\nPlayed=002\r\n\r\n" + games + "[Scores]\r\n001=" + won + "\r\n002=\r\n003=\r\n004=\r\n"},
+      {"Played below the first game (-5/4)",
+       head + "NumGames=004\r\nPlayed=-5\r\n\r\n" + games + "[Scores]\r\n001=\r\n002=\r\n003=\r\n004=\r\n",
+       head + "NumGames=004\r\nPlayed=001\r\n\r\n" + games + "[Scores]\r\n001=\r\n002=\r\n003=\r\n004=\r\n"},
+      {"NumGames not the count of the games, positions misnumbered, scores short",
+       head + "NumGames=007\r\nPlayed=002\r\n\r\n[Games]\r\n001=201\r\n002=204\r\n007=202\r\n004=195\r\n\r\n"
+              "[Scores]\r\n001=" + won + "\r\n",
+       head + "NumGames=004\r\nPlayed=002\r\n\r\n" + games + "[Scores]\r\n001=" + won + "\r\n002=\r\n003=\r\n004=\r\n"},
+      {"a result that cannot be read is set aside",
+       head + "NumGames=004\r\nPlayed=003\r\n\r\n" + games + "[Scores]\r\n001=" + won +
+           "\r\n002=00x312 Won  01 9z5    N\r\n003=\r\n004=\r\n",
+       head + "NumGames=004\r\nPlayed=003\r\n\r\n" + games + "[Scores]\r\n001=" + won + "\r\n002=\r\n003=\r\n004=\r\n"},
+      {"no scores section", head + "NumGames=004\r\nPlayed=001\r\n\r\n" + games,
+       head + "NumGames=004\r\nPlayed=001\r\n\r\n" + games + "[Scores]\r\n001=\r\n002=\r\n003=\r\n004=\r\n"},
+      {"no games (2/1 with blank names)", head + "NumGames=001\r\nPlayed=002\r\n\r\n[Scores]\r\n001=\r\n", ""},
+      {"a game that is no number", head + "NumGames=001\r\nPlayed=001\r\n\r\n[Games]\r\n001=2x1\r\n\r\n", ""},
+      {"no series number", "[Series]\r\nNumber=x\r\nNumGames=004\r\nPlayed=001\r\n\r\n" + games, ""},
+      {"a series number no series can have", "[Series]\r\nNumber=12\r\nNumGames=004\r\nPlayed=001\r\n\r\n" + games,
+       ""},
+  };
+  for (const Case& c : cases) {
+    QFile::remove(InData("Series_e01.dat.bad"));
+    const size_t told = MessageTexts().size();
+    Put("Series_e01.dat", c.damaged);
+    StringList lines;
+    EXPECT_EQ(LoadSeriesProgress(lines), !c.mended.empty()) << c.what;
+    if (c.mended.empty()) {
+      EXPECT_TRUE(lines.empty()) << c.what;
+      EXPECT_FALSE(Exists("Series_e01.dat")) << c.what;
+    } else {
+      EXPECT_EQ(Read("Series_e01.dat"), c.mended) << c.what;
+      const int played = ProgressPlayed(lines, -1);
+      EXPECT_GE(played, 1) << c.what;
+      EXPECT_LE(played, ProgressGameCount(lines, -1) + 1) << c.what;
+      EXPECT_EQ(ProgressGameCount(lines, -1), static_cast<int>(ProgressGames(lines).size())) << c.what;
+    }
+    EXPECT_EQ(Read("Series_e01.dat.bad"), c.damaged) << c.what;
+    ASSERT_EQ(MessageTexts().size(), told + 1) << c.what;
+    EXPECT_NE(MessageTexts().back().find(data_.Path().toStdString() + "/Series_e01.dat"), std::string::npos)
+        << MessageTexts().back();
+    // Told once: the next read finds nothing more to mend.
+    LoadSeriesProgress(lines);
+    EXPECT_EQ(MessageTexts().size(), told + 1) << c.what;
+  }
+}
+
+TEST_F(SeriesProgressTest, SoundFilesAreReadAsTheyAre) {
+  StringList lines = FiveGameSeries();
+  RecordResultInProgress(lines, 201, false, 40, "01", "", FullScoreOf);  // a game never scored
+  RecordResultInProgress(lines, 5, true, 312, "01", "-208", FullScoreOf);
+  RecordResultInProgress(lines, 8001, true, 312, "01", "12", FullScoreOf);
+  for (int k = 0; k < 2; ++k) RecordResultInProgress(lines, 201, false, 1, "01", "1", FullScoreOf);
+  for (const StringList& sound : {FiveGameSeries(), lines}) {
+    ASSERT_TRUE(SaveSeriesProgress(sound));
+    const std::string bytes = Read("Series_e01.dat");
+    StringList read;
+    ASSERT_TRUE(LoadSeriesProgress(read));
+    EXPECT_EQ(read, sound);
+    EXPECT_EQ(Read("Series_e01.dat"), bytes);
+  }
+  EXPECT_EQ(ProgressPlayed(lines, 0), 6);  // the last game lost: the series waits to be quit
+  EXPECT_FALSE(Exists("Series_e01.dat.bad"));
+  EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(SeriesProgressTest, TheFileIsMissingUntilWrittenAndGoneWhenDeleted) {

@@ -18,6 +18,7 @@
 #include "shell/comments_form.h"
 #include "shell/tips_form.h"
 #include "tests/shell/program_fixture.h"
+#include "tests/support/screenshots.h"
 
 void PrintTo(const RtfDocument& document, std::ostream* out) {
   for (const RtfParagraph& paragraph : document.paragraphs) {
@@ -124,6 +125,77 @@ TEST_F(CommentsTest, NotesThatCannotBeSavedStayInTheWindow) {
   EXPECT_EQ(saved.PlainText(), QStringLiteral("precious"));
 }
 
+// Opening and closing the window writes nothing that was not edited: the
+// file keeps what the window does not read of it.
+TEST_F(CommentsTest, NotesNotEditedAreNeverRewritten) {
+  const std::string handWritten = "first line\r\nsecond line\r\n";
+  const std::string wordProcessor =
+      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}\\cf1\\f0\\fs28 red notes\\par}";
+  qbtest::WriteAll(data_.Path() + "/Comments_Klondike (draw one).rtf", handWritten);
+  qbtest::WriteAll(data_.Path() + "/Comments_Freecell.rtf", wordProcessor);
+  auto window = std::make_unique<TfrmComments>(form_);
+  window->show();
+  EXPECT_EQ(window->rchEdit->toPlainText(), QStringLiteral("first line\nsecond line"));
+  window->cboGames->setCurrentIndex(IndexOf(*window, "Freecell"));
+  EXPECT_EQ(window->rchEdit->toPlainText(), QStringLiteral("red notes"));
+  window->btnClose->click();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(qbtest::ReadAll(data_.Path() + "/Comments_Klondike (draw one).rtf"), handWritten);
+  EXPECT_EQ(qbtest::ReadAll(data_.Path() + "/Comments_Freecell.rtf"), wordProcessor);
+
+  // An edit is written, and only once.
+  window = std::make_unique<TfrmComments>(form_);
+  window->show();
+  Type(window->rchEdit, QStringLiteral("!"));
+  window->btnClose->click();
+  RtfDocument saved;
+  ASSERT_TRUE(LoadComments("Klondike (draw one)", saved));
+  EXPECT_EQ(saved.PlainText(), QStringLiteral("first line\nsecond line!"));
+}
+
+// A file the window cannot read whole (a picture the reader skips, more text
+// than notes hold, or a file far too large to open) is shown as far as it was
+// read, cannot be edited, is kept byte for byte, and the user is told why.
+TEST_F(CommentsTest, NotesNotReadWholeAreShownReadOnlyAndKept) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    QString shown;
+    const char* reason;
+  };
+  const std::string picture = "{\\rtf1 my notes{\\pict\\pngblip " + std::string(2 * 1024 * 1024, 'f') + "}}";
+  std::string longNotes;
+  while (longNotes.size() <= static_cast<size_t>(kMostRtfCharacters)) longNotes += std::string(99, 'x') + "\r\n";
+  const QString longShown = QString::fromLatin1(longNotes.substr(0, kMostRtfCharacters)).replace("\r\n", "\n");
+  const Case cases[] = {
+      {"a picture", picture, QStringLiteral("my notes"), "pictures or other parts"},
+      {"more text than notes hold", longNotes, longShown, "pictures or other parts"},
+      {"far too large to open", std::string(kMostCommentFileBytes + 1, 'y'), QString(), "larger than notes can be"},
+  };
+  const QString file = data_.Path() + "/Comments_Klondike (draw one).rtf";
+  for (const Case& c : cases) {
+    qbtest::WriteAll(file, c.bytes);
+    const size_t told = messages_.Requests().size();
+    TfrmComments window(form_);
+    window.show();
+    ASSERT_EQ(window.ShownGame(), "Klondike (draw one)");
+    ASSERT_EQ(messages_.Requests().size(), told + 1) << c.what;
+    const std::string message = messages_.Requests().back().text;
+    EXPECT_NE(message.find(c.reason), std::string::npos) << c.what << ": " << message;
+    EXPECT_NE(message.find(QDir::toNativeSeparators(file).toStdString()), std::string::npos) << message;
+    EXPECT_EQ(window.rchEdit->toPlainText(), c.shown) << c.what;
+    EXPECT_TRUE(window.rchEdit->isReadOnly()) << c.what;
+    EXPECT_FALSE(window.tbCancel->isEnabled()) << c.what;
+    if (c.bytes == picture) SaveScreenshotIfAsked(window, QStringLiteral("comments_kept_notes"));
+    Type(window.rchEdit, QStringLiteral("typed"));
+    window.tbGameNumber->click();
+    window.cboGames->setCurrentIndex(IndexOf(window, "Freecell"));
+    EXPECT_FALSE(window.rchEdit->isReadOnly()) << "another game's notes are editable";
+    window.btnClose->click();
+    EXPECT_TRUE(qbtest::ReadAll(file) == c.bytes) << c.what << ": the file was changed";
+  }
+}
+
 TEST_F(CommentsTest, InsertsTheDealNumberFieldAsItIs) {
   TfrmComments window(form_);
   // No game dealt: the field is blank, and that is what goes in.
@@ -156,7 +228,8 @@ int OpenedPage() {
 TEST_F(TipsTest, OpensOnTheTipAfterTheLastShown) {
   platform::IniFile cfg("DATA\\Cfg.dat");
   EXPECT_EQ(OpenedPage(), 1) << "a missing Tips_Num counts as 0";
-  const std::pair<int, int> cases[] = {{27, 0}, {0, 1}, {5, 6}, {26, 27}, {99, 0}, {-7, 0}};
+  const std::pair<int, int> cases[] = {{27, 0}, {0, 1}, {5, 6}, {26, 27}, {99, 0}, {-7, 0},
+                                                 {2147483647, 0}, {-2147483647 - 1, 0}};
   for (const auto& [stored, page] : cases) {
     cfg.WriteInteger("Preference", "Tips_Num", stored);
     EXPECT_EQ(OpenedPage(), page) << "Tips_Num " << stored;

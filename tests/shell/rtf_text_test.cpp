@@ -67,6 +67,42 @@ TEST(RtfText, TextThatIsNotRtfOpensAsPlainLines) {
   EXPECT_TRUE(RtfRead(RtfWrite({})).IsEmpty());
 }
 
+// Writing back what was read must lose no more than formatting: a file with
+// parts this model cannot hold is marked as not read whole.
+TEST(RtfText, PartsLeftOutMarkTheReadingAsNotWhole) {
+  const std::string pad(40, 'a');
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool whole;
+    QString text;
+  };
+  const Case cases[] = {
+      {"our own file", RtfWrite({{{Text(u"note")}}}), true, QStringLiteral("note")},
+      {"a word processor's tables and settings",
+       "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue0;}{\\*\\generator Riched20 10.0;}"
+       "\\viewkind4\\uc1\\pard\\f0\\fs20 note\\par}",
+       true, QStringLiteral("note")},
+      {"a picture", "{\\rtf1 note{\\pict\\pngblip 89504e470d0a1a0a}}", false, QStringLiteral("note")},
+      {"a picture for new readers", "{\\rtf1 note{\\*\\shppict{\\pict\\pngblip 8950}}}", false, QStringLiteral("note")},
+      {"a header", "{\\rtf1{\\header page head}note}", false, QStringLiteral("note")},
+      {"an optional part this reader does not know", "{\\rtf1 note{\\*\\mystery kept text}}", false,
+       QStringLiteral("note")},
+      {"plain text longer than notes hold", std::string(kMostRtfCharacters, 'x') + pad, false,
+       QString(kMostRtfCharacters, QLatin1Char('x'))},
+      {"rich text longer than notes hold", "{\\rtf1 " + std::string(kMostRtfCharacters, 'y') + pad + "}", false,
+       QString(kMostRtfCharacters, QLatin1Char('y'))},
+      {"plain text just within", std::string(kMostRtfCharacters, 'z'), true,
+       QString(kMostRtfCharacters, QLatin1Char('z'))},
+  };
+  for (const Case& c : cases) {
+    bool whole = !c.whole;
+    const RtfDocument read = RtfRead(c.bytes, &whole);
+    EXPECT_EQ(whole, c.whole) << c.what;
+    EXPECT_EQ(read.PlainText(), c.text) << c.what;
+  }
+}
+
 TEST(RtfText, DamagedFilesReadWithoutFault) {
   // Unbalanced groups, a cut-off escape and a huge number end the text, no more.
   for (const char* damaged : {"{\\rtf1 abc}}}} def", "{\\rtf1 {{{ text", "{\\rtf1 end\\'4", "{\\rtf1 \\u99999999999 x",

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QImageReader>
 #include <QPainter>
 
 #include "engine/game_rules.h"
@@ -46,6 +47,9 @@ void WritePicture(const QString& folder, const QString& file, const QImage& imag
   QDir().mkpath(dir);
   ASSERT_TRUE(image.save(dir + "/" + file, format));
 }
+
+// A sound 8192 x 8192 RGB picture: more than the image readers allocate.
+QByteArray HugePicture() { return QByteArray::fromStdString(qbtest::ReadAll(QStringLiteral(QB_FIXTURES_DIR "/view/huge_8192.png"))); }
 
 void WriteBytes(const QString& folder, const QString& file, const QByteArray& bytes) {
   const QString dir = platform::DataFolder() + "/" + folder;
@@ -166,6 +170,11 @@ TEST(CustomCardSets, UnusableSetsAreReportedAndTheBuiltInSetComesBack) {
        "The format of the Customized card set image is not valid.\n"},
       {"Damaged", [] { WriteBytes("custom card sets", "Damaged.crs", QByteArray("BM\x10\x00garbage", 11)); },
        "The format of the Customized card set image is not valid.\n"},
+      // A sound picture over the size the image readers take is no format fault.
+      {"Huge", [] { WriteBytes("custom card sets", "Huge.crs", HugePicture()); },
+       "The Customized card set image is too large to be read: 8192 x 8192 pixels, more than the " +
+           std::to_string(QImageReader::allocationLimit()) + " MB a picture may take. Use a smaller copy of the "
+           "picture.\n"},
   };
   for (const Case& c : cases) {
     DrawnTable table;
@@ -177,7 +186,9 @@ TEST(CustomCardSets, UnusableSetsAreReportedAndTheBuiltInSetComesBack) {
     LoadTableBitmaps(true);
     const auto& requests = table.engine.messages.Requests();
     ASSERT_EQ(requests.size(), 1u) << c.name;
-    EXPECT_EQ(requests[0].text, c.message + CustomCardSetPath(c.name)) << c.name;
+    // The file as it is on this machine, not "<program folder>/data\custom card sets\...".
+    EXPECT_EQ(requests[0].text, c.message + (platform::DataFolder() + "/custom card sets/" + c.name + ".crs").toStdString())
+        << c.name;
     EXPECT_EQ(GetCfgField(cfg_field::kCustomizedCardSet), "N");
     EXPECT_EQ(GetCfgField(cfg_field::kCardSet), "001");
     // Cleared, never "N": start-up would then look for "N.crs".
@@ -216,7 +227,8 @@ TEST(CustomCardBacks, StretchedToTheCardSizeOrReplacedByTheDefault) {
   Config().WriteString("Preference", "Customized_Deck", "Gone");
   ApplyCardBackChoice();
   ASSERT_EQ(table.engine.messages.Requests().size(), 1u);
-  EXPECT_EQ(table.engine.messages.Requests()[0].text, "Customized deck image not found: " + CustomCardBackPath("Gone"));
+  EXPECT_EQ(table.engine.messages.Requests()[0].text,
+            "Customized deck image not found: " + (platform::DataFolder() + "/custom decks/Gone.bmp").toStdString());
   EXPECT_EQ(GetCfgField(cfg_field::kCustomizedCardBack), "N");
   EXPECT_EQ(GetCfgField(cfg_field::kCardBack), "011");
   EXPECT_EQ(Config().ReadString("Preference", "Customized_Deck", "x"), "");

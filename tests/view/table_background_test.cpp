@@ -107,8 +107,10 @@ TEST(Background, MissingOrDamagedPictureIsSaidOnceAndTheGreenStays) {
     bool damaged;
     std::string message;
   };
-  for (const Case& c : {Case{"Gone", false, "Customized background image not found: Gone"},
-                        Case{"Broken", true, "The format of the Customized background image is not valid.\nBroken"}}) {
+  const std::string folder = platform::ProgramFolder().toStdString() + "/";
+  for (const Case& c : {Case{"Gone", false, "Customized background image not found: " + folder + "Gone.bmp"},
+                        Case{"Broken", true,
+                             "The format of the Customized background image is not valid.\n" + folder + "Broken.bmp"}}) {
     DrawnTable table;
     if (c.damaged) qbtest::WriteAll(platform::ProgramFolder() + "/Broken.bmp", "BM this is no picture");
     Config().WriteString("Preference", "Customized_Background", c.name);

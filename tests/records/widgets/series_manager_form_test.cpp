@@ -346,6 +346,10 @@ TEST_F(SeriesManagerTest, TheEditorsListsNeverDuplicateAndRemoveInPlace) {
   EXPECT_EQ(editor.SelectedGames(), (std::vector<int>{8001, 1}));
 }
 
+constexpr const char* kForbiddenNameMessage =
+    "A Series name cannot hold the characters [ ] =, control characters or characters outside the Western European "
+    "alphabet.";
+
 TEST_F(SeriesManagerTest, TheEditorRefusesWhatItCannotStore) {
   SaveSeries("Alpha", {1});
   SaveSeries("Bravo", {2});
@@ -363,6 +367,10 @@ TEST_F(SeriesManagerTest, TheEditorRefusesWhatItCannotStore) {
       {"no games", -1, "Charlie", {}, "You haven't selected any game.", "lbAll"},
       {"another's name", -1, "ALPHA", {1}, "This Series name already exists.", "edtname"},
       {"renamed onto another", 5001, "alpha", {1}, "This Series name already exists.", "edtname"},
+      // A pasted line break would end the record's name line and lose its games.
+      {"line breaks", -1, "cr\rlf\nx", {1}, kForbiddenNameMessage, "edtname"},
+      {"a settings line's brackets", 5001, "[Bravo]", {1}, kForbiddenNameMessage, "edtname"},
+      {"an equals sign", -1, "a=b", {1}, kForbiddenNameMessage, "edtname"},
   };
   for (const Case& c : cases) {
     TfrmSeriesAdd editor(GameList());
