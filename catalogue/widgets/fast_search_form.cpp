@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "catalogue/fast_search_lists.h"
@@ -237,6 +238,14 @@ void TfrmFastSearch::showEvent(QShowEvent* event) {
   }
   if (!OnAScreen(pos())) MoveToDefaultPosition();
   if (trvFastSearch->topLevelItemCount() == 0) FillFastSearchTree();
+}
+
+void TfrmFastSearch::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TfrmFastSearch::hideEvent(QHideEvent* event) {
