@@ -7,7 +7,9 @@
 #include "engine/main_window_ui.h"
 #include "foundation/cfg_record.h"
 #include "foundation/resource_module.h"
+#include "platform/ansi_text.h"
 #include "platform/ini_file.h"
+#include "platform/paths.h"
 #include "view/card_size.h"
 #include "view/picture_files.h"
 #include "view/table_pictures.h"
@@ -105,15 +107,20 @@ std::string ConfiguredCustomSetPath() {
   return name.empty() ? std::string() : CustomCardSetPath(name);
 }
 
+// The file as the player finds it: the resolved path, in the platform's form.
+std::string ShownPath(const std::string& path) {
+  return path.empty() ? path : platform::ToAnsi(platform::ResolvePath(path));
+}
+
 // Reads a custom card set; reports a missing or unusable file when asked.
 bool ReadCustomSet(const std::string& path, QImage& picture, bool report) {
   const PictureRead read = path.empty() ? PictureRead::Missing : ReadUserPicture(path, picture);
   if (read == PictureRead::Ok && !CustomSetLetter(picture).empty()) return true;
   if (report) {
     if (read == PictureRead::Missing)
-      ShowPictureMessage("Customized cards set image not found: " + path);
+      ShowPictureMessage("Customized cards set image not found: " + ShownPath(path));
     else
-      ShowPictureMessage("The format of the Customized card set image is not valid.\n" + path);
+      ShowPictureMessage("The format of the Customized card set image is not valid.\n" + ShownPath(path));
   }
   return false;
 }
@@ -190,6 +197,11 @@ void ApplyCardSize() {
       } else {
         SetCfgField(cfg_field::kCardSet, FewColours() ? "003" : "001");
       }
+      // The file names the built-in set too: the missing set is reported once,
+      // not at every start.
+      platform::IniFile config = ConfigFile();
+      config.WriteString("Preference", "Customized_Cards_Set", "");
+      config.WriteString("Preference", "Card", GetCfgField(cfg_field::kCardSet));
     }
   }
   CardDimensions size;
