@@ -1,5 +1,7 @@
 #include "customisation/customize_values.h"
 
+#include "customisation/deleted_custom_items.h"
+
 #include <span>
 #include <vector>
 
@@ -73,14 +75,6 @@ long long LoadWorkingColour(const platform::IniFile& cfg) {
   const std::string kept = cfg.ReadString(kPreference, "Background_Col", "");
   const long long fromFile = StrToIntDef(kept, 0);
   return fromFile != 0 ? fromFile : kButtonFaceColour;
-}
-
-void StoreBackgroundFields(const BackgroundFields& b) {
-  SetCfgField(cfg_field::kBackgroundPicture, b.picture);
-  SetCfgField(cfg_field::kBackgroundColour, IntToStr(b.colour));
-  SetCfgField(cfg_field::kFixedBackgroundColour, IntToStr(b.fixedColour));
-  SetCfgField(cfg_field::kDefaultBackground, b.isDefault);
-  SetCfgField(cfg_field::kCustomizedBackground, b.isCustom);
 }
 
 // The card set and back entries go to the store and, as the item names
@@ -157,6 +151,15 @@ constexpr FlagSetting kMouseFlags[] = {
 platform::IniFile ConfigFile() { return platform::IniFile(CfgFilePath()); }
 
 }  // namespace
+
+void StoreBackgroundFields(const BackgroundFields& b) {
+  SetCfgField(cfg_field::kBackgroundPicture, b.picture);
+  SetCfgField(cfg_field::kBackgroundColour, IntToStr(b.colour));
+  SetCfgField(cfg_field::kFixedBackgroundColour, IntToStr(b.fixedColour));
+  SetCfgField(cfg_field::kDefaultBackground, b.isDefault);
+  SetCfgField(cfg_field::kCustomizedBackground, b.isCustom);
+}
+
 
 CustomizeValues LoadCustomizeValues(const platform::IniFile& cfg) {
   CustomizeValues v;
@@ -298,7 +301,9 @@ bool CommitCustomizeValues(const CustomizeValues& v, platform::IniFile& cfg, Cus
   SetCfgField(cfg_field::kCardSizeAside, "");
   SetCfgField(cfg_field::kCardSetAside, "");
   const int setNumber = StrToIntDef(Copy(v.cardSetChoice, 1, 3), 0);
-  write("Card", IntToStr(setNumber));
+  // A player's set has no number: "Card" keeps the built-in set to come
+  // back to should that set's file go.
+  if (setNumber > 0) write("Card", IntToStr(setNumber));
   SetCfgField(cfg_field::kCardSet, IntToStrZero(setNumber, 3));
   const std::string sizeLetter = Copy(v.cardSetChoice, 4, 1);
   write("Card_Size", sizeLetter);
@@ -387,6 +392,18 @@ bool CustomizeSession::Confirm() {
   undoOnClose_ = false;
   platform::IniFile cfg = ConfigFile();
   return CommitCustomizeValues(values, cfg, host_);
+}
+
+void CustomizeSession::ReplaceDeletedItem(CustomItemKind kind, const std::string& name) {
+  platform::IniFile cfg = ConfigFile();
+  const DeletedItemReplacement replaced = ReplaceDeletedCustomItem(kind, name, values, cfg);
+  // What "Cancel" goes back to is the replacement too, once the file names it.
+  if (replaced.onDisk) {
+    for (const auto& [field, value] : replaced.fields)
+      for (size_t i = 0; i < snapshot_.fields.size(); ++i)
+        if (kAppearanceFields[i].pos == field.pos) snapshot_.fields[i] = value;
+  }
+  if (replaced.inStore) host_.RebuildTable();
 }
 
 void CustomizeSession::Close() {

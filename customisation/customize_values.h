@@ -86,6 +86,11 @@ struct BackgroundFields {
   bool operator==(const BackgroundFields&) const = default;
 };
 BackgroundFields BackgroundFieldsOf(const TreeChoice& entry, long long colour);
+// The background fields into the settings store.
+void StoreBackgroundFields(const BackgroundFields& fields);
+
+// The player's own items of the card-set, card-back and background pages.
+enum class CustomItemKind { CardSet, CardBack, Background };
 
 // The file path of a player's background from its display text
 // "name (folder)".
@@ -136,6 +141,10 @@ class CustomizeSession {
   void Cancel() { undoOnClose_ = true; }
   // Whatever closed the dialog.
   void Close();
+  // A player's item was deleted: where it was in force (applied, or named by
+  // the file) a built-in one takes its place on the table and in the file at
+  // once, and "Cancel" keeps the replacement.
+  void ReplaceDeletedItem(CustomItemKind kind, const std::string& name);
 
   bool UndoOnClose() const { return undoOnClose_; }
   const AppearanceSnapshot& Snapshot() const { return snapshot_; }

@@ -7,7 +7,9 @@
 #include "engine/main_window_ui.h"
 #include "foundation/cfg_record.h"
 #include "foundation/resource_module.h"
+#include "platform/ansi_text.h"
 #include "platform/ini_file.h"
+#include "platform/paths.h"
 #include "view/card_size.h"
 #include "view/picture_files.h"
 #include "view/table_pictures.h"
@@ -193,6 +195,11 @@ void ApplyCardSize() {
       } else {
         SetCfgField(cfg_field::kCardSet, FewColours() ? "003" : "001");
       }
+      // The file names the built-in set too: the missing set is reported once,
+      // not at every start.
+      platform::IniFile config = ConfigFile();
+      config.WriteString("Preference", "Customized_Cards_Set", "");
+      config.WriteString("Preference", "Card", GetCfgField(cfg_field::kCardSet));
     }
   }
   CardDimensions size;

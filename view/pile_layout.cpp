@@ -486,6 +486,31 @@ void SetFanColumnPitch(const PileLayoutInput& in, TableLayout& layout) {
   layout.fanColumnPitch = t1.Y == t2.Y ? t2.X - t1.X : layout.foundations[0].X - t1.X;
 }
 
+// Calls `visit` with the place of every pile on the table.
+template <typename Layout, typename Visit>
+void ForEachPresentPile(Layout& layout, Visit visit) {
+  const auto each = [&visit](auto& piles) {
+    for (auto& p : piles)
+      if (IsPresent(p)) visit(p);
+  };
+  each(layout.stock);
+  each(layout.foundations);
+  each(layout.tableau);
+  each(layout.reserves);
+}
+
+// The left edge of the leftmost pile on the table (`none` without piles).
+int LeftmostX(const TableLayout& layout, int none) {
+  int left = none;
+  ForEachPresentPile(layout, [&left](const TPoint& p) { left = std::min(left, p.X); });
+  return left;
+}
+
+// Every pile on the table moved `dx` pixels to the right (left when negative).
+void ShiftPiles(TableLayout& layout, int dx) {
+  ForEachPresentPile(layout, [dx](TPoint& p) { p.X += dx; });
+}
+
 // The styles place a row of slots (fan mode 9) as if it were one card: only
 // its deal tells how long it is. A table of such rows that runs past the
 // area's right edge while its left margin has room to spare moves left until
@@ -498,29 +523,26 @@ void FitSlotRowsInsideRightEdge(TableLayout& layout, const PileLayoutInput& in) 
   const int W = UsableWidth(in);
   const int right = TableRightEdge(layout, in);
   if (right <= W) return;
-  int left = W;
-  auto leftmost = [&left](const auto& piles) {
-    for (const TPoint& p : piles) {
-      if (IsPresent(p)) left = std::min(left, p.X);
-    }
-  };
-  leftmost(layout.stock);
-  leftmost(layout.foundations);
-  leftmost(layout.tableau);
-  leftmost(layout.reserves);
+  const int left = LeftmostX(layout, W);
   const int centredLeft = std::max(kNarrowestLeftMargin, Div(W - (right - left), 2.0));
   const int shift = std::max(left - centredLeft, 0);
-  auto move = [shift](auto& piles) {
-    for (TPoint& p : piles) {
-      if (IsPresent(p)) p.X -= shift;
-    }
-  };
-  move(layout.stock);
-  move(layout.foundations);
-  move(layout.tableau);
-  move(layout.reserves);
+  ShiftPiles(layout, -shift);
   const int excess = right - shift - W;
   if (excess > 0) layout.slotGap = std::max(layout.slotGap - (excess + longest - 2) / (longest - 1), 0);
+}
+
+// The whole-table arrangement of fixed pitch drawn from the left margin
+// (the rows of five fans of Fan and Shamrocks) that fills no more than half
+// of a wide area stands in the middle of the area instead of leaving the
+// right half of the window empty.
+void CentreSparseWholeTable(TableLayout& layout, const PileLayoutInput& in) {
+  if (!IsOneOf(StyleOf(in.tableauCode), {"078"})) return;
+  const int W = UsableWidth(in);
+  const int right = TableRightEdge(layout, in);
+  if (right <= 0 || right * 2 > W) return;
+  const int left = LeftmostX(layout, W);
+  const int shift = Div(W - (right - left), 2.0) - left;
+  if (shift > 0) ShiftPiles(layout, shift);
 }
 
 }  // namespace
@@ -557,6 +579,7 @@ TableLayout LayoutPiles(const PileLayoutInput& input) {
   if (LayoutWholeTableStyle(StyleOf(input.tableauCode), shared, whole)) {
     whole.wholeTableStyle = true;
     FitSlotRowsInsideRightEdge(whole, input);
+    CentreSparseWholeTable(whole, input);
     SetFanColumnPitch(input, whole);
     return whole;
   }
@@ -643,8 +666,12 @@ PileLayoutInput CurrentPileLayoutInput(const std::string& stockCode, int stockCo
   in.cardWidth = CardWidth();
   in.cardHeight = CardHeight();
   in.stockAllowance = StockAllowance();
-  in.screenWidth = GetMainWindowUi().ScreenWidth();
-  in.screenHeight = GetMainWindowUi().ScreenHeight();
+  // A window smaller than its screen is laid out as a screen of its size.
+  const MainFormMetrics form = GetTableViewHost().FormMetrics();
+  in.screenWidth = form.width > 0 ? std::min(GetMainWindowUi().ScreenWidth(), form.width)
+                                  : GetMainWindowUi().ScreenWidth();
+  in.screenHeight = form.height > 0 ? std::min(GetMainWindowUi().ScreenHeight(), form.height)
+                                    : GetMainWindowUi().ScreenHeight();
   in.tableauFanMode = Rule(rule::kTableauFanMode);
   in.stockShown = Rule(rule::kStockShown);
   in.visibleStockShown = Rule(rule::kVisibleStockShown);

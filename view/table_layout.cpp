@@ -1,5 +1,8 @@
 #include "view/table_layout.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/deal_new_game.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
@@ -120,7 +123,12 @@ void SetCommandIfChanged(MainCommand command, bool enabled) {
 // A card size too large for the screen is replaced by a smaller
 // one while games that need it are played; the user's own comes back after.
 void FitCardSizeToScreen() {
-  const int W = GetMainWindowUi().ScreenWidth();
+  // A window narrower than its screen limits the table as a screen of its
+  // width would; the advice about the display is then not given.
+  const int screenWidth = GetMainWindowUi().ScreenWidth();
+  const int windowWidth = GetTableViewHost().FormMetrics().width;
+  const int W = windowWidth > 0 ? std::min(screenWidth, windowWidth) : screenWidth;
+  const bool windowLimited = W < screenWidth;
   const int needs = Rule(rule::kScreenNeeded);  // 1: 800-pixel screens, 2: 1024
   TMainGame& game = MainGame();
   const std::string letter = GetCfgField(cfg_field::kCardSize);
@@ -161,9 +169,37 @@ void FitCardSizeToScreen() {
   }
   if (forced.empty()) return;
   ForceCardSize(forced);
-  if (game.Word(state::kCardSizeTested) != 0) return;
+  if (windowLimited || game.Word(state::kCardSizeTested) != 0) return;
   game.SetWord(state::kCardSizeTested, 1);
   ShowCardAdvice(advice);
+}
+
+// Built-in card sizes from the largest to the smallest.
+constexpr char kSizesLargestFirst[] = {'S', 'B', 'M', 'L'};
+
+// A window narrower than its screen (800 pixels wide on a wide screen) gets
+// the largest card size whose table fits it, as a small screen does: the
+// player's own size is kept aside and comes back once it fits again. A
+// player's card set keeps its own size.
+void FitCardSizeToWindow() {
+  if (GetCfgField(cfg_field::kCustomizedCardSet) == "Y") return;
+  const std::string letter = GetCfgField(cfg_field::kCardSize);
+  if (letter.size() != 1 || TableFitsWidthWith(letter[0])) return;
+  const char* const end = std::end(kSizesLargestFirst);
+  const char* size = std::find(std::begin(kSizesLargestFirst), end, letter[0]);
+  if (size == end) return;
+  char chosen = kSizesLargestFirst[std::size(kSizesLargestFirst) - 1];
+  for (++size; size != end; ++size) {
+    if (TableFitsWidthWith(*size)) {
+      chosen = *size;
+      break;
+    }
+  }
+  if (TrimRightBlanks(GetCfgField(cfg_field::kCardSizeAside)).empty()) {
+    SetCfgField(cfg_field::kCardSizeAside, letter);
+    SetCfgField(cfg_field::kCardSetAside, GetCfgField(cfg_field::kCardSet));
+  }
+  ForceCardSize(std::string(1, chosen));
 }
 
 // The commands that depend on the rules.
@@ -187,6 +223,7 @@ bool PrepareTable() {
   const bool rulesLoaded = LoadCurrentGameRules();
   const std::string remembered = GetCfgField(cfg_field::kCardSize);
   FitCardSizeToScreen();
+  FitCardSizeToWindow();
   TMainGame& game = MainGame();
   if (GetCfgField(cfg_field::kCardSize) != remembered ||
       Rule(rule::kSpadePictures) != game.Word(state::kAppliedSpadePictures)) {

@@ -292,9 +292,14 @@ void TfrmCustomizeRules::Wire() {
 
 void TfrmCustomizeRules::SetHelpContexts() {
   const std::pair<QWidget*, int> contexts[] = {
-      {rbtFoundBuildDirection, 5942}, {rbtTabBuildDirection, 5943}, {cboFoundBuildMetodh, 5940},
-      {cboTabBuildMetodh, 5941},      {edtCardsShuffeled, 5944},    {edtRedealsNumber, 5945},
-      {btnOK, 5902},                  {btnCancel, 5900},
+      {rbtFoundBuildDirection, kFoundationDirectionHelp},
+      {rbtTabBuildDirection, kTableauDirectionHelp},
+      {cboFoundBuildMetodh, kFoundationMethodHelp},
+      {cboTabBuildMetodh, kTableauMethodHelp},
+      {edtCardsShuffeled, kCardsDealtHelp},
+      {edtRedealsNumber, kRedealsHelp},
+      {btnOK, kOKButtonHelp},
+      {btnCancel, kCancelButtonHelp},
   };
   for (const auto& [widget, context] : contexts) widget->setProperty(kHelpContextProperty, context);
 }

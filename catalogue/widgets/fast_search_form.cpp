@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "catalogue/fast_search_lists.h"
@@ -247,6 +248,14 @@ void TfrmFastSearch::setVisible(bool visible) {
 void TfrmFastSearch::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (trvFastSearch->topLevelItemCount() == 0) FillFastSearchTree();
+}
+
+void TfrmFastSearch::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TfrmFastSearch::hideEvent(QHideEvent* event) {

@@ -54,6 +54,8 @@ class TfrmFastSearch : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  // Esc closes the window, as it closes any dialog.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void AddGameNode(const std::string& name, int number, int family, int at = -1);

@@ -1,5 +1,6 @@
 #include "catalogue/widgets/help_topics.h"
 
+#include "catalogue/dialog_help_pages.h"
 #include "catalogue/rules_page.h"
 #include "engine/main_window_ui.h"
 #include "foundation/widgets/help_window.h"
@@ -18,10 +19,17 @@ std::optional<HelpTopic> GameTopic(int context) {
   return HelpTopic{platform::FromAnsi(page->title), platform::FromAnsi(page->html)};
 }
 
+std::optional<HelpTopic> DialogTopic(int context) {
+  const std::optional<DialogHelpPage> page = FindDialogHelpPage(context);
+  if (!page) return std::nullopt;
+  return HelpTopic{platform::FromAnsi(page->title), platform::FromAnsi(page->html)};
+}
+
 }  // namespace
 
 void InstallGameHelp() {
   AddHelpTopicProvider(GameTopic);
+  AddHelpTopicProvider(DialogTopic);
   SetHelpContextHandler([](const std::string&, const std::string& window, int context) { OpenHelp(window, context); });
 }
 

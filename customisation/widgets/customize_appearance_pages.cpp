@@ -181,6 +181,19 @@ void TfrmCustomize::LoadAppearanceControls(const CustomizeValues& v) {
   UpdateBackgroundButtons();
 }
 
+void TfrmCustomize::SelectStoredEntry(QTreeWidget* tree) {
+  const CustomizeValues stored = LoadCustomizeValues(platform::IniFile(CfgFilePath()));
+  if (tree == trvCards) SelectChoice(trvCards, stored.cardSet);
+  if (tree == trvDecks) SelectChoice(trvDecks, stored.cardBack);
+  if (tree != trvBackGround) return;
+  SelectChoice(trvBackGround, stored.background);
+  // A folder (the default background) selects no preview of its own: the
+  // sample shows the default all the same.
+  PreviewBackground();
+  const QTreeWidgetItem* shown = trvBackGround->currentItem();
+  lblBackGround->setText(shown ? shown->text(0) : QString());
+}
+
 void TfrmCustomize::ReadAppearanceControls(CustomizeValues& v) const {
   v.cardSet = ChoiceOf(trvCards);
   v.cardBack = ChoiceOf(trvDecks);

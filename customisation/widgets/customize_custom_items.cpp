@@ -26,7 +26,7 @@ constexpr const char* kPlaceholder = "(Double click to customize)";
 constexpr const char* kCustomized = "Customized";
 constexpr const char* kNotAvailable = "Not available yet";
 constexpr const char* kPictureFilter =
-    "All image files (*.jpg *.jpeg *.bmp);;Bitmaps (*.bmp);;JPG files (*.jpg *.jpeg)";
+    "All image files (*.jpg *.jpeg *.png *.bmp);;Bitmaps (*.bmp);;JPG files (*.jpg *.jpeg);;PNG files (*.png)";
 
 platform::IniFile ConfigFile() { return platform::IniFile(CfgFilePath()); }
 
@@ -77,8 +77,14 @@ void SelectFirstCustomItem(QTreeWidget* tree) {
   if (QTreeWidgetItem* first = FindEntry(tree, kCustomItemCode)) SelectEntry(tree, first);
 }
 
+// The dialog opens in the folder asked for, or in the home folder when that
+// one is missing (given a missing folder, the dialog would offer its last
+// name, "Documents", as the file name).
 QString DesktopPictureChooser(QWidget* owner, const QString& folder) {
-  QFileDialog dialog(owner, QString(), folder, QString::fromLatin1(kPictureFilter));
+  QFileDialog dialog(owner, QString(), QString(), QString::fromLatin1(kPictureFilter));
+  dialog.setObjectName(QStringLiteral("OpenPictureDialog1"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setDirectory(QFileInfo(folder).isDir() ? folder : QDir::homePath());
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first();
@@ -208,6 +214,15 @@ void TfrmCustomize::DeleteCustomItem(QTreeWidget* tree) {
       return;
     }
   }
+  const CustomItemKind kind = tree == trvCards    ? CustomItemKind::CardSet
+                              : tree == trvDecks ? CustomItemKind::CardBack
+                                                 : CustomItemKind::Background;
+  session_->ReplaceDeletedItem(kind, name);
+  if (kind == CustomItemKind::CardSet && shownCustomSet_ == name) shownCustomSet_.clear();
   RefillCustomizedFolder(tree);
-  SelectFirstCustomItem(tree);
+  // The sample never goes on showing what was deleted.
+  if (FindEntry(tree, kCustomItemCode))
+    SelectFirstCustomItem(tree);
+  else
+    SelectStoredEntry(tree);
 }

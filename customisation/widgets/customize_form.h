@@ -137,6 +137,8 @@ class TfrmCustomize : public C_TAdvancedForm {
   void FillAppearanceTrees();
   void BuildCustomItemMenus();
   void RefillCustomizedFolder(QTreeWidget* tree);
+  // The entry of the item the store names now (after one was deleted).
+  void SelectStoredEntry(QTreeWidget* tree);
   void LoadCustomizeControls();
   void LoadAppearanceControls(const customize::CustomizeValues& v);
   void LoadEffectControls(const customize::CustomizeValues& v);

@@ -1,5 +1,6 @@
 #include "foundation/widgets/help_window.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -58,8 +59,9 @@ void AddHelpTopicProvider(HelpTopicProvider provider) { Providers().push_back(st
 
 void ResetHelp() {
   Providers().clear();
-  for (auto& [name, window] : Windows()) delete window;
-  Windows().clear();
+  std::map<std::string, THelpWindow*> windows;
+  windows.swap(Windows());
+  for (auto& [name, window] : windows) delete window;
 }
 
 HelpTopic FindHelpTopic(int context) {
@@ -119,9 +121,45 @@ void THelpWindow::ShowTopic(int context) {
     txtTopic->setSource(url, QTextDocument::HtmlResource);
 }
 
+namespace {
+
+// A modal dialog blocks every window but its own: a help window it asks for
+// becomes its child window, above it and taking input; when the dialog is
+// done the help window goes back to the main window, still open.
+void PlaceAboveCaller(THelpWindow* form) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == form) return;
+  QWidget* owner = modal ? modal : MainForm();
+  if (form->parentWidget() == owner) return;
+  const QRect where = form->geometry();
+  const bool wasShown = form->isVisible();
+  form->setParent(owner, form->windowFlags());
+  if (wasShown) form->setGeometry(where);
+  if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+    QObject::connect(dialog, &QDialog::finished, form, [form, dialog] {
+      if (form->parentWidget() != dialog) return;
+      const bool shown = form->isVisible();
+      const QRect at = form->geometry();
+      form->setParent(MainForm(), form->windowFlags());
+      form->setGeometry(at);
+      if (shown) form->show();
+    }, Qt::SingleShotConnection);
+  }
+}
+
+}  // namespace
+
 THelpWindow* ShowHelpTopic(const std::string& window, int context) {
   THelpWindow*& form = Windows()[window];
-  if (!form) form = new THelpWindow(QString::fromStdString(window), MainForm());
+  if (!form) {
+    form = new THelpWindow(QString::fromStdString(window), MainForm());
+    // A caller's dialog deleted with its help window still a child of it.
+    QObject::connect(form, &QObject::destroyed, [window] {
+      auto found = Windows().find(window);
+      if (found != Windows().end()) Windows().erase(found);
+    });
+  }
+  PlaceAboveCaller(form);
   form->ShowTopic(context);
   form->show();
   form->raise();

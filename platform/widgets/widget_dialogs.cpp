@@ -41,8 +41,10 @@ std::vector<ButtonAnswer> ButtonsOf(MsgButtons buttons) {
 
 int ShowQtMessageBox(const MessageRequest& request) {
   QMessageBox box(QApplication::activeWindow());
+  // A title and a close button: nothing to minimise or maximise.
+  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   box.setIcon(ToQtIcon(request.icon));
-  box.setWindowTitle(request.caption.empty() ? QApplication::applicationDisplayName() : FromAnsi(request.caption));
+  box.setWindowTitle(request.caption.empty() ? QApplication::applicationName() : FromAnsi(request.caption));
   box.setText(FromAnsi(request.text));
   const std::vector<ButtonAnswer> answers = ButtonsOf(request.buttons);
   QMessageBox::StandardButtons buttons;

@@ -82,8 +82,12 @@ TfrmStatisLog::TfrmStatisLog(StatisLogActions actions, QWidget* owner)
   choices->addSpacing(12);
   choices->addWidget(btnPlay);
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(lblLogContains);
-  bottom->addWidget(lblRecCount);
+  // "The Log contains 13 record(s).": one blank's width between the two.
+  auto* count = new QHBoxLayout;
+  count->setSpacing(lblLogContains->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+  count->addWidget(lblLogContains);
+  count->addWidget(lblRecCount);
+  bottom->addLayout(count);
   bottom->addStretch(1);
   bottom->addWidget(btnAiuto);
   bottom->addWidget(btnOK);

@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include "engine/game_rules.h"
+#include "platform/ansi_text.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "tests/view/drawing_test_support.h"
@@ -205,6 +206,30 @@ TEST(CustomCardSets, UnusableSetsAreReportedAndTheBuiltInSetComesBack) {
   ApplyCardSize();
   EXPECT_EQ(GetCfgField(cfg_field::kCardSet), "003");
   EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "B");
+}
+
+// A set deleted or lost while the program was closed: the start falls back
+// to a built-in set, says so once naming the file, and writes the fallback,
+// so that the next start says nothing.
+TEST(CustomCardSets, AMissingSetAtTheStartIsReportedOnceAndReplacedInTheFile) {
+  DrawnTable table;
+  table.host.colours = 1 << 24;
+  Config().WriteString("Preference", "Customized_Cards_Set", "Test Set");
+  Config().WriteString("Preference", "Card", "2");
+  for (int start = 0; start < 2; ++start) {
+    // What a start reads from the file.
+    const std::string named = Config().ReadString("Preference", "Customized_Cards_Set", "");
+    SetCfgField(cfg_field::kCustomizedCardSet, named.empty() ? "N" : "Y");
+    ApplyCardSize();
+  }
+  const auto& requests = table.engine.messages.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_NE(requests[0].text.find(platform::ToAnsi(platform::DataFolder()) + "/custom card sets/Test Set.crs"),
+            std::string::npos)
+      << requests[0].text;
+  EXPECT_EQ(Config().ReadString("Preference", "Customized_Cards_Set", "?"), "");
+  EXPECT_EQ(Config().ReadString("Preference", "Card", ""), "001");
+  EXPECT_EQ(GetCfgField(cfg_field::kCustomizedCardSet), "N");
 }
 
 TEST(CustomCardBacks, StretchedToTheCardSizeOrReplacedByTheDefault) {

@@ -23,10 +23,14 @@ namespace {
 
 using qbtest::LayoutTable;
 
+// A maximised window on a screen of its size, or (screenWidth set) a
+// window of that size on a wide screen, where no screen rule makes the
+// cards smaller.
 struct Screen {
   int width, height;
+  int screenWidth = 0, screenHeight = 0;
 };
-const Screen kScreens[] = {{640, 480}, {800, 600}, {1024, 768}};
+const Screen kScreens[] = {{640, 480}, {800, 600}, {1024, 768}, {800, 600, 1920, 1080}};
 const char* const kSizes[] = {"S", "B", "M", "L"};
 
 // Overlaps between two piles that the layout means: (game, pile, pile).
@@ -104,7 +108,9 @@ struct Combination {
   std::string size;
   std::string Label() const {
     std::ostringstream out;
-    out << "game " << game << " on " << screen.width << "x" << screen.height << " asking " << size;
+    out << "game " << game << " on " << screen.width << "x" << screen.height;
+    if (screen.screenWidth) out << " (screen " << screen.screenWidth << "x" << screen.screenHeight << ")";
+    out << " asking " << size;
     return out.str();
   }
 };
@@ -124,7 +130,7 @@ std::vector<Combination> AllCombinations(const LayoutTable& table) {
 }
 
 void Prepare(LayoutTable& table, const Combination& c) {
-  table.SetWindow(c.screen.width, c.screen.height);
+  table.SetWindow(c.screen.width, c.screen.height, c.screen.screenWidth, c.screen.screenHeight);
   // No size kept from an earlier forcing: each combination starts alike.
   SetCfgField(cfg_field::kCardSizeAside, "");
   SetCfgField(cfg_field::kCardSetAside, "");

@@ -2,6 +2,7 @@
 // A table to lay out: the project's own GAMES.DAT, a screen and a main window
 // of chosen sizes, and a host that records the advice and command states the
 // layout driver sets.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,10 +77,11 @@ class LayoutTable {
     SetMainWindowUi(previousUi_);
     ResetCardSize();
   }
-  // A maximised main window on a screen of this size.
-  void SetWindow(int width, int height) {
-    screen.width = width;
-    screen.height = height;
+  // A maximised main window on a screen of this size, or a window of this
+  // size on a larger screen.
+  void SetWindow(int width, int height, int screenWidth = 0, int screenHeight = 0) {
+    screen.width = std::max(width, screenWidth);
+    screen.height = std::max(height, screenHeight);
     host.form = MainFormOfSize(width, height);
   }
   // Selects the game (as the game switch does) and prepares its table with

@@ -94,7 +94,10 @@ TEST(TableLayoutDriver, EachScreenCaseForcesItsOwnSizeWithItsOwnAdvice) {
       {640, kKlondike, "S", "B", "Msg_Cards_Large"},
       {800, kSpider, "S", "B", "Msg_Cards_Large"},
       {800, kKlondike, "S", "S", ""},
-      {1100, kBakersDozen, "S", "S", ""},
+      // No screen rule at 1100 pixels, but thirteen large cards side by side
+      // are wider than the window: the largest size that fits, without advice.
+      {1100, kBakersDozen, "S", "B", ""},
+      {1600, kBakersDozen, "S", "S", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " asking " + c.asked + " for game " + std::to_string(c.game));

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include "tests/support/screenshots.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "catalogue/fast_search_lists.h"
@@ -171,6 +173,18 @@ TEST_F(FastSearchTest, DoubleClickStartsTheGameAndAFolderIsNoGame) {
   emit form.trvFastSearch->itemDoubleClicked(yukon, 0);
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(started.size(), 3u);
+}
+
+// Esc in the list closes the window, pinned or not, as it closes a dialog.
+TEST_F(FastSearchTest, EscClosesTheWindow) {
+  for (const bool pinned : {false, true}) {
+    TfrmFastSearch& form = Shown(kFastSearchAllGames);
+    form.mnuStayOnTop->setChecked(pinned);
+    form.trvFastSearch->setFocus();
+    SaveScreenshotIfAsked(form, QStringLiteral("frmFastSearch"));
+    QTest::keyClick(form.trvFastSearch, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible()) << "pinned " << pinned;
+  }
 }
 
 TEST_F(FastSearchTest, FilterPinAndBoundsOutliveARefresh) {

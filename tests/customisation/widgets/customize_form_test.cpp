@@ -1,14 +1,19 @@
 // The customise dialog as the player uses it: its pages show the stored
 // settings, its handlers change only the dialog until "OK", and the ways of
 // closing it preview, keep or put back the appearance.
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <QTest>
+
+#include "tests/support/screenshots.h"
 
 #include "customisation/widgets/customize_controls.h"
 #include "engine/main_window_ui.h"
@@ -350,6 +355,26 @@ class CustomItemsTest : public CustomizeFormTest {
   QStringList offeredFolders_;
 };
 
+// The program's own picture dialog: PNG pictures are offered beside JPEG
+// and BMP, and a missing folder (a desktop without "Documents") leaves the
+// name box empty rather than filled with the folder's name.
+TEST_F(CustomItemsTest, ThePictureDialogOffersPngAndLeavesTheNameEmpty) {
+  const QString missing = QDir::tempPath() + QStringLiteral("/no-such-folder-here/Documents");
+  QStringList filters;
+  QString name = QStringLiteral("(not seen)");
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    filters = dialog->nameFilters();
+    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name = edit->text();
+    dialog->reject();
+  });
+  EXPECT_TRUE(previousChooser_(nullptr, missing).isEmpty());
+  ASSERT_FALSE(filters.isEmpty()) << "no picture dialog";
+  EXPECT_TRUE(filters.first().contains(QStringLiteral("*.png"))) << filters.first().toStdString();
+  EXPECT_TRUE(name.isEmpty()) << name.toStdString();
+}
+
 TEST_F(CustomItemsTest, BackgroundAddedFromThePlaceholderIsStoredByOk) {
   TfrmCustomize& form = Open(TfrmCustomize::kBackgroundsPage);
   EXPECT_EQ(Captions(form.trvBackGround), QStringList{"(Double click to customize)"});
@@ -425,6 +450,94 @@ TEST_F(CustomItemsTest, DeletingADeckRemovesItsFile) {
   EXPECT_FALSE(QFile::exists(file));
   EXPECT_EQ(Captions(form.trvDecks), QStringList{"(Double click to customize)"});
   EXPECT_EQ(messages_.Requests().back().text, "Are you sure you want to delete this deck?");
+}
+
+// The player's card set deleted while it is in force (named by the file) or
+// previewed by "Apply": a built-in set takes its place at once, in the store
+// and in the file, whether the dialog then ends with OK or Cancel; the file
+// never says "Card=0", and the sample shows the built-in set.
+TEST_F(CustomItemsTest, DeletingTheCardSetInUseFallsBackToABuiltInSet) {
+  const QString file = platform::ResolvePath(CustomCardSetPath("Test Set"));
+  struct Case {
+    const char* name;
+    bool inFile;  // else chosen in the dialog and applied
+    bool ok;
+  };
+  const Case cases[] = {{"in use, then OK", true, true},
+                        {"in use, then Cancel", true, false},
+                        {"applied, then OK", false, true},
+                        {"applied, then Cancel", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QImage set(355, 1152, QImage::Format_RGB32);
+    set.fill(Qt::darkGreen);
+    ASSERT_TRUE(set.save(file, "BMP"));
+    data_.Write("Cfg.dat", qbtest::kStartFile);
+    platform::IniFile("DATA\\Cfg.dat").WriteString("Preference", "Customized_Cards_Set", c.inFile ? "Test Set" : "");
+    SetCfgField(cfg_field::kCustomizedCardSet, c.inFile ? "Y" : "N");
+    SetCfgField(cfg_field::kCardSet, "001");
+    TfrmCustomize& form = Open(TfrmCustomize::kCardsPage);
+    QTreeWidgetItem* mine = form.trvCards->findItems("Test Set", Qt::MatchRecursive | Qt::MatchExactly).first();
+    form.trvCards->setCurrentItem(mine);
+    if (!c.inFile) {
+      form.btnApply->click();
+      ASSERT_EQ(GetCfgField(cfg_field::kCustomizedCardSet), "Y");
+    }
+    messages_.Answer(platform::kResultYes);
+    form.DeleteCustomItem(form.trvCards);
+    EXPECT_FALSE(QFile::exists(file));
+    // At once: the table's store and the file.
+    EXPECT_EQ(GetCfgField(cfg_field::kCustomizedCardSet), "N");
+    EXPECT_EQ(Key("Customized_Cards_Set"), "");
+    ASSERT_NE(form.trvCards->currentItem(), nullptr);
+    EXPECT_NE(form.trvCards->currentItem()->text(0), QStringLiteral("Test Set")) << "the sample shows the deleted set";
+    SaveScreenshotIfAsked(form, QStringLiteral("frmCustomize_after_deleting_the_set_in_use"));
+    (c.ok ? form.btnOK : form.btnCancel)->click();
+    EXPECT_EQ(GetCfgField(cfg_field::kCustomizedCardSet), "N");
+    EXPECT_EQ(Key("Customized_Cards_Set"), "");
+    EXPECT_NE(Key("Card"), "0");
+    EXPECT_EQ(StrToIntDef(Key("Card"), 0), 1);
+    for (const auto& request : messages_.Requests())
+      EXPECT_EQ(request.text.find("not found"), std::string::npos) << request.text;
+  }
+}
+
+// A back or a background of the player's in force, deleted: the default
+// takes its place on the table and in the file at once, and the sample
+// shows it rather than the deleted picture.
+TEST_F(CustomItemsTest, DeletingTheBackOrBackgroundInUseTakesItOffTheTable) {
+  // The back: the start file names "My back", in force.
+  const QString back = platform::ResolvePath(CustomCardBackPath("My back"));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(back).absolutePath()));
+  QImage picture(71, 96, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(back, "BMP"));
+  {
+    TfrmCustomize& form = Open(TfrmCustomize::kDecksPage);
+    ASSERT_EQ(form.trvDecks->currentItem()->text(0), QStringLiteral("My back"));
+    const size_t rebuilds = host_.rebuilds.size();
+    messages_.Answer(platform::kResultYes);
+    form.DeleteCustomItem(form.trvDecks);
+    EXPECT_EQ(GetCfgField(cfg_field::kCustomizedCardBack), "N");
+    EXPECT_EQ(Key("Customized_Deck"), "");
+    EXPECT_GT(host_.rebuilds.size(), rebuilds) << "the table keeps the deleted back";
+    EXPECT_NE(form.lblDecks->text(), QStringLiteral("My back"));
+    form.btnCancel->click();
+    EXPECT_EQ(GetCfgField(cfg_field::kCustomizedCardBack), "N");
+  }
+  // The background: chosen and applied, then deleted.
+  data_.Write("Cfg.dat", std::string(qbtest::kStartFile) + "[Customized backgrounds]\r\nBackground000=sea.jpg (/p/)\r\n");
+  TfrmCustomize& form = Open(TfrmCustomize::kBackgroundsPage);
+  form.trvBackGround->setCurrentItem(form.trvBackGround->findItems("sea.jpg (/p/)", Qt::MatchRecursive).first());
+  form.btnApply->click();
+  ASSERT_EQ(GetCfgField(cfg_field::kCustomizedBackground), "Y");
+  messages_.Answer(platform::kResultYes);
+  form.DeleteCustomItem(form.trvBackGround);
+  EXPECT_EQ(GetCfgField(cfg_field::kCustomizedBackground), "N");
+  EXPECT_NE(form.lblBackGround->text(), QStringLiteral("sea.jpg (/p/)"));
+  form.btnOK->click();
+  EXPECT_EQ(Key("Customized_Background"), "");
 }
 
 TEST_F(CustomizeFormTest, F1OpensTheDialogsHelpTopic) {

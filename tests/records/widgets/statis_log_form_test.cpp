@@ -1,6 +1,7 @@
 // The log viewer on a fixture log: what the grid shows, the filters, sorting,
 // and playing a listed deal again.
 #include <gtest/gtest.h>
+#include "tests/support/screenshots.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -109,6 +110,21 @@ TEST_F(StatisLogFormTest, ShowsTheLogNewestFirst) {
   EXPECT_EQ(form.lblRecCount->text(), QStringLiteral("6 record(s)."));
   EXPECT_EQ(form.stgLog->CurrentRow(), 0);
   EXPECT_TRUE(form.btnPlay->isEnabled());
+}
+
+// "The Log contains 6 record(s).": the count follows the words a blank's
+// width away, not two.
+TEST_F(StatisLogFormTest, TheCountStandsOneBlankAfterTheLogContains) {
+  TfrmStatisLog form(actions_);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  SaveScreenshotIfAsked(form, QStringLiteral("frmStatisLog_count"));
+  const QFontMetrics metrics = form.lblLogContains->fontMetrics();
+  const int wordsEnd = form.lblLogContains->x() + metrics.horizontalAdvance(form.lblLogContains->text());
+  const int gap = form.lblRecCount->x() - wordsEnd;
+  const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+  EXPECT_GE(gap, blank - 1);
+  EXPECT_LE(gap, blank + 1);
 }
 
 TEST_F(StatisLogFormTest, FiltersByPlayerAndGame) {

@@ -1,0 +1,51 @@
+// The program's message boxes on the desktop: a title and a close button,
+// nothing to minimise or maximise, and the caption as the title.
+#include "platform/widgets/widget_dialogs.h"
+
+#include <gtest/gtest.h>
+#include "tests/support/screenshots.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/message_box.h"
+
+namespace {
+
+TEST(WidgetMessageBoxTest, ABoxHasATitleAndACloseButtonOnly) {
+  platform::InstallWidgetMessageBoxes();
+  const struct {
+    std::string caption;
+    QString title;
+  } cases[] = {{"Warning", QStringLiteral("Warning")}, {"", QApplication::applicationName()}};
+  for (const auto& c : cases) {
+    Qt::WindowFlags flags;
+    QString title;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      seen = true;
+      flags = box->windowFlags();
+      title = box->windowTitle();
+      SaveScreenshotIfAsked(*box, QStringLiteral("message_box"));
+      QTest::keyClick(box, Qt::Key_Return);
+      if (box->isVisible()) box->reject();
+    });
+    platform::MessageRequest request;
+    request.text = "Something happened.";
+    request.caption = c.caption;
+    EXPECT_EQ(platform::ShowMessageBox(request), platform::kResultOk);
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(title, c.title);
+  }
+}
+
+}  // namespace
