@@ -3,7 +3,13 @@
 // window the player can use painted; then the close.
 //   Arg 0: the first start on a fresh data folder, to the game chooser painted
 //   Arg 1: a warm start on a folder holding a game, to its table painted
-// bench/startup_compare times the same starts as separate processes.
+//
+// These figures are NOT the program's start as a player meets it: ten starts
+// run inside one warm process on the offscreen platform, which leaves out
+// exec, loading the libraries, the font database and the X server (about
+// four fifths of a real start). Trust bench/startup_compare, which times the
+// real program from exec to its first paint under Xvfb; use this one only to
+// compare changes to the program's own start-up code.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -129,5 +135,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   SetSoundPlayer(std::make_unique<SilentPlayer>());
+  benchmark::AddCustomContext(
+      "note", "in-process starts leave out exec, library loading, fonts and the X server: "
+              "bench/startup_compare times the real start; trust it, not these figures");
   return RunBenchmarksBesideProgram(argc, argv);
 }

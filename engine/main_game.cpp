@@ -79,10 +79,22 @@ int TMainGame::GetGameIndexByNumber(int number) const {
   if (number < 0 || number >= gamesdat::kLowestCustomGame) return -1;
   const int size = static_cast<int>(gameList.size());
   if (number < size && LineNumber(gameList[static_cast<size_t>(number)]) == number) return number;
+  // The list skips numbers: the chooser asks for every game of a folder, and
+  // a search of the whole list for each was most of its opening.
+  auto remembered = [&]() {
+    if (number >= static_cast<int>(indexByNumber_.size())) return -1;
+    const int i = indexByNumber_[static_cast<size_t>(number)];
+    return i >= 0 && i < size && LineNumber(gameList[static_cast<size_t>(i)]) == number ? i : -1;
+  };
+  if (const int i = remembered(); i >= 0) return i;
+  indexByNumber_.assign(static_cast<size_t>(gamesdat::kLowestCustomGame), -1);
   for (int i = 0; i < size; ++i) {
-    if (LineNumber(gameList[static_cast<size_t>(i)]) == number) return i;
+    const int n = LineNumber(gameList[static_cast<size_t>(i)]);
+    // The first line of a number is the one found, as a search would.
+    if (n >= 0 && n < gamesdat::kLowestCustomGame && indexByNumber_[static_cast<size_t>(n)] < 0)
+      indexByNumber_[static_cast<size_t>(n)] = i;
   }
-  return -1;
+  return remembered();
 }
 
 std::string TMainGame::GetGameNameByNumber(int number) const {

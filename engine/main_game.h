@@ -73,6 +73,9 @@ class TMainGame {
     if (i >= 0 && i < count) SetWord(first + i, value);
   }
   std::array<int16_t, kWordCount> words_{};
+  // Where each game number stood in the list when last looked for; every
+  // use checks the line again, since the list may change at any time.
+  mutable std::vector<int> indexByNumber_;
 };
 // The saved foundation tops are the last 16 state words.
 static_assert(state::kFoundationSavedTop + 16 == TMainGame::kWordCount);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -128,16 +129,30 @@ bool WriteFileAtomically(const QString& realPath, std::string_view bytes, QStrin
 
 std::vector<std::string> SplitLines(std::string_view bytes) {
   std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == '\n' || c == '\r') {
-      lines.emplace_back(bytes.substr(start, i - start));
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-      start = i + 1;
+  // The game data is over a megabyte in long lines: the ends are found with
+  // memchr, which looks at many bytes a step, not one byte at a time.
+  const char* const begin = bytes.data();
+  const char* const end = begin + bytes.size();
+  auto next = [end](const char* from, char c) {
+    const void* found = std::memchr(from, c, static_cast<size_t>(end - from));
+    return found ? static_cast<const char*>(found) : end;
+  };
+  const char* start = begin;
+  const char* nextCr = next(start, '\r');
+  const char* nextLf = next(start, '\n');
+  while (start < end) {
+    const char* stop = std::min(nextCr, nextLf);
+    if (stop == end) {
+      lines.emplace_back(start, stop);
+      break;
     }
+    lines.emplace_back(start, stop);
+    const char* after = stop + 1;
+    if (*stop == '\r' && after < end && *after == '\n') ++after;
+    start = after;
+    if (nextCr < start) nextCr = next(start, '\r');
+    if (nextLf < start) nextLf = next(start, '\n');
   }
-  if (start < bytes.size()) lines.emplace_back(bytes.substr(start));
   return lines;
 }
 

@@ -17,6 +17,11 @@ namespace {
 
 TfrmDemo* g_demo = nullptr;
 
+std::function<void()>& DemoMaker() {
+  static std::function<void()> maker;
+  return maker;
+}
+
 constexpr const char* kCfg = "DATA\\Cfg.dat";
 constexpr const char* kLeftKey = "Tutor_Demo_Form_Left";
 constexpr const char* kTopKey = "Tutor_Demo_Form_Top";
@@ -38,7 +43,14 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, const char* hint) {
 
 }  // namespace
 
-TfrmDemo* frmDemo() { return g_demo; }
+TfrmDemo* frmDemo() {
+  if (!g_demo && DemoMaker()) DemoMaker()();
+  return g_demo;
+}
+
+TfrmDemo* ExistingDemoWindow() { return g_demo; }
+
+void SetDemoWindowMaker(std::function<void()> maker) { DemoMaker() = std::move(maker); }
 
 TfrmDemo::TfrmDemo(QWidget* mainForm) : QWidget(mainForm, Qt::Tool), mainForm_(mainForm) {
   g_demo = this;

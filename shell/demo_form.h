@@ -1,9 +1,11 @@
 #pragma once
 // TfrmDemo, the demo player's small tool window: the buttons Previous 3
 // moves, Pause, Stop and Play, the description of the present move and the
-// move counter. Created once with the main window, shown and hidden, never
-// freed in between; its place is kept in the configuration file.
+// move counter. Created once for the main window when first needed, shown
+// and hidden, never freed in between; its place is kept in the configuration
+// file.
 #include <QWidget>
+#include <functional>
 
 #include "shell/demo_player.h"
 
@@ -55,5 +57,11 @@ class TfrmDemo : public QWidget, public DemoWindow {
   QWidget* mainForm_ = nullptr;
 };
 
-// The demo window; null before the main window made it and after it is gone.
+// The demo window, made for the main window when first asked for (it costs
+// the start a group box and its layout); null with no main window to make it
+// for, or after it is gone.
 TfrmDemo* frmDemo();
+// The demo window if it has been made, without making it.
+TfrmDemo* ExistingDemoWindow();
+// What makes the window for frmDemo(); an empty maker makes none.
+void SetDemoWindowMaker(std::function<void()> maker);

@@ -87,12 +87,13 @@ void TfrmHoldAndExit::reject() {
   C_TAdvancedForm::reject();
 }
 
-bool HoldOrAskOnClose(CommandWindow& window) {
+bool HoldOrAskOnClose(CommandWindow& window, HoldQuestion question) {
   if (!GetGameFlag(game_flag::kGameInProgress) || !window.CommandEnabled("mnuHoldAndExit")) return true;
   const platform::IniFile cfg("DATA\\Cfg.dat");
   const std::string confirm = cfg.ReadString("Preference", "ConfirmSaveAndExit", "N");
   const int type = cfg.ReadInteger("Preference", "ConfirmSaveAndExitType", 0);
   if (GetGameFlag(game_flag::kMainWindowActive)) return HoldAndExitSave();
+  if (confirm == "Y" && question == HoldQuestion::kKeepWithoutAsking) return HoldAndExitSave();
   if (confirm == "Y") {
     TfrmHoldAndExit dialog(window.Window());
     dialog.exec();
@@ -103,7 +104,7 @@ bool HoldOrAskOnClose(CommandWindow& window) {
   return true;
 }
 
-bool HoldGameOnClose() {
+bool HoldGameOnClose(HoldQuestion question) {
   CommandWindow* window = MainCommandWindow();
-  return !window || HoldOrAskOnClose(*window);
+  return !window || HoldOrAskOnClose(*window, question);
 }

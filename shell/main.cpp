@@ -11,8 +11,9 @@ int main(int argc, char* argv[]) {
   platform::InstallWidgetMessageBoxes();
   platform::InstallFontSubstitutes();
   ProgramSession session;
-  if (!StartProgram(session)) return 1;
   CloseOnTerminationSignals(session);
+  // A start told to end is no failure.
+  if (!StartProgram(session)) return TerminationRequested() ? 0 : 1;
   session.form->show();
   const int status = app.exec();
   // The engine's globals go only once no event of the window can reach them.

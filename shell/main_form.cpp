@@ -32,6 +32,7 @@
 #include "shell/caption_macros.h"
 #include "shell/catalogue_commands.h"
 #include "shell/delete_game.h"
+#include "shell/demo_form.h"
 #include "shell/game_clock.h"
 #include "shell/game_end_hooks.h"
 #include "shell/game_flow.h"
@@ -54,6 +55,7 @@
 #include "foundation/widgets/help_window.h"
 #include "shell/companion_commands.h"
 #include "shell/running_series.h"
+#include "shell/program_session.h"
 
 namespace {
 
@@ -155,6 +157,7 @@ TfrmMain::TfrmMain() : C_TAdvancedMainForm(nullptr) {
 TfrmMain::~TfrmMain() {
   Timer1->stop();
   SetGameChooserMaker({});
+  SetDemoWindowMaker({});
   FreeGameChooser();
   ResetHelp();
   SetPauseResumeHandler({});
@@ -653,16 +656,31 @@ void TfrmMain::m_AppActivate() {
   ArrangeMainWindow();
   RepaintMainWindows();
   UpgradeStatScoreFile();
+  // Each step may wait on the user; a program closed meanwhile goes no
+  // further.
   OfferNewsletterAtStart();
+  if (StartStopped()) return;
   ShowTipsAtStartup(*this);
+  if (StartStopped()) return;
   // No game is dealt before this point: a held game comes back, or the
   // player picks one.
-  if (!ResumeHeldGameAtStart()) mnuOpenClick();
+  const bool resumed = ResumeHeldGameAtStart();
+  if (StartStopped()) return;
+  if (!resumed) mnuOpenClick();
+  if (StartStopped()) return;
   ApplyCardCounterSettingsAtStart(*this);
-  // The held game's table is on the screen: the chooser is made now, ready
-  // for the player's first Open.
-  QMetaObject::invokeMethod(this, [] { frmOpenGame(); }, Qt::QueuedConnection);
+  // The held game's table is on the screen: the chooser and the demo window
+  // are made now, ready for the player's first use.
+  QMetaObject::invokeMethod(
+      this,
+      [] {
+        frmOpenGame();
+        frmDemo();
+      },
+      Qt::QueuedConnection);
 }
+
+bool TfrmMain::StartStopped() const { return closing_ || closed_ || TerminationRequested(); }
 
 void TfrmMain::CloseLater() {
   QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -707,7 +725,10 @@ bool TfrmMain::FormCloseQuery() {
     return false;
   }
   bool canClose = true;
-  if (confirmQuit != "N") {
+  // A program told to end from outside asks nothing: no one may be there to
+  // answer.
+  const bool ending = TerminationRequested();
+  if (confirmQuit != "N" && !ending) {
     platform::MessageRequest request;
     request.text = "Exit Quillbay 2001?";
     request.icon = platform::MsgIcon::Question;
@@ -715,7 +736,10 @@ bool TfrmMain::FormCloseQuery() {
     canClose = platform::ShowMessageBox(request) == platform::kResultOk;
     if (!canClose) MainGame().SetWord(state::kMainWindowClosing, 0);
   }
-  if (canClose && GetGameFlag(game_flag::kGameInProgress) && mnuHoldAndExit->isEnabled()) canClose = HoldGameOnClose();
+  if (canClose && GetGameFlag(game_flag::kGameInProgress) && mnuHoldAndExit->isEnabled()) {
+    const bool held = HoldGameOnClose(ending ? HoldQuestion::kKeepWithoutAsking : HoldQuestion::kAsk);
+    canClose = held || ending;
+  }
   if (!canClose) SetGameFlag(game_flag::kMainWindowActive, 0);
   return canClose;
 }

@@ -185,6 +185,9 @@ class TfrmMain : public C_TAdvancedMainForm, public CommandWindow {
   // A close asked for while callers are still on the stack: the window closes
   // once the event loop is back.
   void CloseLater() override;
+  // True once the program is closing or was told to end: the start's steps
+  // that are still to come are left out.
+  bool StartStopped() const;
   // True once the close sequence ran (the engine's globals may then be freed).
   bool Closed() const { return closed_; }
   // True from the moment the close sequence starts.

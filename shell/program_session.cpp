@@ -1,6 +1,8 @@
 #include "shell/program_session.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 
 #include "engine/main_game.h"
 #include "foundation/resource_module.h"
@@ -11,13 +13,56 @@
 #include "shell/game_flow.h"
 #include "shell/main_form.h"
 #include "shell/main_startup.h"
-#include "shell/splash_form.h"
+#include "shell/startup_splash.h"
+
+namespace {
+
+bool g_terminationRequested = false;
+
+// A close refused for the moment (a move or the demo under way) is asked
+// again after this long.
+constexpr int kCloseRetryMs = 50;
+
+// Every question and message on the screen goes as its Cancel would; the
+// code that waited on it sees the termination and stops.
+void DismissOpenDialogs() {
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  // The innermost first; each reject lets its own waiting loop end.
+  for (int guard = 0; guard < 64; ++guard) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) break;
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    else modal->close();
+    if (QApplication::activeModalWidget() == modal) modal->hide();
+  }
+}
+
+void CloseForTermination(ProgramSession& session) {
+  // Still starting: the start itself sees the request and stops.
+  if (!session.form) return;
+  if (!session.form->Closing()) session.form->close();
+  if (session.form->Closed()) {
+    // Ends the message loop also where a window of the program is still up;
+    // does nothing before the loop runs.
+    QCoreApplication::quit();
+    return;
+  }
+  // Refused for now (an animation or the demo ends its step first).
+  QTimer::singleShot(kCloseRetryMs, session.form.get(), [&session] { CloseForTermination(session); });
+}
+
+}  // namespace
 
 ProgramSession::ProgramSession() = default;
 ProgramSession::~ProgramSession() = default;
 ProgramSession::ProgramSession(ProgramSession&&) noexcept = default;
 
+bool TerminationRequested() { return g_terminationRequested; }
+
 bool StartProgram(ProgramSession& session) {
+  // A signal reaches the program only through its event loop, which has not
+  // run yet: nothing of this session is lost here.
+  g_terminationRequested = false;
   session.lock = LockDataFolder();
   if (!session.lock) return false;
   // Under the lock no other copy is writing: what a temporary file still
@@ -30,25 +75,31 @@ bool StartProgram(ProgramSession& session) {
   ScopedHourglass hourglass;
   InitEngineGlobals();
   QApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
-  auto splash = std::make_unique<TfrmSplashForm>();
-  splash->show();
-  QCoreApplication::processEvents();
+  session.splash = std::make_unique<StartupSplash>();
   PlaySplashSound();
   session.form = std::make_unique<TfrmMain>();
   RepairDamagedRecordFiles();
   RestoreMainWindowState(*session.form);
-  splash->hide();
+  if (TerminationRequested()) {
+    EndProgram(session);
+    return false;
+  }
+  session.splash->CloseOncePainted(*session.form);
   return true;
 }
 
 void CloseOnTerminationSignals(ProgramSession& session) {
   platform::OnTerminationSignal([&session] {
-    if (session.form && !session.form->Closed()) session.form->close();
+    g_terminationRequested = true;
+    DismissOpenDialogs();
+    // Once the loops of the dismissed dialogs have ended.
+    QTimer::singleShot(0, [&session] { CloseForTermination(session); });
   });
 }
 
 void EndProgram(ProgramSession& session) {
   platform::OnTerminationSignal(nullptr);
+  session.splash.reset();
   session.form.reset();
   FreeEngineGlobals();
   if (ResourceModuleHandle library = GetResourceModule()) {

@@ -6,21 +6,30 @@
 #include <memory>
 
 class TfrmMain;
+class StartupSplash;
 
 // The program from its entry to the shown main window; false when it must
 // not run (the data folder or the settings file is unusable, or another copy
-// runs).
+// runs) or when it was told to end while it started.
 struct ProgramSession {
   std::unique_ptr<QLockFile> lock;
   std::unique_ptr<TfrmMain> form;
+  // Up from the start until the main window has been painted.
+  std::unique_ptr<StartupSplash> splash;
   ProgramSession();
   ~ProgramSession();
   ProgramSession(ProgramSession&&) noexcept;
 };
 bool StartProgram(ProgramSession& session);
-// A session that logs out, or a kill, closes the main window as its close
-// button does: the game in progress ends as usual and the lock is given back.
+// A session that logs out, or a kill, closes the program at any moment, as
+// its close button does but without asking: a question or message on the
+// screen is dismissed, a start under way stops, the game in progress ends as
+// usual and the lock is given back. Set before StartProgram, so a start is
+// covered too.
 void CloseOnTerminationSignals(ProgramSession& session);
+// True once a termination signal came during this session: whatever is still
+// on its way (the start's steps, a question) stops.
+bool TerminationRequested();
 // After the message loop: the form goes, then the engine's globals and the
 // resource library.
 void EndProgram(ProgramSession& session);

@@ -265,7 +265,7 @@ class MainFormPauseHost : public PauseScreenHost {
   void ResumeGameClock() override { ::ResumeGameClock(); }
   // The game paused in the middle of a demo goes on with it.
   void PressDemoPlayButton() override {
-    if (TfrmDemo* demo = frmDemo(); demo && IsDemoRunning()) demo->SetPlayDown(true);
+    if (TfrmDemo* demo = ExistingDemoWindow(); demo && IsDemoRunning()) demo->SetPlayDown(true);
   }
   void SetHourglass(bool on) override {
     if (on) QApplication::setOverrideCursor(Qt::WaitCursor);

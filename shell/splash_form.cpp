@@ -5,6 +5,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QFontMetricsF>
+#include <QTransform>
+#include <algorithm>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -16,8 +19,34 @@ constexpr int kSplashWidth = 420;
 constexpr int kSplashHeight = 220;
 constexpr int kProductHeight = 64;
 
+// Text drawn as the outline of `face` scaled to `pixelHeight`, thickened to
+// look bold. The face is the one every form of the program uses: it is
+// loaded for the main window anyway, where each other face or size would
+// cost the start a search through the system's fonts.
+void DrawOutlinedText(QPainter& p, const QRectF& box, Qt::Alignment align, const QString& text, const QFont& face,
+                      double pixelHeight, const QColor& colour) {
+  QPainterPath outline;
+  outline.addText(0, 0, face, text);
+  const QRectF ink = outline.boundingRect();
+  if (ink.isEmpty()) return;
+  const QFontMetricsF metrics(face);
+  const double scale = pixelHeight / metrics.height();
+  QTransform toBox;
+  const double w = ink.width() * scale, h = metrics.ascent() * scale;
+  double x = box.left(), y = box.top() + h;
+  if (align & Qt::AlignHCenter) x = box.center().x() - w / 2;
+  if (align & Qt::AlignVCenter) y = box.center().y() + h / 2 - metrics.descent() * scale / 2;
+  toBox.translate(x - ink.left() * scale, y);
+  toBox.scale(scale, scale);
+  const QPainterPath placed = toBox.map(outline);
+  p.setPen(QPen(colour, std::max(0.6, pixelHeight / 16), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(colour);
+  p.drawPath(placed);
+}
+
 // One card of the fan, face up with a rank and a suit mark.
-void PaintCard(QPainter& p, const QPointF& centre, double angle, const QString& rank, const QString& suit, bool red) {
+void PaintCard(QPainter& p, const QPointF& centre, double angle, const QString& rank, const QString& suit, bool red,
+               const QFont& face) {
   p.save();
   p.translate(centre);
   p.rotate(angle);
@@ -25,19 +54,15 @@ void PaintCard(QPainter& p, const QPointF& centre, double angle, const QString& 
   p.setPen(QPen(QColor(60, 60, 60), 1.2));
   p.setBrush(Qt::white);
   p.drawRoundedRect(card, 6, 6);
-  p.setPen(red ? QColor(200, 20, 30) : QColor(20, 20, 20));
-  QFont font(QStringLiteral("DejaVu Serif"), 14, QFont::Bold);
-  p.setFont(font);
-  p.drawText(card.adjusted(6, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop, rank);
-  font.setPointSize(30);
-  p.setFont(font);
-  p.drawText(card, Qt::AlignCenter, suit);
+  const QColor ink = red ? QColor(200, 20, 30) : QColor(20, 20, 20);
+  DrawOutlinedText(p, card.adjusted(6, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop, rank, face, 20, ink);
+  DrawOutlinedText(p, card, Qt::AlignCenter, suit, face, 44, ink);
   p.restore();
 }
 
 }  // namespace
 
-QImage PaintSplashPicture(int width, int height) {
+QImage PaintSplashPicture(int width, int height, const QFont& face) {
   QImage image(width, height, QImage::Format_RGB32);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
@@ -57,20 +82,18 @@ QImage PaintSplashPicture(int width, int height) {
     const double angle = -30.0 + 15.0 * k;
     const double radians = angle * M_PI / 180.0;
     const QPointF centre(pivot.x() + std::sin(radians) * 150.0, pivot.y() - std::cos(radians) * 150.0);
-    PaintCard(p, centre, angle, QString::fromLatin1(fan[k].rank), QString(QChar(fan[k].suit)), fan[k].red);
+    PaintCard(p, centre, angle, QString::fromLatin1(fan[k].rank), QString(QChar(fan[k].suit)), fan[k].red, face);
   }
   return image;
 }
 
-QImage PaintProductPicture(int width, int height) {
+QImage PaintProductPicture(int width, int height, const QFont& face) {
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(QColor(8, 60, 30));
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  QFont font(QStringLiteral("DejaVu Serif"), 24, QFont::Bold);
-  p.setFont(font);
-  p.setPen(QColor(250, 230, 140));
-  p.drawText(image.rect(), Qt::AlignCenter, QString::fromLatin1(kProgramTitle));
+  DrawOutlinedText(p, image.rect(), Qt::AlignCenter, QString::fromLatin1(kProgramTitle), face, 34,
+                   QColor(250, 230, 140));
   return image;
 }
 
@@ -87,10 +110,13 @@ TfrmSplashForm::TfrmSplashForm(QWidget* owner) : C_TAdvancedForm(owner) {
   panel->setSpacing(0);
   imgSplash = new QLabel(pnlSplash);
   imgSplash->setObjectName(QStringLiteral("imgSplash"));
-  imgSplash->setPixmap(QPixmap::fromImage(PaintSplashPicture(kSplashWidth, kSplashHeight)));
+  // The face the forms take, settled now rather than when the form is first
+  // shown: the pictures are drawn in it.
+  advanced_form_detail::ApplyFontFallback(this);
+  imgSplash->setPixmap(QPixmap::fromImage(PaintSplashPicture(kSplashWidth, kSplashHeight, font())));
   imgProduct = new QLabel(pnlSplash);
   imgProduct->setObjectName(QStringLiteral("imgProduct"));
-  imgProduct->setPixmap(QPixmap::fromImage(PaintProductPicture(kSplashWidth, kProductHeight)));
+  imgProduct->setPixmap(QPixmap::fromImage(PaintProductPicture(kSplashWidth, kProductHeight, font())));
   panel->addWidget(imgSplash);
   panel->addWidget(imgProduct);
   layout->addWidget(pnlSplash);

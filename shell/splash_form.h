@@ -24,7 +24,8 @@ class TfrmSplashForm : public C_TAdvancedForm {
   void showEvent(QShowEvent* e) override;
 };
 
-// The splash picture: a green table with a fan of cards (width x height).
-QImage PaintSplashPicture(int width, int height);
+// The splash picture: a green table with a fan of cards (width x height),
+// its marks drawn in `face`.
+QImage PaintSplashPicture(int width, int height, const QFont& face);
 // The product's name as a picture.
-QImage PaintProductPicture(int width, int height);
+QImage PaintProductPicture(int width, int height, const QFont& face);

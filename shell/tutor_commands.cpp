@@ -49,13 +49,13 @@ class MainFormTutorHost : public TutorHost, public QObject {
     if (table_) table_->ClearOverlay();
   }
   void SetDemoDescription(const std::string& text) override {
-    if (TfrmDemo* demo = frmDemo()) demo->SetDescription(QString::fromStdString(text));
+    if (TfrmDemo* demo = ExistingDemoWindow()) demo->SetDescription(QString::fromStdString(text));
   }
   void RepaintDemoWindow() override {
-    if (TfrmDemo* demo = frmDemo()) demo->repaint();
+    if (TfrmDemo* demo = ExistingDemoWindow()) demo->repaint();
   }
   void HideDemoWindow() override {
-    if (TfrmDemo* demo = frmDemo()) demo->hide();
+    if (TfrmDemo* demo = ExistingDemoWindow()) demo->hide();
   }
   // The timer comes back only when it ran before (not once the window closes).
   void SetMainTimerEnabled(bool enabled) override {
@@ -94,14 +94,16 @@ TutorWaitHandler SetTutorWaitHandler(TutorWaitHandler handler) {
 
 void WireTutorCommands(CommandWindow& window) {
   new MainFormTutorHost(window);
-  auto* demo = new TfrmDemo(window.Window());
-  window.OnCommand("mnuTutorSuggestMove", [demo] {
+  QWidget* form = window.Window();
+  // The main form takes the maker back when it goes.
+  SetDemoWindowMaker([form] { new TfrmDemo(form); });
+  window.OnCommand("mnuTutorSuggestMove", [] {
     if (IsEngineBusy()) return;
-    if (demo->isVisible()) demo->close();
+    if (TfrmDemo* demo = ExistingDemoWindow(); demo && demo->isVisible()) demo->close();
     DemoStep(false);
   });
-  window.OnCommand("mnuTutorDemo", [demo] {
+  window.OnCommand("mnuTutorDemo", [] {
     if (IsEngineBusy()) return;
-    RunDemo(*demo);
+    if (TfrmDemo* demo = frmDemo()) RunDemo(*demo);
   });
 }

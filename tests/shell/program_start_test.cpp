@@ -1,0 +1,263 @@
+// The start as the player sees it: the splash stays until the main window
+// is painted, a message during the start is never hidden behind the splash,
+// and a termination signal at any moment of the start closes the program.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <functional>
+
+#include "catalogue/widgets/open_game_form.h"
+#include "foundation/game_state.h"
+#include "foundation/resource_module.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/widgets/widget_dialogs.h"
+#include "shell/main_form.h"
+#include "shell/main_startup.h"
+#include "shell/held_games.h"
+#include "shell/program_session.h"
+#include "shell/splash_form.h"
+#include "shell/startup_splash.h"
+#include "tests/shell/program_fixture.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using qbtest::SilentPlayer;
+
+// A hi-score entry whose score is no number: the start repairs the file and
+// says so in a message box.
+const std::string kDamagedHiScores =
+    "[Version]\r\nVersion=0300\r\n\r\n[0012]\r\n01-01=0#9@x1 0!0100 20250101 10:00:00 Garbled\r\n";
+
+// The program folder, a silent sound player and real message boxes for the
+// life of one test.
+class StartTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetProgramFolder(QStringLiteral(QB_BIN_DIR));
+    previousPlayer_ = SetSoundPlayer(std::make_unique<SilentPlayer>());
+    previousHandler_ = platform::SetMessageHandler(nullptr);
+    platform::InstallWidgetMessageBoxes();
+  }
+  void TearDown() override {
+    if (session_.form && !session_.form->Closed()) session_.form->close();
+    EndProgram(session_);
+    platform::SetMessageHandler(previousHandler_);
+    SetSoundPlayer(std::move(previousPlayer_));
+    platform::SetProgramFolder(QString());
+  }
+
+  // Runs `act` on the first modal window of the kind `T` once it is up (its
+  // own event loop runs then, not the test's).
+  template <typename T>
+  static void WhenModalShows(std::function<void(T&)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+      auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+      if (!modal || !modal->isVisible()) return;
+      timer->stop();
+      timer->deleteLater();
+      act(*modal);
+    });
+    timer->start();
+  }
+
+  static bool AnyProgramWindowVisible() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) return true;
+    return false;
+  }
+
+  qbtest::ScopedDataFolder data_;
+  ProgramSession session_;
+  std::unique_ptr<SoundPlayer> previousPlayer_;
+  platform::MessageHandler previousHandler_;
+};
+
+// Watches every window of the program: the splash may leave the screen only
+// for the painted main window or for a dialog that takes its place.
+class ScreenWatch : public QObject {
+ public:
+  ScreenWatch() { qApp->installEventFilter(this); }
+  ~ScreenWatch() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget) return false;
+    if (event->type() == QEvent::Paint && frmMain() && widget->window() == frmMain()) mainPainted = true;
+    if (event->type() == QEvent::Hide && qobject_cast<TfrmSplashForm*>(widget)) {
+      ++splashHides;
+      bool dialogUp = false;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != widget && w->isVisible() && w->windowType() == Qt::Dialog) dialogUp = true;
+      const bool mainUp = frmMain() && frmMain()->isVisible() && mainPainted;
+      if (!mainUp && !dialogUp) ++hiddenWithNothingElse;
+    }
+    return false;
+  }
+  bool mainPainted = false;
+  int splashHides = 0;
+  int hiddenWithNothingElse = 0;
+};
+
+// Counts the showings of the game chooser, and sends each away at once.
+class ChooserWatch : public QObject {
+ public:
+  ChooserWatch() { qApp->installEventFilter(this); }
+  ~ChooserWatch() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (auto* chooser = qobject_cast<TfrmOpenGame*>(watched)) {
+        ++shown;
+        QTimer::singleShot(0, chooser, [chooser] { chooser->reject(); });
+      }
+    return false;
+  }
+  int shown = 0;
+};
+
+TEST_F(StartTest, TheSplashStaysUntilTheMainWindowIsPaintedThenGoes) {
+  data_.Write(QStringLiteral("Cfg.dat"), "[Preference]\r\nNews_Question=N\r\n");
+  ScreenWatch watch;
+  ASSERT_TRUE(StartProgram(session_));
+  ASSERT_NE(session_.splash->Form(), nullptr);
+  EXPECT_TRUE(session_.splash->Form()->isVisible());
+  qbtest::CancelChooser();
+  session_.form->show();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return session_.splash->Form() == nullptr; }, 5000));
+  EXPECT_TRUE(watch.mainPainted);
+  EXPECT_GE(watch.splashHides, 1);
+  EXPECT_EQ(watch.hiddenWithNothingElse, 0);
+  // Nothing was dealt before the player chose (the chooser was cancelled).
+  EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
+}
+
+TEST_F(StartTest, AMessageDuringTheStartShowsWithTheSplashOutOfItsWayAndTheSplashComesBack) {
+  data_.Write(QStringLiteral("Cfg.dat"), "[Preference]\r\nNews_Question=N\r\n");
+  data_.Write(QStringLiteral("Stat_scr.dat"), kDamagedHiScores);
+  ScreenWatch watch;
+  bool splashUpUnderTheBox = true;
+  int boxes = 0;
+  WhenModalShows<QMessageBox>([&](QMessageBox& box) {
+    ++boxes;
+    const TfrmSplashForm* splash = session_.splash ? session_.splash->Form() : nullptr;
+    splashUpUnderTheBox = splash && splash->isVisible();
+    box.accept();
+  });
+  ASSERT_TRUE(StartProgram(session_));
+  EXPECT_EQ(boxes, 1);
+  EXPECT_FALSE(splashUpUnderTheBox);
+  // Answered: the start goes on under the splash.
+  ASSERT_NE(session_.splash->Form(), nullptr);
+  EXPECT_TRUE(session_.splash->Form()->isVisible());
+  qbtest::CancelChooser();
+  session_.form->show();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return session_.splash->Form() == nullptr; }, 5000));
+  EXPECT_EQ(watch.hiddenWithNothingElse, 0);
+}
+
+// Any window that asks something while the splash is up, not only the
+// message boxes: the splash makes way and comes back once it is answered.
+TEST_F(StartTest, TheSplashMakesWayForEveryDialogOfTheStart) {
+  StartupSplash splash;
+  ASSERT_TRUE(splash.Form()->isVisible());
+  QDialog question;
+  bool splashUpUnderTheQuestion = true;
+  WhenModalShows<QDialog>([&](QDialog& dialog) {
+    splashUpUnderTheQuestion = splash.Form()->isVisible();
+    dialog.reject();
+  });
+  question.setModal(true);
+  question.exec();
+  EXPECT_FALSE(splashUpUnderTheQuestion);
+  EXPECT_TRUE(splash.Form()->isVisible());
+  splash.Close();
+  EXPECT_EQ(splash.Form(), nullptr);
+}
+
+// A termination at any moment of the start closes the program: the
+// question or message on the screen goes, and the start goes no further (no
+// chooser, no deal), whatever step it was waiting on.
+TEST_F(StartTest, ATerminationSignalWhileTheStartWaitsOnTheUserClosesTheProgram) {
+  enum class Waits { kNewsletter, kMessageAtFirstActivation };
+  for (const Waits waits : {Waits::kNewsletter, Waits::kMessageAtFirstActivation}) {
+    SCOPED_TRACE(waits == Waits::kNewsletter ? "newsletter" : "message at first activation");
+    qbtest::ScopedDataFolder data;
+    ProgramSession session;
+    if (waits == Waits::kNewsletter) {
+      // The fifth start offers the newsletter.
+      data.Write(QStringLiteral("Cfg.dat"), "[Parameters]\r\nRun_Exe=7\r\n");
+    } else {
+      data.Write(QStringLiteral("Cfg.dat"), "[Preference]\r\nNews_Question=N\r\n");
+      data.Write(QStringLiteral("Stat_e00.dat"), "no held game in here");
+    }
+    ChooserWatch chooser;
+    int dialogsAtSignal = 0;
+    WhenModalShows<QDialog>([&](QDialog&) {
+      ++dialogsAtSignal;
+      ::raise(SIGTERM);
+    });
+    CloseOnTerminationSignals(session);
+    ASSERT_TRUE(StartProgram(session));
+    session.form->show();
+    ASSERT_TRUE(QTest::qWaitFor([&session] { return session.form->Closed(); }, 5000));
+    EXPECT_EQ(dialogsAtSignal, 1);
+    EXPECT_TRUE(TerminationRequested());
+    QTest::qWait(0);
+    EXPECT_EQ(chooser.shown, 0);
+    EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
+    EXPECT_FALSE(AnyProgramWindowVisible());
+    EndProgram(session);
+  }
+}
+
+// A message box up before the main window shows (the splash's time): the
+// start stops there and no window of the program stays.
+TEST_F(StartTest, ATerminationSignalDuringAMessageBeforeTheWindowShowsStopsTheStart) {
+  data_.Write(QStringLiteral("Stat_scr.dat"), kDamagedHiScores);
+  int boxes = 0;
+  WhenModalShows<QMessageBox>([&](QMessageBox&) {
+    ++boxes;
+    ::raise(SIGTERM);
+  });
+  CloseOnTerminationSignals(session_);
+  EXPECT_FALSE(StartProgram(session_));
+  EXPECT_EQ(boxes, 1);
+  EXPECT_TRUE(TerminationRequested());
+  EXPECT_EQ(session_.form, nullptr);
+  EXPECT_FALSE(AnyProgramWindowVisible());
+  // The lock is given back with the rest.
+  EXPECT_NE(LockDataFolder(), nullptr);
+}
+
+// The second signal of an impatient session still finds a program that
+// ends: a close refused by a question is not asked again.
+TEST_F(StartTest, ATerminationSignalClosesWithoutAskingTheQuestionsOfTheCloseButton) {
+  data_.Write(QStringLiteral("Cfg.dat"),
+              "[Preference]\r\nNews_Question=N\r\nConfirmQuit=Y\r\nConfirmSaveAndExit=Y\r\n");
+  qbtest::ChooseInChooser(0);
+  CloseOnTerminationSignals(session_);
+  ASSERT_TRUE(StartProgram(session_));
+  session_.form->show();
+  ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(game_flag::kGameInProgress); }, 5000));
+  int questions = 0;
+  WhenModalShows<QDialog>([&](QDialog& dialog) {
+    ++questions;
+    dialog.reject();
+  });
+  ::raise(SIGTERM);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return session_.form->Closed(); }, 5000));
+  EXPECT_EQ(questions, 0);
+  // The player asked to be asked about holding: with no one to answer, the
+  // game is kept for the next start rather than counted lost.
+  EXPECT_TRUE(HeldGameFilesExist());
+}
+
+}  // namespace
