@@ -117,7 +117,7 @@ bool AutoPlayToFoundations(bool askFirst) {
     // A won game has nothing left to play.
     if (GetGameFlag(game_flag::kWonByLastMove)) break;
   }
-  if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
+  FinishGameIfWon();
   SetGameFlag(game_flag::kGameJustEnded, 0);
   return result;
 }

@@ -8,6 +8,7 @@
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/main_window_ui.h"
+#include "engine/move_executor.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
 #include "engine/play_settings.h"
@@ -117,7 +118,7 @@ bool HandleClickToDestination(ClickKind click, const TableHit& hit, bool reserve
       moved = TryAutoMoveCard(hit.card, hit.left, hit.top, hit.right, hit.bottom, options);
     }
   }
-  if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
+  FinishGameIfWon();
   return moved;
 }
 

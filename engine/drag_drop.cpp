@@ -8,6 +8,7 @@
 #include "engine/game_sounds.h"
 #include "engine/main_game.h"
 #include "engine/main_window_ui.h"
+#include "engine/move_executor.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
 #include "engine/play_settings.h"
@@ -174,7 +175,7 @@ void TableMouseUp() {
     GetTableDrawing().DrawEmptyStockMarks();
     ExecuteMove(PileTop(StockPile()), MoveTarget::StockClick(StockGroupPile(1)));
     MainGame().SetWord(state::kStockClickPending, 0);
-    if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
+    FinishGameIfWon();
   }
   if (IsDragging()) {
     const int card = MainGame().Word(state::kDraggedCard);
@@ -183,7 +184,7 @@ void TableMouseUp() {
       moved = MoveCardToTarget(card, g_drag.left, g_drag.top, g_drag.right, g_drag.bottom, DropFlags{});
     }
     if (moved) {
-      if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
+      FinishGameIfWon();
     } else {
       ReturnDraggedCards(card);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/card_model.h"
 #include "engine/foundation_start_tests.h"
 #include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
@@ -153,4 +154,17 @@ std::string CompletedCounterText(int pile) {
   const int count = PileCardCount(TableauPile(pile));
   if (count == 13) return "Completed";
   return IntToStr(count) + (count == 1 ? " card" : " cards");
+}
+
+bool IsOutrankedOnAnotherTop(int card, int, int) {
+  const int location = GetCardLocation(card);
+  if (!IsTableauLocation(location) || PileTop(TableauPile(location - 1)) != card) return false;
+  // Aces rank high here.
+  const auto acesHigh = [](int code) { return CardRank(code) == 1 ? 14 : CardRank(code); };
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    const int top = PileTop(TableauPile(i));
+    if (i == location - 1 || top < 1 || IsJoker(top)) continue;
+    if (CardSuit(top) == CardSuit(card) && acesHigh(top) > acesHigh(card)) return true;
+  }
+  return false;
 }

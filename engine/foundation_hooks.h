@@ -18,6 +18,10 @@ bool IsSpecialFoundationMoveLegal(int card, int top, int foundation);
 // foundations when their partner card is free; other ranks but Aces and
 // Queens build down in suit.
 bool IsCourtPartnerFoundationMoveLegal(int card, int top, int foundation);
+// Special code 31 (pile rule 62): a tableau top card is discarded when the
+// top of another tableau pile is a higher card of its suit, Aces ranking
+// above Kings (an Ace is never discarded).
+bool IsOutrankedOnAnotherTop(int card, int top, int foundation);
 // The partner that follows a Jack or King onto foundation k - 4 under code 30
 // (the Ace of its suit, or the card one rank lower), 0 for other cards.
 int PartnerOfFoundationCard(int card);

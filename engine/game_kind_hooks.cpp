@@ -130,6 +130,7 @@ GameKindHooks CommonKindHooks() {
   h.computeRowSequenceScore = ::ComputeRowSequenceScore;
   h.aceToKingSequenceLength = [] { return CheckAceToKingSequence(""); };
   h.countTwinMatches = CountTwinMatchesOnTable;
+  h.clockStep = [](long long) { return false; };
   return h;
 }
 

@@ -46,8 +46,6 @@ struct GameKindHooks {
   bool ownsRightPress = false;
   // A lifted card goes straight to the second waste.
   bool liftedCardGoesToWaste = false;
-  // A press on the stock that wins the game ends it at once.
-  bool stockPressCanWin = false;
   // The game is played by presses on cards rather than drags (the search
   // for a winning play presses them).
   bool playedByPresses = false;
@@ -261,6 +259,10 @@ struct GameKindHooks {
   std::function<int()> aceToKingSequenceLength;
   // Tableau cards matched by their twin on the foundations.
   std::function<int()> countTwinMatches;
+  // The step the game clock runs each second while the game is timed, with
+  // the game's elapsed seconds (nothing in the common table); true when it
+  // changed the table.
+  std::function<bool(long long elapsedSeconds)> clockStep;
 };
 
 // The engine's own steps, which every kind starts from.

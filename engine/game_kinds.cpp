@@ -11,6 +11,7 @@
 #include "engine/main_window_ui.h"
 #include "engine/memory_game_end.h"
 #include "engine/memory_row_moves.h"
+#include "engine/move_executor.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
 #include "engine/play_watchers.h"
@@ -70,7 +71,6 @@ void WasteBuildingCommon(GameKindHooks& h) {
 template <bool kWraps>
 void FillWasteByFollowing(GameKindHooks& h) {
   WasteBuildingCommon(h);
-  h.stockPressCanWin = true;
   h.pressTableauCard = [](int button, const TableHit& hit, int) {
     return PressTowardsWaste(button, hit, IsTopCardOfTableauOrReserve(hit.card) && CanPlayOnWasteTop(hit.card, kWraps));
   };
@@ -157,7 +157,7 @@ void GapRowsCommon(GameKindHooks& h) {
   h.pressTableauCard = [](int button, const TableHit& hit, int) {
     if (button != kRightButton) return KindPress{};
     const bool moved = KindHooks().hasGapFillMove(hit.pile, hit.card);
-    if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
+    FinishGameIfWon();
     return Settled(moved);
   };
 }
@@ -183,13 +183,14 @@ void FillGapRowsOfSequences(GameKindHooks& h) {
 
 // --- The games whose face-down cards are turned by a press ---
 
-// After a card was turned: the score, the won test and, once every card
-// shows, the end of the game.
+// After a card was turned: the score, the won test and the end of the game
+// once it is won or every card shows (a grid played out, won or lost).
 KindPress AfterPressTurnedCard() {
   const GameKindHooks& hooks = KindHooks();
   hooks.checkSpecialGameState();
   SetGameFlag(game_flag::kWonByLastMove, hooks.isGameWon() ? 1 : 0);
-  if (AreTableauCardsFaceUp() && !GetMainWindowUi().FinishGame()) GetTableDrawing().TableChanged();
+  const bool ends = GetGameFlag(game_flag::kWonByLastMove) || AreTableauCardsFaceUp();
+  if (ends && !GetMainWindowUi().FinishGame()) GetTableDrawing().TableChanged();
   return Settled(true);
 }
 
@@ -214,9 +215,12 @@ void FillAceToKingTurns(GameKindHooks& h) {
 }
 
 // Codes 37 and 39: memory, a face-down card is turned to look for its pair.
+// A grid is won once it is played out with the score to win: a total that
+// reaches it halfway still has its misses and matches to come.
 void FillMemory(GameKindHooks& h, int (*score)()) {
   MemoryCommon(h);
   WonByScore(h, score);
+  h.isGameWon = [] { return IsScoreToWinReached() && AreTableauCardsFaceUp(); };
   h.pressTableauCard = [](int, const TableHit& hit, int) {
     if (!IsCardFaceDown(hit.card)) return KindPress{};
     KindHooks().turnMemoryCard(hit.card, hit);
@@ -242,8 +246,11 @@ void FillTwinMatches(GameKindHooks& h) {
   MemoryCommon(h);
   h.memoryEndPage = {2, 10, 0};
   h.countMemoryMatches = CountTwinMatches;
-  h.tableScore = TwinMatchesScore;
+  // Its score has a score to win like the other memory games: the table is
+  // never cleared.
+  WonByScore(h, TwinMatchesScore);
   h.cardLandedOnTableau = [](int, int) { RevealTwinMatchesOnTable(); };
+  h.clockStep = LayTwinsWhenTimeIsUp;
 }
 
 // --- Tables whose cards cannot all be taken ---
@@ -299,6 +306,10 @@ void FillPokerSquares(GameKindHooks& h) {
 // the first 24 piles of four win.
 void FillSpacesBeforeDeal(GameKindHooks& h) {
   h.loneCardOffBaseStaysOnTop = true;
+  h.afterTableauMove = [](int card, int sourceLocation, int pile) {
+    AfterTableauMove(card, sourceLocation, pile);
+    ReturnBottomCardOffBase(sourceLocation, pile);
+  };
   h.isGameWon = AreFirst24PilesOfFour;
   h.tableScore = FirstPilesScore;
   h.pressStock = [] {
@@ -425,8 +436,10 @@ void FillTableauElevens(GameKindHooks& h) {
 // Code 27: one card left on every pile.
 void FillOneCardPerPile(GameKindHooks& h) { h.isGameWon = IsOneCardOnEveryPile; }
 
-// Code 31: an Ace alone on every pile, tested after every move.
+// Code 31: a top card outranked in its suit on another pile is discarded;
+// an Ace alone on every pile, tested after every move.
 void FillAceAlonePerPile(GameKindHooks& h) {
+  h.isSpecialFoundationMoveLegal = IsOutrankedOnAnotherTop;
   h.isGameWon = IsStockOutWithAnAceAlonePerPile;
   h.wonTestedAfterEveryMove = true;
 }
@@ -584,14 +597,15 @@ void FillStockPlayedOut(GameKindHooks& h) {
   h.afterCardSelected = FillTableauAndTestWon;
 }
 
-// Code 57: two piles' starters exchanged; the foundation rows' sums match their targets.
-void FillFoundationRowSums(GameKindHooks& h) {
+// Code 57: two piles' starters exchanged until the rows of the grid (the
+// first sixteen piles, four a row) add up to the sums noted at the deal.
+void FillGridRowSums(GameKindHooks& h) {
   h.showsFoundationRowSums = true;
   h.selectionTakesCard = TakesPileStarters;
   h.isSelectionComplete = IsNeverComplete;
   h.afterCardSelected = ExchangeSelectedPair;
-  h.isGameWon = DoFoundationRowSumsMatchTheirTargets;
-  h.tableScore = FoundationRowSumsScore;
+  h.isGameWon = DoGridRowSumsMatchTheirTargets;
+  h.tableScore = GridRowSumsScore;
 }
 
 // Code 58: the five foundations' sum matches its target.
@@ -659,7 +673,7 @@ const std::vector<GameKindEntry>& GameKinds() {
       {"one card left", {48}, FillOneCardLeft},
       {"eight in the reserve", {52}, FillEightInReserve},
       {"stock played out", {55}, FillStockPlayedOut},
-      {"foundation row sums", {57}, FillFoundationRowSums},
+      {"grid row sums", {57}, FillGridRowSums},
       {"five foundation sum", {58}, FillFiveFoundationSum},
   };
   return kinds;

@@ -1,5 +1,7 @@
 #include "engine/memory_row_moves.h"
 
+#include <cstdlib>
+#include <random>
 #include <string>
 
 #include "engine/card_model.h"
@@ -15,8 +17,10 @@
 #include "engine/table_drawing.h"
 #include "engine/table_geometry.h"
 #include "engine/undo_redo.h"
+#include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "foundation/messages_delays.h"
+#include "foundation/shared_random.h"
 
 namespace {
 
@@ -164,6 +168,30 @@ void RevealTwinMatchesOnTable() {
   KindHooks().checkSpecialGameState();
   SetWonState();
   if (!GetMainWindowUi().FinishGame()) GetTableDrawing().ShowEmptyTable();
+}
+
+bool LayTwinsWhenTimeIsUp(long long elapsedSeconds) {
+  constexpr long long kSecondsToLook = 10;
+  const int first = PileBottom(FoundationPile(0));
+  if (elapsedSeconds <= kSecondsToLook || first <= 0 || IsCardFaceDown(first) || !TableauPile(0).empty()) return false;
+  PushUndoStep();
+  ClearRedoSide();
+  EngineGlobals& engine = Engine();
+  for (const std::string& pile : engine.foundations) {
+    for (int k = 0; k < PileCardCount(pile); ++k) {
+      const int card = PileCardAt(pile, k);
+      if (card > 0) SetCardFaceFlag(engine.cardList, card, '0');
+    }
+  }
+  // The places follow from the deal number, as the rest of the table does:
+  // a restarted deal lays its twins where they lay before.
+  const std::string deal = TrimLeftBlanks(TrimRightBlanks(GetCfgField(cfg_field::kDealNumber)));
+  std::mt19937 places(static_cast<std::mt19937::result_type>(std::strtoull(deal.c_str(), nullptr, 10)));
+  ScopedRandomSource draws([&places](int range) {
+    return range < 2 ? 0 : static_cast<int>(places() % static_cast<unsigned>(range));
+  });
+  GetTableDrawing().ShowFoundationTwinsLaid(LayFoundationTwins());
+  return true;
 }
 
 bool ApplyRowMatchMove(bool apply) {

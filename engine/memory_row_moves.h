@@ -38,6 +38,13 @@ int CheckAceToKingSequence(std::string_view cards);
 // and the game ends; a game that does not end leaves the bare table.
 void RevealTwinMatchesOnTable();
 
+// Code 38, the game clock's step: once more than 10 seconds of the game
+// have passed while the foundation cards still show and tableau pile 1 is
+// empty, the foundation cards turn face down and their twins are laid out
+// face up on the piles from 11 (one undo step, the redo side cleared). The
+// condition is false afterwards: once a deal. True when it ran.
+bool LayTwinsWhenTimeIsUp(long long elapsedSeconds);
+
 // The single-row games' match of two selected cards (foundation 0): the
 // right card covers the left, which goes to foundation 1. apply false only
 // answers whether the match is legal.

@@ -175,7 +175,6 @@ void DealToWaste(MoveRun& run, bool hintShown) {
     if (animate) GetTableDrawing().AnimateCardMove(card, fromX, fromY, toX, toY, true);
     TellCounter(card, destination == 2 ? kKindStock : 0, destination == 1 ? kKindWaste : kKindSecondWaste);
     GetGameSounds().Play("Stock", cfg_field::kSoundsStock);
-    SetWon();
   }
   GetTableDrawing().TableChanged();
 }
@@ -272,7 +271,6 @@ void ToFoundation(MoveRun& run, int i, bool autoplay) {
   AppendCardToPile(Engine().foundations, i, run.card, '1');
   MoveImageTo(run, {kKindFoundation, i});
   TellCounter(run.card, fromKind, kKindFoundation);
-  SetWon();
   run.moved = true;
   if (autoplay) {
     GetGameSounds().Play("Autoplay", cfg_field::kSoundsAutoplay);
@@ -327,7 +325,6 @@ void ToStockGroup(MoveRun& run, int line) {
   SetCardFaceFlag(Engine().cardList, run.card, '1');
   MoveImageTo(run, StockGroupPile(line));
   TellCounter(run.card, fromKind, line == 1 ? kKindWaste : kKindSecondWaste);
-  SetWon();
   if (line == 2) {
     if (KindHooks().secondWasteSoundsLikeFoundation) GetGameSounds().Play("Eddy", cfg_field::kSoundsFoundation);
   } else {
@@ -430,7 +427,6 @@ void DealFromStock(MoveRun& run) {
     return;
   }
   GetTableDrawing().TableChanged();
-  SetWon();
 }
 
 // --- 8.-10. The select-and-remove games ---------------------------------
@@ -483,7 +479,6 @@ void DiscardSelection(MoveRun& run) {
   if (KindHooks().discardsCountFromTableau) run.fromTableau = true;
   if (KindHooks().refillsTableauAfterDiscard) KindHooks().autoFillTableaus();
   GetTableDrawing().TableChanged();
-  SetWon();
   run.moved = true;
 }
 
@@ -563,9 +558,8 @@ void CloseMove(MoveRun& run) {
   if (run.moved && toFoundation && (CardRank(run.card) == 11 || CardRank(run.card) == 13)) {
     hooks.autoMoveToDestPile(run.card);
   }
-  if (hooks.wonTestedAfterEveryMove || (hooks.wonTestedAfterMoveToReserve && toReserve)) {
-    SetWon();
-  }
+  // After the score: the score games are won by the total it leaves.
+  if (run.moved || hooks.wonTestedAfterEveryMove || (hooks.wonTestedAfterMoveToReserve && toReserve)) SetWon();
 }
 
 }  // namespace
@@ -608,4 +602,10 @@ void ExecuteMove(int card, const MoveTarget& target, MoveSize size) {
   }
   if (run.moved) GetTableDrawing().TableChanged();
   CloseMove(run);
+}
+
+bool FinishGameIfWon() {
+  // A game that a kind's own step already ended is not ended twice.
+  return GetGameFlag(game_flag::kWonByLastMove) && GetGameFlag(game_flag::kGameInProgress) &&
+         GetMainWindowUi().FinishGame();
 }

@@ -13,14 +13,26 @@
 
 namespace {
 
-// Rank sum of every card on foundations first..last (0-based).
-int FoundationRankSum(int first, int last) {
+// Rank sum of every card on piles first..last (0-based) of one kind.
+int RankSum(const std::string& (*pileAt)(int), int first, int last) {
   int sum = 0;
   for (int i = first; i <= last; ++i) {
-    const std::string& pile = FoundationPile(i);
+    const std::string& pile = pileAt(i);
     for (int k = 0; k < PileCardCount(pile); ++k) sum += IntMax(0, RankOrNone(PileCardAt(pile, k)));
   }
   return sum;
+}
+int FoundationRankSum(int first, int last) { return RankSum(FoundationPile, first, last); }
+int TableauRankSum(int first, int last) { return RankSum(TableauPile, first, last); }
+
+// The four row values against the rows' rank sums; 48 when all match, else -52.
+bool RowSumsMatch(int (*rankSum)(int, int), int& code) {
+  code = -52;
+  for (int row = 0; row < 4; ++row) {
+    if (rankSum(row * 4, row * 4 + 3) != MainGame().Word(state::kGridRowSum + row)) return false;
+  }
+  code = 48;
+  return true;
 }
 
 // Gate of a row of ten in a pile list: left half free towards the left end,
@@ -319,11 +331,6 @@ bool FiveFoundationSumMatches(int& code) {
   return true;
 }
 
-bool FoundationRowSumsMatch(int& code) {
-  code = -52;
-  for (int row = 0; row < 4; ++row) {
-    if (FoundationRankSum(row * 4, row * 4 + 3) != MainGame().Word(state::kGridRowSum + row)) return false;
-  }
-  code = 48;
-  return true;
-}
+bool FoundationRowSumsMatch(int& code) { return RowSumsMatch(FoundationRankSum, code); }
+
+bool GridRowSumsMatch(int& code) { return RowSumsMatch(TableauRankSum, code); }

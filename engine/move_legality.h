@@ -56,3 +56,6 @@ int GetTargetCardSum();
 // End codes for the won test: 23 and 48; -52 while not matched.
 bool FiveFoundationSumMatches(int& code);
 bool FoundationRowSumsMatch(int& code);
+// The same test on the grid that the sums were noted from and that the player
+// rearranges: tableau piles 1-4, 5-8, 9-12 and 13-16, a row each.
+bool GridRowSumsMatch(int& code);

@@ -38,7 +38,7 @@ int SelectedRankSum() {
 void RemoveSelection() {
   ScopedPressHold hold(true);
   ExecuteMove(0, MoveTarget::DiscardSelection());
-  if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
+  FinishGameIfWon();
 }
 
 }  // namespace

@@ -250,6 +250,24 @@ void AutoMoveToDestPile(int card) {
   ExecuteMoveFolded(partner, MoveTarget::ToPile(target));
 }
 
+void ReturnBottomCardOffBase(int sourceLocation, int pile) {
+  if (!IsTableauLocation(sourceLocation) || sourceLocation - 1 == pile) return;
+  const int source = sourceLocation - 1;
+  const std::string& landed = TableauPile(pile);
+  if (PileCardCount(landed) != 2) return;
+  const int bottom = PileBottom(landed), dropped = PileTop(landed);
+  if (CardRank(bottom) == TableauWord(rule::kTableauEmptyFiller, pile)) return;
+  DelayTicks(100);
+  FlyFromPile(bottom, {kKindTableau, pile}, {kKindTableau, source});
+  // Appended, not put in place of the source's cards: a source that still
+  // held cards under the dropped one keeps them.
+  TableauLine(pile) = IntToStrZero(dropped, 3);
+  AppendCardToPile(Engine().tableau, source, bottom, '1');
+  GetTableDrawing().TableChanged();
+  KindHooks().checkSpecialGameState();
+  SetWonState();
+}
+
 void AfterTableauMove(int card, int sourceLocation, int pile) {
   if (TableauWord(rule::kTableauMethod, pile) == 71) CaptureJumpedCard(sourceLocation, pile);
   const GameKindHooks& kind = KindHooks();

@@ -36,3 +36,8 @@ void AutoMoveToDestPile(int card);
 // captured, four of a kind gone, single-card piles dealt, then the kind's own
 // step (cardLandedOnTableau).
 void AfterTableauMove(int card, int sourceLocation, int pile);
+// The piles that build on a base rank (special code 49): a card dropped on a
+// lone card that is off its pile's base sends that card back to the pile the
+// dropped card came from, and each keeps one card; then the score and the
+// won test. Nothing for a source that is not another tableau pile.
+void ReturnBottomCardOffBase(int sourceLocation, int pile);

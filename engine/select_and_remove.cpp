@@ -240,7 +240,7 @@ void RemoveSelectionBy(Removal removal) {
     ScopedPressHold hold(false);
     removal();
   }
-  if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
+  FinishGameIfWon();
 }
 
 // The group leaves as one move, whatever refills follow it.
@@ -284,14 +284,14 @@ std::optional<bool> ExchangeSelectedPair(const std::vector<int>& sel) {
   GetTableDrawing().TableChanged();
   KindHooks().checkSpecialGameState();
   SetGameFlag(game_flag::kWonByLastMove, KindHooks().isGameWon() ? 1 : 0);
-  if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
+  FinishGameIfWon();
   return true;
 }
 
 std::optional<bool> FillTableauAndTestWon(const std::vector<int>&) {
   KindHooks().autoFillTableaus();
   SetGameFlag(game_flag::kWonByLastMove, KindHooks().isGameWon() ? 1 : 0);
-  if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
+  FinishGameIfWon();
   return false;
 }
 

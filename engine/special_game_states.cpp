@@ -160,9 +160,9 @@ int FirstPilesScore() { return 5 * Rule(rule::kScoreBase) - Rule(rule::kDeckSize
 
 int TableauCardsScore() { return -Rule(rule::kDeckSize) + 5 * TableauCards(0, TableauPilesInUse()); }
 
-int FoundationRowSumsScore() {
+int GridRowSumsScore() {
   int score = 0;
-  FoundationRowSumsMatch(score);
+  GridRowSumsMatch(score);
   return score;
 }
 

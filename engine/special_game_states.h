@@ -36,7 +36,7 @@ int ClearedRowsScore();         // less the deck, 5 per card discarded (every ca
 int SecondFoundationScore();    // 5 per base point less the deck, 5 per card on the second foundation
 int FirstPilesScore();          // 5 per base point less the deck, 5 per card on the first 24 piles
 int TableauCardsScore();        // less the deck, 5 per tableau card
-int FoundationRowSumsScore();   // the foundation rows' sums against their targets
+int GridRowSumsScore();         // the grid rows' sums against their targets
 int FiveFoundationSumScore();   // the five foundations' sum against its target
 
 // The clock: the four Kings turned up on the thirteenth pile before the

@@ -4,6 +4,9 @@
 // presses while cards leave the table. The engine never draws or pumps
 // events itself; the view replays what a transition did. NoTableDrawing
 // draws nothing, for code that plays without a table on the screen.
+#include <utility>
+#include <vector>
+
 struct PokerGridScore;
 
 class TableDrawing {
@@ -50,6 +53,9 @@ class TableDrawing {
   // The tableau cards matched by their twin on the foundations shown
   // highlighted.
   virtual void HighlightTwinMatches() = 0;
+  // The foundation cards just turned face down, one after another, then the
+  // twins laid under them ((tableau pile, code) in the order laid).
+  virtual void ShowFoundationTwinsLaid(const std::vector<std::pair<int, int>>& laid) = 0;
   // The next-rank labels above the foundations; the jokers' face texts.
   virtual void DrawFoundationHints() = 0;
   virtual void DrawCardFaceText() = 0;
@@ -85,6 +91,7 @@ class NoTableDrawing : public TableDrawing {
   void ShowEmptyTable() override {}
   void ShowPokerHands(const PokerGridScore& score) override {}
   void HighlightTwinMatches() override {}
+  void ShowFoundationTwinsLaid(const std::vector<std::pair<int, int>>& laid) override {}
   void DrawFoundationHints() override {}
   void DrawCardFaceText() override {}
   void HoldPresses() override {}

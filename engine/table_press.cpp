@@ -289,9 +289,16 @@ bool PressStock() {
   }
   // However many cards one press dealt or turned, it is one step back.
   FoldStepsSince(stepsBefore);
-  if (hooks.stockPressCanWin && GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
+  // Whatever kind of game, a press whose last card won it ends it.
+  FinishGameIfWon();
   return UndoSteps() != stepsBefore || MainGame().Word(state::kStockPassCount) != passesBefore ||
          StockPile() != stockBefore || WastePile() != wasteBefore;
+}
+
+bool GameClockTick(long long elapsedSeconds) {
+  if (!GetGameFlag(game_flag::kGameInProgress) || !KindHooks().clockStep(elapsedSeconds)) return false;
+  FinishGameIfWon();
+  return true;
 }
 
 bool TableMouseDown(int button, int shift, int x, int y) {
@@ -354,7 +361,7 @@ bool TableMouseDown(int button, int shift, int x, int y) {
     ExecuteMove(pick.card, MoveTarget::ToPile(StockGroupPile(2)));
     MainGame().SetWord(state::kDraggedCard, 0);
     MainGame().SetWord(state::kExaminedRunTop, 0);
-    if (GetGameFlag(game_flag::kWonByLastMove)) GetMainWindowUi().FinishGame();
+    FinishGameIfWon();
     return true;
   }
   return false;

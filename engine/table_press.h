@@ -20,3 +20,8 @@ bool TutorOnlyHints();
 // The left press on the stock ("Mazzo"), by the game's stock action; true
 // when something was dealt or turned.
 bool PressStock();
+
+// The game clock's tick (its elapsed seconds) while a game is in progress:
+// the step of the kind in play, then the end of a game that step won. True
+// when the step changed the table.
+bool GameClockTick(long long elapsedSeconds);

@@ -68,6 +68,15 @@ bool ParseScriptLine(std::string_view line, ScriptAction& action, bool& empty, s
     error = verb + " takes nothing more";
     return false;
   }
+  if (verb == "wait") {
+    action.kind = ScriptAction::Kind::Wait;
+    if (words.size() == 2 && IsDigitsOnly(words[1]) && words[1].size() <= 6) {
+      action.seconds = StrToIntDef(words[1], 0);
+      return true;
+    }
+    error = "wait is: wait SECONDS";
+    return false;
+  }
   if (verb == "drag") {
     // drag PILE [N] -> TARGET
     action.kind = ScriptAction::Kind::Drag;
@@ -119,6 +128,7 @@ bool PlayScriptAction(const ScriptAction& action, std::string& error) {
   switch (action.kind) {
     case ScriptAction::Kind::Undo: UndoRedo(true); return true;
     case ScriptAction::Kind::Redo: UndoRedo(false); return true;
+    case ScriptAction::Kind::Wait: GameClockTick(action.seconds); return true;
     default: break;
   }
   int x = 0, y = 0;

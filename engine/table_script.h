@@ -9,6 +9,7 @@
 //   double PILE [N]          double click on the card
 //   right PILE [N]           right click on the card
 //   undo | redo
+//   wait SECONDS             the game clock ticks at SECONDS of the game
 // PILE names the stock group ("Mazzo", "Mazzo_Vis", "Mazzo_Waste"), tableau
 // piles "FilaN", foundations "DestN", reserves "AppoggN" (N from 1, with or
 // without a leading zero). Blank lines and lines from "#" are skipped.
@@ -17,10 +18,11 @@
 #include <vector>
 
 struct ScriptAction {
-  enum class Kind { Click, Drag, Double, Right, Undo, Redo } kind = Kind::Click;
+  enum class Kind { Click, Drag, Double, Right, Undo, Redo, Wait } kind = Kind::Click;
   std::string pile;
   int card = 0;  // 1-based from the bottom; 0 the top card
   std::string target;
+  int seconds = 0;  // wait: the game's elapsed seconds
 };
 
 // False with a message (no line number) when the line is not an action.

@@ -54,13 +54,6 @@ bool IsRunFromTwoBelowGap(const std::string& pile) {
   return true;
 }
 
-bool AnyFoundationHoldsCards() {
-  for (int f = 0; f < FoundationsInUse(); ++f) {
-    if (!FoundationPile(f).empty()) return true;
-  }
-  return false;
-}
-
 bool EndsInGap(const std::string& pile) { return !pile.empty() && PileTop(pile) == 0; }
 
 }  // namespace
@@ -139,11 +132,11 @@ bool AreEightCardsLeftInFirstReserve() {
 
 bool IsStockEmpty() { return StockPile().empty(); }
 
-bool DoFoundationRowSumsMatchTheirTargets() {
-  // Empty foundations "match" targets that were never dealt (all 0):
-  // a table is won by its sums only once cards have reached them.
+bool DoGridRowSumsMatchTheirTargets() {
+  // An empty grid "matches" targets that were never dealt (all 0): a table
+  // is won by its sums only once it holds cards.
   int endCode = 0;
-  return AnyFoundationHoldsCards() && FoundationRowSumsMatch(endCode);
+  return !TableauPilesEmpty(0, 15) && GridRowSumsMatch(endCode);
 }
 
 bool DoFiveFoundationSumsMatchTheirTarget() {

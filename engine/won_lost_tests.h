@@ -34,7 +34,7 @@ bool AreFirst24PilesOfFour();
 // Only the first reserve holds cards, eight of them.
 bool AreEightCardsLeftInFirstReserve();
 bool IsStockEmpty();
-bool DoFoundationRowSumsMatchTheirTargets();
+bool DoGridRowSumsMatchTheirTargets();
 bool DoFiveFoundationSumsMatchTheirTarget();
 
 // What the kind of a won game says at its end, before the game's result is

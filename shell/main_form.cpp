@@ -456,6 +456,7 @@ void TfrmMain::Timer1Timer() {
   TutorTimerTick();
   if (!GetGameFlag(game_flag::kNotPaused)) return;
   lblTempo->setText(Q(ClockText(GetElapsedSeconds())));
+  GameClockTick(GetElapsedSeconds());
   // The pile-count tip: once per rest of the pointer, 500 ms after it stopped.
   const int32_t moved = GetSessionInt(session_int::kLastPointerMoveTick);
   if (GetCfgField(cfg_field::kShowPilesSize) == "Y" && moved != -1 && pnlPilesSize->isHidden() &&

@@ -9,6 +9,7 @@
 #include "view/card_size.h"
 #include "view/card_drawing.h"
 #include "view/drag_image.h"
+#include "view/special_card_animations.h"
 #include "view/table_drawing_hooks.h"
 #include "view/table_window.h"
 
@@ -296,3 +297,7 @@ bool ViewTableDrawing::PeekCard(int card, int left, int top) {
 void ViewTableDrawing::RestoreMarkedArea() { ::RestoreMarkedArea(); }
 void ViewTableDrawing::DrawEmptyStockPressedMark() { ::DrawEmptyStockPressedMark(); }
 void ViewTableDrawing::DrawEmptyStockMarks() { ::DrawEmptyStockMarks(); }
+void ViewTableDrawing::ShowFoundationTwinsLaid(const std::vector<std::pair<int, int>>& laid) {
+  ::FlipFoundationCards(true);
+  ::ShowLaidTwins(laid);
+}

@@ -44,4 +44,5 @@ class ViewTableDrawing : public NoTableDrawing {
   bool PeekCard(int card, int left, int top) override;
   void DrawEmptyStockPressedMark() override;
   void DrawEmptyStockMarks() override;
+  void ShowFoundationTwinsLaid(const std::vector<std::pair<int, int>>& laid) override;
 };

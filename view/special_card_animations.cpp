@@ -51,8 +51,12 @@ void TurnTableauCardsFaceDown() {
 void AnimateDeal() {
   PushSnapshot(true, false);
   PushSnapshot(false, true);  // a new step: nothing left to redo
+  ShowLaidTwins(LayFoundationTwins());
+}
+
+void ShowLaidTwins(const std::vector<std::pair<int, int>>& laid) {
   bool first = true;
-  for (const auto& [pile, code] : LayFoundationTwins()) {
+  for (const auto& [pile, code] : laid) {
     if (!first) DelayTicks(kTurnPause);
     first = false;
     const QRect r = CardPlaceRect({kKindTableau, pile}, 0);

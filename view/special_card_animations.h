@@ -5,12 +5,16 @@
 // changes the piles through the engine and draws on the window and the back
 // buffer alike.
 #include <functional>
+#include <utility>
+#include <vector>
 
 // Every face-up tableau card turned face down, 200 ms apart; one more miss.
 void TurnTableauCardsFaceDown();
 // The memory game's timed step: an undo step, then the twins of the
 // foundation cards laid face up on empty tableau piles, shown 200 ms apart.
 void AnimateDeal();
+// Twins already laid ((tableau pile, code) in order) shown 200 ms apart.
+void ShowLaidTwins(const std::vector<std::pair<int, int>>& laid);
 // The twin matches (see engine/memory_matches.h), each highlighted when asked.
 int CountTwinMatches(bool highlight);
 // Once tableau piles 1-10 are filled: the foundation cards turned up, the

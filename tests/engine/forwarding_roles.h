@@ -70,6 +70,9 @@ class ForwardingTableDrawing : public TableDrawing {
   void ShowEmptyTable() override { Before().ShowEmptyTable(); }
   void ShowPokerHands(const PokerGridScore& score) override { Before().ShowPokerHands(score); }
   void HighlightTwinMatches() override { Before().HighlightTwinMatches(); }
+  void ShowFoundationTwinsLaid(const std::vector<std::pair<int, int>>& laid) override {
+    Before().ShowFoundationTwinsLaid(laid);
+  }
   void DrawFoundationHints() override { Before().DrawFoundationHints(); }
   void DrawCardFaceText() override { Before().DrawCardFaceText(); }
   void HoldPresses() override { Before().HoldPresses(); }

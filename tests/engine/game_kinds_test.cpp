@@ -201,23 +201,23 @@ TEST_F(FakeKindEndTest, ItsScoreIsStoredAndItsLostTestEndsTheGame) {
 }
 
 // What a kind does after a move: its step on the pile a card landed on, and
-// a won test after every move where the kind asks for one, come from its table.
+// the kind's won test, which every move that moved cards asks last, come
+// from its table.
 TEST_F(FakeKindEndTest, ItsStepsAfterAMoveRunThroughItsTable) {
   SetRules(rule::kTableauMethod, 40, 0);
   Tableau(0) = PileOf({Hearts(9)});
   Tableau(1) = PileOf({Clubs(4)});
-  won = true;
-  for (const bool testsEveryMove : {false, true}) {
+  for (const bool wins : {true, false}) {
+    won = wins;
     std::vector<std::string> landed;
     GameKindHooks hooks = FakeKind();
     hooks.cardLandedOnTableau = [&](int card, int pile) { landed.push_back(IntToStr(card) + " on " + IntToStr(pile)); };
-    hooks.wonTestedAfterEveryMove = testsEveryMove;
     ScopedGameKind fake(kFakeCode, hooks);
-    SetGameFlag(game_flag::kWonByLastMove, 0);
-    const int to = testsEveryMove ? 1 : 0;
+    SetGameFlag(game_flag::kWonByLastMove, wins ? 0 : 1);
+    const int to = wins ? 0 : 1;
     ExecuteMove(Clubs(4), MoveTarget::ToPile({kKindTableau, to}));
     EXPECT_EQ(landed, std::vector<std::string>{IntToStr(Clubs(4)) + " on " + IntToStr(to)});
-    EXPECT_EQ(GetGameFlag(game_flag::kWonByLastMove), testsEveryMove) << "won by the kind's test, cards on the table";
+    EXPECT_EQ(GetGameFlag(game_flag::kWonByLastMove), wins) << "the kind's won test, cards on the table";
   }
 }
 

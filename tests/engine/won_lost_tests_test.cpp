@@ -30,10 +30,11 @@ std::string TwoToKingThenGap(int suitBase) {
 }
 
 // Sixteen foundations in rows of four, each row's sum at its dealt target.
+// The grid sum game's rows (tableau piles 1-4, 5-8, ...) at their targets.
 void RowsAtTargets() {
-  GameRules().Set(rule::kFoundationCount, 16);
+  GameRules().Set(rule::kTableauCount, 16);
   for (int row = 0; row < 4; ++row) {
-    Engine().foundations[static_cast<size_t>(row * 4)] = PileOf({row + 2});
+    Engine().tableau[static_cast<size_t>(row * 4)] = PileOf({row + 2});
     MainGame().SetWord(state::kGridRowSum + row, row + 2);
   }
 }
@@ -116,7 +117,18 @@ TEST_F(WonTest, EachSpecialCodeHasItsOwnTable) {
       {"code 55: the stock is empty, whatever the tableau", 55, [&] { t[0] = FillerPile(9); }, true},
       {"code 55: the stock is not", 55, [] { Stock() = FillerPile(1); }, false},
       {"code 58: the five foundations are not filled", 58, [&] { f[0] = PileOf({1}); }, false},
-      {"code 57: empty foundations and no targets dealt", 57, [] { SetRule(rule::kFoundationCount, 16); }, false},
+      {"code 57: an empty grid and no targets dealt", 57, [] { SetRule(rule::kTableauCount, 16); }, false},
+      {"code 57: the foundations at the targets, the grid not", 57,
+       [&] {
+         RowsAtTargets();
+         SetRule(rule::kFoundationCount, 16);
+         for (int row = 0; row < 4; ++row) {
+           f[static_cast<size_t>(row * 4)] = t[static_cast<size_t>(row * 4)];
+           t[static_cast<size_t>(row * 4)].clear();
+         }
+         t[15] = PileOf({1});
+       },
+       false},
       {"code 57: every row at its target", 57,
        RowsAtTargets, true},
       {"code 57: one row short", 57,

@@ -53,11 +53,15 @@ class ProgramPlayUi : public ViewTableGeometry, public NoMainWindow {
           h.autoFillTableaus = common.autoFillTableaus;
         }) {}
   bool FinishGame() override {
+    // As the program's end of game: a game no longer in progress ends nothing.
+    if (!GetGameFlag(game_flag::kGameInProgress)) return false;
     ++finished;
+    recordedWon = GetGameFlag(game_flag::kWonByLastMove);
     SetGameFlag(game_flag::kGameInProgress, 0);
-    return GetGameFlag(game_flag::kWonByLastMove);
+    return recordedWon;
   }
   int finished = 0;
+  bool recordedWon = false;  // the result the last end of game recorded
 
  private:
   ScopedRole<TableGeometry> geometry_;

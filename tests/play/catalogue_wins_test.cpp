@@ -91,13 +91,26 @@ TEST(CatalogueWins, EveryGameHasExactlyOneLineAndEveryLineAGame) {
   }
 }
 
-// The script found for a deal, played again on a fresh deal of the game.
-void ExpectReplayWins(MouseTable& table, int game, int deal, const std::vector<std::string>& script) {
+// The script found for a deal, played again on a fresh deal of the game:
+// the table is won, and the move that won it ended the game as the program
+// ends any game (once, recorded as won, no longer in progress).
+void ExpectReplayWins(MouseTable& table, ProgramPlayUi& play, int game, int deal,
+                      const std::vector<std::string>& script) {
   ASSERT_TRUE(table.Deal(game, deal));
+  play.finished = 0;
+  play.recordedWon = false;
   for (const std::string& line : script) {
+    if (!GetGameFlag(game_flag::kGameInProgress)) {
+      ADD_FAILURE() << "game " << game << " deal " << deal << ": the game ended before \"" << line << "\"";
+      return;
+    }
     if (!PlayLine(line)) return;
   }
-  EXPECT_TRUE(KindHooks().isGameWon()) << "game " << game << " deal " << deal << ": the replayed script does not win";
+  const std::string where = "game " + std::to_string(game) + " deal " + std::to_string(deal) + ": ";
+  EXPECT_TRUE(KindHooks().isGameWon()) << where << "the replayed script does not win";
+  EXPECT_EQ(play.finished, 1) << where << "the winning move did not end the game";
+  EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress)) << where << "the won game is still in progress";
+  EXPECT_TRUE(play.recordedWon) << where << "the end of the game did not record a win";
 }
 
 class CatalogueWin : public ::testing::TestWithParam<std::vector<int>> {};
@@ -120,7 +133,7 @@ void CheckWinLine(int game) {
       ASSERT_TRUE(search.Run()) << "game " << game << " deal " << line->deal << " not won within " << line->nodes
                                 << " nodes";
       const std::vector<std::string> script = search.Path();
-      ExpectReplayWins(table, game, line->deal, script);
+      ExpectReplayWins(table, play, game, line->deal, script);
       break;
     }
     case WinLine::Kind::Script: {
@@ -129,7 +142,7 @@ void CheckWinLine(int game) {
       ASSERT_TRUE(in) << "cannot read " << path;
       std::vector<std::string> script;
       for (std::string text; std::getline(in, text);) script.push_back(text);
-      ExpectReplayWins(table, game, line->deal, script);
+      ExpectReplayWins(table, play, game, line->deal, script);
       break;
     }
   }

@@ -92,7 +92,7 @@ TEST(GamesDatBuilder, RefusesDefinitionsTheEngineCannotPlay) {
       {"about a in b", BuildWith(Game("001", "One", "487 = 3\n488 = 2\n")), "g.game:6: rules 487 and 488"},
       {"a without b", BuildWith(Game("001", "One", "487 = 1\n")), "both 0, or 1 <= a <= b; not 1 in 0"},
       {"hook 62 without its game", BuildWith(Game("001", "One", "85 = 62\n")),
-       "g.game:6: rule 85 = 62 pairs Jacks and Kings with their partners, which only special code 30"},
+       "g.game:6: rule 85 = 62 is the foundation rule of special codes 30 and 31 (rule 51) only"},
       {"hook 71 without a grid", BuildWith(Game("001", "One", "212..218 = 71\n")),
        "rule 212 = 71 captures a card jumped over in a grid row, but rule 28 (piles per row) is 0"},
       {"hook 113 without its grid", BuildWith(Game("001", "One", "213 = 113\n")),

@@ -157,13 +157,19 @@ inline std::string UndoableTableText() { return TableText(); }
 // How often each card code lies on the table (empty slots left out). The
 // first foundation of a select-and-remove game is left out too: it holds the
 // selection, the codes of cards that still lie where they were pressed.
+// The ace-to-king memory kind (36) writes the run found so far into the
+// first reserve as a record: copies of the grid's cards, not cards.
+inline bool KeepsARunRecord() { return Rule(rule::kSpecialGameCode) == 36; }
+
 inline std::map<int, int> CardCounts() {
   std::map<int, int> counts;
   const EngineGlobals& e = Engine();
   const bool selection = KeepsASelection();
+  const bool runRecord = KeepsARunRecord();
   for (const StringList* list : {&e.stockGroup, &e.foundations, &e.tableau, &e.reserves}) {
     for (const std::string& pile : *list) {
       if (selection && list == &e.foundations && &pile == e.foundations.data()) continue;
+      if (runRecord && list == &e.reserves && &pile == e.reserves.data()) continue;
       for (int k = 0; k < PileCardCount(pile); ++k) {
         const int code = PileCardAt(pile, k);
         if (code > 0) ++counts[code];

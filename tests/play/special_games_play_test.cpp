@@ -1,7 +1,9 @@
 // The special kinds of the game data played to their end through the mouse's
 // road: Poker Squares fills its grid, Clock runs its chain to the last card
-// or the fourth King, Concentration clears its rows; Monte Carlo, Montana,
-// Accordion and Calculation play by a plain strategy to a won or lost end.
+// or the fourth King, Concentration clears its rows, Forget me not lays out
+// its twins on the clock, a pile sends back a card off its base; Monte Carlo,
+// Montana, Accordion and Calculation play by a plain strategy to a won or
+// lost end.
 #include <cstdio>
 #include <map>
 #include <set>
@@ -15,8 +17,10 @@
 #include "engine/state_words.h"
 #include "engine/won_lost_tests.h"
 #include "engine/table_press.h"
+#include "engine/undo_redo.h"
 #include "foundation/game_state.h"
 #include "tests/engine/legality_test_support.h"
+#include "tests/play/catalogue_test_support.h"
 #include "tests/play/mouse_test_support.h"
 
 namespace qbtest {
@@ -25,6 +29,7 @@ namespace {
 constexpr int kPokerSquares = 300;
 constexpr int kClock = 301;
 constexpr int kConcentration = 201;
+constexpr int kForgetMeNot = 685;
 
 std::string Fila(int index) { return "Fila" + std::to_string(index + 1); }
 
@@ -171,6 +176,100 @@ TEST(SpecialGamesPlay, ConcentrationClearsItsRowsRememberingWhatItSaw) {
     EXPECT_EQ(PileCardCount(SecondWastePile()), 52);
     EXPECT_EQ(GetGameFlag(game_flag::kWonByLastMove), GetRunningScore() >= 0) << GetRunningScore();
   }
+}
+
+// Forget me not, on the clock and by the mouse: nothing before the game's
+// eleventh second; then the row turns face down and its twins come out, once
+// a deal; the player puts each twin under a face-down card and the tenth
+// one ends the game, won with eight twins in place and lost with seven.
+TEST(SpecialGamesPlay, ForgetMeNotLaysOutItsTwinsOnTheClockAndEndsWithTheRow) {
+  MouseTable table;
+  for (const int placedRight : {8, 7}) {
+    SCOPED_TRACE("twins in place: " + std::to_string(placedRight));
+    ASSERT_TRUE(table.Deal(kForgetMeNot, 3));
+    table.play.finished = 0;
+    std::vector<int> row;
+    for (int f = 0; f < 10; ++f) {
+      row.push_back(PileTop(FoundationPile(f)));
+      ASSERT_GE(row.back(), 1);
+      ASSERT_LE(row.back(), 52) << "a card of the first deck, whose twin is of the second";
+    }
+    ASSERT_TRUE(PlayLine("wait 10"));
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(TableauPile(i).empty()) << "too early: pile " << i + 1;
+    EXPECT_FALSE(IsCardFaceDown(row[0]));
+    const int stepsBefore = UndoStepCount();
+    ASSERT_TRUE(PlayLine("wait 11"));
+    EXPECT_EQ(UndoStepCount(), stepsBefore + 1) << "the layout is one step back";
+    std::map<int, int> pileOfTwin;
+    for (int i = 10; i < 20; ++i) {
+      if (!TableauPile(i).empty()) pileOfTwin[PileTop(TableauPile(i))] = i;
+    }
+    ASSERT_EQ(pileOfTwin.size(), 10u);
+    for (int f = 0; f < 10; ++f) {
+      EXPECT_TRUE(IsCardFaceDown(row[static_cast<size_t>(f)])) << "foundation " << f + 1;
+      EXPECT_TRUE(pileOfTwin.count(row[static_cast<size_t>(f)] + 52)) << "the twin of foundation " << f + 1;
+    }
+    const std::string laid = TableText();
+    ASSERT_TRUE(PlayLine("wait 30"));
+    EXPECT_EQ(TableText(), laid) << "once a deal";
+    // The first `placedRight` twins under their cards, the others one place on.
+    for (int f = 0; f < 10; ++f) {
+      const int under = f < placedRight ? f : (f + 1 < 10 ? f + 1 : placedRight);
+      const int twin = row[static_cast<size_t>(under)] + 52;
+      EXPECT_EQ(table.play.finished, 0) << "the row is not yet full";
+      table.Play("drag " + Fila(pileOfTwin[twin]) + " -> " + Fila(f));
+      ASSERT_EQ(PileTop(TableauPile(f)), twin) << "space " << f + 1;
+    }
+    EXPECT_EQ(table.play.finished, 1);
+    EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
+    for (int f = 0; f < 10; ++f) EXPECT_FALSE(IsCardFaceDown(row[static_cast<size_t>(f)])) << "turned up again";
+    EXPECT_EQ(GetRunningScore(), -52 + 10 * placedRight);
+    EXPECT_EQ(GetGameFlag(game_flag::kWonByLastMove) != 0, placedRight >= 8);
+  }
+}
+
+// The piles that build from a base rank (kind 49), dragged on a table of 20
+// piles (the first 24 piles' lines filled, those past the table too): a card
+// dropped on a lone card off its pile's base sends that card back where the
+// dropped one came from; on a card at its base it stays; the drop that
+// brings the first 24 piles to four cards each ends the game won.
+TEST(SpecialGamesPlay, APileBuildsOnlyFromItsBaseAndFourCardsOnEachWin) {
+  MouseTable table;
+  ASSERT_TRUE(table.Deal(kForgetMeNot, 1));
+  table.play.finished = 0;
+  GameRules().Set(rule::kSpecialGameCode, 49);
+  GameRules().Set(rule::kTableauCapacity, -1);
+  for (int i = 0; i < 40; ++i) {
+    GameRules().Set(rule::kTableauEmptyFiller + i, 1);  // each pile's base: an Ace
+    GameRules().Set(rule::kTableauMethod + i, 12);      // any card on any pile
+  }
+  EngineGlobals& engine = Engine();
+  for (std::string& pile : engine.tableau) pile.clear();
+  for (std::string& pile : engine.foundations) pile.clear();
+  engine.tableau[0] = PileOf({Hearts(5)});
+  // The other piles of the first 24 full, of the cards not used here; the
+  // twentieth keeps four once it has given three away.
+  int next = 53;
+  for (int i = 1; i < 24; ++i) {
+    for (int k = 0; k < (i == 19 ? 3 : 4); ++k) engine.tableau[static_cast<size_t>(i)] += IntToStrZero(next++, 3);
+    if (next > 104) next = 14;
+  }
+  engine.tableau[19] += PileOf({Clubs(13), Clubs(12), Clubs(11), Spades(1)});
+  for (int card = 1; card <= 104; ++card) SetCardFaceFlag(engine.cardList, card, '1');
+
+  table.Play("drag Fila20 -> Fila1");
+  EXPECT_EQ(TableauPile(0), PileOf({Spades(1)})) << "the five is off the base: it goes back";
+  EXPECT_EQ(PileTop(TableauPile(19)), Hearts(5));
+  EXPECT_EQ(PileCardCount(TableauPile(19)), 7);
+  table.Play("drag Fila20 -> Fila1");
+  EXPECT_EQ(TableauPile(0), PileOf({Spades(1), Hearts(5)})) << "on the Ace, the base, it stays";
+  table.Play("drag Fila20 -> Fila1");
+  EXPECT_EQ(table.play.finished, 0) << "three cards on the first pile";
+  table.Play("drag Fila20 -> Fila1");
+  EXPECT_EQ(PileCardCount(TableauPile(0)), 4);
+  EXPECT_EQ(table.play.finished, 1);
+  EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
+  EXPECT_TRUE(GetGameFlag(game_flag::kWonByLastMove));
 }
 
 }  // namespace

@@ -119,11 +119,14 @@ class Checker {
   void CheckHooks() {
     const int foundations = std::clamp(R(rule::kFoundationCount), 0, kMaxFoundations);
     for (int f = 0; f < foundations; ++f) {
-      if (R(rule::kFoundationMethod + f) == 62 && R(rule::kSpecialGameCode) != 30) {
+      // Rule 62 is the foundation rule of the kind itself: the court
+      // partners (30) and the cards outranked in their suit (31).
+      const int kind = R(rule::kSpecialGameCode);
+      if (R(rule::kFoundationMethod + f) == 62 && kind != 30 && kind != 31) {
         Report({rule::kFoundationMethod + f, rule::kSpecialGameCode},
                "rule " + std::to_string(rule::kFoundationMethod + f) +
-                   " = 62 pairs Jacks and Kings with their partners, which only special code 30 "
-                   "(rule 51) plays");
+                   " = 62 is the foundation rule of special codes 30 and 31 (rule 51) only: Jacks and Kings "
+                   "with their partners, or a card outranked in its suit on another pile");
         break;
       }
     }
