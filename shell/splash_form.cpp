@@ -7,7 +7,6 @@
 #include <QPainterPath>
 #include <QFontMetricsF>
 #include <QTransform>
-#include <algorithm>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -19,8 +18,7 @@ constexpr int kSplashWidth = 420;
 constexpr int kSplashHeight = 220;
 constexpr int kProductHeight = 64;
 
-// Text drawn as the outline of `face` scaled to `pixelHeight`, thickened to
-// look bold. The face is the one every form of the program uses: it is
+// Text drawn as the outline of `face` scaled to `pixelHeight`. The face is the one every form of the program uses: it is
 // loaded for the main window anyway, where each other face or size would
 // cost the start a search through the system's fonts.
 void DrawOutlinedText(QPainter& p, const QRectF& box, Qt::Alignment align, const QString& text, const QFont& face,
@@ -38,10 +36,7 @@ void DrawOutlinedText(QPainter& p, const QRectF& box, Qt::Alignment align, const
   if (align & Qt::AlignVCenter) y = box.center().y() + h / 2 - metrics.descent() * scale / 2;
   toBox.translate(x - ink.left() * scale, y);
   toBox.scale(scale, scale);
-  const QPainterPath placed = toBox.map(outline);
-  p.setPen(QPen(colour, std::max(0.6, pixelHeight / 16), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(colour);
-  p.drawPath(placed);
+  p.fillPath(toBox.map(outline), colour);
 }
 
 // One card of the fan, face up with a rank and a suit mark.

@@ -25,6 +25,7 @@
 #include "shell/splash_form.h"
 #include "shell/startup_splash.h"
 #include "tests/shell/program_fixture.h"
+#include "tests/support/screenshots.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -168,6 +169,7 @@ TEST_F(StartTest, AMessageDuringTheStartShowsWithTheSplashOutOfItsWayAndTheSplas
 TEST_F(StartTest, TheSplashMakesWayForEveryDialogOfTheStart) {
   StartupSplash splash;
   ASSERT_TRUE(splash.Form()->isVisible());
+  SaveScreenshotIfAsked(*splash.Form(), QStringLiteral("splash"));
   QDialog question;
   bool splashUpUnderTheQuestion = true;
   WhenModalShows<QDialog>([&](QDialog& dialog) {
