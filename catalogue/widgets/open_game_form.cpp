@@ -214,6 +214,12 @@ TfrmOpenGame::TfrmOpenGame(QWidget* owner) : C_TAdvancedForm(owner) {
   mnuRightClickPlayers = PopupMenu1->addAction("Players...");
   PopupMenu1->addSeparator();
   mnuRightClickDeleteCustomGame = PopupMenu1->addAction("Delete");
+  PopupMenu1->setObjectName("PopupMenu1");
+  mnuRightClickRules->setObjectName("mnuRightClickRules");
+  mnuRightClickStatistics->setObjectName("mnuRightClickStatistics");
+  mnuRightClickFavorites->setObjectName("mnuRightClickFavorites");
+  mnuRightClickPlayers->setObjectName("mnuRightClickPlayers");
+  mnuRightClickDeleteCustomGame->setObjectName("mnuRightClickDeleteCustomGame");
 
   connect(trvGames, &QTreeWidget::currentItemChanged, this, [this] { trvGamesChange(); });
   connect(trvGames, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* n) { trvGamesExpanding(n); });

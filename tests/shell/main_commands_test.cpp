@@ -464,10 +464,13 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
   };
   enum { kMainWindow, kChooser, kFastSearch };
   std::vector<Item> items;
+  // The chooser and the fast-search window are the main window's children.
+  ASSERT_TRUE(OwnedBy(form_, frmOpenGame()));
+  ASSERT_TRUE(OwnedBy(form_, frmFastSearch()));
   for (QMenu* menu : form_->findChildren<QMenu*>()) {
-    const int phase = frmOpenGame()->isAncestorOf(menu) ? kChooser
-                      : OwnedBy(frmFastSearch(), menu)  ? kFastSearch
-                                                         : kMainWindow;
+    const int phase = OwnedBy(frmOpenGame(), menu)     ? kChooser
+                      : OwnedBy(frmFastSearch(), menu) ? kFastSearch
+                                                        : kMainWindow;
     for (QAction* a : menu->actions())
       if (!a->isSeparator() && !a->menu() && !a->objectName().isEmpty()) items.push_back({a, a->objectName(), phase});
   }

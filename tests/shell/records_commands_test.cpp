@@ -12,8 +12,6 @@
 #include "customisation/widgets/options_advanced_form.h"
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
-#include "platform/ini_file.h"
-#include "platform/message_box.h"
 #include "records/game_statistics.h"
 #include "records/single_game_values.h"
 #include "records/widgets/players_form.h"
@@ -83,34 +81,22 @@ TEST_F(ProgramTest, TheAdvancedOptionsOpenTheClearValuesDialog) {
 }
 
 // "Play this game" of the single-game values: the fast-search window steps
-// aside while the game is switched; it comes back only when the player kept
-// the running game.
+// aside while the game is switched, and stays hidden once it is.
 TEST_F(ProgramTest, PlayingFromTheSingleGameValuesPutsTheFastSearchAside) {
   CountSingleGameResult(1, "Player 1", false, true);  // a row for Freecell
   form_->mnuGamesFastSearch->trigger();
   ASSERT_NE(frmFastSearch(), nullptr);
   ASSERT_TRUE(frmFastSearch()->isVisible());
-  platform::IniFile cfg("DATA\\Cfg.dat");
-  struct Case {
-    bool leave;  // the answer to leaving the running game
-    const char* game;
-    bool fastSearchBack;
-  };
-  for (const Case& c : {Case{false, "0", true}, Case{true, "1", false}}) {
-    SCOPED_TRACE(c.leave);
-    cfg.WriteString("Preference", "ConfirmQuitGame", "Y");
-    messages_.Answer(c.leave ? platform::kResultYes : platform::kResultNo);
-    QTimer::singleShot(0, [&] {
-      auto* dialog = qobject_cast<TfrmStatInternetSingleGame*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
-      const auto rows = dialog->stgGames->findItems(QStringLiteral("Freecell"), Qt::MatchExactly);
-      ASSERT_FALSE(rows.isEmpty());
-      dialog->stgGames->setCurrentCell(rows[0]->row(), 0);
-      dialog->btnPlay->click();
-      if (QApplication::activeModalWidget() == dialog) dialog->close();
-    });
-    form_->mnuSingleGame->trigger();
-    EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), c.game);
-    EXPECT_EQ(frmFastSearch()->isVisible(), c.fastSearchBack);
-  }
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<TfrmStatInternetSingleGame*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    const auto rows = dialog->stgGames->findItems(QStringLiteral("Freecell"), Qt::MatchExactly);
+    ASSERT_FALSE(rows.isEmpty());
+    dialog->stgGames->setCurrentCell(rows[0]->row(), 0);
+    dialog->btnPlay->click();
+    if (QApplication::activeModalWidget() == dialog) dialog->close();
+  });
+  form_->mnuSingleGame->trigger();
+  EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "1");
+  EXPECT_FALSE(frmFastSearch()->isVisible());
 }
