@@ -226,7 +226,7 @@ void WriteStock(PageWriter& p) {
     // The stock is only the redeal button.
     if (limited)
       p.Item("<b>Stock</b>: no cards are dealt to it. A click on it " + RedealWords(w[rule::kRedealWhenStockEmpty]) +
-             ", " + PassesWords(w[rule::kRedealLimit]) + ".");
+             "; you may do so " + PassesWords(w[rule::kRedealLimit]) + ".");
     else
       p.Item("<b>Stock</b>: no cards are dealt to it, and there is no redeal.");
     return;
@@ -251,8 +251,8 @@ void WriteStock(PageWriter& p) {
   }
   if (redealsTableau) {
     if (limited)
-      p.Item("When the stock is empty, a click on it " + RedealWords(w[rule::kRedealWhenStockEmpty]) + ", " +
-             PassesWords(w[rule::kRedealLimit]) + ".");
+      p.Item("When the stock is empty, a click on it " + RedealWords(w[rule::kRedealWhenStockEmpty]) +
+             "; you may do so " + PassesWords(w[rule::kRedealLimit]) + ".");
   } else if (HasTurnedWaste(w) && limited) {
     p.Item("When the stock runs out, the waste may be turned over to form a new stock " +
            PassesWords(w[rule::kRedealLimit]) + ".");
@@ -272,7 +272,7 @@ std::string FoundationStartWords(const PageWriter& w, int f) {
     case 2: return "is dealt one card at the start and is built on from the rank of the first foundation's card";
     case 3: return "starts with the rank one above the bottom card of its reserve";
     case 4: return "starts with the rank of the card dealt to the first foundation, or the rank above it";
-    case 5: return "starts with a card of the rank of the card dealt to the first foundation, placed there at the deal";
+    case 5: return "starts with a card of the rank of the card dealt to the first foundation, placed there at the deal,";
     case 6: return "starts one rank below the foundation before it, the first with the card dealt to it";
     default: break;
   }
@@ -280,16 +280,16 @@ std::string FoundationStartWords(const PageWriter& w, int f) {
   if (code == 92 && f > 0) {
     // The first foundation's base, without a card placed.
     std::string first = FoundationStartWords(w, 0);
-    const size_t placed = first.find(", placed there at the deal");
+    const size_t placed = first.find(", placed there at the deal,");
     return placed == std::string::npos ? first : first.substr(0, placed);
   }
-  if (code >= 51 && code <= 63) return "starts with " + article(code - 50) + ", placed there at the deal";
+  if (code >= 51 && code <= 63) return "starts with " + article(code - 50) + ", placed there at the deal,";
   if (code == 91) return "starts with a card of the rank of the first card dealt, placed there at the deal";
   if (code == 93 || code == 94) return "starts with an ace, placed there at the deal";
   if (code == 95) return f <= 3 ? "starts with a king, placed there at the deal" : "starts with an ace, placed there at the deal";
-  if (code == 97) return "starts with " + article(f + 2) + ", placed there at the deal";
-  if (code >= 100) return "starts with " + article(CardRank(code - 100)) + ", placed there at the deal";
-  if (code >= 1 && code <= 13) return "starts with " + article(code) + ", placed there at the deal";
+  if (code == 97) return "starts with " + article(f + 2) + ", placed there at the deal,";
+  if (code >= 100) return "starts with " + article(CardRank(code - 100)) + ", placed there at the deal,";
+  if (code >= 1 && code <= 13) return "starts with " + article(code) + ", placed there at the deal,";
   if (base >= 1 && base <= 13) return "starts with " + article(base);
   if (base == -1) return "starts with any card";
   if (base == 81 || base == 85) return "starts with an ace";
@@ -326,6 +326,7 @@ void WriteFoundations(PageWriter& p) {
       special = special || build.empty();
       std::string rule = startWords.empty() ? "" : startWords;
       if (!build.empty()) rule += (rule.empty() ? "" : " and is ") + build;
+      else if (!rule.empty() && rule.back() == ',') rule.pop_back();
       if (!groups.empty() && groups.back().first == rule)
         ++groups.back().second;
       else
@@ -382,6 +383,10 @@ void WriteTableau(PageWriter& p) {
   for (int i = 0; i < count; ++i) {
     dealt.push_back(w[rule::kTableauDealt + i]);
     faceUp.push_back(w[rule::kTableauFaceUp + i]);
+  }
+  if (std::all_of(dealt.begin(), dealt.end(), [](int n) { return n == 0; })) {
+    p.Item(text + ", empty at the start.");
+    return;
   }
   text += ListOfCounts(dealt, count);
   // The face-up cards of the piles that have face-down ones too.
@@ -458,6 +463,7 @@ void WriteTableauPlay(PageWriter& p) {
   if (method <= 3 || method == 11) p.Item(SpaceWords(w[rule::kTableauEmptyFiller]));
   switch (w[rule::kAutoFillRule]) {
     case 0: break;
+    case 1: p.Item("An empty pile is filled at once with the top card of the reserve."); break;
     case 2: case 4: case 8: case 10:
       p.Item("An empty pile is filled at once with the top card of the waste, or of the stock when the waste is "
              "empty.");

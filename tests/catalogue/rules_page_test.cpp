@@ -101,12 +101,12 @@ TEST(RulesPage, PagesTellTheRulesTheGamePlays) {
   };
   const Case cases[] = {
       {460, "picks the piles up in order and deals them out again as they lay", "waste"},
-      {460, "Each starts with an ace, placed there at the deal", "0 cards left"},
+      {460, "Each starts with an ace, placed there at the deal, and is built up in suit", "0 cards left"},
       {400, "turns three cards on the first pass, two cards on the next and one card from then on", "turns -3"},
       {407, "ten piles of three cards each, only the top card of each face up", "four cards"},
       {428, "built up or down in alternating colours", "round the corner"},
       {11, "starts with a card of the rank of the card dealt to the first foundation", "starts with an ace"},
-      {519, "Each starts with a two, placed there at the deal", "starts with an ace"},
+      {519, "Each starts with a two, placed there at the deal, and is built up in suit", "starts with an ace"},
       {74, "<b>Stock</b>: no cards are dealt to it. A click on it gathers", "0 cards left"},
       {74, "twice", "the waste may be turned over"},
       {159, "The stock is never clicked: the places of the cards you remove are filled from it.", "<b>Waste</b>"},

@@ -181,7 +181,7 @@ void CheckFoundations(int game, const std::string& html, const char* deal) {
   const StringList dealt = Engine().foundations;
   const std::regex sentence(
       "(Each|It|One|Two|Three|Four|Five|Six|Seven|Eight|Nine|Ten|Eleven|Twelve) starts? with (an? (\\w+)|any card)"
-      "(, placed there at the deal)?(?: and (?:is|are) built (up or down|up|down) (in suit|in the same colour|"
+      "(, placed there at the deal,?)?(?: and (?:is|are) built (up or down|up|down) (in suit|in the same colour|"
       "regardless of suit|in alternating colours))?[,.]");
   int f = 0;
   const int count = Rule(rule::kFoundationCount);
