@@ -34,10 +34,13 @@ int SelectedRankSum() {
   return sum;
 }
 
-// The pair leaves the table while presses are held off.
+// The pair leaves the table while presses are held off; a won game ends
+// after the hold, so that its dialogs take the player's keys and clicks.
 void RemoveSelection() {
-  ScopedPressHold hold(true);
-  ExecuteMove(0, MoveTarget::DiscardSelection());
+  {
+    ScopedPressHold hold(true);
+    ExecuteMove(0, MoveTarget::DiscardSelection());
+  }
   FinishGameIfWon();
 }
 

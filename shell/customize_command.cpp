@@ -10,6 +10,7 @@
 #include "foundation/widgets/main_windows.h"
 #include "shell/command_window.h"
 #include "shell/main_startup.h"
+#include "view/back_buffer.h"
 #include "view/widgets/table_widget.h"
 #include "view/winning_animations.h"
 
@@ -33,6 +34,8 @@ void PreviewWinningAnimation(const TfrmCustomize& dialog) {
   SetCfgField(cfg_field::kCardMoveSpeed, IntToStrZero(dialog.ChosenCardSpeed(), 2));
   PlayWinningAnimationInterruptible(dialog.ChosenWinningAnimation(), dialog.ChosenWinningSeconds());
   SetCfgField(cfg_field::kCardMoveSpeed, storedSpeed);
+  // The animation's cards leave the table with it.
+  RedrawTable();
   RepaintMainWindows();
 }
 
@@ -58,8 +61,11 @@ void ShowCustomizeDialog(int page) {
   for (;;) {
     dialog.exec();
     if (!dialog.PreviewRequested()) break;
+    // Shown again where it stood, not where the window manager would put a new window.
+    const QPoint at = dialog.pos();
     PreviewWinningAnimation(dialog);
     dialog.ClearPreviewRequest();
+    dialog.move(at);
   }
 }
 

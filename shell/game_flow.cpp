@@ -296,6 +296,10 @@ bool FinishGame() {
     RepaintMainWindows();
   }
   if (!GetGameFlag(game_flag::kGameInProgress)) return false;
+  // The records' announcements and the game-won dialog must take the
+  // player's keys and clicks, whatever road (a press hold, an animation)
+  // brought the game here.
+  RestoreSavedInputHandler();
   CommandWindow* window = MainCommandWindow();
   const int game = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
   bool won = false;

@@ -72,7 +72,6 @@ QCursor ProgramCursor(int index) {
 
 void InitMainForm(CommandWindow& window) {
   LoadProgramResourceModule();
-  QApplication::setApplicationDisplayName(QString::fromLatin1(kProgramTitle));
   LoadCursors();
   InitialiseGameState();
   for (int word : {state::kDraggedCard, state::kExaminedRunTop, state::kTutorMode}) MainGame().SetWord(word, 0);

@@ -156,11 +156,13 @@ void TfrmCustomize::btnWinningPreviewClick() {
 }
 
 // Whatever closes the dialog: OK, Cancel, the title bar or the preview.
+// The preview only steps aside: what was applied stays on the table, and
+// the dialog comes back to it.
 void TfrmCustomize::done(int result) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   hide();
   QApplication::processEvents();
-  session_->Close();
+  if (!previewRequested_) session_->Close();
   QApplication::restoreOverrideCursor();
   C_TAdvancedForm::done(result);
 }

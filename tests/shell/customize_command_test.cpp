@@ -143,4 +143,47 @@ TEST_F(CustomizeCommandTest, PreviewPlaysBetweenTwoShowingsAndKeepsTheChoices) {
   EXPECT_FALSE(GetGameFlag(game_flag::kWinningAnimationOn));
 }
 
+// After the preview the table is the one the dialog left, with what was
+// applied before it, not the animation's last picture; the dialog stands
+// where it stood.
+TEST_F(CustomizeCommandTest, PreviewLeavesTheAppliedTableAndTheDialogInPlace) {
+  const QRgb before = TableBackground();
+  int stage = 0;
+  QRgb applied = before, onReturn = before;
+  QImage tableBefore, tableOnReturn;
+  QPoint placeBefore, placeOnReturn;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<TfrmCustomize*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    if (stage == 0) {
+      stage = 1;
+      Select(dialog->trvBackGround, "Navy");
+      dialog->btnApply->click();
+      applied = TableBackground();
+      tableBefore = form_->imgSfondo->grab().toImage();
+      placeBefore = dialog->pos();
+      dialog->cboWinningAnim->setCurrentText(QStringLiteral("Lines"));
+      QTimer::singleShot(300, [&] { QTest::keyClick(form_, Qt::Key_Space); });
+      dialog->btnWinningPreview->click();
+    } else if (stage == 1) {
+      stage = 2;
+      onReturn = TableBackground();
+      tableOnReturn = form_->imgSfondo->grab().toImage();
+      placeOnReturn = dialog->pos();
+      dialog->btnCancel->click();
+    }
+  });
+  poll.start();
+  ShowCustomizeDialog(TfrmCustomize::kAnimationsPage);
+  poll.stop();
+  ASSERT_EQ(stage, 2);
+  EXPECT_NE(applied, before);
+  EXPECT_EQ(onReturn, applied) << "the applied background was dropped by the preview";
+  EXPECT_TRUE(tableOnReturn == tableBefore) << "the table still shows the animation";
+  EXPECT_EQ(placeOnReturn, placeBefore);
+  EXPECT_EQ(TableBackground(), before) << "Cancel puts the table back";
+}
+
 }  // namespace

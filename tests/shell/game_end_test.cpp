@@ -429,3 +429,71 @@ TEST_F(GameEndTest, AMemoryGameEndsWithItsSummaryPage) {
   EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_EQ(ReadGameStatistics(kOpenByName, 201, "Player 1").lost, 1);
 }
+
+// A game ended from inside a road that holds presses off (a pair leaving
+// the table, an animation) must not open its dialogs while the hold lasts:
+// every dialog of the win answers a real key. Each road wins its game, and
+// each dialog that opens is sent Escape as the player would.
+TEST_F(GameEndTest, EveryRoadToAWinLeavesItsDialogsAnsweringKeys) {
+  constexpr int kClubs = 1, kHearts = 2;
+  struct Road {
+    const char* name;
+    std::function<void()> stage;
+    std::function<void()> play;
+  };
+  const auto clickCard = [this](int card) {
+    const QPoint at = CardPoint(card);
+    QTest::mousePress(form_->imgSfondo, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(form_->imgSfondo, Qt::LeftButton, {}, at);
+  };
+  const Road roads[] = {
+      {"a double click on the last card", [] { StageNearWonTable(); }, [this] { DoubleClickTheKing(); }},
+      {"a pair of cards leaving the table",
+       [] {
+         ASSERT_TRUE(SelectCurrentGame(127, "Fourteen Out", "Player 1", 2, true));
+         EngineGlobals& e = Engine();
+         for (StringList* list : {&e.stockGroup, &e.foundations, &e.tableau, &e.reserves})
+           for (std::string& pile : *list) pile.clear();
+         // Every card gone but a queen of clubs and a two of hearts: fourteen.
+         for (int code = 1; code <= 52; ++code)
+           if (code != kClubs * 13 + 12 && code != kHearts * 13 + 2) AppendCardToPile(e.stockGroup, 2, code, '1');
+         AppendCardToPile(e.tableau, 0, kClubs * 13 + 12, '1');
+         AppendCardToPile(e.tableau, 1, kHearts * 13 + 2, '1');
+         RedrawTable();
+       },
+       [&clickCard] {
+         clickCard(kClubs * 13 + 12);
+         clickCard(kHearts * 13 + 2);
+       }},
+  };
+  SetCfgField(cfg_field::kConfirmHiScoreEntry, "Y");
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    QStringList answered, stuck;
+    bool gameWonSeen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal) return;
+      gameWonSeen = gameWonSeen || qobject_cast<TfrmGameWon*>(modal);
+      QTest::keyClick(modal, Qt::Key_Escape);
+      if (modal->isVisible()) {
+        stuck << modal->windowTitle();
+        modal->close();  // the player's window-manager way out
+      } else {
+        answered << modal->windowTitle();
+      }
+    });
+    poll.start(10);
+    // Choosing the game may give advice in a box of its own: answered alike.
+    road.stage();
+    ASSERT_TRUE(GetGameFlag(game_flag::kGameInProgress));
+    answered.clear();
+    road.play();
+    poll.stop();
+    EXPECT_TRUE(gameWonSeen) << "no game-won dialog";
+    EXPECT_TRUE(stuck.isEmpty()) << "deaf to keys: " << stuck.join(QStringLiteral(", ")).toStdString();
+    EXPECT_FALSE(answered.isEmpty());
+    EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
+  }
+}

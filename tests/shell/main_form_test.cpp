@@ -98,6 +98,17 @@ TEST_F(ProgramTest, TheWindowHoldsPressesWhileCardsLeaveAndHandsInputBackAfter) 
   }
 }
 
+// A display name set for the program would be added by the desktop to
+// every window's title (" - Quillbay 2001" after each box's caption): the
+// program names itself only through its application name.
+TEST_F(ProgramTest, NoDisplayNameIsAddedToEveryWindowTitle) {
+  const QString name = QApplication::applicationName();
+  QApplication::setApplicationName(QStringLiteral("probe"));
+  const QString shown = QApplication::applicationDisplayName();
+  QApplication::setApplicationName(name);
+  EXPECT_EQ(shown, QStringLiteral("probe")) << "a display name of its own is set";
+}
+
 TEST_F(ProgramTest, AutoplayPlaysTheDealtAceAtOnce) {
   ASSERT_TRUE(form_->mnuAutoPlay->isChecked());
   DealKnownGame();
