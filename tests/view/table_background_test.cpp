@@ -107,18 +107,18 @@ TEST(Background, MissingOrDamagedPictureIsSaidOnceAndTheGreenStays) {
     bool damaged;
     std::string message;
   };
-  const std::string folder = platform::ProgramFolder().toStdString() + "/";
-  for (const Case& c : {Case{"Gone", false, "Customized background image not found: " + folder + "Gone.bmp"},
-                        Case{"Broken", true,
-                             "The format of the Customized background image is not valid.\n" + folder + "Broken.bmp"}}) {
+  // The message names the file as it is on this machine.
+  for (const Case& c : {Case{"Gone", false, "Customized background image not found: "},
+                        Case{"Broken", true, "The format of the Customized background image is not valid.\n"}}) {
     DrawnTable table;
+    const std::string path = platform::ProgramFolder().toStdString() + "/" + c.name + ".bmp";
     if (c.damaged) qbtest::WriteAll(platform::ProgramFolder() + "/Broken.bmp", "BM this is no picture");
     Config().WriteString("Preference", "Customized_Background", c.name);
     SetCfgField(cfg_field::kDefaultBackground, "N");
     SetCfgField(cfg_field::kCustomizedBackground, "Y");
     DrawTableBackground(Pictures().backBuffer);
     ASSERT_EQ(table.engine.messages.Requests().size(), 1u) << c.name;
-    EXPECT_EQ(table.engine.messages.Requests()[0].text, c.message);
+    EXPECT_EQ(table.engine.messages.Requests()[0].text, c.message + path);
     EXPECT_EQ(Pictures().backBuffer.pixel(5, 5), Rgb(0x6000));
     EXPECT_EQ(GetCfgField(cfg_field::kDefaultBackground), "Y");
     EXPECT_EQ(Config().ReadString("Preference", "Background_Def", ""), "Y");
