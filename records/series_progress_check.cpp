@@ -163,10 +163,10 @@ SeriesProgressCheck CheckSeriesProgress(StringList& lines) {
 
 namespace {
 
-void TellChecked(SeriesProgressCheck check, bool copyKept) {
+void TellChecked(SeriesProgressCheck check, bool copyKept, const QString& keptAs) {
   const std::string fileName = RecordFileName(kSeriesProgressFile);
   const std::string path = platform::ToAnsi(QDir::toNativeSeparators(platform::ResolvePath(fileName)));
-  const std::string copy = platform::ToAnsi(QDir::toNativeSeparators(platform::ResolvePath(DamagedCopyName(fileName))));
+  const std::string copy = platform::ToAnsi(QDir::toNativeSeparators(keptAs));
   std::string text = "The running series " + path + " was damaged. ";
   text += check == SeriesProgressCheck::kUnusable
               ? "Its series or its games could not be read, so the series has ended."
@@ -184,14 +184,15 @@ void TellChecked(SeriesProgressCheck check, bool copyKept) {
 bool CheckReadSeriesProgress(StringList& lines) {
   const SeriesProgressCheck check = CheckSeriesProgress(lines);
   if (check == SeriesProgressCheck::kSound) return true;
-  const bool copyKept = RecordFile(RecordFileName(kSeriesProgressFile)).KeepDamagedCopy();
+  QString keptAs;
+  const bool copyKept = RecordFile(RecordFileName(kSeriesProgressFile)).KeepDamagedCopy(&keptAs);
   // Without its copy the damaged file stays where it is: nothing is lost, and
   // this run goes on without the series or with the mended lines.
   if (copyKept) {
     if (check == SeriesProgressCheck::kUnusable) DeleteSeriesProgress();
     else SaveSeriesProgress(lines);
   }
-  TellChecked(check, copyKept);
+  TellChecked(check, copyKept, keptAs);
   if (check == SeriesProgressCheck::kMended) return true;
   lines.clear();
   return false;
