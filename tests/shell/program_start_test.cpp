@@ -56,10 +56,11 @@ class StartTest : public ::testing::Test {
   }
 
   // Runs `act` on the first modal window of the kind `T` once it is up (its
-  // own event loop runs then, not the test's).
+  // own event loop runs then, not the test's). A watch that never fired goes
+  // with the test, so it cannot answer a later test's windows.
   template <typename T>
-  static void WhenModalShows(std::function<void(T&)> act) {
-    auto* timer = new QTimer;
+  void WhenModalShows(std::function<void(T&)> act) {
+    auto* timer = new QTimer(&watches_);
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, act] {
       auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
@@ -77,6 +78,7 @@ class StartTest : public ::testing::Test {
     return false;
   }
 
+  QObject watches_;
   qbtest::ScopedDataFolder data_;
   ProgramSession session_;
   std::unique_ptr<SoundPlayer> previousPlayer_;
