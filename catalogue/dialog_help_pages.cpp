@@ -87,6 +87,19 @@ const std::vector<PageText>& Pages() {
        {"Open the page named at the top (click the address).",
         "Copy the encrypted score shown (Ctrl+C) and paste it (Ctrl+V) in the Score field of the page.",
         "Click Close when you are done."}},
+      {1036, "Overall Score",
+       "Ranks the players by their overall score: the sum of each player's best score in every game, with the time "
+       "those games took.",
+       {"Select a player's row and click \"Details...\" to see the best score and time of that player in every game; "
+        "there, select a game and click \"Play this game\" to play it.",
+        "Click \"Publishing on the Web...\" to get the code that publishes the selected player's overall score.",
+        "Right-click the list and choose \"Clear values...\" to clear the records of a player or of every player.",
+        "Click the address at the bottom to see the champions' page, and Close to leave."}},
+      {1037, "Publish your Overall Score",
+       "Gives you the code of a player's overall score, to publish it on the Web page of the champions.",
+       {"Open the page named at the top (click the address).",
+        "Copy the encrypted score shown (Ctrl+C) and paste it (Ctrl+V) in the Score field of the page.",
+        "Click Close when you are done."}},
       {1041, "Series",
        "A series is a list of games played one after the other, with a total score kept for the whole list. This "
        "page covers the series editor, where a series is made or changed, and the question asked when you leave a "

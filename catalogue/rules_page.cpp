@@ -6,6 +6,7 @@
 #include "catalogue/chooser_catalogue.h"
 #include "engine/game_rules.h"
 #include "engine/game_kind_hooks.h"
+#include "engine/foundation_hooks.h"
 #include "engine/games_dat.h"
 #include "engine/in_game_redeals.h"
 #include "engine/select_and_remove.h"
@@ -261,8 +262,13 @@ void WriteStock(PageWriter& p) {
   }
 }
 
+// The foundation method that hands the whole decision to the game's kind: its
+// base word then means nothing to the player.
+constexpr int kKindsOwnFoundationRule = 62;
+
 // What one foundation starts with, by its start card, the start style and its base word.
 std::string FoundationStartWords(const PageWriter& w, int f) {
+  if (w[rule::kFoundationMethod + f] == kKindsOwnFoundationRule) return "";
   const int code = w[rule::kFoundationStartCard + f];
   const int base = w[rule::kFoundationBase + f];
   const int style = w[rule::kFoundationStartStyle];
@@ -478,8 +484,23 @@ void WriteTableauPlay(PageWriter& p) {
     p.Item("Click a face-down card at the top of a pile to turn it up.");
 }
 
+// The foundation rule of a kind that decides its foundations itself, told by
+// the rule the kind applies.
+std::string KindsFoundationWords(const PageWriter& w) {
+  using Legal = bool (*)(int, int, int);
+  const Legal* legal = KindHooksOf(w[rule::kSpecialGameCode]).isSpecialFoundationMoveLegal.target<Legal>();
+  if (legal && *legal == IsOutrankedOnAnotherTop)
+    return "A tableau pile's top card may be discarded to the foundation when the top card of another pile is a "
+           "higher card of the same suit (aces rank high).";
+  return "";
+}
+
 void WriteSpecial(PageWriter& p) {
   const PageWriter& w = p;
+  if (const std::string own = KindsFoundationWords(w); !own.empty()) {
+    p.Item(own);
+    return;
+  }
   switch (w[rule::kSpecialGameCode]) {
     case 0: break;
     case 2:

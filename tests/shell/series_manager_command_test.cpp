@@ -54,8 +54,7 @@ class SeriesManagerCommandTest : public qbtest::ProgramTest {
 TEST_F(SeriesManagerCommandTest, TheManagerNamesTheGamesAndKeepsTheRunningSeries) {
   int series = -1;
   ASSERT_EQ(SaveUserSeries(series, "Mine", {0, 1}), SeriesSaveResult::kSaved);
-  qbtest::WriteAll(data_.Path() + "/Series_e01.dat",
-                   "[Series]\r\nNumber=5000\r\nPlayer=Player 1\r\nNumGames=002\r\nPlayed=001\r\n");
+  ASSERT_TRUE(SaveSeriesProgress(NewSeriesProgressLines(5000, "Player 1", {"000", "001"})));
   ASSERT_TRUE(form_->mnuSeriesManager->isEnabled());
   WithManager([&](TfrmSeriesManager& manager) {
     Select(manager, 6);
