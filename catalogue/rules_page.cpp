@@ -448,9 +448,9 @@ void WriteTableauPlay(PageWriter& p) {
   }
   switch (w[rule::kPickUpRule]) {
     case -1:
-      if (w[rule::kRunRule] == 0)
+      if (w[rule::kRunRule] == run_rule::kAnyRun)
         p.Item("You may move any card together with all the cards on top of it, in order or not.");
-      else if (w[rule::kRunRule] == 10)
+      else if (w[rule::kRunRule] == run_rule::kFollowsBuildingInSuit)
         p.Item("You may move a run of cards that follows the building rule and is all of one suit.");
       else
         p.Item("You may move a run of cards that itself follows the building rule.");

@@ -134,7 +134,7 @@ bool CanDropOnTableau(int pile, int card, bool singleCard) {
   query.singleCard = singleCard;
   bool ok = CheckMoveAllowed(query);
   if (Rule(rule::kTableauMethod + pile) == 34 && !singleCard && !cards.empty()) ok = false;
-  if (ok && Rule(rule::kRunRule) != 0 && !singleCard) ok = IsRunValid(card, pile);
+  if (ok && Rule(rule::kRunRule) != run_rule::kAnyRun && !singleCard) ok = IsRunValid(card, pile);
   if (ok && Rule(rule::kPickUpRule) == -5 && !singleCard && cards.empty()) ok = CanPickUpCard(card, true);
   // Dropping a run back on its own pile is no move. The pile is found from
   // the card itself: the run top that the last pick-up remembered may be
@@ -214,11 +214,11 @@ bool CanPickUpCard(int card, bool toEmptyPile) {
 
 bool IsRunValid(int card, int pile) {
   const int mode = Rule(rule::kRunRule);
-  if (mode != 1 && mode != 10) return true;
+  if (mode != run_rule::kFollowsBuilding && mode != run_rule::kFollowsBuildingInSuit) return true;
   const std::vector<int> run = RunFromCard(card);
   for (size_t k = 0; k + 1 < run.size(); ++k) {
     MoveQuery query = TableauMoveQuery(pile, run[k], run[k + 1], false);
-    if (mode == 10) query.rule = 0;
+    if (mode == run_rule::kFollowsBuildingInSuit) query.rule = 0;
     if (!CheckMoveAllowed(query)) return false;
   }
   return true;

@@ -157,9 +157,10 @@ inline std::string UndoableTableText() { return TableText(); }
 // How often each card code lies on the table (empty slots left out). The
 // first foundation of a select-and-remove game is left out too: it holds the
 // selection, the codes of cards that still lie where they were pressed.
-// The ace-to-king memory kind (36) writes the run found so far into the
-// first reserve as a record: copies of the grid's cards, not cards.
-inline bool KeepsARunRecord() { return Rule(rule::kSpecialGameCode) == 36; }
+// The ace-to-king memory kind writes the run found so far into the first
+// reserve as a record: copies of the grid's cards, not cards.
+inline constexpr int kAceToKingMemoryCode = 36;
+inline bool KeepsARunRecord() { return Rule(rule::kSpecialGameCode) == kAceToKingMemoryCode; }
 
 inline std::map<int, int> CardCounts() {
   std::map<int, int> counts;

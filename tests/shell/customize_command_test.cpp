@@ -32,6 +32,19 @@ class CustomizeCommandTest : public qbtest::ProgramTest {
     ASSERT_TRUE(shown);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
+  // Opens the dialog on `page` and runs `step` each time the dialog is
+  // showing again (a preview hides it and brings it back), until it closes.
+  static void EachShowing(int page, const std::function<void(TfrmCustomize&)>& step) {
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<TfrmCustomize*>(QApplication::activeModalWidget());
+      if (dialog && dialog->isVisible()) step(*dialog);
+    });
+    poll.start();
+    ShowCustomizeDialog(page);
+    poll.stop();
+  }
   static QRgb TableBackground() { return Pictures().background.pixel(2, 2); }
   std::string CfgBytes() const {
     std::string bytes;
@@ -111,11 +124,8 @@ TEST_F(CustomizeCommandTest, PreviewPlaysBetweenTwoShowingsAndKeepsTheChoices) {
   int stage = 0;
   bool choiceKept = false, pageKept = false;
   std::string speedOnReturn;
-  QTimer poll;
-  poll.setInterval(20);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<TfrmCustomize*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) return;
+  EachShowing(TfrmCustomize::kAnimationsPage, [&](TfrmCustomize& shown) {
+    TfrmCustomize* dialog = &shown;
     if (stage == 0) {
       stage = 1;
       dialog->chkDealAnimation->setChecked(false);
@@ -132,9 +142,6 @@ TEST_F(CustomizeCommandTest, PreviewPlaysBetweenTwoShowingsAndKeepsTheChoices) {
       dialog->btnCancel->click();
     }
   });
-  poll.start();
-  ShowCustomizeDialog(TfrmCustomize::kAnimationsPage);
-  poll.stop();
   EXPECT_EQ(stage, 2);
   EXPECT_TRUE(choiceKept);
   EXPECT_TRUE(pageKept);
@@ -152,11 +159,8 @@ TEST_F(CustomizeCommandTest, PreviewLeavesTheAppliedTableAndTheDialogInPlace) {
   QRgb applied = before, onReturn = before;
   QImage tableBefore, tableOnReturn;
   QPoint placeBefore, placeOnReturn;
-  QTimer poll;
-  poll.setInterval(20);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<TfrmCustomize*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) return;
+  EachShowing(TfrmCustomize::kAnimationsPage, [&](TfrmCustomize& shown) {
+    TfrmCustomize* dialog = &shown;
     if (stage == 0) {
       stage = 1;
       Select(dialog->trvBackGround, "Navy");
@@ -175,9 +179,6 @@ TEST_F(CustomizeCommandTest, PreviewLeavesTheAppliedTableAndTheDialogInPlace) {
       dialog->btnCancel->click();
     }
   });
-  poll.start();
-  ShowCustomizeDialog(TfrmCustomize::kAnimationsPage);
-  poll.stop();
   ASSERT_EQ(stage, 2);
   EXPECT_NE(applied, before);
   EXPECT_EQ(onReturn, applied) << "the applied background was dropped by the preview";
