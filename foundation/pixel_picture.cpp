@@ -14,6 +14,8 @@ bool StoredFormat(QImage::Format format) {
   return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
 }
 
+void ReleaseBytes(void* array) { delete static_cast<QByteArray*>(array); }
+
 }  // namespace
 
 QByteArray EncodePixelPicture(const QImage& image) {
@@ -51,9 +53,22 @@ QImage DecodePixelPicture(const QByteArray& bytes) {
     return QImage();
   if (static_cast<quint64>(bytesPerLine) * height != static_cast<quint64>(bytes.size() - kHeaderSize))
     return QImage();
+  const char* pixels = bytes.constData() + kHeaderSize;
+  // Bytes the array owns alone (those the library unpacked) become the
+  // picture's pixels as they are: a second copy of every card set would be the
+  // start's largest piece of fresh memory. Borrowed bytes (an unpacked
+  // resource points into the library, which may be unloaded) are copied. The
+  // picture is read-only over the bytes, so a caller that draws on its copy
+  // gets pixels of its own and the bytes stay as they were.
+  if (bytes.isDetached() && bytesPerLine % 4 == 0 &&
+      reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0) {
+    auto* kept = new QByteArray(bytes);
+    return QImage(reinterpret_cast<const uchar*>(pixels), static_cast<int>(width), static_cast<int>(height),
+                  static_cast<qsizetype>(bytesPerLine), format, ReleaseBytes, kept);
+  }
   QImage image(static_cast<int>(width), static_cast<int>(height), format);
   if (image.isNull()) return image;
-  const char* row = bytes.constData() + kHeaderSize;
+  const char* row = pixels;
   const qsizetype rowBytes = static_cast<qsizetype>(width) * 4;
   for (int y = 0; y < image.height(); ++y, row += bytesPerLine) std::memcpy(image.scanLine(y), row, rowBytes);
   return image;

@@ -2,8 +2,9 @@
 // The road from the program's entry to its message loop and back: the lock on
 // the data folder, the engine's globals, the splash, the main window made and
 // placed, and everything let go again at the end.
-#include <QLockFile>
 #include <memory>
+
+#include "platform/folder_lock.h"
 
 #include "shell/termination_request.h"
 
@@ -14,7 +15,7 @@ class StartupSplash;
 // not run (the data folder or the settings file is unusable, or another copy
 // runs) or when it was told to end while it started.
 struct ProgramSession {
-  std::unique_ptr<QLockFile> lock;
+  std::unique_ptr<platform::FolderLock> lock;
   std::unique_ptr<TfrmMain> form;
   // Up from the start until the main window has been painted.
   std::unique_ptr<StartupSplash> splash;

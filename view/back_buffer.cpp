@@ -8,6 +8,7 @@
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
+#include "platform/large_image.h"
 #include "platform/tick_count.h"
 #include "view/canvas_ops.h"
 #include "view/card_drawing.h"
@@ -68,7 +69,7 @@ void ResizeTableBitmaps(int width, int height) {
       continue;
     }
     if (image->size() == QSize(width, height)) continue;
-    *image = QImage(width, height, QImage::Format_RGB32);
+    *image = platform::NewLargeImage(width, height, QImage::Format_RGB32);
     image->fill(QColor(0, 0x60, 0));
   }
 }

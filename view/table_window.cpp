@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "platform/large_image.h"
+
 namespace {
 
 struct WindowState {
@@ -27,7 +29,7 @@ void ResizeWindowCanvas(int width, int height) {
     return;
   }
   if (canvas.size() == QSize(width, height)) return;
-  QImage resized(width, height, QImage::Format_RGB32);
+  QImage resized = platform::NewLargeImage(width, height, QImage::Format_RGB32);
   resized.fill(QColor(0, 0x60, 0));
   if (!canvas.isNull()) {
     QPainter painter(&resized);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QScreen>
 #include <map>
 #include <vector>
@@ -191,20 +190,24 @@ void TellStartFailure(const std::string& text) {
   platform::ShowMessageBox(request);
 }
 
+// A copy closing right now may still hold the lock for a moment.
+constexpr int kLockWaitMs = 100;
+
 std::string DataFolderName() { return platform::ToAnsi(platform::DataFolder()); }
 
 }  // namespace
 
-std::unique_ptr<QLockFile> LockDataFolder() {
+std::unique_ptr<platform::FolderLock> LockDataFolder() {
   if (const QString problem = platform::PrepareDataFolder(); !problem.isEmpty()) {
     TellStartFailure("The data folder " + DataFolderName() + " " + platform::ToAnsi(problem) + ".\n" +
                      kProgramTitle + " keeps its settings and records there and cannot run without it.");
     return nullptr;
   }
-  auto lock = std::make_unique<QLockFile>(platform::DataFolder() + QStringLiteral("/quillbay.lock"));
-  lock->setStaleLockTime(0);
-  if (lock->tryLock(100)) return lock;
-  if (lock->error() == QLockFile::LockFailedError) {
+  platform::FolderLock::Outcome outcome{};
+  auto lock = platform::FolderLock::Take(platform::DataFolder() + QStringLiteral("/quillbay.lock"), kLockWaitMs,
+                                         outcome);
+  if (lock) return lock;
+  if (outcome == platform::FolderLock::Outcome::kHeldByAnother) {
     platform::MessageRequest request;
     request.text = std::string(kProgramTitle) +
                    " is already running. Only one copy at a time may keep the records of this data folder.";

@@ -8,8 +8,10 @@
 #include <QString>
 #include <memory>
 
-#include <QLockFile>
 #include <vector>
+
+#include "platform/folder_lock.h"
+
 class CommandWindow;
 class QWidget;
 
@@ -28,7 +30,7 @@ QCursor ProgramCursor(int index);
 // The lock file in the data folder, made when missing; null, after telling
 // the user what is wrong, when the folder cannot hold the records (a file in
 // its place, read-only, not creatable) or another copy of the program holds it.
-std::unique_ptr<QLockFile> LockDataFolder();
+std::unique_ptr<platform::FolderLock> LockDataFolder();
 // False, after telling the user, when "DATA\Cfg.dat" exists but cannot be
 // read: the program must then not run, since its first-run logic would write
 // default players over the settings it could not see.

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int kLetGoOfClosedSplashMs = 1000;
+
 // The splash shows the resource library's pictures: the library is loaded
 // first (the main window's set-up finds it loaded).
 std::unique_ptr<TfrmSplashForm> MakeSplashForm() {
@@ -34,7 +36,12 @@ void StartupSplash::Close() {
   if (!form_) return;
   qApp->removeEventFilter(this);
   form_->hide();
-  form_.reset();
+  // Letting the window go waits for the display server to finish all that
+  // was asked of it so far (it must give back the window's picture memory
+  // first), which would hold up the first paint of the table: it is let go a
+  // moment later, the window long hidden by then.
+  closedForm_ = std::move(form_);
+  QTimer::singleShot(kLetGoOfClosedSplashMs, this, [this] { closedForm_.reset(); });
   dialogs_.clear();
 }
 

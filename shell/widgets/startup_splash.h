@@ -33,6 +33,8 @@ class StartupSplash : public QObject {
   void ComeBackAfter(QWidget* window);
 
   std::unique_ptr<TfrmSplashForm> form_;
+  // The closed splash, hidden, until its window is let go.
+  std::unique_ptr<TfrmSplashForm> closedForm_;
   QPointer<QWidget> mainWindow_;
   bool closeQueued_ = false;
   // The dialogs on the screen in the splash's place.

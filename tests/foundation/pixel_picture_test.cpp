@@ -55,3 +55,33 @@ TEST(PixelPicture, DamagedBytesGiveNoPicture) {
   };
   for (const auto& c : cases) EXPECT_TRUE(DecodePixelPicture(c.bytes).isNull()) << c.what;
 }
+
+// A decoded picture shares the library's unpacked bytes: drawing on it, or on
+// a copy of it, must leave the bytes and the next picture read from them as
+// they were, whether the bytes are the array's own or borrowed raw data.
+TEST(PixelPicture, DrawingOnADecodedPictureLeavesItsBytesAlone) {
+  const QByteArray stored = EncodePixelPicture(Sample(QImage::Format_RGB32));
+  for (const bool borrowed : {false, true}) {
+    const QByteArray bytes = borrowed ? QByteArray::fromRawData(stored.constData(), stored.size())
+                                      : QByteArray(stored.constData(), stored.size());
+    const QByteArray before(bytes.constData(), bytes.size());
+    QImage decoded = DecodePixelPicture(bytes);
+    const QImage kept = decoded;
+    decoded.setPixel(2, 3, qRgb(1, 2, 3));
+    EXPECT_EQ(decoded.pixel(2, 3), qRgb(1, 2, 3)) << borrowed;
+    EXPECT_EQ(QByteArray(bytes.constData(), bytes.size()), before) << borrowed;
+    EXPECT_EQ(kept, DecodePixelPicture(bytes)) << borrowed;
+    EXPECT_NE(kept.pixel(2, 3), qRgb(1, 2, 3)) << borrowed;
+  }
+}
+
+// The picture may outlive the array it was read from.
+TEST(PixelPicture, ADecodedPictureOutlivesItsBytes) {
+  const QImage original = Sample(QImage::Format_RGB32);
+  QImage decoded;
+  {
+    QByteArray bytes = EncodePixelPicture(original);
+    decoded = DecodePixelPicture(bytes);
+  }
+  EXPECT_EQ(decoded, original);
+}

@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QApplication>
 #include <QLabel>
-#include <QLockFile>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>

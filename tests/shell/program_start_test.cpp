@@ -141,6 +141,13 @@ TEST_F(StartTest, TheSplashStaysUntilTheMainWindowIsPaintedThenGoes) {
   EXPECT_TRUE(watch.mainPainted);
   EXPECT_GE(watch.splashHides, 1);
   EXPECT_EQ(watch.hiddenWithNothingElse, 0);
+  // Hidden at once, its window is let go soon after.
+  const auto splashWindows = [] {
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) count += qobject_cast<TfrmSplashForm*>(window) != nullptr;
+    return count;
+  };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return splashWindows() == 0; }, 5000));
   // Nothing was dealt before the player chose (the chooser was cancelled).
   EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
 }

@@ -32,7 +32,8 @@ void TableWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QImage& canvas = WindowCanvas();
   const QRect area = event->rect();
-  painter.fillRect(area, QColor(0, 0x60, 0));
+  // The table's green shows only where the canvas does not reach.
+  if (canvas.isNull() || !canvas.rect().contains(area)) painter.fillRect(area, QColor(0, 0x60, 0));
   if (!canvas.isNull()) painter.drawImage(area.topLeft(), canvas, area);
   for (const OverlayLine& line : overlay_) {
     QPen pen(line.color, line.width, line.style);
