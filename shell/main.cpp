@@ -2,11 +2,13 @@
 #include <QApplication>
 
 #include "platform/fonts.h"
+#include "platform/start_memory.h"
 #include "platform/widgets/widget_dialogs.h"
 #include "shell/widgets/main_form.h"
 #include "shell/program_session.h"
 
 int main(int argc, char* argv[]) {
+  platform::PrepareHeapForTheStart();
   QApplication app(argc, argv);
   platform::InstallWidgetMessageBoxes();
   platform::InstallFontSubstitutes();

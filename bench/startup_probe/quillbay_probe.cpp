@@ -17,6 +17,7 @@
 #include "bench/startup_probe/start_steps.h"
 #include "foundation/game_state.h"
 #include "platform/fonts.h"
+#include "platform/start_memory.h"
 #include "platform/paths.h"
 #include "platform/widgets/widget_dialogs.h"
 #include "shell/widgets/main_form.h"
@@ -60,6 +61,7 @@ class FirstUsablePaint : public QObject {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  platform::PrepareHeapForTheStart();
   QApplication app(argc, argv);
   const QString bin = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() + QStringLiteral("/../bin");
   platform::SetProgramFolder(QFileInfo(bin).canonicalFilePath());
