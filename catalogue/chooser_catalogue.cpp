@@ -1,5 +1,6 @@
 #include "catalogue/chooser_catalogue.h"
 
+#include <memory>
 #include <algorithm>
 #include <cmath>
 
@@ -19,9 +20,10 @@ int& GamesDatReads() {
   return reads;
 }
 
-bool ReadGamesDat(StringList& lines) {
+// The file's lines as read last, shared, not copied (null when unreadable).
+std::shared_ptr<const StringList> ReadGamesDat() {
   ++GamesDatReads();
-  return gamesdat::ReadLines(lines);
+  return gamesdat::ReadSharedLines();
 }
 
 bool LessIgnoringCase(const std::string& a, const std::string& b) { return LowerCase(a) < LowerCase(b); }
@@ -131,11 +133,11 @@ int ChooserGamesDatReads() { return GamesDatReads(); }
 
 std::vector<ChooserEntry> ReadSectionListGames(std::string_view section) {
   std::vector<ChooserEntry> entries;
-  StringList lines;
-  if (!ReadGamesDat(lines)) return entries;
-  for (const std::string& stored : gamesdat::Section(lines, section)) {
+  const std::shared_ptr<const StringList> lines = ReadGamesDat();
+  if (!lines) return entries;
+  for (const std::string* stored : ListSectionLines(*lines, section)) {
     int number = 0;
-    if (!gamesdat::ParseDecimal(TrimLeftBlanks(TrimRightBlanks(ShiftChars(stored))), number)) continue;
+    if (!gamesdat::ParseDecimal(TrimLeftBlanks(TrimRightBlanks(ShiftChars(*stored))), number)) continue;
     std::string name = MainGame().GetGameNameByNumber(number);
     if (name.empty()) continue;
     entries.push_back({std::move(name), number});
@@ -148,11 +150,12 @@ std::vector<ChooserEntry> ReadSectionListGames(std::string_view section) {
 std::vector<ChooserEntry> ReadAttributeGroupGames(int folderCode, const std::vector<ChooserGameRow>& rows) {
   std::vector<ChooserEntry> entries;
   const AttributeFolder* folder = FindAttributeFolder(folderCode);
-  StringList lines;
-  if (!folder || !ReadGamesDat(lines)) return entries;
-  const StringList matrix = gamesdat::Section(lines, gamesdat::kRulesSection);
+  if (!folder) return entries;
+  const std::shared_ptr<const StringList> lines = ReadGamesDat();
+  if (!lines) return entries;
+  const std::vector<const std::string*> matrix = ListSectionLines(*lines, gamesdat::kRulesSection);
   if (static_cast<int>(matrix.size()) < folder->rule) return entries;
-  const std::string& line = matrix[static_cast<size_t>(folder->rule - 1)];
+  const std::string& line = *matrix[static_cast<size_t>(folder->rule - 1)];
   for (const ChooserGameRow& row : rows) {
     const int index = MainGame().GetGameIndexByNumber(row.number);
     int value = 0;

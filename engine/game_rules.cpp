@@ -59,12 +59,7 @@ std::vector<int> ReadGameRuleValues(int game, const std::vector<int>& rules) {
   // from here at its first showing.
   const std::shared_ptr<const StringList> lines = gamesdat::ReadSharedLines();
   if (!lines) return values;
-  std::vector<const std::string*> matrix;
-  for (size_t i = 0; i < lines->size(); ++i) {
-    if ((*lines)[i].compare(0, gamesdat::kRulesSection.size(), gamesdat::kRulesSection) != 0) continue;
-    for (++i; i < lines->size() && ((*lines)[i].empty() || (*lines)[i][0] != '['); ++i) matrix.push_back(&(*lines)[i]);
-    --i;
-  }
+  const std::vector<const std::string*> matrix = ListSectionLines(*lines, gamesdat::kRulesSection);
   for (size_t k = 0; k < rules.size(); ++k) {
     const int rule = rules[k];
     if (rule < 1 || rule > static_cast<int>(matrix.size())) continue;
@@ -109,14 +104,14 @@ bool LoadCurrentGameRules() {
   ReadColumn& last = LastColumn();
   if (last.lines.lock() != shared || last.game != g) {
     // The whole column is read first: a damaged line must not leave a mix of two games' rules.
-    const StringList matrix = gamesdat::Section(lines, gamesdat::kRulesSection);
+    const std::vector<const std::string*> matrix = ListSectionLines(lines, gamesdat::kRulesSection);
     std::vector<std::pair<int, int>> column;
     std::vector<int> values(gamesdat::kRuleCount + 1, 0);
     column.reserve(matrix.size());
     for (size_t k = 0; k < matrix.size(); ++k) {
       int rule = 0;
       int value = 0;
-      if (!gamesdat::ReadRuleNumber(matrix[k], rule) || !gamesdat::ReadRuleCell(matrix[k], g, value)) {
+      if (!gamesdat::ReadRuleNumber(*matrix[k], rule) || !gamesdat::ReadRuleCell(*matrix[k], g, value)) {
         TellUser("The game data file GAMES.DAT is damaged: line " + IntToStr(static_cast<long long>(k) + 1) +
                  " of section [Sect2] has no readable rule value for the game " + gameName +
                  ".\rThe rules of the game were not loaded.");

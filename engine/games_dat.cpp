@@ -142,24 +142,25 @@ bool HasSection(const StringList& lines, std::string_view header) {
 }  // namespace
 
 bool CheckGameData(const StringList& lines, std::string& problem) {
-  if (!HasSection(lines, kGameListSection) || Section(lines, kGameListSection).empty()) {
+  // Read where the lines lie: the rules alone are over a megabyte.
+  const std::vector<const std::string*> games = ListSectionLines(lines, kGameListSection);
+  if (!HasSection(lines, kGameListSection) || games.empty()) {
     problem = "its game list (section " + std::string(kGameListSection) + ") is missing or empty";
     return false;
   }
-  const StringList games = Section(lines, kGameListSection);
   for (size_t k = 0; k < games.size(); ++k) {
-    const std::string line = ShiftChars(games[k]);
+    const std::string line = ShiftChars(*games[k]);
     int number = 0;
     if (!ParseDecimal(Copy(line, 5, 3), number) || TrimRightBlanks(Copy(line, 11, kNameWidth)).empty()) {
       problem = "line " + IntToStr(static_cast<long long>(k) + 1) + " of its game list is not a game";
       return false;
     }
   }
-  const StringList matrix = Section(lines, kRulesSection);
+  const std::vector<const std::string*> matrix = ListSectionLines(lines, kRulesSection);
   std::vector<bool> seen(kRuleCount + 1, false);
-  for (const std::string& line : matrix) {
+  for (const std::string* line : matrix) {
     int rule = 0;
-    if (!ReadRuleNumber(line, rule) || rule < 1 || rule > kRuleCount || seen[static_cast<size_t>(rule)]) {
+    if (!ReadRuleNumber(*line, rule) || rule < 1 || rule > kRuleCount || seen[static_cast<size_t>(rule)]) {
       problem = "its rules (section " + std::string(kRulesSection) + ") hold a line that is no rule of its own";
       return false;
     }

@@ -178,8 +178,8 @@ bool LoadGameList(std::string* problem) {
     if (problem) *problem = why;
     return false;
   }
-  for (const std::string& stored : gamesdat::Section(*shared, gamesdat::kGameListSection)) {
-    std::string line = ShiftChars(stored);
+  for (const std::string* stored : ListSectionLines(*shared, gamesdat::kGameListSection)) {
+    std::string line = ShiftChars(*stored);
     if (Copy(line, 8, 1) != "9") list.push_back(std::move(line));
   }
   return true;

@@ -156,14 +156,20 @@ int IndexOfTrimmed(const StringList& list, std::string_view text) {
   return -1;
 }
 
-void ReadListSection(StringList& target, const StringList& source, std::string_view header) {
-  target.clear();
+std::vector<const std::string*> ListSectionLines(const StringList& source, std::string_view header) {
+  std::vector<const std::string*> lines;
   for (size_t i = 0; i < source.size(); ++i) {
     if (source[i].compare(0, header.size(), header) != 0) continue;
     size_t j = i + 1;
-    for (; j < source.size() && !(source[j].size() > 0 && source[j][0] == '['); ++j) target.push_back(source[j]);
+    for (; j < source.size() && !(source[j].size() > 0 && source[j][0] == '['); ++j) lines.push_back(&source[j]);
     i = j - 1;
   }
+  return lines;
+}
+
+void ReadListSection(StringList& target, const StringList& source, std::string_view header) {
+  target.clear();
+  for (const std::string* line : ListSectionLines(source, header)) target.push_back(*line);
 }
 
 std::string SecondsToHMS(long long seconds, int hourWidth) {

@@ -37,6 +37,10 @@ std::string TrimLeftBlanks(std::string_view text);
 bool IsDigitsOnly(std::string_view text);
 bool IsAllZeros(std::string_view text);
 int IndexOfTrimmed(const StringList& list, std::string_view text);
+// The lines of every section under `header` (those after a line that starts
+// with it, up to the next line that starts with "["), where they lie in
+// `source`: a large list read without a copy of it.
+std::vector<const std::string*> ListSectionLines(const StringList& source, std::string_view header);
 void ReadListSection(StringList& target, const StringList& source, std::string_view header);
 std::string SecondsToHMS(long long seconds, int hourWidth);
 long long IntPower(long long base, int exponent);

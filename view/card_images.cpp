@@ -70,17 +70,24 @@ QImage Stretched(const QImage& picture, int width, int height) {
   return picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// Copies the 13 cells of a suit block (rows of 5, 5 and 3 cells, ace first)
+void ReleaseLentPicture(void* picture) { delete static_cast<QImage*>(picture); }
+
+// Cuts the 13 cells of a suit block (rows of 5, 5 and 3 cells, ace first)
 // whose first row lies at `top` into faces first..first+12.
 void CutSuitBlock(const QImage& picture, int top, int width, int height, int first) {
   for (int i = 0; i < 13; ++i) {
     const int column = i % 5;
     const int row = i / 5;
     const QRect source(column * width, top + row * height, width, height);
-    // An opaque picture holding the whole cell gives its pixels as they are:
-    // no painter for each of the 52 faces at every change of card size.
+    // An opaque picture holding the whole cell lends its pixels: each face
+    // reads its cell in the card set's picture, which it keeps alive, and no
+    // copy of the 52 faces is made at every change of card size. The faces
+    // are read-only there: a face drawn on gets pixels of its own.
     if (picture.format() == QImage::Format_RGB32 && picture.rect().contains(source)) {
-      Pictures().cardFaces[static_cast<size_t>(first + i)] = picture.copy(source);
+      const uchar* cellPixels = picture.constScanLine(source.y()) + qsizetype{source.x()} * picture.depth() / 8;
+      Pictures().cardFaces[static_cast<size_t>(first + i)] =
+          QImage(cellPixels, width, height, picture.bytesPerLine(), QImage::Format_RGB32, ReleaseLentPicture,
+                 new QImage(picture));
       continue;
     }
     QImage cell(width, height, QImage::Format_RGB32);

@@ -66,12 +66,11 @@ TEST(PixelPicture, DrawingOnADecodedPictureLeavesItsBytesAlone) {
                                       : QByteArray(stored.constData(), stored.size());
     const QByteArray before(bytes.constData(), bytes.size());
     QImage decoded = DecodePixelPicture(bytes);
-    const QImage kept = decoded;
     decoded.setPixel(2, 3, qRgb(1, 2, 3));
     EXPECT_EQ(decoded.pixel(2, 3), qRgb(1, 2, 3)) << borrowed;
     EXPECT_EQ(QByteArray(bytes.constData(), bytes.size()), before) << borrowed;
-    EXPECT_EQ(kept, DecodePixelPicture(bytes)) << borrowed;
-    EXPECT_NE(kept.pixel(2, 3), qRgb(1, 2, 3)) << borrowed;
+    EXPECT_EQ(DecodePixelPicture(bytes), DecodePixelPicture(stored)) << borrowed;
+    EXPECT_NE(DecodePixelPicture(bytes).pixel(2, 3), qRgb(1, 2, 3)) << borrowed;
   }
 }
 

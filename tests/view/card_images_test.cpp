@@ -94,6 +94,31 @@ TEST(CardImages, EverySizeCutsWholeFacesAndAFittingBack) {
   }
 }
 
+// The faces read their cells in the card set's picture: drawing on one face
+// changes that face alone, not the picture (nor the faces cut from it later),
+// and a face kept from before a size change still shows its card.
+TEST(CardImages, AFaceDrawnOnLeavesItsCardSetAlone) {
+  DrawnTable table;
+  SetCfgField(cfg_field::kCardSize, "B");
+  ApplyCardSize();
+  int w = 0, h = 0;
+  CardSetSize('B', w, h);
+  const QImage heartsBefore = Library("CB001H").copy();
+  {
+    QPainter painter(&Pictures().cardFaces[1]);
+    painter.fillRect(0, 0, w, h, Qt::magenta);
+  }
+  EXPECT_EQ(Pictures().cardFaces[1].pixelColor(w / 2, h / 2), QColor(Qt::magenta));
+  EXPECT_EQ(Library("CB001H"), heartsBefore);
+  EXPECT_EQ(Pictures().cardFaces[0], heartsBefore.copy(0, 0, w, h));
+  EXPECT_EQ(Pictures().cardFaces[2], heartsBefore.copy(2 * w, 0, w, h));
+  const QImage kept = Pictures().cardFaces[2];
+  SetCfgField(cfg_field::kCardSize, "M");
+  ApplyCardSize();
+  EXPECT_EQ(Pictures().cardFaces[1].size(), QSize(CardWidth(), CardHeight()));
+  EXPECT_EQ(kept, heartsBefore.copy(2 * w, 0, w, h));
+}
+
 TEST(CardImages, BackElevenUsesThePictureOfItsOwnSize) {
   DrawnTable table;
   SetCfgField(cfg_field::kCardSize, "S");
