@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <cstdio>
 
@@ -39,9 +40,22 @@ void RgfBuilder::AddBitmap(const QString& name, const QImage& image) {
   bitmaps_[name.toUpper()] = stored;
 }
 
+namespace {
+
+// The default card set at the default card size: the first table of nearly
+// every start shows it. Stored unpacked, its pixels are copied from the
+// library at the start instead of unpacked (the start's largest unpacking),
+// for 1.6 MB more in a library that is read only where it is used.
+bool ReadAtNearlyEveryStart(const QString& name) {
+  static const QRegularExpression defaultSet(QStringLiteral("^CB001[HDCS]$"));
+  return defaultSet.match(name.toUpper()).hasMatch();
+}
+
+}  // namespace
+
 void RgfBuilder::AddPixelBitmap(const QString& name, const QImage& image) {
   const QImage stored = image.hasAlphaChannel() ? image : image.convertToFormat(QImage::Format_RGB32);
-  Add("BITMAP", name, "BITMAP/" + name + ".qbpx", EncodePixelPicture(stored), true);
+  Add("BITMAP", name, "BITMAP/" + name + ".qbpx", EncodePixelPicture(stored), !ReadAtNearlyEveryStart(name));
   bitmaps_[name.toUpper()] = stored;
 }
 

@@ -13,7 +13,8 @@ class RgfBuilder {
  public:
   void AddBitmap(const QString& name, const QImage& image);
   // A picture read at every start (card faces, table pieces): stored as its
-  // pixels and packed with zstd, so that loading it costs a copy, not a decode.
+  // pixels and packed with zstd (the default card set at the default size
+  // unpacked), so that loading it costs a copy, not a decode.
   void AddPixelBitmap(const QString& name, const QImage& image);
   // Another name for a picture already added (the file is stored once).
   void AddBitmapAlias(const QString& name, const QString& existing);
