@@ -57,8 +57,10 @@ void ToggleCardCounter(CommandWindow& window) {
   window.Command("mnuCardCounter")->setChecked(!wasVisible);
 }
 
+bool TipsShownAtStart() { return ReadSettingFlag(platform::IniFile(kCfg), cfg_key::kTipsAtStart); }
+
 void ShowTipsAtStartup(CommandWindow& window) {
-  if (ReadSettingFlag(platform::IniFile(kCfg), cfg_key::kTipsAtStart)) window.Command("mnuTips")->trigger();
+  if (TipsShownAtStart()) window.Command("mnuTips")->trigger();
 }
 
 void ApplyCardCounterSettingsAtStart(CommandWindow& window) {

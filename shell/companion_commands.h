@@ -11,6 +11,8 @@ void WireCompanionCommands(CommandWindow& window);
 void ToggleCardCounter(CommandWindow& window);
 // First activation: the tip of the day when "Tips_StartUp" is on.
 void ShowTipsAtStartup(CommandWindow& window);
+// The tips come up at start.
+bool TipsShownAtStart();
 // First activation, last: the counter's saved options and place, and the
 // counter shown when it was showing at the last close.
 void ApplyCardCounterSettingsAtStart(CommandWindow& window);

@@ -28,6 +28,7 @@
 #include "shell/widgets/newsletter.h"
 #include "shell/saved_game_state.h"
 #include "shell/running_series.h"
+#include "shell/start_busy_pointer.h"
 #include "shell/tutor.h"
 #include "engine/scores.h"
 #include "view/back_buffer.h"
@@ -271,14 +272,17 @@ bool ResumeHeldGameAtStart() {
     // A series the player left went with the run that left it: one still
     // here was cut short by a kill or a crash, and may go on.
     if (!FileExistsByName(kRunningSeriesFile)) return false;
+    LowerStartBusyPointer();
     if (OfferInterruptedSeries()) return true;
     DeleteFileByName(kRunningSeriesFile);
     return false;
   }
   HeldGameToResume found = FindHeldGameToResume();
+  if (!found.messages.empty()) LowerStartBusyPointer();
   for (const std::string& message : found.messages) ShowInfo(message);
   if (!found.game) return false;
   if (!MainGame().CanPlayOnThisScreen(found.game->game)) {
+    LowerStartBusyPointer();
     ShowInfo(SetHeldGameAside(found.fileName, "The game needs a larger screen."));
     return false;
   }

@@ -14,6 +14,7 @@
 #include "shell/widgets/main_form.h"
 #include "shell/widgets/main_startup.h"
 #include "shell/widgets/startup_splash.h"
+#include "shell/start_busy_pointer.h"
 
 namespace {
 
@@ -68,7 +69,8 @@ bool StartProgram(ProgramSession& session) {
     session.lock.reset();
     return false;
   }
-  ScopedHourglass hourglass;
+  // Down again once the first activation has the table up (or asks).
+  RaiseStartBusyPointer();
   InitEngineGlobals();
   QApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
   // Asked for before the resource library is loaded, as the start always has
@@ -98,6 +100,7 @@ void CloseOnTerminationSignals(ProgramSession& session) {
 
 void EndProgram(ProgramSession& session) {
   platform::OnTerminationSignal(nullptr);
+  LowerStartBusyPointer();
   session.splash.reset();
   session.form.reset();
   FreeEngineGlobals();

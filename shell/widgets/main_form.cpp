@@ -53,6 +53,9 @@
 #include "catalogue/widgets/open_game_form.h"
 #include "catalogue/widgets/help_topics.h"
 #include "shell/game_file_commands.h"
+#include "shell/held_games.h"
+#include "shell/start_busy_pointer.h"
+#include "shell/widgets/newsletter.h"
 #include "shell/widgets/hold_and_exit.h"
 #include "foundation/widgets/help_window.h"
 #include "shell/companion_commands.h"
@@ -636,6 +639,12 @@ void TfrmMain::m_AppActivate() {
   ArrangeMainWindow();
   RepaintMainWindows();
   UpgradeStatScoreFile();
+  // The start's busy pointer goes with this activation, on every road out of
+  // it; before it when the player is asked something first.
+  struct LowerPointerOnReturn {
+    ~LowerPointerOnReturn() { LowerStartBusyPointer(); }
+  } lowerPointerOnReturn;
+  if (!HeldGameFilesExist() || NewsletterOfferDueAtStart() || TipsShownAtStart()) LowerStartBusyPointer();
   // Each step may wait on the user; a program closed meanwhile goes no
   // further.
   OfferNewsletterAtStart();
@@ -645,6 +654,7 @@ void TfrmMain::m_AppActivate() {
   // No game is dealt before this point: a held game comes back, or the
   // player picks one.
   const bool resumed = ResumeHeldGameAtStart();
+  LowerStartBusyPointer();
   if (StartStopped()) return;
   if (!resumed) mnuOpenClick();
   if (StartStopped()) return;

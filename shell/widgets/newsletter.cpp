@@ -166,9 +166,14 @@ void ShowNewsletterDialog() {
   dialog.exec();
 }
 
+bool NewsletterOfferDueAtStart() {
+  return GetRunExe() >= kStartsBeforeTheOffer &&
+         ReadSettingFlag(platform::IniFile(cfg_key::kFile), cfg_key::kNewsletterQuestion);
+}
+
 void OfferNewsletterAtStart() {
+  if (!NewsletterOfferDueAtStart()) return;
   platform::IniFile cfg(cfg_key::kFile);
-  if (GetRunExe() < kStartsBeforeTheOffer || !ReadSettingFlag(cfg, cfg_key::kNewsletterQuestion)) return;
   TfrmNews dialog(MainCommandOwner());
   if (ReadSettingFlag(cfg, cfg_key::kNewsletterFirstShowing)) dialog.chkNotDisplay->hide();
   dialog.exec();

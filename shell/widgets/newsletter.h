@@ -54,3 +54,5 @@ void ShowNewsletterDialog();
 // The offer of the first activation, from the fifth start on; the first
 // showing cannot be switched off, each later one can.
 void OfferNewsletterAtStart();
+// The offer comes up at this start.
+bool NewsletterOfferDueAtStart();

@@ -26,6 +26,7 @@
 #include "foundation/text_utils.h"
 #include "platform/ansi_text.h"
 #include "platform/ini_file.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/shell_open.h"
 #include "shell/bookmark_file.h"
@@ -334,6 +335,33 @@ TEST_F(GameFilesTest, BookmarkReturnsThePositionClearsRedoAndGoesWithTheGame) {
   EXPECT_FALSE(QFileInfo::exists(platform::ResolvePath(second)));
   EXPECT_TRUE(BookmarkFileName().empty());
   EXPECT_FALSE(form_->mnuUndoToSnapshot->isEnabled());
+}
+
+// The start's busy pointer goes once the held game is back on the table; a
+// message about a held file that cannot be loaded comes up with the usual
+// pointer, not the busy one.
+TEST_F(GameFilesTest, TheStartsBusyPointerGoesWithAHeldGameBackAndIsNotUpOverAMessage) {
+  for (const bool damagedFileFirst : {false, true}) {
+    SCOPED_TRACE(damagedFileFirst);
+    if (damagedFileFirst) data_.Write(QStringLiteral("Stat_e01.dat"), "not a saved game");
+    DealKnownGame();
+    ASSERT_TRUE(HoldAndExitSave());
+    Stop();
+    int messages = 0;
+    bool busyAtAMessage = false;
+    const platform::MessageHandler previous = platform::SetMessageHandler([&](const platform::MessageRequest&) {
+      ++messages;
+      busyAtAMessage = busyAtAMessage || QApplication::overrideCursor() != nullptr;
+      return platform::kResultOk;
+    });
+    Start(false);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !GetGameFlag(game_flag::kBeforeFirstActivation); }, 5000));
+    platform::SetMessageHandler(previous);
+    EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), kDeal);
+    EXPECT_EQ(messages, damagedFileFirst ? 1 : 0);
+    EXPECT_FALSE(busyAtAMessage);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
 }
 
 TEST_F(GameFilesTest, TwoHoldsMakeTwoFilesAndTheNextStartResumesTheFirst) {

@@ -179,10 +179,19 @@ TEST_F(StartTest, TheSplashShowsUnderTheProgramsOwnHourglassWhichGoesWithTheStar
   EXPECT_TRUE(watch.seen);
   EXPECT_TRUE(watch.busy);
   EXPECT_TRUE(watch.own);
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  qbtest::CancelChooser();
+  // Busy until the first activation, which brings the usual pointer back
+  // before the chooser asks.
+  EXPECT_NE(QApplication::overrideCursor(), nullptr);
+  bool busyOverTheChooser = true;
+  qbtest::WhenChooserShows([&](TfrmOpenGame& form) {
+    busyOverTheChooser = QApplication::overrideCursor() != nullptr;
+    form.reject();
+  });
   session_.form->show();
   ASSERT_TRUE(QTest::qWaitFor([this] { return session_.splash->Form() == nullptr; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return !GetGameFlag(game_flag::kBeforeFirstActivation); }, 5000));
+  EXPECT_FALSE(busyOverTheChooser);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(StartTest, AMessageDuringTheStartShowsWithTheSplashOutOfItsWayAndTheSplashComesBack) {
