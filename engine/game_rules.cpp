@@ -157,13 +157,14 @@ void ReadGameRules(int game, const int (&rules)[9], int (&outputs)[9]) {
 
 void ReadRulePairForAllGames(int ruleA, int ruleB, StringList& list) {
   list.clear();
-  StringList lines;
-  gamesdat::ReadLines(lines);
-  const StringList matrix = gamesdat::Section(lines, gamesdat::kRulesSection);
+  // Read in the shared text, as a game's own rules are.
+  const std::shared_ptr<const StringList> lines = gamesdat::ReadSharedLines();
+  const std::vector<const std::string*> matrix =
+      lines ? ListSectionLines(*lines, gamesdat::kRulesSection) : std::vector<const std::string*>();
   auto cell = [&matrix](int rule, int g) {
     int value = kRuleNotRead;
     if (rule >= 1 && rule <= static_cast<int>(matrix.size()) &&
-        gamesdat::ReadRuleCell(matrix[static_cast<size_t>(rule - 1)], g, value)) {
+        gamesdat::ReadRuleCell(*matrix[static_cast<size_t>(rule - 1)], g, value)) {
       return value;
     }
     return kRuleNotRead;

@@ -60,8 +60,7 @@ QImage DecodePixelPicture(const QByteArray& bytes) {
   // resource points into the library, which may be unloaded) are copied. The
   // picture is read-only over the bytes, so a caller that draws on its copy
   // gets pixels of its own and the bytes stay as they were.
-  if (bytes.isDetached() && bytesPerLine % 4 == 0 &&
-      reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0) {
+  if (bytes.isDetached() && reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0) {
     auto* kept = new QByteArray(bytes);
     return QImage(reinterpret_cast<const uchar*>(pixels), static_cast<int>(width), static_cast<int>(height),
                   static_cast<qsizetype>(bytesPerLine), format, ReleaseBytes, kept);
