@@ -37,6 +37,7 @@
 #include "shell/caption_macros.h"
 #include "shell/game_clock.h"
 #include "shell/command_window.h"
+#include "shell/tutor.h"
 #include "engine/scores.h"
 #include "view/back_buffer.h"
 #include "view/board_scroll_bar.h"
@@ -167,7 +168,12 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   if (IsCardCounterShown()) RefreshCardCounter();
   if (window && window->CommandChecked("mnuAutoPlay") && window->CommandEnabled("mnuAutoPlay")) {
     // The dealt table shows while the player looks at it before autoplay.
-    window->Table()->repaint();
+    // A close asked for while the table waits for its window to come on the
+    // screen (a start) waits as it would for a move.
+    {
+      ScopedEngineBusy waitingForTheTable;
+      window->Table()->PaintNow();
+    }
     DelayTicks(800);
     RunAutoplayRounds();
   }

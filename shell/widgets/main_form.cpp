@@ -101,6 +101,12 @@ OpenGameHooks ChooserHooks() {
   return hooks;
 }
 
+// The start's first activation asks the player nothing and puts the held
+// game back on the table.
+bool StartGoesStraightToTheHeldGame() {
+  return HeldGameFilesExist() && !NewsletterOfferDueAtStart() && !TipsShownAtStart();
+}
+
 }  // namespace
 
 TfrmMain* frmMain() { return g_form; }
@@ -613,6 +619,11 @@ void TfrmMain::showEvent(QShowEvent* e) {
   if (GetGameFlag(game_flag::kBeforeFirstActivation)) {
     ArrangeMainWindow();
     if (!GetGameFlag(game_flag::kGameInProgress) && !mnuPause->isChecked()) shownEmptyTableSize_ = client_->size();
+    // The held game is put back before the window's first paint, which then
+    // shows it: painting the empty table first would have the display server
+    // take in two whole windows, and the second paint wait for the first.
+    if (StartGoesStraightToTheHeldGame())
+      QMetaObject::invokeMethod(this, &TfrmMain::m_AppActivate, Qt::QueuedConnection);
   }
 }
 
@@ -644,7 +655,7 @@ void TfrmMain::m_AppActivate() {
   struct LowerPointerOnReturn {
     ~LowerPointerOnReturn() { LowerStartBusyPointer(); }
   } lowerPointerOnReturn;
-  if (!HeldGameFilesExist() || NewsletterOfferDueAtStart() || TipsShownAtStart()) LowerStartBusyPointer();
+  if (!StartGoesStraightToTheHeldGame()) LowerStartBusyPointer();
   // Each step may wait on the user; a program closed meanwhile goes no
   // further.
   OfferNewsletterAtStart();

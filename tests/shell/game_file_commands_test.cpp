@@ -20,6 +20,7 @@
 #include "engine/table_snapshots.h"
 #include "engine/undo_redo.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_settings.h"
 #include "foundation/game_state.h"
 #include "foundation/history_strings.h"
 #include "foundation/resource_module.h"
@@ -361,6 +362,59 @@ TEST_F(GameFilesTest, TheStartsBusyPointerGoesWithAHeldGameBackAndIsNotUpOverAMe
     EXPECT_EQ(messages, damagedFileFirst ? 1 : 0);
     EXPECT_FALSE(busyAtAMessage);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
+}
+
+// What the table showed at its first paint.
+class FirstTablePaint : public QObject {
+ public:
+  explicit FirstTablePaint(QWidget* table) : table_(table) { table->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == table_ && event->type() == QEvent::Paint && !seen) {
+      seen = true;
+      gameInProgress = GetGameFlag(game_flag::kGameInProgress);
+      SaveTableSnapshot(piles);
+    }
+    return false;
+  }
+  bool seen = false;
+  bool gameInProgress = false;
+  StringList piles;
+
+ private:
+  QWidget* table_;
+};
+
+// A held game comes back before the window's first paint: the first table
+// the player sees is the held game, not an empty table, and it is on the
+// screen before autoplay's pause and moves.
+TEST_F(GameFilesTest, TheWindowsFirstPaintShowsTheHeldGameBeforeAutoplayMovesACard) {
+  for (const bool autoplay : {false, true}) {
+    SCOPED_TRACE(autoplay ? "autoplay" : "no autoplay");
+    DealKnownGame();  // autoplay off: the ace of clubs stays on pile 7
+    StringList held;
+    SaveTableSnapshot(held);
+    ASSERT_TRUE(HoldAndExitSave());
+    Stop();
+    // One autoplay switch for every game, as a first start has it.
+    platform::IniFile cfg("DATA\\Cfg.dat");
+    WriteSettingFlag(cfg, cfg_key::kAutoplaySwitch, autoplay);
+
+    ASSERT_TRUE(StartProgram(session_));
+    form_ = session_.form.get();
+    form_->setWindowState(Qt::WindowNoState);
+    form_->resize(1000, 740);
+    FirstTablePaint first(form_->imgSfondo);
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !GetGameFlag(game_flag::kBeforeFirstActivation); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.seen; }, 5000));
+    EXPECT_EQ(form_->mnuAutoPlay->isChecked(), autoplay);
+    EXPECT_TRUE(first.gameInProgress);
+    EXPECT_EQ(first.piles, held);
+    StringList now;
+    SaveTableSnapshot(now);
+    // Autoplay did move the ace once the table was on the screen.
+    EXPECT_EQ(now != held, autoplay);
   }
 }
 

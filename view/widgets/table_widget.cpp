@@ -1,9 +1,20 @@
 #include "view/widgets/table_widget.h"
 
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+#include <QWindow>
 
 #include "view/table_window.h"
+
+namespace {
+
+// A window manager maps a new window well within this; one that never shows
+// the window (a hidden desktop) delays the pause no longer.
+constexpr int kFirstPaintWaitMs = 1000;
+
+}  // namespace
 
 TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -25,7 +36,21 @@ void TableWidget::CanvasChanged(const QRect& rect) {
     update(rect);
 }
 
+void TableWidget::PaintNow() {
+  const QWindow* shownIn = window()->windowHandle();
+  if (paintedOnce_ || !isVisible() || !shownIn || shownIn->isExposed()) {
+    repaint();
+    return;
+  }
+  QEventLoop loop;
+  // The loop ends once the paint that emitted this is over.
+  connect(this, &TableWidget::aboutToPaint, &loop, &QEventLoop::quit);
+  QTimer::singleShot(kFirstPaintWaitMs, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 void TableWidget::paintEvent(QPaintEvent* event) {
+  paintedOnce_ = true;
   painting_ = true;
   emit aboutToPaint();
   painting_ = false;

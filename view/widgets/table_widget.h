@@ -34,6 +34,13 @@ class TableWidget : public QWidget {
   void ClearOverlay();
   const std::vector<OverlayLine>& OverlayLines() const { return overlay_; }
 
+  // Paints the table now, for a pause the player watches. A table not yet
+  // painted even once, in a window shown but not yet on the screen (the
+  // first moments of a start), is painted with that window's first paint,
+  // which is waited for: the events that come meanwhile run, the user's
+  // input excepted.
+  void PaintNow();
+
  signals:
   // The paint handler of the main form: what it draws on the window's image
   // (the back buffer shown) is painted by the paint that emitted it.
@@ -60,5 +67,6 @@ class TableWidget : public QWidget {
   void CanvasChanged(const QRect& rect);
   QRect OverlayBounds() const;
   bool painting_ = false;
+  bool paintedOnce_ = false;
   std::vector<OverlayLine> overlay_;
 };

@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
 
 #include "view/canvas_ops.h"
 #include "view/widgets/table_widget.h"
@@ -57,6 +60,43 @@ TEST(TableWidget, APaintHandlerThatShowsTheBufferIsPaintedWithoutRecursion) {
   const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(handled, 1);
   EXPECT_EQ(shown.pixel(60, 45), 0xFF336699u);
+}
+
+// Before a pause the player watches, the table is painted now. In the first
+// moments of a start its window is shown but not yet on the screen, so no
+// paint can happen: the window's first paint is waited for instead. Later
+// calls paint at once and run no events.
+TEST(TableWidget, PaintNowWaitsForTheWindowsFirstPaintOnlyBeforeThatPaint) {
+  QWidget window;
+  window.resize(200, 150);
+  auto* table = new TableWidget(&window);
+  table->resize(200, 150);
+  PaintCounter counter;
+  table->installEventFilter(&counter);
+  bool eventsRan = false;
+  const auto eventsRunWithin = [&](const std::function<void()>& call) {
+    eventsRan = false;
+    QTimer::singleShot(0, [&] { eventsRan = true; });
+    call();
+    const bool ran = eventsRan;
+    QTest::qWait(0);  // the timer's event, for the next call
+    return ran;
+  };
+
+  // Never shown: nothing to wait for.
+  EXPECT_FALSE(eventsRunWithin([&] { table->PaintNow(); }));
+  EXPECT_EQ(counter.paints, 0);
+
+  window.show();
+  ASSERT_NE(window.windowHandle(), nullptr);
+  ASSERT_FALSE(window.windowHandle()->isExposed()) << "the platform put the window on the screen at once";
+  EXPECT_TRUE(eventsRunWithin([&] { table->PaintNow(); }));
+  EXPECT_TRUE(window.windowHandle()->isExposed());
+  EXPECT_GE(counter.paints, 1);
+
+  const int paints = counter.paints;
+  EXPECT_FALSE(eventsRunWithin([&] { table->PaintNow(); }));
+  EXPECT_EQ(counter.paints, paints + 1);
 }
 
 TEST(TableWidget, HandsMouseEventsOn) {
