@@ -203,6 +203,9 @@ bool IniFile::WriteStrings(std::string_view section,
       lines_.insert(lines_.begin() + insertAt, std::string(keyName) + "=" + value);
     }
   }
+  // The file holds these values already: rewriting it would only cost a
+  // flush to the disk (a new game writes its unchanged lists, for one).
+  if (lines_ == before) return true;
   if (!Save()) {
     lines_ = before;
     return false;

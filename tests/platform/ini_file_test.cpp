@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <tuple>
 
 #include <functional>
 
@@ -159,6 +162,35 @@ TEST(IniFile, FailedWriteLeavesTheFileAsItWas) {
   EXPECT_EQ(qbtest::ReadAll(path), original);
   EXPECT_EQ(ini.ReadString("A", "x", ""), "1");
   EXPECT_EQ(qbtest::FilesIn(data.Path()), std::vector<QString>{"Cfg.dat"});
+}
+
+// Values the file already holds are not written again: a rewrite would cost
+// a flush to the disk for nothing, and fail for nothing on a full disk.
+TEST(IniFile, WritingWhatTheFileHoldsLeavesTheFileAlone) {
+  qbtest::ScopedDataFolder data;
+  const std::string original = "[A]\nx=1\ny=\n";
+  const QString path = data.Write("Cfg.dat", original);
+  const auto fileIdentity = [&path] {
+    struct stat st{};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t{0};
+  };
+  const ino_t before = fileIdentity();
+  IniFile ini("DATA\\Cfg.dat");
+  {
+    qbtest::ScopedFileSizeLimit fullDisk(8);
+    EXPECT_TRUE(ini.WriteString("A", "x", "1"));
+    EXPECT_TRUE(ini.WriteStrings("a", {{"X", "1"}, {"y", ""}}));
+  }
+  EXPECT_EQ(qbtest::ReadAll(path), original);
+  EXPECT_EQ(fileIdentity(), before);
+  // A value that differs, a missing key, a missing section: written.
+  for (const auto& [section, key, value] : {std::tuple{"A", "x", "2"}, {"A", "z", ""}, {"B", "x", "1"}}) {
+    SCOPED_TRACE(std::string(section) + "." + key);
+    const std::string was = qbtest::ReadAll(path);
+    ASSERT_TRUE(ini.WriteString(section, key, value));
+    EXPECT_NE(qbtest::ReadAll(path), was);
+    EXPECT_EQ(IniFile("DATA\\Cfg.dat").ReadString(section, key, "?"), value);
+  }
 }
 
 TEST(IniFile, SeveralKeysGoInOneWriteOrNotAtAll) {
