@@ -204,7 +204,8 @@ bool IniFile::WriteStrings(std::string_view section,
     }
   }
   // The file holds these values already: rewriting it would only cost a
-  // flush to the disk (a new game writes its unchanged lists, for one).
+  // flush to the disk (a resumed game writes its unchanged list of recent
+  // deals, for one).
   if (lines_ == before) return true;
   if (!Save()) {
     lines_ = before;
