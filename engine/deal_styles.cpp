@@ -91,6 +91,34 @@ void DealRunsFromRank(StringList& deck, int rank) {
 
 // Style 3: the dealt cards are handed out again so that no pile holds a rank
 // twice; each keeps the face of its first deal.
+bool PileHoldsRank(const std::string& pile, int rank, int besidesSlot = -1) {
+  for (int k = 0; k < PileCardCount(pile); ++k) {
+    const int code = PileCardAt(pile, k);
+    if (k != besidesSlot && code > 0 && CardRank(code) == rank) return true;
+  }
+  return false;
+}
+
+// The slot's card when no card of a new rank is left for it: a card of an
+// earlier pile whose rank the pile lacks changes places with it, where that
+// pile does not hold the card's rank already; with no such card the card
+// stays, a rank repeated, so that every dealt card is still on the table.
+void FillSlotBySwap(int pileIndex, int slot, int card) {
+  EngineGlobals& engine = Engine();
+  std::string& pile = engine.tableau[static_cast<size_t>(pileIndex)];
+  for (int j = 0; j < pileIndex; ++j) {
+    std::string& other = engine.tableau[static_cast<size_t>(j)];
+    for (int k = 0; k < PileCardCount(other); ++k) {
+      const int earlier = PileCardAt(other, k);
+      if (earlier <= 0 || PileHoldsRank(pile, CardRank(earlier)) || PileHoldsRank(other, CardRank(card), k)) continue;
+      other.replace(static_cast<size_t>(k) * 3, 3, IntToStrZero(card, 3));
+      pile.replace(static_cast<size_t>(slot) * 3, 3, IntToStrZero(earlier, 3));
+      return;
+    }
+  }
+  pile.replace(static_cast<size_t>(slot) * 3, 3, IntToStrZero(card, 3));
+}
+
 void DealDistinctRanks() {
   EngineGlobals& engine = Engine();
   const int piles = TableauPilesInUse();
@@ -102,13 +130,17 @@ void DealDistinctRanks() {
   }
   for (int k = 0; k < piles; ++k) {
     const int slotCount = PileCardCount(TableauPile(k));
-    for (int tried = 0; tried < slotCount; ++tried) {
+    for (int slot = 0; slot < slotCount && !pool.empty(); ++slot) {
       size_t p = 0;
       while (p + 3 <= pool.size() && !FillFreeSlotWithCard(engine.tableau, k, PileCardAt(pool, static_cast<int>(p / 3)))) {
         p += 3;
       }
-      // No card of a new rank is left for this pile: its other slots stay empty.
-      if (p + 3 > pool.size()) break;
+      // No card of a new rank is left for this pile: the first card left
+      // takes the slot, through a swap with an earlier pile where one helps.
+      if (p + 3 > pool.size()) {
+        p = 0;
+        FillSlotBySwap(k, slot, PileCardAt(pool, 0));
+      }
       pool.erase(p, 3);
     }
   }

@@ -62,16 +62,23 @@ TEST_F(DealStyles, DistinctRanksPerPile) {
   EXPECT_EQ(Faces(Tableau(0)), "dd");
   EXPECT_EQ(Faces(Tableau(1)), "uu");
 
-  // No card of a new rank left: the slot stays empty and the search ends at the
-  // end of the cards; the ace left over is not on the table.
+  // No card of a new rank left for the last pile: the card left over changes
+  // places with a card of an earlier pile that neither pile then repeats.
+  SetUp();
+  Deal(3, {2, 2}, DeckOf({Hearts(1), Hearts(2), Clubs(3), Diamonds(3)}));
+  EXPECT_EQ(Tableau(0), PileOf({Diamonds(3), Hearts(2)}));
+  EXPECT_EQ(Tableau(1), PileOf({Clubs(3), Hearts(1)}));
+
+  // Where no exchange helps the rank repeats, but every dealt card stays on
+  // the table and every slot holds a card.
   SetUp();
   Deal(3, {2, 2}, DeckOf({Hearts(1), Clubs(1), Diamonds(1), Hearts(2)}));
   EXPECT_EQ(Tableau(0), PileOf({Hearts(1), Hearts(2)}));
-  EXPECT_EQ(Tableau(1), PileOf({Clubs(1)}) + "000");
+  EXPECT_EQ(Tableau(1), PileOf({Clubs(1), Diamonds(1)}));
 
   SetUp();
   Deal(3, {3}, DeckOf({Hearts(1), Clubs(1), Diamonds(1)}));
-  EXPECT_EQ(Tableau(0), PileOf({Hearts(1)}) + "000000");
+  EXPECT_EQ(Tableau(0), PileOf({Hearts(1), Clubs(1), Diamonds(1)}));
 }
 
 TEST_F(DealStyles, CardsByRank) {
