@@ -458,9 +458,14 @@ class FactCheck {
     int suit = kClubs, rank = by < 0 ? 9 : 5;
     for (int n = 0; n < 3; ++n, rank += by) {
       run.push_back(Code(suit, rank));
-      if (!oneSuit) suit = RightSuit(b.suit, suit);
+      if (!oneSuit) suit = OtherSuitThatFollows(b.suit, suit);
     }
     return run;
+  }
+  // A suit other than `suit` that the building rule lets follow it (any
+  // suit but its own where suits do not matter).
+  static int OtherSuitThatFollows(Building::Suit rule, int suit) {
+    return rule == Building::Suit::kAny ? (suit + 1) % 4 : RightSuit(rule, suit);
   }
 
   // Every tableau pile but the first holds a card, every reserve too: no
@@ -587,6 +592,7 @@ class FactCheck {
       if (facts_.stock == GameFacts::Stock::kNone || facts_.stock == GameFacts::Stock::kRedeal) {
         if (stock > 0) Fault("stock", at + IntToStr(stock) + " cards left in a stock, published none");
         if (facts_.stock == GameFacts::Stock::kNone) continue;
+        ShortenFirstPile();
         const StringList tableau = Engine().tableau;
         ClickStock();
         if (Engine().tableau == tableau) Fault("stock", at + "a click on the stock does not deal the tableau again");
@@ -627,6 +633,21 @@ class FactCheck {
     }
   }
 
+  // A redeal that gathers the piles in order and deals them back in the
+  // counts of the deal gives a fresh table back unchanged: one card laid
+  // aside from the first pile of two or more makes every later pile take
+  // other cards.
+  static void ShortenFirstPile() {
+    for (int p = 0; p < TableauPilesInUse(); ++p) {
+      if (PileCardCount(TableauPile(p)) < 2) continue;
+      const int card = PileTop(TableauPile(p));
+      RemoveCardFromTable(card);
+      if (FoundationsInUse() > 0) Put(Engine().foundations, 0, card);
+      else Put(Engine().stockGroup, 2, card);
+      return;
+    }
+  }
+
   // A pass starts with each click on the empty stock that changes the
   // table: the waste turned over, or the tableau dealt again.
   void Passes() {
@@ -640,6 +661,7 @@ class FactCheck {
         if (PileCardCount(StockPile()) >= before) break;  // the stock will not deal
         continue;
       }
+      if (facts_.stock == GameFacts::Stock::kRedeal) ShortenFirstPile();
       const StringList tableau = Engine().tableau, waste = Engine().stockGroup;
       ClickStock();
       if (Engine().tableau == tableau && Engine().stockGroup == waste) break;
