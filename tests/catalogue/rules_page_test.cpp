@@ -72,7 +72,7 @@ TEST(RulesPage, VariantNoteSaysWhichGameOfTheNameThisIs) {
     int game;
     const char* note;
   };
-  for (const Case& c : {Case{452, "This is the one with eight foundations"},
+  for (const Case& c : {Case{452, "This is the traditional one, with eight free cells"},
                         Case{466, "every king goes to the bottom of its fan"},
                         Case{554, "a wing never holds more than three cards"},
                         Case{536, "the two-deck relative of Gypsy"},
