@@ -405,7 +405,7 @@ std::string FoundationStartWords(const PageWriter& w, int f) {
   if (code >= start_card::kFirstRankCode && code <= start_card::kLastRankCode)
     return "starts with " + article(code - start_card::kRankBase) + ", placed there at the deal,";
   if (code == start_card::kFollowingFirstCard)
-    return "starts with a card of the rank of the first card dealt, placed there at the deal";
+    return "starts with a card of the rank of the first card dealt";
   if (code == start_card::kAceOfSuit || code == start_card::kAceOfSuitByPile)
     return "starts with an ace, placed there at the deal";
   if (code == start_card::kKingsThenAces)
@@ -585,7 +585,7 @@ void WriteTableau(PageWriter& p) {
   else if (sameUp && partlyUp[0] > 1)
     text += ", the top " + IntToStr(partlyUp[0]) + " cards of each face up.";
   else
-    text += ", some cards face down under the face-up ones.";
+    text += ", some cards face down, some face up.";
   std::vector<RulesSentence> sentences{{RulesClaim::kTableauDeal, text}};
   if (w[rule::kKingsToBottom] == 1)
     sentences.push_back({RulesClaim::kKingsToBottom, "Kings go to the bottom of their piles at the deal."});
@@ -1010,6 +1010,16 @@ void WriteWinning(PageWriter& p) {
     p.Paragraph(RulesClaim::kAutoplay, "Autoplay may move cards to the foundations for you when they are sure to go there.");
 }
 
+// The cards the words deal: stock, waste, tableau, reserves and the
+// foundations' start cards.
+int CardsDealt(const PageWriter& w) {
+  int cards = w[rule::kStockDealt] + w[rule::kVisibleStockDealt];
+  for (int i = 0; i < w[rule::kTableauCount]; ++i) cards += TableauDealtCards(w, i);
+  for (int r = 0; r < w[rule::kReserveCount]; ++r) cards += w[rule::kReserveDealt + r];
+  for (int f = 0; f < w[rule::kFoundationCount]; ++f) cards += w[rule::kFoundationStartCard + f] != 0 ? 1 : 0;
+  return cards;
+}
+
 std::string AttributeRow(const char* key, const std::string& value) {
   return value.empty() ? "" : std::string("<tr><td class=\"k\">") + key + "</td><td><b>" + Escape(value) + "</b></td></tr>";
 }
@@ -1040,7 +1050,16 @@ RulesPage BuildRulesPageFromWords(const std::string& name, int family, const Rul
     intro += (type ? "of the " : "among the ") + Escape(caption) + ", ";
   }
   intro += "played with " + (decks <= 1 ? std::string("one deck") : Count(static_cast<int>(decks), "deck", "decks"));
-  intro += " of " + IntToStr(w[rule::kDeckSize]) + " cards.";
+  intro += " of " + IntToStr(w[rule::kDeckSize]) + " cards";
+  // A deal that keeps part of the deck out says how many cards play. The
+  // words leave out the odd card some deals lay by their own style (a
+  // foundation's base, a waste's first card): a whole rank or more missing
+  // is a deck played in part.
+  constexpr int kOneRankOfCards = 4;
+  const int inPlay = CardsDealt(w);
+  intro += inPlay > 0 && inPlay <= w[rule::kDeckSize] - kOneRankOfCards
+               ? ", of which " + IntToStr(inPlay) + " are dealt."
+               : ".";
   p.Paragraph(RulesClaim::kDeck, intro);
   if (!variantNote.empty()) p.Paragraph(RulesClaim::kVariantNote, Escape(variantNote));
 
