@@ -69,6 +69,7 @@ std::string BuildingWords(int direction, int method) {
     case build_rule::kAnySuit: return way + " regardless of suit";
     case build_rule::kAlternateColours: return way + " in alternating colours (red on black, black on red)";
     case build_rule::kNotInOwnSuit: return way + " in any suit but the card's own";
+    case build_rule::kStepTwoInSuit: return way + " in suit by twos";
     default: return way;
   }
 }
@@ -350,8 +351,11 @@ void WriteStock(PageWriter& p) {
   }
   p.Item(stock);
   if (HasTurnedWaste(w) && w[rule::kSelectAndRemove] == 0) {
+    // A counted stock's turned card goes only where the count sends it.
+    const bool counted = w[rule::kFoundationMethod] == build_rule::kRankOfStockDeal;
     std::vector<RulesSentence> waste{
-        {RulesClaim::kWaste, "<b>Waste</b>: the cards turned from the stock; its top card may be played."}};
+        {RulesClaim::kWaste, counted ? "<b>Waste</b>: the cards turned from the stock."
+                                     : "<b>Waste</b>: the cards turned from the stock; its top card may be played."}};
     if (w[rule::kVisibleStockDealt] > 0)
       waste.push_back({RulesClaim::kWasteDealt, "The deal starts it with " +
                                                     Count(w[rule::kVisibleStockDealt], "card", "cards") + " face up."});
@@ -373,7 +377,9 @@ void WriteStock(PageWriter& p) {
 // What one foundation starts with, by its start card, the start style and its base word.
 std::string FoundationStartWords(const PageWriter& w, int f) {
   // The kind then decides alone: the base word means nothing to the player.
-  if (w[rule::kFoundationMethod + f] == build_rule::kKindsOwnFoundation) return "";
+  if (w[rule::kFoundationMethod + f] == build_rule::kKindsOwnFoundation ||
+      w[rule::kFoundationMethod + f] == build_rule::kRankOfStockDeal)
+    return "";
   const int code = w[rule::kFoundationStartCard + f];
   const int base = w[rule::kFoundationBase + f];
   const int style = w[rule::kFoundationStartStyle];
@@ -609,10 +615,14 @@ void WriteReserves(PageWriter& p) {
     dealt += w[rule::kReserveDealt + i];
     oneEach = oneEach && w[rule::kReserveDealt + i] == 1;
   }
-  if (dealt == 0)
+  const bool oneCardEach = w[rule::kReserveRule] == reserve_rule::kOneCard;
+  if (dealt == 0 && !oneCardEach)
+    p.Item(RulesClaim::kOwnRules, "<b>Reserves</b>: " + Count(count, "pile", "piles") +
+                                      ", empty at the start, that take cards by a rule of this game's own.");
+  else if (dealt == 0)
     p.Item(RulesClaim::kFreeCells, "<b>Free cells</b>: " + Count(count, "cell", "cells") +
                                        ", empty at the start; each holds any one card until it can be played.");
-  else if (oneEach && w[rule::kReserveRule] == reserve_rule::kOneCard)
+  else if (oneEach && oneCardEach)
     // Cells dealt a card each are still free cells once played out.
     p.Item(RulesClaim::kDealtFreeCells,
            "<b>Free cells</b>: " + Count(count, "cell", "cells") +
@@ -626,7 +636,7 @@ void WriteReserves(PageWriter& p) {
 // The tableau methods the common building sentence tells: a direction and a suit rule.
 bool IsCommonBuilding(int method) {
   return method <= build_rule::kAlternateColours || method == build_rule::kInSuitNoQueenOnKingOrJack ||
-         method == build_rule::kNotInOwnSuit;
+         method == build_rule::kNotInOwnSuit || method == build_rule::kStepTwoInSuit;
 }
 
 // What a tableau pile takes by a method that is no direction and suit rule,
@@ -1056,7 +1066,8 @@ RulesPage BuildRulesPageFromWords(const std::string& name, int family, const Rul
   // foundation's base, a waste's first card): a whole rank or more missing
   // is a deck played in part.
   constexpr int kOneRankOfCards = 4;
-  const int inPlay = CardsDealt(w);
+  constexpr int kSumGridCards = 16;
+  const int inPlay = w[rule::kDealStyle] == deal_style::kSumGrid ? kSumGridCards : CardsDealt(w);
   intro += inPlay > 0 && inPlay <= w[rule::kDeckSize] - kOneRankOfCards
                ? ", of which " + IntToStr(inPlay) + " are dealt."
                : ".";

@@ -129,7 +129,7 @@ TEST(RulesPage, PagesTellTheRulesTheGamePlays) {
       {50, "only the queen and the king of hearts are left", "played away"},
       {700, "the stock is out and only one card is left", "played away"},
       {201, "every card has been turned up; it is won with a final score of", "played away"},
-      {201, "special rules of its own beyond those above.", "tutor's hints"},
+      {201, "two cards of the same rank make a pair", "tutor's hints"},
       {660, "add up to 91", "played away"},
       {658, "one pile holds all nine cards", "played away"},
       {626, "only the four aces are left", "played away"},
@@ -166,10 +166,8 @@ TEST(RulesPage, PagesTellTheRulesTheGamePlays) {
       {410, "An empty pile may be filled with any card or run.", "Click a face-down card"},
       {408, "Cards on the tableau are built down in any suit but the card's own.", "An empty pile may be filled with any"},
       // A stock that reaches only some piles names them.
-      {528, "A click on the stock deals its three cards, one each, onto each of the first three tableau piles.",
-       "onto every tableau pile"},
-      {527, "A click on the stock deals its three cards, one each, onto each of the first three tableau piles.",
-       "onto every tableau pile"},
+      {528, "A click on the stock deals one card onto each of the first three tableau piles.", "onto every tableau pile"},
+      {527, "A click on the stock deals one card onto each of the first three tableau piles.", "onto every tableau pile"},
       // What pairs, and with no stock no stock's cards.
       {127, "whose values add up to 14", "special rules of its own"},
       {207, "Click two cards of the same rank, each the top card of its pile", "the stock's included"},
@@ -177,7 +175,7 @@ TEST(RulesPage, PagesTellTheRulesTheGamePlays) {
       {627, "Click two tableau cards of the same rank", "the stock's included"},
       {201, "The score starts at -52; each pair found adds 7 and each miss takes away 1.", "special rules of its own"},
       // Only the top card or the whole pile moves.
-      {553, "its top card alone or the whole pile at once", "any card or run"},
+      {553, "its top card alone or the whole pile at once", "Only one card at a time"},
       // Nothing is built on piles that take their cards from the stock only.
       {618, "No card may be moved onto a tableau pile", "Only one card at a time may be moved. An empty"},
       {616, "a tableau pile takes any card that does not come from the tableau", "An empty pile may be filled"},
