@@ -983,13 +983,21 @@ void CheckStepThreeFromOwnStart(const PageUnderTest& page, const RulesSentence& 
       Put(Engine().tableau, other, card);
       return CanDropOnTableau(pile, card, true);
     };
-    if (CardRank(Rule(rule::kTableauEmptyFiller + pile)) == 0 && Rule(rule::kTableauEmptyFiller + pile) > 13) continue;
     tried = true;
     EXPECT_TRUE(takes(Code(suit, rank + 3)) || takes(Twin(Code(suit, rank + 3)))) << Where(page, s) << " pile " << i + 1;
     EXPECT_FALSE(takes(Code(suit, rank + 1))) << Where(page, s) << " pile " << i + 1;
     EXPECT_FALSE(takes(Code(suit ^ 1, rank + 3))) << Where(page, s) << " pile " << i + 1;
   }
   EXPECT_TRUE(tried) << Where(page, s);
+  // A space of a row takes the rank that starts the row, and no other.
+  Deal(page.game);
+  const int startRank = CardRank(PileBottom(TableauPile(0)));
+  ClearPiles();
+  for (const int rank : {startRank, Step(startRank, 1)}) {
+    Engine().tableau[1].clear();
+    Put(Engine().tableau, 1, Code(kClubs, rank));
+    EXPECT_EQ(CanDropOnTableau(0, Code(kClubs, rank), true), rank == startRank) << Where(page, s) << ": a space";
+  }
 }
 
 void CheckAcesOnlyPile(const PageUnderTest& page, const RulesSentence& s) {
