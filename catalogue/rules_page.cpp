@@ -598,6 +598,10 @@ void WriteTableau(PageWriter& p) {
   p.Item(sentences);
 }
 
+// The reserve rule of a cell: any other value than the named ones is a
+// single card on an empty reserve, and this is the one games write.
+constexpr int kReserveTakesOneCard = 0;
+
 void WriteReserves(PageWriter& p) {
   const PageWriter& w = p;
   const int count = w[rule::kReserveCount];
@@ -615,7 +619,7 @@ void WriteReserves(PageWriter& p) {
     dealt += w[rule::kReserveDealt + i];
     oneEach = oneEach && w[rule::kReserveDealt + i] == 1;
   }
-  const bool oneCardEach = w[rule::kReserveRule] == reserve_rule::kOneCard;
+  const bool oneCardEach = w[rule::kReserveRule] == kReserveTakesOneCard;
   if (dealt == 0 && !oneCardEach)
     p.Item(RulesClaim::kOwnRules, "<b>Reserves</b>: " + Count(count, "pile", "piles") +
                                       ", empty at the start, that take cards by a rule of this game's own.");

@@ -318,7 +318,6 @@ inline constexpr int kStockAndWaste = 2;
 // What a reserve takes (kReserveRule + i); any other value: a single card on
 // an empty reserve.
 namespace reserve_rule {
-inline constexpr int kOneCard = 0;  // an empty reserve takes any single card
 inline constexpr int kTakesNothing = 4;
 inline constexpr int kKingsToThree = 8;  // single kings while the first reserve holds fewer than three
 inline constexpr int kPictureOnEmpty = 9;

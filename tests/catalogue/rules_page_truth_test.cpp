@@ -1427,7 +1427,9 @@ void CheckCoverASuit(const PageUnderTest& page, const RulesSentence& s) {
 void CheckOwnRules(const PageUnderTest& page, const RulesSentence& s) {
   Deal(page.game);
   bool own = Rule(rule::kSpecialGameCode) != 0 || Rule(rule::kAutoFillRule) != fill_rule::kNone;
-  for (int r = 0; r < ReservesInUse(); ++r) own = own || Rule(rule::kReserveRule + r) != reserve_rule::kOneCard;
+  // A reserve of another rule than the single card of a cell (0) takes cards its own way.
+  constexpr int kReserveTakesOneCard = 0;
+  for (int r = 0; r < ReservesInUse(); ++r) own = own || Rule(rule::kReserveRule + r) != kReserveTakesOneCard;
   for (int f = 0; f < FoundationsInUse(); ++f)
     own = own || Rule(rule::kFoundationMethod + f) > build_rule::kAlternateColours;
   for (int i = 0; i < TableauPilesInUse(); ++i)
