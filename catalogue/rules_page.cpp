@@ -68,37 +68,48 @@ std::string BuildingWords(int direction, int method) {
     case build_rule::kInColour: return way + " in the same colour";
     case build_rule::kAnySuit: return way + " regardless of suit";
     case build_rule::kAlternateColours: return way + " in alternating colours (red on black, black on red)";
+    case build_rule::kNotInOwnSuit: return way + " in any suit but the card's own";
+    case build_rule::kStepTwoInSuit: return way + " in suit by twos";
     default: return way;
   }
 }
 
-// What an empty tableau pile takes (start code of the pile).
-std::string SpaceWords(int start) {
-  if (start == start_code::kAnyCard) return "An empty pile may be filled with any card or run.";
-  if (start == start_code::kNothing) return "An empty pile stays empty.";
-  if (start >= 1 && start <= 13) return "Only " + std::string(start == 1 || start == 8 ? "an " : "a ") + RankName(start) +
-                                        " (or a run starting with one) may fill an empty pile.";
+// What an empty tableau pile takes (start code of the pile); `runs` where
+// more than one card moves at a time.
+RulesSentence SpaceWords(int start, bool runs) {
+  if (start == start_code::kAnyCard)
+    return {RulesClaim::kSpaceTakesAny, runs ? "An empty pile may be filled with any card or run."
+                                             : "An empty pile may be filled with any card."};
+  if (start == start_code::kNothing) return {RulesClaim::kSpaceStaysEmpty, "An empty pile stays empty."};
+  if (start >= 1 && start <= 13)
+    return {RulesClaim::kSpaceTakesRank, "Only " + std::string(start == 1 || start == 8 ? "an " : "a ") +
+                                             RankName(start) + (runs ? " (or a run starting with one)" : "") +
+                                             " may fill an empty pile."};
   if (start == start_code::kBelowFirstFoundation)
-    return "Only a card one rank below the foundations' base card (a king when it is an ace), or a run starting "
-           "with one, may fill an empty pile.";
-  if (start == start_code::kFromStockOrWaste) return "Only the waste's top card may fill an empty pile.";
+    return {RulesClaim::kSpaceTakesOneBelowBase,
+            std::string("Only a card one rank below the foundations' base card (a king when it is an ace)") +
+                (runs ? ", or a run starting with one," : "") + " may fill an empty pile."};
+  if (start == start_code::kFromStockOrWaste)
+    return {RulesClaim::kSpaceTakesWasteTop, "Only the waste's top card may fill an empty pile."};
   if (start == start_code::kNotFromTableau)
-    return "An empty pile may be filled with any card that does not come from the tableau.";
-  return "";
+    return {RulesClaim::kSpaceTakesNotFromTableau,
+            "An empty pile may be filled with any card that does not come from the tableau."};
+  return {RulesClaim::kOwnRules, ""};
 }
 
 // Where upward or downward building stops, as the wrap word says.
-std::string WrapWords(int direction, int wrap) {
+RulesSentence WrapWords(int direction, int wrap) {
   if (direction != build_direction::kDown && direction != build_direction::kUp &&
       direction != build_direction::kEitherWay)
-    return "";
+    return {RulesClaim::kBuildingStopsAtEnds, ""};
   if (wrap == tableau_wrap::kTurnsAtEnds)
-    return "Building stops at the ends: nothing goes on an ace going down, nor on a king going up.";
-  if (wrap >= 1 && direction == build_direction::kDown)
-    return "Building goes round the corner: a king may go on an ace.";
-  if (wrap >= 1 && direction == build_direction::kUp) return "Building goes round the corner: an ace may go on a king.";
-  if (wrap >= 1) return "Building goes round the corner: a king may go on an ace and an ace on a king.";
-  return "";
+    return {RulesClaim::kBuildingStopsAtEnds,
+            "Building stops at the ends: nothing goes on an ace going down, nor on a king going up."};
+  const RulesClaim corner = RulesClaim::kBuildingTurnsTheCorner;
+  if (wrap >= 1 && direction == build_direction::kDown) return {corner, "Building goes round the corner: a king may go on an ace."};
+  if (wrap >= 1 && direction == build_direction::kUp) return {corner, "Building goes round the corner: an ace may go on a king."};
+  if (wrap >= 1) return {corner, "Building goes round the corner: a king may go on an ace and an ace on a king."};
+  return {corner, ""};
 }
 
 // How many cards the piles are dealt: " of 3 cards each", " of 1, 2 and 3
@@ -130,8 +141,22 @@ class PageWriter {
   int operator[](int rule) const { return rule >= 1 && rule < static_cast<int>(w_.size()) ? w_[static_cast<size_t>(rule)] : 0; }
 
   void Heading(const std::string& text) { Close(); html += "<h2>" + text + "</h2>"; }
-  void Paragraph(const std::string& text) { Close(); if (!text.empty()) html += "<p>" + text + "</p>"; }
-  void Item(const std::string& text) {
+  void Paragraph(RulesClaim claim, const std::string& text) {
+    Close();
+    if (text.empty()) return;
+    html += "<p>" + text + "</p>";
+    sentences.push_back({claim, text});
+  }
+  void Item(RulesClaim claim, const std::string& text) { Item(RulesSentence{claim, text}); }
+  void Item(const RulesSentence& sentence) { Item(std::vector<RulesSentence>{sentence}); }
+  // One point of the list, told in one or more sentences.
+  void Item(const std::vector<RulesSentence>& parts) {
+    std::string text;
+    for (const RulesSentence& part : parts) {
+      if (part.text.empty()) continue;
+      text += (text.empty() ? "" : " ") + part.text;
+      sentences.push_back(part);
+    }
     if (text.empty()) return;
     if (!inList_) html += "<ul>";
     inList_ = true;
@@ -143,6 +168,7 @@ class PageWriter {
   }
 
   std::string html;
+  std::vector<RulesSentence> sentences;
 
  private:
   const RuleWords& w_;
@@ -155,30 +181,81 @@ bool HasTurnedWaste(const PageWriter& w) {
          (w[rule::kStockPileCount] == stock_piles::kStockOnly && w[rule::kVisibleStockShown] == 1);
 }
 
-// Some tableau pile gets cards from a stock click.
-bool StockDealsToTableau(const PageWriter& w) {
-  for (int i = 0; i < w[rule::kTableauCount]; ++i)
-    if (w[rule::kTableauDealMode + i] > deal_mode::kNotDealt) return true;
-  return false;
+// The tableau piles a stock click deals a card onto, in the order it deals them.
+std::vector<int> PilesDealtFromStock(const PageWriter& w) {
+  std::vector<int> piles;
+  for (int i = 0; i < w[rule::kTableauCount]; ++i) {
+    const int mode = w[rule::kTableauDealMode + i];
+    if (mode >= deal_mode::kFirstDealing && mode <= deal_mode::kLastDealing) piles.push_back(i);
+  }
+  return piles;
+}
+
+// "every tableau pile", "each of the first three tableau piles", "tableau piles 2, 4 and 6".
+std::string PilesWords(const std::vector<int>& piles, int count) {
+  const int n = static_cast<int>(piles.size());
+  bool leading = true;
+  for (int k = 0; k < n; ++k) leading = leading && piles[static_cast<size_t>(k)] == k;
+  if (leading && n == count) return count == 1 ? "the tableau pile" : "every tableau pile";
+  if (leading) return n == 1 ? "the first tableau pile" : "each of the first " + NumberWord(n) + " tableau piles";
+  std::string text = "tableau piles ";
+  for (int k = 0; k < n; ++k)
+    text += (k == 0 ? "" : k + 1 == n ? " and " : ", ") + IntToStr(piles[static_cast<size_t>(k)] + 1);
+  return text;
+}
+
+// What a click on the stock deals onto the tableau piles.
+RulesSentence StockDealWords(const PageWriter& w, int stockCards) {
+  const std::vector<int> piles = PilesDealtFromStock(w);
+  const RulesClaim claim = RulesClaim::kStockDealsToPiles;
+  // A row of slots grows at its end.
+  if (w[rule::kTableauCount] == 1 && w[rule::kTableauFanMode] == fan_mode::kGrid)
+    return {claim, "A click on the stock deals its next card to the end of the row."};
+  const int n = static_cast<int>(piles.size());
+  if (stockCards < n) {
+    // One click deals the whole stock, a card to each of the first piles it reaches.
+    std::vector<int> reached(piles.begin(), piles.begin() + stockCards);
+    return {claim, "A click on the stock deals its " + Count(stockCards, "card", "cards") + ", one each, onto " +
+                       PilesWords(reached, w[rule::kTableauCount]) + "."};
+  }
+  return {claim, "A click on the stock deals one card onto " + PilesWords(piles, w[rule::kTableauCount]) + "."};
+}
+
+// "every reserve" or "each of the first two reserves" a stock click deals a
+// card onto; nothing when it deals none, or when the stock turns a waste.
+std::string ReservesDealtWords(const PageWriter& w) {
+  if (w[rule::kStockPileCount] != stock_piles::kStockOnly || w[rule::kVisibleStockShown] == 1) return "";
+  int leading = 0;
+  for (int r = 0; r < w[rule::kReserveCount]; ++r) {
+    // The other modes deal by rules of their own, or with the tableau.
+    if (w[rule::kReserveDealMode + r] != deal_mode::kFaceUp) break;
+    ++leading;
+  }
+  if (leading == 0) return "";
+  if (leading == w[rule::kReserveCount]) return leading == 1 ? "the reserve" : "every reserve";
+  return leading == 1 ? "the first reserve" : "each of the first " + NumberWord(leading) + " reserves";
 }
 
 // What a press on the stock of a select-and-remove game does, by its kind.
-std::string SelectAndRemoveStockWords(const PageWriter& w) {
+RulesSentence SelectAndRemoveStockWords(const PageWriter& w, int stockCards) {
   const GameKindHooks& hooks = KindHooksOf(w[rule::kSpecialGameCode]);
   using Press = bool (*)(const TableHit&);
   const Press* press = hooks.selection.pressStockToSelect.target<Press>();
   if (press && (*press == PressStockDealsToTableaus || *press == PressStockDropsSelectionAndDeals))
-    return "A click on the stock deals one card onto every tableau pile.";
+    return StockDealWords(w, stockCards);
   if (press && *press == PressStockClosesUpAndRefills)
-    return "A click on the stock closes up the gaps the removed cards left and fills the table again from "
-           "the stock.";
+    return {RulesClaim::kStockClosesUpAndRefills,
+            "A click on the stock closes up the gaps the removed cards left and fills the table again from the "
+            "stock."};
   if (press && *press == PressBesideTableauTurnsStock)
-    return "While the waste is empty, a click on the stock turns its top card onto the waste.";
+    return {RulesClaim::kStockTurnsOneToEmptyWaste,
+            "While the waste is empty, a click on the stock turns its top card onto the waste."};
   using Removal = void (*)();
   const Removal* removal = hooks.selection.removeSelection.target<Removal>();
   if (removal && *removal == DiscardSelectionAndRefill)
-    return "The stock is never clicked: the places of the cards you remove are filled from it.";
-  return "";
+    return {RulesClaim::kStockNeverClicked,
+            "The stock is never clicked: the places of the cards you remove are filled from it."};
+  return {RulesClaim::kOwnRules, ""};
 }
 
 // What a redeal of the tableau does, by the game's redeal method.
@@ -238,58 +315,71 @@ void WriteStock(PageWriter& p) {
   if (w[rule::kStockPileCount] < 1 && stockCards <= 0) return;
   if (stockCards <= 0 && !redealsTableau && w[rule::kVisibleStockDealt] > 0) {
     // The whole rest of the deck lies face up, to be played from the top.
-    p.Item("<b>Waste</b>: the " + IntToStr(w[rule::kVisibleStockDealt]) +
-           " cards left after the deal, face up; its top card is the one to play.");
+    p.Item(RulesClaim::kWasteHoldsTheRest, "<b>Waste</b>: the " + IntToStr(w[rule::kVisibleStockDealt]) +
+                                               " cards left after the deal, face up; its top card is the one to play.");
     return;
   }
   if (stockCards <= 0 && redealsTableau) {
     // The stock is only the redeal button.
+    const RulesSentence none{RulesClaim::kStockEmptyAtDeal, "<b>Stock</b>: no cards are dealt to it."};
     if (limited)
-      p.Item("<b>Stock</b>: no cards are dealt to it. A click on it " + RedealWords(w[rule::kRedealWhenStockEmpty]) +
-             "; you may do so " + PassesWords(w[rule::kRedealLimit]) + ".");
+      p.Item({none, {RulesClaim::kRedeal, "A click on it " + RedealWords(w[rule::kRedealWhenStockEmpty]) +
+                                              "; you may do so " + PassesWords(w[rule::kRedealLimit]) + "."}});
     else
-      p.Item("<b>Stock</b>: no cards are dealt to it, and there is no redeal.");
+      p.Item({none, {RulesClaim::kNoRedeal, "There is no redeal."}});
     return;
   }
-  std::string text = "<b>Stock</b>: the " + IntToStr(stockCards) + " cards left after the deal, face " +
-                     (w[rule::kStockFaceDown] == 0 ? "up. " : "down. ");
+  std::vector<RulesSentence> stock{{RulesClaim::kStockCards,
+                                    "<b>Stock</b>: the " + IntToStr(stockCards) + " cards left after the deal, face " +
+                                        (w[rule::kStockFaceDown] == 0 ? "up." : "down.")}};
   if (w[rule::kSelectAndRemove] != 0) {
-    text += SelectAndRemoveStockWords(w);
+    stock.push_back(SelectAndRemoveStockWords(w, stockCards));
   } else if (w[rule::kTableauDealMode] == deal_mode::kNextRowOfEight) {
-    text += "A click on the stock deals one card onto each pile of the next row of eight tableau piles, row by "
-            "row, until every tableau pile has been dealt once.";
-  } else if (StockDealsToTableau(w)) {
-    text += "A click on the stock deals one card onto every tableau pile";
-    text += w[rule::kTableauDealMode] == deal_mode::kOnlyWithoutSpaces
-                ? "; every pile must hold a card before you may do so."
-                : ".";
+    stock.push_back({RulesClaim::kStockDealsRowOfEight,
+                     "A click on the stock deals one card onto each pile of the next row of eight tableau piles, row "
+                     "by row, until every tableau pile has been dealt once."});
+  } else if (!PilesDealtFromStock(w).empty()) {
+    stock.push_back(StockDealWords(w, stockCards));
+    if (w[rule::kTableauDealMode] == deal_mode::kOnlyWithoutSpaces)
+      stock.push_back({RulesClaim::kStockDealNeedsNoSpace, "Every pile must hold a card before you may do so."});
+  } else if (const std::string reserves = ReservesDealtWords(w); !reserves.empty()) {
+    stock.push_back({RulesClaim::kStockDealsToReserves, "A click on the stock deals one card onto " + reserves + "."});
   } else if (HasTurnedWaste(w)) {
-    text += "A click on the stock turns " + TurnedWords(w[rule::kCardsPerStockClick]) + " onto the waste";
-    text += w[rule::kTurnOntoEmptyWasteOnly] == 1 ? ", while the waste is empty." : ".";
+    stock.push_back({RulesClaim::kStockTurnsToWaste,
+                     "A click on the stock turns " + TurnedWords(w[rule::kCardsPerStockClick]) + " onto the waste" +
+                         (w[rule::kTurnOntoEmptyWasteOnly] == 1 ? ", while the waste is empty." : ".")});
   }
-  p.Item(text);
+  p.Item(stock);
   if (HasTurnedWaste(w) && w[rule::kSelectAndRemove] == 0) {
-    std::string waste = "<b>Waste</b>: the cards turned from the stock; its top card may be played.";
+    // A counted stock's turned card goes only where the count sends it.
+    const bool counted = w[rule::kFoundationMethod] == build_rule::kRankOfStockDeal;
+    std::vector<RulesSentence> waste{
+        {RulesClaim::kWaste, counted ? "<b>Waste</b>: the cards turned from the stock."
+                                     : "<b>Waste</b>: the cards turned from the stock; its top card may be played."}};
     if (w[rule::kVisibleStockDealt] > 0)
-      waste += " The deal starts it with " + Count(w[rule::kVisibleStockDealt], "card", "cards") + " face up.";
+      waste.push_back({RulesClaim::kWasteDealt, "The deal starts it with " +
+                                                    Count(w[rule::kVisibleStockDealt], "card", "cards") + " face up."});
     p.Item(waste);
   }
   if (redealsTableau) {
     if (limited)
-      p.Item("When the stock is empty, a click on it " + RedealWords(w[rule::kRedealWhenStockEmpty]) +
-             "; you may do so " + PassesWords(w[rule::kRedealLimit]) + ".");
+      p.Item(RulesClaim::kRedeal, "When the stock is empty, a click on it " +
+                                      RedealWords(w[rule::kRedealWhenStockEmpty]) + "; you may do so " +
+                                      PassesWords(w[rule::kRedealLimit]) + ".");
   } else if (HasTurnedWaste(w) && limited) {
-    p.Item("When the stock runs out, the waste may be turned over to form a new stock " +
-           PassesWords(w[rule::kRedealLimit]) + ".");
+    p.Item(RulesClaim::kWasteTurnedOver, "When the stock runs out, the waste may be turned over to form a new stock " +
+                                             PassesWords(w[rule::kRedealLimit]) + ".");
   } else if (!limited) {
-    p.Item("You go through the stock once only: there is no redeal.");
+    p.Item(RulesClaim::kNoRedeal, "You go through the stock once only: there is no redeal.");
   }
 }
 
 // What one foundation starts with, by its start card, the start style and its base word.
 std::string FoundationStartWords(const PageWriter& w, int f) {
   // The kind then decides alone: the base word means nothing to the player.
-  if (w[rule::kFoundationMethod + f] == build_rule::kKindsOwnFoundation) return "";
+  if (w[rule::kFoundationMethod + f] == build_rule::kKindsOwnFoundation ||
+      w[rule::kFoundationMethod + f] == build_rule::kRankOfStockDeal)
+    return "";
   const int code = w[rule::kFoundationStartCard + f];
   const int base = w[rule::kFoundationBase + f];
   const int style = w[rule::kFoundationStartStyle];
@@ -321,7 +411,7 @@ std::string FoundationStartWords(const PageWriter& w, int f) {
   if (code >= start_card::kFirstRankCode && code <= start_card::kLastRankCode)
     return "starts with " + article(code - start_card::kRankBase) + ", placed there at the deal,";
   if (code == start_card::kFollowingFirstCard)
-    return "starts with a card of the rank of the first card dealt, placed there at the deal";
+    return "starts with a card of the rank of the first card dealt";
   if (code == start_card::kAceOfSuit || code == start_card::kAceOfSuitByPile)
     return "starts with an ace, placed there at the deal";
   if (code == start_card::kKingsThenAces)
@@ -346,25 +436,46 @@ std::string FoundationBuildWords(const PageWriter& w, int f) {
   const int method = w[rule::kFoundationMethod + f];
   if (method == build_rule::kStepTwoInSuitFromStart)
     return "built " + BuildingWords(w[rule::kFoundationDirection + f], build_rule::kInSuit) + " by twos";
+  if (method == build_rule::kPartnerStep) {
+    const int half = w[rule::kFoundationCount] / 2;
+    // The first half are the guides the second half count by.
+    if (f < half) return "";
+    return "built up regardless of suit by steps of the rank of the card starting the foundation " +
+           NumberWord(half) + " places before it, from a king on round to an ace, to twelve cards";
+  }
   if (method > build_rule::kAlternateColours && method != build_rule::kInSuitNoQueenOnKingOrJack) return "";
   return "built " + BuildingWords(w[rule::kFoundationDirection + f], method);
+}
+
+// The foundation rule of a kind that decides its foundations itself, told by
+// the rule the kind applies.
+std::string KindsFoundationWords(const PageWriter& w) {
+  using Legal = bool (*)(int, int, int);
+  const Legal* legal = KindHooksOf(w[rule::kSpecialGameCode]).legality.isSpecialFoundationMoveLegal.target<Legal>();
+  if (legal && *legal == IsOutrankedOnAnotherTop)
+    return "A tableau pile's top card may be discarded to the foundation when the top card of another pile is a "
+           "higher card of the same suit (aces rank high).";
+  return "";
 }
 
 void WriteFoundations(PageWriter& p) {
   const PageWriter& w = p;
   const int count = w[rule::kFoundationCount];
   if (count <= 0) return;
-  std::string text = "<b>Foundations</b>: " + Count(count, "pile", "piles") + ". ";
+  std::vector<RulesSentence> text{
+      {RulesClaim::kFoundationCount, "<b>Foundations</b>: " + Count(count, "pile", "piles") + "."}};
   const int start = w[rule::kFoundationBase];
   if (w[rule::kSelectAndRemove] != 0) {
     // The first foundation only holds the selection; the groups leave the table.
-    text += "The first shows the cards you have selected until they make a group that leaves the table.";
+    text.push_back({RulesClaim::kSelectionFoundation,
+                    "The first shows the cards you have selected until they make a group that leaves the table."});
   } else if (start == start_code::kCompletedRunsFromKing || start == start_code::kCompletedRunsInSuit) {
-    text += "A complete run from king down to ace, in suit, leaves the tableau for a foundation by itself; "
-            "no card is placed there by hand.";
+    text.push_back({RulesClaim::kCompletedRunsLeave,
+                    "A complete run from king down to ace, in suit, leaves the tableau for a foundation by itself; "
+                    "no card is placed there by hand."});
   } else {
     // Foundations alike in start and building are told together.
-    std::vector<std::pair<std::string, int>> groups;
+    std::vector<std::pair<std::string, int>> groups;  // (rule, foundations)
     bool special = false;
     for (int f = 0; f < count; ++f) {
       const std::string startWords = FoundationStartWords(w, f);
@@ -381,7 +492,8 @@ void WriteFoundations(PageWriter& p) {
       else
         groups.push_back({rule, 1});
     }
-    for (size_t g = 0; g < groups.size(); ++g) {
+    int first = 0;
+    for (size_t g = 0; g < groups.size(); first += groups[g].second, ++g) {
       if (groups[g].first.empty()) continue;
       const int n = groups[g].second;
       const std::string lead = groups.size() == 1 ? (count == 1 ? "It " : "Each ") : Capital(NumberWord(n)) + " ";
@@ -400,15 +512,23 @@ void WriteFoundations(PageWriter& p) {
       } else if (rule.compare(0, 6, "built ") == 0) {
         rule = "is " + rule;
       }
-      text += lead + rule + ". ";
+      text.push_back({RulesClaim::kFoundationRule, lead + rule + ".", first});
     }
-    if (special) text += "Some cards go to the foundations by rules of this game's own, told below. ";
-    if (w[rule::kDealToSecondFoundation] == 1) text += "The deal puts one more card face up on the first foundation. ";
+    if (special)
+      text.push_back(KindsFoundationWords(w).empty()
+                         ? RulesSentence{RulesClaim::kOwnRules,
+                                         "Some cards go to the foundations by rules of this game's own."}
+                         : RulesSentence{RulesClaim::kFoundationRuleToldBelow,
+                                         "Some cards go to the foundations by a rule of this game's own, told below."});
+    if (w[rule::kDealToSecondFoundation] == 1)
+      text.push_back({RulesClaim::kFoundationDealtMore, "The deal puts one more card face up on the first foundation."});
     if (w[rule::kFoundationCapacity] > 0 && w[rule::kFoundationCapacity] != deck_size::kOneSuit)
-      text += "Each holds up to " + IntToStr(w[rule::kFoundationCapacity]) + " cards. ";
+      text.push_back({RulesClaim::kFoundationCapacity,
+                      "Each holds up to " + IntToStr(w[rule::kFoundationCapacity]) + " cards."});
   }
-  if (w[rule::kFoundationPickUp] == foundation_pick_up::kAny) text += "Cards may be taken back from the foundations.";
-  p.Item(TrimRightBlanks(text));
+  if (w[rule::kFoundationPickUp] == foundation_pick_up::kAny)
+    text.push_back({RulesClaim::kFoundationTakeBack, "Cards may be taken back from the foundations."});
+  p.Item(text);
 }
 
 // Some pile lies face up with more cards than the others show on top.
@@ -443,11 +563,11 @@ void WriteTableau(PageWriter& p) {
   }
   // The sum grid's deal lays its sixteen cards itself.
   if (w[rule::kDealStyle] == deal_style::kSumGrid) {
-    p.Item(text + " in four rows of four, one card each, face up: sixteen cards from ace to ten.");
+    p.Item(RulesClaim::kSumGridDeal, text + " in four rows of four, one card each, face up: sixteen cards from ace to ten.");
     return;
   }
   if (std::all_of(dealt.begin(), dealt.end(), [](int n) { return n == 0; })) {
-    p.Item(text + ", empty at the start.");
+    p.Item(RulesClaim::kTableauEmptyAtDeal, text + ", empty at the start.");
     return;
   }
   text += ListOfCounts(dealt, count);
@@ -471,10 +591,16 @@ void WriteTableau(PageWriter& p) {
   else if (sameUp && partlyUp[0] > 1)
     text += ", the top " + IntToStr(partlyUp[0]) + " cards of each face up.";
   else
-    text += ", some cards face down under the face-up ones.";
-  if (w[rule::kKingsToBottom] == 1) text += " Kings go to the bottom of their piles at the deal.";
-  p.Item(text);
+    text += ", some cards face down, some face up.";
+  std::vector<RulesSentence> sentences{{RulesClaim::kTableauDeal, text}};
+  if (w[rule::kKingsToBottom] == 1)
+    sentences.push_back({RulesClaim::kKingsToBottom, "Kings go to the bottom of their piles at the deal."});
+  p.Item(sentences);
 }
+
+// The reserve rule of a cell: any other value than the named ones is a
+// single card on an empty reserve, and this is the one games write.
+constexpr int kReserveTakesOneCard = 0;
 
 void WriteReserves(PageWriter& p) {
   const PageWriter& w = p;
@@ -482,181 +608,312 @@ void WriteReserves(PageWriter& p) {
   if (count <= 0) return;
   // A pile set aside for the aces is no free cell.
   if (count == 1 && w[rule::kReserveRule] == reserve_rule::kAcesAlternating && w[rule::kReserveDealt] == 0) {
-    p.Item("<b>Aces</b>: one pile, empty at the start, that takes the aces and nothing else, each of the other "
+    p.Item(RulesClaim::kAcesPile,
+           "<b>Aces</b>: one pile, empty at the start, that takes the aces and nothing else, each of the other "
            "colour than the ace before it; the aces play no other part.");
     return;
   }
   int dealt = 0;
-  for (int i = 0; i < count; ++i) dealt += w[rule::kReserveDealt + i];
-  if (dealt == 0)
-    p.Item("<b>Free cells</b>: " + Count(count, "cell", "cells") +
-           ", empty at the start; each holds any one card until it can be played.");
+  bool oneEach = true;
+  for (int i = 0; i < count; ++i) {
+    dealt += w[rule::kReserveDealt + i];
+    oneEach = oneEach && w[rule::kReserveDealt + i] == 1;
+  }
+  const bool oneCardEach = w[rule::kReserveRule] == kReserveTakesOneCard;
+  if (dealt == 0 && !oneCardEach)
+    p.Item(RulesClaim::kOwnRules, "<b>Reserves</b>: " + Count(count, "pile", "piles") +
+                                      ", empty at the start, that take cards by a rule of this game's own.");
+  else if (dealt == 0)
+    p.Item(RulesClaim::kFreeCells, "<b>Free cells</b>: " + Count(count, "cell", "cells") +
+                                       ", empty at the start; each holds any one card until it can be played.");
+  else if (oneEach && oneCardEach)
+    // Cells dealt a card each are still free cells once played out.
+    p.Item(RulesClaim::kDealtFreeCells,
+           "<b>Free cells</b>: " + Count(count, "cell", "cells") +
+               ", dealt one card each; a cell holds one card, and an empty cell takes any card until it can be "
+               "played.");
   else
-    p.Item("<b>Reserves</b>: " + Count(count, "pile", "piles") + " dealt " + IntToStr(dealt) +
-           " cards in all; their top cards may be played.");
+    p.Item(RulesClaim::kReserves, "<b>Reserves</b>: " + Count(count, "pile", "piles") + " dealt " + IntToStr(dealt) +
+                                      " cards in all; their top cards may be played.");
+}
+
+// The tableau methods the common building sentence tells: a direction and a suit rule.
+bool IsCommonBuilding(int method) {
+  return method <= build_rule::kAlternateColours || method == build_rule::kInSuitNoQueenOnKingOrJack ||
+         method == build_rule::kNotInOwnSuit || method == build_rule::kStepTwoInSuit;
+}
+
+// What a tableau pile takes by a method that is no direction and suit rule,
+// or nothing where the game's own rule is told elsewhere or not at all.
+RulesSentence OtherBuildingWords(int method) {
+  switch (method) {
+    case build_rule::kTakesNothing:
+      return {RulesClaim::kNothingMovedOntoTableau, "No card may be moved onto a tableau pile, not even an empty one."};
+    case build_rule::kSpacesOnly:
+      return {RulesClaim::kSpacesOnlyTakeCards, "Nothing is built on a card: a card may go only into an empty pile."};
+    case build_rule::kTakesAnything: return {RulesClaim::kAnyCardOnAnyPile, "Any card may go on any tableau pile."};
+    case build_rule::kNotFromTableau:
+      return {RulesClaim::kTakesCardsNotFromTableau,
+              "Nothing is built from one tableau pile onto another: a tableau pile takes any card that does not "
+              "come from the tableau."};
+    case build_rule::kNotFromTableauOrReserve:
+      return {RulesClaim::kTakesCardsNotFromTableauOrReserve,
+              "A tableau pile takes any card that comes neither from the tableau nor from a reserve."};
+    default: return {RulesClaim::kOwnRules, ""};
+  }
+}
+
+// How many cards move at once, by the pick-up and run rules.
+RulesSentence MovingWords(const PageWriter& w) {
+  const int pickUp = w[rule::kPickUpRule];
+  switch (pickUp) {
+    case pick_up_rule::kAnyRun:
+      if (w[rule::kRunRule] == run_rule::kAnyRun)
+        return {RulesClaim::kMovesAnyCardWithItsPile,
+                "You may move any card together with all the cards on top of it, in order or not."};
+      if (w[rule::kRunRule] == run_rule::kFollowsBuildingInSuit)
+        return {RulesClaim::kMovesRunsOfOneSuit,
+                "You may move a run of cards that follows the building rule and is all of one suit."};
+      return {RulesClaim::kMovesRuns, "You may move a run of cards that itself follows the building rule."};
+    case pick_up_rule::kByFreeCellsAndSpaces:
+      return {RulesClaim::kMovesByFreeCells,
+              w[rule::kReserveCount] > 0
+                  ? "A run may be moved as long as there are enough free cells and empty piles to move its cards "
+                    "one at a time."
+                  : "A run may be moved as long as there are enough empty piles to move its cards one at a time."};
+    case pick_up_rule::kSingleOrWholePile:
+      return {RulesClaim::kMovesTopCardOrWholePile,
+              "From a tableau pile you may move its top card alone or the whole pile at once, nothing between."};
+    case pick_up_rule::kSingleOrKingRun:
+      return {RulesClaim::kMovesOneCardOrKingRun, "You may move one card, or a run that starts with a king."};
+    default: break;
+  }
+  if (pickUp == 1) return {RulesClaim::kMovesOneCard, "Only one card at a time may be moved."};
+  if (pickUp > 1)
+    return {RulesClaim::kMovesUpTo, "You may move a run of up to " + Count(pickUp, "card", "cards") + " at once."};
+  return {RulesClaim::kOwnRules, ""};
+}
+
+// Some tableau card lies face down, at the deal or when a stock click deals it.
+bool TableauHidesCards(const PageWriter& w) {
+  for (int i = 0; i < w[rule::kTableauCount]; ++i) {
+    if (TableauDealtCards(w, i) > w[rule::kTableauFaceUp + i]) return true;
+    if (w[rule::kTableauDealMode + i] == deal_mode::kTableauFaceDown) return true;
+  }
+  return false;
 }
 
 void WriteTableauPlay(PageWriter& p) {
   const PageWriter& w = p;
   if (w[rule::kTableauCount] <= 0) return;
   if (w[rule::kPickUpRule] == 0) {
-    p.Paragraph("Cards are not dragged: click a card to play it.");
+    p.Paragraph(RulesClaim::kClickToPlay, "Cards are not dragged: click a card to play it.");
     return;
   }
   const int method = w[rule::kTableauMethod];
-  if (method <= build_rule::kAlternateColours || method == build_rule::kInSuitNoQueenOnKingOrJack) {
-    p.Item("Cards on the tableau are built " + BuildingWords(w[rule::kTableauDirection], method) + ".");
+  if (IsCommonBuilding(method)) {
+    p.Item(RulesClaim::kTableauBuilding,
+           "Cards on the tableau are built " + BuildingWords(w[rule::kTableauDirection], method) + ".");
     p.Item(WrapWords(w[rule::kTableauDirection], w[rule::kTableauWrap]));
+  } else {
+    p.Item(OtherBuildingWords(method));
   }
-  switch (w[rule::kPickUpRule]) {
-    case pick_up_rule::kAnyRun:
-      if (w[rule::kRunRule] == run_rule::kAnyRun)
-        p.Item("You may move any card together with all the cards on top of it, in order or not.");
-      else if (w[rule::kRunRule] == run_rule::kFollowsBuildingInSuit)
-        p.Item("You may move a run of cards that follows the building rule and is all of one suit.");
-      else
-        p.Item("You may move a run of cards that itself follows the building rule.");
-      break;
-    case 1:
-      p.Item("Only one card at a time may be moved.");
-      break;
-    case pick_up_rule::kByFreeCellsAndSpaces:
-      p.Item("A run may be moved as long as there are enough free cells and empty piles to move its cards "
-             "one at a time.");
-      break;
-    default:
-      break;
-  }
+  p.Item(MovingWords(w));
   if (method == build_rule::kStepThreeFromOwnStart)
-    p.Item("Each tableau pile is built up in suit by threes from the rank that starts it, and a space takes only "
+    p.Item(RulesClaim::kStepThreeFromOwnStart,
+           "Each tableau pile is built up in suit by threes from the rank that starts it, and a space takes only "
            "a card of that rank. Nothing is built on a card lying alone on a pile it does not start.");
+  for (int i = 0; i < w[rule::kTableauCount]; ++i)
+    if (w[rule::kTableauMethod + i] == build_rule::kAcesOnly)
+      p.Item(RulesClaim::kAcesOnlyPile, "Tableau pile " + IntToStr(i + 1) + " takes the aces and nothing else.");
   if (w[rule::kTableauCapacity] > 0)
-    p.Item("A tableau pile holds at most " + Count(w[rule::kTableauCapacity], "card", "cards") + ".");
+    p.Item(RulesClaim::kTableauCapacity,
+           "A tableau pile holds at most " + Count(w[rule::kTableauCapacity], "card", "cards") + ".");
   // A pile with a rule of its own says what fills it through that rule.
-  if (method <= build_rule::kAlternateColours || method == build_rule::kInSuitNoQueenOnKingOrJack)
-    p.Item(SpaceWords(w[rule::kTableauEmptyFiller]));
+  if (IsCommonBuilding(method) || method == build_rule::kSpacesOnly)
+    p.Item(SpaceWords(w[rule::kTableauEmptyFiller], w[rule::kPickUpRule] != 1));
   if (method == build_rule::kKindsSpaceTest)
-    p.Item("Nothing is built on the tableau: only an empty pile takes a card, and never one from another tableau "
+    p.Item(RulesClaim::kNothingBuiltOnTableau,
+           "Nothing is built on the tableau: only an empty pile takes a card, and never one from another tableau "
            "pile.");
   if (method == build_rule::kNeighbourInSuitOnceStockEmpty)
-    p.Item("Nothing is built on the tableau while the stock holds cards. Once it is out, a card may go on a card "
+    p.Item(RulesClaim::kNothingBuiltWhileStock,
+           "Nothing is built on the tableau while the stock holds cards. Once it is out, a card may go on a card "
            "of its own suit one rank above or below it (a king and an ace count as neighbours), and an empty pile "
            "takes any card.");
+  const auto fill = [&p](RulesClaim claim, const char* text) { p.Item(claim, text); };
   switch (w[rule::kAutoFillRule]) {
     case fill_rule::kNone: break;
     case fill_rule::kFromFirstReserve:
-      p.Item("An empty pile is filled at once with the top card of the reserve.");
+      fill(RulesClaim::kFillsFromReserve, "An empty pile is filled at once with the top card of the reserve.");
       break;
     case fill_rule::kFromWasteThenStock:
     case fill_rule::kFromWasteBeforeFirstUndo:
     case fill_rule::kWasteThenStockWithReserves:
     case fill_rule::kFromWasteOnceReservesEmpty:
-      p.Item("An empty pile is filled at once with the top card of the waste, or of the stock when the waste is "
-             "empty.");
+      fill(RulesClaim::kFillsFromWasteThenStock,
+           "An empty pile is filled at once with the top card of the waste, or of the stock when the waste is "
+           "empty.");
       break;
     case fill_rule::kFromStockThenWaste:
-      p.Item(
-          "An empty pile is filled at once with the top card of the stock, or of the waste when the stock "
-          "is empty.");
+      fill(RulesClaim::kFillsFromStockThenWaste,
+           "An empty pile is filled at once with the top card of the stock, or of the waste when the stock is "
+           "empty.");
       break;
     case fill_rule::kFromMiddleRow:
-      p.Item("A space in the first or the third row is filled at once with the top card of the middle row's pile "
-             "in its column or, when that one is out, of the nearest pile to its left that holds cards (round to "
-             "the right-most). The middle row's cards serve only to fill these spaces.");
+      fill(RulesClaim::kFillsFromMiddleRow,
+           "A space in the first or the third row is filled at once with the top card of the middle row's pile "
+           "in its column or, when that one is out, of the nearest pile to its left that holds cards (round to "
+           "the right-most). The middle row's cards serve only to fill these spaces.");
       break;
     case fill_rule::kReservesFromStock:
-      p.Item("An empty reserve is filled at once with the top card of the stock.");
+      fill(RulesClaim::kFillsReservesFromStock, "An empty reserve is filled at once with the top card of the stock.");
       break;
     case fill_rule::kFourFromWasteThenStock:
-      p.Item("An empty pile is filled at once with four cards, one by one the top card of the waste, or of the "
-             "stock when the waste is empty.");
+      fill(RulesClaim::kFillsFourFromWasteThenStock,
+           "An empty pile is filled at once with four cards, one by one the top card of the waste, or of the "
+           "stock when the waste is empty.");
       break;
-    default: p.Item("Empty piles are filled at once from the stock by rules of this game's own."); break;
+    default:
+      fill(RulesClaim::kFillsByOwnRules, "Empty piles are filled at once from the stock by rules of this game's own.");
+      break;
   }
-  if (w[rule::kAutomaticFaceUp] == 1)
-    p.Item("A face-down card that comes to the top of a pile is turned up by itself.");
-  else if (TableauDealtCards(w, 0) > w[rule::kTableauFaceUp])
-    p.Item("Click a face-down card at the top of a pile to turn it up.");
+  // Only piles that hide cards have cards to turn up.
+  if (TableauHidesCards(w)) {
+    if (w[rule::kAutomaticFaceUp] == 1)
+      p.Item(RulesClaim::kTurnsUpByItself, "A face-down card that comes to the top of a pile is turned up by itself.");
+    else
+      p.Item(RulesClaim::kClickTurnsUp, "Click a face-down card at the top of a pile to turn it up.");
+  }
 }
 
-// The foundation rule of a kind that decides its foundations itself, told by
-// the rule the kind applies.
-std::string KindsFoundationWords(const PageWriter& w) {
-  using Legal = bool (*)(int, int, int);
-  const Legal* legal = KindHooksOf(w[rule::kSpecialGameCode]).legality.isSpecialFoundationMoveLegal.target<Legal>();
-  if (legal && *legal == IsOutrankedOnAnotherTop)
-    return "A tableau pile's top card may be discarded to the foundation when the top card of another pile is a "
-           "higher card of the same suit (aces rank high).";
+// What a group thrown out of the table is, for the kinds whose groups the
+// page can tell; nothing for the others.
+std::string PairingWords(const PageWriter& w) {
+  const GameKindHooks& kind = KindHooksOf(w[rule::kSpecialGameCode]);
+  if (kind.selection.pairRankSum > 0)
+    return std::string("Click two ") + (kind.presses.pressesTableauTopsOnly ? "top cards of the tableau piles" : "cards") +
+           " whose values add up to " + NumberWord(kind.selection.pairRankSum) +
+           " (an ace counts 1, a jack 11, a queen 12 and a king 13): they leave the table together.";
+  if (w[rule::kSelectAndRemove] == 0) return "";
+  using Takes = bool (*)(const std::vector<int>&, const TableHit&);
+  using Complete = bool (*)(const std::vector<int>&);
+  const Takes* takes = kind.selection.selectionTakesCard.target<Takes>();
+  const Complete* complete = kind.selection.isSelectionComplete.target<Complete>();
+  if (!takes || !complete) return "";
+  if (*takes == TakesTopPairOfARank && *complete == IsPairOfARankComplete)
+    return std::string("Click two cards of the same rank, each the top card of its pile") +
+           (kind.selection.selectsFromAnyPile ? " or the waste's" : "") + ": they leave the table together.";
+  if (*takes == TakesTableauPairOfARank && *complete == IsPairComplete)
+    return "Click two tableau cards of the same rank: they leave the table together.";
   return "";
+}
+
+// The memory games scored by pairs found and misses: what pairs and what each scores.
+// Both their scores start from one deck's worth of minus points, whatever the deck.
+constexpr int kMemoryScoreAtDeal = -52;
+std::string MemoryWords(const PageWriter& w) {
+  const GameKindHooks& kind = KindHooksOf(w[rule::kSpecialGameCode]);
+  using Score = int (*)();
+  const Score* score = kind.scoring.tableScore.target<Score>();
+  if (!kind.selection.isMemoryGame || !score || (*score != ConcentrationPairsScore && *score != MemoryPairsScore))
+    return "";
+  const MemoryEndPage& points = kind.end.memoryEndPage;
+  std::string text = std::string("Click a face-down card, then another, to turn them up: ") +
+                     (kind.selection.memoryPairsAreTwins ? "the same card of the two decks" : "two cards of the same rank") +
+                     " make a pair, which leaves the table; two cards that make no pair are turned face down again. "
+                     "The score starts at " + IntToStr(kMemoryScoreAtDeal) + "; each pair found adds " +
+                     IntToStr(points.eachMatch);
+  if (points.eachMiss < 0) text += " and each miss takes away " + IntToStr(-points.eachMiss);
+  return text + ".";
 }
 
 void WriteSpecial(PageWriter& p) {
   const PageWriter& w = p;
   if (const std::string own = KindsFoundationWords(w); !own.empty()) {
-    p.Item(own);
+    p.Item(RulesClaim::kDiscardWhenOutranked, own);
+    return;
+  }
+  if (const std::string pairs = PairingWords(w); !pairs.empty()) {
+    p.Item(RulesClaim::kPairsRemoved, pairs);
+    return;
+  }
+  if (const std::string memory = MemoryWords(w); !memory.empty()) {
+    p.Item(RulesClaim::kMemoryScores, memory);
     return;
   }
   const GameKindHooks& kind = KindHooksOf(w[rule::kSpecialGameCode]);
   if (kind.drawing.showsFoundationRowSums) {
-    p.Item("Beside each row of four cards stands the sum its cards must make (an ace counts 1). Click one card, "
+    p.Item(RulesClaim::kRowSumsSwap,
+           "Beside each row of four cards stands the sum its cards must make (an ace counts 1). Click one card, "
            "then another: the two change places.");
     return;
   }
   // A kind whose only rule of its own is its goal, told under "How to win".
   if (kind.end.wonTestedAfterMoveToReserve) return;
   if (kind.drawing.countsCardsPerPile) {
-    p.Item("A label above each pile shows how many cards it holds; a pile of thirteen cards shows \"Completed\".");
+    p.Item(RulesClaim::kCardCountLabels,
+           "A label above each pile shows how many cards it holds; a pile of thirteen cards shows \"Completed\".");
     return;
   }
   // The kind that sends a misplaced lone card back where the card dropped on it came from.
   if (kind.drawing.loneCardOffBaseStaysOnTop) {
-    p.Item("When a card lies alone on a pile it does not start, and the card that starts that pile lies alone on "
+    p.Item(RulesClaim::kLoneCardsSwap,
+           "When a card lies alone on a pile it does not start, and the card that starts that pile lies alone on "
            "a pile the first card starts, drop one on the other and the two change places.");
-    p.Item("The stock deals only while every tableau pile but the last holds cards: fill the spaces first.");
+    p.Item(RulesClaim::kDealsWhileAllButLastHold,
+           "The stock deals only while every tableau pile but the last holds cards: fill the spaces first.");
     return;
   }
   using Complete = bool (*)(const std::vector<int>&);
   const Complete* complete = kind.selection.isSelectionComplete.target<Complete>();
   if (complete && *complete == IsCourtsMatchedByNumbersComplete) {
-    p.Item("Click the stock to deal its next card to the end of the row. Click a court card and a group of cards "
-           "at the end of the row whose values add up to its own (an ace counts 1, a jack 11, a queen 12 and a "
-           "king 13): they leave the table together.");
+    p.Item(RulesClaim::kCourtsMatchedBySums,
+           "Click a court card and a group of cards at the end of the row whose values add up to its own (an ace "
+           "counts 1, a jack 11, a queen 12 and a king 13): they leave the table together.");
     return;
   }
   switch (w[rule::kSpecialGameCode]) {
     case special_code::kNone: break;
     case special_code::kWasteFollowing:
-      p.Item("Click a tableau pile's top card to play it onto the waste when it is one rank above or below the "
+      p.Item(RulesClaim::kWasteFollowing,
+             "Click a tableau pile's top card to play it onto the waste when it is one rank above or below the "
              "waste's top card, in any suit; a king never goes on an ace, nor an ace on a king.");
       break;
     case special_code::kCountedStock:
-      p.Item("As each card is turned from the stock, a rank is called: ace for the first card, then two, three "
+      p.Item(RulesClaim::kCountedStock,
+             "As each card is turned from the stock, a rank is called: ace for the first card, then two, three "
              "and so on up to king, and round again; the calling goes on through every pass. A card turned when "
              "its own rank is called may go to the foundation; the last card left goes there whatever its "
              "rank. The rank called with the card last turned shows below the waste.");
       break;
     case special_code::kGapRowsInARing:
-      p.Item("A gap takes the card of the same suit one rank above the card before it, or one rank below the card "
+      p.Item(RulesClaim::kGapRowsInARing,
+             "A gap takes the card of the same suit one rank above the card before it, or one rank below the card "
              "after it; an ace may also follow a queen. The rows form one ring: the last place of a row is followed "
              "by the first place of the next, and the last row by the first. Right-click a card to move it into the "
              "first gap that takes it.");
       break;
     case special_code::kNoDealOverSpaces:
-      p.Item("No card is turned from the stock while a tableau pile is empty: fill the space first, as long as "
+      p.Item(RulesClaim::kNoDealOverSpaces,
+             "No card is turned from the stock while a tableau pile is empty: fill the space first, as long as "
              "the stock or the waste holds cards.");
       break;
     case special_code::kCoveredRows:
-      p.Item("The tableau lies in five rows of eight. A tableau card may be played only when the place below it "
+      p.Item(RulesClaim::kCoveredRows,
+             "The tableau lies in five rows of eight. A tableau card may be played only when the place below it "
              "is empty or, from the second row on, the place above it; the cards of the fifth row are always "
              "free. An empty place takes a card only once its row has been dealt.");
       break;
     case special_code::kCoverASuit:
-      p.Item("When two or more of the row's top cards are of one suit, click each card of that suit: once all of "
+      p.Item(RulesClaim::kCoverASuit,
+             "When two or more of the row's top cards are of one suit, click each card of that suit: once all of "
              "them are chosen, each is covered with a card from the stock. A covered card is out of play.");
       break;
     default:
       // Only a game that offers the tutor can point to its hints.
-      p.Item(w[rule::kTutorAvailable] == 1
+      p.Item(RulesClaim::kOwnRules,
+             w[rule::kTutorAvailable] == 1
                  ? "This game has special rules of its own beyond those above; the tutor's hints show the moves "
                    "they allow."
                  : "This game has special rules of its own beyond those above.");
@@ -743,24 +1000,38 @@ void WriteWinning(PageWriter& p) {
   const PageWriter& w = p;
   p.Heading("How to win");
   if (const std::string own = KindsWinningWords(w); !own.empty()) {
-    p.Paragraph(own);
+    p.Paragraph(RulesClaim::kGoalOfItsOwn, own);
   } else if (w[rule::kSelectAndRemove] != 0) {
     // The groups leave for the second waste, not for the foundations.
-    p.Paragraph("The game is won when every card, the stock's included, has been thrown out.");
+    p.Paragraph(RulesClaim::kGoalThrownOut, w[rule::kStockDealt] > 0
+                                                ? "The game is won when every card, the stock's included, has been "
+                                                  "thrown out."
+                                                : "The game is won when every card has been thrown out.");
   } else if (w[rule::kFoundationCount] > 0) {
     if (w[rule::kFoundationBase] == start_code::kCompletedRunsFromKing ||
         w[rule::kFoundationBase] == start_code::kCompletedRunsInSuit)
-      p.Paragraph(
-          "Build complete runs from king down to ace in suit on the tableau; each one leaves for a "
-          "foundation. The game is won when all " +
-          IntToStr(w[rule::kDeckSize]) + " cards are on the foundations.");
+      p.Paragraph(RulesClaim::kGoalCompleteRuns,
+                  "Build complete runs from king down to ace in suit on the tableau; each one leaves for a "
+                  "foundation. The game is won when all " +
+                      IntToStr(w[rule::kDeckSize]) + " cards are on the foundations.");
     else
-      p.Paragraph("The game is won when all " + IntToStr(w[rule::kDeckSize]) + " cards are on the foundations.");
+      p.Paragraph(RulesClaim::kGoalAllOnFoundations,
+                  "The game is won when all " + IntToStr(w[rule::kDeckSize]) + " cards are on the foundations.");
   } else {
-    p.Paragraph("The game is won when every card of the tableau has been played away.");
+    p.Paragraph(RulesClaim::kGoalClearedTableau, "The game is won when every card of the tableau has been played away.");
   }
   if (w[rule::kAutoplayAllowed] == 1)
-    p.Paragraph("Autoplay may move cards to the foundations for you when they are sure to go there.");
+    p.Paragraph(RulesClaim::kAutoplay, "Autoplay may move cards to the foundations for you when they are sure to go there.");
+}
+
+// The cards the words deal: stock, waste, tableau, reserves and the
+// foundations' start cards.
+int CardsDealt(const PageWriter& w) {
+  int cards = w[rule::kStockDealt] + w[rule::kVisibleStockDealt];
+  for (int i = 0; i < w[rule::kTableauCount]; ++i) cards += TableauDealtCards(w, i);
+  for (int r = 0; r < w[rule::kReserveCount]; ++r) cards += w[rule::kReserveDealt + r];
+  for (int f = 0; f < w[rule::kFoundationCount]; ++f) cards += w[rule::kFoundationStartCard + f] != 0 ? 1 : 0;
+  return cards;
 }
 
 std::string AttributeRow(const char* key, const std::string& value) {
@@ -793,9 +1064,19 @@ RulesPage BuildRulesPageFromWords(const std::string& name, int family, const Rul
     intro += (type ? "of the " : "among the ") + Escape(caption) + ", ";
   }
   intro += "played with " + (decks <= 1 ? std::string("one deck") : Count(static_cast<int>(decks), "deck", "decks"));
-  intro += " of " + IntToStr(w[rule::kDeckSize]) + " cards.";
-  p.Paragraph(intro);
-  if (!variantNote.empty()) p.Paragraph(Escape(variantNote));
+  intro += " of " + IntToStr(w[rule::kDeckSize]) + " cards";
+  // A deal that keeps part of the deck out says how many cards play. The
+  // words leave out the odd card some deals lay by their own style (a
+  // foundation's base, a waste's first card): a whole rank or more missing
+  // is a deck played in part.
+  constexpr int kOneRankOfCards = 4;
+  constexpr int kSumGridCards = 16;
+  const int inPlay = w[rule::kDealStyle] == deal_style::kSumGrid ? kSumGridCards : CardsDealt(w);
+  intro += inPlay > 0 && inPlay <= w[rule::kDeckSize] - kOneRankOfCards
+               ? ", of which " + IntToStr(inPlay) + " are dealt."
+               : ".";
+  p.Paragraph(RulesClaim::kDeck, intro);
+  if (!variantNote.empty()) p.Paragraph(RulesClaim::kVariantNote, Escape(variantNote));
 
   p.Heading("The piles");
   WriteStock(p);
@@ -817,6 +1098,7 @@ RulesPage BuildRulesPageFromWords(const std::string& name, int family, const Rul
             AttributeRow("Redeals:", RedealText(w[rule::kRedealLimit])) + "</table>";
   p.html += "<p><a href=\"help:1\">All games</a></p>";
   page.html = p.html;
+  page.sentences = p.sentences;
   return page;
 }
 

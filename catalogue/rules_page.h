@@ -10,9 +10,116 @@
 // The help context of a built-in game's rules.
 inline constexpr int kRulesContextBase = 3000;
 
+// What a sentence of a page claims about its game. Every sentence the page
+// writes carries one, so that each claim can be held against what the
+// engine does with the game.
+enum class RulesClaim {
+  kDeck,                   // the opening line: how many cards are played
+  kVariantNote,            // which of the games of that name this is
+  kWasteHoldsTheRest,      // no stock: the rest of the deck face up on the waste
+  kStockEmptyAtDeal,       // the stock is only a button
+  kStockCards,             // the cards left after the deal, and their faces
+  kStockDealsToPiles,      // a click deals one card onto each of some tableau piles
+  kStockDealNeedsNoSpace,  // ... only while every pile holds a card
+  kStockDealsRowOfEight,   // a click deals the next row of eight piles
+  kStockDealsToReserves,   // a click deals one card onto each of some reserves
+  kStockTurnsToWaste,      // a click turns so many cards onto the waste
+  kStockTurnsOneToEmptyWaste,  // a click turns one card, while the waste is empty
+  kStockClosesUpAndRefills,
+  kStockNeverClicked,      // removed cards' places are filled from it
+  kWaste,                  // the waste and its top card
+  kWasteDealt,             // the cards the deal lays on the waste
+  kRedeal,                 // a click on the empty stock redeals, so many times
+  kWasteTurnedOver,        // the waste turned over into a new stock, so many times
+  kNoRedeal,               // the stock is gone through once
+  kFoundationCount,
+  kFoundationRule,         // what a foundation starts with and how it is built
+  kSelectionFoundation,    // the first foundation shows the selection
+  kCompletedRunsLeave,     // complete runs leave the tableau by themselves
+  kFoundationRuleToldBelow,  // ... by the kind's own rule, told further on
+  kFoundationDealtMore,    // one more card dealt onto the first foundation
+  kFoundationCapacity,
+  kFoundationTakeBack,
+  kTableauDeal,            // the tableau piles, their cards and faces
+  kTableauEmptyAtDeal,
+  kSumGridDeal,
+  kKingsToBottom,
+  kAcesPile,               // a reserve that takes the aces only
+  kFreeCells,              // empty cells, one card each
+  kDealtFreeCells,         // cells dealt a card each, one card each
+  kReserves,               // reserves dealt cards, their top cards played
+  kClickToPlay,            // cards are not dragged
+  kTableauBuilding,        // how cards are built on the tableau
+  kNothingMovedOntoTableau,
+  kSpacesOnlyTakeCards,    // nothing on a card, cards into spaces
+  kAnyCardOnAnyPile,
+  kTakesCardsNotFromTableau,
+  kTakesCardsNotFromTableauOrReserve,
+  kBuildingStopsAtEnds,
+  kBuildingTurnsTheCorner,
+  kMovesAnyCardWithItsPile,
+  kMovesRunsOfOneSuit,
+  kMovesRuns,
+  kMovesOneCard,
+  kMovesUpTo,              // runs of at most so many cards
+  kMovesByFreeCells,
+  kMovesOneCardOrKingRun,
+  kMovesTopCardOrWholePile,
+  kStepThreeFromOwnStart,
+  kAcesOnlyPile,           // a tableau pile that takes the aces only
+  kTableauCapacity,
+  kSpaceTakesRank,
+  kSpaceStaysEmpty,
+  kSpaceTakesAny,
+  kSpaceTakesOneBelowBase,
+  kSpaceTakesWasteTop,
+  kSpaceTakesNotFromTableau,
+  kNothingBuiltOnTableau,  // only spaces take cards
+  kNothingBuiltWhileStock, // neighbours in suit once the stock is out
+  kFillsFromReserve,
+  kFillsFromWasteThenStock,
+  kFillsFromStockThenWaste,
+  kFillsFromMiddleRow,
+  kFillsReservesFromStock,
+  kFillsFourFromWasteThenStock,
+  kFillsByOwnRules,
+  kTurnsUpByItself,
+  kClickTurnsUp,
+  kDiscardWhenOutranked,
+  kRowSumsSwap,
+  kCardCountLabels,
+  kLoneCardsSwap,
+  kDealsWhileAllButLastHold,
+  kCourtsMatchedBySums,
+  kWasteFollowing,
+  kCountedStock,
+  kGapRowsInARing,
+  kNoDealOverSpaces,
+  kCoveredRows,
+  kCoverASuit,
+  kPairsRemoved,           // what a select-and-remove game throws out
+  kMemoryScores,           // what the memory game scores
+  kOwnRules,               // special rules the page does not tell
+  kGoalClearedTableau,
+  kGoalAllOnFoundations,
+  kGoalCompleteRuns,
+  kGoalThrownOut,
+  kGoalOfItsOwn,           // a goal other than clearing the table
+  kAutoplay,
+};
+
+struct RulesSentence {
+  RulesClaim claim;
+  std::string text;  // as the page shows it, in ANSI bytes with its markup
+  int firstPile = 0;  // a sentence on some of the piles of a kind: the first it speaks of
+};
+
 struct RulesPage {
   std::string title;  // the game's name
   std::string html;   // ANSI bytes
+  // The page's sentences in order, each with its claim (the title, headings
+  // and the chooser's attributes are not among them).
+  std::vector<RulesSentence> sentences;
 };
 
 // The rule words 1..488 of a game (index = rule number; index 0 unused).

@@ -42,7 +42,7 @@ TEST(RulesPage, OtherGamesFollowTheirOwnWords) {
 
   const std::string spider = BuildRulesPage(2)->html;
   EXPECT_TRUE(Has(spider, "played with two decks of 104 cards")) << spider;
-  EXPECT_TRUE(Has(spider, "deals one card onto every tableau pile; every pile must hold a card")) << spider;
+  EXPECT_TRUE(Has(spider, "deals one card onto every tableau pile. Every pile must hold a card")) << spider;
   EXPECT_TRUE(Has(spider, "king down to ace")) << spider;
   EXPECT_TRUE(Has(spider, "regardless of suit")) << spider;
   EXPECT_TRUE(Has(spider, "ten piles: four of 6 cards and six of 5 cards, only the top card of each face up"))
@@ -129,7 +129,7 @@ TEST(RulesPage, PagesTellTheRulesTheGamePlays) {
       {50, "only the queen and the king of hearts are left", "played away"},
       {700, "the stock is out and only one card is left", "played away"},
       {201, "every card has been turned up; it is won with a final score of", "played away"},
-      {201, "special rules of its own beyond those above.", "tutor's hints"},
+      {201, "two cards of the same rank make a pair", "tutor's hints"},
       {660, "add up to 91", "played away"},
       {658, "one pile holds all nine cards", "played away"},
       {626, "only the four aces are left", "played away"},
@@ -155,6 +155,41 @@ TEST(RulesPage, PagesTellTheRulesTheGamePlays) {
       {215, "built down regardless of suit", "No card is turned from the stock while"},
       // Guides that keep their dealt card are no Spider foundations.
       {619, "One starts with an ace, placed there at the deal, and takes no other card", "complete run"},
+      // The foundations below the guides count by their guide's rank, told where the guides are.
+      {619, "built up regardless of suit by steps of the rank of the card starting the foundation four places "
+            "before it", "told below"},
+      // Building on any suit but the card's own, and a space for a card or a run.
+      {210, "Cards on the tableau are built down in any suit but the card's own.", "run starting with one"},
+      {210, "An empty pile may be filled with any card.", "any card or run"},
+      {518, "Cards on the tableau are built down in any suit but the card's own.", "any card or run"},
+      {410, "Cards on the tableau are built down in any suit but the card's own.", "Only a king"},
+      {410, "An empty pile may be filled with any card or run.", "Click a face-down card"},
+      {408, "Cards on the tableau are built down in any suit but the card's own.", "An empty pile may be filled with any"},
+      // A stock that reaches only some piles names them.
+      {528, "A click on the stock deals one card onto each of the first three tableau piles.", "onto every tableau pile"},
+      {527, "A click on the stock deals one card onto each of the first three tableau piles.", "onto every tableau pile"},
+      // What pairs, and with no stock no stock's cards.
+      {127, "whose values add up to 14", "special rules of its own"},
+      {207, "Click two cards of the same rank, each the top card of its pile", "the stock's included"},
+      {207, "The game is won when every card has been thrown out.", "special rules of its own"},
+      {627, "Click two tableau cards of the same rank", "the stock's included"},
+      {201, "The score starts at -52; each pair found adds 7 and each miss takes away 1.", "special rules of its own"},
+      // Only the top card or the whole pile moves.
+      {553, "its top card alone or the whole pile at once", "Only one card at a time"},
+      // Nothing is built on piles that take their cards from the stock only.
+      {618, "No card may be moved onto a tableau pile", "Only one card at a time may be moved. An empty"},
+      {616, "a tableau pile takes any card that does not come from the tableau", "An empty pile may be filled"},
+      // Cells dealt a card are cells, and an emptied one takes a card.
+      {450, "<b>Free cells</b>: four cells, dealt one card each", "<b>Reserves</b>"},
+      {455, "an empty cell takes any card", "<b>Reserves</b>"},
+      // No face-down card, no sentence on turning one up.
+      {536, "all face up", "face-down card"},
+      {401, "all face up", "face-down card"},
+      // One card moves: a space takes a card, not a run.
+      {693, "any card", "any card or run"},
+      {692, "An empty pile may be filled with any card.", "any card or run"},
+      // One text for the stock of the row.
+      {689, "A click on the stock deals its next card to the end of the row.", "Click the stock to deal"},
   };
   for (const Case& c : cases) {
     const std::string html = BuildRulesPage(c.game)->html;

@@ -1,33 +1,49 @@
-// Every game's rules page held against what the engine does with the game:
-// whatever the page states about the stock and the waste, the redeals, the
-// faces of the deal, the foundations' base cards and building, the building
-// on the tableau, what fills a space and a goal of clearing the table is
-// tried on a dealt or a hand-made table of that game. A page that claims a rule the game does not play fails.
+// Every game's rules page held against what the engine does with the game.
+// Each sentence of a page carries the claim it makes; each claim has a check
+// here that deals the game as the program does and asks the rule checker,
+// presses the stock or the cards, or lays a table by hand and asks the won
+// test. A sentence whose claim has no check fails, so a new kind of sentence
+// cannot reach a page without a way to prove it.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "catalogue/rules_page.h"
+#include "engine/auto_fill.h"
 #include "engine/card_model.h"
 #include "engine/deal_new_game.h"
+#include "engine/drag_drop.h"
+#include "engine/face_up_rules.h"
+#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
+#include "engine/games_dat.h"
+#include "engine/mouse_buttons.h"
 #include "engine/move_executor.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
+#include "engine/select_and_remove.h"
 #include "engine/state_words.h"
+#include "engine/table_press.h"
 #include "engine/won_lost_tests.h"
 #include "foundation/card_codes.h"
+#include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
 #include "foundation/text_utils.h"
 #include "tests/engine/engine_test_support.h"
 
 namespace {
 
-constexpr int kHearts = 0, kDiamonds = 1, kClubs = 2;
+constexpr int kHearts = 0, kDiamonds = 1, kClubs = 2, kSpades = 3;
 
 int Code(int suit, int rank) { return 13 * suit + rank; }
+// The same card of the second deck, for a table that needs two alike.
+int Twin(int code) { return code + 52; }
 
 const char* const kRankNames[] = {"ace", "two", "three", "four", "five", "six", "seven",
                                   "eight", "nine", "ten", "jack", "queen", "king"};
@@ -42,19 +58,21 @@ int CountOfWord(const std::string& word) {
                                        "nine", "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen"};
   for (int n = 1; n <= 16; ++n)
     if (LowerCase(word) == kWords[n - 1]) return n;
-  return 0;
-}
-
-// The list item of the page that starts with the bold label, or nothing.
-std::optional<std::string> Item(const std::string& html, const std::string& label) {
-  const size_t at = html.find("<li><b>" + label + "</b>");
-  if (at == std::string::npos) return std::nullopt;
-  return html.substr(at, html.find("</li>", at) - at);
+  if (LowerCase(word) == "no") return 0;
+  return StrToIntDef(word, -1);
 }
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+std::string Label(int game) { return "game " + IntToStrZero(game, 3); }
+
+// The game dealt as the program starts one: the words a new game clears
+// first, then the deal, with the stock at its first pass.
 void Deal(int game, const char* deal = "1") {
+  for (int word : {state::kTableDrawn, state::kStockClickPending, state::kFillCount, state::kMemoryMisses,
+                   state::kHintFound, state::kDemoMoveCount, state::kTutorMode, state::kDealingFromStock})
+    MainGame().SetWord(word, 0);
+  SetSessionInt(session_int::kStockDeals, 0);
   ASSERT_TRUE(LoadRulesAndDeal(game, deal));
   MainGame().SetWord(state::kStockPassCount, 1);
   MainGame().SetWord(state::kStockClickPending, 0);
@@ -67,94 +85,69 @@ void ClearPiles() {
 }
 
 void Put(StringList& list, int pile, int card) { AppendCardToPile(list, pile, card, '1'); }
+void PutDown(StringList& list, int pile, int card) { AppendCardToPile(list, pile, card, '0'); }
 
-// A press on the stock as the player makes it: an empty stock is pressed and released.
-void ClickStock() {
-  const int top = PileTop(StockPile());
-  if (StockPile().empty()) ExecuteMove(top, MoveTarget::StockClick(StockGroupPile(1)));
-  ExecuteMove(top, MoveTarget::StockClick(StockGroupPile(1)));
+// The cards of a pile, gaps of a row of slots left out.
+int CardsIn(const std::string& pile) {
+  int n = 0;
+  for (int k = 0; k < PileCardCount(pile); ++k) n += PileCardAt(pile, k) > 0 ? 1 : 0;
+  return n;
 }
 
-std::string Label(int game) { return "game " + IntToStrZero(game, 3); }
+int CardsOnTable() {
+  int n = 0;
+  for (const StringList* list : {&Engine().stockGroup, &Engine().foundations, &Engine().tableau, &Engine().reserves})
+    for (const std::string& pile : *list) n += CardsIn(pile);
+  return n;
+}
 
-void CheckStock(int game, const std::string& html) {
-  const std::optional<std::string> stock = Item(html, "Stock");
-  const std::optional<std::string> waste = Item(html, "Waste");
-  Deal(game);
-  std::smatch m;
-  if (!stock) {
-    // The rest of the deck may lie face up on the waste, with no stock.
-    if (waste) {
-      ASSERT_TRUE(std::regex_search(*waste, m, std::regex("the (\\d+) cards left after the deal, face up"))) << *waste;
-      EXPECT_EQ(PileCardCount(WastePile()), std::stoi(m[1])) << Label(game) << ": " << *waste;
-      EXPECT_TRUE(StockPile().empty()) << Label(game) << ": " << *waste;
-    }
-    return;
+// A left press on the stock as the player makes it.
+bool PressOnStock() {
+  if (Rule(rule::kSelectAndRemove) != 0) {
+    TableHit hit;
+    hit.pile = StockGroupPile(0);
+    hit.card = PileTop(StockPile());
+    return PressSelectAndRemove(kLeftButton, hit);
   }
-  if (std::regex_search(*stock, m, std::regex("the (\\d+) cards left after the deal"))) {
-    EXPECT_EQ(PileCardCount(StockPile()), std::stoi(m[1])) << Label(game) << ": " << *stock;
-    EXPECT_GT(std::stoi(m[1]), 0) << Label(game) << ": " << *stock;
-  } else {
-    EXPECT_TRUE(Has(*stock, "no cards are dealt to it")) << Label(game) << ": " << *stock;
-    EXPECT_TRUE(StockPile().empty()) << Label(game) << ": " << *stock;
-  }
-  // What one click turns onto the waste.
-  if (std::regex_search(*stock, m, std::regex("turns (\\w+) cards?"))) {
-    ASSERT_TRUE(waste) << Label(game) << ": cards turned to no waste";
-    const int before = PileCardCount(WastePile());
-    ClickStock();
-    EXPECT_EQ(PileCardCount(WastePile()) - before, CountOfWord(m[1])) << Label(game) << ": " << *stock;
-  } else {
-    EXPECT_FALSE(waste) << Label(game) << ": a waste that no click fills: " << *waste;
-  }
-  // The waste turned over, or the tableau redealt, when the stock is out.
-  const bool turnsWaste = Has(html, "the waste may be turned over");
-  const bool redeals = Has(html, "When the stock is empty, a click on it") || Has(html, "A click on it ");
-  const bool once = Has(html, "once only: there is no redeal") || Has(html, "and there is no redeal");
-  Deal(game);
+  // The release acts on an empty stock.
+  const bool pressed = PressStock();
+  const std::string stock = StockPile(), waste = WastePile();
   const int passes = MainGame().Word(state::kStockPassCount);
-  if (turnsWaste || (once && waste)) {
-    for (int guard = 0; guard < 200 && !StockPile().empty(); ++guard) ClickStock();
-    ASSERT_TRUE(StockPile().empty()) << Label(game);
-    ClickStock();
-    EXPECT_EQ(!StockPile().empty(), turnsWaste) << Label(game) << ": the waste " << (turnsWaste ? "stays" : "is turned");
-  }
-  if (redeals || (once && !waste)) {
-    Engine().stockGroup[0].clear();
+  TableMouseUp();
+  return pressed || stock != StockPile() || waste != WastePile() || passes != MainGame().Word(state::kStockPassCount);
+}
+
+// A left press on a tableau card of a game played by presses.
+bool PressOnTableauCard(int pile, int card) {
+  TableHit hit;
+  hit.pile = PileRef{kKindTableau, pile};
+  hit.card = card;
+  if (Rule(rule::kSelectAndRemove) != 0) return PressSelectAndRemove(kLeftButton, hit);
+  return KindHooks().presses.pressTableauCard(kLeftButton, hit, pile).result;
+}
+
+int Passes() { return MainGame().Word(state::kStockPassCount); }
+
+// Presses until the stock is out; a waste that must be empty for the next
+// turn, or a tableau that must have no space, is cleared or filled as a
+// player would play them.
+void RunStockOut() {
+  for (int guard = 0; guard < 300 && !StockPile().empty(); ++guard) {
+    if (PressOnStock()) continue;
     Engine().stockGroup[1].clear();
-    ClickStock();
-    EXPECT_EQ(MainGame().Word(state::kStockPassCount) > passes, redeals) << Label(game) << ": the redeal";
+    for (int i = 0; i < TableauPilesInUse(); ++i)
+      if (CardsIn(TableauPile(i)) == 0) Put(Engine().tableau, i, Twin(Code(kSpades, 1 + i % 13)));
   }
 }
 
-void CheckFaces(int game, const std::string& html) {
-  const std::optional<std::string> tableau = Item(html, "Tableau");
-  if (!tableau) return;
-  Deal(game);
+// "once", "twice", "3 times", "as often as you like" (-1).
+int TimesOfWords(const std::string& text) {
   std::smatch m;
-  int upOnTop = -1;  // face-up cards at the top of every pile; -1 all, 0 none
-  int partlyUpPiles = TableauPilesInUse();  // the piles that hide cards; the others lie all face up
-  if (Has(*tableau, ", all face up.")) upOnTop = -1;
-  else if (std::regex_search(*tableau, m, std::regex("the top (\\w+) cards? face up in the first (\\w+), all cards "
-                                                       "face up in the others"))) {
-    upOnTop = CountOfWord(m[1]);
-    partlyUpPiles = CountOfWord(m[2]);
-    EXPECT_GT(partlyUpPiles, 0) << *tableau;
-  }
-  else if (Has(*tableau, ", all face down.")) upOnTop = 0;
-  else if (Has(*tableau, "only the top card of each face up")) upOnTop = 1;
-  else if (std::regex_search(*tableau, m, std::regex("the top (\\d+) cards of each face up"))) upOnTop = std::stoi(m[1]);
-  else return;
-  for (int i = 0; i < TableauPilesInUse(); ++i) {
-    const std::string& pile = TableauPile(i);
-    const int n = PileCardCount(pile);
-    for (int k = 0; k < n; ++k) {
-      if (PileCardAt(pile, k) < 1) continue;  // a gap in a row of slots
-      const bool shouldBeUp = upOnTop < 0 || i >= partlyUpPiles || k >= n - upOnTop;
-      EXPECT_EQ(!IsCardFaceDown(PileCardAt(pile, k)), shouldBeUp)
-          << Label(game) << ": pile " << i << " card " << k << ": " << *tableau;
-    }
-  }
+  if (Has(text, "as often as you like")) return -1;
+  if (Has(text, "you may do so once") || Has(text, "new stock once")) return 1;
+  if (Has(text, "twice")) return 2;
+  if (std::regex_search(text, m, std::regex("(\\d+) times"))) return std::stoi(m[1]);
+  return 0;
 }
 
 // The rank one step along the direction, and the step the other way.
@@ -162,158 +155,1483 @@ int Step(int rank, int by) { return (rank - 1 + by + 13) % 13 + 1; }
 
 // A card of the other suit for the building rule's refusal: another suit
 // of the same colour for "in suit", the same colour for "in alternating
-// colours", the other colour for "in the same colour".
+// colours", the other colour for "in the same colour", the card's own suit
+// for "in any suit but the card's own".
 std::optional<int> WrongSuit(const std::string& method, int suit) {
   if (method == "in suit" || method == "in alternating colours") return suit ^ 1;
   if (method == "in the same colour") return (suit + 2) % 4;
+  if (method == "in any suit but the card's own") return suit;
   return std::nullopt;
 }
 int RightSuit(const std::string& method, int suit) {
   if (method == "in alternating colours") return (suit + 2) % 4;
-  if (method == "in the same colour") return suit ^ 1;
+  if (method == "in the same colour" || method == "in any suit but the card's own") return suit ^ 1;
   return suit;
 }
 
-// Two deals, so that a base card dealt at random cannot match an ace by chance.
-void CheckFoundations(int game, const std::string& html, const char* deal) {
-  const std::optional<std::string> foundations = Item(html, "Foundations");
-  if (!foundations) return;
-  Deal(game, deal);
+const char* const kMethods =
+    "(in suit|in the same colour|regardless of suit|in alternating colours|in any suit but the card's own)";
+
+// The page being checked: its game, its sentences and what it told before.
+struct PageUnderTest {
+  int game;
+  std::vector<RulesSentence> sentences;
+  // The text of the first sentence with the claim, or nothing.
+  std::optional<std::string> Sentence(RulesClaim claim) const {
+    for (const RulesSentence& s : sentences)
+      if (s.claim == claim) return s.text;
+    return std::nullopt;
+  }
+};
+
+using Check = std::function<void(const PageUnderTest&, const RulesSentence&)>;
+
+std::string Where(const PageUnderTest& page, const RulesSentence& s) { return Label(page.game) + ": " + s.text; }
+
+// --- The opening ---------------------------------------------------------
+
+void CheckDeck(const PageUnderTest& page, const RulesSentence& s) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("played with (one deck|\\w+ decks) of (\\d+) cards(?:, of which "
+                                                      "(\\d+) are dealt)?\\.")))
+      << Where(page, s);
+  Deal(page.game);
+  EXPECT_EQ(CardsOnTable(), std::stoi(m[m[3].matched ? 3 : 2])) << Where(page, s);
+  EXPECT_EQ(Rule(rule::kDeckSize), std::stoi(m[2])) << Where(page, s);
+}
+
+void CheckVariantNote(const PageUnderTest& page, const RulesSentence& s) {
+  StringList lines;
+  ASSERT_TRUE(gamesdat::ReadLines(lines));
+  std::string note = gamesdat::FindVariantNote(lines, page.game);
+  EXPECT_FALSE(note.empty()) << Where(page, s);
+  for (const auto& [plain, escaped] : {std::pair<std::string, std::string>{"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}})
+    for (size_t at = note.find(plain); at != std::string::npos; at = note.find(plain, at + escaped.size()))
+      note.replace(at, plain.size(), escaped);
+  EXPECT_EQ(s.text, note) << Label(page.game);
+}
+
+// --- The stock and the waste ---------------------------------------------
+
+void CheckWasteHoldsTheRest(const PageUnderTest& page, const RulesSentence& s) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("the (\\d+) cards left after the deal, face up"))) << Where(page, s);
+  Deal(page.game);
+  EXPECT_EQ(PileCardCount(WastePile()), std::stoi(m[1])) << Where(page, s);
+  EXPECT_TRUE(StockPile().empty()) << Where(page, s);
+  for (int k = 0; k < PileCardCount(WastePile()); ++k) EXPECT_FALSE(IsCardFaceDown(PileCardAt(WastePile(), k)));
+}
+
+void CheckStockEmptyAtDeal(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  EXPECT_TRUE(StockPile().empty()) << Where(page, s);
+}
+
+void CheckStockCards(const PageUnderTest& page, const RulesSentence& s) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("the (\\d+) cards left after the deal, face (up|down)\\.")))
+      << Where(page, s);
+  Deal(page.game);
+  EXPECT_EQ(PileCardCount(StockPile()), std::stoi(m[1])) << Where(page, s);
+  const bool down = m[2] == "down";
+  for (int k = 0; k < PileCardCount(StockPile()); ++k)
+    EXPECT_EQ(IsCardFaceDown(PileCardAt(StockPile(), k)), down) << Where(page, s) << " card " << k;
+}
+
+// The tableau piles a sentence names: "every tableau pile", "the tableau
+// pile", "the first tableau pile", "each of the first three tableau piles",
+// "tableau piles 2, 4 and 6".
+std::vector<int> NamedPiles(const std::string& text) {
+  std::vector<int> piles;
+  std::smatch m;
+  if (Has(text, "every tableau pile") || Has(text, "onto the tableau pile")) {
+    for (int i = 0; i < TableauPilesInUse(); ++i) piles.push_back(i);
+  } else if (Has(text, "the first tableau pile")) {
+    piles.push_back(0);
+  } else if (std::regex_search(text, m, std::regex("each of the first (\\w+) tableau piles"))) {
+    for (int i = 0; i < CountOfWord(m[1]); ++i) piles.push_back(i);
+  } else if (std::regex_search(text, m, std::regex("tableau piles ([0-9, and]+)"))) {
+    const std::string list = m[1];
+    static const std::regex number("\\d+");
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), number); it != std::sregex_iterator(); ++it)
+      piles.push_back(std::stoi(it->str()) - 1);
+  }
+  return piles;
+}
+
+void CheckStockDealsToPiles(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  const StringList before = Engine().tableau;
+  const int stock = PileCardCount(StockPile());
+  ASSERT_GT(stock, 0) << Where(page, s);
+  if (Has(s.text, "deals its next card to the end of the row")) {
+    const int next = PileTop(StockPile());
+    PressOnStock();
+    EXPECT_EQ(PileCardCount(StockPile()), stock - 1) << Where(page, s);
+    EXPECT_EQ(PileTop(TableauPile(0)), next) << Where(page, s);
+    return;
+  }
+  const std::vector<int> named = NamedPiles(s.text);
+  ASSERT_FALSE(named.empty()) << Where(page, s);
+  std::smatch m;
+  const bool wholeStock = std::regex_search(s.text, m, std::regex("deals its (\\w+) cards?, one each"));
+  if (wholeStock) EXPECT_EQ(CountOfWord(m[1]), stock) << Where(page, s);
+  else EXPECT_TRUE(Has(s.text, "deals one card onto")) << Where(page, s);
+  EXPECT_TRUE(PressOnStock()) << Where(page, s);
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    const bool dealt = std::find(named.begin(), named.end(), i) != named.end();
+    EXPECT_EQ(CardsIn(TableauPile(i)) - CardsIn(PileLine(before, i)), dealt ? 1 : 0)
+        << Where(page, s) << ": pile " << i + 1;
+  }
+  if (wholeStock) EXPECT_TRUE(StockPile().empty()) << Where(page, s);
+}
+
+void CheckStockDealNeedsNoSpace(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  const std::string stock = StockPile();
+  Engine().tableau[0].clear();
+  PressOnStock();
+  EXPECT_EQ(StockPile(), stock) << Where(page, s) << ": dealt over a space";
+  Deal(page.game);
+  EXPECT_TRUE(PressOnStock()) << Where(page, s) << ": no deal without a space";
+}
+
+// Each click deals one card onto each of eight piles in a row, and no pile twice.
+void CheckStockDealsRowOfEight(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  std::vector<int> dealtTimes(static_cast<size_t>(TableauPilesInUse()), 0);
+  for (int press = 0; press * 8 < TableauPilesInUse() && !StockPile().empty(); ++press) {
+    const StringList before = Engine().tableau;
+    PressOnStock();
+    std::vector<int> dealt;
+    for (int i = 0; i < TableauPilesInUse(); ++i)
+      if (CardsIn(TableauPile(i)) > CardsIn(PileLine(before, i))) dealt.push_back(i);
+    if (dealt.empty()) break;  // every row dealt
+    ASSERT_EQ(dealt.size(), 8u) << Where(page, s) << ": press " << press + 1;
+    EXPECT_EQ(dealt.front() % 8, 0) << Where(page, s) << ": press " << press + 1;
+    EXPECT_EQ(dealt.back(), dealt.front() + 7) << Where(page, s) << ": press " << press + 1;
+    for (const int i : dealt) EXPECT_EQ(++dealtTimes[static_cast<size_t>(i)], 1) << Where(page, s) << ": pile " << i + 1;
+  }
+}
+
+void CheckStockTurnsToWaste(const PageUnderTest& page, const RulesSentence& s) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("turns (\\w+) cards?"))) << Where(page, s);
+  Deal(page.game);
+  const int before = PileCardCount(WastePile());
+  const int stock = PileCardCount(StockPile());
+  PressOnStock();
+  EXPECT_EQ(PileCardCount(WastePile()) - before, std::min(CountOfWord(m[1]), stock)) << Where(page, s);
+  if (Has(s.text, "while the waste is empty")) {
+    const std::string waste = WastePile();
+    PressOnStock();
+    EXPECT_EQ(WastePile(), waste) << Where(page, s) << ": turned onto a waste that holds cards";
+  } else if (!StockPile().empty()) {
+    const int held = PileCardCount(WastePile());
+    PressOnStock();
+    EXPECT_GT(PileCardCount(WastePile()), held) << Where(page, s) << ": the second click";
+  }
+}
+
+void CheckStockTurnsOneToEmptyWaste(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  Engine().stockGroup[1].clear();
+  const int stock = PileCardCount(StockPile());
+  PressOnStock();
+  EXPECT_EQ(PileCardCount(WastePile()), 1) << Where(page, s);
+  EXPECT_EQ(PileCardCount(StockPile()), stock - 1) << Where(page, s);
+  PressOnStock();
+  EXPECT_EQ(PileCardCount(WastePile()), 1) << Where(page, s) << ": turned onto a card";
+}
+
+void CheckStockClosesUpAndRefills(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  const int onTable = CardsOnTable();
+  const int stock = PileCardCount(StockPile());
+  ASSERT_GT(stock, 0) << Where(page, s);
+  // Two cards thrown out leave their places empty.
+  for (int k = 0; k < 2; ++k) {
+    const int card = PileTop(TableauPile(k));
+    BlankCardOnTable(card);
+  }
+  ASSERT_EQ(CardsOnTable(), onTable - 2) << Where(page, s);
+  PressOnStock();
+  EXPECT_EQ(PileCardCount(StockPile()), stock - 2) << Where(page, s) << ": the gaps filled from the stock";
+  for (int i = 0; i < TableauPilesInUse(); ++i)
+    for (int k = 0; k < PileCardCount(TableauPile(i)); ++k)
+      if (i < TableauPilesInUse() - 2) EXPECT_GT(PileCardAt(TableauPile(i), k), 0) << Where(page, s) << ": a gap left";
+}
+
+void CheckStockNeverClicked(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  const std::string stock = StockPile();
+  ASSERT_FALSE(stock.empty()) << Where(page, s);
+  EXPECT_FALSE(PressOnStock()) << Where(page, s);
+  EXPECT_EQ(StockPile(), stock) << Where(page, s);
+}
+
+void CheckWaste(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  if (WastePile().empty()) PressOnStock();
+  ASSERT_FALSE(WastePile().empty()) << Where(page, s) << ": no card reached the waste";
+  if (Has(s.text, "may be played")) EXPECT_TRUE(CanPickUpCard(PileTop(WastePile()), false)) << Where(page, s);
+}
+
+void CheckWasteDealt(const PageUnderTest& page, const RulesSentence& s) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("starts it with (\\w+) cards? face up"))) << Where(page, s);
+  Deal(page.game);
+  EXPECT_EQ(PileCardCount(WastePile()), CountOfWord(m[1])) << Where(page, s);
+}
+
+// Presses on an empty stock: each of the first `times` redeals (or turns the
+// waste over), the next does not; "as often as you like" is tried a few times.
+void CheckRedealCount(const PageUnderTest& page, const RulesSentence& s, bool turnsWaste) {
+  const int times = TimesOfWords(s.text);
+  ASSERT_NE(times, 0) << Where(page, s);
+  Deal(page.game);
+  const int tries = times < 0 ? 4 : times + 1;
+  for (int pass = 1; pass <= tries; ++pass) {
+    if (turnsWaste) {
+      RunStockOut();
+      ASSERT_TRUE(StockPile().empty()) << Where(page, s);
+      if (WastePile().empty()) Put(Engine().stockGroup, 1, Code(kClubs, 7));
+    } else {
+      Engine().stockGroup[0].clear();
+      Engine().stockGroup[1].clear();
+      if (TableauPilesInUse() > 0 && CardsIn(TableauPile(0)) == 0) Put(Engine().tableau, 0, Code(kClubs, 7));
+    }
+    const int passes = Passes();
+    PressOnStock();
+    const bool allowed = times < 0 || pass <= times;
+    EXPECT_EQ(Passes() > passes, allowed) << Where(page, s) << ": press " << pass;
+    if (turnsWaste) EXPECT_EQ(!StockPile().empty(), allowed) << Where(page, s) << ": press " << pass;
+  }
+}
+
+void CheckRedeal(const PageUnderTest& page, const RulesSentence& s) { CheckRedealCount(page, s, false); }
+void CheckWasteTurnedOver(const PageUnderTest& page, const RulesSentence& s) { CheckRedealCount(page, s, true); }
+
+void CheckNoRedeal(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  const bool waste = page.Sentence(RulesClaim::kWaste).has_value();
+  if (waste) {
+    RunStockOut();
+    ASSERT_TRUE(StockPile().empty()) << Where(page, s);
+  } else {
+    Engine().stockGroup[0].clear();
+  }
+  const int passes = Passes();
+  PressOnStock();
+  EXPECT_EQ(Passes(), passes) << Where(page, s);
+  EXPECT_TRUE(StockPile().empty()) << Where(page, s);
+}
+
+// --- The foundations -----------------------------------------------------
+
+void CheckFoundationCount(const PageUnderTest& page, const RulesSentence& s) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("</b>: (\\w+) piles?\\."))) << Where(page, s);
+  Deal(page.game);
+  EXPECT_EQ(FoundationsInUse(), CountOfWord(m[1])) << Where(page, s);
+}
+
+// Building by steps of the rank that starts the partner foundation.
+void CheckPartnerStep(const PageUnderTest& page, const RulesSentence& s, int first, int n) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("starting the foundation (\\w+) places before it"))) << Where(page, s);
+  const int back = CountOfWord(m[1]);
+  for (int f = first; f < first + n; ++f) {
+    for (const int partnerRank : {1, 3}) {
+      ClearPiles();
+      Put(Engine().foundations, f - back, Code(kSpades, partnerRank));
+      Put(Engine().foundations, f, Code(kHearts, 12));
+      const int right = Code(kClubs, Step(12, partnerRank));  // round past the king
+      Put(Engine().tableau, 0, right);
+      EXPECT_TRUE(CanDropOnFoundation(f, right, true)) << Where(page, s) << " foundation " << f + 1;
+      Engine().tableau[0].clear();
+      const int wrong = Code(kClubs, Step(12, partnerRank + 1));
+      Put(Engine().tableau, 0, wrong);
+      EXPECT_FALSE(CanDropOnFoundation(f, wrong, true)) << Where(page, s) << " foundation " << f + 1;
+    }
+    // Twelve cards and no more.
+    ClearPiles();
+    Put(Engine().foundations, f - back, Code(kSpades, 1));
+    for (int k = 0; k < 12; ++k) Put(Engine().foundations, f, k < 6 ? Code(kHearts, k + 1) : Code(kDiamonds, k + 1));
+    Put(Engine().tableau, 0, Code(kClubs, 13));
+    EXPECT_FALSE(CanDropOnFoundation(f, Code(kClubs, 13), true)) << Where(page, s) << ": a thirteenth card";
+  }
+}
+
+void CheckFoundationRule(const PageUnderTest& page, const RulesSentence& s, const char* deal) {
+  Deal(page.game, deal);
   const StringList dealt = Engine().foundations;
-  const std::regex sentence(
-      "(Each|It|One|Two|Three|Four|Five|Six|Seven|Eight|Nine|Ten|Eleven|Twelve) starts? with (an? (\\w+)|any card)"
-      "(, placed there at the deal,?)?(?: and (?:is|are) built (up or down|up|down) (in suit|in the same colour|"
-      "regardless of suit|in alternating colours)( by twos)?)?[,.]");
-  int f = 0;
-  const int count = Rule(rule::kFoundationCount);
-  for (auto it = std::sregex_iterator(foundations->begin(), foundations->end(), sentence); it != std::sregex_iterator();
-       ++it) {
-    const std::smatch& m = *it;
-    const std::string who = m[1];
-    const int n = who == "Each" || who == "It" ? count : CountOfWord(who);
-    const int rank = m[3].matched ? RankOfName(m[3]) : -1;  // -1: any card
-    for (int g = 0; g < n && f < count; ++g, ++f) {
-      const std::string label = Label(game) + " deal " + deal + " foundation " + IntToStr(f) + ": " + m.str();
-      if (m[4].matched) {
-        ASSERT_FALSE(dealt[static_cast<size_t>(f)].empty()) << label;
-        EXPECT_EQ(CardRank(PileBottom(dealt[static_cast<size_t>(f)])), rank) << label;
-        continue;
+  const int count = FoundationsInUse();
+  static const std::regex sentence(
+      "^(Each|It|One|Two|Three|Four|Five|Six|Seven|Eight|Nine|Ten|Eleven|Twelve)"
+      "(?: starts? with (an? (ace|two|three|four|five|six|seven|eight|nine|ten|jack|queen|king)|any card|"
+      "a card of the rank of the first card dealt|a card of the rank of the card dealt to the first foundation|"
+      "a card dealt to it at the start|"
+      "a card of the rank the first card played to a foundation sets "
+      "for all of them)(, placed there at the deal,?)?)?"
+      "(?:(?: and)? takes? no (?:other )?card)?"
+      "(?:(?: and)? (?:is|are) built (up or down|up|down) " +
+      std::string(kMethods) + "(?: \\(red on black, black on red\\))?( by twos)?)?"
+      "((?: and)? (?:is|are) built up regardless of suit by steps of the rank .*)?\\.$");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(s.text, m, sentence)) << Where(page, s);
+  const std::string who = m[1];
+  const int n = who == "Each" || who == "It" ? count : CountOfWord(who);
+  ASSERT_LE(s.firstPile + n, count) << Where(page, s);
+  if (m[8].matched) {
+    CheckPartnerStep(page, s, s.firstPile, n);
+    return;
+  }
+  const bool closed = Has(s.text, "takes no") || Has(s.text, "take no");
+  const int rank = m[3].matched ? RankOfName(m[3]) : m[2].matched && m[2] == "any card" ? -1 : 0;  // -1 any, 0 told by play
+  for (int f = s.firstPile; f < s.firstPile + n; ++f) {
+    const std::string label = Where(page, s) + " (deal " + deal + ", foundation " + IntToStr(f + 1) + ")";
+    if (Has(s.text, "the card dealt to the first foundation")) {
+      // The first is dealt a card; the others take that rank and no other.
+      ASSERT_FALSE(dealt[0].empty()) << label;
+      const int base = CardRank(PileBottom(dealt[0]));
+      if (f > 0) {
+        Engine().foundations = dealt;
+        Engine().foundations[static_cast<size_t>(f)].clear();
+        for (const int card : {Code(kClubs, base), Code(kClubs, Step(base, 1))}) {
+          RemoveCardFromTable(card);
+          RemoveCardFromTable(Twin(card));
+          Engine().tableau[0].clear();
+          Put(Engine().tableau, 0, card);
+          EXPECT_EQ(CanDropOnFoundation(f, card, true), CardRank(card) == base) << label << ": rank " << CardRank(card);
+        }
       }
+    } else if (Has(s.text, "the first card dealt")) {
+      // The first foundation's card sets the rank of the others, dealt or taken.
+      ASSERT_FALSE(dealt[0].empty()) << label;
+      const int base = CardRank(PileBottom(dealt[0]));
+      if (!dealt[static_cast<size_t>(f)].empty()) {
+        EXPECT_EQ(CardRank(PileBottom(dealt[static_cast<size_t>(f)])), base) << label;
+      } else {
+        for (const int card : {Code(kClubs, base), Code(kClubs, Step(base, 1))}) {
+          Engine().foundations = dealt;
+          RemoveCardFromTable(card);
+          RemoveCardFromTable(Twin(card));
+          Engine().tableau[0].clear();
+          Put(Engine().tableau, 0, card);
+          EXPECT_EQ(CanDropOnFoundation(f, card, true), CardRank(card) == base) << label << ": rank " << CardRank(card);
+        }
+      }
+    } else if (m[4].matched || Has(s.text, "a card dealt to it at the start")) {
+      ASSERT_FALSE(dealt[static_cast<size_t>(f)].empty()) << label;
+      if (rank > 0) EXPECT_EQ(CardRank(PileBottom(dealt[static_cast<size_t>(f)])), rank) << label;
+    } else if (rank > 0 && !closed) {
       // An empty foundation takes the base rank and nothing else.
       ClearPiles();
-      if (rank > 0) {
-        bool taken = false;
-        for (int suit = 0; suit < 4; ++suit) {
-          Engine().tableau[0].clear();
-          Put(Engine().tableau, 0, Code(suit, rank));
-          taken = taken || CanDropOnFoundation(f, Code(suit, rank), true);
-        }
-        EXPECT_TRUE(taken) << label;
+      bool taken = false;
+      for (int suit = 0; suit < 4; ++suit) {
         Engine().tableau[0].clear();
-        Put(Engine().tableau, 0, Code(kClubs, Step(rank, 1)));
-        EXPECT_FALSE(CanDropOnFoundation(f, Code(kClubs, Step(rank, 1)), true)) << label;
+        Put(Engine().tableau, 0, Code(suit, rank));
+        taken = taken || CanDropOnFoundation(f, Code(suit, rank), true);
       }
-      if (!m[5].matched) continue;
-      // Building from a base on the foundation.
-      const std::string direction = m[5], method = m[6];
-      const int base = rank > 0 ? rank : 5;
-      const int by = (direction == "down" ? -1 : 1) * (m[7].matched ? 2 : 1);
+      EXPECT_TRUE(taken) << label;
+      Engine().tableau[0].clear();
+      Put(Engine().tableau, 0, Code(kClubs, Step(rank, 1)));
+      EXPECT_FALSE(CanDropOnFoundation(f, Code(kClubs, Step(rank, 1)), true)) << label;
+    } else if (rank < 0) {
       ClearPiles();
-      Put(Engine().foundations, f, Code(kHearts, base));
-      const int right = Code(RightSuit(method, kHearts), Step(base, by));
-      Put(Engine().tableau, 0, right);
-      EXPECT_TRUE(CanDropOnFoundation(f, right, true)) << label;
-      if (const std::optional<int> wrong = WrongSuit(method, kHearts)) {
+      Put(Engine().tableau, 0, Code(kClubs, 6));
+      EXPECT_TRUE(CanDropOnFoundation(f, Code(kClubs, 6), true)) << label;
+    }
+    if (closed) {
+      ClearPiles();
+      Put(Engine().foundations, f, Code(kHearts, 5));
+      for (const int card : {Code(kHearts, 6), Code(kHearts, 4), Code(kSpades, 6)}) {
         Engine().tableau[0].clear();
-        Put(Engine().tableau, 0, Code(*wrong, Step(base, by)));
-        EXPECT_FALSE(CanDropOnFoundation(f, Code(*wrong, Step(base, by)), true)) << label;
-      }
-      if (direction != "up or down") {
-        const int back = Code(RightSuit(method, kHearts), Step(base, -by));
-        Engine().tableau[0].clear();
-        Put(Engine().tableau, 0, back);
-        EXPECT_FALSE(CanDropOnFoundation(f, back, true)) << label;
+        Put(Engine().tableau, 0, card);
+        EXPECT_FALSE(CanDropOnFoundation(f, card, true)) << label;
       }
     }
-  }
-}
-
-void CheckTableau(int game, const std::string& html) {
-  std::smatch m;
-  Deal(game);
-  if (TableauPilesInUse() < 2) return;
-  const int firstBase = Rule(rule::kFoundationBase);
-  if (std::regex_search(html, m,
-                        std::regex("Cards on the tableau are built (up or down|up|down) (in suit|in the same colour|"
-                                   "regardless of suit|in alternating colours)"))) {
-    const std::string direction = m[1], method = m[2];
-    const std::string label = Label(game) + ": " + m.str();
-    // A middle rank, clear of the foundations' base where building stops.
-    const int under = firstBase >= 6 && firstBase <= 8 ? 10 : 7;
-    const int by = direction == "up" ? 1 : -1;
-    auto takes = [](int card) {
-      Engine().tableau[1].clear();
-      Put(Engine().tableau, 1, card);
-      return CanDropOnTableau(0, card, true);
-    };
+    if (!m[5].matched) continue;
+    // Building from a base on the foundation.
+    const std::string direction = m[5], method = m[6];
+    const int base = rank > 0 ? rank : 5;
+    const int by = (direction == "down" ? -1 : 1) * (m[7].matched ? 2 : 1);
     ClearPiles();
-    Put(Engine().tableau, 0, Code(kDiamonds, under));
-    EXPECT_TRUE(takes(Code(RightSuit(method, kDiamonds), Step(under, by)))) << label;
-    if (direction == "up or down") EXPECT_TRUE(takes(Code(RightSuit(method, kDiamonds), Step(under, -by)))) << label;
-    else EXPECT_FALSE(takes(Code(RightSuit(method, kDiamonds), Step(under, -by)))) << label;
-    if (const std::optional<int> wrong = WrongSuit(method, kDiamonds)) EXPECT_FALSE(takes(Code(*wrong, Step(under, by)))) << label;
-    // A pile said to hold at most N cards takes the next card at N - 1 cards, not at N.
-    std::smatch held;
-    if (std::regex_search(html, held, std::regex("A tableau pile holds at most (\\w+) cards?\\."))) {
-      const int most = CountOfWord(held[1]);
-      ASSERT_GT(most, 0) << label << ": " << held.str();
-      for (const int cards : {most - 1, most}) {
-        if (cards < 1) continue;  // an empty pile takes what fills a space
-        ClearPiles();
-        for (int k = 0; k < cards - 1; ++k) Put(Engine().tableau, 0, Code(kHearts, Step(under, k - cards + 1)));
-        Put(Engine().tableau, 0, Code(kDiamonds, under));
-        EXPECT_EQ(takes(Code(RightSuit(method, kDiamonds), Step(under, by))), cards < most)
-            << label << ": " << held.str() << " with " << cards << " cards";
-      }
+    Put(Engine().foundations, f, Code(kHearts, base));
+    const int right = Code(RightSuit(method, kHearts), Step(base, by));
+    Put(Engine().tableau, 0, right);
+    EXPECT_TRUE(CanDropOnFoundation(f, right, true)) << label;
+    if (const std::optional<int> wrong = WrongSuit(method, kHearts)) {
+      Engine().tableau[0].clear();
+      Put(Engine().tableau, 0, Code(*wrong, Step(base, by)));
+      EXPECT_FALSE(CanDropOnFoundation(f, Code(*wrong, Step(base, by)), true)) << label;
     }
-  }
-  // What fills a space.
-  ClearPiles();
-  auto spaceTakes = [](int card) {
-    Engine().tableau[1].clear();
-    Put(Engine().tableau, 1, card);
-    return CanDropOnTableau(0, card, true);
-  };
-  const std::string label = Label(game) + ": spaces";
-  if (std::regex_search(html, m, std::regex("Only an? (\\w+) \\(or a run starting with one\\) may fill an empty pile"))) {
-    const int rank = RankOfName(m[1]);
-    EXPECT_TRUE(spaceTakes(Code(kClubs, rank))) << label << ": " << m.str();
-    EXPECT_FALSE(spaceTakes(Code(kClubs, Step(rank, 1)))) << label << ": " << m.str();
-    EXPECT_FALSE(spaceTakes(Code(kClubs, Step(rank, -1)))) << label << ": " << m.str();
-  } else if (Has(html, "An empty pile stays empty.")) {
-    for (int rank : {1, 7, 13}) EXPECT_FALSE(spaceTakes(Code(kClubs, rank))) << label << " stay empty";
-  } else if (Has(html, "An empty pile may be filled with any card or run.")) {
-    for (int rank : {1, 7, 13}) EXPECT_TRUE(spaceTakes(Code(kClubs, rank))) << label << " take any card";
+    if (direction != "up or down") {
+      const int back = Code(RightSuit(method, kHearts), Step(base, -by));
+      Engine().tableau[0].clear();
+      Put(Engine().tableau, 0, back);
+      EXPECT_FALSE(CanDropOnFoundation(f, back, true)) << label;
+    }
   }
 }
 
-// A page that says the game is won by clearing the table: a table with no
-// card left is won, and one card left on it is not.
-void CheckWinning(int game, const std::string& html) {
-  const bool claimsCleared =
-      Has(html, "every card of the tableau has been played away") || Has(html, " cards are on the foundations.");
-  if (!claimsCleared) return;
-  Deal(game);
+// The rule of its own is told further on the page.
+void CheckFoundationRuleToldBelow(const PageUnderTest& page, const RulesSentence& s) {
+  bool after = false, told = false;
+  for (const RulesSentence& other : page.sentences) {
+    if (&other == &s || other.text == s.text) after = true;
+    else if (after && other.claim == RulesClaim::kDiscardWhenOutranked) told = true;
+  }
+  EXPECT_TRUE(told) << Where(page, s);
+}
+
+void CheckSelectionFoundation(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  ASSERT_GT(FoundationsInUse(), 0) << Where(page, s);
+  // Some top card of the tableau joins the selection, which the first foundation shows.
+  for (int guard = 0; guard < 4 && CardsIn(TableauPile(0)) == 0; ++guard) PressOnStock();
+  bool shown = false;
+  for (int i = 0; i < TableauPilesInUse() && !shown; ++i) {
+    const int card = PileTop(TableauPile(i));
+    if (card < 1 || IsCardFaceDown(card)) continue;
+    PressOnTableauCard(i, card);
+    shown = PileTop(FoundationPile(0)) == card;
+  }
+  EXPECT_TRUE(shown) << Where(page, s);
+}
+
+void CheckCompletedRunsLeave(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
   ClearPiles();
-  EXPECT_TRUE(IsGameWon()) << Label(game) << ": an empty table";
+  for (int rank = 13; rank >= 1; --rank) Put(Engine().tableau, 0, Code(kSpades, rank));
+  EXPECT_TRUE(CanFoundationTakeCompletedRun(0, Code(kSpades, 1))) << Where(page, s);
+  Engine().tableau[1].clear();
+  Put(Engine().tableau, 1, Code(kHearts, 1));
+  EXPECT_FALSE(CanDropOnFoundation(0, Code(kHearts, 1), true)) << Where(page, s) << ": a card by hand";
+}
+
+void CheckFoundationDealtMore(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  EXPECT_EQ(PileCardCount(FoundationPile(0)), 2) << Where(page, s);
+  EXPECT_FALSE(IsCardFaceDown(PileTop(FoundationPile(0)))) << Where(page, s);
+}
+
+void CheckFoundationCapacity(const PageUnderTest& page, const RulesSentence& s) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("holds up to (\\d+) cards"))) << Where(page, s);
+  EXPECT_EQ(Rule(rule::kFoundationCapacity), std::stoi(m[1])) << Where(page, s);
+}
+
+void CheckFoundationTakeBack(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  ClearPiles();
+  Put(Engine().foundations, 0, Code(kHearts, 1));
+  Put(Engine().foundations, 0, Code(kHearts, 2));
+  EXPECT_TRUE(CanPickUpCard(Code(kHearts, 2), false)) << Where(page, s);
+  Put(Engine().tableau, 0, Code(kClubs, 3));
+  EXPECT_EQ(Rule(rule::kFoundationPickUp), foundation_pick_up::kAny) << Where(page, s);
+}
+
+// --- The tableau and the reserves ----------------------------------------
+
+// How many cards each pile is dealt, as the sentence counts them.
+std::vector<int> DealtCounts(const std::string& text, int piles) {
+  std::vector<int> counts;
+  std::smatch m;
+  if (std::regex_search(text, m, std::regex(" of (\\w+) cards? each"))) return std::vector<int>(piles, CountOfWord(m[1]));
+  if (std::regex_search(text, m, std::regex("piles?: ((?:(?:\\w+) of \\d+ cards?(?:, | and )?)+)"))) {
+    const std::string list = m[1];
+    static const std::regex run("(\\w+) of (\\d+) cards?");
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), run);
+         it != std::sregex_iterator(); ++it)
+      for (int k = 0; k < CountOfWord((*it)[1]); ++k) counts.push_back(std::stoi((*it)[2]));
+    return counts;
+  }
+  if (std::regex_search(text, m, std::regex("piles? of ([0-9, and]+) cards"))) {
+    const std::string list = m[1];
+    static const std::regex number("\\d+");
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), number); it != std::sregex_iterator(); ++it)
+      counts.push_back(std::stoi(it->str()));
+  }
+  return counts;
+}
+
+void CheckTableauDeal(const PageUnderTest& page, const RulesSentence& s) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("</b>: (\\w+) piles?"))) << Where(page, s);
+  Deal(page.game);
+  ASSERT_EQ(TableauPilesInUse(), CountOfWord(m[1])) << Where(page, s);
+  const std::vector<int> counts = DealtCounts(s.text, TableauPilesInUse());
+  ASSERT_EQ(static_cast<int>(counts.size()), TableauPilesInUse()) << Where(page, s);
+  for (int i = 0; i < TableauPilesInUse(); ++i)
+    EXPECT_EQ(CardsIn(TableauPile(i)), counts[static_cast<size_t>(i)]) << Where(page, s) << ": pile " << i + 1;
+  int upOnTop = -1;  // face-up cards at the top of every pile; -1 all, 0 none
+  int partlyUpPiles = TableauPilesInUse();  // the piles that hide cards; the others lie all face up
+  if (Has(s.text, ", all face up.")) upOnTop = -1;
+  else if (std::regex_search(s.text, m, std::regex("the top (\\w+) cards? face up in the first (\\w+), all cards "
+                                                     "face up in the others"))) {
+    upOnTop = CountOfWord(m[1]);
+    partlyUpPiles = CountOfWord(m[2]);
+    EXPECT_GT(partlyUpPiles, 0) << Where(page, s);
+  } else if (Has(s.text, ", all face down.")) upOnTop = 0;
+  else if (Has(s.text, "only the top card of each face up")) upOnTop = 1;
+  else if (std::regex_search(s.text, m, std::regex("the top (\\d+) cards of each face up"))) upOnTop = std::stoi(m[1]);
+  else if (Has(s.text, "some cards face down, some face up")) {
+    bool hidden = false, shown = false;
+    for (int i = 0; i < TableauPilesInUse(); ++i)
+      for (int k = 0; k < PileCardCount(TableauPile(i)); ++k) {
+        const int card = PileCardAt(TableauPile(i), k);
+        if (card > 0) (IsCardFaceDown(card) ? hidden : shown) = true;
+      }
+    EXPECT_TRUE(shown) << Where(page, s);
+    EXPECT_TRUE(hidden) << Where(page, s);
+    return;
+  } else {
+    FAIL() << Where(page, s) << ": faces not told";
+  }
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    const std::string& pile = TableauPile(i);
+    const int n = PileCardCount(pile);
+    for (int k = 0; k < n; ++k) {
+      if (PileCardAt(pile, k) < 1) continue;  // a gap in a row of slots
+      const bool shouldBeUp = upOnTop < 0 || i >= partlyUpPiles || k >= n - upOnTop;
+      EXPECT_EQ(!IsCardFaceDown(PileCardAt(pile, k)), shouldBeUp) << Where(page, s) << ": pile " << i + 1 << " card " << k;
+    }
+  }
+}
+
+void CheckTableauEmptyAtDeal(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  for (int i = 0; i < TableauPilesInUse(); ++i) EXPECT_EQ(CardsIn(TableauPile(i)), 0) << Where(page, s);
+}
+
+void CheckSumGridDeal(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  ASSERT_EQ(TableauPilesInUse(), 16) << Where(page, s);
+  std::vector<int> ranks;
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_EQ(CardsIn(TableauPile(i)), 1) << Where(page, s);
+    ranks.push_back(CardRank(PileTop(TableauPile(i))));
+    EXPECT_FALSE(IsCardFaceDown(PileTop(TableauPile(i)))) << Where(page, s);
+  }
+  for (const int rank : ranks) EXPECT_TRUE(rank >= 1 && rank <= 10) << Where(page, s) << ": a " << rank;
+}
+
+void CheckKingsToBottom(const PageUnderTest& page, const RulesSentence& s) {
+  for (const char* deal : {"1", "977"}) {
+    Deal(page.game, deal);
+    for (int i = 0; i < TableauPilesInUse(); ++i) {
+      const std::string& pile = TableauPile(i);
+      bool other = false;
+      for (int k = 0; k < PileCardCount(pile); ++k) {
+        const bool king = CardRank(PileCardAt(pile, k)) == 13;
+        EXPECT_FALSE(king && other) << Where(page, s) << ": deal " << deal << " pile " << i + 1;
+        other = other || !king;
+      }
+    }
+  }
+}
+
+void CheckAcesPile(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  ClearPiles();
+  Put(Engine().tableau, 0, Code(kHearts, 1));
+  EXPECT_TRUE(CanDropOnReserve(0, Code(kHearts, 1), true)) << Where(page, s);
+  Engine().tableau[0].clear();
+  Put(Engine().tableau, 0, Code(kHearts, 2));
+  EXPECT_FALSE(CanDropOnReserve(0, Code(kHearts, 2), true)) << Where(page, s);
+  Engine().tableau[0].clear();
+  Put(Engine().reserves, 0, Code(kHearts, 1));
+  Put(Engine().tableau, 0, Code(kDiamonds, 1));
+  EXPECT_FALSE(CanDropOnReserve(0, Code(kDiamonds, 1), true)) << Where(page, s) << ": an ace of the same colour";
+  Engine().tableau[0].clear();
+  Put(Engine().tableau, 0, Code(kSpades, 1));
+  EXPECT_TRUE(CanDropOnReserve(0, Code(kSpades, 1), true)) << Where(page, s) << ": an ace of the other colour";
+}
+
+// Cells of one card: an empty one takes any card, one that holds a card takes no other.
+void CheckCells(const PageUnderTest& page, const RulesSentence& s, int dealtEach) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("</b>: (\\w+) cells?"))) << Where(page, s);
+  Deal(page.game);
+  ASSERT_EQ(ReservesInUse(), CountOfWord(m[1])) << Where(page, s);
+  for (int r = 0; r < ReservesInUse(); ++r) EXPECT_EQ(CardsIn(ReservePile(r)), dealtEach) << Where(page, s);
+  ClearPiles();
+  Put(Engine().tableau, 0, Code(kClubs, 9));
+  Put(Engine().tableau, 1, Code(kHearts, 4));
+  EXPECT_TRUE(CanDropOnReserve(0, Code(kClubs, 9), true)) << Where(page, s) << ": an empty cell";
+  Put(Engine().reserves, 0, Code(kSpades, 12));
+  EXPECT_FALSE(CanDropOnReserve(0, Code(kHearts, 4), true)) << Where(page, s) << ": a cell with a card";
+  EXPECT_TRUE(CanPickUpCard(Code(kSpades, 12), false)) << Where(page, s) << ": the cell's card";
+}
+void CheckFreeCells(const PageUnderTest& page, const RulesSentence& s) { CheckCells(page, s, 0); }
+void CheckDealtFreeCells(const PageUnderTest& page, const RulesSentence& s) { CheckCells(page, s, 1); }
+
+void CheckReserves(const PageUnderTest& page, const RulesSentence& s) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("</b>: (\\w+) piles? dealt (\\d+) cards in all"))) << Where(page, s);
+  Deal(page.game);
+  ASSERT_EQ(ReservesInUse(), CountOfWord(m[1])) << Where(page, s);
+  int cards = 0;
+  for (int r = 0; r < ReservesInUse(); ++r) cards += CardsIn(ReservePile(r));
+  EXPECT_EQ(cards, std::stoi(m[2])) << Where(page, s);
+  for (int r = 0; r < ReservesInUse(); ++r)
+    if (!ReservePile(r).empty()) EXPECT_TRUE(CanPickUpCard(PileTop(ReservePile(r)), false)) << Where(page, s);
+}
+
+// --- Building and moving on the tableau ----------------------------------
+
+// A table of two piles: whether pile 1 takes the card laid alone on pile 2.
+bool PileTakes(int card) {
+  Engine().tableau[1].clear();
+  Put(Engine().tableau, 1, card);
+  return CanDropOnTableau(0, card, true);
+}
+
+void CheckClickToPlay(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    const int top = PileTop(TableauPile(i));
+    if (top > 0) EXPECT_FALSE(CanPickUpCard(top, false)) << Where(page, s) << ": pile " << i + 1;
+  }
+}
+
+// The building sentence's direction and method.
+std::optional<std::pair<std::string, std::string>> Building(const PageUnderTest& page) {
+  const std::optional<std::string> text = page.Sentence(RulesClaim::kTableauBuilding);
+  std::smatch m;
+  if (!text || !std::regex_search(*text, m, std::regex("built (up or down|up|down) " + std::string(kMethods))))
+    return std::nullopt;
+  return std::make_pair(m[1].str(), m[2].str());
+}
+
+// The rank step of the building sentence: one, or two "by twos".
+int BuildingStep(const PageUnderTest& page) {
+  const std::optional<std::string> text = page.Sentence(RulesClaim::kTableauBuilding);
+  return text && Has(*text, " by twos") ? 2 : 1;
+}
+
+// A middle rank, clear of the foundations' base where building stops.
+int MiddleRank() {
+  const int firstBase = Rule(rule::kFoundationBase);
+  return firstBase >= 6 && firstBase <= 8 ? 10 : 7;
+}
+
+void CheckTableauBuilding(const PageUnderTest& page, const RulesSentence& s) {
+  const auto building = Building(page);
+  ASSERT_TRUE(building) << Where(page, s);
+  const auto& [direction, method] = *building;
+  Deal(page.game);
+  ASSERT_GE(TableauPilesInUse(), 2) << Where(page, s);
+  const int under = MiddleRank();
+  const int by = (direction == "up" ? 1 : -1) * BuildingStep(page);
+  ClearPiles();
+  Put(Engine().tableau, 0, Code(kDiamonds, under));
+  EXPECT_TRUE(PileTakes(Code(RightSuit(method, kDiamonds), Step(under, by)))) << Where(page, s);
+  EXPECT_EQ(PileTakes(Code(RightSuit(method, kDiamonds), Step(under, -by))), direction == "up or down") << Where(page, s);
+  if (const std::optional<int> wrong = WrongSuit(method, kDiamonds))
+    EXPECT_FALSE(PileTakes(Code(*wrong, Step(under, by)))) << Where(page, s);
+  if (method == "in any suit but the card's own" || method == "regardless of suit")
+    EXPECT_TRUE(PileTakes(Code(kSpades, Step(under, by)))) << Where(page, s) << ": a card of the other colour";
+  EXPECT_FALSE(PileTakes(Code(RightSuit(method, kDiamonds), under))) << Where(page, s) << ": the same rank";
+}
+
+// Whether building turns from king to ace, tried at the ends.
+void CheckBuildingEnds(const PageUnderTest& page, const RulesSentence& s, bool turns) {
+  const auto building = Building(page);
+  ASSERT_TRUE(building) << Where(page, s);
+  const auto& [direction, method] = *building;
+  Deal(page.game);
+  const auto tryEnd = [&](int onRank, int cardRank) {
+    ClearPiles();
+    Put(Engine().tableau, 0, Code(kDiamonds, onRank));
+    return PileTakes(Code(RightSuit(method, kDiamonds), cardRank));
+  };
+  if (direction != "up") EXPECT_EQ(tryEnd(1, 13), turns) << Where(page, s) << ": a king on an ace";
+  if (direction != "down") EXPECT_EQ(tryEnd(13, 1), turns) << Where(page, s) << ": an ace on a king";
+}
+void CheckBuildingStopsAtEnds(const PageUnderTest& page, const RulesSentence& s) { CheckBuildingEnds(page, s, false); }
+void CheckBuildingTurnsTheCorner(const PageUnderTest& page, const RulesSentence& s) { CheckBuildingEnds(page, s, true); }
+
+// A pile of `length` cards that follows the building sentence, in one suit
+// or, where the rule lets it, in two; its bottom card.
+int LayRun(int pile, int length, bool oneSuit, const std::optional<std::pair<std::string, std::string>>& building,
+           int step = 1) {
+  const std::string direction = building ? building->first : "down";
+  const std::string method = building ? building->second : "regardless of suit";
+  const int by = (direction == "up" ? 1 : -1) * step;
+  int rank = direction == "up" ? 3 : 11, suit = kDiamonds;
+  const int bottom = Code(suit, rank);
+  for (int k = 0; k < length; ++k) {
+    Put(Engine().tableau, pile, Code(suit, rank));
+    rank = Step(rank, by);
+    // One suit where the rule allows it, else the suit the rule asks for.
+    const bool suitAllowed = method != "in alternating colours" && method != "in any suit but the card's own";
+    if (!oneSuit || !suitAllowed) suit = RightSuit(method, suit);
+    if (!oneSuit && method == "regardless of suit") suit = suit == kDiamonds ? kClubs : kDiamonds;
+  }
+  return bottom;
+}
+
+void CheckMovesAnyCardWithItsPile(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  ClearPiles();
+  for (const int card : {Code(kHearts, 4), Code(kHearts, 9), Code(kClubs, 2)}) Put(Engine().tableau, 0, card);
+  EXPECT_TRUE(IsRunValid(Code(kHearts, 4), 0) && CanPickUpCard(Code(kHearts, 4), false)) << Where(page, s);
+}
+
+void CheckMovesRuns(const PageUnderTest& page, const RulesSentence& s, bool oneSuit) {
+  const auto building = Building(page);
+  ASSERT_TRUE(building) << Where(page, s) << ": runs of a building rule the page does not tell";
+  Deal(page.game);
+  ClearPiles();
+  const int run = LayRun(0, 3, true, building, BuildingStep(page));
+  EXPECT_TRUE(IsRunValid(run, 0) && CanPickUpCard(run, false)) << Where(page, s);
+  ClearPiles();
+  for (const int card : {Code(kHearts, 4), Code(kHearts, 9), Code(kClubs, 2)}) Put(Engine().tableau, 0, card);
+  EXPECT_FALSE(IsRunValid(Code(kHearts, 4), 0)) << Where(page, s) << ": cards out of order";
+  if (oneSuit) {
+    ClearPiles();
+    const int mixed = LayRun(0, 3, false, building, BuildingStep(page));
+    EXPECT_FALSE(IsRunValid(mixed, 0)) << Where(page, s) << ": a run of two suits";
+  }
+}
+void CheckMovesRunsOfAnySuit(const PageUnderTest& page, const RulesSentence& s) { CheckMovesRuns(page, s, false); }
+void CheckMovesRunsOfOneSuit(const PageUnderTest& page, const RulesSentence& s) { CheckMovesRuns(page, s, true); }
+
+// No free cell and no space: how many cards of a run may be picked up.
+int LongestPickUp(const std::optional<std::pair<std::string, std::string>>& building) {
+  int longest = 0;
+  for (int length = 1; length <= 6; ++length) {
+    ClearPiles();
+    for (int i = 2; i < TableauPilesInUse(); ++i) Put(Engine().tableau, i, Code(kSpades, 1 + i % 13));
+    for (int r = 0; r < ReservesInUse(); ++r) Put(Engine().reserves, r, Code(kClubs, 1 + r));
+    const int bottom = LayRun(0, length, true, building);
+    Put(Engine().tableau, 1, Code(kHearts, 13));
+    if (CanPickUpCard(bottom, false) && IsRunValid(bottom, 0)) longest = length;
+  }
+  return longest;
+}
+
+void CheckMovesOneCard(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  EXPECT_EQ(LongestPickUp(Building(page)), 1) << Where(page, s);
+}
+
+void CheckMovesUpTo(const PageUnderTest& page, const RulesSentence& s) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("up to (\\w+) cards"))) << Where(page, s);
+  Deal(page.game);
+  EXPECT_EQ(LongestPickUp(Building(page)), CountOfWord(m[1])) << Where(page, s);
+}
+
+void CheckMovesByFreeCells(const PageUnderTest& page, const RulesSentence& s) {
+  const auto building = Building(page);
+  Deal(page.game);
+  EXPECT_EQ(LongestPickUp(building), 1) << Where(page, s) << ": no cell and no space";
+  if (ReservesInUse() > 0) {
+    ClearPiles();
+    for (int i = 2; i < TableauPilesInUse(); ++i) Put(Engine().tableau, i, Code(kSpades, 1 + i % 13));
+    const int bottom = LayRun(0, ReservesInUse() + 1, true, building);
+    Put(Engine().tableau, 1, Code(kHearts, 13));
+    EXPECT_TRUE(CanPickUpCard(bottom, false)) << Where(page, s) << ": every cell free";
+  }
+  ClearPiles();
+  for (int i = 3; i < TableauPilesInUse(); ++i) Put(Engine().tableau, i, Code(kSpades, 1 + i % 13));
+  for (int r = 0; r < ReservesInUse(); ++r) Put(Engine().reserves, r, Code(kClubs, 1 + r));
+  const int bottom = LayRun(0, 2, true, building);
+  Put(Engine().tableau, 1, Code(kHearts, 13));
+  EXPECT_TRUE(CanPickUpCard(bottom, false)) << Where(page, s) << ": one space";
+  EXPECT_FALSE(CanPickUpCard(bottom, true)) << Where(page, s) << ": one space, the run going into it";
+}
+
+void CheckMovesTopCardOrWholePile(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  ClearPiles();
+  for (const int card : {Code(kHearts, 9), Code(kClubs, 8), Code(kHearts, 7)}) Put(Engine().tableau, 0, card);
+  EXPECT_TRUE(CanPickUpCard(Code(kHearts, 7), false)) << Where(page, s) << ": the top card";
+  EXPECT_TRUE(CanPickUpCard(Code(kHearts, 9), false)) << Where(page, s) << ": the whole pile";
+  EXPECT_FALSE(CanPickUpCard(Code(kClubs, 8), false)) << Where(page, s) << ": part of the pile";
+}
+
+void CheckMovesOneCardOrKingRun(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  ClearPiles();
+  for (const int card : {Code(kHearts, 13), Code(kClubs, 12), Code(kHearts, 11)}) Put(Engine().tableau, 0, card);
+  EXPECT_TRUE(CanPickUpCard(Code(kHearts, 13), false)) << Where(page, s);
+  EXPECT_FALSE(CanPickUpCard(Code(kClubs, 12), false)) << Where(page, s);
+  EXPECT_TRUE(CanPickUpCard(Code(kHearts, 11), false)) << Where(page, s);
+}
+
+void CheckStepThreeFromOwnStart(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  // A pile's own start card, alone on it, takes the card three ranks up in its suit.
+  bool tried = false;
+  for (int i = 0; i < TableauPilesInUse() && !tried; ++i) {
+    const int start = PileBottom(TableauPile(i));
+    if (start < 1 || CardsIn(TableauPile(i)) != 1) continue;
+    const int rank = CardRank(start), suit = CardSuit(start);
+    if (rank > 10) continue;
+    const int pile = i;
+    const StringList dealt = Engine().tableau;
+    const auto takes = [&](int card) {
+      Engine().tableau = dealt;
+      const int other = pile == 0 ? 1 : 0;
+      RemoveCardFromTable(card);
+      Engine().tableau[static_cast<size_t>(other)].clear();
+      Put(Engine().tableau, other, card);
+      return CanDropOnTableau(pile, card, true);
+    };
+    tried = true;
+    EXPECT_TRUE(takes(Code(suit, rank + 3)) || takes(Twin(Code(suit, rank + 3)))) << Where(page, s) << " pile " << i + 1;
+    EXPECT_FALSE(takes(Code(suit, rank + 1))) << Where(page, s) << " pile " << i + 1;
+    EXPECT_FALSE(takes(Code(suit ^ 1, rank + 3))) << Where(page, s) << " pile " << i + 1;
+  }
+  EXPECT_TRUE(tried) << Where(page, s);
+  // A space of a row takes the rank that starts the row, and no other.
+  Deal(page.game);
+  const int startRank = CardRank(PileBottom(TableauPile(0)));
+  ClearPiles();
+  for (const int rank : {startRank, Step(startRank, 1)}) {
+    Engine().tableau[1].clear();
+    Put(Engine().tableau, 1, Code(kClubs, rank));
+    EXPECT_EQ(CanDropOnTableau(0, Code(kClubs, rank), true), rank == startRank) << Where(page, s) << ": a space";
+  }
+}
+
+void CheckAcesOnlyPile(const PageUnderTest& page, const RulesSentence& s) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("Tableau pile (\\d+) takes the aces"))) << Where(page, s);
+  const int pile = std::stoi(m[1]) - 1;
+  Deal(page.game);
+  ClearPiles();
+  const int other = pile == 0 ? 1 : 0;
+  for (const int card : {Code(kHearts, 1), Code(kHearts, 2), Code(kSpades, 13)}) {
+    Engine().tableau[static_cast<size_t>(other)].clear();
+    Put(Engine().tableau, other, card);
+    EXPECT_EQ(CanDropOnTableau(pile, card, true), CardRank(card) == 1) << Where(page, s) << ": rank " << CardRank(card);
+  }
+  Put(Engine().tableau, pile, Code(kHearts, 1));
+  Engine().tableau[static_cast<size_t>(other)].clear();
+  Put(Engine().tableau, other, Code(kClubs, 1));
+  EXPECT_TRUE(CanDropOnTableau(pile, Code(kClubs, 1), true)) << Where(page, s) << ": a second ace";
+}
+
+void CheckStockDealsToReserves(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  ASSERT_GT(ReservesInUse(), 0) << Where(page, s);
+  const int reached = Has(s.text, "every reserve") || Has(s.text, "the reserve.") ? ReservesInUse()
+                      : Has(s.text, "the first reserve.")                      ? 1
+                                                                               : [&] {
+                                                                                   std::smatch m;
+                                                                                   std::regex_search(s.text, m, std::regex("first (\\w+) reserves"));
+                                                                                   return CountOfWord(m[1]);
+                                                                                 }();
+  const StringList before = Engine().reserves;
+  PressOnStock();
+  for (int r = 0; r < ReservesInUse(); ++r)
+    EXPECT_EQ(CardsIn(ReservePile(r)) - CardsIn(PileLine(before, r)), r < reached ? 1 : 0) << Where(page, s) << ": reserve " << r + 1;
+}
+
+void CheckTableauCapacity(const PageUnderTest& page, const RulesSentence& s) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("holds at most (\\w+) cards?\\."))) << Where(page, s);
+  const int most = CountOfWord(m[1]);
+  ASSERT_GT(most, 0) << Where(page, s);
+  const auto building = Building(page);
+  if (!building) {
+    // With no building told, a full pile takes nothing whatever the card.
+    Deal(page.game);
+    ClearPiles();
+    for (int k = 0; k < most; ++k) Put(Engine().tableau, 0, Code(kHearts, 2 + k));
+    for (const int card : {Code(kClubs, 1), Code(kClubs, 7), Code(kClubs, 13)})
+      EXPECT_FALSE(PileTakes(card)) << Where(page, s) << ": a full pile";
+    return;
+  }
+  const auto& [direction, method] = *building;
+  Deal(page.game);
+  const int under = MiddleRank();
+  const int by = direction == "up" ? 1 : -1;
+  // A pile said to hold at most N cards takes the next card at N - 1 cards, not at N.
+  for (const int cards : {most - 1, most}) {
+    if (cards < 1) continue;  // an empty pile takes what fills a space
+    ClearPiles();
+    for (int k = 0; k < cards - 1; ++k) Put(Engine().tableau, 0, Code(kHearts, Step(under, k - cards + 1)));
+    Put(Engine().tableau, 0, Code(kDiamonds, under));
+    EXPECT_EQ(PileTakes(Code(RightSuit(method, kDiamonds), Step(under, by))), cards < most)
+        << Where(page, s) << " with " << cards << " cards";
+  }
+}
+
+// --- What fills a space --------------------------------------------------
+
+void CheckSpace(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  ClearPiles();
+  const bool runs = Has(s.text, " run");
+  switch (s.claim) {
+    case RulesClaim::kSpaceTakesRank: {
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(s.text, m, std::regex("Only an? (\\w+) "))) << Where(page, s);
+      const int rank = RankOfName(m[1]);
+      EXPECT_TRUE(PileTakes(Code(kClubs, rank))) << Where(page, s);
+      EXPECT_FALSE(PileTakes(Code(kClubs, Step(rank, 1)))) << Where(page, s);
+      EXPECT_FALSE(PileTakes(Code(kClubs, Step(rank, -1)))) << Where(page, s);
+      break;
+    }
+    case RulesClaim::kSpaceStaysEmpty:
+      for (const int rank : {1, 7, 13}) EXPECT_FALSE(PileTakes(Code(kClubs, rank))) << Where(page, s);
+      break;
+    case RulesClaim::kSpaceTakesAny:
+      for (const int rank : {1, 7, 13}) EXPECT_TRUE(PileTakes(Code(kClubs, rank))) << Where(page, s);
+      break;
+    case RulesClaim::kSpaceTakesOneBelowBase: {
+      const int base = Rule(rule::kFoundationBase);
+      ASSERT_TRUE(base >= 1 && base <= 13) << Where(page, s);
+      EXPECT_TRUE(PileTakes(Code(kClubs, Step(base, -1)))) << Where(page, s);
+      EXPECT_FALSE(PileTakes(Code(kClubs, Step(base, -2)))) << Where(page, s);
+      break;
+    }
+    case RulesClaim::kSpaceTakesWasteTop:
+    case RulesClaim::kSpaceTakesNotFromTableau:
+      Put(Engine().stockGroup, 1, Code(kHearts, 8));
+      EXPECT_TRUE(CanDropOnTableau(0, Code(kHearts, 8), true)) << Where(page, s) << ": the waste's card";
+      EXPECT_FALSE(PileTakes(Code(kClubs, 8))) << Where(page, s) << ": a tableau card";
+      break;
+    default: FAIL() << Where(page, s);
+  }
+  // A space said to take a run takes one, when the game moves runs at all.
+  if (runs && s.claim != RulesClaim::kSpaceStaysEmpty) {
+    const auto building = Building(page);
+    ClearPiles();
+    for (int i = 2; i < TableauPilesInUse(); ++i) Put(Engine().tableau, i, Code(kSpades, 1 + i % 13));
+    const int bottom = LayRun(1, 2, true, building, BuildingStep(page));
+    EXPECT_TRUE(Rule(rule::kPickUpRule) != 1 && IsRunValid(bottom, 1)) << Where(page, s) << ": a run moves";
+  } else if (!runs && s.claim != RulesClaim::kSpaceStaysEmpty && s.claim != RulesClaim::kSpaceTakesWasteTop) {
+    Deal(page.game);
+    EXPECT_EQ(LongestPickUp(Building(page)), 1) << Where(page, s) << ": runs move, the space is said to take cards";
+  }
+}
+
+void CheckNothingMovedOntoTableau(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  ClearPiles();
+  Put(Engine().stockGroup, 1, Code(kHearts, 8));
+  EXPECT_FALSE(CanDropOnTableau(0, Code(kHearts, 8), true)) << Where(page, s) << ": into a space";
+  Put(Engine().tableau, 0, Code(kHearts, 9));
+  for (const int card : {Code(kHearts, 8), Code(kSpades, 8), Code(kHearts, 10)})
+    EXPECT_FALSE(PileTakes(card)) << Where(page, s);
+}
+
+void CheckSpacesOnlyTakeCards(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  ClearPiles();
+  Put(Engine().tableau, 0, Code(kHearts, 9));
+  for (const int card : {Code(kHearts, 8), Code(kSpades, 8), Code(kHearts, 10), Code(kClubs, 9)})
+    EXPECT_FALSE(PileTakes(card)) << Where(page, s);
+  EXPECT_TRUE(page.Sentence(RulesClaim::kSpaceTakesAny) || page.Sentence(RulesClaim::kSpaceTakesRank) ||
+              page.Sentence(RulesClaim::kSpaceStaysEmpty) || page.Sentence(RulesClaim::kSpaceTakesNotFromTableau) ||
+              page.Sentence(RulesClaim::kSpaceTakesWasteTop) || page.Sentence(RulesClaim::kSpaceTakesOneBelowBase))
+      << Where(page, s) << ": what a space takes is not told";
+}
+
+void CheckAnyCardOnAnyPile(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  ClearPiles();
+  Put(Engine().tableau, 0, Code(kHearts, 9));
+  for (const int card : {Code(kHearts, 2), Code(kSpades, 13), Code(kClubs, 9)}) EXPECT_TRUE(PileTakes(card)) << Where(page, s);
+}
+
+void CheckTakesCardsNotFrom(const PageUnderTest& page, const RulesSentence& s, bool reserves) {
+  Deal(page.game);
+  ClearPiles();
+  Put(Engine().tableau, 0, Code(kHearts, 9));
+  Put(Engine().stockGroup, 1, Code(kClubs, 4));
+  EXPECT_TRUE(CanDropOnTableau(0, Code(kClubs, 4), true)) << Where(page, s) << ": from the waste";
+  EXPECT_FALSE(PileTakes(Code(kHearts, 8))) << Where(page, s) << ": from the tableau";
+  if (reserves && ReservesInUse() > 0) {
+    Put(Engine().reserves, 0, Code(kSpades, 6));
+    EXPECT_FALSE(CanDropOnTableau(0, Code(kSpades, 6), true)) << Where(page, s) << ": from a reserve";
+  }
+}
+void CheckTakesCardsNotFromTableau(const PageUnderTest& page, const RulesSentence& s) { CheckTakesCardsNotFrom(page, s, false); }
+void CheckTakesCardsNotFromTableauOrReserve(const PageUnderTest& page, const RulesSentence& s) {
+  CheckTakesCardsNotFrom(page, s, true);
+}
+
+void CheckNothingBuiltOnTableau(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  ClearPiles();
+  EXPECT_FALSE(PileTakes(Code(kClubs, 5))) << Where(page, s) << ": a tableau card into a space";
+  Put(Engine().tableau, 0, Code(kHearts, 9));
+  for (const int card : {Code(kHearts, 8), Code(kSpades, 8), Code(kHearts, 10)}) EXPECT_FALSE(PileTakes(card)) << Where(page, s);
+}
+
+void CheckNothingBuiltWhileStock(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  const std::string stock = StockPile();
+  ASSERT_FALSE(stock.empty()) << Where(page, s);
+  ClearPiles();
+  Engine().stockGroup[0] = stock;
+  Put(Engine().tableau, 0, Code(kHearts, 9));
+  EXPECT_FALSE(PileTakes(Code(kHearts, 8))) << Where(page, s) << ": with cards in the stock";
+  Engine().stockGroup[0].clear();
+  EXPECT_TRUE(PileTakes(Code(kHearts, 8))) << Where(page, s);
+  EXPECT_TRUE(PileTakes(Code(kHearts, 10))) << Where(page, s);
+  EXPECT_FALSE(PileTakes(Code(kSpades, 8))) << Where(page, s);
+  Engine().tableau[0].clear();
+  EXPECT_TRUE(PileTakes(Code(kSpades, 4))) << Where(page, s) << ": a space";
+}
+
+// --- Piles filled by themselves, cards turned up -------------------------
+
+// A tableau pile emptied: the fill rule fills it, and which card came.
+void CheckFill(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  int pile = 0;
+  if (s.claim == RulesClaim::kFillsFromMiddleRow) pile = 0;  // the first row's first pile
+  const int reserveTop = ReservesInUse() > 0 ? PileTop(ReservePile(0)) : -1;
+  const int stockTop = PileTop(StockPile());
+  if (WastePile().empty() && !StockPile().empty() && s.claim == RulesClaim::kFillsFromWasteThenStock)
+    PressOnStock();
+  const int wasteTop = PileTop(WastePile());
+  const int middleTop = TableauPilesInUse() > 8 ? PileTop(TableauPile(8)) : -1;
+  if (s.claim == RulesClaim::kFillsReservesFromStock) {
+    ASSERT_GT(ReservesInUse(), 0) << Where(page, s);
+    Engine().reserves[0].clear();
+  } else {
+    Engine().tableau[static_cast<size_t>(pile)].clear();
+  }
+  AutoFillTableaus();
+  switch (s.claim) {
+    case RulesClaim::kFillsFromReserve: EXPECT_EQ(PileTop(TableauPile(pile)), reserveTop) << Where(page, s); break;
+    case RulesClaim::kFillsFromWasteThenStock:
+      EXPECT_EQ(PileTop(TableauPile(pile)), wasteTop > 0 ? wasteTop : stockTop) << Where(page, s);
+      break;
+    case RulesClaim::kFillsFromStockThenWaste: EXPECT_EQ(PileTop(TableauPile(pile)), stockTop) << Where(page, s); break;
+    case RulesClaim::kFillsFromMiddleRow: EXPECT_EQ(PileTop(TableauPile(pile)), middleTop) << Where(page, s); break;
+    case RulesClaim::kFillsReservesFromStock: EXPECT_EQ(PileTop(ReservePile(0)), stockTop) << Where(page, s); break;
+    case RulesClaim::kFillsFourFromWasteThenStock: EXPECT_EQ(CardsIn(TableauPile(pile)), 4) << Where(page, s); break;
+    case RulesClaim::kFillsByOwnRules: EXPECT_GT(CardsIn(TableauPile(pile)), 0) << Where(page, s); break;
+    default: FAIL() << Where(page, s);
+  }
+}
+
+// A pile with a face-down card under a face-up one: the top card moved away.
+void CheckTurnUp(const PageUnderTest& page, const RulesSentence& s, bool byItself) {
+  Deal(page.game);
+  SetCfgField(cfg_field::kAutomaticFaceUp, "Y");
+  ClearPiles();
+  PutDown(Engine().tableau, 0, Code(kHearts, 9));
+  Put(Engine().tableau, 0, Code(kClubs, 4));
+  RemoveCardFromTable(Code(kClubs, 4));
+  TurnUpTableauTops();
+  EXPECT_EQ(!IsCardFaceDown(Code(kHearts, 9)), byItself) << Where(page, s);
+  bool hides = false;
+  for (int i = 0; i < Rule(rule::kTableauCount); ++i)
+    hides = hides || Rule(rule::kTableauDealt + i) > Rule(rule::kTableauFaceUp + i) ||
+            Rule(rule::kTableauDealMode + i) == deal_mode::kTableauFaceDown;
+  EXPECT_TRUE(hides) << Where(page, s) << ": no tableau card is ever face down";
+}
+void CheckTurnsUpByItself(const PageUnderTest& page, const RulesSentence& s) { CheckTurnUp(page, s, true); }
+void CheckClickTurnsUp(const PageUnderTest& page, const RulesSentence& s) { CheckTurnUp(page, s, false); }
+
+// --- The rules of a game's own -------------------------------------------
+
+void CheckDiscardWhenOutranked(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  ClearPiles();
+  Put(Engine().tableau, 0, Code(kHearts, 5));
+  Put(Engine().tableau, 1, Code(kHearts, 9));
+  Put(Engine().tableau, 2, Code(kClubs, 1));
+  EXPECT_TRUE(CanDropOnFoundation(0, Code(kHearts, 5), true)) << Where(page, s);
+  EXPECT_FALSE(CanDropOnFoundation(0, Code(kHearts, 9), true)) << Where(page, s) << ": the highest of its suit";
+  EXPECT_FALSE(CanDropOnFoundation(0, Code(kClubs, 1), true)) << Where(page, s) << ": aces rank high";
+}
+
+void CheckRowSumsSwap(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  EXPECT_TRUE(KindHooks().drawing.showsFoundationRowSums) << Where(page, s);
+  const int a = PileTop(TableauPile(0)), b = PileTop(TableauPile(5));
+  PressOnTableauCard(0, a);
+  PressOnTableauCard(5, b);
+  EXPECT_EQ(PileTop(TableauPile(0)), b) << Where(page, s);
+  EXPECT_EQ(PileTop(TableauPile(5)), a) << Where(page, s);
+}
+
+void CheckCardCountLabels(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  EXPECT_TRUE(KindHooks().drawing.countsCardsPerPile) << Where(page, s);
+}
+
+void CheckLoneCardsSwap(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  EXPECT_TRUE(KindHooks().drawing.loneCardOffBaseStaysOnTop) << Where(page, s);
+}
+
+void CheckDealsWhileAllButLastHold(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  const std::string stock = StockPile();
+  ASSERT_FALSE(stock.empty()) << Where(page, s);
+  Engine().tableau[0].clear();
+  PressOnStock();
+  EXPECT_EQ(StockPile(), stock) << Where(page, s) << ": dealt over a space";
+  Deal(page.game);
+  Engine().tableau[static_cast<size_t>(TableauPilesInUse() - 1)].clear();
+  PressOnStock();
+  EXPECT_NE(StockPile(), stock) << Where(page, s) << ": the last pile empty";
+}
+
+void CheckCourtsMatchedBySums(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  ClearPiles();
+  for (const int card : {Code(kHearts, 9), Code(kClubs, 3), Code(kSpades, 8)}) Put(Engine().tableau, 0, card);
+  Put(Engine().foundations, 1, Code(kDiamonds, 11));
+  TableHit jack;
+  jack.pile = PileRef{kKindFoundation, 1};
+  jack.card = Code(kDiamonds, 11);
+  PressSelectAndRemove(kLeftButton, jack);
+  PressOnTableauCard(0, Code(kClubs, 3));
+  PressOnTableauCard(0, Code(kSpades, 8));
+  EXPECT_LT(FindCardOnTable(Code(kDiamonds, 11), 0), 1) << Where(page, s) << ": three and eight make the jack";
+}
+
+void CheckWasteFollowing(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  ClearPiles();
+  Put(Engine().stockGroup, 2, Code(kHearts, 7));
+  Put(Engine().tableau, 0, Code(kClubs, 8));
+  Put(Engine().tableau, 1, Code(kSpades, 6));
+  Put(Engine().tableau, 2, Code(kDiamonds, 9));
+  EXPECT_TRUE(CanPlayOnWasteTop(Code(kClubs, 8), false)) << Where(page, s);
+  EXPECT_TRUE(CanPlayOnWasteTop(Code(kSpades, 6), false)) << Where(page, s);
+  EXPECT_FALSE(CanPlayOnWasteTop(Code(kDiamonds, 9), false)) << Where(page, s);
+  ClearPiles();
+  Put(Engine().stockGroup, 2, Code(kHearts, 1));
+  Put(Engine().tableau, 0, Code(kClubs, 13));
+  EXPECT_FALSE(CanPlayOnWasteTop(Code(kClubs, 13), false)) << Where(page, s) << ": a king on an ace";
+}
+
+void CheckNoDealOverSpaces(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  const std::string stock = StockPile();
+  ASSERT_FALSE(stock.empty()) << Where(page, s);
+  Engine().tableau[0].clear();
+  PressOnStock();
+  EXPECT_EQ(StockPile(), stock) << Where(page, s);
+}
+
+void CheckPairsRemoved(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  std::smatch m;
+  // Two cards that pair and two that do not, laid as the tops of two piles.
+  int pair[2], noPair[2];
+  if (std::regex_search(s.text, m, std::regex("add up to (\\w+)"))) {
+    const int sum = CountOfWord(m[1]);
+    ASSERT_GT(sum, 2) << Where(page, s);
+    pair[0] = Code(kHearts, sum / 2);
+    pair[1] = Code(kClubs, sum - sum / 2);
+    noPair[0] = Code(kHearts, sum / 2 - 1);
+    noPair[1] = Code(kClubs, sum - sum / 2);
+  } else {
+    ASSERT_TRUE(Has(s.text, "of the same rank")) << Where(page, s);
+    pair[0] = Code(kHearts, 6);
+    pair[1] = Code(kClubs, 6);
+    noPair[0] = Code(kHearts, 5);
+    noPair[1] = Code(kClubs, 6);
+  }
+  for (const bool pairs : {true, false}) {
+    const int* cards = pairs ? pair : noPair;
+    Deal(page.game);
+    for (int k = 0; k < 2; ++k) {
+      RemoveCardFromTable(cards[k]);
+      RemoveCardFromTable(Twin(cards[k]));
+    }
+    for (int k = 0; k < 2; ++k) Put(Engine().tableau, k, cards[k]);
+    PressOnTableauCard(0, cards[0]);
+    PressOnTableauCard(1, cards[1]);
+    EXPECT_EQ(PileTop(TableauPile(0)) != cards[0] && PileTop(TableauPile(1)) != cards[1], pairs)
+        << Where(page, s) << (pairs ? ": a pair stays" : ": no pair leaves");
+  }
+  if (Has(s.text, "each the top card of its pile") || Has(s.text, "top cards of the tableau piles")) {
+    // A covered card does not pair.
+    Deal(page.game);
+    for (int k = 0; k < 2; ++k) {
+      RemoveCardFromTable(pair[k]);
+      RemoveCardFromTable(Twin(pair[k]));
+    }
+    Put(Engine().tableau, 0, pair[0]);
+    Put(Engine().tableau, 0, Code(kSpades, 13));
+    Put(Engine().tableau, 1, pair[1]);
+    PressOnTableauCard(0, pair[0]);
+    PressOnTableauCard(1, pair[1]);
+    EXPECT_EQ(PileTop(TableauPile(1)), pair[1]) << Where(page, s) << ": a covered card paired";
+  }
+}
+
+void CheckMemoryScores(const PageUnderTest& page, const RulesSentence& s) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("starts at (-?\\d+); each pair found adds (\\d+)(?: and each miss takes "
+                                                      "away (\\d+))?\\.")))
+      << Where(page, s);
+  Deal(page.game);
+  const auto score = [] { return KindHooks().scoring.tableScore(); };
+  EXPECT_EQ(score(), std::stoi(m[1])) << Where(page, s);
+  const int a = PileBottom(TableauPile(0)), b = PileBottom(TableauPile(1));
+  RemoveCardFromTable(a);
+  RemoveCardFromTable(b);
+  Put(Engine().stockGroup, 2, a);
+  Put(Engine().stockGroup, 2, b);
+  EXPECT_EQ(score(), std::stoi(m[1]) + std::stoi(m[2])) << Where(page, s);
+  MainGame().SetWord(state::kMemoryMisses, 1);
+  EXPECT_EQ(score(), std::stoi(m[1]) + std::stoi(m[2]) - (m[3].matched ? std::stoi(m[3]) : 0)) << Where(page, s);
+}
+
+// The rank called with each card turned: a turned card goes to a
+// foundation only when its own rank is called.
+void CheckCountedStock(const PageUnderTest& page, const RulesSentence& s) {
+  for (const char* deal : {"1", "977"}) {
+    Deal(page.game, deal);
+    for (int called = 1; called <= 13 && PileCardCount(StockPile()) > 1; ++called) {
+      PressOnStock();
+      const int turned = PileTop(WastePile());
+      bool taken = false;
+      for (int f = 0; f < FoundationsInUse(); ++f) taken = taken || CanDropOnFoundation(f, turned, true);
+      if (taken) EXPECT_EQ(CardRank(turned), called) << Where(page, s) << ": deal " << deal;
+    }
+  }
+}
+
+// The kinds whose own rules the page tells in words the engine keeps in the
+// kind: the game plays that kind, on the table the sentence describes.
+void CheckGapRowsInARing(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  EXPECT_EQ(Rule(rule::kSpecialGameCode), special_code::kGapRowsInARing) << Where(page, s);
+  EXPECT_GT(TableauPilesInUse(), 1) << Where(page, s) << ": no rows";
+}
+
+void CheckCoveredRows(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  EXPECT_EQ(Rule(rule::kSpecialGameCode), special_code::kCoveredRows) << Where(page, s);
+  EXPECT_EQ(Rule(rule::kTableauCount), 40) << Where(page, s) << ": five rows of eight";
+}
+
+void CheckCoverASuit(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  EXPECT_EQ(Rule(rule::kSpecialGameCode), special_code::kCoverASuit) << Where(page, s);
+  EXPECT_FALSE(StockPile().empty()) << Where(page, s) << ": no stock to cover cards from";
+}
+
+// A page that tells no more of the game's own rules: the game has some.
+void CheckOwnRules(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  bool own = Rule(rule::kSpecialGameCode) != 0 || Rule(rule::kAutoFillRule) != fill_rule::kNone;
+  // A reserve of another rule than the single card of a cell (0) takes cards its own way.
+  constexpr int kReserveTakesOneCard = 0;
+  for (int r = 0; r < ReservesInUse(); ++r) own = own || Rule(rule::kReserveRule + r) != kReserveTakesOneCard;
+  for (int f = 0; f < FoundationsInUse(); ++f)
+    own = own || Rule(rule::kFoundationMethod + f) > build_rule::kAlternateColours;
+  for (int i = 0; i < TableauPilesInUse(); ++i)
+    own = own || Rule(rule::kTableauMethod + i) > build_rule::kAlternateColours;
+  EXPECT_TRUE(own) << Where(page, s);
+}
+
+// --- How to win ----------------------------------------------------------
+
+// A table with no card left is won, and one card left on it is not.
+void CheckClearedTableWins(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  EXPECT_FALSE(IsGameWon()) << Where(page, s) << ": the deal";
+  ClearPiles();
+  EXPECT_TRUE(IsGameWon()) << Where(page, s) << ": an empty table";
   if (TableauPilesInUse() > 0)
     Put(Engine().tableau, 0, Code(kClubs, 7));
   else
     Put(Engine().stockGroup, 0, Code(kClubs, 7));
-  EXPECT_FALSE(IsGameWon()) << Label(game) << ": a card left on the table";
+  EXPECT_FALSE(IsGameWon()) << Where(page, s) << ": a card left on the table";
 }
 
-TEST(RulesPageTruth, EveryPageStatesOnlyWhatItsGamePlays) {
+void CheckGoalAllOnFoundations(const PageUnderTest& page, const RulesSentence& s) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("all (\\d+) cards are on the foundations"))) << Where(page, s);
+  Deal(page.game);
+  EXPECT_EQ(Rule(rule::kDeckSize), std::stoi(m[1])) << Where(page, s);
+  CheckClearedTableWins(page, s);
+}
+
+void CheckGoalThrownOut(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  EXPECT_EQ(Has(s.text, "the stock's included"), !StockPile().empty()) << Where(page, s);
+  CheckClearedTableWins(page, s);
+  if (Has(s.text, "the stock's included")) {
+    Deal(page.game);
+    ClearPiles();
+    Put(Engine().stockGroup, 0, Code(kClubs, 7));
+    EXPECT_FALSE(IsGameWon()) << Where(page, s) << ": a card left in the stock";
+  }
+}
+
+// A goal of the game's own: the deal is not won (unless the page says the
+// deal may win), a cleared table is not what wins unless told, and the
+// goals that count cards left are tried on tables laid by hand.
+void CheckGoalOfItsOwn(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  if (!KindHooks().end.mayBeWonByTheDeal) EXPECT_FALSE(IsGameWon()) << Where(page, s) << ": the deal";
+  std::smatch m;
+  if (std::regex_search(s.text, m, std::regex("the stock is out and only (one card|two cards) (?:is |are )?left"))) {
+    const int left = m[1] == "one card" ? 1 : 2;
+    for (const int cards : {left, left + 1}) {
+      Deal(page.game);
+      ClearPiles();
+      for (int k = 0; k < cards; ++k) Put(Engine().tableau, 0, Code(kClubs, 2 + k));
+      EXPECT_EQ(IsGameWon(), cards == left) << Where(page, s) << ": " << cards << " cards left";
+    }
+  } else if (Has(s.text, "every tableau pile holds one card")) {
+    Deal(page.game);
+    ClearPiles();
+    for (int i = 0; i < TableauPilesInUse(); ++i) Put(Engine().tableau, i, Code(i % 4, 1 + i / 4));
+    EXPECT_TRUE(IsGameWon()) << Where(page, s);
+    Put(Engine().tableau, 0, Code(kSpades, 13));
+    EXPECT_FALSE(IsGameWon()) << Where(page, s) << ": two cards on a pile";
+  } else if (Has(s.text, "only the four aces are left")) {
+    Deal(page.game);
+    ClearPiles();
+    for (int i = 0; i < 4; ++i) Put(Engine().tableau, i, Code(i, 1));
+    EXPECT_TRUE(IsGameWon()) << Where(page, s);
+    Put(Engine().tableau, 0, Code(kSpades, 13));
+    EXPECT_FALSE(IsGameWon()) << Where(page, s) << ": a king left";
+  }
+}
+
+void CheckAutoplay(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  EXPECT_EQ(Rule(rule::kAutoplayAllowed), 1) << Where(page, s);
+  EXPECT_GT(FoundationsInUse(), 0) << Where(page, s) << ": autoplay with no foundation";
+}
+
+const std::map<RulesClaim, Check>& Checks() {
+  using C = RulesClaim;
+  static const std::map<RulesClaim, Check> checks = {
+      {C::kDeck, CheckDeck},
+      {C::kVariantNote, CheckVariantNote},
+      {C::kWasteHoldsTheRest, CheckWasteHoldsTheRest},
+      {C::kStockEmptyAtDeal, CheckStockEmptyAtDeal},
+      {C::kStockCards, CheckStockCards},
+      {C::kStockDealsToPiles, CheckStockDealsToPiles},
+      {C::kStockDealNeedsNoSpace, CheckStockDealNeedsNoSpace},
+      {C::kStockDealsRowOfEight, CheckStockDealsRowOfEight},
+      {C::kStockTurnsToWaste, CheckStockTurnsToWaste},
+      {C::kStockTurnsOneToEmptyWaste, CheckStockTurnsOneToEmptyWaste},
+      {C::kStockClosesUpAndRefills, CheckStockClosesUpAndRefills},
+      {C::kStockNeverClicked, CheckStockNeverClicked},
+      {C::kWaste, CheckWaste},
+      {C::kWasteDealt, CheckWasteDealt},
+      {C::kRedeal, CheckRedeal},
+      {C::kWasteTurnedOver, CheckWasteTurnedOver},
+      {C::kNoRedeal, CheckNoRedeal},
+      {C::kFoundationCount, CheckFoundationCount},
+      {C::kFoundationRule,
+       [](const PageUnderTest& page, const RulesSentence& s) {
+         // Two deals, so that a base card dealt at random cannot match a rank by chance.
+         for (const char* deal : {"1", "977"}) CheckFoundationRule(page, s, deal);
+       }},
+      {C::kFoundationRuleToldBelow, CheckFoundationRuleToldBelow},
+      {C::kSelectionFoundation, CheckSelectionFoundation},
+      {C::kCompletedRunsLeave, CheckCompletedRunsLeave},
+      {C::kFoundationDealtMore, CheckFoundationDealtMore},
+      {C::kFoundationCapacity, CheckFoundationCapacity},
+      {C::kFoundationTakeBack, CheckFoundationTakeBack},
+      {C::kTableauDeal, CheckTableauDeal},
+      {C::kTableauEmptyAtDeal, CheckTableauEmptyAtDeal},
+      {C::kSumGridDeal, CheckSumGridDeal},
+      {C::kKingsToBottom, CheckKingsToBottom},
+      {C::kAcesPile, CheckAcesPile},
+      {C::kFreeCells, CheckFreeCells},
+      {C::kDealtFreeCells, CheckDealtFreeCells},
+      {C::kReserves, CheckReserves},
+      {C::kClickToPlay, CheckClickToPlay},
+      {C::kTableauBuilding, CheckTableauBuilding},
+      {C::kNothingMovedOntoTableau, CheckNothingMovedOntoTableau},
+      {C::kSpacesOnlyTakeCards, CheckSpacesOnlyTakeCards},
+      {C::kAnyCardOnAnyPile, CheckAnyCardOnAnyPile},
+      {C::kTakesCardsNotFromTableau, CheckTakesCardsNotFromTableau},
+      {C::kTakesCardsNotFromTableauOrReserve, CheckTakesCardsNotFromTableauOrReserve},
+      {C::kBuildingStopsAtEnds, CheckBuildingStopsAtEnds},
+      {C::kBuildingTurnsTheCorner, CheckBuildingTurnsTheCorner},
+      {C::kMovesAnyCardWithItsPile, CheckMovesAnyCardWithItsPile},
+      {C::kMovesRunsOfOneSuit, CheckMovesRunsOfOneSuit},
+      {C::kMovesRuns, CheckMovesRunsOfAnySuit},
+      {C::kMovesOneCard, CheckMovesOneCard},
+      {C::kMovesUpTo, CheckMovesUpTo},
+      {C::kMovesByFreeCells, CheckMovesByFreeCells},
+      {C::kMovesOneCardOrKingRun, CheckMovesOneCardOrKingRun},
+      {C::kMovesTopCardOrWholePile, CheckMovesTopCardOrWholePile},
+      {C::kStepThreeFromOwnStart, CheckStepThreeFromOwnStart},
+      {C::kAcesOnlyPile, CheckAcesOnlyPile},
+      {C::kStockDealsToReserves, CheckStockDealsToReserves},
+      {C::kTableauCapacity, CheckTableauCapacity},
+      {C::kSpaceTakesRank, CheckSpace},
+      {C::kSpaceStaysEmpty, CheckSpace},
+      {C::kSpaceTakesAny, CheckSpace},
+      {C::kSpaceTakesOneBelowBase, CheckSpace},
+      {C::kSpaceTakesWasteTop, CheckSpace},
+      {C::kSpaceTakesNotFromTableau, CheckSpace},
+      {C::kNothingBuiltOnTableau, CheckNothingBuiltOnTableau},
+      {C::kNothingBuiltWhileStock, CheckNothingBuiltWhileStock},
+      {C::kFillsFromReserve, CheckFill},
+      {C::kFillsFromWasteThenStock, CheckFill},
+      {C::kFillsFromStockThenWaste, CheckFill},
+      {C::kFillsFromMiddleRow, CheckFill},
+      {C::kFillsReservesFromStock, CheckFill},
+      {C::kFillsFourFromWasteThenStock, CheckFill},
+      {C::kFillsByOwnRules, CheckFill},
+      {C::kTurnsUpByItself, CheckTurnsUpByItself},
+      {C::kClickTurnsUp, CheckClickTurnsUp},
+      {C::kDiscardWhenOutranked, CheckDiscardWhenOutranked},
+      {C::kRowSumsSwap, CheckRowSumsSwap},
+      {C::kCardCountLabels, CheckCardCountLabels},
+      {C::kLoneCardsSwap, CheckLoneCardsSwap},
+      {C::kDealsWhileAllButLastHold, CheckDealsWhileAllButLastHold},
+      {C::kCourtsMatchedBySums, CheckCourtsMatchedBySums},
+      {C::kWasteFollowing, CheckWasteFollowing},
+      {C::kNoDealOverSpaces, CheckNoDealOverSpaces},
+      {C::kCountedStock, CheckCountedStock},
+      {C::kGapRowsInARing, CheckGapRowsInARing},
+      {C::kCoveredRows, CheckCoveredRows},
+      {C::kCoverASuit, CheckCoverASuit},
+      {C::kPairsRemoved, CheckPairsRemoved},
+      {C::kMemoryScores, CheckMemoryScores},
+      {C::kOwnRules, CheckOwnRules},
+      {C::kGoalClearedTableau, CheckClearedTableWins},
+      {C::kGoalAllOnFoundations, CheckGoalAllOnFoundations},
+      {C::kGoalCompleteRuns, CheckGoalAllOnFoundations},
+      {C::kGoalThrownOut, CheckGoalThrownOut},
+      {C::kGoalOfItsOwn, CheckGoalOfItsOwn},
+      {C::kAutoplay, CheckAutoplay},
+  };
+  return checks;
+}
+
+// Sentences known to be false of their game, each with the reason it is not
+// mended yet. Each is still checked, and must still fail: once its game or
+// its sentence is mended, the entry has to go.
+struct KnownFalse {
+  int game;
+  RulesClaim claim;
+  const char* why;
+};
+const KnownFalse kKnownFalse[] = {
+#include "tests/catalogue/rules_page_known_false.inc"
+};
+
+const KnownFalse* FindKnownFalse(int game, RulesClaim claim) {
+  for (const KnownFalse& k : kKnownFalse)
+    if (k.game == game && k.claim == claim) return &k;
+  return nullptr;
+}
+
+TEST(RulesPageTruth, EverySentenceOfEveryPageHoldsOnItsGame) {
   qbtest::EngineTable table(qbtest::ProjectDefinitions());
   const StringList games = MainGame().gameList;
   ASSERT_GT(games.size(), 200u);
@@ -321,11 +1639,28 @@ TEST(RulesPageTruth, EveryPageStatesOnlyWhatItsGamePlays) {
     const int game = StrToIntDef(Copy(line, 5, 3), -1);
     const std::optional<RulesPage> page = BuildRulesPage(game);
     ASSERT_TRUE(page.has_value()) << Label(game);
-    CheckStock(game, page->html);
-    CheckFaces(game, page->html);
-    for (const char* deal : {"1", "977"}) CheckFoundations(game, page->html, deal);
-    CheckTableau(game, page->html);
-    CheckWinning(game, page->html);
+    const PageUnderTest under{game, page->sentences};
+    for (const RulesSentence& sentence : page->sentences) {
+      const auto check = Checks().find(sentence.claim);
+      if (check == Checks().end()) {
+        ADD_FAILURE() << Label(game) << ": no check holds the claim " << static_cast<int>(sentence.claim)
+                      << " against the engine: " << sentence.text;
+        continue;
+      }
+      SCOPED_TRACE(Label(game) + ": " + sentence.text);
+      if (const KnownFalse* known = FindKnownFalse(game, sentence.claim)) {
+        ::testing::TestPartResultArray results;
+        {
+          ::testing::ScopedFakeTestPartResultReporter reporter(
+              ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+          check->second(under, sentence);
+        }
+        EXPECT_GT(results.size(), 0) << Label(game) << ": holds now, take it off the known false sentences ("
+                                     << known->why << "): " << sentence.text;
+        continue;
+      }
+      check->second(under, sentence);
+    }
   }
 }
 
