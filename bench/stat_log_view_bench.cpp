@@ -3,11 +3,24 @@
 // and a change of the player's or game's list, which reads nothing, under
 // 20 ms. The grid formats only the rows it paints. Sorting a column of the
 // whole log is measured beside it.
+//
+// The goals hold on a real display: run it there as well, e.g.
+//   QT_QPA_PLATFORM=xcb DISPLAY=:N bench/stat_log_view_bench --benchmark_filter=ToFirstPaint
+// The ...ToFirstPaint cases time the dialog from its making (or the list's
+// change) to the end of its grid's first paint on whatever platform runs,
+// the window manager's round trips included.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QListView>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QEventLoop>
 #include <random>
 #include <string>
 
@@ -161,8 +174,162 @@ void BM_FillStringGridForComparison(benchmark::State& state) {
   state.SetLabel(std::to_string(shown.size()) + " lines");
 }
 
+// Notes the end of each paint of a widget's area: the first after it is
+// armed, and the last.
+class PaintWatch : public QObject {
+ public:
+  PaintWatch(QWidget* watched, const QElapsedTimer& clock) : watched_(watched), clock_(clock) {
+    watched_->installEventFilter(this);
+  }
+  ~PaintWatch() override { watched_->removeEventFilter(this); }
+  void Arm() {
+    painted_ = false;
+    lastPaintEnd_ = 0;
+  }
+  bool Painted() const { return painted_; }
+  // When the last paint ended, on the clock given.
+  qint64 LastPaintEnd() const { return lastPaintEnd_; }
+  // Runs events until the paint, at most five seconds; false on timeout.
+  bool Wait() {
+    if (painted_) return true;
+    QEventLoop loop;
+    waiting_ = &loop;
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    waiting_ = nullptr;
+    return painted_;
+  }
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (object != watched_ || event->type() != QEvent::Paint || inPaint_) return false;
+    // The paint itself belongs to the time measured.
+    inPaint_ = true;
+    QCoreApplication::sendEvent(watched_, event);
+    inPaint_ = false;
+    lastPaintEnd_ = clock_.nsecsElapsed();
+    painted_ = true;
+    if (waiting_) waiting_->quit();
+    return true;
+  }
+
+ private:
+  QWidget* watched_;
+  const QElapsedTimer& clock_;
+  bool painted_ = false;
+  bool inPaint_ = false;
+  qint64 lastPaintEnd_ = 0;
+  QEventLoop* waiting_ = nullptr;
+};
+
+// What lies under the dialog in the program: a window the size of the main
+// window, painted from a back buffer as the table is.
+class MainWindowStandIn : public QWidget {
+ public:
+  MainWindowStandIn() : buffer_(1024, 768) {
+    buffer_.fill(QColor(0, 128, 0));
+    resize(buffer_.size());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    painter.drawPixmap(event->rect(), buffer_, event->rect());
+  }
+
+ private:
+  QPixmap buffer_;
+};
+
+// Runs events as they come for a while: whatever the display server still
+// sends (exposures, the window manager's answers) is handled at once.
+void WaitForEventsToSettle() {
+  QEventLoop loop;
+  QTimer::singleShot(150, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// Opening as the player does, over the main window: the dialog made, its
+// lists filled and shown, to the end of its grid's first paint.
+void BM_OpenLogViewerToFirstPaint(benchmark::State& state) {
+  const StringList players(std::begin(kPlayers), std::end(kPlayers));
+  const StringList games = GeneratedGameNames();
+  MainWindowStandIn mainWindow;
+  mainWindow.show();
+  if (!QTest::qWaitForWindowExposed(&mainWindow)) {
+    state.SkipWithError("no window could be shown");
+    return;
+  }
+  int shown = 0;
+  for (auto _ : state) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    TfrmStatisLog form{StatisLogActions{}, &mainWindow};
+    form.SetChoices(players, games);
+    PaintWatch paint(form.stgLog->viewport(), elapsed);
+    form.show();
+    if (!paint.Wait()) {
+      state.SkipWithError("the grid was not painted");
+      return;
+    }
+    state.SetIterationTime(static_cast<double>(paint.LastPaintEnd()) * 1e-9);
+    shown = form.stgLog->LogModel()->ShownCount();
+    form.close();
+    WaitForEventsToSettle();
+  }
+  state.SetLabel(std::to_string(shown) + " lines shown");
+}
+
+// A change of filter through the game's drop-down list over the main
+// window: the list opened, an entry taken with the keyboard, to the end of
+// the last paint it caused: the grid's, the dialog's or the main window's
+// where the closed list uncovered them.
+void BM_LogViewerFilterChangeToFirstPaint(benchmark::State& state) {
+  MainWindowStandIn mainWindow;
+  mainWindow.show();
+  TfrmStatisLog form{StatisLogActions{}, &mainWindow};
+  form.SetChoices(StringList(std::begin(kPlayers), std::end(kPlayers)), GeneratedGameNames());
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&mainWindow) || !QTest::qWaitForWindowExposed(&form)) {
+    state.SkipWithError("no window could be shown");
+    return;
+  }
+  WaitForEventsToSettle();
+  QElapsedTimer elapsed;
+  PaintWatch paint(form.stgLog->viewport(), elapsed);
+  PaintWatch dialogPaint(&form, elapsed);
+  PaintWatch mainPaint(&mainWindow, elapsed);
+  int entry = 0;
+  for (auto _ : state) {
+    // [All games] and a game in turn.
+    entry = entry == 0 ? 1 + 12 : 0;
+    form.cboGames->showPopup();
+    QWidget* list = form.cboGames->view();
+    if (!QTest::qWaitForWindowExposed(list->window())) {
+      state.SkipWithError("the game's list did not open");
+      return;
+    }
+    WaitForEventsToSettle();
+    form.cboGames->view()->setCurrentIndex(form.cboGames->model()->index(entry, 0));
+    elapsed.start();
+    for (PaintWatch* watch : {&paint, &dialogPaint, &mainPaint}) watch->Arm();
+    QTest::keyClick(list, Qt::Key_Return);
+    if (!paint.Wait()) {
+      state.SkipWithError("the grid was not painted");
+      return;
+    }
+    // The paints of what the closed list uncovers come in as the display
+    // server sends them.
+    WaitForEventsToSettle();
+    const qint64 settled = std::max({paint.LastPaintEnd(), dialogPaint.LastPaintEnd(), mainPaint.LastPaintEnd()});
+    state.SetIterationTime(static_cast<double>(settled) * 1e-9);
+  }
+  const QSize list = form.cboGames->view()->window()->size();
+  state.SetLabel("game list " + std::to_string(list.width()) + "x" + std::to_string(list.height()));
+}
+
 }  // namespace
 
+BENCHMARK(BM_OpenLogViewerToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+BENCHMARK(BM_LogViewerFilterChangeToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_FillStringGridForComparison)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndFilterLog)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillLogViewer)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "records/stat_log_view.h"
 
 #include <QDate>
+#include <cstring>
 
 #include "foundation/text_utils.h"
 #include "platform/ansi_text.h"
@@ -50,19 +51,37 @@ int DigitsValue(std::string_view digits) {
   return value;
 }
 
+// The field without its trailing blanks is the name: the field starts with
+// the name and only blanks follow. Most lines differ in the first bytes, so
+// this reads far less than trimming each field first.
 bool SameName(std::string_view field, const std::optional<std::string>& chosen) {
-  return !chosen || WithoutTrailingBlanks(field) == WithoutTrailingBlanks(*chosen);
+  if (!chosen) return true;
+  const std::string_view name = WithoutTrailingBlanks(*chosen);
+  if (field.substr(0, name.size()) != name) return false;
+  return field.find_first_not_of(' ', name.size()) == std::string_view::npos;
 }
 
 }  // namespace
 
 StatLogLines::StatLogLines(std::string bytes) : bytes_(std::move(bytes)) {
+  // A line ends at a line feed or at a carriage return. The line feeds are
+  // found by memchr, which scans many bytes at a time; a search for either
+  // of two characters would look at each byte in turn, and that took most
+  // of the viewer's opening on a long log.
+  const char* const data = bytes_.data();
+  const size_t size = bytes_.size();
+  lines_.reserve(size / kStatLogLineLength + 1);
   size_t start = 0;
-  while (start < bytes_.size()) {
-    size_t end = bytes_.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = bytes_.size();
-    if (end > start) lines_.push_back({start, end - start});
-    start = end + 1;
+  while (start < size) {
+    const void* feed = std::memchr(data + start, '\n', size - start);
+    const size_t lineEnd = feed ? static_cast<size_t>(static_cast<const char*>(feed) - data) : size;
+    for (;;) {
+      const void* ret = std::memchr(data + start, '\r', lineEnd - start);
+      const size_t end = ret ? static_cast<size_t>(static_cast<const char*>(ret) - data) : lineEnd;
+      if (end > start) lines_.push_back({start, end - start});
+      start = end + 1;
+      if (!ret) break;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <algorithm>
+#include <array>
 
 #include "foundation/widgets/sort_grid_delegate.h"
 #include "platform/ansi_text.h"
@@ -144,11 +145,24 @@ void TStatLogGrid::FitColumns() {
   const QFontMetrics cells(font());
   const QFontMetrics titles(horizontalHeader()->font());
   const int rows = std::min(model_->ShownCount(), kRowsMeasured);
+  // A cell's width as the sum of its characters' widths, each measured once:
+  // measuring every text whole shaped it anew and took half of a change of
+  // filter. Kerning may make the sum a pixel off, which the padding takes.
+  std::array<int, 256> characterWidths;
+  characterWidths.fill(-1);
+  const auto textWidth = [&](const std::string& text) {
+    int width = 0;
+    for (const char c : text) {
+      int& known = characterWidths[static_cast<unsigned char>(c)];
+      if (known < 0) known = cells.horizontalAdvance(platform::FromAnsi(std::string_view(&c, 1)));
+      width += known;
+    }
+    return width;
+  };
   for (int column = 0; column < stat_log_column::kCount; ++column) {
     int width = titles.horizontalAdvance(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) +
                 kSortArrowRoom;
-    for (int row = 0; row < rows; ++row)
-      width = std::max(width, cells.horizontalAdvance(platform::FromAnsi(model_->Cell(column, row))));
+    for (int row = 0; row < rows; ++row) width = std::max(width, textWidth(model_->Cell(column, row)));
     width = std::min(width + kCellPadding, kWidestColumn);
     setColumnWidth(column, std::max({width, kColumnWidths[column], columnWidth(column)}));
   }

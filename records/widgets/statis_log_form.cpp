@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/messages_delays.h"
+#include "foundation/widgets/drop_down_list.h"
 #include "foundation/widgets/wait_cursor.h"
 #include "platform/ansi_text.h"
 #include "records/stat_log_view.h"
@@ -53,7 +54,7 @@ TfrmStatisLog::TfrmStatisLog(StatisLogActions actions, QWidget* owner)
   lblPlayers->setBuddy(cboPlayers);
   lblGames = NamedLabel(this, "lblGames", "&Game:");
   cboGames = DropDownList(this, "cboGames");
-  cboGames->setMaxVisibleItems(kStatisLogGameLines);
+  LimitDropDownLines(cboGames, kStatisLogGameLines);
   lblGames->setBuddy(cboGames);
   FillChoices(cboPlayers, kAllPlayersEntry, {});
   FillChoices(cboGames, kAllGamesEntry, {});

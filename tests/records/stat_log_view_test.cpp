@@ -152,6 +152,7 @@ TEST_F(StatLogViewTest, LinesAreReadWhateverTheirEndings) {
   } cases[] = {
       {a + "\r\n" + b + "\r\n", 2}, {a + "\n" + b, 2}, {a + "\r" + b + "\r", 2},
       {"\r\n" + a + "\r\n\r\n" + b + "\r\n\r\n", 2},  // empty lines are no games
+      {a + "\r" + b + "\n", 2}, {a + "\n\r" + b, 2}, {"\n\r" + a + "\n\n\r\r" + b, 2},
       {"", 0},
   };
   for (const auto& c : cases) {

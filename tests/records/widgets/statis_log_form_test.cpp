@@ -127,6 +127,25 @@ TEST_F(StatisLogFormTest, TheCountStandsOneBlankAfterTheLogContains) {
   EXPECT_LE(gap, blank + 1);
 }
 
+// The game's list shows 23 lines and a scroll bar, not every game as tall as
+// the screen, as some styles open a long list.
+TEST_F(StatisLogFormTest, TheGameListDropsDownWithTwentyThreeLines) {
+  StringList games;
+  for (int game = 0; game < 200; ++game) games.push_back("Game " + std::to_string(game));
+  TfrmStatisLog form(actions_);
+  form.SetChoices({"Ann"}, games);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.cboGames->showPopup();
+  QWidget* list = form.cboGames->view()->window();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+  const int line = form.cboGames->view()->sizeHintForRow(0);
+  ASSERT_GT(line, 0);
+  EXPECT_GE(list->height(), kStatisLogGameLines * line);
+  EXPECT_LE(list->height(), (kStatisLogGameLines + 2) * line);
+  form.cboGames->hidePopup();
+}
+
 TEST_F(StatisLogFormTest, FiltersByPlayerAndGame) {
   TfrmStatisLog form(actions_);
   form.SetChoices({"Ann", "Anne", "Bob"}, {"Klondike", "Klondike by Threes", "Spider"});
