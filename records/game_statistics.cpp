@@ -66,7 +66,9 @@ bool ParseGameStatisticsRecord(std::string_view record, GameStatistics& stats) {
     long long value = 0;
     // One damaged field costs only itself: its neighbours are whole numbers
     // of their own columns.
-    if (!ParseRecordNumber(Copy(record, field.column, field.width), value)) {
+    const std::string text = Copy(record, field.column, field.width);
+    // A field cut short by the record's end is damaged however it reads.
+    if (static_cast<int>(text.size()) != field.width || !ParseRecordNumber(text, value)) {
       value = 0;
       sound = false;
     }

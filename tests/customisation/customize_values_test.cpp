@@ -285,7 +285,7 @@ namespace {
 // "OK" of the dialog as its button runs it, from the start the fixture sets:
 // every kind of value changed, then written, then the dialog closed.
 void RunOkFromTheStart(qbtest::CustomizeFixture& fixture, const std::function<void(CustomizeValues&)>& choose,
-                       RecordingHost& host) {
+                       qbtest::RecordingHost& host) {
   fixture.StartAgain();
   CustomizeSession session(host);
   choose(session.values);

@@ -261,6 +261,8 @@ TEST(IniFile, AReadableOrMissingFileHasNoReadProblem) {
 }
 
 TEST(IniFile, ASoundSettingsFileIsJudgedSoundAndADamagedOneKeepsWhatReads) {
+  static constexpr char kJunkBytes[] = "[Users]\r\nUser001=A\r\n\0\0\x89PNG\x1a\r\n";
+  const std::string kBinaryJunk(kJunkBytes, sizeof(kJunkBytes) - 1);
   const std::string sound =
       "[Preference]\r\nGame=12\r\nGame_name=Freecell\r\n; a note of the person who edited it\r\n\r\n"
       "  [Users]  \r\nUser001=Player 1\r\nUser002=\r\n\tUser003 = Tab\r\n[Empty section]\r\n";
@@ -282,8 +284,7 @@ TEST(IniFile, ASoundSettingsFileIsJudgedSoundAndADamagedOneKeepsWhatReads) {
       {"a header's bracket flipped", "{Preference]\r\nGame=12\r\n", "Game=12\r\n", {.strayLines = true}},
       {"an equals sign flipped", "[Preference]\r\nGame>12\r\nCard=3\r\n", "[Preference]\r\nCard=3\r\n",
        {.strayLines = true}},
-      {"binary junk", std::string("[Users]\r\nUser001=A\r\n\0\0\x89PNG\x1a\r\n", 25), "[Users]\r\nUser001=A\r\n",
-       {.strayLines = true}},
+      {"binary junk", kBinaryJunk, "[Users]\r\nUser001=A\r\n", {.strayLines = true}},
   };
   for (const auto& c : cases) {
     platform::IniDamage damage;
