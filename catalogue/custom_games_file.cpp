@@ -33,7 +33,7 @@ bool CustomGamesFile::Load(std::string* error) {
   if (!exists_) return true;
   std::string text;
   if (!platform::ReadFileBytes(realPath, text)) {
-    Report("Cannot open file " + fileName, error);
+    Report("Cannot open file " + platform::ShownPath(fileName), error);
     return false;
   }
   const StringList lines = platform::SplitLines(text);
@@ -87,7 +87,7 @@ bool CustomGamesFile::Save(std::string* error) {
   const std::string text = NormalText();
   QString reason;
   if (!platform::WriteFileAtomically(platform::ResolvePath(fileName), text, &reason)) {
-    Report("Cannot write file " + fileName + ": " + platform::ToAnsi(reason), error);
+    Report("Cannot write file " + platform::ShownPath(fileName) + ": " + platform::ToAnsi(reason), error);
     return false;
   }
   exists_ = true;

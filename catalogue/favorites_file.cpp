@@ -53,19 +53,23 @@ std::vector<FavoriteEntry> ReadFavoriteEntries() { return ReadEntries(platform::
 
 bool WriteFavoriteEntries(const std::vector<FavoriteEntry>& entries) {
   platform::IniFile cfg(kCfgPath);
-  // The new list and an empty key after it (where reading stops) in one
-  // write: a failure leaves the old list whole, never half of each.
+  // The new list, an empty key after it (where reading stops) and the keys
+  // of a longer old list dropped, in one write: a kill or a failure leaves
+  // the old list whole, never half of each.
+  cfg.HoldWrites();
   std::vector<std::pair<std::string, std::string>> values;
   for (size_t k = 0; k < entries.size(); ++k)
     values.emplace_back(FavoriteKey(static_cast<int>(k)), FavoriteEntryValue(entries[k]));
   values.emplace_back(FavoriteKey(static_cast<int>(entries.size())), "");
-  if (!cfg.WriteStrings(kFavoritesSection, values)) return false;
-  // Then the keys of a longer old list go; left behind they would not be read.
+  if (!cfg.WriteStrings(kFavoritesSection, values)) {
+    cfg.SaveHeldWrites();  // nothing held: the refused list changed nothing
+    return false;
+  }
   int k = static_cast<int>(entries.size());
   do {
     cfg.DeleteKey(kFavoritesSection, FavoriteKey(k));
   } while (cfg.ValueExists(kFavoritesSection, FavoriteKey(++k)));
-  return true;
+  return cfg.SaveHeldWrites();
 }
 
 void MigrateFavouritesSection(platform::IniFile& cfg) {
@@ -80,8 +84,12 @@ void MigrateFavouritesSection(platform::IniFile& cfg) {
     if (game < 0) continue;
     entries.push_back({kFavoriteTopLevel, game, name});
   }
-  // The old list goes only once every entry is safely in the new one.
+  // The old list goes in the same write that puts its entries in the new
+  // one: written apart, a kill between the two would migrate it again at the
+  // next start, every entry twice.
+  cfg.HoldWrites();
   if (WriteEntries(cfg, entries, first)) cfg.EraseSection(kOldFavouritesSection);
+  cfg.SaveHeldWrites();
 }
 
 int PickRandomFavoriteGame() {

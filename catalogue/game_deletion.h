@@ -32,4 +32,18 @@ struct GameTraceRemoval {
 // runs between the two: the caller leaves the table there, and what the game
 // ending then records is forgotten with the rest. It does not run when the
 // record could not be removed.
+//
+// The number goes into the deletion journal (kGameDeletionJournal) before the
+// record goes, and the journal goes once every trace was dealt with: a kill in
+// between leaves it for the next start to complete the deletion
+// (CompleteInterruptedGameDeletion), so that nothing of the old game waits
+// under its number for the next new customised game.
 GameTraceRemoval RemoveCustomGameTraces(int game, const std::function<void()>& onceTheRecordIsGone = {});
+
+inline constexpr const char* kGameDeletionJournal = "DATA\\Game_del.dat";
+
+// At start-up: a deletion a kill cut short is completed (the record, if it is
+// still there, and every trace), once; a journal that names no customised
+// game is set aside as a damaged copy and told. True when nothing was left to
+// do or the deletion was completed.
+bool CompleteInterruptedGameDeletion();

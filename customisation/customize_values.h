@@ -120,8 +120,8 @@ class CustomizeHost {
 void ApplyAppearanceSelection(const CustomizeValues& values, bool storeChoice, CustomizeHost& host);
 
 // Everything "OK" writes, in its order, to the file and the store, and the
-// engine words it sets; then the main window follows. False when the file
-// could not take every key (the keys written before the failure stay).
+// engine words it sets; then the main window follows. The file takes every
+// key in one write. False when it could not (the file is then unchanged).
 bool CommitCustomizeValues(const CustomizeValues& values, platform::IniFile& cfg, CustomizeHost& host);
 
 // The dialog's life apart from its controls: loaded at creation, previewed by

@@ -9,6 +9,7 @@
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ bool LoadCurrentGameRules() {
     int base = -1;
     GetCustomGameBase(game, base, overrideText);
     if (base < 0) {
-      TellUser("Cannot find the customized game " + IntToStr(game) + " in " + std::string(kCustomGamesFile) +
+      TellUser("Cannot find the customized game " + IntToStr(game) + " in " + platform::ShownPath(kCustomGamesFile) +
                ".\rIts rules were not loaded.");
       return false;
     }
@@ -90,7 +91,7 @@ bool LoadCurrentGameRules() {
   }
   const std::shared_ptr<const StringList> shared = gamesdat::ReadSharedLines();
   if (!shared) {
-    TellUser("Cannot find file: " + gamesdat::ProgramPath());
+    TellUser("Cannot find file: " + platform::ShownPath(gamesdat::ProgramPath()));
     return false;
   }
   const StringList& lines = *shared;

@@ -106,7 +106,9 @@ bool OpenLink(const std::string& kind, const std::string& text) {
                               platform::kResultOk, 0});
     return false;
   }
-  return ShellOpen(link, "", "", 4) > 32;
+  if (ShellOpen(link, "", "", 4) > 32) return true;
+  platform::TellLinkNotOpened(QUrl(FromAnsi(link)));
+  return false;
 }
 
 bool IsInstalledFont(const std::string& name) {

@@ -51,7 +51,9 @@ std::string KeyLine(std::string_view key, std::string_view value) {
   return line;
 }
 
-void ReportCannotOpen(const std::string& fileName) { platform::ShowErrorBox("Cannot open file " + fileName); }
+void ReportCannotOpen(const std::string& fileName) {
+  platform::ShowErrorBox("Cannot open file " + platform::ShownPath(fileName));
+}
 
 void ReportInformation(const std::string& text) {
   platform::MessageRequest request;
@@ -60,7 +62,7 @@ void ReportInformation(const std::string& text) {
 }
 
 void ReportWriteError(const std::string& fileName, const std::string& reason) {
-  std::string text = "Write error on file " + fileName;
+  std::string text = "Write error on file " + platform::ShownPath(fileName);
   if (!reason.empty()) text += "\n" + reason;
   ReportInformation(text);
 }
@@ -265,11 +267,13 @@ void SetKeyLine(StringList& lines, std::string_view key, std::string_view value)
 }  // namespace
 
 bool SectionNameCanBeStored(std::string_view name) { return IsStorableSection(name); }
+bool KeyCanBeStored(std::string_view key) { return IsStorableKey(key); }
 
 bool CheckSectionWritable(const std::string& fileName, std::string_view section, const StringList& keys,
                           const StringList& values) {
   if (!IsStorableSection(section)) {
-    platform::ShowErrorBox("Cannot write the section \"" + std::string(section) + "\" to the file " + fileName);
+    platform::ShowErrorBox("Cannot write the section \"" + std::string(section) + "\" to the file " +
+                           platform::ShownPath(fileName));
     return false;
   }
   if (keys.size() != values.size()) {
@@ -278,12 +282,12 @@ bool CheckSectionWritable(const std::string& fileName, std::string_view section,
   }
   for (size_t i = 0; i < keys.size(); ++i) {
     if (!IsStorableKey(keys[i])) {
-      platform::ShowErrorBox("Cannot write the key \"" + keys[i] + "\" to the file " + fileName);
+      platform::ShowErrorBox("Cannot write the key \"" + keys[i] + "\" to the file " + platform::ShownPath(fileName));
       return false;
     }
     if (!IsStorableValue(values[i])) {
       platform::ShowErrorBox("Cannot write a value with a line break under the key \"" + keys[i] +
-                             "\" to the file " + fileName);
+                             "\" to the file " + platform::ShownPath(fileName));
       return false;
     }
   }
@@ -482,7 +486,7 @@ bool ReplaceFieldInFile(const std::string& fileName, int column, std::string_vie
   const QString realPath = platform::ResolvePath(fileName);
   if (!QFileInfo(realPath).isFile()) return false;
   if (!IsStorableValue(newText)) {
-    platform::ShowErrorBox("Cannot write a text with a line break to the file " + fileName);
+    platform::ShowErrorBox("Cannot write a text with a line break to the file " + platform::ShownPath(fileName));
     return false;
   }
   const WaitCursor hourglass;

@@ -104,6 +104,8 @@ StringList SectionNamesIn(std::string_view text);
 
 // True when a section of this name could be written and read back.
 bool SectionNameCanBeStored(std::string_view name);
+// The same for a key.
+bool KeyCanBeStored(std::string_view key);
 // Refuses, with a message, a section name, key or value that could not be
 // read back from the file.
 bool CheckSectionWritable(const std::string& fileName, std::string_view section, const StringList& keys,

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RepairDamagedRecordFiles();
   // Once repaired, a second look finds nothing more to mend.
   RecordFile again(RecordFileName(kStatisticsFile));
-  if (again.Load() && MendStatisticsSectionHeaders(again)) __builtin_trap();
+  if (again.Load() && (MendStatisticsSectionHeaders(again) || !ResetDamagedStatisticsFields(again).empty()))
+    __builtin_trap();
   RecordFile scores(RecordFileName(kGameHiScoreFile));
   if (scores.Load() && DropGarbledHiScoreEntries(scores)) __builtin_trap();
 

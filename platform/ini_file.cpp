@@ -68,7 +68,57 @@ bool ParseInteger(std::string_view text, int& value) {
   return true;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool HasControlCharacter(std::string_view line) {
+  for (const char c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\t') || byte == 0x7F) return true;
+  }
+  return false;
+}
+
+// A line the reader understands: blank, a section header, a key or a comment.
+bool IsSoundLine(std::string_view line) {
+  if (HasControlCharacter(line)) return false;
+  const std::string_view text = TrimBlanks(line);
+  std::string_view name;
+  return text.empty() || text.front() == ';' || HeaderName(text, name) || KeyName(text, name);
+}
+
 }  // namespace
+
+std::string SoundIniText(std::string_view bytes, IniDamage& damage) {
+  damage = IniDamage{};
+  if (bytes.empty()) {
+    damage.empty = true;
+    return {};
+  }
+  std::string_view judged = bytes;
+  if (judged.size() > kMostIniBytes) {
+    damage.oversized = true;
+    // Whole lines only: the one the limit cuts goes with the rest.
+    judged = judged.substr(0, kMostIniBytes);
+    const size_t lastBreak = judged.find_last_of("\r\n");
+    judged = lastBreak == std::string_view::npos ? std::string_view() : judged.substr(0, lastBreak + 1);
+  }
+  std::vector<std::string> lines = SplitLines(judged);
+  if (!judged.empty() && judged.back() != '\n' && judged.back() != '\r' && !lines.empty()) {
+    // What the cut line holds may be a value cut short: a wrong setting read
+    // as a right one.
+    damage.cut = true;
+    lines.pop_back();
+  }
+  const bool marked = bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark;
+  std::vector<std::string> kept;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string_view line = lines[i];
+    if (i == 0 && marked) line.remove_prefix(kByteOrderMark.size());
+    if (IsSoundLine(line)) kept.push_back(lines[i]);
+    else damage.strayLines = true;
+  }
+  return JoinLinesCrLf(kept);
+}
 
 IniFile::IniFile(std::string_view programPath) : programPath_(programPath) {}
 
@@ -99,6 +149,8 @@ IniFile::Stamp IniFile::StampOf(const QString& path) {
 }
 
 void IniFile::Refresh() const {
+  // Held writes are the file's text until they are saved.
+  if (heldChanges_) return;
   const QString path = FileName();
   const Stamp now = StampOf(path);
   if (loaded_ && now == stamp_) return;
@@ -116,6 +168,10 @@ QString IniFile::ReadProblem() const { return UnreadableFileReason(FileName()); 
 
 bool IniFile::Save() {
   if (unreadable_) return false;
+  if (held_) {
+    heldChanges_ = true;
+    return true;
+  }
   const QString path = FileName();
   if (!WriteFileAtomically(path, JoinLinesCrLf(lines_))) {
     loaded_ = false;  // the disk still holds the old text
@@ -123,6 +179,15 @@ bool IniFile::Save() {
   }
   stamp_ = StampOf(path);
   return true;
+}
+
+void IniFile::HoldWrites() { held_ = true; }
+
+bool IniFile::SaveHeldWrites() {
+  held_ = false;
+  if (!heldChanges_) return true;
+  heldChanges_ = false;
+  return Save();
 }
 
 int IniFile::FindSection(std::string_view section) const {

@@ -14,6 +14,28 @@
 
 namespace platform {
 
+// A settings file is a few kilobytes; one far beyond this is junk put in its
+// place, and reading it whole at every setting would stall the program.
+inline constexpr size_t kMostIniBytes = size_t{1} << 20;
+
+// What makes an INI file damaged. None of it is found in a file the program
+// wrote, nor in one a person edited with care: a key missing, a section
+// missing or an unknown key is no damage.
+struct IniDamage {
+  bool empty = false;       // not one byte: a write that never reached the disk
+  bool oversized = false;   // more than kMostIniBytes
+  bool cut = false;         // the last line has no line break: cut off inside it
+  bool strayLines = false;  // lines that are neither a section, a key nor a
+                            // comment, or that hold control characters
+  bool Any() const { return empty || oversized || cut || strayLines; }
+};
+
+// The lines of an INI file's bytes that read as sections, keys, comments or
+// blank lines, within its first kMostIniBytes, joined with CR LF; `damage`
+// tells what was left out. A leading byte-order mark is no damage and is
+// kept.
+std::string SoundIniText(std::string_view bytes, IniDamage& damage);
+
 class IniFile {
  public:
   // `programPath` is a path of the program, e.g. "DATA\Cfg.dat".
@@ -44,6 +66,16 @@ class IniFile {
   bool WriteStrings(std::string_view section, const std::vector<std::pair<std::string, std::string>>& values);
   bool WriteInteger(std::string_view section, std::string_view key, int value);
   bool WriteBool(std::string_view section, std::string_view key, bool value);
+
+  // Writes made while held change the file's text in memory only, and
+  // SaveHeldWrites puts them all on disk in one rewrite: a kill or a full
+  // disk then leaves the file with every one of them or with none (a dialog's
+  // OK that sets many keys, a list and the keys it drops). Reads meanwhile
+  // see the held text.
+  void HoldWrites();
+  // False when the file could not be written; it is then as before the hold,
+  // and so are the reads that follow.
+  bool SaveHeldWrites();
 
   bool SectionExists(std::string_view section) const;
   bool ValueExists(std::string_view section, std::string_view key) const;
@@ -90,6 +122,8 @@ class IniFile {
   mutable Stamp stamp_;
   mutable bool loaded_ = false;
   mutable bool unreadable_ = false;
+  bool held_ = false;
+  bool heldChanges_ = false;  // lines_ holds writes not yet on disk
 };
 
 }  // namespace platform

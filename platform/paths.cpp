@@ -92,6 +92,8 @@ QString ResolvePath(std::string_view programPath) {
   return JoinFound(program, parts);
 }
 
+std::string ShownPath(std::string_view programPath) { return ToAnsi(ResolvePath(programPath)); }
+
 bool EnsureParentFolder(const QString& realPath) {
   return QDir().mkpath(QFileInfo(realPath).absolutePath());
 }

@@ -31,6 +31,12 @@ bool EnsureDataFolder();
 // The real path for a path of the program (bytes in the ANSI code page).
 QString ResolvePath(std::string_view programPath);
 
+// A path of the program as a message names it: the real path, with "/"
+// between its parts (bytes in the ANSI code page). Every message that names
+// a file names it so: the program's own spelling ("Data\Stat.dat" under the
+// program folder) is a file nobody can find.
+std::string ShownPath(std::string_view programPath);
+
 // The folder part of a resolved path, created with its parents when missing.
 bool EnsureParentFolder(const QString& realPath);
 

@@ -35,7 +35,7 @@ std::string Trimmed(std::string_view text) { return TrimLeftBlanks(TrimRightBlan
 bool RemoveFile(const std::string& fileName) {
   const QString path = RealPath(fileName);
   if (!QFileInfo::exists(path) || QFile::remove(path)) return true;
-  platform::ShowErrorBox("Error in deleting the file: " + fileName);
+  platform::ShowErrorBox("Error in deleting the file: " + platform::ShownPath(fileName));
   return false;
 }
 
@@ -101,7 +101,7 @@ bool ClearLogLines(const RecordSelection& selection) {
   if (selection.allGames && selection.allPlayers) return RemoveFile(fileName);
   std::string bytes;
   if (!platform::ReadFileBytes(RealPath(fileName), bytes)) {
-    platform::ShowErrorBox("Cannot open file " + fileName);
+    platform::ShowErrorBox("Cannot open file " + platform::ShownPath(fileName));
     return false;
   }
   std::vector<std::string> kept;
@@ -229,7 +229,7 @@ bool TrimStatLog(long long keep, const ReplaceFileFunction& replace) {
   if (!Exists(logName)) return true;
   std::string bytes;
   if (!platform::ReadFileBytes(RealPath(logName), bytes)) {
-    platform::ShowErrorBox("Cannot open file " + logName);
+    platform::ShowErrorBox("Cannot open file " + platform::ShownPath(logName));
     return false;
   }
   const std::vector<std::string> lines = platform::SplitLines(bytes);
@@ -250,7 +250,8 @@ bool TrimStatLog(long long keep, const ReplaceFileFunction& replace) {
                                               QFile::encodeName(RealPath(logName)).constData()) == 0;
   if (replaced) return true;
   QFile::remove(RealPath(temporaryName));
-  platform::ShowErrorBox("Error in renaming the file: " + temporaryName + "\nto: " + logName);
+  platform::ShowErrorBox("Error in renaming the file: " + platform::ShownPath(temporaryName) + "\nto: " +
+                         platform::ShownPath(logName));
   return false;
 }
 

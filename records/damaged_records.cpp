@@ -6,18 +6,21 @@
 #include "records/record_context.h"
 #include "records/record_file.h"
 #include "records/record_repair.h"
+#include "records/series_definitions.h"
 #include "records/series_progress.h"
 
 void RepairDamagedRecordFiles() {
   // First, while each file still stands as the interrupted game left it: a
   // repair's rewrite would read as the file having taken the game.
   CompleteInterruptedFinishedGame();
+  RecordFile statistics(RecordFileName(kStatisticsFile));
+  if (statistics.Load()) RepairLoadedStatisticsFile(statistics);
   const struct {
     const char* name;
     bool (*repair)(RecordFile&);
-  } files[] = {{kStatisticsFile, MendStatisticsSectionHeaders},
-               {kGameHiScoreFile, DropGarbledHiScoreEntries},
-               {kSeriesHiScoreFile, DropGarbledHiScoreEntries}};
+  } files[] = {{kGameHiScoreFile, DropGarbledHiScoreEntries},
+               {kSeriesHiScoreFile, DropGarbledHiScoreEntries},
+               {kSeriesDefinitionFile, RepairSeriesDefinitions}};
   for (const auto& f : files) {
     RecordFile file(RecordFileName(f.name));
     if (file.Load()) RepairLoadedRecordFile(file, f.repair);

@@ -61,12 +61,20 @@ std::string FormatGameStatisticsRecord(const GameStatistics& stats) {
 }
 
 bool ParseGameStatisticsRecord(std::string_view record, GameStatistics& stats) {
+  bool sound = true;
   for (const Field& field : kFields) {
     long long value = 0;
-    if (!ParseRecordNumber(Copy(record, field.column, field.width), value)) return false;
+    // One damaged field costs only itself: its neighbours are whole numbers
+    // of their own columns.
+    const std::string text = Copy(record, field.column, field.width);
+    // A field cut short by the record's end is damaged however it reads.
+    if (static_cast<int>(text.size()) != field.width || !ParseRecordNumber(text, value)) {
+      value = 0;
+      sound = false;
+    }
     stats.*field.member = value;
   }
-  return true;
+  return sound;
 }
 
 bool UpdateGameStatistics(const FinishedGame& game) {
@@ -78,12 +86,13 @@ bool UpdateGameStatistics(const FinishedGame& game) {
   RecordFile file(RecordFileName(kStatisticsFile));
   if (!file.Load()) return false;
   // A damaged header would leave the game's records out of reach, and a new
-  // section of the same number after them.
-  if (!RepairLoadedRecordFile(file, MendStatisticsSectionHeaders)) return false;
+  // section of the same number after them; a damaged record is told of
+  // before it counts on from the fields that read.
+  if (!RepairLoadedStatisticsFile(file)) return false;
 
   GameStatistics stats;
   std::string record;
-  const bool damaged = file.Value(section, player, record) && !ParseGameStatisticsRecord(TrimRightBlanks(record), stats);
+  if (file.Value(section, player, record)) ParseGameStatisticsRecord(TrimRightBlanks(record), stats);
 
   stats.runWon = RunCounter(cfg_field::kGamesWonThisRun);
   stats.runLost = RunCounter(cfg_field::kGamesLostThisRun);
@@ -104,15 +113,7 @@ bool UpdateGameStatistics(const FinishedGame& game) {
 
   if (!file.Exists()) file.StartNew(kVersionSection);
   if (!file.SetValue(section, player, FormatGameStatisticsRecord(stats))) return false;
-  // The fields read before the damage count on; the file as it was is kept
-  // aside and the user told, once: the stored record is sound again.
-  const bool saved =
-      damaged ? StoreRecordRepair(file, "The statistics of " + TrimRightBlanks(game.gameName) + " for " + player +
-                                            " in " + ShownPath(file.FileName()) +
-                                            " were damaged.\nThe values that could be read count on; the damaged "
-                                            "ones were reset to zero.")
-              : file.Save();
-  if (!saved) return false;
+  if (!file.Save()) return false;
   SetCfgField(cfg_field::kGamesWonThisRun, IntToStrZero(stats.runWon, 4));
   SetCfgField(cfg_field::kGamesLostThisRun, IntToStrZero(stats.runLost, 4));
   return true;
@@ -123,10 +124,12 @@ GameStatistics ReadGameStatistics(int handle, int game, const std::string& playe
   if (handle == kOpenByName) CreateStatFileWithVersion();
   const std::string name = TrimLeftBlanks(TrimRightBlanks(player));
   std::string record;
-  if (ReadSectionValue(handle, RecordFileName(kStatisticsFile), IntToStrZero(game, 4), name, "", record)) {
-    GameStatistics read;
-    ParseGameStatisticsRecord(record, read);
-    stats = read;
+  if (ReadSectionValue(handle, RecordFileName(kStatisticsFile), IntToStrZero(game, 4), name, "", record) &&
+      !ParseGameStatisticsRecord(record, stats) && handle == kOpenByName) {
+    // Told here, where the damage is first met (a statistics dialog, the
+    // chooser's markers): the next reader finds the mended record.
+    RecordFile file(RecordFileName(kStatisticsFile));
+    if (file.Load()) RepairLoadedStatisticsFile(file);
   }
   if (name == CurrentPlayer() && game == CurrentGame()) {
     stats.runWon = RunCounter(cfg_field::kGamesWonThisRun);
@@ -196,4 +199,58 @@ bool MendStatisticsSectionHeaders(RecordFile& file) {
   }
   file.ReplaceBytes(platform::JoinLinesCrLf(lines));
   return true;
+}
+
+std::vector<DamagedStatisticsRecord> ResetDamagedStatisticsFields(RecordFile& file) {
+  std::vector<DamagedStatisticsRecord> damaged;
+  for (const std::string& section : file.SectionNames()) {
+    if (!IsNumberSection(section)) continue;
+    std::set<std::string> judged;
+    for (const std::string& line : file.SectionLines(section)) {
+      const size_t equals = line.find('=');
+      if (equals == std::string::npos || equals == 0) continue;
+      const std::string player = line.substr(0, equals);
+      // A key no record could be written under is no player's.
+      if (!KeyCanBeStored(player) || !judged.insert(player).second) continue;
+      std::string record;
+      GameStatistics stats;
+      if (!file.Value(section, player, record) || ParseGameStatisticsRecord(TrimRightBlanks(record), stats)) continue;
+      if (file.SetValue(section, player, FormatGameStatisticsRecord(stats)))
+        damaged.push_back({StrToIntDef(section, 0), player});
+    }
+  }
+  return damaged;
+}
+
+namespace {
+
+// Enough places for the user to find them; a file damaged all over says how
+// many more there are.
+constexpr size_t kMostNamedRecords = 5;
+
+std::string DamagedRecordsText(const std::vector<DamagedStatisticsRecord>& damaged, const std::string& path) {
+  std::string places;
+  for (size_t i = 0; i < damaged.size() && i < kMostNamedRecords; ++i) {
+    if (i > 0) places += ", ";
+    places += RecordGameName(damaged[i].game) + " for " + damaged[i].player;
+  }
+  if (damaged.size() > kMostNamedRecords)
+    places += " and " + IntToStr(static_cast<long long>(damaged.size() - kMostNamedRecords)) + " more";
+  return "The statistics of " + places + " in " + path +
+         " were damaged.\nThe values that could be read are kept; the damaged ones were reset to zero.";
+}
+
+}  // namespace
+
+bool RepairLoadedStatisticsFile(RecordFile& file) {
+  if (!file.Exists()) return true;
+  const bool headersMended = MendStatisticsSectionHeaders(file);
+  const std::vector<DamagedStatisticsRecord> damaged = ResetDamagedStatisticsFields(file);
+  if (!headersMended && damaged.empty()) return true;
+  const std::string path = ShownPath(file.FileName());
+  std::string told;
+  if (headersMended)
+    told = "The records file " + path + " was damaged. What could be read is kept and the damaged part was removed.";
+  if (!damaged.empty()) told += (told.empty() ? "" : "\n") + DamagedRecordsText(damaged, path);
+  return StoreRecordRepair(file, told);
 }

@@ -39,7 +39,7 @@ bool RenameStatisticsKeys(const std::string& oldName, const std::string& newName
   if (!Exists(fileName)) return true;
   std::string bytes;
   if (!platform::ReadFileBytes(platform::ResolvePath(fileName), bytes)) {
-    platform::ShowErrorBox("Cannot open file " + fileName);
+    platform::ShowErrorBox("Cannot open file " + platform::ShownPath(fileName));
     return false;
   }
   const std::vector<std::string> lines = platform::SplitLines(bytes);

@@ -25,6 +25,11 @@ bool RecordsMayBeWritten() {
   return !state.statisticsDisabled && state.gameStarted != 0;
 }
 
+std::string RecordGameName(int game) {
+  const std::string name = Hooks().gameName ? TrimRightBlanks(Hooks().gameName(game)) : std::string();
+  return name.empty() ? "game " + IntToStr(game) : name;
+}
+
 std::string RecordFileName(const std::string& name) { return GetCfgField(cfg_field::kProgramFolder) + name; }
 
 std::string RecordDate(const QDate& date) {

@@ -27,6 +27,7 @@ struct RecordHooks {
   std::function<HiScoreRules(int game)> hiScoreRules;
   std::function<int(int series)> seriesGameCount;          // games of a series
   std::function<std::string(int series)> seriesName;       // name of a series
+  std::function<std::string(int game)> gameName;           // name of a game (customised ones too)
   // A result entered a list at the 0-based position: the hi-score dialog (or
   // the series hi-score dialog) announces it with the message.
   std::function<void(int game, int position, const std::string& message)> announceHiScore;
@@ -44,6 +45,9 @@ RecordGameState CurrentRecordGameState();
 // False while the statistics are disabled or before the first deal of the run:
 // then no record keeper writes anything.
 bool RecordsMayBeWritten();
+
+// The game's name as messages give it: the hook's, else "game" and its number.
+std::string RecordGameName(int game);
 
 // A path of the program's records under the program folder (cfg_field::kProgramFolder).
 std::string RecordFileName(const std::string& name);

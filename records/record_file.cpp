@@ -18,7 +18,7 @@ std::string DamagedCopyName(const std::string& fileName, int number) {
   return fileName + ".bad" + (number > 1 ? IntToStr(number) : std::string());
 }
 
-std::string ShownPath(const std::string& fileName) { return platform::ToAnsi(platform::ResolvePath(fileName)); }
+std::string ShownPath(const std::string& fileName) { return platform::ShownPath(fileName); }
 
 RecordFile::RecordFile(std::string fileName) : fileName_(std::move(fileName)) {}
 
@@ -28,7 +28,7 @@ bool RecordFile::Load() {
   exists_ = QFileInfo(realPath).isFile();
   if (!exists_) return true;
   if (platform::ReadFileBytes(realPath, bytes_)) return true;
-  platform::ShowErrorBox("Cannot open file " + fileName_);
+  platform::ShowErrorBox("Cannot open file " + ShownPath(fileName_));
   return false;
 }
 

@@ -1,9 +1,11 @@
 #include "records/record_repair.h"
 
+#include <QFile>
 #include <QString>
 
 #include "platform/ansi_text.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "records/record_context.h"
 #include "records/record_file.h"
 
@@ -21,16 +23,35 @@ bool AllDigits(std::string_view text) {
 
 bool IsNumberSection(std::string_view name) { return name.size() == kNumberSectionDigits && AllDigits(name); }
 
-bool StoreRecordRepair(RecordFile& file, const std::string& whatHappened) {
-  QString keptAs;
-  const bool kept = file.KeepDamagedCopy(&keptAs);
-  if (!file.Save()) return false;
+namespace {
+
+void TellRepair(const std::string& whatHappened, bool kept, const QString& keptAs) {
   platform::MessageRequest request;
   request.text = whatHappened + (kept ? "\nThe file as it was is kept as " + platform::ToAnsi(keptAs) + "."
                                       : "\nThe file as it was could not be kept.");
   request.icon = platform::MsgIcon::Warning;
   platform::ShowMessageBox(request);
   if (GetRecordHooks().repaintMainWindows) GetRecordHooks().repaintMainWindows();
+}
+
+}  // namespace
+
+bool StoreRecordRepair(RecordFile& file, const std::string& whatHappened) {
+  QString keptAs;
+  const bool kept = file.KeepDamagedCopy(&keptAs);
+  if (!file.Save()) return false;
+  TellRepair(whatHappened, kept, keptAs);
+  return true;
+}
+
+bool SetAsideUnreadableFile(RecordFile& file, const std::string& whatHappened) {
+  QString keptAs;
+  if (!file.KeepDamagedCopy(&keptAs)) return false;
+  if (!QFile::remove(platform::ResolvePath(file.FileName()))) {
+    platform::ShowErrorBox("Error in deleting the file: " + ShownPath(file.FileName()));
+    return false;
+  }
+  TellRepair(whatHappened, true, keptAs);
   return true;
 }
 

@@ -22,6 +22,13 @@ bool IsNumberSection(std::string_view name);
 // only when the repair could not be written.
 bool StoreRecordRepair(RecordFile& file, const std::string& whatHappened);
 
+// For a file of which nothing could be read: keeps it as a damaged copy and
+// removes it, so that the program starts as without the file (an empty file
+// left in its place would be damage again), and tells the user
+// `whatHappened` followed by where the copy is. A file whose copy could not
+// be kept stays as it is. False when it stays.
+bool SetAsideUnreadableFile(RecordFile& file, const std::string& whatHappened);
+
 // Loads nothing: repairs the loaded file with `repair`; when it changed,
 // stores the repair as StoreRecordRepair does. False only when the repair
 // could not be stored.

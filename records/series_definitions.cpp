@@ -9,6 +9,7 @@
 #include "records/record_context.h"
 #include "records/record_file.h"
 #include "records/record_names.h"
+#include "records/record_repair.h"
 
 namespace {
 
@@ -60,14 +61,23 @@ bool IsRecordHead(std::string_view line, int& number) {
   return IsUserSeriesNumber(number);
 }
 
-std::vector<SeriesRecord> ParseRecords(std::string_view bytes) {
+// A games line that is not whole 4-digit groups lost some of its games.
+bool IsDamagedGamesLine(std::string_view line) { return !line.empty() && !IsGamesLine(line); }
+
+// `damaged`, when given, tells whether anything of the file is passed over: a
+// stray line that is no part of a record, or a games line with a damaged
+// group. A short record or a missing header loses nothing and is no damage.
+std::vector<SeriesRecord> ParseRecords(std::string_view bytes, bool* damaged = nullptr) {
   const std::vector<std::string> lines = platform::SplitLines(bytes);
   std::vector<SeriesRecord> records;
+  bool passedOver = false;
   size_t i = !lines.empty() && lines[0] == kSeriesDefinitionHeader ? 1 : 0;
   while (i < lines.size()) {
     SeriesRecord record;
     if (!IsRecordHead(lines[i], record.number)) {
-      ++i;  // a stray line between records
+      // A stray line between records.
+      if (!TrimRightBlanks(lines[i]).empty()) passedOver = true;
+      ++i;
       continue;
     }
     // A record ends after ten lines, or early where the next one begins (a
@@ -82,20 +92,16 @@ std::vector<SeriesRecord> ParseRecords(std::string_view bytes) {
     }
     record.lines.assign(lines.begin() + static_cast<std::ptrdiff_t>(i), lines.begin() + static_cast<std::ptrdiff_t>(end));
     record.lines.resize(kSeriesRecordLines);
+    if (IsDamagedGamesLine(record.lines[kGamesLine])) passedOver = true;
     records.push_back(std::move(record));
     i = end;
   }
+  if (damaged) *damaged = passedOver;
   return records;
 }
 
 std::string FileName() { return RecordFileName(kSeriesDefinitionFile); }
 
-// Readers stay silent: a file that cannot be read holds no series for them.
-std::vector<SeriesRecord> ReadRecords() {
-  std::string bytes;
-  if (!platform::ReadFileBytes(platform::ResolvePath(FileName()), bytes)) return {};
-  return ParseRecords(bytes);
-}
 
 const SeriesRecord* FindRecord(const std::vector<SeriesRecord>& records, int series) {
   const auto found = std::find_if(records.begin(), records.end(), [series](const SeriesRecord& r) { return r.number == series; });
@@ -125,6 +131,19 @@ StringList GamesOf(const SeriesRecord& record) {
     if (IsDigitsOnly(group)) games.push_back(std::move(group));
   }
   return games;
+}
+
+// Readers stay silent about a file that cannot be read: it holds no series
+// for them. A damaged one is repaired where it is first read, and told of.
+std::vector<SeriesRecord> ReadRecords() {
+  std::string bytes;
+  if (!platform::ReadFileBytes(platform::ResolvePath(FileName()), bytes)) return {};
+  bool damaged = false;
+  std::vector<SeriesRecord> records = ParseRecords(bytes, &damaged);
+  if (!damaged) return records;
+  RecordFile file(FileName());
+  if (file.Load()) RepairLoadedRecordFile(file, RepairSeriesDefinitions);
+  return ParseRecords(file.Bytes());
 }
 
 std::string StoredName(const std::string& name) { return TrimRightBlanks(FixWidth(name, kSeriesNameLength)); }
@@ -191,7 +210,9 @@ int NextFreeSeriesNumber() { return FirstFreeNumber(ReadRecords()); }
 
 bool DeleteUserSeries(int series) {
   RecordFile file(FileName());
-  if (!file.Load()) return false;
+  // What a damaged file passed over is kept aside, and told, before the
+  // rewrite drops it.
+  if (!file.Load() || !RepairLoadedRecordFile(file, RepairSeriesDefinitions)) return false;
   if (file.Exists()) {
     std::vector<SeriesRecord> records = ParseRecords(file.Bytes());
     // A damaged file may hold the number twice: the copy behind the first
@@ -226,7 +247,7 @@ SeriesEditProblem CheckSeriesEdit(const std::string& name, const std::vector<int
 
 SeriesSaveResult SaveUserSeries(int& series, const std::string& name, const std::vector<int>& games) {
   RecordFile file(FileName());
-  if (!file.Load()) return SeriesSaveResult::kNotWritten;
+  if (!file.Load() || !RepairLoadedRecordFile(file, RepairSeriesDefinitions)) return SeriesSaveResult::kNotWritten;
   std::vector<SeriesRecord> records = ParseRecords(file.Bytes());
   auto found =
       std::find_if(records.begin(), records.end(), [series](const SeriesRecord& r) { return r.number == series; });
@@ -251,4 +272,18 @@ SeriesSaveResult SaveUserSeries(int& series, const std::string& name, const std:
   if (!file.Save()) return SeriesSaveResult::kNotWritten;
   series = number;
   return SeriesSaveResult::kSaved;
+}
+
+bool RepairSeriesDefinitions(RecordFile& file) {
+  bool damaged = false;
+  std::vector<SeriesRecord> records = ParseRecords(file.Bytes(), &damaged);
+  if (!damaged) return false;
+  // The games that still read stay, in their order; the damaged groups go.
+  for (SeriesRecord& record : records) {
+    std::string games;
+    for (const std::string& game : GamesOf(record)) games += game;
+    record.lines[kGamesLine] = games;
+  }
+  file.ReplaceBytes(FileBytes(records));
+  return true;
 }

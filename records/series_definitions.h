@@ -7,12 +7,16 @@
 //
 // A damaged file is read for what it still holds: records are recognised by
 // their first line wherever they stand, short records and stray lines are
-// skipped. Every change rewrites the file whole through a temporary file, so a
-// failed write leaves the old file.
+// skipped, a damaged game number is passed over. Where something was passed
+// over, the file is repaired where it is first read (RepairSeriesDefinitions),
+// its damaged copy kept and the user told. Every change rewrites the file
+// whole through a temporary file, so a failed write leaves the old file.
 #include <string>
 #include <vector>
 
 #include "foundation/text_utils.h"
+
+class RecordFile;
 
 inline constexpr const char* kSeriesDefinitionFile = "Data\\Series.dat";
 inline constexpr const char* kSeriesDefinitionHeader = "[R-0530]";
@@ -75,3 +79,7 @@ enum class SeriesSaveResult { kSaved, kNoFreeNumber, kNotWritten };
 // to 50 characters; games outside 0-9999 are not stored. A missing file starts
 // with the header.
 SeriesSaveResult SaveUserSeries(int& series, const std::string& name, const std::vector<int>& games);
+
+// The repair of a damaged loaded file: stray lines go, and from each games
+// line the groups that are not four digits. True when the content changed.
+bool RepairSeriesDefinitions(RecordFile& file);

@@ -45,7 +45,7 @@ bool WriteAllAt(int fd, std::string_view bytes, off_t at) {
 
 bool ReportAppendFailure(const std::string& fileName, int code) {
   platform::MessageRequest request;
-  request.text = "Write error on file " + fileName + "\n" + platform::ToAnsi(QString::fromLocal8Bit(std::strerror(code)));
+  request.text = "Write error on file " + platform::ShownPath(fileName) + "\n" + platform::ToAnsi(QString::fromLocal8Bit(std::strerror(code)));
   platform::ShowMessageBox(request);
   return false;
 }

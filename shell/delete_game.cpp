@@ -91,16 +91,19 @@ bool DeleteGame(int game, int source, const std::string& name) {
   const std::vector<std::string> heldGames = HeldGamesOf(game);
 
   // The table is left only once the record is gone: a file that cannot be
-  // rewritten keeps both the game and its table.
-  GameTraceRemoval removal = RemoveCustomGameTraces(game, [onTable] {
+  // rewritten keeps both the game and its table. Its held games and notes
+  // go while the deletion's journal stands, with the other traces.
+  std::vector<std::string> filesLeft;
+  GameTraceRemoval removal = RemoveCustomGameTraces(game, [&] {
     if (onTable) ClearCurrentGame();
+    if (!RemoveFiles(heldGames)) filesLeft.push_back("a held game");
+    if (!RemoveNotesOf(recordName)) filesLeft.push_back("the notes");
   });
   if (!removal.gameRemoved) {
     platform::ShowErrorBox(removal.error + "\rThe game " + name + " was not deleted.");
     return false;
   }
-  if (!RemoveFiles(heldGames)) removal.uncleaned.push_back("a held game");
-  if (!RemoveNotesOf(recordName)) removal.uncleaned.push_back("the notes");
+  removal.uncleaned.insert(removal.uncleaned.end(), filesLeft.begin(), filesLeft.end());
   RefreshCatalogueWindows();
   if (!removal.uncleaned.empty())
     platform::ShowErrorBox("The game " + name + " was deleted, but these could not be removed:" +

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QTimer>
 
+#include "catalogue/game_deletion.h"
 #include "engine/main_game.h"
 #include "foundation/resource_module.h"
 #include "platform/data_folder.h"
@@ -15,6 +16,7 @@
 #include "shell/widgets/main_startup.h"
 #include "shell/widgets/startup_splash.h"
 #include "shell/start_busy_pointer.h"
+#include "shell/startup_files.h"
 
 namespace {
 
@@ -69,6 +71,8 @@ bool StartProgram(ProgramSession& session) {
     session.lock.reset();
     return false;
   }
+  // Before anything reads a setting: what is read must be what stays.
+  SetAsideDamagedSettingsFile();
   // Down again once the first activation has the table up (or asks).
   RaiseStartBusyPointer();
   InitEngineGlobals();
@@ -80,6 +84,7 @@ bool StartProgram(ProgramSession& session) {
   session.splash = std::make_unique<StartupSplash>();
   session.form = std::make_unique<TfrmMain>();
   RepairDamagedRecordFiles();
+  CompleteInterruptedGameDeletion();
   RestoreMainWindowState(*session.form);
   if (TerminationRequested()) {
     EndProgram(session);

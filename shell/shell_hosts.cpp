@@ -313,6 +313,7 @@ RecordHooks MainFormRecordHooks() {
     if (values.size() == 2 && values[1] != kRuleNotRead) rules.row49 = values[1];
     return rules;
   };
+  hooks.gameName = [](int game) { return MainGame().GetGameNameByNumber(game); };
   hooks.repaintMainWindows = [] { RepaintMainWindows(); };
   AddSeriesRecordHooks(hooks);
   AddHiScoreRecordHooks(hooks);

@@ -6,6 +6,8 @@
 #include "foundation/text_utils.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "records/record_file.h"
+#include "records/record_repair.h"
 
 namespace {
 // A first run finds three players, the first of them chosen.
@@ -27,6 +29,24 @@ bool CreateFirstRunPlayers(platform::IniFile& cfg) {
 void CountProgramStart(platform::IniFile& cfg) {
   const int runs = ReadSettingInteger(cfg, cfg_key::kProgramStarts);
   if (runs < kStartsCounted) WriteSettingInteger(cfg, cfg_key::kProgramStarts, runs + 1);
+}
+
+bool SetAsideDamagedSettingsFile() {
+  RecordFile file{std::string(cfg_key::kFile)};
+  if (!file.Load() || !file.Exists()) return true;
+  platform::IniDamage damage;
+  std::string sound = platform::SoundIniText(file.Bytes(), damage);
+  if (!damage.Any()) return true;
+  StringList reasons;
+  if (damage.empty) reasons.push_back("it was empty");
+  if (damage.oversized) reasons.push_back("it was far larger than a settings file can be");
+  if (damage.cut) reasons.push_back("its last line was cut short");
+  if (damage.strayLines) reasons.push_back("it held lines that are no settings");
+  std::string told = "The settings file " + ShownPath(file.FileName()) + " was damaged: ";
+  for (size_t i = 0; i < reasons.size(); ++i) told += (i > 0 ? "; " : "") + reasons[i];
+  if (sound.empty()) return SetAsideUnreadableFile(file, told + ".\nThe settings start from their defaults.");
+  file.ReplaceBytes(std::move(sound));
+  return StoreRecordRepair(file, told + ".\nThe settings that could be read are kept; the others start from their defaults.");
 }
 
 void WriteVersionMarker() {

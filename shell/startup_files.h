@@ -15,6 +15,13 @@ std::string VersionMarkerName();
 bool CreateFirstRunPlayers(platform::IniFile& cfg);
 // Counts this start in "Parameters"/"Run_Exe", stopping at 51.
 void CountProgramStart(platform::IniFile& cfg);
+// A settings file damaged outside the program (a disk fault, a write cut
+// short, junk put in its place; platform::IniDamage says what counts) is set
+// aside before anything reads it: the file as it was is kept beside it as a
+// numbered ".bad" copy, the settings that could be read are written back in
+// its place, and the user is told once. A sound file is left as it is. False
+// only when the mended file could not be written (after the write error).
+bool SetAsideDamagedSettingsFile();
 // Writes the version marker when it is missing.
 void WriteVersionMarker();
 // Deletes the picture series and library of earlier installations, each

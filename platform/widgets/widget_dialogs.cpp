@@ -46,6 +46,8 @@ int ShowQtMessageBox(const MessageRequest& request) {
   box.setIcon(ToQtIcon(request.icon));
   box.setWindowTitle(request.caption.empty() ? QApplication::applicationName() : FromAnsi(request.caption));
   box.setText(FromAnsi(request.text));
+  // A path or an address in a message is there to be copied.
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   const std::vector<ButtonAnswer> answers = ButtonsOf(request.buttons);
   QMessageBox::StandardButtons buttons;
   for (const ButtonAnswer& a : answers) buttons |= a.button;

@@ -43,7 +43,7 @@ class WebField : public QLineEdit {
  protected:
   void mousePressEvent(QMouseEvent* e) override {
     QLineEdit::mousePressEvent(e);
-    platform::OpenExternal(QUrl(text()));
+    platform::OpenLinkOrTell(QUrl(text()));
   }
 };
 

@@ -167,7 +167,7 @@ void TfrmStatisOverall::closeEvent(QCloseEvent* e) {
 
 bool TfrmStatisOverall::eventFilter(QObject* watched, QEvent* e) {
   if (watched == lblWWWChampion && e->type() == QEvent::MouseButtonRelease) {
-    platform::OpenExternal(QUrl(QString::fromLatin1(kMakerOverallChampionsPage)));
+    platform::OpenLinkOrTell(QUrl(QString::fromLatin1(kMakerOverallChampionsPage)));
     return true;
   }
   return C_TAdvancedForm::eventFilter(watched, e);

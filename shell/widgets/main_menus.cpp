@@ -306,7 +306,7 @@ void TfrmMain::EnableCommand(QAction* action, bool enabled) { EnableCommandUnles
 
 void TfrmMain::EnableCommand(QToolButton* button, bool enabled) { EnableCommandUnlessNotAvailable(button, enabled); }
 
-void TfrmMain::OpenWebPage(const char* address) { platform::OpenExternal(QUrl(QString::fromLatin1(address))); }
+void TfrmMain::OpenWebPage(const char* address) { platform::OpenLinkOrTell(QUrl(QString::fromLatin1(address))); }
 
 void TfrmMain::BuildMenus() {
   QMenuBar* bar = menuBar();

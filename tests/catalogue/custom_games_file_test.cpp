@@ -202,6 +202,21 @@ TEST(CustomGamesFile, EditsOfASoundFileKeepNoDamagedCopy) {
   }
 }
 
+TEST(CustomGamesFile, AFileThatCannotBeWrittenIsNamedByItsRealPath) {
+  EngineTable table;
+  ::CustomGamesFile file;
+  ASSERT_TRUE(file.Load());
+  file.Add({8000, "My Klondike", 0, "003003201004" "00003"});
+  std::string error;
+  {
+    qbtest::ScopedFileSizeLimit fullDisk(0);
+    EXPECT_FALSE(file.Save(&error));
+  }
+  const std::string path = (table.data.Path() + "/GAM_CUST.DAT").toStdString();
+  EXPECT_EQ(error.rfind("Cannot write file " + path + ": ", 0), 0u) << error;
+  EXPECT_FALSE(QFileInfo::exists(table.data.Path() + "/GAM_CUST.DAT"));
+}
+
 TEST(CustomGamesFile, UnreadableFileIsReportedAndLeftAsItWas) {
   EngineTable table;
   // A folder where the file should be: it can be neither read nor replaced.
@@ -209,10 +224,12 @@ TEST(CustomGamesFile, UnreadableFileIsReportedAndLeftAsItWas) {
   ::CustomGamesFile file;
   EXPECT_FALSE(file.Load());
   ASSERT_FALSE(table.messages.Requests().empty());
-  EXPECT_EQ(table.messages.Requests().back().text, "Cannot open file DATA\\GAM_CUST.DAT");
+  // The real file, not the program's own spelling of it.
+  const std::string told = "Cannot open file " + (table.data.Path() + "/GAM_CUST.DAT").toStdString();
+  EXPECT_EQ(table.messages.Requests().back().text, told);
   std::string error;
   EXPECT_FALSE(file.Load(&error));  // told to the caller, not shown
-  EXPECT_EQ(error, "Cannot open file DATA\\GAM_CUST.DAT");
+  EXPECT_EQ(error, told);
   EXPECT_EQ(table.messages.Requests().size(), 1u);
   EXPECT_TRUE(QFileInfo(table.data.Path() + "/GAM_CUST.DAT").isDir());
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "catalogue/favorites_file.h"
 #include "foundation/shared_random.h"
 #include "platform/ini_file.h"
 #include "tests/engine/engine_test_support.h"
+#include "tests/support/kill_points.h"
 
 namespace {
 
@@ -90,5 +93,39 @@ TEST(FavoritesFile, ASavedListIsReadBackWhateverKeysTheFileHeldTwice) {
     ASSERT_TRUE(WriteFavoriteEntries(c.saved));
     EXPECT_EQ(ReadFavoriteEntries(), c.saved);
     EXPECT_EQ(platform::IniFile("DATA\\Cfg.dat").ReadSectionValues("Preference"), (std::vector<std::string>{"x=1"}));
+  }
+}
+
+TEST(FavoritesFile, AKillWhileTheFavoritesAreWrittenLeavesTheOldOrTheNewFile) {
+  EngineTable table;
+  const QString folder = table.data.Path();
+  const std::string longList = "[Preference]\r\nGame=12\r\n[Favorite Games]\r\nGame0000=010005" +
+                               FixWidth("Beta Game", 50) + "\r\nGame0001=010012" + FixWidth("Twelve", 50) +
+                               "\r\nGame0002=010007" + FixWidth("Seven", 50) + "\r\n[Users]\r\nUser001=Anna\r\n";
+  const struct {
+    const char* what;
+    std::string cfg;
+    std::function<void()> change;
+  } cases[] = {
+      {"a shorter list saved", longList, [] { WriteFavoriteEntries({{1, 7, "Seven"}}); }},
+      {"the old section migrated",
+       "[Favourite Games]\r\nGame000=Beta Game\r\nGame001=alpha\r\n[Favorite Games]\r\nGame0000=010000" +
+           FixWidth("Alpha", 50) + "\r\n",
+       [] {
+         platform::IniFile cfg("DATA\\Cfg.dat");
+         MigrateFavouritesSection(cfg);
+       }},
+  };
+  for (const auto& c : cases) {
+    const qbtest::FolderFiles before{{"Cfg.dat", c.cfg}};
+    qbtest::RestoreFolder(folder, before);
+    c.change();
+    const qbtest::FolderFiles after = qbtest::SnapshotFolder(folder);
+    ASSERT_NE(after, before) << c.what;
+    const int kills = qbtest::KillAtEachRewrite(folder, before, c.change, [&](int at) {
+      const qbtest::FolderFiles now = qbtest::SnapshotFolder(folder);
+      EXPECT_TRUE(now == before || now == after) << c.what << ", killed at rewrite " << at << ":\n" << now.at("Cfg.dat");
+    });
+    EXPECT_GE(kills, 1) << c.what;
   }
 }

@@ -15,6 +15,7 @@
 #include "records/hi_scores.h"
 #include "records/stat_log.h"
 #include "tests/engine/engine_test_support.h"
+#include "tests/support/kill_points.h"
 
 namespace {
 
@@ -162,6 +163,48 @@ TEST_F(GameDeletion, ARecordThatCannotBeReadLeavesEverythingElseAlone) {
   EXPECT_EQ(Stored("Stat.dat"), stat);
   EXPECT_EQ(Stored("Stat_log.dat"), log);
   EXPECT_EQ(GetCfgField(cfg_field::kGamesWonThisRun), "0003");
+}
+
+TEST_F(GameDeletion, AKillAtAnyStepIsCompletedAtTheNextStartAndNothingStaysUnderTheNumber) {
+  const QString folder = data().Path();
+  const qbtest::FolderFiles before = qbtest::SnapshotFolder(folder);
+  ASSERT_TRUE(RemoveCustomGameTraces(kDeleted).gameRemoved);
+  const qbtest::FolderFiles after = qbtest::SnapshotFolder(folder);
+  ASSERT_NE(after, before);
+  ASSERT_FALSE(after.count("Game_del.dat"));
+  int completed = 0;
+  const int kills = qbtest::KillAtEachRewrite(folder, before, [] { RemoveCustomGameTraces(kDeleted); }, [&](int at) {
+    // Killed before its journal was in place, the game is whole; after, the
+    // start completes the deletion.
+    const bool journalled = QFile::exists(folder + "/Game_del.dat");
+    EXPECT_TRUE(CompleteInterruptedGameDeletion()) << "killed at rewrite " << at;
+    completed += journalled ? 1 : 0;
+    const qbtest::FolderFiles now = qbtest::SnapshotFolder(folder);
+    for (const auto& [name, bytes] : journalled ? after : before)
+      EXPECT_EQ(now.count(name) ? now.at(name) : "<missing>", bytes) << name.toStdString() << " killed at " << at;
+    EXPECT_EQ(now.size(), (journalled ? after : before).size()) << "killed at " << at;
+  });
+  // The journal, the record, the favourites, the autoplay choice, the
+  // statistics, the hi-scores, the log and the last-played list.
+  EXPECT_GE(kills, 8);
+  EXPECT_EQ(completed, kills - 1);
+}
+
+TEST_F(GameDeletion, ADamagedDeletionJournalIsSetAsideAndTold) {
+  const qbtest::MessageRecorder messages;
+  const std::string cfg = Stored("Cfg.dat");
+  data().Write("Game_del.dat", "[Deleting]\r\nGame=80\x01""1\r\n");
+  EXPECT_FALSE(CompleteInterruptedGameDeletion());
+  EXPECT_FALSE(QFile::exists(data().Path() + "/Game_del.dat"));
+  EXPECT_EQ(Stored("Game_del.dat.bad"), "[Deleting]\r\nGame=80\x01""1\r\n");
+  EXPECT_EQ(Stored("GAM_CUST.DAT"), CustomGamesFile(kBefore));
+  EXPECT_EQ(Stored("Cfg.dat"), cfg);
+  ASSERT_EQ(messages.Requests().size(), 1u);
+  EXPECT_NE(messages.Requests()[0].text.find((data().Path() + "/Game_del.dat").toStdString()), std::string::npos)
+      << messages.Requests()[0].text;
+  // Nothing left to do at the start after.
+  EXPECT_TRUE(CompleteInterruptedGameDeletion());
+  EXPECT_EQ(messages.Requests().size(), 1u);
 }
 
 }  // namespace

@@ -56,8 +56,9 @@ constexpr const char* kStartFile =
     "Background_Col=255\r\n";
 
 class CustomizeFixture : public ::testing::Test {
- protected:
-  void SetUp() override {
+ public:
+  // The file, the store and the engine words as the fixture starts them.
+  void StartAgain() {
     InitCfgRecord(true);
     InitEngineGlobals();
     data_.Write("Cfg.dat", kStartFile);
@@ -69,6 +70,9 @@ class CustomizeFixture : public ::testing::Test {
     for (const SoundEntry& s : SoundEntries()) SetCfgField(s.setting->field, "Y");
     MainGame().SetWord(state::kAutoplayAllGames, 1);
   }
+
+ protected:
+  void SetUp() override { StartAgain(); }
   std::string FileBytes() const {
     std::string bytes;
     platform::ReadFileBytes(data_.Path() + "/Cfg.dat", bytes);

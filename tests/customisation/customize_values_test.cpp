@@ -2,6 +2,8 @@
 // preview on the table and its undoing, and what "OK" writes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "customisation/customize_values.h"
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
@@ -9,6 +11,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "tests/customisation/customize_fixture.h"
+#include "tests/support/kill_points.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -276,3 +279,42 @@ TEST_F(CustomizeValuesTest, OkWritesEveryKeyInTheDialogsOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// "OK" of the dialog as its button runs it, from the start the fixture sets:
+// every kind of value changed, then written, then the dialog closed.
+void RunOkFromTheStart(qbtest::CustomizeFixture& fixture, const std::function<void(CustomizeValues&)>& choose,
+                       qbtest::RecordingHost& host) {
+  fixture.StartAgain();
+  CustomizeSession session(host);
+  choose(session.values);
+  session.Confirm();
+  session.Close();
+}
+
+}  // namespace
+
+TEST_F(CustomizeValuesTest, AKillDuringOkLeavesTheSettingsAsTheyWereOrAsChosen) {
+  const auto choose = [](CustomizeValues& v) {
+    ChooseOtherAppearance(v);
+    v.soundsDisabled = true;
+    v.undoLevel = 2;
+    v.confirmQuit = !v.confirmQuit;
+    v.speedPos = 1;
+    v.winningTime = "7";
+  };
+  const QString folder = data_.Path();
+  const qbtest::FolderFiles before = qbtest::SnapshotFolder(folder);
+  RunOkFromTheStart(*this, choose, host_);
+  const qbtest::FolderFiles after = qbtest::SnapshotFolder(folder);
+  ASSERT_NE(after, before);
+  const int kills = qbtest::KillAtEachRewrite(folder, before, [&] { RunOkFromTheStart(*this, choose, host_); },
+                                              [&](int at) {
+                                                const qbtest::FolderFiles now = qbtest::SnapshotFolder(folder);
+                                                EXPECT_TRUE(now == before || now == after)
+                                                    << "killed at rewrite " << at << ":\n"
+                                                    << (now.count("Cfg.dat") ? now.at("Cfg.dat") : "<none>");
+                                              });
+  EXPECT_GE(kills, 1);
+}

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/sectioned_data_file.h"
+#include "platform/paths.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -215,7 +216,9 @@ TEST_F(SectionedDataFileTest, FailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(Bytes(), kThreeSections);
   EXPECT_EQ(qbtest::FilesIn(data_.Path()), std::vector<QString>{"Stat.dat"});
   ASSERT_EQ(messages_.Requests().size(), 4u);
-  EXPECT_EQ(messages_.Requests()[0].text.rfind("Write error on file " + kFile, 0), 0u);
+  // The real file, with "/", not the program's own spelling of it.
+  EXPECT_EQ(messages_.Requests()[0].text.rfind("Write error on file " + platform::ShownPath(kFile), 0), 0u);
+  EXPECT_EQ(messages_.Requests()[0].text.find('\\'), std::string::npos);
 }
 
 TEST_F(SectionedDataFileTest, MissingFile) {
@@ -233,7 +236,7 @@ TEST_F(SectionedDataFileTest, MissingFile) {
   // Writers need the file: they say so and create nothing.
   EXPECT_FALSE(WriteSectionValue(kFile, "12", "Won", "0001"));
   ASSERT_EQ(messages_.Requests().size(), 1u);
-  EXPECT_EQ(messages_.Requests()[0].text, "Cannot open file " + kFile);
+  EXPECT_EQ(messages_.Requests()[0].text, "Cannot open file " + platform::ShownPath(kFile));
   EXPECT_TRUE(qbtest::FilesIn(data_.Path()).empty());
 }
 

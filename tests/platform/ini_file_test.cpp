@@ -259,3 +259,66 @@ TEST(IniFile, AReadableOrMissingFileHasNoReadProblem) {
   ASSERT_TRUE(ini.WriteString("Users", "User001", "Ann"));
   EXPECT_TRUE(ini.ReadProblem().isEmpty());
 }
+
+TEST(IniFile, ASoundSettingsFileIsJudgedSoundAndADamagedOneKeepsWhatReads) {
+  static constexpr char kJunkBytes[] = "[Users]\r\nUser001=A\r\n\0\0\x89PNG\x1a\r\n";
+  const std::string kBinaryJunk(kJunkBytes, sizeof(kJunkBytes) - 1);
+  const std::string sound =
+      "[Preference]\r\nGame=12\r\nGame_name=Freecell\r\n; a note of the person who edited it\r\n\r\n"
+      "  [Users]  \r\nUser001=Player 1\r\nUser002=\r\n\tUser003 = Tab\r\n[Empty section]\r\n";
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string kept;  // empty: the file is sound
+    platform::IniDamage damage;
+  } cases[] = {
+      {"sound, CR LF", sound, "", {}},
+      {"sound, bare line feeds and accented names", "[Users]\nUser001=J\xe9r\xf4me\n", "", {}},
+      {"sound, with a byte-order mark", "\xEF\xBB\xBF[Preference]\r\nGame=12\r\n", "", {}},
+      {"empty", "", "", {.empty = true}},
+      {"cut inside a line", "[Preference]\r\nGame=12\r\nGame_name=Free", "[Preference]\r\nGame=12\r\n",
+       {.cut = true}},
+      {"cut inside a header", "[Preference]\r\nGame=12\r\n[Us", "[Preference]\r\nGame=12\r\n", {.cut = true}},
+      {"a control character", "[Preference]\r\nGame=1\x02\r\nCard=3\r\n", "[Preference]\r\nCard=3\r\n",
+       {.strayLines = true}},
+      {"a header's bracket flipped", "{Preference]\r\nGame=12\r\n", "Game=12\r\n", {.strayLines = true}},
+      {"an equals sign flipped", "[Preference]\r\nGame>12\r\nCard=3\r\n", "[Preference]\r\nCard=3\r\n",
+       {.strayLines = true}},
+      {"binary junk", kBinaryJunk, "[Users]\r\nUser001=A\r\n", {.strayLines = true}},
+  };
+  for (const auto& c : cases) {
+    platform::IniDamage damage;
+    const std::string text = platform::SoundIniText(c.bytes, damage);
+    EXPECT_EQ(damage.empty, c.damage.empty) << c.what;
+    EXPECT_EQ(damage.oversized, c.damage.oversized) << c.what;
+    EXPECT_EQ(damage.cut, c.damage.cut) << c.what;
+    EXPECT_EQ(damage.strayLines, c.damage.strayLines) << c.what;
+    if (damage.Any()) EXPECT_EQ(text, c.kept) << c.what;
+  }
+}
+
+TEST(IniFile, AFileFarLargerThanSettingsKeepsOnlyTheSoundLinesOfItsStart) {
+  const std::string start = "[Preference]\r\nGame=12\r\n";
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"junk after the settings", start + std::string(platform::kMostIniBytes, 'x') + "\r\nCard=3\r\n"},
+      {"lines of settings to the end", start + [] {
+         std::string lines;
+         while (lines.size() <= platform::kMostIniBytes) lines += "Key" + std::to_string(lines.size()) + "=1\r\n";
+         return lines;
+       }()},
+  };
+  for (const auto& c : cases) {
+    platform::IniDamage damage;
+    const std::string text = platform::SoundIniText(c.bytes, damage);
+    EXPECT_TRUE(damage.oversized) << c.what;
+    EXPECT_FALSE(damage.cut) << c.what;
+    EXPECT_LE(text.size(), platform::kMostIniBytes + 1) << c.what;
+    EXPECT_EQ(text.substr(0, start.size()), start) << c.what;
+  }
+  platform::IniDamage damage;
+  EXPECT_EQ(platform::SoundIniText(std::string(platform::kMostIniBytes + 1, '\0'), damage), "");
+  EXPECT_TRUE(damage.oversized);
+}

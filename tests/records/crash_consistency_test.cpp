@@ -21,35 +21,17 @@
 #include "records/single_game_values.h"
 #include "records/stat_log.h"
 #include "tests/records/records_fixture.h"
+#include "tests/support/kill_points.h"
 
 namespace {
 
 using recordstest::Fixture;
 using recordstest::RecordsTest;
 
-using Files = std::map<QString, std::string>;
+using Files = qbtest::FolderFiles;
 
-// Stands for the kill: thrown where a write's new file is complete but not
-// yet in place.
-struct Killed {};
-
-// Kills the keeper at its `at`-th rewrite (from 1), before that rewrite's
-// rename, for the object's life.
-class ScopedKill {
- public:
-  explicit ScopedKill(int at) {
-    platform::SetReplaceStepObserver([this, at](platform::ReplaceStep step, const QString&) {
-      if (step == platform::ReplaceStep::kContentSynced && ++count_ == at) throw Killed{};
-    });
-  }
-  ~ScopedKill() { platform::SetReplaceStepObserver(nullptr); }
-  ScopedKill(const ScopedKill&) = delete;
-  ScopedKill& operator=(const ScopedKill&) = delete;
-  int Count() const { return count_; }
-
- private:
-  int count_ = 0;
-};
+using qbtest::Killed;
+using qbtest::ScopedKill;
 
 class CrashConsistencyTest : public RecordsTest {
  protected:
@@ -61,15 +43,8 @@ class CrashConsistencyTest : public RecordsTest {
     game.fullScore = 208;
     return game;
   }
-  Files Snapshot() const {
-    Files files;
-    for (const QString& name : qbtest::FilesIn(data_.Path())) files[name] = qbtest::ReadAll(data_.Path() + "/" + name);
-    return files;
-  }
-  void Restore(const Files& files) const {
-    for (const QString& name : qbtest::FilesIn(data_.Path())) QFile::remove(data_.Path() + "/" + name);
-    for (const auto& [name, bytes] : files) qbtest::WriteAll(data_.Path() + "/" + name, bytes);
-  }
+  Files Snapshot() const { return qbtest::SnapshotFolder(data_.Path()); }
+  void Restore(const Files& files) const { qbtest::RestoreFolder(data_.Path(), files); }
 
   // Runs the keeper once whole to learn the new files, then again with the
   // disk full after every possible number of bytes.
@@ -109,23 +84,17 @@ class CrashConsistencyTest : public RecordsTest {
                          const std::function<void(const Files& now, int killedAt)>& check) {
     const ScopedRandomSource fillers([](int range) { return range / 2; });
     const std::string run0 = GetCfgField(cfg_field::kGamesWonThisRun);
-    for (int at = 1;; ++at) {
-      Restore(before);
-      SetCfgField(cfg_field::kGamesWonThisRun, run0);
-      bool killed = false;
-      {
-        ScopedKill kill(at);
-        try {
+    qbtest::KillAtEachRewrite(
+        data_.Path(), before,
+        [&] {
+          SetCfgField(cfg_field::kGamesWonThisRun, run0);
           keeper();
-        } catch (const Killed&) {
-          killed = true;
-        }
-      }
-      SetCfgField(cfg_field::kGamesWonThisRun, run0);
-      platform::RemoveStaleTemporaryFiles();
-      if (!killed) break;
-      check(Snapshot(), at);
-    }
+        },
+        [&](int at) {
+          SetCfgField(cfg_field::kGamesWonThisRun, run0);
+          check(Snapshot(), at);
+        });
+    SetCfgField(cfg_field::kGamesWonThisRun, run0);
   }
 };
 
@@ -185,6 +154,37 @@ TEST_F(CrashConsistencyTest, EachKeeperReportsItsOwnFailureAndTheOthersGoOn) {
   EXPECT_TRUE(Exists("Stat_log.dat"));
   EXPECT_TRUE(Exists("Stat.dat"));
   EXPECT_TRUE(Exists("STAT_GLO.DAT"));
+}
+
+TEST_F(CrashConsistencyTest, AWriteErrorNamesTheRealFileInTheDataFolder) {
+  // A folder stands where each file should be written.
+  const struct {
+    const char* file;
+    std::function<void()> write;
+  } cases[] = {
+      {"Game_end.dat", [this] { RecordFinishedGame(Finished(true)); }},
+      {"Stat.dat", [this] { UpdateGameStatistics(Finished(true)); }},
+      {"Stat_log.dat", [this] { AppendStatLog(Finished(true)); }},
+      {"STAT_GLO.DAT", [] { UpdateOverallScore(12, "Player 1", kOverallAdd, 100, 300); }},
+  };
+  for (const auto& c : cases) {
+    Restore({});
+    ASSERT_TRUE(QDir(data_.Path()).mkdir(c.file)) << c.file;
+    const size_t toldBefore = MessageTexts().size();
+    c.write();
+    const std::vector<std::string> texts = MessageTexts();
+    bool named = false;
+    for (size_t i = toldBefore; i < texts.size(); ++i) {
+      EXPECT_EQ(texts[i].find('\\'), std::string::npos) << texts[i];
+      const std::string lead = "Write error on file ";
+      if (texts[i].rfind(lead, 0) != 0) continue;
+      const std::string path = texts[i].substr(lead.size(), texts[i].find('\n') - lead.size());
+      EXPECT_EQ(path, (data_.Path() + "/" + c.file).toStdString()) << texts[i];
+      named = true;
+    }
+    EXPECT_TRUE(named) << c.file;
+    QDir(data_.Path() + "/" + c.file).removeRecursively();
+  }
 }
 
 TEST_F(CrashConsistencyTest, ThePlayersListIsWrittenInOneStep) {

@@ -141,3 +141,27 @@ TEST_F(DamagedRecordsTest, ARepairWhoseCopyFailsSaysSoAndStillMendsTheFile) {
   EXPECT_EQ(told.find("kept as"), std::string::npos) << told;
   EXPECT_NE(told.find("could not be kept"), std::string::npos) << told;
 }
+
+TEST_F(DamagedRecordsTest, DamagedStatisticsRecordsAreMendedAtStartWithOneMessageForTheFile) {
+  const std::string damaged =
+      kVersion + "\r\n[0012\r\nPlayer 1=000004 0000X3 000002 000003 000000 000001 000000000500 000000000000"
+                 "\r\nAnna=000007 000001 000004 000001 000000 000001 000000000900 000000000000\r\n"
+                 "\r\n[0040]\r\nAnna=000002 000000 000002 0000\x01\x02 000002 000000 000000000100 000000000000\r\n";
+  Put("Stat.dat", damaged);
+  RepairDamagedRecordFiles();
+  EXPECT_EQ(Read("Stat.dat"),
+            kVersion + "\r\n[0012]\r\nPlayer 1=000004 000000 000002 000003 000000 000001 000000000500 000000000000"
+                       "\r\nAnna=000007 000001 000004 000001 000000 000001 000000000900 000000000000\r\n"
+                       "\r\n[0040]\r\nAnna=000002 000000 000002 000000 000002 000000 000000000100 000000000000\r\n");
+  EXPECT_EQ(Read("Stat.dat.bad"), damaged);
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  const std::string told = MessageTexts()[0];
+  EXPECT_NE(told.find("The statistics of game 12 for Player 1, game 40 for Anna in "), std::string::npos) << told;
+  EXPECT_NE(told.find((data_.Path() + "/Stat.dat was damaged").toStdString()), std::string::npos) << told;
+
+  // Mended, the file starts the next time without a word.
+  RepairDamagedRecordFiles();
+  EXPECT_EQ(ReadGameStatistics(kOpenByName, 12, "Player 1").lost, 0);
+  EXPECT_EQ(MessageTexts().size(), 1u);
+  EXPECT_FALSE(Exists("Stat.dat.bad2"));
+}

@@ -97,24 +97,73 @@ TEST_F(GameStatisticsTest, OnlyThePlayersRecordChanges) {
 }
 
 TEST_F(GameStatisticsTest, DamagedRecordCountsOnFromItsReadableFieldsAndIsKeptAside) {
+  RecordHooks hooks = GetRecordHooks();
+  hooks.gameName = [](int game) { return game == 12 ? std::string("Freecell  ") : std::string(); };
+  SetRecordHooks(hooks);
   const std::string damaged = kVersion + "\r\n[0012]\r\nPlayer 1=000004 000002 0000x3 000002 000001 000000 "
                                          "000000000145 000000000000\r\n";
   Put("Stat.dat", damaged);
   ASSERT_TRUE(UpdateGameStatistics(Finished(true)));
-  EXPECT_EQ(ReadRecord("Player 1"), "000005 000002 000001 000000 000001 000000 000000000120 000000000000");
+  // Only the longest winning streak was lost; the current streak of two
+  // becomes the longest.
+  EXPECT_EQ(ReadRecord("Player 1"), "000005 000002 000002 000002 000002 000000 000000000265 000000000000");
   EXPECT_EQ(Read("Stat.dat.bad"), damaged);
   // The user is told once, with the real files.
   ASSERT_EQ(MessageTexts().size(), 1u);
   const std::string told = MessageTexts()[0];
   EXPECT_NE(told.find("The statistics of Freecell for Player 1 in " + (data_.Path() + "/Stat.dat").toStdString() +
-                      " were damaged."),
+                      " were damaged.\nThe values that could be read are kept; the damaged ones were reset to zero."),
             std::string::npos)
       << told;
   EXPECT_EQ(KeptAs(told), (data_.Path() + "/Stat.dat.bad").toStdString());
   ASSERT_TRUE(UpdateGameStatistics(Finished(true)));
-  EXPECT_EQ(ReadRecord("Player 1"), "000006 000002 000002 000000 000002 000000 000000000240 000000000000");
+  EXPECT_EQ(ReadRecord("Player 1"), "000006 000002 000003 000002 000003 000000 000000000385 000000000000");
   EXPECT_EQ(MessageTexts().size(), 1u);
   EXPECT_FALSE(Exists("Stat.dat.bad2"));
+}
+
+TEST_F(GameStatisticsTest, AReaderMeetingADamagedRecordKeepsEveryFieldThatReadsAndTellsOnce) {
+  // Each damaged field costs only itself, whichever field it is.
+  struct Case {
+    const char* record;
+    GameStatistics expected;
+  };
+  const Case cases[] = {
+      {"0000X1 000003 000002 000003 000000 000001 000000000500 000000000000", {0, 3, 2, 3, 0, 1, 500}},
+      {"000004 000003 000002 00?003 000000 000001 000000000500 000000000000", {4, 3, 2, 0, 0, 1, 500}},
+      {"000004 000003 000002 000003 000000 000001 0000000005#0 000000000000", {4, 3, 2, 3, 0, 1, 0}},
+      // Cut short inside the total: the whole fields before it stand.
+      {"000004 000003 000002 000003 000000 000001 00000", {4, 3, 2, 3, 0, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    const std::string damaged = kVersion + "\r\n[0012]\r\nAnna=000007 000001 000004 000001 000000 000001 "
+                                           "000000000900 000000000000\r\nPlayer 1=" + c.record + "\r\n";
+    Put("Stat.dat", damaged);
+    const size_t toldBefore = MessageTexts().size();
+    // The statistics dialog's read, before any game is finished.
+    const GameStatistics read = ReadGameStatistics(kOpenByName, 12, "Player 1");
+    EXPECT_EQ(read.won, c.expected.won) << c.record;
+    EXPECT_EQ(read.lost, c.expected.lost) << c.record;
+    EXPECT_EQ(read.longestWinning, c.expected.longestWinning) << c.record;
+    EXPECT_EQ(read.longestLosing, c.expected.longestLosing) << c.record;
+    EXPECT_EQ(read.currentWinning, c.expected.currentWinning) << c.record;
+    EXPECT_EQ(read.currentLosing, c.expected.currentLosing) << c.record;
+    EXPECT_EQ(read.totalScore, c.expected.totalScore) << c.record;
+    ASSERT_EQ(MessageTexts().size(), toldBefore + 1) << c.record;
+    const std::string told = MessageTexts().back();
+    EXPECT_NE(told.find("The statistics of game 12 for Player 1 in " + (data_.Path() + "/Stat.dat").toStdString() +
+                        " were damaged."),
+              std::string::npos)
+        << told;
+    EXPECT_EQ(LastKeptCopy(), damaged) << c.record;
+    // The file holds the mended record; the other player's is untouched.
+    EXPECT_EQ(ReadRecord("Player 1"), FormatGameStatisticsRecord(c.expected)) << c.record;
+    EXPECT_EQ(ReadRecord("Anna"), "000007 000001 000004 000001 000000 000001 000000000900 000000000000");
+    // Read again (the chooser's markers, the dialog opened again): not a word.
+    EXPECT_EQ(ReadGameStatistics(kOpenByName, 12, "Player 1").lost, c.expected.lost) << c.record;
+    EXPECT_EQ(GetGameWonLostStatus(12), c.expected.won + c.expected.longestWinning > 0 ? 1 : 2) << c.record;
+    EXPECT_EQ(MessageTexts().size(), toldBefore + 1) << c.record;
+  }
 }
 
 TEST_F(GameStatisticsTest, RunCountersAndStatusBelongToTheCurrentPlayerAndGame) {

@@ -170,40 +170,60 @@ TEST_F(SeriesDefinitionsTest, UserSeriesAreListedByNameIgnoringCase) {
   EXPECT_EQ(Listed(), expected);
 }
 
-TEST_F(SeriesDefinitionsTest, ADamagedFileGivesWhatItStillHolds) {
+TEST_F(SeriesDefinitionsTest, ADamagedFileGivesWhatItStillHoldsAndTellsWhatItPassedOver) {
   struct Case {
     const char* what;
     std::string bytes;
     std::vector<std::pair<std::string, std::string>> listed;
     StringList gamesOf5001;
     int nextFree;
+    bool passedOver;  // lines or games were lost: told once, the file kept aside
   };
   const std::string a = Record(5000, "A", "0001");
   const std::string b = Record(5001, "B", "00020003");
   const Case cases[] = {
-      {"short record", File({"5000A\r\n\r\n0001\r\n", b}), {{"5000", "A"}, {"5001", "B"}}, {"0002", "0003"}, 5002},
-      {"record cut before its games", File({"5000A\r\n", b}), {{"5000", "A"}, {"5001", "B"}}, {"0002", "0003"}, 5002},
+      {"short record", File({"5000A\r\n\r\n0001\r\n", b}), {{"5000", "A"}, {"5001", "B"}}, {"0002", "0003"}, 5002,
+       false},
+      {"record cut before its games", File({"5000A\r\n", b}), {{"5000", "A"}, {"5001", "B"}}, {"0002", "0003"}, 5002,
+       false},
       {"record cut after its empty line", File({"5000A\r\n\r\n", b}), {{"5000", "A"}, {"5001", "B"}},
-       {"0002", "0003"}, 5002},
+       {"0002", "0003"}, 5002, false},
       {"garbage lines between", File({a, "garbage\r\n\r\n###\r\n", b}), {{"5000", "A"}, {"5001", "B"}},
-       {"0002", "0003"}, 5002},
-      {"no header", a + b, {{"5000", "A"}, {"5001", "B"}}, {"0002", "0003"}, 5002},
-      {"bare line feeds", "[R-0530]\n5001B\n\n00020003\n", {{"5001", "B"}}, {"0002", "0003"}, 5000},
-      {"damaged games", File({Record(5001, "B", "0002x0030004001")}), {{"5001", "B"}}, {"0002", "0004"}, 5000},
-      {"last line without break", "[R-0530]\r\n5001B\r\n\r\n0002", {{"5001", "B"}}, {"0002"}, 5000},
-      {"number twice", File({b, Record(5001, "Other", "0009")}), {{"5001", "B"}}, {"0002", "0003"}, 5000},
-      {"number out of range", File({Record(4000, "Low", "0001"), b}), {{"5001", "B"}}, {"0002", "0003"}, 5000},
-      {"only garbage", "\x01\x02zz\r\n12\r\n", {}, {}, 5000},
+       {"0002", "0003"}, 5002, true},
+      {"no header", a + b, {{"5000", "A"}, {"5001", "B"}}, {"0002", "0003"}, 5002, false},
+      {"bare line feeds", "[R-0530]\n5001B\n\n00020003\n", {{"5001", "B"}}, {"0002", "0003"}, 5000, false},
+      {"damaged games", File({Record(5001, "B", "0002x0030004001")}), {{"5001", "B"}}, {"0002", "0004"}, 5000, true},
+      {"one game number damaged", File({Record(5001, "B", "0660066X0665")}), {{"5001", "B"}}, {"0660", "0665"}, 5000,
+       true},
+      {"last line without break", "[R-0530]\r\n5001B\r\n\r\n0002", {{"5001", "B"}}, {"0002"}, 5000, false},
+      {"cut inside a game number", "[R-0530]\r\n5001B\r\n\r\n000200", {{"5001", "B"}}, {"0002"}, 5000, true},
+      {"number twice", File({b, Record(5001, "Other", "0009")}), {{"5001", "B"}}, {"0002", "0003"}, 5000, false},
+      {"number out of range", File({Record(4000, "Low", "0001"), b}), {{"5001", "B"}}, {"0002", "0003"}, 5000, true},
+      {"only garbage", "\x01\x02zz\r\n12\r\n", {}, {}, 5000, true},
   };
   for (const Case& c : cases) {
     Put(kFile, c.bytes);
+    const size_t toldBefore = MessageTexts().size();
     EXPECT_EQ(Listed(), c.listed) << c.what;
     EXPECT_EQ(Games(5001), c.gamesOf5001) << c.what;
     EXPECT_EQ(NextFreeSeriesNumber(), c.nextFree) << c.what;
+    ASSERT_EQ(MessageTexts().size(), toldBefore + (c.passedOver ? 1 : 0)) << c.what;
+    if (!c.passedOver) {
+      EXPECT_EQ(Read(kFile), c.bytes) << c.what;
+      continue;
+    }
+    const std::string told = MessageTexts().back();
+    EXPECT_NE(told.find((data_.Path() + "/Series.dat was damaged").toStdString()), std::string::npos) << told;
+    EXPECT_EQ(LastKeptCopy(), c.bytes) << c.what;
+    // What the readers gave is what the file now holds.
+    EXPECT_EQ(Games(5001), c.gamesOf5001) << c.what;
+    EXPECT_EQ(MessageTexts().size(), toldBefore + 1) << c.what;
   }
   // Saving writes the records it found back in their ten lines each, without
-  // the stray lines between them.
-  Put(kFile, File({"5000A\r\n\r\n0001\r\n", b, "junk 1\r\njunk 2\r\n"}) + "junk 3\r\n");
+  // the stray lines between them, which are kept aside first.
+  const std::string strayLines = File({"5000A\r\n\r\n0001\r\n", b, "junk 1\r\njunk 2\r\n"}) + "junk 3\r\n";
+  Put(kFile, strayLines);
+  const size_t toldBefore = MessageTexts().size();
   Save("C", {4});
   const std::vector<std::string> lines = platform::SplitLines(Read(kFile));
   ASSERT_EQ(lines.size(), 31u);
@@ -214,7 +234,8 @@ TEST_F(SeriesDefinitionsTest, ADamagedFileGivesWhatItStillHolds) {
   EXPECT_EQ(lines[21], Copy(Record(5002, "C", ""), 1, 54));
   EXPECT_EQ(lines[23], "0004");
   EXPECT_EQ(Read(kFile).find("junk"), std::string::npos);
-  EXPECT_TRUE(MessageTexts().empty());
+  ASSERT_EQ(MessageTexts().size(), toldBefore + 1);
+  EXPECT_EQ(LastKeptCopy(), strayLines);
 }
 
 TEST_F(SeriesDefinitionsTest, DeletingASeriesEmptiesItsHiScoresOnly) {

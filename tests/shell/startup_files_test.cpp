@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "foundation/cfg_record.h"
+#include "platform/ini_file.h"
 #include "shell/startup_files.h"
 #include "tests/support/test_support.h"
 
@@ -74,4 +75,60 @@ TEST_F(StartupFilesTest, OldSeriesGoOnlyWhenTheirFirstFileExists) {
   EXPECT_FALSE(Exists("IMAGES/CB002C.BMP"));
   EXPECT_FALSE(Exists("IMAGES/CL003S.BMP"));
   EXPECT_TRUE(Exists("IMAGES/keep.txt"));
+}
+
+TEST_F(StartupFilesTest, ADamagedSettingsFileIsSetAsideAndStartsFromWhatReads) {
+  const qbtest::MessageRecorder messages;
+  const std::string sound = "[Preference]\r\nUserDefault=Anna\r\nGame=12\r\n\r\n[Users]\r\nUser001=Anna\r\n";
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string kept;
+    const char* told;
+  } cases[] = {
+      {"empty", "", "", "it was empty.\nThe settings start from their defaults."},
+      {"nothing but junk", "\x7f\x45LF\x02\x01\r\n\x01", "",
+       "it held lines that are no settings.\nThe settings start from their defaults."},
+      {"cut inside the players", sound + "User002=Be", sound, "its last line was cut short."},
+      {"a byte flipped", "[Preference]\r\nUserDefault=Anna\r\nGame\x1d""12\r\n\r\n[Users]\r\nUser001=Anna\r\n",
+       "[Preference]\r\nUserDefault=Anna\r\n\r\n[Users]\r\nUser001=Anna\r\n", "it held lines that are no settings."},
+      {"junk far larger than settings", sound + std::string(platform::kMostIniBytes, '\x90'), sound,
+       "it was far larger than a settings file can be"},
+  };
+  const QString path = data_.Path() + "/Cfg.dat";
+  int copies = 0;
+  for (const auto& c : cases) {
+    data_.Write("Cfg.dat", c.bytes);
+    const size_t toldBefore = messages.Requests().size();
+    EXPECT_TRUE(SetAsideDamagedSettingsFile()) << c.what;
+    // Nothing read leaves no file: the start knows that as no settings yet.
+    EXPECT_EQ(QFileInfo::exists(path) ? qbtest::ReadAll(path) : "<none>", c.kept.empty() ? "<none>" : c.kept) << c.what;
+    ++copies;
+    const QString copy = path + ".bad" + (copies > 1 ? QString::number(copies) : QString());
+    EXPECT_EQ(qbtest::ReadAll(copy), c.bytes) << c.what;
+    ASSERT_EQ(messages.Requests().size(), toldBefore + 1) << c.what;
+    const std::string told = messages.Requests().back().text;
+    EXPECT_EQ(told.rfind("The settings file " + path.toStdString() + " was damaged: ", 0), 0u) << told;
+    EXPECT_NE(told.find(c.told), std::string::npos) << told;
+    EXPECT_NE(told.find("kept as " + copy.toStdString() + "."), std::string::npos) << told;
+    // Mended, it reads as it was left, and the next start says nothing.
+    EXPECT_TRUE(SetAsideDamagedSettingsFile()) << c.what;
+    EXPECT_EQ(messages.Requests().size(), toldBefore + 1) << c.what;
+  }
+  const platform::IniFile cfg("DATA\\Cfg.dat");
+  EXPECT_EQ(cfg.ReadString("Preference", "UserDefault", ""), "Anna");
+  EXPECT_EQ(cfg.ReadString("Users", "User001", ""), "Anna");
+}
+
+TEST_F(StartupFilesTest, ASoundOrMissingSettingsFileIsLeftAsItIs) {
+  const qbtest::MessageRecorder messages;
+  EXPECT_TRUE(SetAsideDamagedSettingsFile());
+  EXPECT_FALSE(QFileInfo::exists(data_.Path() + "/Cfg.dat"));
+  // An older file without most keys, a comment, bare line feeds.
+  const std::string older = "; kept by hand\n[Preference]\nGame=3\n[Users]\nUser001=Old Player\n";
+  data_.Write("Cfg.dat", older);
+  EXPECT_TRUE(SetAsideDamagedSettingsFile());
+  EXPECT_EQ(qbtest::ReadAll(data_.Path() + "/Cfg.dat"), older);
+  EXPECT_FALSE(QFileInfo::exists(data_.Path() + "/Cfg.dat.bad"));
+  EXPECT_TRUE(messages.Requests().empty());
 }

@@ -6,9 +6,12 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include "foundation/cfg_record.h"
+#include "foundation/maker_addresses.h"
 #include "foundation/scramble.h"
+#include "platform/shell_open.h"
 #include "records/players.h"
 #include "records/single_game_values.h"
 #include "records/widgets/single_game_publish_form.h"
@@ -100,4 +103,24 @@ TEST_F(SingleGamePublishFormTest, PlayingAnotherGameClosesOnlyWhenTheSwitchHappe
   form.btnPlayClick();
   EXPECT_EQ(played_.size(), 2u);
   EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(SingleGamePublishFormTest, APublishingAddressNoBrowserCouldOpenIsToldWithTheAddressToCopy) {
+  QString asked;
+  auto previous = platform::SetExternalOpener([&asked](const QUrl& url) {
+    asked = url.toString();
+    return false;  // no browser on this desktop
+  });
+  TfrmStatInternetSingleGame form(actions_);
+  form.show();
+  form.stgGames->setCurrentCell(2, 0);  // a publishable game: its page shows the address
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QTest::mouseClick(form.edtWeb, Qt::LeftButton);
+  platform::SetExternalOpener(previous);
+  EXPECT_EQ(asked.toStdString(), kMakerSingleGamePublishingPage);
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_NE(MessageTexts()[0].find(std::string("No web browser could be started to open the page:\n") +
+                                   kMakerSingleGamePublishingPage + "\n"),
+            std::string::npos)
+      << MessageTexts()[0];
 }

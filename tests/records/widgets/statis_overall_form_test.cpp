@@ -13,6 +13,7 @@
 #include "foundation/maker_addresses.h"
 #include "foundation/text_utils.h"
 #include "foundation/widgets/sort_grid.h"
+#include "platform/shell_open.h"
 #include "records/overall_score.h"
 #include "records/overall_score_rows.h"
 #include "records/widgets/statis_overall_form.h"
@@ -218,4 +219,35 @@ TEST_F(StatisOverallFormTest, TheWindowsFitTheirContent) {
   ExpectWithinItsEdges(form, "frmStatisOverall");
   TfrmStatisOverallDetails details(actions_, *form.SelectedPlayer(), {&form});
   ExpectWithinItsEdges(details, "frmStatisOverallDetails");
+}
+
+TEST_F(StatisOverallFormTest, AnAddressNoBrowserCouldOpenIsToldWithTheAddressToCopy) {
+  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", kOverallAdd, 300, 120));
+  std::vector<QString> asked;
+  auto previous = platform::SetExternalOpener([&asked](const QUrl& url) {
+    asked.push_back(url.toString());
+    return false;  // no browser on this desktop
+  });
+  std::vector<OverallScoreRow> rows;
+  ReadOverallScores(rows);
+  ASSERT_EQ(rows.size(), 1u);
+  TfrmStatisOverall form(actions_);
+  form.show();
+  TfrmStatisOverallInternet1 publishing(rows[0].publishingCode, [](int) {});
+  publishing.show();
+  const struct {
+    QWidget* link;
+    const char* address;
+  } links[] = {{form.lblWWWChampion, kMakerOverallChampionsPage}, {publishing.edtWeb, kMakerOverallPublishingPage}};
+  for (const auto& link : links) {
+    const size_t toldBefore = MessageTexts().size();
+    QTest::mouseClick(link.link, Qt::LeftButton);
+    ASSERT_FALSE(asked.empty()) << link.address;
+    EXPECT_EQ(asked.back().toStdString(), link.address);
+    ASSERT_EQ(MessageTexts().size(), toldBefore + 1) << link.address;
+    const std::string told = MessageTexts().back();
+    EXPECT_NE(told.find("No web browser could be started"), std::string::npos) << told;
+    EXPECT_NE(told.find(std::string("\n") + link.address + "\n"), std::string::npos) << told;
+  }
+  platform::SetExternalOpener(previous);
 }

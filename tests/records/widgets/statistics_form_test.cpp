@@ -112,6 +112,25 @@ TEST_F(StatisticsFormTest, OpensOnTheCurrentPlayerAndGameWithItsThreeGroups) {
   EXPECT_FALSE(dialog.imgGraphSes->pixmap().isNull());
 }
 
+TEST_F(StatisticsFormTest, ADamagedRecordShowsEveryCountThatReadsAndIsToldOnce) {
+  std::string stats = Read("Stat.dat");
+  const std::string sound = "Player 1=000001 000000 000001 000000 000001 000000 000000000030";
+  const std::string damaged = "Player 1=0000X1 000003 000002 000003 000000 000001 000000000500";
+  stats.replace(stats.find(sound), sound.size(), damaged);
+  Put("Stat.dat", stats);
+  SetCfgField(cfg_field::kGamesWonThisRun, "0000");
+  SetCfgField(cfg_field::kGamesLostThisRun, "0000");
+  for (int opening = 1; opening <= 2; ++opening) {
+    TfrmStatistics dialog(actions_);
+    dialog.show();
+    // Only the won count was lost; the losses and the streaks stand.
+    EXPECT_EQ(TotalGroup(dialog), (Values{"0", "3", "3", "(0%)", "(100%)"})) << "opening " << opening;
+    EXPECT_EQ(Text(dialog.lblSerCur), "Current: 1 lost") << "opening " << opening;
+    ASSERT_EQ(MessageTexts().size(), 1u) << "opening " << opening;
+    EXPECT_NE(MessageTexts()[0].find("were damaged"), std::string::npos) << MessageTexts()[0];
+  }
+}
+
 TEST_F(StatisticsFormTest, ThePlayerChangesTheValuesAndTheGameChangesTheCaptionToo) {
   TfrmStatistics dialog(actions_);
   dialog.show();
