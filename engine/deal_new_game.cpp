@@ -4,11 +4,14 @@
 #include "engine/deal_generator.h"
 #include "engine/deal_primitives.h"
 #include "engine/game_kind_hooks.h"
+#include "engine/main_game.h"
 #include "engine/pile_access.h"
 #include "engine/rule_words.h"
+#include "engine/state_words.h"
 #include "engine/table_snapshots.h"
 #include "foundation/card_codes.h"
 #include "foundation/cfg_record.h"
+#include "foundation/game_state.h"
 
 namespace {
 
@@ -306,6 +309,10 @@ bool DealNewGame() {
 }
 
 void DealFromDeck(StringList deck) {
+  // The pass counter and the score belong to the deal, not to whoever asked
+  // for it: a counter left at 0 would allow one redeal more than the rules.
+  MainGame().SetWord(state::kStockPassCount, 1);
+  SetCfgField(cfg_field::kGameScore, "0");
   const EngineGlobals& engine = Engine();
   if (engine.stockGroup.size() < 3 || engine.foundations.size() < 16 || engine.tableau.size() < 40 ||
       engine.reserves.size() < 10) {
@@ -339,10 +346,20 @@ void DealFromDeck(StringList deck) {
   KindHooks().scoring.checkSpecialGameState();
 }
 
+void ClearPlayStartState() {
+  TMainGame& game = MainGame();
+  for (int word : {state::kTableDrawn, state::kStockClickPending, state::kFillCount, state::kMemoryMisses,
+                   state::kHintFound, state::kDemoMoveCount, state::kTutorMode, state::kDealingFromStock})
+    game.SetWord(word, 0);
+  game.SetWord(state::kStatisticsState, statistics_state::kNotDealt);
+  SetSessionInt(session_int::kStockDeals, 0);
+}
+
 bool LoadRulesAndDeal(int game, std::string_view dealNumber) {
   SetCfgField(cfg_field::kGameNumber, IntToStrZero(game, 4));
   if (!LoadCurrentGameRules()) return false;
   SetCfgField(cfg_field::kDealNumber, RightStr(dealNumber, 13));
+  ClearPlayStartState();
   ClearTable(false, true);
   return DealNewGame();
 }

@@ -121,14 +121,8 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   CommandWindow* window = MainCommandWindow();
   RepaintMainWindows();
   UpdateCaption();
-  for (int word : {state::kTableDrawn, state::kStockClickPending, state::kFillCount, state::kMemoryMisses,
-                   state::kHintFound, state::kDemoMoveCount})
-    MainGame().SetWord(word, 0);
-  MainGame().SetWord(state::kStatisticsState, statistics_state::kNotDealt);
-  SetSessionInt(session_int::kStockDeals, 0);
+  ClearPlayStartState();
   ClearTable(false, prepare);
-  MainGame().SetWord(state::kTutorMode, 0);
-  MainGame().SetWord(state::kDealingFromStock, 0);
   RandomizeRowOffsets();
   SetCfgField(cfg_field::kUndoUsed, "0");
   SetCfgField(cfg_field::kRedoUsed, "0");
@@ -142,8 +136,6 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
     if (!rulesReady) return RefuseDeal(window);
     SetGameFlag(game_flag::kNotPaused, 0);
     SetGameClockSeconds(0, false);
-    MainGame().SetWord(state::kStockPassCount, 1);
-    SetCfgField(cfg_field::kGameScore, "0");
     if (dealMode == 2) {
       MainGame().SetWord(state::kNewDealNumberMade, 1);
       NewDealNumber();

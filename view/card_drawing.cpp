@@ -410,7 +410,7 @@ void DrawPileTop(const PileRef& pile, QImage& canvas) {
   }
   const int count = CardCountOf(pile);
   if (count == 0) {
-    const QPoint at = PileOrigin(pile);
+    const QPoint at = EmptyPilePlace(pile);
     DrawEmptyPileMarker(MarkerKindOf(pile.kind), at.x(), at.y(), canvas, pile.index);
     return;
   }
@@ -447,7 +447,7 @@ void DrawWholePile(const PileRef& pile, QImage& canvas) {
   }
   const int count = CardCountOf(pile);
   if (count == 0) {
-    const QPoint at = PileOrigin(pile);
+    const QPoint at = EmptyPilePlace(pile);
     DrawEmptyPileMarker(MarkerKindOf(pile.kind), at.x(), at.y(), canvas, pile.index);
     return;
   }
@@ -485,7 +485,7 @@ void ForEachTableauCardInDrawingOrder(const std::function<void(const PileRef&, i
 void DrawTableauPlace(const PileRef& pile, int place, QImage& canvas) {
   if (!PilePresent(pile)) return;
   if (CardCountOf(pile) == 0) {
-    const QPoint at = PileOrigin(pile);
+    const QPoint at = EmptyPilePlace(pile);
     DrawEmptyPileMarker(6, at.x(), at.y(), canvas, pile.index);
     return;
   }
@@ -511,7 +511,7 @@ void DrawTable(QImage& canvas, bool deal) {
   if (deal && Rule(rule::kTableauFanMode) != fan_mode::kSideBySide) {
     for (const PileRef& pile : piles) {
       if ((pile.kind != kKindTableau && pile.kind != kKindReserve) || !PilePresent(pile)) continue;
-      const QPoint at = PileOrigin(pile);
+      const QPoint at = EmptyPilePlace(pile);
       const int kind = pile.kind == kKindTableau ? 6 : 5;
       DrawEmptyPileMarker(kind, at.x(), at.y(), canvas, pile.index);
       if (&canvas != &buffer) DrawEmptyPileMarker(kind, at.x(), at.y(), buffer, pile.index);

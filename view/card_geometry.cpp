@@ -122,18 +122,22 @@ int RowGridPlace(int pos) {
   return gaps;
 }
 
+// Window position of place `place` of the fan mode 8 grid: one line of
+// slots in column 1, folded into a grid whose rows run alternately rightward
+// and leftward.
+void GridPlacePosition(int place, int& x, int& y) {
+  const int columns = GridColumns();
+  const int row = place / columns;
+  int col = place % columns;
+  if ((row + 1) % 2 == 0) col = columns - 1 - col;
+  x = GetTableauLeft(0) + col * (CardWidth() + MainGame().Word(state::kFanMode8StepX));
+  y = GetTableauTop(0) + row * (CardHeight() + MainGame().Word(state::kFanMode8StepY));
+}
+
 // Window position of slot `slot` of a fan mode 8 or 9 column.
 void SlotPosition(int slot, int column, int mode, int& x, int& y) {
   if (mode == fan_mode::kGrid) {
-    // One line of slots in column 1, folded into a grid whose rows run
-    // alternately rightward and leftward.
-    slot = RowGridPlace(slot);
-    const int columns = GridColumns();
-    const int row = slot / columns;
-    int col = slot % columns;
-    if ((row + 1) % 2 == 0) col = columns - 1 - col;
-    x = GetTableauLeft(0) + col * (CardWidth() + MainGame().Word(state::kFanMode8StepX));
-    y = GetTableauTop(0) + row * (CardHeight() + MainGame().Word(state::kFanMode8StepY));
+    GridPlacePosition(RowGridPlace(slot), x, y);
   } else {
     x = CardSlotX(slot, column);
     y = GetTableauTop(column);
@@ -288,6 +292,12 @@ void CardPosInColumn(int& x, int& y, int& code, int count, int column) {
   SlotPosition(count / 3, column, TableauFanMode(column), x, y);
   code = 0;
   if (count >= 1 && count + 2 <= static_cast<int>(pile->size())) code = StrToIntDef(Copy(*pile, count, 3), 0);
+}
+
+bool GridRowFirstCardPlace(const PileRef& pile, TPoint& place) {
+  if (pile.kind != kKindTableau || pile.index != 0 || TableauFanMode(0) != fan_mode::kGrid) return false;
+  GridPlacePosition(1, place.X, place.Y);
+  return true;
 }
 
 bool SpecialFanCardPos(int column, int cardCode, int& x, int& y) {

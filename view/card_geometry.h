@@ -30,6 +30,11 @@ bool FindCardSlotX(int& x, int cardCode, int column);
 // Position and card of the slot that starts at character `count` of a
 // column's pile string in fan mode 8 or 9 (code 0 past the end).
 void CardPosInColumn(int& x, int& y, int& code, int count, int column);
+// The grid row of fan mode 8 (tableau column 1): the window place its first
+// card takes, which is where the empty row shows. Each card comes to the row
+// with an empty slot before it, so the row's own first place never holds a
+// card, and a layout may put another pile over it. False for any other pile.
+bool GridRowFirstCardPlace(const PileRef& pile, TPoint& place);
 // Position of a card in a fan mode 8 or 9 column; false with -1, -1 when absent.
 bool SpecialFanCardPos(int column, int cardCode, int& x, int& y);
 

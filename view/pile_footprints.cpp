@@ -20,7 +20,9 @@ PileFootprint Footprint(const PileRef& pileRef, const TPoint& origin, const std:
   f.present = IsPresent(origin);
   f.cardCount = static_cast<int>(pile.size() / 3);
   const int CW = CardWidth(), CH = CardHeight();
-  f.cards = MakeRect(origin.X, origin.Y, origin.X + CW, origin.Y + CH);
+  TPoint empty = origin;
+  GridRowFirstCardPlace(pileRef, empty);
+  f.cards = MakeRect(empty.X, empty.Y, empty.X + CW, empty.Y + CH);
   for (int place = 0; place < f.cardCount; ++place) {
     const int skip = f.cardCount - 1 - place;
     const int x = GetCardLeft(pileRef, skip, false);

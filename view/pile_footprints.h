@@ -21,7 +21,7 @@ struct PileFootprint {
   std::string name;  // as the tools print it: "Mazzo", "Mazzo_Vis", "Mazzo_Waste", "Dest01", "Fila01", "Appogg01"
   bool present = false;
   TPoint origin;     // window coordinates
-  TRect cards;       // what its cards cover; the origin's card place when empty
+  TRect cards;       // what its cards cover; where it shows empty when it has none (EmptyPilePlace)
   int cardCount = 0;
   std::vector<CardPlace> places;  // bottom card first
 };

@@ -177,6 +177,14 @@ class GenericLayout {
     if (k < 4) return m_.c4[static_cast<size_t>(std::max(k, 0))];
     return m_.c4[3] + (k - 3) * (m_.CH + 10);
   }
+  // Row k (from 0) of a centred set of `rows` rows at the four-row set's
+  // pitch. Lines that run past the four-row set's last row centre the set on
+  // all of them, so that the last line stays on the table.
+  int CentredSetRow(int k, int rows) const {
+    if (rows <= 4) return CentredFourRow(k);
+    const int first = std::max(m_.T + Div(m_.B - m_.T - (rows * m_.CH + (rows - 1) * 10), 2.0), m_.T + 2);
+    return first + std::max(k, 0) * (m_.CH + 10);
+  }
 
   void PlaceTableau() {
     const int n = n_;
@@ -265,7 +273,7 @@ class GenericLayout {
     for (int i = 0; i < n_; ++i) {
       const int line = i / perLine;
       if (centredSet) {
-        y0 = CentredFourRow(d - 1 + line);
+        y0 = CentredSetRow(d - 1 + line, d - 1 + lines);
       } else {
         // One line: the first row of the centred three-row set. Several lines:
         // line k (from 0) at standard row k + 1, the first line included;

@@ -74,6 +74,12 @@ QPoint PileOrigin(const PileRef& pile) {
   }
 }
 
+QPoint EmptyPilePlace(const PileRef& pile) {
+  TPoint place;
+  if (GridRowFirstCardPlace(pile, place)) return {place.X, place.Y};
+  return PileOrigin(pile);
+}
+
 int PileFanMode(const PileRef& pile) {
   switch (pile.kind) {
     case kKindTableau: return TableauFanMode(pile.index);

@@ -21,6 +21,9 @@ int CardAt(const std::string& pileString, int place);
 bool PilePresent(const PileRef& pile);
 // The origin of a pile in window coordinates (stored x, stored y less the scroll offset).
 QPoint PileOrigin(const PileRef& pile);
+// Where the pile shows its empty place: its origin, but the place of the
+// first card for the grid row of fan mode 8 (GridRowFirstCardPlace).
+QPoint EmptyPilePlace(const PileRef& pile);
 // The fan mode of a pile: the tableau's per column, foundations rule::kFoundationFanMode,
 // reserves rule::kReserveFanMode; 0 for the stock group.
 int PileFanMode(const PileRef& pile);

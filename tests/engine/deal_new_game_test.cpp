@@ -5,8 +5,10 @@
 
 #include "engine/card_model.h"
 #include "engine/deal_new_game.h"
+#include "engine/main_game.h"
 #include "engine/pile_access.h"
 #include "engine/rule_words.h"
+#include "engine/state_words.h"
 #include "foundation/card_codes.h"
 #include "foundation/cfg_record.h"
 #include "foundation/shared_random.h"
@@ -57,6 +59,28 @@ TEST_F(DealNewGameTest, ADamagedDealNumberDealsNothing) {
   EXPECT_EQ(Stock(), "");
   EXPECT_EQ(ui.stateChecks, 0);
   ASSERT_EQ(messages.Requests().size(), 1u);
+}
+
+// The pass counter and the score belong to the deal, whoever asks for it: a
+// counter left at 0 (or at the last pass of the game before) would allow
+// another number of redeals than the rules say.
+TEST_F(DealNewGameTest, ADealIsTheFirstPassThroughTheStockFromAZeroScore) {
+  for (int passesBefore : {0, 3}) {
+    SetUp();
+    MainGame().SetWord(state::kStockPassCount, passesBefore);
+    SetCfgField(cfg_field::kGameScore, "120");
+    SetCfgField(cfg_field::kDealNumber, "1");
+    SetRule(rule::kStockDealt, 24);
+    ASSERT_TRUE(DealNewGame());
+    EXPECT_EQ(MainGame().Word(state::kStockPassCount), 1) << "after " << passesBefore;
+    EXPECT_EQ(GetCfgField(cfg_field::kGameScore), "0") << "after " << passesBefore;
+  }
+  // A deal from a deck order already made starts alike.
+  MainGame().SetWord(state::kStockPassCount, 2);
+  SetCfgField(cfg_field::kGameScore, "-52");
+  DealFromDeck({"001", "002", "003"});
+  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 1);
+  EXPECT_EQ(GetCfgField(cfg_field::kGameScore), "0");
 }
 
 TEST_F(DealNewGameTest, PilesByTheirCountsAndFaceUpCounts) {

@@ -9,12 +9,14 @@
 
 #include "engine/card_model.h"
 #include "engine/deal_new_game.h"
+#include "engine/main_game.h"
 #include "engine/move_executor.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
 #include "engine/state_words.h"
 #include "engine/table_snapshots.h"
 #include "foundation/card_codes.h"
+#include "foundation/game_state.h"
 #include "tests/engine/engine_test_support.h"
 
 namespace {
@@ -321,6 +323,31 @@ TEST(PublishedDeals, GoldRushTurnsFewerCardsOnEachPass) {
   PressStock();
   EXPECT_TRUE(StockPile().empty());
   EXPECT_EQ(PileCardCount(WastePile()), 24);
+}
+
+// The tools' and the tests' start of a game (LoadRulesAndDeal) clears what
+// the game before left, as the program's start does: a stock press waiting
+// for its release, the opening fills, the memory misses, the row deals
+// counted, the tutor's state and the first pass through the stock.
+TEST(PublishedDeals, EveryStartPlaysFromAFreshState) {
+  qbtest::EngineTable table(qbtest::ProjectDefinitions());
+  for (int word : {state::kStockClickPending, state::kFillCount, state::kMemoryMisses, state::kTutorMode,
+                   state::kDealingFromStock, state::kStockPassCount})
+    MainGame().SetWord(word, 2);
+  MainGame().SetWord(state::kStatisticsState, statistics_state::kCounted);
+  SetSessionInt(session_int::kStockDeals, 5);
+  ASSERT_TRUE(LoadRulesAndDeal(407, "1"));
+  for (int word : {state::kStockClickPending, state::kFillCount, state::kMemoryMisses, state::kTutorMode,
+                   state::kDealingFromStock})
+    EXPECT_EQ(MainGame().Word(word), 0) << "state word " << word;
+  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 1);
+  EXPECT_EQ(MainGame().Word(state::kStatisticsState), statistics_state::kNotDealt);
+  EXPECT_EQ(GetSessionInt(session_int::kStockDeals), 0);
+  // Westcliff turns its stock once: clicks past its 22 cards turn nothing back.
+  for (int click = 0; click < 30; ++click) PressStock();
+  EXPECT_TRUE(StockPile().empty());
+  EXPECT_EQ(PileCardCount(WastePile()), 22);
+  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 1);
 }
 
 }  // namespace

@@ -61,18 +61,18 @@ TEST_F(MouseMoves, DrawThreeRecycleIsOneUndoStepAndKeepsToThePassLimit) {
   EXPECT_EQ(UndoStepCount(), steps + 1) << "turning the waste back and dealing three is one step";
   EXPECT_EQ(PileCardCount(StockPile()), 21);
   EXPECT_EQ(PileCardCount(WastePile()), 3);
-  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 1);
+  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 2) << "the deal was the first pass";
   // The waste's old bottom card is the stock's top card again: it is dealt first.
   const std::string after = TableText();
 
   table.Play("undo");
   EXPECT_EQ(TableText(), exhausted);
-  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 0) << "undo gives the pass back";
+  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 1) << "undo gives the pass back";
   table.Play("redo");
   EXPECT_EQ(TableText(), after);
-  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 1);
+  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 2);
 
-  GameRules().Set(rule::kRedealLimit, 1);  // one pass, already made
+  GameRules().Set(rule::kRedealLimit, 2);  // two passes, both made
   for (int k = 0; k < 7; ++k) table.Play("click Mazzo");
   ASSERT_TRUE(StockPile().empty());
   const std::string limited = TableText();
@@ -80,7 +80,7 @@ TEST_F(MouseMoves, DrawThreeRecycleIsOneUndoStepAndKeepsToThePassLimit) {
   table.Play("click Mazzo");
   EXPECT_EQ(TableText(), limited) << "no pass is left";
   EXPECT_EQ(UndoStepCount(), limitedSteps);
-  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 1);
+  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 2);
 }
 
 TEST_F(MouseMoves, UnlimitedPassesAreNotANumberToCompareWith) {
@@ -89,7 +89,7 @@ TEST_F(MouseMoves, UnlimitedPassesAreNotANumberToCompareWith) {
   for (int pass = 1; pass <= 3; ++pass) {
     while (!StockPile().empty()) table.Play("click Mazzo");
     table.Play("click Mazzo");
-    EXPECT_EQ(MainGame().Word(state::kStockPassCount), pass);
+    EXPECT_EQ(MainGame().Word(state::kStockPassCount), pass + 1) << "the deal was the first pass";
     EXPECT_EQ(PileCardCount(WastePile()), 1);
   }
 }
@@ -397,7 +397,7 @@ TEST_F(MouseMoves, AStepPushedWithoutItsCountersFollowsTheHistoryFlags) {
   EXPECT_EQ(MainGame().Word(state::kStockPassCount), 4);
   ASSERT_TRUE(UndoRedo(true));
   ASSERT_TRUE(UndoRedo(true));
-  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 0) << "the known step restores its own count";
+  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 1) << "the known step restores its own count";
 }
 
 TEST_F(MouseMoves, KindNineteenEitherMovesTheCardOrReturnsIt) {

@@ -1,6 +1,7 @@
 // Every game of GAMES.DAT in every card size on three screens: the layout is
 // the same each time it is asked, every pile the game uses is on the table,
-// the cards of a fresh table lie inside the play area (or, below it, within
+// every pile's own place (its first card, or its empty place) lies inside
+// the play area and the cards fanned from it too (or, below the area, within
 // reach of the board scroll bar), no two piles' cards overlap (but for the
 // overlaps reviewed below), and no other pile lies where a downward fan may
 // grow.
@@ -51,10 +52,25 @@ const std::vector<AllowedOverlap> kAllowedOverlaps = {
     {692, "Fila02", "Dest03", "Vanishing Cross is Four Seasons' cross"},
     {692, "Fila04", "Dest04", "Vanishing Cross is Four Seasons' cross"},
     {620, "Fila04", "Dest10", "with the smallest cards the ring comes within the fourth pile's reach"},
-    {689, "Fila01", "Mazzo",
-     "the row's first slot only parts it from the stock: the first card lies in the second slot, and the row's "
-     "next lines start below the stock"},
 };
+
+// Tables whose piles may start below the play area with a card size, each
+// reviewed: the board scroll bar then brings them up. (game, size, why.)
+struct ScrollingTable {
+  int game;
+  const char* size;
+  const char* why;
+};
+const ScrollingTable kScrollingTables[] = {
+    {694, "S", "Parallels' six rows of eight need more than a 768-pixel window with the largest cards: it scrolls"},
+};
+
+bool MayStartBelowArea(int game) {
+  for (const ScrollingTable& t : kScrollingTables) {
+    if (t.game == game && GetCfgField(cfg_field::kCardSize) == t.size) return true;
+  }
+  return false;
+}
 
 bool Allowed(int game, const std::string& a, const std::string& b) {
   for (const AllowedOverlap& o : kAllowedOverlaps) {
@@ -171,6 +187,11 @@ void CheckTable(LayoutTable& table, int game, const PlayArea& area) {
     EXPECT_GE(r.Left, area.left) << pile.name;
     EXPECT_LE(r.Right, area.width) << pile.name;
     EXPECT_GE(r.Top, area.top) << pile.name;
+    // The pile's own place (its first card, or where it shows empty) lies
+    // whole on the play area: only the cards fanned from it may run below,
+    // where the board scroll bar reaches them.
+    const TRect own = pile.places.empty() ? r : CardRect(pile.places.front().corner);
+    if (!MayStartBelowArea(game)) EXPECT_LE(own.Bottom, area.bottom + 1) << pile.name << " starts below the play area";
     lowest = std::max(lowest, r.Bottom);
   }
   if (lowest > area.bottom + 1) CheckScrollReaches(table, lowest);
