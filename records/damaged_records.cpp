@@ -3,6 +3,7 @@
 #include "records/finished_game_records.h"
 #include "records/game_statistics.h"
 #include "records/hi_scores.h"
+#include "records/players.h"
 #include "records/record_context.h"
 #include "records/record_file.h"
 #include "records/record_repair.h"
@@ -12,6 +13,7 @@ void RepairDamagedRecordFiles() {
   // First, while each file still stands as the interrupted game left it: a
   // repair's rewrite would read as the file having taken the game.
   CompleteInterruptedFinishedGame();
+  CompleteInterruptedPlayerRename();
   const struct {
     const char* name;
     bool (*repair)(RecordFile&);

@@ -21,6 +21,7 @@
 #include "records/single_game_values.h"
 #include "records/stat_log.h"
 #include "tests/records/records_fixture.h"
+#include "tests/support/scoped_kill.h"
 
 namespace {
 
@@ -28,28 +29,6 @@ using recordstest::Fixture;
 using recordstest::RecordsTest;
 
 using Files = std::map<QString, std::string>;
-
-// Stands for the kill: thrown where a write's new file is complete but not
-// yet in place.
-struct Killed {};
-
-// Kills the keeper at its `at`-th rewrite (from 1), before that rewrite's
-// rename, for the object's life.
-class ScopedKill {
- public:
-  explicit ScopedKill(int at) {
-    platform::SetReplaceStepObserver([this, at](platform::ReplaceStep step, const QString&) {
-      if (step == platform::ReplaceStep::kContentSynced && ++count_ == at) throw Killed{};
-    });
-  }
-  ~ScopedKill() { platform::SetReplaceStepObserver(nullptr); }
-  ScopedKill(const ScopedKill&) = delete;
-  ScopedKill& operator=(const ScopedKill&) = delete;
-  int Count() const { return count_; }
-
- private:
-  int count_ = 0;
-};
 
 class CrashConsistencyTest : public RecordsTest {
  protected:
@@ -109,23 +88,15 @@ class CrashConsistencyTest : public RecordsTest {
                          const std::function<void(const Files& now, int killedAt)>& check) {
     const ScopedRandomSource fillers([](int range) { return range / 2; });
     const std::string run0 = GetCfgField(cfg_field::kGamesWonThisRun);
-    for (int at = 1;; ++at) {
+    auto restore = [&] {
       Restore(before);
       SetCfgField(cfg_field::kGamesWonThisRun, run0);
-      bool killed = false;
-      {
-        ScopedKill kill(at);
-        try {
-          keeper();
-        } catch (const Killed&) {
-          killed = true;
-        }
-      }
+    };
+    qbtest::KillAtEachRewrite(restore, keeper, [&](int at) {
       SetCfgField(cfg_field::kGamesWonThisRun, run0);
-      platform::RemoveStaleTemporaryFiles();
-      if (!killed) break;
       check(Snapshot(), at);
-    }
+    });
+    SetCfgField(cfg_field::kGamesWonThisRun, run0);
   }
 };
 
@@ -161,6 +132,36 @@ TEST_F(CrashConsistencyTest, RenamingAPlayer) {
   UpdateOverallScore(12, "Player 1", kOverallAdd, 100, 300);
   CountSingleGameResult(12, "Player 1", true, true);
   ExpectOldOrNew(Snapshot(), [] { RenamePlayerInStatFiles("Player 1", "Zed"); });
+}
+
+// A rename of the current player killed at any of its rewrites (the journal,
+// the five record files, the players list, "UserDefault"): after the next
+// start every file holds the old name or every file the new one.
+TEST_F(CrashConsistencyTest, RenamingAPlayerKilledAtAnyStepLeavesTheOldNameOrTheNewEverywhere) {
+  Restore({{"Stat.dat", Fixture("stat_two_games.dat")},
+           {"Stat_log.dat", BuildStatLogLine(Finished(true, 245)) + "\r\n"},
+           {"Cfg.dat", "[Preference]\r\nUserDefault=Player 1\r\n[Users]\r\nUser001=Player 1\r\nUser002=Player 2\r\n"}});
+  UpdateOverallScore(12, "Player 1", kOverallAdd, 100, 300);
+  CountSingleGameResult(12, "Player 1", true, true);
+  RecordHiScore(true, 12, "Player 1", "0000000012345", true, time_, date_, 60, 120, "01");
+  const Files before = Snapshot();
+  auto rename = [] { RenamePlayer("Player 1", "Zed", {"Player 2", "Zed"}, true); };
+  rename();
+  const Files after = Snapshot();
+  for (const char* name : {"Stat.dat", "Stat_log.dat", "Stat_scr.dat", "STAT_GLO.DAT", "Stat_uni.dat", "Cfg.dat"})
+    ASSERT_NE(before.at(name), after.at(name)) << name << " kept the old name";
+  int kills = 0;
+  KillAtEachRewrite(before, rename, [&](const Files&, int at) {
+    ++kills;
+    // The next start: the current player as the settings file names it.
+    SetCfgField(cfg_field::kPlayer, platform::IniFile("DATA\\Cfg.dat").ReadString("Preference", "UserDefault", ""));
+    CompleteInterruptedPlayerRename();
+    const Files now = Snapshot();
+    EXPECT_TRUE(now == before || now == after) << "killed at rewrite " << at;
+    EXPECT_EQ(GetCfgField(cfg_field::kPlayer), now == after ? "Zed" : "Player 1") << "killed at rewrite " << at;
+  });
+  // The journal, five record files, the list and the current player.
+  EXPECT_GE(kills, 8);
 }
 
 TEST_F(CrashConsistencyTest, ClearingAndTrimming) {
