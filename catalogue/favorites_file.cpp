@@ -53,19 +53,20 @@ std::vector<FavoriteEntry> ReadFavoriteEntries() { return ReadEntries(platform::
 
 bool WriteFavoriteEntries(const std::vector<FavoriteEntry>& entries) {
   platform::IniFile cfg(kCfgPath);
-  // The new list and an empty key after it (where reading stops) in one
-  // write: a failure leaves the old list whole, never half of each.
+  // The new list, with the keys of a longer old list gone, in one rewrite:
+  // a failure or a kill leaves the old list whole, never half of each.
+  cfg.BeginBatch();
   std::vector<std::pair<std::string, std::string>> values;
   for (size_t k = 0; k < entries.size(); ++k)
     values.emplace_back(FavoriteKey(static_cast<int>(k)), FavoriteEntryValue(entries[k]));
   values.emplace_back(FavoriteKey(static_cast<int>(entries.size())), "");
-  if (!cfg.WriteStrings(kFavoritesSection, values)) return false;
-  // Then the keys of a longer old list go; left behind they would not be read.
-  int k = static_cast<int>(entries.size());
-  do {
+  bool written = cfg.WriteStrings(kFavoritesSection, values);
+  // An empty key after the list stops the reading; the old keys past it go.
+  for (int k = static_cast<int>(entries.size()); written;) {
     cfg.DeleteKey(kFavoritesSection, FavoriteKey(k));
-  } while (cfg.ValueExists(kFavoritesSection, FavoriteKey(++k)));
-  return true;
+    if (!cfg.ValueExists(kFavoritesSection, FavoriteKey(++k))) break;
+  }
+  return cfg.EndBatch() && written;
 }
 
 void MigrateFavouritesSection(platform::IniFile& cfg) {

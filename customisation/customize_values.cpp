@@ -278,6 +278,9 @@ void ApplyAppearanceSelection(const CustomizeValues& v, bool storeChoice, Custom
 
 bool CommitCustomizeValues(const CustomizeValues& v, platform::IniFile& cfg, CustomizeHost& host) {
   bool ok = true;
+  // Every key of the dialog in one rewrite of the file: a kill leaves the
+  // settings before the OK or after it, never half of them.
+  cfg.BeginBatch();
   auto write = [&](const CfgKey& key, const std::string& value) { ok &= WriteSetting(cfg, key, value); };
   auto writeFlag = [&](const CfgKey& key, bool on) { ok &= WriteSettingFlag(cfg, key, on); };
 
@@ -343,6 +346,8 @@ bool CommitCustomizeValues(const CustomizeValues& v, platform::IniFile& cfg, Cus
   for (const FlagSetting& f : kMouseFlags) writeFlag(*f.key, v.*f.value);
   write(cfg_key::kHighlightFoundationsMark, IntToStr(v.highlightMark));
   write(cfg_key::kHighlightFoundationsColour, IntToStr(v.highlightColour));
+
+  ok &= cfg.EndBatch();
 
   // The card shadow follows "Cards_Shadowed" in the store.
   MainGame().SetWord(state::kHighlightFoundations, v.highlightMark);

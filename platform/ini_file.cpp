@@ -99,6 +99,8 @@ IniFile::Stamp IniFile::StampOf(const QString& path) {
 }
 
 void IniFile::Refresh() const {
+  // A batch works on its own lines until it is written.
+  if (batch_ > 0 && loaded_) return;
   const QString path = FileName();
   const Stamp now = StampOf(path);
   if (loaded_ && now == stamp_) return;
@@ -114,8 +116,23 @@ void IniFile::Refresh() const {
 
 QString IniFile::ReadProblem() const { return UnreadableFileReason(FileName()); }
 
+void IniFile::BeginBatch() {
+  Refresh();
+  ++batch_;
+}
+
+bool IniFile::EndBatch() {
+  if (batch_ == 0 || --batch_ > 0 || !batchChanged_) return true;
+  batchChanged_ = false;
+  return Save();
+}
+
 bool IniFile::Save() {
   if (unreadable_) return false;
+  if (batch_ > 0) {
+    batchChanged_ = true;
+    return true;
+  }
   const QString path = FileName();
   if (!WriteFileAtomically(path, JoinLinesCrLf(lines_))) {
     loaded_ = false;  // the disk still holds the old text

@@ -60,6 +60,15 @@ class IniFile {
   bool EraseSection(std::string_view section);
   bool DeleteKey(std::string_view section, std::string_view key);
 
+  // Between BeginBatch and EndBatch the writes of this object change the
+  // file in memory only, and EndBatch writes them in one rewrite: a change of
+  // many keys (a dialog's OK) reaches the disk whole or not at all. The file
+  // is not read again meanwhile, so nothing else may write it in between.
+  // EndBatch is false when the file could not be written (it then holds none
+  // of the batch).
+  void BeginBatch();
+  bool EndBatch();
+
  private:
   IniFile() = default;
 
@@ -90,6 +99,8 @@ class IniFile {
   mutable Stamp stamp_;
   mutable bool loaded_ = false;
   mutable bool unreadable_ = false;
+  int batch_ = 0;
+  bool batchChanged_ = false;
 };
 
 }  // namespace platform

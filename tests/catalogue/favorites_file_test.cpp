@@ -4,6 +4,8 @@
 #include "foundation/shared_random.h"
 #include "platform/ini_file.h"
 #include "tests/engine/engine_test_support.h"
+#include "tests/support/scoped_kill.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -91,4 +93,30 @@ TEST(FavoritesFile, ASavedListIsReadBackWhateverKeysTheFileHeldTwice) {
     EXPECT_EQ(ReadFavoriteEntries(), c.saved);
     EXPECT_EQ(platform::IniFile("DATA\\Cfg.dat").ReadSectionValues("Preference"), (std::vector<std::string>{"x=1"}));
   }
+}
+
+namespace {
+
+std::string CfgBytes(const EngineTable& table) { return qbtest::ReadAll(table.data.Path() + "/Cfg.dat"); }
+
+}  // namespace
+
+// A shorter list written over a longer one, killed at each rewrite: the file
+// holds the old list or exactly what an uninterrupted write leaves.
+TEST(FavoritesFile, AListKilledAtAnyRewriteIsTheOldOrTheNew) {
+  EngineTable table;
+  const std::vector<FavoriteEntry> longer = {{1, 5, "Beta Game"}, {1, 7, "Seven"}, {1, 12, "Twelve"}, {1, 3, "Three"}};
+  const std::vector<FavoriteEntry> shorter = {{1, 12, "Twelve"}};
+  ASSERT_TRUE(WriteFavoriteEntries(longer));
+  const std::string before = CfgBytes(table);
+  ASSERT_TRUE(WriteFavoriteEntries(shorter));
+  const std::string after = CfgBytes(table);
+  const int kills = qbtest::KillAtEachRewrite(
+      [&] { table.data.Write("Cfg.dat", before); }, [&] { WriteFavoriteEntries(shorter); },
+      [&](int at) {
+        const std::string now = CfgBytes(table);
+        EXPECT_TRUE(now == before || now == after) << "killed at rewrite " << at << ":\n" << now;
+      });
+  EXPECT_GE(kills, 1);
+  EXPECT_EQ(ReadFavoriteEntries(), shorter);
 }

@@ -9,6 +9,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "tests/customisation/customize_fixture.h"
+#include "tests/support/scoped_kill.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -276,3 +277,26 @@ TEST_F(CustomizeValuesTest, OkWritesEveryKeyInTheDialogsOrder) {
 }
 
 }  // namespace
+
+// "OK" killed at any rewrite of the settings file: the file holds the
+// settings before the dialog or exactly what an uninterrupted OK leaves,
+// never some of its keys.
+TEST_F(CustomizeValuesTest, OkKilledAtAnyRewriteLeavesTheSettingsBeforeOrAfterIt) {
+  const std::string before = FileBytes();
+  auto ok = [this] {
+    CustomizeSession session(host_);
+    ChooseOtherAppearance(session.values);
+    session.values.confirmQuit = true;
+    session.values.soundsDisabled = true;
+    session.values.undoLevel = 1;
+    session.Confirm();
+  };
+  ok();
+  const std::string after = FileBytes();
+  ASSERT_NE(after, before);
+  const int kills = qbtest::KillAtEachRewrite([&] { data_.Write("Cfg.dat", before); }, ok, [&](int at) {
+    const std::string now = FileBytes();
+    EXPECT_TRUE(now == before || now == after) << "killed at rewrite " << at << ":\n" << now;
+  });
+  EXPECT_GE(kills, 1);
+}
