@@ -53,7 +53,7 @@ class FirstUsablePaint : public QObject {
     at = Clock::now();
     if (chooser) {
       const bool hold = holdFirstGame_;
-      QTimer::singleShot(0, [chooser, hold] {
+      QTimer::singleShot(0, chooser, [chooser, hold] {
         if (hold) startup_steps::HoldFirstGame(chooser);
         else chooser->reject();
       });

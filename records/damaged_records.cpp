@@ -3,6 +3,7 @@
 #include "records/finished_game_records.h"
 #include "records/game_statistics.h"
 #include "records/hi_scores.h"
+#include "records/players.h"
 #include "records/record_context.h"
 #include "records/record_file.h"
 #include "records/record_repair.h"
@@ -13,6 +14,7 @@ void RepairDamagedRecordFiles() {
   // First, while each file still stands as the interrupted game left it: a
   // repair's rewrite would read as the file having taken the game.
   CompleteInterruptedFinishedGame();
+  CompleteInterruptedPlayerRename();
   RecordFile statistics(RecordFileName(kStatisticsFile));
   if (statistics.Load()) RepairLoadedStatisticsFile(statistics);
   const struct {

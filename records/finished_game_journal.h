@@ -31,8 +31,21 @@ struct FinishedGameJournal {
 // it stands now.
 std::string RecordFileStamp(const std::string& fileName);
 
-// Writes the journal; false, after the write error, when it could not be.
+// Writes the journal, sealed by a checksum of what it holds; false, after
+// the write error, when it could not be.
 bool WriteFinishedGameJournal(const FinishedGameJournal& journal);
-// The journal left by a game whose records were not all written.
-std::optional<FinishedGameJournal> ReadFinishedGameJournal();
+
+// What is left of a game whose records were not all written.
+struct LeftJournal {
+  bool present = false;
+  // Present but not as a whole journal writes it (cut short, edited, values
+  // no game could have): never replayed.
+  bool damaged = false;
+  FinishedGameJournal journal;  // when present and sound
+};
+LeftJournal ReadFinishedGameJournal();
 void RemoveFinishedGameJournal();
+// Keeps the journal as a numbered damaged copy (".bad") and removes it, so
+// that it is not met again. `keptAs` receives the copy's real path. False,
+// after a message, when it could not be kept (the journal then stays).
+bool SetFinishedGameJournalAside(std::string* keptAs);

@@ -4,6 +4,7 @@
 #include "foundation/stat_files.h"
 #include "foundation/text_utils.h"
 #include "platform/file_io.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "records/finished_game_journal.h"
 #include "records/game_statistics.h"
@@ -17,6 +18,8 @@
 #include "records/stat_log.h"
 
 namespace {
+
+std::string JournalName() { return RecordFileName(kFinishedGameJournalFile); }
 
 // Every file the end of a game rewrites, in that order (and the log, which
 // it appends to).
@@ -89,10 +92,14 @@ bool LogEndsWith(const FinishedGame& game) {
 // While a journal's game is completed: records are written as they were at
 // the end of that game (the start has dealt nothing yet), into the run
 // counters of that run, and no hi-score is announced.
+//
+// A game of the same run (completed at the end of the next game) counts in
+// the run's counters as it is written.
 class ReplayScope {
  public:
-  explicit ReplayScope(const FinishedGameJournal& journal)
+  ReplayScope(const FinishedGameJournal& journal, bool sameRun)
       : hooks_(GetRecordHooks()),
+        sameRun_(sameRun),
         runWon_(GetCfgField(cfg_field::kGamesWonThisRun)),
         runLost_(GetCfgField(cfg_field::kGamesLostThisRun)) {
     RecordHooks replay = hooks_;
@@ -104,11 +111,13 @@ class ReplayScope {
     replay.announceHiScore = nullptr;
     replay.announceSeriesHiScore = nullptr;
     SetRecordHooks(std::move(replay));
+    if (sameRun_) return;
     SetCfgField(cfg_field::kGamesWonThisRun, journal.runWon);
     SetCfgField(cfg_field::kGamesLostThisRun, journal.runLost);
   }
   ~ReplayScope() {
     SetRecordHooks(hooks_);
+    if (sameRun_) return;
     SetCfgField(cfg_field::kGamesWonThisRun, runWon_);
     SetCfgField(cfg_field::kGamesLostThisRun, runLost_);
   }
@@ -117,9 +126,81 @@ class ReplayScope {
 
  private:
   RecordHooks hooks_;
+  bool sameRun_;
   std::string runWon_;
   std::string runLost_;
 };
+
+// Replays the journal's game into the files that did not take it; the names
+// of the files that still failed go to `failed`.
+void ReplayJournal(const FinishedGameJournal& journal, bool sameRun, StringList& failed) {
+  // Which files took the game is read before any of them is written.
+  std::map<std::string, bool> untouched;
+  for (const char* file : kJournalledFiles) {
+    const auto stamp = journal.stamps.find(file);
+    untouched[file] = stamp != journal.stamps.end() && stamp->second == RecordFileStamp(file);
+  }
+  const FinishedGame& game = journal.game;
+  const ReplayScope scope(journal, sameRun);
+  auto write = [&failed](const char* file, bool written) {
+    if (!written) failed.push_back(ShownPath(RecordFileName(file)));
+  };
+  if (!LogEndsWith(game)) write(kStatLogFile, AppendStatLog(game));
+  if (untouched[kStatisticsFile]) write(kStatisticsFile, UpdateGameStatistics(game));
+  if (untouched[kSingleGameValuesFile]) write(kSingleGameValuesFile, CountSingleGame(game));
+  // The overall score takes a result once only: offered again it is no
+  // better than itself.
+  int position = -1;
+  if (untouched[kGameHiScoreFile]) write(kGameHiScoreFile, OfferHiScore(game, position));
+  else if (untouched[kOverallScoreFile]) write(kOverallScoreFile, AddOverallScore(game));
+  if (game.inSeries && untouched[kSeriesProgressFile]) write(kSeriesProgressFile, WriteSeriesResult(game));
+}
+
+std::string GameDescription(const FinishedGame& game) {
+  return "The " + std::string(game.won ? "won" : "lost") + " game of " + TrimRightBlanks(game.gameName) + " by " +
+         game.player + " (ended " + RecordDate(game.date) + " " + RecordTimeOfDay(game.time) + ")";
+}
+
+void Tell(const std::string& text) {
+  platform::MessageRequest request;
+  request.text = text;
+  request.icon = platform::MsgIcon::Warning;
+  platform::ShowMessageBox(request);
+  if (GetRecordHooks().repaintMainWindows) GetRecordHooks().repaintMainWindows();
+}
+
+std::string KeptAsText(bool kept, const std::string& keptAs) {
+  return kept ? "\nThe file as it was is kept as " + keptAs + "." : "\nThe file as it was could not be kept.";
+}
+
+// Completes a journal left behind, or sets it aside once it cannot be: a
+// damaged one is never replayed, and one that still fails is not tried at
+// every start. True when no journal is left to meet again.
+bool CompleteLeftJournal(bool sameRun) {
+  const LeftJournal left = ReadFinishedGameJournal();
+  if (!left.present) return true;
+  if (left.damaged) {
+    std::string keptAs;
+    const bool kept = SetFinishedGameJournalAside(&keptAs);
+    Tell("The record of a finished game in " + ShownPath(JournalName()) +
+         " was damaged and was not used: that game is not counted in the statistics, the hi-scores or the log." +
+         KeptAsText(kept, keptAs));
+    return kept;
+  }
+  StringList failed;
+  ReplayJournal(left.journal, sameRun, failed);
+  if (failed.empty()) {
+    RemoveFinishedGameJournal();
+    return true;
+  }
+  std::string files;
+  for (const std::string& file : failed) files += (files.empty() ? "" : ", ") + file;
+  std::string keptAs;
+  const bool kept = SetFinishedGameJournalAside(&keptAs);
+  Tell(GameDescription(left.journal.game) + " could not be recorded in " + files +
+       "; it is not counted there. The other records of the game were written." + KeptAsText(kept, keptAs));
+  return kept;
+}
 
 }  // namespace
 
@@ -129,6 +210,9 @@ FinishedGameRecords RecordFinishedGame(const FinishedGame& game) {
     records.logWritten = records.statisticsWritten = records.allWritten = true;
     return records;
   }
+  // A game of this run whose records a failed write left incomplete is
+  // completed first (or set aside and told): its journal is not written over.
+  if (!CompleteLeftJournal(true)) return records;
   // The hi-score lists are made before they are written to: made now, their
   // making does not read as the list having taken the game.
   CreateStatScoreFiles();
@@ -153,29 +237,4 @@ void FinishedGameSeriesResultWritten(const FinishedGameRecords& records) {
   if (records.allWritten) RemoveFinishedGameJournal();
 }
 
-bool CompleteInterruptedFinishedGame() {
-  const std::optional<FinishedGameJournal> journal = ReadFinishedGameJournal();
-  if (!journal) return true;
-  // Which files took the game is read before any of them is written.
-  std::map<std::string, bool> untouched;
-  for (const char* file : kJournalledFiles) {
-    const auto stamp = journal->stamps.find(file);
-    untouched[file] = stamp != journal->stamps.end() && stamp->second == RecordFileStamp(file);
-  }
-  const FinishedGame& game = journal->game;
-  bool complete = true;
-  {
-    const ReplayScope scope(*journal);
-    if (!LogEndsWith(game)) complete = AppendStatLog(game) && complete;
-    if (untouched[kStatisticsFile]) complete = UpdateGameStatistics(game) && complete;
-    if (untouched[kSingleGameValuesFile]) complete = CountSingleGame(game) && complete;
-    // The overall score takes a result once only: offered again it is no
-    // better than itself.
-    int position = -1;
-    if (untouched[kGameHiScoreFile]) complete = OfferHiScore(game, position) && complete;
-    else if (untouched[kOverallScoreFile]) complete = AddOverallScore(game) && complete;
-    if (game.inSeries && untouched[kSeriesProgressFile]) complete = WriteSeriesResult(game) && complete;
-  }
-  if (complete) RemoveFinishedGameJournal();
-  return complete;
-}
+bool CompleteInterruptedFinishedGame() { return CompleteLeftJournal(false); }

@@ -19,15 +19,20 @@ struct FinishedGameRecords {
   bool allWritten = false;         // every file took the game (or skipped it)
 };
 
-// Writes the game's records. The journal stays while the game is in a
-// series, until FinishedGameSeriesResultWritten; it also stays when a file
-// could not be written (reported), for the next start.
+// Writes the game's records. A journal an earlier game of the run left
+// (a file could not be written) is completed first, or set aside as below:
+// one journal is never written over another. The journal stays while the
+// game is in a series, until FinishedGameSeriesResultWritten; it also stays
+// when a file could not be written (reported), to be completed at the next
+// game's end or the next start.
 FinishedGameRecords RecordFinishedGame(const FinishedGame& game);
 // The series' result line of the game is written: the game is whole.
 void FinishedGameSeriesResultWritten(const FinishedGameRecords& records);
 
 // At start-up, before anything reads the records: completes the game of a
 // journal left behind, in the files that did not take it. The journal goes
-// once every file has the game. False when a file still could not be
-// written (reported; the journal stays for the next start).
+// once every file has the game. A journal that is damaged (never replayed)
+// or whose game a file still refuses is tried no more: it is kept as a
+// damaged copy (".bad") and the user told once what was not recorded. False
+// only when such a journal could not even be set aside.
 bool CompleteInterruptedFinishedGame();

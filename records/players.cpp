@@ -1,5 +1,6 @@
 #include "records/players.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -139,4 +140,118 @@ bool RenamePlayerInStatFiles(const std::string& oldPlayer, const std::string& ne
   renamed = RenameSectionIn(kOverallScoreFile, oldName, newName) && renamed;
   renamed = RenameSectionIn(kSingleGameValuesFile, oldName, newName) && renamed;
   return renamed;
+}
+
+namespace {
+
+constexpr const char* kRenameSection = "Rename";
+
+std::string RenameJournalName() { return RecordFileName(kPlayerRenameJournalFile); }
+
+void RemoveRenameJournal() {
+  const QString path = platform::ResolvePath(RenameJournalName());
+  if (QFile::remove(path)) platform::SyncFolder(QFileInfo(path).absolutePath());
+}
+
+// The list and the current player as the rename leaves them.
+bool StoreRenamedList(const std::string& oldName, const std::string& newName, const StringList& players,
+                      bool current) {
+  bool stored = SavePlayersList(players);
+  if (current) {
+    stored = StoreCurrentPlayer(newName) && stored;
+    SetCfgField(cfg_field::kPlayer, newName);
+  }
+  return stored;
+}
+
+}  // namespace
+
+bool RenamePlayer(const std::string& oldPlayer, const std::string& newPlayer, const StringList& players, bool current) {
+  const std::string oldName = CleanPlayerName(oldPlayer);
+  const std::string newName = CleanPlayerName(newPlayer);
+  if (oldName.empty() || newName.empty() || oldName == newName) return true;
+  RecordFile journal(RenameJournalName());
+  if (!journal.SetValues(kRenameSection, {"Old", "New", "Current"}, {oldName, newName, current ? "1" : "0"}) ||
+      !journal.Save())
+    return false;
+  bool renamed = RenamePlayerInStatFiles(oldName, newName);
+  renamed = StoreRenamedList(oldName, newName, players, current) && renamed;
+  if (renamed) RemoveRenameJournal();
+  return renamed;
+}
+
+void CompleteInterruptedPlayerRename() {
+  RecordFile journal(RenameJournalName());
+  if (!journal.Load() || !journal.Exists()) return;
+  const std::string oldName = CleanPlayerName(journal.ValueOr(kRenameSection, "Old", ""));
+  const std::string newName = CleanPlayerName(journal.ValueOr(kRenameSection, "New", ""));
+  const bool current = journal.ValueOr(kRenameSection, "Current", "") == "1";
+  // A journal that names no storable pair of players is no rename of this
+  // program's: nothing is renamed after it.
+  if (oldName == newName || !CheckPlayerName(oldName, {}).empty() || !CheckPlayerName(newName, {}).empty()) {
+    RemoveRenameJournal();
+    return;
+  }
+  bool renamed = RenamePlayerInStatFiles(oldName, newName);
+  StringList players = LoadPlayers();
+  if (std::find(players.begin(), players.end(), newName) == players.end())
+    std::replace(players.begin(), players.end(), oldName, newName);
+  else
+    players.erase(std::remove(players.begin(), players.end(), oldName), players.end());
+  // The current player follows when it still bears the old name.
+  const bool stillCurrent = current && TrimRightBlanks(GetCfgField(cfg_field::kPlayer)) == oldName;
+  renamed = StoreRenamedList(oldName, newName, players, stillCurrent) && renamed;
+  if (renamed) RemoveRenameJournal();
+}
+
+namespace {
+
+// A name as a message can show it: a control character as "?".
+std::string Shown(const std::string& name) {
+  std::string shown = name;
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < ' ') c = '?';
+  return shown;
+}
+
+bool Storable(const std::string& name) { return CheckPlayerName(name, {}).empty(); }
+
+}  // namespace
+
+void RefuseUnstorablePlayerNames() {
+  platform::IniFile cfg(RecordFileName(std::string(kConfigFile)));
+  StringList kept;
+  StringList refused;
+  for (int k = 1; k <= kMaxPlayers; ++k) {
+    const std::string name = ReadSetting(cfg, cfg_key::kPlayerName, k);
+    if (name.empty()) continue;
+    if (Storable(name)) kept.push_back(CleanPlayerName(name));
+    else refused.push_back(name);
+  }
+  const std::string current = ReadSetting(cfg, cfg_key::kPlayer);
+  const bool currentRefused = !current.empty() && !Storable(current);
+  if (currentRefused && std::find(refused.begin(), refused.end(), current) == refused.end()) refused.push_back(current);
+  if (refused.empty()) return;
+  std::sort(kept.begin(), kept.end());
+  std::string newCurrent;
+  if (currentRefused) {
+    if (kept.empty()) kept.push_back("Player 1");
+    newCurrent = kept.front();
+  }
+  SavePlayersList(kept);
+  if (currentRefused) {
+    StoreCurrentPlayer(newCurrent);
+    SetCfgField(cfg_field::kPlayer, newCurrent);
+  }
+  std::string names;
+  for (const std::string& name : refused) names += (names.empty() ? "\"" : ", \"") + Shown(name) + "\"";
+  platform::MessageRequest request;
+  request.icon = platform::MsgIcon::Warning;
+  request.text = "The player name " + names + " in " + ShownPath(RecordFileName(std::string(kConfigFile))) +
+                 " cannot be used: a player name has 1 to 30 characters and cannot hold the characters [ ] =, "
+                 "control characters or characters outside the Western European alphabet.\nIt was taken out of "
+                 "the players list. To play under that name, add the player again with the Players command, "
+                 "under a name that can be stored.";
+  if (currentRefused) request.text += "\n\"" + newCurrent + "\" is now the current player.";
+  platform::ShowMessageBox(request);
 }

@@ -43,3 +43,27 @@ bool StoreCurrentPlayer(const std::string& player);
 // file is rewritten whole through a temporary file; a file that fails is
 // reported and the others are still renamed. False when any failed.
 bool RenamePlayerInStatFiles(const std::string& oldName, const std::string& newName);
+
+// The journal of a rename under way: the old and the new name, written before
+// any file is renamed and removed once every file and the players list hold
+// the new name.
+inline constexpr const char* kPlayerRenameJournalFile = "Data\\Player_rename.dat";
+
+// Renames a player as one step: its records (RenamePlayerInStatFiles), then
+// the players list `players` (which holds the new name already) and, when
+// `current`, "UserDefault". A kill anywhere leaves the old name everywhere or,
+// once the next start completes it (CompleteInterruptedPlayerRename), the new
+// one: never records under one name and the list under the other. False when
+// a file could not be written (told; the journal stays for the next start).
+bool RenamePlayer(const std::string& oldName, const std::string& newName, const StringList& players, bool current);
+// At start-up: finishes a rename a kill cut short, in the records, the
+// players list and "UserDefault" (and the settings store's current player).
+void CompleteInterruptedPlayerRename();
+
+// At start-up: names of the configuration file that no record could be
+// written under (as CheckPlayerName refuses them: "[", "]", "=", control
+// characters, more than 30 characters) are refused where they are read:
+// taken out of the players list, and the user told what to do. A refused
+// current player gives way to the first listed one ("Player 1" when none is
+// left).
+void RefuseUnstorablePlayerNames();

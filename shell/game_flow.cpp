@@ -36,6 +36,7 @@
 #include "view/winning_animations.h"
 #include "shell/caption_macros.h"
 #include "shell/game_clock.h"
+#include "shell/termination_request.h"
 #include "shell/command_window.h"
 #include "shell/tutor.h"
 #include "engine/scores.h"
@@ -223,7 +224,28 @@ bool SelectCurrentGame(int game, const std::string& name, const std::string& pla
   return true;
 }
 
+namespace {
+
+bool g_gameBeingFinished = false;
+
+// Marks the game as being finished for the life of the object: from the
+// moment FinishGame takes it until no game is in progress any more.
+class ScopedFinishing {
+ public:
+  ScopedFinishing() { g_gameBeingFinished = true; }
+  ~ScopedFinishing() { g_gameBeingFinished = false; }
+  ScopedFinishing(const ScopedFinishing&) = delete;
+  ScopedFinishing& operator=(const ScopedFinishing&) = delete;
+};
+
+}  // namespace
+
+bool GameBeingFinished() { return g_gameBeingFinished; }
+
 bool MainWindowClosing() {
+  // Told to end from outside: the window closes as soon as the code under
+  // way lets it, and nothing new (a celebration, a dialog) starts meanwhile.
+  if (TerminationRequested()) return true;
   if (MainGame().Word(state::kMainWindowClosing) == 1) return true;
   const CommandWindow* window = MainCommandWindow();
   return window && window->Closing();
@@ -298,7 +320,7 @@ bool FinishGame() {
     hooks.hideDemoWindow();
     RepaintMainWindows();
   }
-  if (!GetGameFlag(game_flag::kGameInProgress)) return false;
+  if (!GetGameFlag(game_flag::kGameInProgress) || g_gameBeingFinished) return false;
   // The records' announcements and the game-won dialog must take the
   // player's keys and clicks, whatever road (a press hold, an animation)
   // brought the game here.
@@ -309,6 +331,11 @@ bool FinishGame() {
   long long elapsed = 0;
   FinishedGameRecords records;
   {
+    // From here the game is being finished, before any message of its
+    // records or any question runs a nested event loop: a close that comes
+    // meanwhile (a termination signal) ends it once, not twice, and does not
+    // hold it for the next start.
+    const ScopedFinishing finishing;
     ScopedHourglass hourglass;
     if (window) window->Find<QWidget>("pnlPilesSize")->hide();
     const int target = Rule(rule::kScoreToWin);

@@ -54,6 +54,9 @@ bool ConfirmAbandonSeriesGame();
 // taken over, so callers start nothing themselves). During or after a close
 // of the main window it records only.
 bool FinishGame();
+// True while FinishGame ends a game (its records, celebration and dialogs):
+// the game is no longer there to hold, and a second FinishGame does nothing.
+bool GameBeingFinished();
 // Ends the game and leaves the table without a current game.
 void ClearCurrentGame();
 // The main window is closing (also when the close waits for the end of the

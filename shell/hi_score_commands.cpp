@@ -7,6 +7,7 @@
 #include "shell/command_window.h"
 #include "shell/records_commands.h"
 #include "shell/statistics_refusal.h"
+#include "shell/termination_request.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ void ShowHiScoresOf(int game, QWidget* owner) { ShowHiScoreDialog(DialogActions(
 
 void AddHiScoreRecordHooks(RecordHooks& hooks) {
   hooks.announceHiScore = [](int game, int position, const std::string& message) {
+    // The result is in the list; a program told to end asks nothing more.
+    if (TerminationRequested()) return;
     AnnounceHiScoreDialog(DialogActions(), game, position, message, MainCommandOwner());
   };
 }

@@ -41,6 +41,10 @@ void DismissOpenDialogs() {
 void CloseForTermination(ProgramSession& session) {
   // Still starting: the start itself sees the request and stops.
   if (!session.form) return;
+  // A question or message opened since the signal (one the code that was
+  // running went on to) goes as well: no one is there to answer it, and the
+  // close may be waiting on the code behind it.
+  DismissOpenDialogs();
   if (!session.form->Closing()) session.form->close();
   if (session.form->Closed()) {
     // Ends the message loop also where a window of the program is still up;
@@ -49,7 +53,7 @@ void CloseForTermination(ProgramSession& session) {
     return;
   }
   // Refused for now (an animation or the demo ends its step first).
-  QTimer::singleShot(kCloseRetryMs, session.form.get(), [&session] { CloseForTermination(session); });
+  QTimer::singleShot(kCloseRetryMs, session.queuedCalls.get(), [&session] { CloseForTermination(session); });
 }
 
 }  // namespace
@@ -99,7 +103,7 @@ void CloseOnTerminationSignals(ProgramSession& session) {
     SetTerminationRequested(true);
     DismissOpenDialogs();
     // Once the loops of the dismissed dialogs have ended.
-    QTimer::singleShot(0, [&session] { CloseForTermination(session); });
+    QTimer::singleShot(0, session.queuedCalls.get(), [&session] { CloseForTermination(session); });
   });
 }
 

@@ -2,6 +2,7 @@
 // The road from the program's entry to its message loop and back: the lock on
 // the data folder, the engine's globals, the splash, the main window made and
 // placed, and everything let go again at the end.
+#include <QObject>
 #include <memory>
 
 #include "platform/folder_lock.h"
@@ -19,6 +20,9 @@ struct ProgramSession {
   std::unique_ptr<TfrmMain> form;
   // Up from the start until the main window has been painted.
   std::unique_ptr<StartupSplash> splash;
+  // The context of every call the session queues on the event loop: a call
+  // still waiting when the session goes is dropped with it.
+  std::unique_ptr<QObject> queuedCalls = std::make_unique<QObject>();
   ProgramSession();
   ~ProgramSession();
   ProgramSession(ProgramSession&&) noexcept;

@@ -1,3 +1,4 @@
+#include "shell/termination_request.h"
 #include "shell/series_commands.h"
 
 #include <QAction>
@@ -122,6 +123,8 @@ void AddSeriesRecordHooks(RecordHooks& hooks) {
   hooks.seriesGameCount = SeriesGameCount;
   hooks.seriesName = [](int series) { return GetSeriesName(series); };
   hooks.announceSeriesHiScore = [](int series, int position, const std::string& message) {
+    // The result is in the list; a program told to end asks nothing more.
+    if (TerminationRequested()) return;
     ShowSeriesHiScores(false, position, message, series);
   };
 }

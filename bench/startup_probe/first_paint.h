@@ -3,6 +3,7 @@
 // print the wall clock (nanoseconds since the epoch, the clock `date +%s%N`
 // reads before the probe's exec) and leave at once, so the launching script
 // can subtract the two.
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -30,7 +31,8 @@ inline void SaveFirstPaintPicture(QWidget* window) {
 // Called from the paint of the watched widget: the zero timer runs once the
 // whole paint pass of its window (children included) is done.
 inline void AfterThisPaintPass(QWidget* window = nullptr) {
-  QTimer::singleShot(0, [window] {
+  // The application lives until the exit this call makes.
+  QTimer::singleShot(0, qApp, [window] {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     SaveFirstPaintPicture(window);

@@ -37,7 +37,7 @@ class FirstUsablePaint : public QObject {
     if (holdFirstGame_ && chooser) {
       done_ = true;
       QDialog* dialog = startup_steps::GameChooserOf(watched);
-      QTimer::singleShot(0, [dialog] { startup_steps::HoldFirstGame(dialog); });
+      QTimer::singleShot(0, dialog, [dialog] { startup_steps::HoldFirstGame(dialog); });
     } else if (!holdFirstGame_ && chooser) {
       done_ = true;
       AfterThisPaintPass(startup_steps::GameChooserOf(watched));

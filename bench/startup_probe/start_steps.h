@@ -33,7 +33,7 @@ inline QDialog* GameChooserOf(QObject* object) {
 // holds it: the program closes and its next start resumes that game.
 inline void HoldFirstGame(QDialog* chooser) {
   chooser->reject();
-  QTimer::singleShot(0, [] {
+  QTimer::singleShot(0, chooser, [] {
     SetCfgField(cfg_field::kDealNumber, kMeasuredDeal);
     SelectCurrentGame(kFirstGameNumber, MainGame().GetGameNameByNumber(kFirstGameNumber),
                       GetCfgField(cfg_field::kPlayer), kDealSetNumber, false);

@@ -821,8 +821,14 @@ void TfrmOpenGame::mnuRightClickFavoritesClick() {
 
 void TfrmOpenGame::mnuRightClickPlayersClick() {
   if (!hooks_.showPlayers) return;
+  // The dialog works on the current player, not on the one the players box
+  // shows for the moment.
+  const std::string shown = GetCfgField(cfg_field::kPlayer);
+  if (playerToRestore) SetCfgField(cfg_field::kPlayer, *playerToRestore);
   hooks_.showPlayers();
+  if (playerToRestore) playerToRestore = GetCfgField(cfg_field::kPlayer);
   FillPlayers();
+  if (GetCfgField(cfg_field::kPlayer) != shown) chkWonLostClick();
 }
 
 void TfrmOpenGame::SetHooks(const OpenGameHooks& hooks) {
@@ -865,7 +871,7 @@ void FreeGameChooser() {
 GameChoice ShowGameChooser() {
   TfrmOpenGame* form = frmOpenGame();
   if (!form) form = CreateGameChooser(MainForm());
-  const std::string player = GetCfgField(cfg_field::kPlayer);
+  form->playerToRestore = GetCfgField(cfg_field::kPlayer);
   form->chosen = false;
   form->exec();
   GameChoice choice;
@@ -875,7 +881,8 @@ GameChoice ShowGameChooser() {
     choice.name = Ansi(form->trvGames->currentItem()->text(0));
     choice.player = Ansi(form->cboPlayers->currentText());
   }
-  SetCfgField(cfg_field::kPlayer, player);
+  SetCfgField(cfg_field::kPlayer, *form->playerToRestore);
+  form->playerToRestore.reset();
   form->chosen = false;
   return choice;
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTreeWidget>
 #include <functional>
+#include <optional>
 #include <map>
 #include <string>
 #include <vector>
@@ -66,6 +67,12 @@ class TfrmOpenGame : public C_TAdvancedForm {
 
   // Set by OK, cleared by the caller.
   bool chosen = false;
+  // While the Open command shows the chooser: the current player, put back
+  // when the chooser goes without a choice (the players box changes the
+  // current player for the moment only). The players dialog opened from the
+  // chooser may rename the current player or choose another: it is then
+  // that one that comes back.
+  std::optional<std::string> playerToRestore;
 
   void SetHooks(const OpenGameHooks& hooks);
 

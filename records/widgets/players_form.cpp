@@ -241,13 +241,18 @@ void TfrmPlayers::btnModificaClick() {
   std::replace(players.begin(), players.end(), oldName, *name);
   FillList(players, *name);
   changed_ = true;
+  const bool current = TrimRightBlanks(oldName) == TrimRightBlanks(currentPlayer_) ||
+                       TrimRightBlanks(oldName) == GetCfgField(cfg_field::kPlayer);
   if (TrimRightBlanks(oldName) == TrimRightBlanks(currentPlayer_)) currentPlayer_ = *name;
   // The game in progress goes on under the new name and is recorded there.
   if (TrimRightBlanks(oldName) == GetCfgField(cfg_field::kPlayer)) {
     SetCfgField(cfg_field::kPlayer, *name);
   }
   HourglassCursor hourglass;
-  RenamePlayerInStatFiles(oldName, *name);
+  // The records and the players list (with the current player) take the new
+  // name together, not the list only when the dialog closes: a kill while it
+  // is open would leave the records under a name no player bears.
+  RenamePlayer(oldName, *name, ListedPlayers(), current);
 }
 
 void TfrmPlayers::btnCancellaClick() {

@@ -737,7 +737,7 @@ bool TfrmMain::FormCloseQuery() {
     canClose = platform::ShowMessageBox(request) == platform::kResultOk;
     if (!canClose) MainGame().SetWord(state::kMainWindowClosing, 0);
   }
-  if (canClose && GetGameFlag(game_flag::kGameInProgress) && mnuHoldAndExit->isEnabled()) {
+  if (canClose && GetGameFlag(game_flag::kGameInProgress) && !GameBeingFinished() && mnuHoldAndExit->isEnabled()) {
     const bool held = HoldGameOnClose(ending ? HoldQuestion::kKeepWithoutAsking : HoldQuestion::kAsk);
     canClose = held || ending;
   }

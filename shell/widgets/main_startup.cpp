@@ -27,6 +27,7 @@
 #include "shell/config_file.h"
 #include "shell/game_flow.h"
 #include "shell/command_window.h"
+#include "records/players.h"
 #include "shell/startup_files.h"
 #include "view/card_images.h"
 #include "view/widgets/table_widget.h"
@@ -111,6 +112,7 @@ void InitMainForm(CommandWindow& window) {
   window.ApplyShowTime(GetCfgField(cfg_field::kShowTime) == "Y", false);
   window.ApplyShowScore(GetCfgField(cfg_field::kShowScore) == "Y", false);
   g_firstRun = CreateFirstRunPlayers(cfg);
+  RefuseUnstorablePlayerNames();
   CountProgramStart(cfg);
   MainGame().SetWord(state::kCardSizeTested, card_size_tested::kAtStartUp);
   MainGame().SetWord(state::kAutoplayAllGames, startup.autoplayAllGames);

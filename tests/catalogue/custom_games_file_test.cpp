@@ -10,6 +10,8 @@
 #include "catalogue/custom_games_file.h"
 #include "engine/main_game.h"
 #include "tests/engine/engine_test_support.h"
+#include "tests/support/kill_points.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -268,3 +270,27 @@ TEST(CustomGameNames, NewNameIsTrimmedLongEnoughUniqueAndSafe) {
 }
 
 }  // namespace
+
+// A customised game saved by the rule customiser's OK, killed at each
+// rewrite: the file holds the games before it or exactly what an
+// uninterrupted save leaves.
+TEST(CustomGamesFile, ANewGameKilledAtAnyRewriteLeavesTheFileBeforeOrAfterIt) {
+  EngineTable table;
+  table.data.Write("GAM_CUST.DAT", qbtest::CustomGamesFile(Games({8000, 8002})));
+  const std::string before = DataFile(table, "GAM_CUST.DAT");
+  auto addGame = [] {
+    ::CustomGamesFile file;
+    if (!file.Load()) return;
+    file.Add({file.NextFreeNumber(), "Saved Now", 0, "001001"});
+    file.Save();
+  };
+  addGame();
+  const std::string after = DataFile(table, "GAM_CUST.DAT");
+  ASSERT_NE(before, after);
+  const int kills = qbtest::KillAtEachRewrite(
+      [&] { qbtest::WriteAll(table.data.Path() + "/GAM_CUST.DAT", before); }, addGame, [&](int at) {
+        const std::string now = DataFile(table, "GAM_CUST.DAT");
+        EXPECT_TRUE(now == before || now == after) << "killed at rewrite " << at;
+      });
+  EXPECT_GE(kills, 1);
+}

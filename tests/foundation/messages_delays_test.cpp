@@ -5,6 +5,7 @@
 
 #include "foundation/messages_delays.h"
 #include "tests/support/test_support.h"
+#include "tests/support/test_scope.h"
 
 TEST(Delays, WaitUntilTheTickCountHasAdvanced) {
   qbtest::ManualClock clock;
@@ -27,7 +28,7 @@ TEST(Delays, SurviveTheWrapOfTheTickCount) {
 TEST(Delays, OnlyDelayWithMessagesLetsEventsRun) {
   qbtest::ManualClock clock;
   bool ran = false;
-  QTimer::singleShot(0, [&] { ran = true; });
+  QTimer::singleShot(0, qbtest::TestScope(), [&] { ran = true; });
   DelayTicks(5);
   EXPECT_FALSE(ran);
   DelayWithMessages(5);

@@ -132,6 +132,36 @@ TEST_F(CrashConsistencyTest, RenamingAPlayer) {
   ExpectOldOrNew(Snapshot(), [] { RenamePlayerInStatFiles("Player 1", "Zed"); });
 }
 
+// A rename of the current player killed at any of its rewrites (the journal,
+// the five record files, the players list, "UserDefault"): after the next
+// start every file holds the old name or every file the new one.
+TEST_F(CrashConsistencyTest, RenamingAPlayerKilledAtAnyStepLeavesTheOldNameOrTheNewEverywhere) {
+  Restore({{"Stat.dat", Fixture("stat_two_games.dat")},
+           {"Stat_log.dat", BuildStatLogLine(Finished(true, 245)) + "\r\n"},
+           {"Cfg.dat", "[Preference]\r\nUserDefault=Player 1\r\n[Users]\r\nUser001=Player 1\r\nUser002=Player 2\r\n"}});
+  UpdateOverallScore(12, "Player 1", kOverallAdd, 100, 300);
+  CountSingleGameResult(12, "Player 1", true, true);
+  RecordHiScore(true, 12, "Player 1", "0000000012345", true, time_, date_, 60, 120, "01");
+  const Files before = Snapshot();
+  auto rename = [] { RenamePlayer("Player 1", "Zed", {"Player 2", "Zed"}, true); };
+  rename();
+  const Files after = Snapshot();
+  for (const char* name : {"Stat.dat", "Stat_log.dat", "Stat_scr.dat", "STAT_GLO.DAT", "Stat_uni.dat", "Cfg.dat"})
+    ASSERT_NE(before.at(name), after.at(name)) << name << " kept the old name";
+  int kills = 0;
+  KillAtEachRewrite(before, rename, [&](const Files&, int at) {
+    ++kills;
+    // The next start: the current player as the settings file names it.
+    SetCfgField(cfg_field::kPlayer, platform::IniFile("DATA\\Cfg.dat").ReadString("Preference", "UserDefault", ""));
+    CompleteInterruptedPlayerRename();
+    const Files now = Snapshot();
+    EXPECT_TRUE(now == before || now == after) << "killed at rewrite " << at;
+    EXPECT_EQ(GetCfgField(cfg_field::kPlayer), now == after ? "Zed" : "Player 1") << "killed at rewrite " << at;
+  });
+  // The journal, five record files, the list and the current player.
+  EXPECT_GE(kills, 8);
+}
+
 TEST_F(CrashConsistencyTest, ClearingAndTrimming) {
   Files before;
   for (const char* name : {"Stat.dat", "Stat_log.dat"})

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <functional>
 
 #include "records/finished_game_journal.h"
 #include "records/finished_game_records.h"
@@ -103,4 +104,117 @@ TEST_F(FinishedGameRecordsTest, AJournalLeftBehindIsCompletedQuietlyAtStartInThe
   const std::string log = Read("Stat_log.dat");
   ASSERT_TRUE(CompleteInterruptedFinishedGame());
   EXPECT_EQ(Read("Stat_log.dat"), log);
+}
+
+namespace {
+
+// Statistics of many games: a file too large to be written again once the
+// disk holds no more than half of it, where a journal and a log line fit.
+std::string LargeStatistics() {
+  std::string bytes = "[Version]\r\nVersion=0300\r\n";
+  for (int game = 100; game < 200; ++game)
+    bytes += "\r\n[0" + std::to_string(game) +
+             "]\r\nPlayer 2=000001 000000 000001 000000 000001 000000 000000000120 000000000000\r\n";
+  return bytes;
+}
+
+}  // namespace
+
+TEST_F(FinishedGameRecordsTest, AGameLeftIncompleteByAFullDiskIsCompletedBeforeTheNextGameIsJournalled) {
+  const std::string statistics = LargeStatistics();
+  Put("Stat.dat", statistics);
+  {
+    qbtest::ScopedFileSizeLimit fullDisk(statistics.size() / 2);
+    EXPECT_FALSE(RecordFinishedGame(Finished(true)).allWritten);
+  }
+  ASSERT_TRUE(Exists("Game_end.dat"));
+  EXPECT_EQ(ReadGameStatistics(kOpenByName, 12, "Player 1").won, 0);
+  // Room again: the next game of the run ends.
+  const FinishedGameRecords second = RecordFinishedGame(Finished(false));
+  EXPECT_TRUE(second.allWritten);
+  EXPECT_FALSE(Exists("Game_end.dat"));
+  const GameStatistics stats = ReadGameStatistics(kOpenByName, 12, "Player 1");
+  EXPECT_EQ(stats.won, 1);
+  EXPECT_EQ(stats.lost, 1);
+  // Both games count in the run, in the order they ended.
+  EXPECT_EQ(GetCfgField(cfg_field::kGamesWonThisRun), "0001");
+  EXPECT_EQ(GetCfgField(cfg_field::kGamesLostThisRun), "0001");
+  EXPECT_EQ(Read("Stat_log.dat"), BuildStatLogLine(Finished(true)) + "\r\n" + BuildStatLogLine(Finished(false)) + "\r\n");
+}
+
+TEST_F(FinishedGameRecordsTest, AJournalWhoseGameStillCannotBeWrittenIsSetAsideAndToldOnce) {
+  const std::string statistics = LargeStatistics();
+  Put("Stat.dat", statistics);
+  {
+    qbtest::ScopedFileSizeLimit fullDisk(statistics.size() / 2);
+    RecordFinishedGame(Finished(true));
+    ASSERT_TRUE(Exists("Game_end.dat"));
+    const std::string journal = Read("Game_end.dat");
+    const size_t before = MessageTexts().size();
+    // The next start, on a disk still full: the write error, then what was
+    // not recorded.
+    EXPECT_TRUE(CompleteInterruptedFinishedGame());
+    ASSERT_GT(MessageTexts().size(), before);
+    const std::string told = MessageTexts().back();
+    for (const char* part : {"The won game of Freecell by Player 1", "could not be recorded in", "Stat.dat"})
+      EXPECT_NE(told.find(part), std::string::npos) << part << " in: " << told;
+    EXPECT_FALSE(Exists("Game_end.dat"));
+    EXPECT_EQ(LastKeptCopy(), journal);
+    // The start after it meets nothing more.
+    const size_t messages = MessageTexts().size();
+    EXPECT_TRUE(CompleteInterruptedFinishedGame());
+    EXPECT_EQ(MessageTexts().size(), messages);
+  }
+  EXPECT_EQ(Read("Stat.dat"), statistics);
+}
+
+TEST_F(FinishedGameRecordsTest, ADamagedJournalIsSetAsideAndToldNeverReplayed) {
+  FinishedGame game = Finished(true);
+  game.freshDeal = true;
+  auto journalOf = [](const FinishedGame& g) {
+    FinishedGameJournal journal{g, "0000", "0000", {}};
+    for (const char* file : {kStatisticsFile, kSingleGameValuesFile, kGameHiScoreFile, kOverallScoreFile})
+      journal.stamps[file] = RecordFileStamp(file);
+    return journal;
+  };
+  FinishedGame noGame = game;
+  noGame.game = 99999;
+  FinishedGame noPlayer = game;
+  noPlayer.player = "";
+  FinishedGame longTime = game;
+  longTime.seconds = 12345678;
+  const struct {
+    const char* what;
+    std::function<void()> write;
+  } cases[] = {
+      {"cut short", [&] {
+         ASSERT_TRUE(WriteFinishedGameJournal(journalOf(game)));
+         Put("Game_end.dat", Read("Game_end.dat").substr(0, 90));
+       }},
+      {"a value edited", [&] {
+         ASSERT_TRUE(WriteFinishedGameJournal(journalOf(game)));
+         std::string bytes = Read("Game_end.dat");
+         const size_t at = bytes.find("Score=120");
+         ASSERT_NE(at, std::string::npos);
+         bytes.replace(at, 9, "Score=-99999");
+         Put("Game_end.dat", bytes);
+       }},
+      {"a game number no game has", [&] { ASSERT_TRUE(WriteFinishedGameJournal(journalOf(noGame))); }},
+      {"no player", [&] { ASSERT_TRUE(WriteFinishedGameJournal(journalOf(noPlayer))); }},
+      {"a playing time the log cannot hold", [&] { ASSERT_TRUE(WriteFinishedGameJournal(journalOf(longTime))); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const QString& name : qbtest::FilesIn(data_.Path())) QFile::remove(InData(name.toStdString().c_str()));
+    c.write();
+    const std::string journal = Read("Game_end.dat");
+    const size_t before = MessageTexts().size();
+    EXPECT_TRUE(CompleteInterruptedFinishedGame());
+    ASSERT_EQ(MessageTexts().size(), before + 1);
+    EXPECT_NE(MessageTexts().back().find("was damaged and was not used"), std::string::npos) << MessageTexts().back();
+    EXPECT_EQ(LastKeptCopy(), journal);
+    EXPECT_FALSE(Exists("Game_end.dat"));
+    for (const char* file : {"Stat_log.dat", "Stat.dat", "Stat_uni.dat", "STAT_GLO.DAT", "Stat_scr.dat"})
+      EXPECT_FALSE(Exists(file)) << file;
+  }
 }

@@ -5,6 +5,7 @@
 #include "foundation/text_utils.h"
 #include "platform/ini_file.h"
 #include "records/clear_records.h"
+#include "records/game_statistics.h"
 #include "records/hi_scores.h"
 #include "records/overall_score.h"
 #include "records/players.h"
@@ -135,4 +136,46 @@ TEST_F(PlayersTest, ARenameReachesFilesThatExistAndSkipsTheOthers) {
   EXPECT_TRUE(RenamePlayerInStatFiles("Player 1", "Zed"));
   EXPECT_TRUE(RenamePlayerInStatFiles("Player 1", " Player 1 "));
   EXPECT_TRUE(MessageTexts().empty());
+}
+
+// A name in the configuration file that no record could be written under is
+// refused where it is read, with a message that says what to do; the other
+// players and what the message names stay as they were.
+TEST_F(PlayersTest, NamesOfTheSettingsFileTheRecordsCannotHoldAreRefusedWhereTheyAreRead) {
+  const std::string tooLong(31, 'x');
+  const struct {
+    const char* what;
+    std::string bad;
+    bool current;
+    StringList players;
+    std::string newCurrent;
+  } cases[] = {
+      {"a control character, current", "Bad\x01Name", true, {"Player 2"}, "Player 2"},
+      {"brackets, not current", "[Bad]", false, {"Player 1", "Player 2"}, "Player 1"},
+      {"31 characters, current", tooLong, true, {"Player 2"}, "Player 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string current = c.current ? c.bad : "Player 1";
+    Put("Cfg.dat", "[Preference]\r\nUserDefault=" + current + "\r\n[Users]\r\nUser001=" + c.bad +
+                       "\r\nUser002=Player 2\r\n" + (c.current ? "" : "User003=Player 1\r\n"));
+    SetCfgField(cfg_field::kPlayer, current.substr(0, 30));
+    const size_t before = MessageTexts().size();
+    RefuseUnstorablePlayerNames();
+    ASSERT_EQ(MessageTexts().size(), before + 1);
+    const std::string told = MessageTexts().back();
+    EXPECT_NE(told.find("cannot be used"), std::string::npos) << told;
+    EXPECT_NE(told.find("add the player again with the Players command"), std::string::npos) << told;
+    EXPECT_EQ(told.find('\x01'), std::string::npos) << "a control character is shown as it is";
+    EXPECT_EQ(c.current, told.find("is now the current player") != std::string::npos) << told;
+    EXPECT_EQ(LoadPlayers(), c.players);
+    EXPECT_EQ(GetCfgField(cfg_field::kPlayer), c.newCurrent);
+    EXPECT_EQ(platform::IniFile("DATA\\Cfg.dat").ReadString("Preference", "UserDefault", "?"), c.newCurrent);
+    // Refused once: the next start finds nothing to tell.
+    RefuseUnstorablePlayerNames();
+    EXPECT_EQ(MessageTexts().size(), before + 1);
+    // The current player's records can be written again.
+    SetCfgField(cfg_field::kGameScore, "10");
+    EXPECT_TRUE(UpdateGameStatistics(Finished(true)));
+  }
 }

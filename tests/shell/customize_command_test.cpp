@@ -14,6 +14,7 @@
 #include "view/table_pictures.h"
 #include "view/widgets/table_widget.h"
 #include "tests/shell/program_fixture.h"
+#include "tests/support/test_scope.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class CustomizeCommandTest : public qbtest::ProgramTest {
   // Runs `act` on the dialog once it shows, then opens it on `page`.
   void WithDialog(int page, const std::function<void(TfrmCustomize&)>& act) {
     bool shown = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, qbtest::TestScope(), [&] {
       auto* dialog = qobject_cast<TfrmCustomize*>(QApplication::activeModalWidget());
       if (!dialog) return;
       shown = true;
@@ -132,7 +133,7 @@ TEST_F(CustomizeCommandTest, PreviewPlaysBetweenTwoShowingsAndKeepsTheChoices) {
       dialog->trbSpeed->setValue(1);
       dialog->cboWinningAnim->setCurrentText(QStringLiteral("Lines"));
       dialog->spnWinningTime->StepBy(-2);  // 10 seconds, cut short by a key
-      QTimer::singleShot(300, [&] { QTest::keyClick(form_, Qt::Key_Space); });
+      QTimer::singleShot(300, qbtest::TestScope(), [&] { QTest::keyClick(form_, Qt::Key_Space); });
       dialog->btnWinningPreview->click();
     } else if (stage == 1) {
       stage = 2;
@@ -169,7 +170,7 @@ TEST_F(CustomizeCommandTest, PreviewLeavesTheAppliedTableAndTheDialogInPlace) {
       tableBefore = form_->imgSfondo->grab().toImage();
       placeBefore = dialog->pos();
       dialog->cboWinningAnim->setCurrentText(QStringLiteral("Lines"));
-      QTimer::singleShot(300, [&] { QTest::keyClick(form_, Qt::Key_Space); });
+      QTimer::singleShot(300, qbtest::TestScope(), [&] { QTest::keyClick(form_, Qt::Key_Space); });
       dialog->btnWinningPreview->click();
     } else if (stage == 1) {
       stage = 2;

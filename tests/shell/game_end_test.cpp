@@ -3,6 +3,8 @@
 // dialog; a close during the winning animation; the plain end of a game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <functional>
 
 #include <QApplication>
@@ -35,6 +37,7 @@
 #include "records/widgets/statistics_form.h"
 #include "shell/game_end_hooks.h"
 #include "shell/game_flow.h"
+#include "shell/program_session.h"
 #include "shell/widgets/main_form.h"
 #include "shell/widgets/main_startup.h"
 #include "shell/widgets/memory_end.h"
@@ -42,6 +45,7 @@
 #include "tests/support/test_support.h"
 #include "view/back_buffer.h"
 #include "view/widgets/table_widget.h"
+#include "tests/support/test_scope.h"
 
 namespace {
 
@@ -104,12 +108,12 @@ class GameEndTest : public qbtest::ProgramTest {
   // Answers the game-won dialog once it is up: what it shows is kept, then
   // `button` is clicked.
   void AnswerGameWon(const char* button) {
-    QTimer::singleShot(0, [this, button] { PollForDialog(button, 0); });
+    QTimer::singleShot(0, qbtest::TestScope(), [this, button] { PollForDialog(button, 0); });
   }
   void PollForDialog(const char* button, int tries) {
     auto* dialog = qobject_cast<TfrmGameWon*>(QApplication::activeModalWidget());
     if (!dialog) {
-      if (tries < 500) QTimer::singleShot(10, [this, button, tries] { PollForDialog(button, tries + 1); });
+      if (tries < 500) QTimer::singleShot(10, qbtest::TestScope(), [this, button, tries] { PollForDialog(button, tries + 1); });
       return;
     }
     shown_ = {dialog->lblGraphTotWon->text(), dialog->lblGraphTotLost->text(), dialog->lblGraphTotTotal->text(),
@@ -152,14 +156,14 @@ TEST_F(GameEndTest, AResultEnteringTheHiScoresIsAnnouncedBeforeTheGameWonDialog)
   std::function<void(int)> poll = [&](int tries) {
     auto* dialog = qobject_cast<TfrmHiScore*>(QApplication::activeModalWidget());
     if (!dialog) {
-      if (tries < 500) QTimer::singleShot(10, [&poll, tries] { poll(tries + 1); });
+      if (tries < 500) QTimer::singleShot(10, qbtest::TestScope(), [&poll, tries] { poll(tries + 1); });
       return;
     }
     seen = {true, dialog->windowTitle(), !dialog->imgNewScore->isHidden(), dialog->mnuDontShow->isVisible(),
             dialog->slScores->Row()};
     dialog->btnOK->click();
   };
-  QTimer::singleShot(0, [&poll] { poll(0); });
+  QTimer::singleShot(0, qbtest::TestScope(), [&poll] { poll(0); });
   AnswerGameWon("btnAnnulla");
   DoubleClickTheKing();
 
@@ -170,6 +174,42 @@ TEST_F(GameEndTest, AResultEnteringTheHiScoresIsAnnouncedBeforeTheGameWonDialog)
   EXPECT_TRUE(seen.dontShowOffered);
   EXPECT_EQ(seen.row, 1);  // first place of the default list
   EXPECT_EQ(shown_.size(), 6u) << "the game-won dialog did not follow";
+}
+
+// A termination signal while the hi-score announcement waits, in the middle
+// of the winning move: the announcement goes, no further question (the
+// game-won dialog) opens, and the program ends.
+TEST_F(GameEndTest, ATerminationSignalDuringTheHiScoreAnnouncementEndsTheProgramWithoutAskingMore) {
+  SetCfgField(cfg_field::kConfirmHiScoreEntry, "Y");
+  CloseOnTerminationSignals(session_);
+  StageNearWonTable();
+  int announcements = 0;
+  QStringList laterQuestions;
+  QTimer watch;
+  watch.setInterval(5);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    if (qobject_cast<TfrmHiScore*>(modal) && announcements == 0) {
+      ++announcements;
+      ::raise(SIGTERM);
+    } else if (!qobject_cast<TfrmHiScore*>(modal)) {
+      // Answered, so that the test ends either way.
+      laterQuestions.push_back(modal->objectName());
+      modal->close();
+    }
+  });
+  watch.start();
+  DoubleClickTheKing();
+  const bool closed = QTest::qWaitFor([this] { return form_->Closed(); }, 5000);
+  watch.stop();
+  EXPECT_EQ(announcements, 1);
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(laterQuestions.isEmpty()) << laterQuestions.join(QStringLiteral(", ")).toStdString();
+  // The game was recorded once, as won.
+  const std::string log = qbtest::ReadAll(data_.Path() + "/Stat_log.dat");
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  EXPECT_NE(LastLogLine().find("Won  "), std::string::npos);
 }
 
 TEST_F(GameEndTest, WinningMoveRecordsTheGameAndShowsTheGameWonDialog) {
@@ -419,14 +459,14 @@ TEST_F(GameEndTest, AMemoryGameEndsWithItsSummaryPage) {
   std::function<void(int)> poll = [&](int tries) {
     auto* dialog = dynamic_cast<TfrmMemoryEnd*>(QApplication::activeModalWidget());
     if (!dialog) {
-      if (tries < 500) QTimer::singleShot(10, [&, tries] { poll(tries + 1); });
+      if (tries < 500) QTimer::singleShot(10, qbtest::TestScope(), [&, tries] { poll(tries + 1); });
       return;
     }
     caption = dialog->windowTitle();
     page = dialog->findChild<QStackedWidget*>(QStringLiteral("Notebook1"))->currentIndex();
     dialog->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
   };
-  QTimer::singleShot(0, [&] { poll(0); });
+  QTimer::singleShot(0, qbtest::TestScope(), [&] { poll(0); });
   FinishGame();  // the player leaves the game: a lost one
   EXPECT_EQ(caption, QStringLiteral("Game Lost"));
   EXPECT_EQ(page, 3) << "Concentration's page";

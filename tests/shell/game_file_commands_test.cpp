@@ -42,6 +42,7 @@
 #include "tests/shell/chooser_answer.h"
 #include "tests/support/test_support.h"
 #include "view/widgets/table_widget.h"
+#include "tests/support/test_scope.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TableState Now() {
 
 // Clicks a button of the next modal dialog once it is up (after `prepare`).
 void AnswerNextDialog(const char* button, std::function<void(QWidget*)> prepare = {}) {
-  QTimer::singleShot(0, [button, prepare] {
+  QTimer::singleShot(0, qbtest::TestScope(), [button, prepare] {
     QWidget* dialog = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&dialog] { return (dialog = QApplication::activeModalWidget()) != nullptr; }, 2000));
     ASSERT_NE(dialog, nullptr);

@@ -26,6 +26,7 @@
 #include "shell/log_statistics_command.h"
 #include "shell/widgets/main_form.h"
 #include "tests/shell/program_fixture.h"
+#include "tests/support/test_scope.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ class LogStatisticsTest : public qbtest::ProgramTest {
   }
   // Presses Play on the newest line when the viewer shows; its name.
   static void PlayNewestLineWhenShown(QString* shown) {
-    QTimer::singleShot(0, [shown] {
+    QTimer::singleShot(0, qbtest::TestScope(), [shown] {
       auto* viewer = qobject_cast<TfrmStatisLog*>(QApplication::activeModalWidget());
       if (!viewer) return;
       *shown = viewer->objectName();
@@ -83,7 +84,7 @@ TEST_F(LogStatisticsTest, PlayFromTheMenuDealsTheLoggedDeal) {
 TEST_F(LogStatisticsTest, PlayFromTheSelectorsLogClosesTheSelectorToo) {
   QString shown;
   bool selectorShown = false;
-  QTimer::singleShot(0, [&] {
+  QTimer::singleShot(0, qbtest::TestScope(), [&] {
     auto* selector = dynamic_cast<TfrmSelectGameNumber*>(QApplication::activeModalWidget());
     if (!selector) return;
     selectorShown = true;
@@ -117,11 +118,11 @@ TEST_F(LogStatisticsTest, PlayOverTheChooserClosesTheChooser) {
 TEST_F(LogStatisticsTest, PlayFromTheStatisticsDialogClosesItToo) {
   QStringList dialogGames, viewerGames;
   QString shown;
-  QTimer::singleShot(0, [&] {
+  QTimer::singleShot(0, qbtest::TestScope(), [&] {
     auto* statistics = qobject_cast<TfrmStatistics*>(QApplication::activeModalWidget());
     if (!statistics) return;
     for (int i = 0; i < statistics->cboGames->count(); ++i) dialogGames << statistics->cboGames->itemText(i);
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, qbtest::TestScope(), [&] {
       if (auto* viewer = qobject_cast<TfrmStatisLog*>(QApplication::activeModalWidget()))
         for (int i = 0; i < viewer->cboGames->count(); ++i) viewerGames << viewer->cboGames->itemText(i);
     });

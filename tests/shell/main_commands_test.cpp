@@ -47,6 +47,7 @@
 #include "shell/tutor.h"
 #include "tests/shell/program_fixture.h"
 #include "view/widgets/table_widget.h"
+#include "tests/support/test_scope.h"
 
 using namespace qbtest;
 
@@ -78,7 +79,7 @@ class CommandsTest : public ProgramTest {
 static void ExpectCustomizePage(QAction* item, int page) {
   int shownPage = -1;
   QString shown;
-  QTimer::singleShot(0, [&] {
+  QTimer::singleShot(0, qbtest::TestScope(), [&] {
     QWidget* dialog = QApplication::activeModalWidget();
     if (!dialog) return;
     shown = dialog->objectName();
@@ -151,7 +152,7 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
   // Triggers the item and closes the modal window it opens: that window's name.
   const auto closedModal = [](QAction* a) {
     QString shown;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, qbtest::TestScope(), [&] {
       QWidget* dialog = QApplication::activeModalWidget();
       if (!dialog) return;
       shown = dialog->objectName();
@@ -202,7 +203,7 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
       {"mnuSelect",
        [&](QAction* a) {
          // "42" typed on the first page deals that deal of the chosen game.
-         QTimer::singleShot(0, [] {
+         QTimer::singleShot(0, qbtest::TestScope(), [] {
            auto* dialog = dynamic_cast<TfrmSelectGameNumber*>(QApplication::activeModalWidget());
            ASSERT_NE(dialog, nullptr);
            dialog->cboNumbers->setEditText(QStringLiteral("42"));
@@ -257,7 +258,7 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
        }},
       {"mnuAddFavorites",
        [&](QAction* a) {
-         QTimer::singleShot(0, [] {
+         QTimer::singleShot(0, qbtest::TestScope(), [] {
            if (auto* dialog = qobject_cast<TfrmFavoriteAdd*>(QApplication::activeModalWidget())) dialog->btnOK->click();
          });
          a->trigger();
@@ -289,7 +290,7 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
       {"mnuPause",
        [&](QAction* a) {
          bool paused = false;
-         QTimer::singleShot(30, [&] { paused = form_->mnuPause->isChecked(); form_->mnuPause->trigger(); });
+         QTimer::singleShot(30, qbtest::TestScope(), [&] { paused = form_->mnuPause->isChecked(); form_->mnuPause->trigger(); });
          a->trigger();
          EXPECT_TRUE(paused);
          EXPECT_FALSE(form_->mnuPause->isChecked());
@@ -297,7 +298,7 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
       {"mnuPopPause",
        [&](QAction* a) {
          bool paused = false;
-         QTimer::singleShot(30, [&] { paused = form_->mnuPause->isChecked(); QTest::keyClick(form_, Qt::Key_A); });
+         QTimer::singleShot(30, qbtest::TestScope(), [&] { paused = form_->mnuPause->isChecked(); QTest::keyClick(form_, Qt::Key_A); });
          a->trigger();
          EXPECT_TRUE(paused);
          EXPECT_FALSE(form_->mnuPause->isChecked());
@@ -355,7 +356,7 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
       {"mnuTutorDemo",
        [&](QAction* a) {
          // The demo plays until its Stop button ends it.
-         QTimer::singleShot(50, [] { frmDemo()->btnClose->click(); });
+         QTimer::singleShot(50, qbtest::TestScope(), [] { frmDemo()->btnClose->click(); });
          a->trigger();
          EXPECT_FALSE(frmDemo()->isVisible());
          EXPECT_EQ(TutorMode(), kTutorOff);
@@ -365,7 +366,7 @@ TEST_F(CommandsTest, EveryMenuItemActsOrSaysWhyNot) {
   for (const char* information : {"mnuGameInformation", "mnuPopGameInformation"}) {
     checks[information] = [&](QAction* a) {
       QString shown, caption;
-      QTimer::singleShot(0, [&] {
+      QTimer::singleShot(0, qbtest::TestScope(), [&] {
         QWidget* dialog = QApplication::activeModalWidget();
         if (!dialog) return;
         shown = dialog->objectName();
@@ -600,7 +601,7 @@ TEST_F(CommandsTest, TheKeysTheTipsNameDoWhatTheTipsSay) {
   };
   const auto modalOfKey = [&](Qt::Key key) {
     QString shown;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, qbtest::TestScope(), [&] {
       if (QWidget* dialog = QApplication::activeModalWidget()) {
         shown = dialog->objectName();
         dialog->close();

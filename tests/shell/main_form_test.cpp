@@ -38,6 +38,7 @@
 #include "view/back_buffer.h"
 #include "view/table_window.h"
 #include "view/widgets/table_widget.h"
+#include "tests/support/test_scope.h"
 
 using namespace qbtest;
 
@@ -207,7 +208,7 @@ TEST_F(ProgramTest, ClockCountsMonotonicSecondsAndStopsWhilePaused) {
   // The pause lasts inside the command: what happens meanwhile runs from a
   // timer.
   bool seenPaused = false;
-  QTimer::singleShot(50, [&] {
+  QTimer::singleShot(50, qbtest::TestScope(), [&] {
     seenPaused = form_->mnuPause->isChecked();
     EXPECT_EQ(CurrentInputFilter(), InputFilter::ResumeFromPauseOnInput);
     clock.Advance(600 * 1000);

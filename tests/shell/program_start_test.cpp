@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <algorithm>
 #include <functional>
 
 #include "catalogue/widgets/open_game_form.h"
@@ -379,6 +380,56 @@ TEST_F(StartTest, ATerminationSignalClosesWithoutAskingTheQuestionsOfTheCloseBut
   // The player asked to be asked about holding: with no one to answer, the
   // game is kept for the next start rather than counted lost.
   EXPECT_TRUE(HeldGameFilesExist());
+}
+
+// A termination signal while a message about the records of the game just
+// ended is up (a full disk refuses "Stat.dat", then "Stat_uni.dat"): the
+// close that follows finds the game finished and records it no second time.
+TEST_F(StartTest, ATerminationSignalDuringAWriteErrorOfTheGameEndRecordsTheGameOnce) {
+  data_.Write(QStringLiteral("Cfg.dat"), "[Preference]\r\nNews_Question=N\r\nConfirmSaveAndExit=Y\r\n");
+  // Statistics of many games: too large to be written again on the full
+  // disk, where the journal and the log line still fit.
+  std::string statistics = "[Version]\r\nVersion=0300\r\n";
+  for (int game = 100; game < 200; ++game)
+    statistics += "\r\n[0" + std::to_string(game) +
+                  "]\r\nPlayer 2=000001 000000 000001 000000 000001 000000 000000000120 000000000000\r\n";
+  data_.Write(QStringLiteral("Stat.dat"), statistics);
+  // The single-game values too, so that a second message follows while the
+  // game is still being recorded.
+  std::string singleGame = "[Someone else]\r\n";
+  for (int k = 0; k < 200; ++k) singleGame += "GW-" + std::to_string(1000 + k) + "=" + std::string(60, '7') + "\r\n";
+  data_.Write(QStringLiteral("Stat_uni.dat"), singleGame);
+  qbtest::ChooseInChooser(0);
+  CloseOnTerminationSignals(session_);
+  ASSERT_TRUE(StartProgram(session_));
+  session_.form->show();
+  ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(game_flag::kGameInProgress); }, 5000));
+  // The first message brings the signal; any later one is answered.
+  std::vector<QString> messages;
+  QTimer answer;
+  answer.setInterval(5);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || (!messages.empty() && messages.back() == box->text() + "@" +
+                                                                QString::number(reinterpret_cast<quintptr>(box))))
+      return;
+    messages.push_back(box->text() + "@" + QString::number(reinterpret_cast<quintptr>(box)));
+    if (messages.size() == 1) ::raise(SIGTERM);
+    else box->accept();
+  });
+  answer.start();
+  {
+    qbtest::ScopedFileSizeLimit fullDisk(statistics.size() / 2);
+    session_.form->mnuNew->trigger();  // F2
+    ASSERT_TRUE(QTest::qWaitFor([this] { return session_.form->Closed(); }, 5000));
+  }
+  answer.stop();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_TRUE(messages.front().contains(QStringLiteral("Stat.dat"))) << messages.front().toStdString();
+  // One line in the log, and the game is not held to be played again.
+  const std::string log = qbtest::ReadAll(data_.Path() + "/Stat_log.dat");
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  EXPECT_FALSE(HeldGameFilesExist());
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "shell/series_commands.h"
 #include "shell/series_manager_command.h"
 #include "tests/shell/program_fixture.h"
+#include "tests/support/test_scope.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ TEST_F(RunningSeriesTest, TheSeriesQuestionLeadsToTheNextGameOrEndsTheSeries) {
   // The question's Next leaves game 1 as lost and deals game 28; its Quit
   // ends the series without the manager and lets the new deal go ahead.
   for (const Step& step : {Step{"btnNext", 28, 2}, Step{"btnEnd", 28, 0}}) {
-    QTimer::singleShot(0, [button = step.button] {
+    QTimer::singleShot(0, qbtest::TestScope(), [button = step.button] {
       auto* dialog = qobject_cast<TfrmSeriesEnd*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
       EXPECT_EQ(dialog->windowTitle(), "Series in progress: Freecell variations");

@@ -23,6 +23,7 @@
 #include "records/widgets/series_manager_form.h"
 #include "shell/running_series.h"
 #include "tests/shell/program_fixture.h"
+#include "tests/support/test_scope.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class SeriesManagerCommandTest : public qbtest::ProgramTest {
   // manager is closed afterwards unless `use` closed it.
   void WithManager(const std::function<void(TfrmSeriesManager&)>& use) {
     bool used = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, qbtest::TestScope(), [&] {
       auto* manager = qobject_cast<TfrmSeriesManager*>(QApplication::activeModalWidget());
       if (!manager) return;
       used = true;
@@ -101,7 +102,7 @@ TEST_F(SeriesManagerCommandTest, PlayingFromTheManagerStartsTheSeriesForTheChose
     EXPECT_EQ(TfrmSeriesManager::NodeState(manager.SelectedNode()), 6);
     // Its hi-scores open over the manager.
     QString shown;
-    QTimer::singleShot(0, [&shown] {
+    QTimer::singleShot(0, qbtest::TestScope(), [&shown] {
       if (auto* dialog = qobject_cast<TfrmSeriesHiScore*>(QApplication::activeModalWidget())) {
         shown = dialog->lsbSeries->currentItem() ? dialog->lsbSeries->currentItem()->text() : QString();
         dialog->close();

@@ -15,6 +15,7 @@
 #include "records/statistics_values.h"
 #include "records/widgets/statistics_form.h"
 #include "tests/shell/program_fixture.h"
+#include "tests/support/test_scope.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class StatisticsCommandsTest : public qbtest::ProgramTest {
   // Runs `open`; the name and caption of the modal window it showed, closed.
   static std::pair<QString, QString> Opened(const std::function<void()>& open) {
     std::pair<QString, QString> shown;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, qbtest::TestScope(), [&] {
       if (QWidget* window = QApplication::activeModalWidget()) {
         shown = {window->objectName(), window->windowTitle()};
         window->close();
@@ -80,7 +81,7 @@ TEST_F(StatisticsCommandsTest, TheChoosersButtonOpensTheStatisticsOfItsGameAndPl
   bool chooserShown = false;
   qbtest::WhenChooserShows([&](TfrmOpenGame& chooser) {
     chooserShown = true;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, qbtest::TestScope(), [&] {
       if (auto* statistics = qobject_cast<TfrmStatistics*>(QApplication::activeModalWidget())) {
         caption = statistics->windowTitle();
         player = statistics->cboPlayers->currentText();

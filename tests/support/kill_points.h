@@ -53,15 +53,14 @@ inline void RestoreFolder(const QString& folder, const FolderFiles& files) {
   for (const auto& [name, bytes] : files) WriteAll(folder + "/" + name, bytes);
 }
 
-// Restores `before`, runs `change` killed before its first rewrite's rename,
-// then its second, and so on until a run is not killed; after each kill the
+// Kills `change` at each of its rewrites in turn, the files put back by
+// `restore` before each run, until a run goes through; after each kill the
 // program's start clears what the interrupted rewrite left, and `check` sees
 // the kill's number (from 1). The number of kills made.
-inline int KillAtEachRewrite(const QString& folder, const FolderFiles& before, const std::function<void()>& change,
+inline int KillAtEachRewrite(const std::function<void()>& restore, const std::function<void()>& change,
                              const std::function<void(int killedAt)>& check) {
-  int kills = 0;
   for (int at = 1;; ++at) {
-    RestoreFolder(folder, before);
+    restore();
     bool killed = false;
     {
       ScopedKill kill(at);
@@ -72,11 +71,15 @@ inline int KillAtEachRewrite(const QString& folder, const FolderFiles& before, c
       }
     }
     platform::RemoveStaleTemporaryFiles();
-    if (!killed) break;
-    ++kills;
+    if (!killed) return at - 1;
     check(at);
   }
-  return kills;
+}
+
+// The same with the folder's files put back to `before` for each run.
+inline int KillAtEachRewrite(const QString& folder, const FolderFiles& before, const std::function<void()>& change,
+                             const std::function<void(int killedAt)>& check) {
+  return KillAtEachRewrite([&] { RestoreFolder(folder, before); }, change, check);
 }
 
 }  // namespace qbtest

@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include "tests/support/test_scope.h"
+
 #if defined(QB_TEST_WITH_WIDGETS)
 #include <QApplication>
 using TestApplication = QApplication;
@@ -16,8 +18,18 @@ using TestApplication = QCoreApplication;
 using TestApplication = QGuiApplication;
 #endif
 
+namespace {
+
+// A call a test queued and did not see run is dropped with the test.
+class EndTestScopes : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override { qbtest::EndTestScope(); }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new EndTestScopes);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir dataFolder;
   qputenv("QUILLBAY_DATA", dataFolder.path().toLocal8Bit());

@@ -23,6 +23,7 @@
 #include "foundation/widgets/up_down_buttons.h"
 #include "tests/engine/engine_test_support.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/test_scope.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ class CustomizeRulesTest : public ::testing::Test {
   // one by Cancel when `cancelLast`): the texts the prompt said.
   std::vector<std::string> SaveAs(const std::vector<std::string>& names, bool cancelLast = false) {
     std::vector<std::string> said;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, qbtest::TestScope(), [&] {
       auto* prompt = dynamic_cast<TfrmCustomizeRules2*>(QApplication::activeModalWidget());
       ASSERT_NE(prompt, nullptr);
       for (size_t i = 0; i < names.size(); ++i) {
@@ -90,7 +91,7 @@ class CustomizeRulesTest : public ::testing::Test {
   // A window that should not have opened is closed, so that the test fails
   // instead of waiting for it.
   static void CloseStrayWindow() {
-    QTimer::singleShot(2000, [] {
+    QTimer::singleShot(2000, qbtest::TestScope(), [] {
       if (QWidget* stray = QApplication::activeModalWidget()) stray->close();
     });
   }

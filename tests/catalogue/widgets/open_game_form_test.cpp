@@ -20,6 +20,7 @@
 #include "foundation/resource_module.h"
 #include "platform/ini_file.h"
 #include "tests/engine/engine_test_support.h"
+#include "tests/support/test_scope.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST_F(ChooserTest, OkOnAFolderAsksForAGameAndChoosesNothing) {
 TEST_F(ChooserTest, ChoosingAGameStoresTheChoiceForTheOpenCommand) {
   CreateGameChooser(nullptr);
   SetCfgField(cfg_field::kGameNumber, "-1");
-  QTimer::singleShot(0, [] {
+  QTimer::singleShot(0, qbtest::TestScope(), [] {
     TfrmOpenGame* form = frmOpenGame();
     QTreeWidgetItem* all = form->FindNodeByCode(codes::kAllGames);
     form->ExpandGameFolder(all, -1);
@@ -165,7 +166,7 @@ TEST_F(ChooserTest, ChoosingAGameStoresTheChoiceForTheOpenCommand) {
   EXPECT_EQ(cfg.ReadString("Preference", "Open_Show_Won_Lost", ""), "N");
 
   // Cancel chooses nothing.
-  QTimer::singleShot(0, [] { frmOpenGame()->btnCancel->click(); });
+  QTimer::singleShot(0, qbtest::TestScope(), [] { frmOpenGame()->btnCancel->click(); });
   EXPECT_FALSE(ShowGameChooser().chosen);
 }
 

@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include "tests/customisation/customize_fixture.h"
+#include "tests/support/test_scope.h"
 
 namespace {
 
@@ -362,7 +363,7 @@ TEST_F(CustomItemsTest, ThePictureDialogOffersPngAndLeavesTheNameEmpty) {
   const QString missing = QDir::tempPath() + QStringLiteral("/no-such-folder-here/Documents");
   QStringList filters;
   QString name = QStringLiteral("(not seen)");
-  QTimer::singleShot(0, [&] {
+  QTimer::singleShot(0, qbtest::TestScope(), [&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
     filters = dialog->nameFilters();

@@ -32,6 +32,7 @@
 #include "tests/customisation/customize_fixture.h"
 #include "view/card_images.h"
 #include "view/table_pictures.h"
+#include "tests/support/test_scope.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ class SubDialogsTest : public qbtest::CustomizeFixture {
   // Runs `act` on the modal dialog that opens next.
   template <typename Dialog>
   static void OnNextDialog(std::function<void(Dialog&)> act) {
-    QTimer::singleShot(0, [act] {
+    QTimer::singleShot(0, qbtest::TestScope(), [act] {
       if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) act(*dialog);
     });
   }

@@ -12,6 +12,7 @@
 #include "foundation/widgets/msg_advice.h"
 #include "platform/ini_file.h"
 #include "tests/support/test_support.h"
+#include "tests/support/test_scope.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ struct AdviceAnswer {
   int page = -1;
 
   void Arm() {
-    QTimer::singleShot(0, [this] {
+    QTimer::singleShot(0, qbtest::TestScope(), [this] {
       auto* box = qobject_cast<TfrmMsgAdvice*>(QApplication::activeModalWidget());
       if (!box) return;
       shown = true;

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "platform/message_box.h"
+#include "tests/support/test_scope.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST(WidgetMessageBoxTest, ABoxHasATitleAndACloseButtonOnly) {
     Qt::WindowFlags flags;
     QString title;
     bool seen = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, qbtest::TestScope(), [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box) return;
       seen = true;

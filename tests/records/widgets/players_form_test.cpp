@@ -150,6 +150,27 @@ TEST_F(PlayersFormTest, RenamingTheCurrentPlayerKeepsItCurrentAndMovesItsRecords
   EXPECT_TRUE(questions_.empty());
 }
 
+// The dialog may stay open long after a rename, and the program be killed
+// meanwhile: the records and the players list take the new name together.
+TEST_F(PlayersFormTest, ARenameIsStoredWholeWhileTheDialogIsStillOpen) {
+  ASSERT_TRUE(UpdateGameStatistics(Finished(true)));
+  const struct {
+    const char* renamed;
+    const char* current;  // what "UserDefault" holds afterwards
+  } cases[] = {{"Player 1", "Ann"}, {"Player 2", "Ann"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.renamed);
+    Select(c.renamed);
+    names_ = {c.renamed == std::string("Player 1") ? "Ann" : "Bob"};
+    form_.btnModificaClick();
+    ASSERT_TRUE(form_.isVisible());
+    EXPECT_EQ(Cfg("Preference", "UserDefault"), c.current);
+  }
+  EXPECT_EQ(LoadPlayers(), (StringList{"Ann", "Bob", "Player 10"}));
+  EXPECT_EQ(ReadGameStatistics(-1, 12, "Ann").won, 1);
+  EXPECT_FALSE(Exists("Player_rename.dat"));
+}
+
 TEST_F(PlayersFormTest, TheCurrentPlayerCannotBeDeletedAndAnotherTakesItsStatisticsAlong) {
   SetCfgField(cfg_field::kPlayer, "Player 2");
   ASSERT_TRUE(UpdateGameStatistics(Finished(true)));

@@ -24,6 +24,7 @@
 #include "records/widgets/statistics_form.h"
 #include "tests/records/records_fixture.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/test_scope.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ class StatisticsFormTest : public recordstest::RecordsTest {
   template <typename Window>
   static bool WithModal(const std::function<void()>& open, const std::function<void(Window&)>& look) {
     bool seen = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, qbtest::TestScope(), [&] {
       if (auto* window = qobject_cast<Window*>(QApplication::activeModalWidget())) {
         seen = true;
         look(*window);

@@ -14,6 +14,7 @@
 #include "view/canvas_ops.h"
 #include "view/widgets/table_widget.h"
 #include "view/table_window.h"
+#include "tests/support/test_scope.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST(TableWidget, PaintNowWaitsForTheWindowsFirstPaintOnlyBeforeThatPaint) {
   bool eventsRan = false;
   const auto eventsRunWithin = [&](const std::function<void()>& call) {
     eventsRan = false;
-    QTimer::singleShot(0, [&] { eventsRan = true; });
+    QTimer::singleShot(0, qbtest::TestScope(), [&] { eventsRan = true; });
     call();
     const bool ran = eventsRan;
     QTest::qWait(0);  // the timer's event, for the next call
