@@ -15,8 +15,6 @@
 #include "shell/command_window.h"
 #include "shell/statistics_commands.h"
 #include "view/back_buffer.h"
-#include "view/table_background.h"
-#include "view/table_pictures.h"
 
 namespace {
 
@@ -58,10 +56,9 @@ GameWonActions MainWindowActions() {
   };
   actions.showHelp = [](int context) { OpenHelp("", context); };
   actions.gameInProgress = [] { return GetGameFlag(game_flag::kGameInProgress) != 0; };
-  actions.clearTable = [] {
-    if (MainWindowClosing()) return;
-    DrawTableBackground(Pictures().backBuffer);
-    ShowBackBuffer();
+  // The last position stays on the table until the next deal.
+  actions.showFinalTable = [] {
+    if (!MainWindowClosing()) RedrawTable();
   };
   actions.repaintMainWindows = [] { RepaintMainWindows(); };
   return actions;
