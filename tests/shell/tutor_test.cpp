@@ -409,8 +409,9 @@ TEST_F(TutorTest, TheFreecellDemoEndsOnlyWhenNoUsefulMoveIsLeft) {
   SetTutorWaitHandler(RecordingWait);
   const GameWonCloser closer;
   // Deals on which the demo once said "End of Demo" with a card in a cell
-  // that fitted a tableau pile (2, 12), and one it plays to a dead end (1).
-  for (const char* deal : {"0000000000001", "0000000000002", "0000000000012"}) {
+  // that fitted a tableau pile (2, 12, 27), and one it plays to a dead end
+  // (1).
+  for (const char* deal : {"0000000000001", "0000000000002", "0000000000012", "0000000000027"}) {
     SCOPED_TRACE(deal);
     ASSERT_NO_FATAL_FAILURE(OpenGameAtDeal(1, "Freecell", deal));
     g_demoTables.clear();
@@ -508,6 +509,53 @@ TEST_F(TutorTest, TheMoveCountGoesOnAfterTheWindowClosedUntilANewGame) {
   frmDemo()->close();
   form_->mnuNew->trigger();
   EXPECT_EQ(MainGame().Word(kWordDemoMoveCount), 0);
+}
+
+// A new deal hides the demo's window and wipes the last deal from it; the
+// demo command then plays the new deal.
+TEST_F(TutorTest, ANewDealStartsTheDemoAfresh) {
+  DealKnownGame();
+  PlayDemoUntil(6, PressPause);
+  ASSERT_GE(MainGame().Word(kWordDemoMoveCount), 1);
+  ASSERT_TRUE(frmDemo()->isVisible());
+  ASSERT_FALSE(frmDemo()->lblDescription->text().isEmpty());
+  form_->mnuNew->trigger();
+  ASSERT_TRUE(GetGameFlag(game_flag::kGameInProgress));
+  EXPECT_FALSE(frmDemo()->isVisible());
+  EXPECT_EQ(frmDemo()->lblMove->text(), QStringLiteral("0"));
+  EXPECT_TRUE(frmDemo()->lblDescription->text().isEmpty());
+
+  const int steps = UndoStepCount();
+  g_waits = 0;
+  PlayDemoUntil(6, PressPause);
+  EXPECT_TRUE(frmDemo()->isVisible());
+  EXPECT_GT(UndoStepCount(), steps) << "the demo played the new deal";
+  EXPECT_EQ(frmDemo()->lblMove->text().toInt(), MainGame().Word(kWordDemoMoveCount));
+}
+
+// A key in the main window stops the demo and hides its window, also a key
+// that a menu item takes as its shortcut (F3 opens the deal-number dialog).
+TEST_F(TutorTest, AKeyInTheMainWindowStopsTheDemo) {
+  const GameWonCloser closer;
+  for (const Qt::Key key : {Qt::Key_A, Qt::Key_F3}) {
+    SCOPED_TRACE(key);
+    DealKnownGame();
+    g_waits = 0;
+    int countAtKey = -1;
+    PlayDemoUntil(6, [this, key, &countAtKey] {
+      countAtKey = MainGame().Word(kWordDemoMoveCount);
+      form_->activateWindow();
+      QApplication::setActiveWindow(form_);
+      QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+      });
+      QTest::keyClick(form_, key);
+    });
+    ASSERT_GE(countAtKey, 0);
+    EXPECT_EQ(TutorMode(), kTutorOff);
+    EXPECT_FALSE(frmDemo()->isVisible());
+    EXPECT_LE(MainGame().Word(kWordDemoMoveCount), countAtKey + 1) << "the demo went on";
+  }
 }
 
 TEST_F(TutorTest, PreviousTakesBackThreeMovesAndTheCounterStopsAtZero) {
