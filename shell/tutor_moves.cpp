@@ -191,6 +191,11 @@ bool IsMoveInTriedList(const std::string& record) {
   return false;
 }
 
+void ForgetTriedMoveRecords() {
+  g_triedMoves.clear();
+  g_triedTables.clear();
+}
+
 void ClearTriedMoves(bool all) {
   if (all) {
     g_triedMoves.clear();

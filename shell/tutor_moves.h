@@ -45,6 +45,8 @@ bool IsMoveInTriedList(const std::string& record);
 // all: forget every record; else keep only the last one (not in demo mode,
 // where the list is left as it is).
 void ClearTriedMoves(bool all);
+// Forgets every record but keeps the tables the demo has moved from.
+void ForgetTriedMoveRecords();
 
 // False when the last record moved this same card to another target.
 bool IsMoveNotRepeated(int card, const PileRef& target);

@@ -5,7 +5,9 @@
 
 #include <functional>
 
+#include <QAction>
 #include <QApplication>
+#include <QPixmap>
 #include <QDir>
 #include <QGroupBox>
 #include <QFile>

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QPixmap>
 #include <QTest>
 #include <optional>
 #include <vector>

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <set>
 
 #include "engine/card_model.h"
@@ -20,7 +21,9 @@
 #include "engine/rule_words.h"
 #include "engine/table_snapshots.h"
 #include "engine/undo_redo.h"
+#include "platform/file_io.h"
 #include "platform/ini_file.h"
+#include "records/game_statistics.h"
 #include "records/widgets/game_won_form.h"
 #include "shell/widgets/demo_form.h"
 #include "shell/tutor.h"
@@ -556,6 +559,53 @@ TEST_F(TutorTest, AKeyInTheMainWindowStopsTheDemo) {
     EXPECT_FALSE(frmDemo()->isVisible());
     EXPECT_LE(MainGame().Word(kWordDemoMoveCount), countAtKey + 1) << "the demo went on";
   }
+}
+
+// A game the demo played ends as a game played by hand does, and one rule
+// decides what is recorded on every road: a deal whose moves only the demo
+// made is not the player's game. Won by the demo, it shows the game-won
+// dialog and writes no log line, statistics or hi-score; left after the
+// demo, the same.
+TEST_F(TutorTest, AGameOnlyTheDemoPlayedIsNotRecordedWhetherWonOrLeft) {
+  SetCfgField(cfg_field::kConfirmHiScoreEntry, "Y");
+  bool gameWonShown = false, hiScoreShown = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    if (qobject_cast<TfrmGameWon*>(modal)) gameWonShown = true;
+    else hiScoreShown = true;
+    modal->close();
+  });
+  poll.start(20);
+  const auto logLines = [this] {
+    const auto lines = platform::SplitLines(ReadAll(data_.Path() + "/Stat_log.dat"));
+    return std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return !line.empty(); });
+  };
+
+  // Won: Freecell deal 3, which the demo plays to the end.
+  ASSERT_NO_FATAL_FAILURE(OpenGameAtDeal(1, "Freecell", "0000000000003"));
+  long long lines = logLines();
+  PlayDemoUntil(1 << 30, PressPause);
+  ASSERT_FALSE(GetGameFlag(game_flag::kGameInProgress)) << "the demo did not win the deal";
+  EXPECT_TRUE(gameWonShown);
+  EXPECT_FALSE(frmDemo()->isVisible()) << "the end of the game hides the demo's window";
+  EXPECT_EQ(logLines(), lines);
+  EXPECT_EQ(ReadGameStatistics(kOpenByName, 1, "Player 1").won, 0);
+
+  // Left: a Klondike deal the demo played a few moves of, then a new deal.
+  DealKnownGame();
+  lines = logLines();
+  const int lost = ReadGameStatistics(kOpenByName, 0, "Player 1").lost;
+  g_waits = 0;
+  PlayDemoUntil(6, PressPause);
+  ASSERT_GE(MainGame().Word(kWordDemoMoveCount), 1);
+  frmDemo()->close();
+  form_->mnuNew->trigger();
+  ASSERT_TRUE(GetGameFlag(game_flag::kGameInProgress));
+  EXPECT_EQ(logLines(), lines);
+  EXPECT_EQ(ReadGameStatistics(kOpenByName, 0, "Player 1").lost, lost);
+  EXPECT_FALSE(hiScoreShown);
 }
 
 TEST_F(TutorTest, PreviousTakesBackThreeMovesAndTheCounterStopsAtZero) {
