@@ -56,9 +56,15 @@ GameWonActions MainWindowActions() {
   };
   actions.showHelp = [](int context) { OpenHelp("", context); };
   actions.gameInProgress = [] { return GetGameFlag(game_flag::kGameInProgress) != 0; };
-  // The last position stays on the table until the next deal.
+  // The last position stays on the table until the next deal. The table
+  // draws its piles for a game on it: the game just ended is drawn as it
+  // stood.
   actions.showFinalTable = [] {
-    if (!MainWindowClosing()) RedrawTable();
+    if (MainWindowClosing()) return;
+    const int inProgress = GetGameFlag(game_flag::kGameInProgress);
+    SetGameFlag(game_flag::kGameInProgress, 1);
+    RedrawTable();
+    SetGameFlag(game_flag::kGameInProgress, inProgress);
   };
   actions.repaintMainWindows = [] { RepaintMainWindows(); };
   return actions;

@@ -233,9 +233,11 @@ TEST_F(GameEndTest, CancelledGameWonLeavesTheLastPositionAndNoGameCommands) {
   ASSERT_FALSE(GetGameFlag(game_flag::kGameInProgress));
   QCoreApplication::processEvents();
 
-  // The last position as the table draws it from the piles.
+  // The last position as the table draws it from the piles of a game on it.
   const QImage painted = form_->imgSfondo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  SetGameFlag(game_flag::kGameInProgress, 1);
   RedrawTable();
+  SetGameFlag(game_flag::kGameInProgress, 0);
   const QImage last = form_->imgSfondo->grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_NE(last.copy(king), Pictures().background.copy(king).convertToFormat(QImage::Format_RGB32))
       << "the king lies on its foundation";
@@ -454,6 +456,7 @@ TEST_F(GameEndTest, WonGameInASeriesGoesToTheSeriesWithoutTheDialog) {
 // kind before the records are written.
 TEST_F(GameEndTest, AMemoryGameEndsWithItsSummaryPage) {
   ASSERT_TRUE(GetGameEndHooks().memoryGameEnd) << "the main window did not wire the memory games' end";
+  MainGame().SetWord(state::kCardSetAdviceShown, 1);  // the advice of a small screen given
   ASSERT_TRUE(SelectCurrentGame(201, "Concentration", "Player 1", 2, true));
   ASSERT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   QString caption;

@@ -36,6 +36,12 @@ class TableClicksTest : public ProgramTest {
     if (HasFatalFailure()) return;
     platform::IniFile("DATA\\Cfg.dat").WriteString("Preference", "ConfirmQuitGame", "N");
   }
+  // Concentration's rows of thirteen need a 1024-pixel screen: on the test's
+  // smaller one its card-size advice has been given already this run.
+  void ChooseConcentration() {
+    MainGame().SetWord(state::kCardSetAdviceShown, 1);
+    ASSERT_TRUE(SelectCurrentGame(kConcentration, "Concentration", "Player 1", 2, true));
+  }
 
   struct Place {
     int card = 0;
@@ -63,7 +69,7 @@ class TableClicksTest : public ProgramTest {
 // A miss: the second card turned face up is painted and stays in sight
 // before the face-up cards turn back, one after another.
 TEST_F(TableClicksTest, AMissShowsTheSecondCardBeforeTheCardsTurnBack) {
-  ASSERT_TRUE(SelectCurrentGame(kConcentration, "Concentration", "Player 1", 2, true));
+  ASSERT_NO_FATAL_FAILURE(ChooseConcentration());
   const std::vector<Place> grid = GridCards();
   ASSERT_EQ(grid.size(), 52u);
   const Place first = grid[0];
@@ -113,7 +119,7 @@ TEST_F(TableClicksTest, AMissShowsTheSecondCardBeforeTheCardsTurnBack) {
 // inside the window; the press finds each card at its centre, and a click
 // there turns that very card.
 TEST_F(TableClicksTest, ConcentrationLaysEveryCardWholeAndEachAnswersItsClick) {
-  ASSERT_TRUE(SelectCurrentGame(kConcentration, "Concentration", "Player 1", 2, true));
+  ASSERT_NO_FATAL_FAILURE(ChooseConcentration());
   const std::vector<Place> grid = GridCards();
   ASSERT_EQ(grid.size(), 52u);
   const QRect table = form_->imgSfondo->rect();
