@@ -18,6 +18,7 @@
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "platform/ini_file.h"
+#include "shell/game_end_hooks.h"
 #include "shell/game_flow.h"
 #include "tests/shell/program_fixture.h"
 #include "view/table_window.h"
@@ -35,6 +36,11 @@ class TableClicksTest : public ProgramTest {
     ProgramTest::SetUp();
     if (HasFatalFailure()) return;
     platform::IniFile("DATA\\Cfg.dat").WriteString("Preference", "ConfirmQuitGame", "N");
+    // The memory game left at the close ends without its summary dialog
+    // (the end of a game's own tests look at it).
+    GameEndHooks hooks = GetGameEndHooks();
+    hooks.memoryGameEnd = [](bool) {};
+    SetGameEndHooks(hooks);
   }
   // Concentration's rows of thirteen need a 1024-pixel screen: on the test's
   // smaller one its card-size advice has been given already this run.
