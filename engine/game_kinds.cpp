@@ -222,6 +222,11 @@ void FillAceToKingTurns(GameKindHooks& h) {
 void FillMemory(GameKindHooks& h, int (*score)()) {
   MemoryCommon(h);
   WonByScore(h, score);
+  // The pair games are played out before their score counts: every grid
+  // clears for a final score of at least the game's score to win. The score
+  // alone cannot say it: a table with pairs left can stand above that score
+  // and fall below it with the misses still to come, and a score to win
+  // only reachable by the last pair would shrink the misses the games allow.
   h.end.isGameWon = [] { return IsScoreToWinReached() && AreTableauCardsFaceUp(); };
   h.presses.pressTableauCard = [](int, const TableHit& hit, int) {
     if (!IsCardFaceDown(hit.card)) return KindPress{};

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/card_model.h"
 #include "engine/game_kind_hooks.h"
@@ -22,6 +24,8 @@
 #include "foundation/shared_random.h"
 
 namespace {
+
+constexpr int kRowMatchPauseMs = 200;
 
 // The card flies from the top of its tableau pile to the second waste.
 void FlyToSecondWaste(int card, int pile) {
@@ -50,9 +54,11 @@ void RemoveLeavingSlot(int pile, int slot) {
 void SetWonState() { SetGameFlag(game_flag::kWonByLastMove, KindHooks().end.isGameWon() ? 1 : 0); }
 
 // A miss or a broken run: the face-up grid cards turn back (one miss
-// counted when any was face up), and the view redraws them.
+// counted when any was face up); the view shows them turning one by one, so
+// the card that missed is seen before it goes.
 void TurnGridBack() {
-  if (!TurnFaceUpTableauCardsDown().empty()) GetTableDrawing().TableChanged();
+  const std::vector<std::pair<int, int>> turned = TurnFaceUpTableauCardsDown();
+  if (!turned.empty()) GetTableDrawing().ShowCardsTurnedBack(turned);
 }
 
 }  // namespace
@@ -189,6 +195,8 @@ bool ApplyRowMatchMove(bool apply) {
   if (!apply) return true;
   const std::string row = TableauPile(0);
   const int left = SlotCard(row, leftSlot), right = SlotCard(row, rightSlot);
+  // The two cards are seen selected before one covers the other.
+  GetTableDrawing().Pause(kRowMatchPauseMs);
   GetTableDrawing().RedrawPileWithoutCard(right, true);
   if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
     GetTableDrawing().AnimateCardMove(

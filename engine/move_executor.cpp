@@ -24,6 +24,8 @@
 
 namespace {
 
+constexpr int kDiscardPauseMs = 150;
+
 int TutorMode() { return MainGame().Word(state::kTutorMode); }
 bool TutorOnlyHints() { return TutorMode() != tutor_mode::kOff && TutorMode() != tutor_mode::kDemo; }
 
@@ -438,6 +440,8 @@ void DiscardSelection(MoveRun& run) {
   EngineGlobals& engine = Engine();
   GetGameSounds().Play("Pairing", cfg_field::kSoundsPairing);
   PushStep(run);
+  // The completed selection is seen before its cards leave.
+  GetTableDrawing().Pause(kDiscardPauseMs);
   std::string& selection = engine.foundations[0];
   std::vector<int> kept;  // fan mode 8: taken out of pile 1 afterwards
   const bool rowsOfSeven = KindHooks().selection.rowsOfSevenCloseUp;

@@ -22,6 +22,9 @@
 
 namespace {
 
+// The card just dealt stays in sight before the stock shows the next.
+constexpr int kKingsDealPauseMs = 400;
+
 std::string& TableauLine(int i) { return Engine().tableau[static_cast<size_t>(i)]; }
 
 void FlyFromPile(int card, const PileRef& from, const PileRef& to) {
@@ -228,6 +231,8 @@ void DealKingsToFoundations() {
   const PileRef target = CardRank(card) == 13 ? PileRef{kKindReserve, 0} : PileRef{kKindTableau, CardRank(card) - 1};
   FlyFromPile(card, StockGroupPile(0), target);
   ExecuteMove(card, MoveTarget::ToPile(target));
+  GetTableDrawing().Pause(kKingsDealPauseMs);
+  GetTableDrawing().TableChanged();
 }
 
 void AutoMoveToDestPile(int card) {

@@ -45,6 +45,11 @@ class TableDrawing {
   virtual void HidePileCountLabel() = 0;
   // Paints the table background into the back buffer and shows it.
   virtual void ShowEmptyTable() = 0;
+  // A pause in which the player sees the table as it now stands.
+  virtual void Pause(int ms) = 0;
+  // The face-up tableau cards just turned face down ((tableau pile, place)
+  // in table order), shown turning back one after another.
+  virtual void ShowCardsTurnedBack(const std::vector<std::pair<int, int>>& turned) = 0;
 
   // --- The special kinds' labels ---
   // The scored hands through the card just placed, shown on the score panel
@@ -89,6 +94,8 @@ class NoTableDrawing : public TableDrawing {
   void DrawEmptyStockMarks() override {}
   void HidePileCountLabel() override {}
   void ShowEmptyTable() override {}
+  void Pause(int ms) override {}
+  void ShowCardsTurnedBack(const std::vector<std::pair<int, int>>& turned) override {}
   void ShowPokerHands(const PokerGridScore& score) override {}
   void HighlightTwinMatches() override {}
   void ShowFoundationTwinsLaid(const std::vector<std::pair<int, int>>& laid) override {}

@@ -11,6 +11,7 @@
 #include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "engine/rules_description.h"
 #include "engine/table_snapshots.h"
 #include "foundation/cfg_record.h"
@@ -30,6 +31,7 @@
 #include "records/finished_game_records.h"
 #include "shell/bookmark_file.h"
 #include "shell/widgets/card_counter_form.h"
+#include "shell/widgets/demo_form.h"
 #include "shell/game_end_hooks.h"
 #include "shell/series_full_score.h"
 #include "view/table_pictures.h"
@@ -105,6 +107,15 @@ void NewDealNumber() {
 
 namespace {
 
+// Undo, redo, saving and holding act on a game in progress; the rules may
+// take them away from every deal of a game.
+void EnableGameInProgressCommands(CommandWindow* window, bool inProgress) {
+  if (!window) return;
+  const bool enabled = inProgress && Rule(rule::kNoBookmarks) != 1;
+  for (const char* name : {"mnuSave", "tbSave1", "mnuHoldAndExit"}) window->SetCommandEnabled(name, enabled);
+  GetMainWindowUi().SetUndoRedoButtons(enabled);
+}
+
 bool RefuseDeal(CommandWindow* window) {
   SetGameFlag(game_flag::kGameInProgress, 0);
   SetGameFlag(game_flag::kNotPaused, 0);  // the clock stands
@@ -120,6 +131,7 @@ bool RefuseDeal(CommandWindow* window) {
 bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   ScopedHourglass hourglass;
   CommandWindow* window = MainCommandWindow();
+  ClearDemoWindowForNewDeal();
   RepaintMainWindows();
   UpdateCaption();
   ClearPlayStartState();
@@ -174,6 +186,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
     window->Command("mnuPause")->setEnabled(true);
     window->Command("mnuQuitGame")->setEnabled(true);
     window->SetCommandEnabled("mnuSnapshotPosition", Rule(rule::kNoBookmarks) != 1);
+    EnableGameInProgressCommands(window, true);
   }
   if (KindHooks().end.mayBeWonByTheDeal) {
     SetGameFlag(game_flag::kWonByLastMove, KindHooks().end.isGameWon() ? 1 : 0);
@@ -292,6 +305,7 @@ void DisableRunningGameCommands(CommandWindow* window) {
   if (!window) return;
   for (const char* name : {"mnuPause", "mnuQuitGame", "mnuSnapshotPosition", "mnuUndoToSnapshot"})
     window->Command(name)->setEnabled(false);
+  EnableGameInProgressCommands(window, false);
 }
 
 void UpdateChooserIcons(int game) {

@@ -222,7 +222,15 @@ bool DemoStep(bool demo) {
       Game().SetWord(kWordHintFound, 1);
       return true;
     }
-    if (!TriedMoves().empty() || repeats >= kMaxRepeats || TutorMode() == kTutorDemo) break;
+    if (TutorMode() == kTutorDemo) {
+      // The demo ends only where a search that has forgotten the moves made
+      // finds none either; the tables it has been at still keep it from
+      // going round in a circle.
+      if (repeats > 0 || TriedMoves().empty()) break;
+      ForgetTriedMoveRecords();
+      continue;
+    }
+    if (!TriedMoves().empty() || repeats >= kMaxRepeats) break;
     ClearTriedMoves(true);
   }
   if (TutorMode() == kTutorDemo) GetTutorHost().SetDemoDescription(kEndOfDemo);

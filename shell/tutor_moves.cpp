@@ -191,6 +191,11 @@ bool IsMoveInTriedList(const std::string& record) {
   return false;
 }
 
+void ForgetTriedMoveRecords() {
+  g_triedMoves.clear();
+  g_triedTables.clear();
+}
+
 void ClearTriedMoves(bool all) {
   if (all) {
     g_triedMoves.clear();
@@ -212,14 +217,31 @@ bool IsMoveNotRepeated(int card, const PileRef& target) {
   return !(sameCard && !sameTarget);
 }
 
+std::string TableKeyAfterMove(int card, const PileRef& target) { return TableAfterMove(card, target); }
+
+std::string TableKeyNow() {
+  StringList lines;
+  SaveTableSnapshot(lines);
+  return TableKey(lines);
+}
+
 bool WasMoveTried(int card, const PileRef& target) {
   // A card played to the second waste pile never comes back: the demo needs
   // no record of it, but a hint shown once is not shown again in its round.
   if (target.kind == kKindSecondWaste && TutorMode() == kTutorDemo) return false;
   const PileRef from = RecordedSource(card);
+  if (TutorMode() == kTutorDemo) {
+    // The demo goes round in a circle by coming back to a table it has
+    // moved from.
+    if (g_demoTables.count(TableAfterMove(card, target)) > 0) return true;
+    // A card leaving a cell or a reserve, or going to a foundation, gains
+    // room: only a table already seen stops it, whatever the card did
+    // before. Cards passed between the piles keep the records, or runs
+    // already built would wander from pile to pile.
+    if (from.kind == kKindReserve || target.kind == kKindFoundation) return false;
+  }
   const int targetIndex = RecordedTargetIndex(target);
   if (IsMoveInTriedList(Record(card, from.kind, from.index, target.kind, targetIndex))) return true;
-  if (TutorMode() == kTutorDemo && g_demoTables.count(TableAfterMove(card, target)) > 0) return true;
   // The move that would take it back where it came from. A card parked in a
   // reserve undoes its move only going back onto the very card it left, the
   // table otherwise as it was: once another card tops that pile, laying it

@@ -45,14 +45,22 @@ bool IsMoveInTriedList(const std::string& record);
 // all: forget every record; else keep only the last one (not in demo mode,
 // where the list is left as it is).
 void ClearTriedMoves(bool all);
+// Forgets every record but keeps the tables the demo has moved from.
+void ForgetTriedMoveRecords();
 
 // False when the last record moved this same card to another target.
 bool IsMoveNotRepeated(int card, const PileRef& target);
 // The move has been suggested already, or it would undo a move suggested
 // before: the card back onto the very card (or empty place) it left, the rest
-// of the table as it was then. In demo mode never for a move to the second
-// waste pile.
+// of the table as it was then. In demo mode also a move that would bring back
+// a table the demo has already moved from; a card leaving a reserve or going
+// to a foundation is tried only then, and one to the second waste pile never.
 bool WasMoveTried(int card, const PileRef& target);
+// The table the card's move (with the cards on it) onto the target would
+// leave, as one key; empty when the card lies nowhere.
+std::string TableKeyAfterMove(int card, const PileRef& target);
+// The table as it stands, as the same key.
+std::string TableKeyNow();
 // No tableau pile of more than one card has a face-up top card that does
 // not build on the card below it.
 bool AllTableauTopsInSequence();

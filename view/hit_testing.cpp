@@ -4,6 +4,7 @@
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
+#include "foundation/messages_delays.h"
 #include "view/back_buffer.h"
 #include "view/card_geometry.h"
 #include "view/card_size.h"
@@ -311,4 +312,9 @@ void ViewTableDrawing::DrawEmptyStockMarks() { ::DrawEmptyStockMarks(); }
 void ViewTableDrawing::ShowFoundationTwinsLaid(const std::vector<std::pair<int, int>>& laid) {
   ::FlipFoundationCards(true);
   ::ShowLaidTwins(laid);
+}
+// The window already shows the table: every change is painted as it is made.
+void ViewTableDrawing::Pause(int ms) { DelayTicks(ms); }
+void ViewTableDrawing::ShowCardsTurnedBack(const std::vector<std::pair<int, int>>& turned) {
+  ::ShowTableauCardsTurnedBack(turned);
 }

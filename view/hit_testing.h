@@ -45,4 +45,6 @@ class ViewTableDrawing : public NoTableDrawing {
   void DrawEmptyStockPressedMark() override;
   void DrawEmptyStockMarks() override;
   void ShowFoundationTwinsLaid(const std::vector<std::pair<int, int>>& laid) override;
+  void Pause(int ms) override;
+  void ShowCardsTurnedBack(const std::vector<std::pair<int, int>>& turned) override;
 };

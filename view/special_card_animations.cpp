@@ -37,11 +37,11 @@ void RoundOnBoth(const QRect& r) { RestoreCardCornersOnBoth(r.left(), r.top(), r
 
 }  // namespace
 
-void TurnTableauCardsFaceDown() {
-  bool first = true;
-  for (const auto& [pile, place] : TurnFaceUpTableauCardsDown()) {
-    if (!first) DelayTicks(kTurnPause);
-    first = false;
+void TurnTableauCardsFaceDown() { ShowTableauCardsTurnedBack(TurnFaceUpTableauCardsDown()); }
+
+void ShowTableauCardsTurnedBack(const std::vector<std::pair<int, int>>& turned) {
+  for (const auto& [pile, place] : turned) {
+    DelayTicks(kTurnPause);
     const QRect r = CardPlaceRect({kKindTableau, pile}, place);
     DrawBackOnBoth(r);
     if (place == 0) RoundOnBoth(r);

@@ -10,6 +10,10 @@
 
 // Every face-up tableau card turned face down, 200 ms apart; one more miss.
 void TurnTableauCardsFaceDown();
+// Cards already turned face down ((tableau pile, place) in table order)
+// drawn as backs one after another, each 200 ms after the one before and the
+// first 200 ms after the call, so that the cards that missed are seen.
+void ShowTableauCardsTurnedBack(const std::vector<std::pair<int, int>>& turned);
 // The memory game's timed step: an undo step, then the twins of the
 // foundation cards laid face up on empty tableau piles, shown 200 ms apart.
 void AnimateDeal();

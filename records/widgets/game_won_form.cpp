@@ -185,7 +185,7 @@ void TfrmGameWon::done(int result) {
   C_TAdvancedForm::done(result);
   if (GameInProgress()) return;
   if (actions_.repaintMainWindows) actions_.repaintMainWindows();
-  if (actions_.clearTable) actions_.clearTable();
+  if (actions_.showFinalTable) actions_.showFinalTable();
 }
 
 // The dialog steps aside first: what the action opens or deals is seen on

@@ -27,9 +27,10 @@ struct GameWonActions {
   std::function<void(int context)> showHelp;
   // Is a game in progress now (game flag 2)?
   std::function<bool()> gameInProgress;
-  // The dialog closed with no game in progress: the won table gives way to
-  // the empty background.
-  std::function<void()> clearTable;
+  // The dialog closed with no game in progress: the table shows the won
+  // position again, where the winning animation drew over it, until the
+  // next deal.
+  std::function<void()> showFinalTable;
   std::function<void()> repaintMainWindows;
 };
 

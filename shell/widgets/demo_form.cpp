@@ -49,6 +49,17 @@ TfrmDemo* frmDemo() {
 
 TfrmDemo* ExistingDemoWindow() { return g_demo; }
 
+void HideDemoWindowAtGameEnd() {
+  if (g_demo && g_demo->isVisible()) g_demo->hide();
+}
+
+void ClearDemoWindowForNewDeal() {
+  if (!g_demo) return;
+  HideDemoWindowAtGameEnd();
+  g_demo->ShowMoveCount(0);
+  g_demo->SetDescription(QString());
+}
+
 void SetDemoWindowMaker(std::function<void()> maker) { DemoMaker() = std::move(maker); }
 
 TfrmDemo::TfrmDemo(QWidget* mainForm) : QWidget(mainForm, Qt::Tool), mainForm_(mainForm) {

@@ -63,5 +63,10 @@ class TfrmDemo : public QWidget, public DemoWindow {
 TfrmDemo* frmDemo();
 // The demo window if it has been made, without making it.
 TfrmDemo* ExistingDemoWindow();
+// The end of a game: the window, when shown, is hidden.
+void HideDemoWindowAtGameEnd();
+// A new deal: the window, when made, is hidden and comes back showing
+// nothing of the last deal (move 0, no move described).
+void ClearDemoWindowForNewDeal();
 // What makes the window for frmDemo(); an empty maker makes none.
 void SetDemoWindowMaker(std::function<void()> maker);

@@ -15,8 +15,6 @@
 #include "shell/command_window.h"
 #include "shell/statistics_commands.h"
 #include "view/back_buffer.h"
-#include "view/table_background.h"
-#include "view/table_pictures.h"
 
 namespace {
 
@@ -58,10 +56,15 @@ GameWonActions MainWindowActions() {
   };
   actions.showHelp = [](int context) { OpenHelp("", context); };
   actions.gameInProgress = [] { return GetGameFlag(game_flag::kGameInProgress) != 0; };
-  actions.clearTable = [] {
+  // The last position stays on the table until the next deal. The table
+  // draws its piles for a game on it: the game just ended is drawn as it
+  // stood.
+  actions.showFinalTable = [] {
     if (MainWindowClosing()) return;
-    DrawTableBackground(Pictures().backBuffer);
-    ShowBackBuffer();
+    const int inProgress = GetGameFlag(game_flag::kGameInProgress);
+    SetGameFlag(game_flag::kGameInProgress, 1);
+    RedrawTable();
+    SetGameFlag(game_flag::kGameInProgress, inProgress);
   };
   actions.repaintMainWindows = [] { RepaintMainWindows(); };
   return actions;

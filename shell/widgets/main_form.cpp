@@ -133,6 +133,7 @@ TfrmMain::TfrmMain() : C_TAdvancedMainForm(nullptr) {
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
   imgSfondo->installEventFilter(this);
+  qApp->installEventFilter(this);
   connect(imgSfondo, &TableWidget::tableMouseDown, this, &TfrmMain::imgSfondoMouseDown);
   connect(imgSfondo, &TableWidget::tableMouseMove, this, &TfrmMain::imgSfondoMouseMove);
   connect(imgSfondo, &TableWidget::tableMouseUp, this, &TfrmMain::imgSfondoMouseUp);
@@ -152,11 +153,12 @@ TfrmMain::TfrmMain() : C_TAdvancedMainForm(nullptr) {
   InstallGameHelp();
   {
     // The memory games end with their own summary, the others won with the
-    // game-won dialog; the rest of the end hooks belong to windows not built
-    // here.
+    // game-won dialog, and the demo's window goes; the rest of the end hooks
+    // belong to windows not built here.
     GameEndHooks endHooks = GetGameEndHooks();
     if (!endHooks.memoryGameEnd) endHooks.memoryGameEnd = ShowMemoryGameEnd;
     if (!endHooks.gameWon) endHooks.gameWon = ShowGameWonWindow;
+    if (!endHooks.hideDemoWindow) endHooks.hideDemoWindow = HideDemoWindowAtGameEnd;
     SetGameEndHooks(std::move(endHooks));
   }
   // The chooser lives from the first table painted (or from when it is first
@@ -590,13 +592,24 @@ void TfrmMain::imgSfondoMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int
   TableMouseUp();
 }
 
-void TfrmMain::imgSfondoDblClick() {
-  if (IsEngineBusy()) return;
-  HandleTableDoubleClick(true, true);
-  // Game flag 5 makes the press that follows a double click do nothing; here
-  // the double click takes the place of that second press, so no press
-  // follows and the next real one must act.
+void TfrmMain::imgSfondoDblClick(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+  // The double click takes the place of its second press: a press that only
+  // stops the demo or waits for the engine stays that.
+  if (IsEngineBusy() || TutorMode() == kTutorDemo || button != Qt::LeftButton) {
+    imgSfondoMouseDown(button, shift, x, y);
+    return;
+  }
   SetGameFlag(game_flag::kDoubleClickActed, 0);
+  HandleTableDoubleClick(true, true);
+  // Game flag 5 says the double click acted, and its press is swallowed;
+  // one that did not act (both double-click settings off, a face-down card,
+  // the stock) is an ordinary press: clicking fast through the stock turns
+  // a card on every click.
+  if (GetGameFlag(game_flag::kDoubleClickActed)) {
+    SetGameFlag(game_flag::kDoubleClickActed, 0);
+    return;
+  }
+  imgSfondoMouseDown(button, shift, x, y);
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* e) {
@@ -632,6 +645,12 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
   // platform never activates it (offscreen): the deal is then seen.
   if (watched == imgSfondo && e->type() == QEvent::Paint && GetGameFlag(game_flag::kBeforeFirstActivation))
     QMetaObject::invokeMethod(this, &TfrmMain::m_AppActivate, Qt::QueuedConnection);
+  // Any key in this window ends a hint or the demo, also one that a menu
+  // item takes as its shortcut before the window would see it.
+  if ((e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) && TutorMode() != kTutorOff) {
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (widget && widget->window() == this) StopTutor(true);
+  }
   return C_TAdvancedMainForm::eventFilter(watched, e);
 }
 

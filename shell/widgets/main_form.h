@@ -219,7 +219,7 @@ class TfrmMain : public C_TAdvancedMainForm, public CommandWindow {
   void imgSfondoMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void imgSfondoMouseMove(int x, int y);
   void imgSfondoMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-  void imgSfondoDblClick();
+  void imgSfondoDblClick(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void WireCommands();
   void MarkNotAvailable(QAction* action);
   void OpenWebPage(const char* address);

@@ -68,6 +68,10 @@ class ForwardingTableDrawing : public TableDrawing {
   void DrawEmptyStockMarks() override { Before().DrawEmptyStockMarks(); }
   void HidePileCountLabel() override { Before().HidePileCountLabel(); }
   void ShowEmptyTable() override { Before().ShowEmptyTable(); }
+  void Pause(int ms) override { Before().Pause(ms); }
+  void ShowCardsTurnedBack(const std::vector<std::pair<int, int>>& turned) override {
+    Before().ShowCardsTurnedBack(turned);
+  }
   void ShowPokerHands(const PokerGridScore& score) override { Before().ShowPokerHands(score); }
   void HighlightTwinMatches() override { Before().HighlightTwinMatches(); }
   void ShowFoundationTwinsLaid(const std::vector<std::pair<int, int>>& laid) override {

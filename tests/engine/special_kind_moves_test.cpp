@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/card_swap_animation.h"
@@ -187,6 +189,101 @@ TEST_F(SpecialMovesTest, MemoryPairsLeaveSlotsAndMissesTurnBack) {
   TurnMemoryCard(Spades(8), 0, 0, {kKindTableau, 1});  // a face-up card changes nothing
   EXPECT_FALSE(IsCardFaceDown(Spades(8)));
   EXPECT_EQ(MainGame().Word(state::kMemoryMisses), 1);
+}
+
+// What the view is asked to show, in order: a move the player must see
+// waits on the table before its cards go.
+struct ShownSteps : NoTableDrawing {
+  void Pause(int ms) override { steps.push_back("pause " + std::to_string(ms)); }
+  void RedrawPileWithoutCard(int card, bool) override { steps.push_back("lift " + std::to_string(card)); }
+  void TableChanged() override { steps.push_back("table"); }
+  void ShowCardsTurnedBack(const std::vector<std::pair<int, int>>& turned) override {
+    std::string text = "back";
+    for (const auto& [pile, place] : turned) text += " " + std::to_string(pile) + ":" + std::to_string(place);
+    steps.push_back(text);
+  }
+  std::vector<std::string> steps;
+};
+
+// A miss (and a broken run of the ace-to-king game) hands the view the cards
+// to turn back, so that the second card is seen before it goes.
+TEST_F(SpecialMovesTest, AMissShowsItsCardsTurningBack) {
+  ShownSteps shown;
+  ScopedRole<TableDrawing> drawing(shown);
+  SetRule(rule::kSpecialGameCode, 39);
+  SetRule(rule::kTableauCount, 2);
+  Tableau(0) = PileOf({Hearts(5), Clubs(7)});
+  Tableau(1) = PileOf({Spades(9), Diamonds(5)});
+  FaceDown({Hearts(5), Clubs(7), Spades(9), Diamonds(5)});
+  TurnMemoryCard(Clubs(7), 0, 0, {kKindTableau, 0});
+  shown.steps.clear();
+  TurnMemoryCard(Spades(9), 0, 0, {kKindTableau, 1});
+  EXPECT_EQ(shown.steps, (std::vector<std::string>{"table", "back 0:1 1:0"}))
+      << "the second card drawn face up, then both turned back in table order";
+  EXPECT_TRUE(IsCardFaceDown(Clubs(7)));
+  EXPECT_TRUE(IsCardFaceDown(Spades(9)));
+
+  SetRule(rule::kSpecialGameCode, 36);
+  shown.steps.clear();
+  SetCardFaceFlag(Engine().cardList, Hearts(5), '1');
+  EXPECT_EQ(CheckAceToKingSequence(IntToStrZero(Hearts(5), 3)), 0);  // an ace had to come first
+  EXPECT_EQ(shown.steps, (std::vector<std::string>{"back 0:0"}));
+}
+
+// The steps `expected` stand in `steps` in their order (others between).
+bool InOrder(const std::vector<std::string>& steps, const std::vector<std::string>& expected) {
+  size_t k = 0;
+  for (const std::string& step : steps)
+    if (k < expected.size() && step == expected[k]) ++k;
+  return k == expected.size();
+}
+
+TEST_F(SpecialMovesTest, MovesWaitOnTheTableBeforeTheirCardsGo) {
+  struct Case {
+    const char* name;
+    std::function<void()> play;
+    std::vector<std::string> expected;  // in this order, the first step first
+  };
+  SetCfgField(cfg_field::kCardsAnimate, "N");
+  const Case cases[] = {
+      {"two cards matched along the row: the pair is seen before one covers the other",
+       [] {
+         Tableau(0) = PileOf({Hearts(2), kGap, Hearts(9), Clubs(4)});
+         Foundation(0) = PileOf({Hearts(2), Hearts(9)});
+         ASSERT_TRUE(ApplyRowMatchMove(true));
+       },
+       {"pause 200", "lift " + std::to_string(Hearts(9))}},
+      {"a card dealt to the pile of its rank is seen there before the stock shows the next",
+       [] {
+         SetRule(rule::kSpecialGameCode, 56);
+         SetRule(rule::kTableauCount, 12);
+         SetRules(rule::kFoundationMethod, 4, 4);  // the foundations take nothing here
+         Stock() = PileOf({Hearts(5)});
+         DealKingsToFoundations();
+         ASSERT_EQ(Tableau(4), PileOf({Hearts(5)}));
+       },
+       {"lift " + std::to_string(Hearts(5)), "pause 400", "table"}},
+      {"a completed selection is seen before it is discarded",
+       [] {
+         SetRule(rule::kSpecialGameCode, 8);
+         SetRule(rule::kTableauCount, 2);
+         Tableau(0) = PileOf({Hearts(6)});
+         Tableau(1) = PileOf({Clubs(6)});
+         Foundation(0) = PileOf({Hearts(6), Clubs(6)});
+         ExecuteMove(0, MoveTarget::DiscardSelection());
+         ASSERT_EQ(PileCardCount(SecondWaste()), 2);
+       },
+       {"pause 150"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShownSteps shown;
+    ScopedRole<TableDrawing> drawing(shown);
+    c.play();
+    ASSERT_FALSE(shown.steps.empty());
+    EXPECT_EQ(shown.steps.front(), c.expected.front()) << ::testing::PrintToString(shown.steps);
+    EXPECT_TRUE(InOrder(shown.steps, c.expected)) << ::testing::PrintToString(shown.steps);
+  }
 }
 
 // Code 38: the move that fills the tenth pile turns the foundation cards up,

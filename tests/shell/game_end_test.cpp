@@ -7,7 +7,9 @@
 #include <csignal>
 #include <functional>
 
+#include <QAction>
 #include <QApplication>
+#include <QPixmap>
 #include <QDir>
 #include <QGroupBox>
 #include <QFile>
@@ -44,6 +46,7 @@
 #include "tests/shell/program_fixture.h"
 #include "tests/support/test_support.h"
 #include "view/back_buffer.h"
+#include "view/table_pictures.h"
 #include "view/widgets/table_widget.h"
 #include "tests/support/test_scope.h"
 
@@ -254,6 +257,47 @@ TEST_F(GameEndTest, WinningMoveRecordsTheGameAndShowsTheGameWonDialog) {
   EXPECT_NE(std::find(player_->played.begin(), player_->played.end(), "Won"), player_->played.end());
 }
 
+// After the win the table keeps its last position, not the winning
+// animation's cards nor the bare background, until the next deal; and the
+// commands of a game in progress wait for that deal.
+TEST_F(GameEndTest, CancelledGameWonLeavesTheLastPositionAndNoGameCommands) {
+  WinningAnimation("Open order", 1);
+  StageNearWonTable();
+  const PileRef spades{kKindFoundation, kSpades};
+  const QRect king(GetTableGeometry().CardLeft(spades, 0, false) + 1, GetTableGeometry().CardTop(spades, 0, false) + 1,
+                   GetTableGeometry().CardWidth() - 2, GetTableGeometry().CardHeight() - 2);
+  const QRect empty(5, form_->imgSfondo->height() - 40, 30, 30);
+  AnswerGameWon("btnAnnulla");
+  DoubleClickTheKing();
+  ASSERT_EQ(shown_.size(), 6) << "the game-won dialog was not shown";
+  ASSERT_FALSE(GetGameFlag(game_flag::kGameInProgress));
+  QCoreApplication::processEvents();
+
+  // The last position as the table draws it from the piles of a game on it.
+  const QImage painted = form_->imgSfondo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  SetGameFlag(game_flag::kGameInProgress, 1);
+  RedrawTable();
+  SetGameFlag(game_flag::kGameInProgress, 0);
+  const QImage last = form_->imgSfondo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_NE(last.copy(king), Pictures().background.copy(king).convertToFormat(QImage::Format_RGB32))
+      << "the king lies on its foundation";
+  EXPECT_EQ(painted.copy(king), last.copy(king));
+  EXPECT_EQ(painted.copy(empty), last.copy(empty)) << "no card of the winning animation is left";
+
+  const std::pair<const char*, const QObject*> commands[] = {
+      {"mnuUndo", form_->mnuUndo}, {"mnuRedo", form_->mnuRedo},     {"tbUndo", form_->tbUndo},
+      {"tbUndo1", form_->tbUndo1}, {"mnuSave", form_->mnuSave},     {"tbSave1", form_->tbSave1},
+      {"mnuHoldAndExit", form_->mnuHoldAndExit}};
+  const auto enabled = [](const QObject* command) {
+    if (const auto* action = qobject_cast<const QAction*>(command)) return action->isEnabled();
+    return qobject_cast<const QWidget*>(command)->isEnabled();
+  };
+  for (const auto& [name, command] : commands) EXPECT_FALSE(enabled(command)) << name << " after the win";
+  form_->mnuNew->trigger();
+  ASSERT_TRUE(GetGameFlag(game_flag::kGameInProgress));
+  for (const auto& [name, command] : commands) EXPECT_TRUE(enabled(command)) << name << " in the new deal";
+}
+
 // No dead buttons: each either opens what its caption says or is disabled
 // and says why.
 TEST_F(GameEndTest, EveryGameWonButtonWorksOrSaysWhyNot) {
@@ -452,6 +496,7 @@ TEST_F(GameEndTest, WonGameInASeriesGoesToTheSeriesWithoutTheDialog) {
 // kind before the records are written.
 TEST_F(GameEndTest, AMemoryGameEndsWithItsSummaryPage) {
   ASSERT_TRUE(GetGameEndHooks().memoryGameEnd) << "the main window did not wire the memory games' end";
+  MainGame().SetWord(state::kCardSetAdviceShown, 1);  // the advice of a small screen given
   ASSERT_TRUE(SelectCurrentGame(201, "Concentration", "Player 1", 2, true));
   ASSERT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   QString caption;

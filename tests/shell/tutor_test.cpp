@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <set>
 
 #include "engine/card_model.h"
@@ -20,7 +21,9 @@
 #include "engine/rule_words.h"
 #include "engine/table_snapshots.h"
 #include "engine/undo_redo.h"
+#include "platform/file_io.h"
 #include "platform/ini_file.h"
+#include "records/game_statistics.h"
 #include "records/widgets/game_won_form.h"
 #include "shell/widgets/demo_form.h"
 #include "shell/tutor.h"
@@ -409,8 +412,9 @@ TEST_F(TutorTest, TheFreecellDemoEndsOnlyWhenNoUsefulMoveIsLeft) {
   SetTutorWaitHandler(RecordingWait);
   const GameWonCloser closer;
   // Deals on which the demo once said "End of Demo" with a card in a cell
-  // that fitted a tableau pile (2, 12), and one it plays to a dead end (1).
-  for (const char* deal : {"0000000000001", "0000000000002", "0000000000012"}) {
+  // that fitted a tableau pile (2, 12, 27), and one it plays to a dead end
+  // (1).
+  for (const char* deal : {"0000000000001", "0000000000002", "0000000000012", "0000000000027"}) {
     SCOPED_TRACE(deal);
     ASSERT_NO_FATAL_FAILURE(OpenGameAtDeal(1, "Freecell", deal));
     g_demoTables.clear();
@@ -508,6 +512,100 @@ TEST_F(TutorTest, TheMoveCountGoesOnAfterTheWindowClosedUntilANewGame) {
   frmDemo()->close();
   form_->mnuNew->trigger();
   EXPECT_EQ(MainGame().Word(kWordDemoMoveCount), 0);
+}
+
+// A new deal hides the demo's window and wipes the last deal from it; the
+// demo command then plays the new deal.
+TEST_F(TutorTest, ANewDealStartsTheDemoAfresh) {
+  DealKnownGame();
+  PlayDemoUntil(6, PressPause);
+  ASSERT_GE(MainGame().Word(kWordDemoMoveCount), 1);
+  ASSERT_TRUE(frmDemo()->isVisible());
+  ASSERT_FALSE(frmDemo()->lblDescription->text().isEmpty());
+  form_->mnuNew->trigger();
+  ASSERT_TRUE(GetGameFlag(game_flag::kGameInProgress));
+  EXPECT_FALSE(frmDemo()->isVisible());
+  EXPECT_EQ(frmDemo()->lblMove->text(), QStringLiteral("0"));
+  EXPECT_TRUE(frmDemo()->lblDescription->text().isEmpty());
+
+  const int steps = UndoStepCount();
+  g_waits = 0;
+  PlayDemoUntil(6, PressPause);
+  EXPECT_TRUE(frmDemo()->isVisible());
+  EXPECT_GT(UndoStepCount(), steps) << "the demo played the new deal";
+  EXPECT_EQ(frmDemo()->lblMove->text().toInt(), MainGame().Word(kWordDemoMoveCount));
+}
+
+// A key in the main window stops the demo and hides its window, also a key
+// that a menu item takes as its shortcut (F3 opens the deal-number dialog).
+TEST_F(TutorTest, AKeyInTheMainWindowStopsTheDemo) {
+  const GameWonCloser closer;
+  for (const Qt::Key key : {Qt::Key_A, Qt::Key_F3}) {
+    SCOPED_TRACE(key);
+    DealKnownGame();
+    g_waits = 0;
+    int countAtKey = -1;
+    PlayDemoUntil(6, [this, key, &countAtKey] {
+      countAtKey = MainGame().Word(kWordDemoMoveCount);
+      form_->activateWindow();
+      QApplication::setActiveWindow(form_);
+      QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+      });
+      QTest::keyClick(form_, key);
+    });
+    ASSERT_GE(countAtKey, 0);
+    EXPECT_EQ(TutorMode(), kTutorOff);
+    EXPECT_FALSE(frmDemo()->isVisible());
+    EXPECT_LE(MainGame().Word(kWordDemoMoveCount), countAtKey + 1) << "the demo went on";
+  }
+}
+
+// A game the demo played ends as a game played by hand does, and one rule
+// decides what is recorded on every road: a deal whose moves only the demo
+// made is not the player's game. Won by the demo, it shows the game-won
+// dialog and writes no log line, statistics or hi-score; left after the
+// demo, the same.
+TEST_F(TutorTest, AGameOnlyTheDemoPlayedIsNotRecordedWhetherWonOrLeft) {
+  SetCfgField(cfg_field::kConfirmHiScoreEntry, "Y");
+  bool gameWonShown = false, hiScoreShown = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    if (qobject_cast<TfrmGameWon*>(modal)) gameWonShown = true;
+    else hiScoreShown = true;
+    modal->close();
+  });
+  poll.start(20);
+  const auto logLines = [this] {
+    const auto lines = platform::SplitLines(ReadAll(data_.Path() + "/Stat_log.dat"));
+    return std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return !line.empty(); });
+  };
+
+  // Won: Freecell deal 3, which the demo plays to the end.
+  ASSERT_NO_FATAL_FAILURE(OpenGameAtDeal(1, "Freecell", "0000000000003"));
+  long long lines = logLines();
+  PlayDemoUntil(1 << 30, PressPause);
+  ASSERT_FALSE(GetGameFlag(game_flag::kGameInProgress)) << "the demo did not win the deal";
+  EXPECT_TRUE(gameWonShown);
+  EXPECT_FALSE(frmDemo()->isVisible()) << "the end of the game hides the demo's window";
+  EXPECT_EQ(logLines(), lines);
+  EXPECT_EQ(ReadGameStatistics(kOpenByName, 1, "Player 1").won, 0);
+
+  // Left: a Klondike deal the demo played a few moves of, then a new deal.
+  DealKnownGame();
+  lines = logLines();
+  const int lost = ReadGameStatistics(kOpenByName, 0, "Player 1").lost;
+  g_waits = 0;
+  PlayDemoUntil(6, PressPause);
+  ASSERT_GE(MainGame().Word(kWordDemoMoveCount), 1);
+  frmDemo()->close();
+  form_->mnuNew->trigger();
+  ASSERT_TRUE(GetGameFlag(game_flag::kGameInProgress));
+  EXPECT_EQ(logLines(), lines);
+  EXPECT_EQ(ReadGameStatistics(kOpenByName, 0, "Player 1").lost, lost);
+  EXPECT_FALSE(hiScoreShown);
 }
 
 TEST_F(TutorTest, PreviousTakesBackThreeMovesAndTheCounterStopsAtZero) {

@@ -97,7 +97,8 @@ TEST_F(MemoryTable, TurningFaceUpCardsDownCountsOneMissAndDrawsBacks) {
   const uint32_t start = clock.Now();
   TurnTableauCardsFaceDown();
   EXPECT_EQ(MainGame().Word(state::kMemoryMisses), 3);
-  EXPECT_EQ(clock.Now() - start, 200u) << "two cards turned, 200 ms apart";
+  // The pair stays in sight 200 ms, then each card turns 200 ms after the last.
+  EXPECT_EQ(clock.Now() - start, 400u) << "two cards turned, 200 ms apart";
   for (int pile : {0, 4, 7}) {
     EXPECT_TRUE(IsCardFaceDown(CardAt(Engine().tableau[static_cast<size_t>(pile)], 0)));
     EXPECT_EQ(SignatureAt(WindowCanvas().pixel(CardPlaceRect({kKindTableau, pile}, 0).center())), -2) << pile;

@@ -112,8 +112,8 @@ void TableWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  Q_UNUSED(event);
-  emit tableDoubleClick();
+  emit tableDoubleClick(event->button(), event->modifiers(), event->position().toPoint().x(),
+                        event->position().toPoint().y());
 }
 
 bool TableWidget::event(QEvent* event) {

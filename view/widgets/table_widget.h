@@ -48,7 +48,9 @@ class TableWidget : public QWidget {
   void tableMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void tableMouseMove(int x, int y);
   void tableMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-  void tableDoubleClick();
+  // The second press of a double click, which Qt delivers in place of that
+  // press: the handler decides whether it also acts as a press.
+  void tableDoubleClick(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   // The table lost the mouse in the middle of a press: it was hidden, its
   // window went inactive or the mouse grab was taken away.
   void tableMouseLost();

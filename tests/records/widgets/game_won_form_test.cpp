@@ -35,7 +35,7 @@ class GameWonFormTest : public recordstest::RecordsTest {
     MainGame().gameList = {"    012   Freecell"};
     SetCfgField(cfg_field::kGameName, "Freecell   ");
     actions_.gameInProgress = [this] { return inProgress_; };
-    actions_.clearTable = [this] { ++cleared_; };
+    actions_.showFinalTable = [this] { ++finalTableShown_; };
     actions_.repaintMainWindows = [] {};
   }
   void TearDown() override {
@@ -55,7 +55,7 @@ class GameWonFormTest : public recordstest::RecordsTest {
   GameWonActions actions_;
   GameWonSubject subject_{12, "Freecell", "Player 1", false};
   bool inProgress_ = false;
-  int cleared_ = 0;
+  int finalTableShown_ = 0;
 };
 
 }  // namespace
@@ -120,7 +120,7 @@ TEST_F(GameWonFormTest, NewGameStepsAsideRunsTheCommandAndCloses) {
   dialog->btnNuova->click();
   EXPECT_FALSE(visibleDuringCommand);
   EXPECT_FALSE(dialog->isVisible());
-  EXPECT_EQ(cleared_, 0);  // a game was dealt: the table stays
+  EXPECT_EQ(finalTableShown_, 0);  // a game was dealt: the table stays
 }
 
 TEST_F(GameWonFormTest, CancelledChooserBringsTheDialogBackAChosenGameClosesIt) {
@@ -173,11 +173,11 @@ TEST_F(GameWonFormTest, ChooserAndSelectorOpenWithTheDialogOutOfSight) {
   }
 }
 
-TEST_F(GameWonFormTest, CancelWithNoGameClearsTheWonTable) {
+TEST_F(GameWonFormTest, CancelWithNoGameShowsTheWonTableAgain) {
   TfrmGameWon* dialog = Shown();
   dialog->btnAnnulla->click();
   EXPECT_FALSE(dialog->isVisible());
-  EXPECT_EQ(cleared_, 1);
+  EXPECT_EQ(finalTableShown_, 1);
 }
 
 TEST_F(GameWonFormTest, StatisticsKeepTheDialogAndRefreshTheTotals) {
