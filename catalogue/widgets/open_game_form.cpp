@@ -1,5 +1,7 @@
 #include "catalogue/widgets/open_game_form.h"
 
+#include "foundation/widgets/shown_place.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -778,6 +780,7 @@ void TfrmOpenGame::btnOKClick() {
 }
 
 void TfrmOpenGame::done(int result) {
+  KeepShownPlace(*this);  // opened again, it comes back here
   C_TAdvancedForm::done(result);
   // Closing: with no game on the table the game commands stay off.
   if (CurrentGame() < 0) EnableGameMenus(false);
@@ -889,6 +892,7 @@ GameChoice ShowGameChooser() {
   if (!form) form = CreateGameChooser(MainForm());
   const std::string player = GetCfgField(cfg_field::kPlayer);
   form->chosen = false;
+  PutBackShownPlace(*form);
   form->exec();
   GameChoice choice;
   choice.chosen = form->chosen;

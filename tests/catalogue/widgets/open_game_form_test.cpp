@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
@@ -267,6 +268,28 @@ TEST_F(ChooserTest, FoldersOpenWhenSelected) {
   QTreeWidgetItem* freecell = Child(all, 1);
   ASSERT_NE(freecell, nullptr);
   EXPECT_EQ(PaintedIcon(freecell, QIcon::Normal), TreeBitmap("TREE5_FREECELL_TYPE"));
+}
+
+// Opened again in the run (after "Quit game", say), the chooser stands where
+// the player put it, not placed anew over the main window.
+TEST_F(ChooserTest, OpenedAgainItStandsWhereThePlayerPutIt) {
+  const QPoint place(120, 70);
+  std::vector<QPoint> shownAt;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* chooser = qobject_cast<TfrmOpenGame*>(QApplication::activeModalWidget());
+    if (!chooser || !chooser->isVisible()) return;
+    if (shownAt.empty() && chooser->pos() != place) {
+      chooser->windowHandle()->setFramePosition(place);  // as a drag of its caption does
+      return;
+    }
+    shownAt.push_back(chooser->pos());
+    chooser->reject();
+  });
+  poll.start(5);
+  for (int opening = 0; opening < 3; ++opening) EXPECT_FALSE(ShowGameChooser().chosen);
+  poll.stop();
+  EXPECT_EQ(shownAt, (std::vector<QPoint>{place, place, place}));
 }
 
 TEST_F(ChooserTest, DeleteIsOnlyForCustomisedGames) {
