@@ -206,6 +206,9 @@ class SmallScreenCardSizeTest : public CustomizeCommandTest {
     CustomizeCommandTest::SetUp();
     if (HasFatalFailure()) return;
     ASSERT_EQ(ScreenWidth(), 800);
+    // The main window as it opens on such a screen: the screen's width.
+    form_->resize(ScreenWidth(), 560);
+    QApplication::processEvents();
     ASSERT_TRUE(SelectCurrentGame(kFortyThieves, "Forty Thieves", GetCfgField(cfg_field::kPlayer), 2, false));
     ASSERT_EQ(GetCfgField(cfg_field::kCardSize), "B");
     // Any advice box is answered and its text kept.

@@ -56,7 +56,8 @@ const KeptWindow kKeptWindows[] = {
      [](QWidget& window) { window.hide(); }},
     {"card counter", "Preference", "CardCounter_Left", "CardCounter_Top",
      [](TfrmMain& form) -> QWidget* {
-       form.findChild<QAction*>(QStringLiteral("mnuCardCounter"))->trigger();
+       // A counter left showing comes back showing at the next start.
+       if (!frmCardCounter()->isVisible()) form.findChild<QAction*>(QStringLiteral("mnuCardCounter"))->trigger();
        return frmCardCounter();
      },
      nullptr},
@@ -111,6 +112,7 @@ TEST_F(KeptWindowPlacesTest, EveryKeptWindowStandsWhereItStoodOverThreeStarts) {
       cfg.WriteInteger(kept.section, kept.topKey, place.y());
       cfg.WriteString("Preference", "MainWindowState_Maximized", "N");
       cfg.WriteInteger("Settings", "Games_Fast_Search_Stay_On_Top", 1);  // a pinned search keeps its place
+      cfg.WriteString("Preference", "News_Question", "N");  // fifteen starts: no newsletter offer
     }
     for (int start = 1; start <= 3; ++start) {
       SCOPED_TRACE("start " + std::to_string(start));

@@ -253,7 +253,7 @@ TEST_F(FastSearchTest, LastPlayedListMergesAndAWonGameLeavesTheLostList) {
 // shows ("FastS…mes]" was all the window manager could show).
 TEST(FastSearchTitle, TheWindowIsWideEnoughForEveryTitle) {
   qbtest::EngineTable table{qbtest::ProjectDefinitions()};
-  TfrmFastSearch form;
+  TfrmFastSearch form(nullptr);
   form.show();
   for (int filter = 0; filter < kFastSearchFilterCount; ++filter) {
     SCOPED_TRACE(filter);

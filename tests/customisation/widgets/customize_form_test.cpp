@@ -185,7 +185,8 @@ TEST_F(CustomizeFormTest, OkWithAllSoundsDisabledWritesEverySoundOff) {
 // A stored back far down the list: the page opens scrolled to it, and its
 // scroll bar says so, so the wheel scrolls on from there at once.
 TEST_F(CustomizeFormTest, TheDecksPageOpensScrolledToTheStoredBackWithItsScrollBar) {
-  SetCfgField(cfg_field::kCardBack, "022");  // "Sea", the last of the list
+  SetCfgField(cfg_field::kCustomizedCardBack, "N");
+  SetCfgField(cfg_field::kCardBack, "022");  // "Sea", the last built-in back
   TfrmCustomize& form = Open(TfrmCustomize::kGeneralPage);
   form.resize(form.width(), 420);  // a list taller than its page
   form.TabbedNotebook1->setCurrentIndex(TfrmCustomize::kDecksPage);
