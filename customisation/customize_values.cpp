@@ -212,12 +212,16 @@ CustomizeValues LoadCustomizeValues(const platform::IniFile& cfg) {
 AppearanceSnapshot TakeAppearanceSnapshot() {
   AppearanceSnapshot s;
   for (size_t i = 0; i < s.fields.size(); ++i) s.fields[i] = GetCfgField(kAppearanceFields[i]);
+  s.sizeAside = GetCfgField(cfg_field::kCardSizeAside);
+  s.setAside = GetCfgField(cfg_field::kCardSetAside);
   return s;
 }
 
 void RestoreAppearanceSnapshot(const AppearanceSnapshot& snapshot) {
   for (size_t i = 0; i < snapshot.fields.size(); ++i)
     SetCfgField(kAppearanceFields[i], snapshot.fields[i]);
+  SetCfgField(cfg_field::kCardSizeAside, snapshot.sizeAside);
+  SetCfgField(cfg_field::kCardSetAside, snapshot.setAside);
 }
 
 BackgroundFields BackgroundFieldsOf(const TreeChoice& entry, long long colour) {
@@ -257,6 +261,10 @@ void ApplyAppearanceSelection(const CustomizeValues& v, bool storeChoice, Custom
   platform::IniFile cfg = ConfigFile();
   std::vector<KeptKey> kept;
   if (storeChoice) {
+    // Another size is checked against the screen as another game is: its
+    // first forcing is explained.
+    if (GetCfgField(cfg_field::kCardSize) != Copy(v.cardSetChoice, 4, 1))
+      MainGame().SetWord(state::kCardSizeTested, card_size_tested::kNotTested);
     SetCfgField(cfg_field::kCardSet, Copy(v.cardSetChoice, 1, 3));
     SetCfgField(cfg_field::kCardSize, Copy(v.cardSetChoice, 4, 1));
     for (const CfgKey* key :

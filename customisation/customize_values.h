@@ -68,9 +68,11 @@ struct CustomizeValues {
 // The settings of the store and the file, as the dialog shows them at load.
 CustomizeValues LoadCustomizeValues(const platform::IniFile& cfg);
 
-// The twelve settings fields of the appearance, as text.
+// The twelve settings fields of the appearance, as text, and the size and
+// card set a preview may have put aside for a smaller size.
 struct AppearanceSnapshot {
   std::array<std::string, 12> fields;
+  std::string sizeAside, setAside;
   bool operator==(const AppearanceSnapshot&) const = default;
 };
 AppearanceSnapshot TakeAppearanceSnapshot();

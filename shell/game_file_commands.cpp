@@ -198,7 +198,8 @@ bool RestartGameCommand() {
   if (CommandWindow* window = MainCommandWindow()) window->SyncAutoPlayMenu(StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1));
   // The restarted game's clock runs from zero.
   SetGameClockSeconds(0, true);
-  StartNewGame(false, false, 1, false);
+  // The restarted deal is dealt again before the player's eyes, as a new one.
+  StartNewGame(false, true, 1, false);
   RestoreUndoCounters();
   ShowScoreAndClock();
   return true;

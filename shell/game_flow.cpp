@@ -142,8 +142,14 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
   MainGame().SetWord(state::kNewDealNumberMade, 0);
   if (prepare) {
     bool rulesReady = true;
-    if (Rule(rule::kDeckSize) == 0) rulesReady = PrepareTable();
-    else BackupRuleArrays(true);
+    if (Rule(rule::kDeckSize) == 0) {
+      rulesReady = PrepareTable();
+    } else {
+      BackupRuleArrays(true);
+      // The size may have changed since the table was prepared (the
+      // customise dialog): a new deal fits it to the screen as a new game.
+      RefitCardSize();
+    }
     // Rules that could not be read (the user has been told which game) deal
     // nothing: no game starts and no clock runs on an empty table.
     if (!rulesReady) return RefuseDeal(window);
@@ -218,6 +224,10 @@ bool SelectCurrentGame(int game, const std::string& name, const std::string& pla
     platform::IniFile cfg(cfg_key::kFile);
     WriteSetting(cfg, cfg_key::kPlayer, player);
     UpdateCaption();
+    // The won and lost marks are the new player's: the chooser's, and with
+    // them the favourites menu's and the fast search's.
+    TfrmOpenGame* chooser = frmOpenGame();
+    if (chooser && chooser->chkWonLost->isChecked()) chooser->chkWonLostClick();
   }
   if (gameChanged || MainGame().Word(state::kCardSizeTested) == card_size_tested::kAtStartUp)
     MainGame().SetWord(state::kCardSizeTested, card_size_tested::kNotTested);

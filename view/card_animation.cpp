@@ -112,7 +112,7 @@ void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leav
 
   const std::string shadowed = GetCfgField(cfg_field::kCardsShadowed);
   if (!demo) {
-    if (shadowed == "Y") EraseShadowStrips();
+    if (CardsShadowed()) EraseShadowStrips();
     SetCfgField(cfg_field::kCardsShadowed, "N");
   }
   const int wait = fast ? speed / 4 : speed;

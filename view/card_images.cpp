@@ -187,7 +187,9 @@ void CardSetSize(char letter, int& width, int& height) {
 
 TRect CardRect() { return MakeRect(0, 0, CardWidth(), CardHeight()); }
 
-int CardShadowWidth() { return GetCfgField(cfg_field::kCardsShadowed) == "Y" ? 9 : 0; }
+bool CardsShadowed() { return GetCfgField(cfg_field::kCardsShadowed) != "N"; }
+
+int CardShadowWidth() { return CardsShadowed() ? 9 : 0; }
 
 std::string CustomCardSetPath(const std::string& name) {
   return GetCfgField(cfg_field::kProgramFolder) + "data\\custom card sets\\" + name + ".crs";

@@ -24,7 +24,10 @@ void CardSetSize(char letter, int& width, int& height);
 
 // The card rectangle inside a card bitmap: (0, 0, card width, card height).
 TRect CardRect();
-// The width of a card's shadow: 9 pixels while "Cards_Shadowed" is "Y", else 0.
+// Whether cards are drawn with a shadow: "Cards_Shadowed" is anything but
+// "N" (a hand-edited "y" or "1" still means a shadow).
+bool CardsShadowed();
+// The width of a card's shadow: 9 pixels while cards are shadowed, else 0.
 int CardShadowWidth();
 
 // Card width and height from the size letter (cfg_field::kCardSize), then every card

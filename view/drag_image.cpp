@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "engine/main_game.h"
-#include "foundation/cfg_record.h"
 #include "view/canvas_ops.h"
 #include "view/card_images.h"
 #include "view/card_size.h"
@@ -21,8 +20,6 @@ void RepairFromBackBuffer(const QRect& windowRect) {
   BlitImage(window, r.x(), r.y(), Pictures().backBuffer, r.translated(0, ScrollPosition()));
   WindowCanvasChanged(r);
 }
-
-bool Shadowed() { return GetCfgField(cfg_field::kCardsShadowed) == "Y"; }
 
 // The drag image with its four corners taken from the back buffer at the
 // window rectangle `at`.
@@ -95,11 +92,11 @@ bool MoveDragImage(int x, int y, bool onBuffer, bool corners) {
   DragState& drag = Drag();
   const QRect old = drag.dragRect;
   const QRect next(x, y, CardWidth(), drag.dragHeight > 0 ? drag.dragHeight : CardHeight());
-  const bool shadowed = Shadowed() && !onBuffer;
+  const bool shadowed = CardsShadowed() && !onBuffer;
   // What the image leaves behind comes back from the back buffer, with the
   // strips its shadow covered.
   QRegion uncovered(old);
-  if (Shadowed()) uncovered += QRegion(old.adjusted(0, 0, 9, 9));
+  if (CardsShadowed()) uncovered += QRegion(old.adjusted(0, 0, 9, 9));
   uncovered -= QRegion(next);
   for (const QRect& r : uncovered) RepairFromBackBuffer(r);
 

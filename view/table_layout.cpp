@@ -220,15 +220,27 @@ void SetRuleCommands() {
 
 }  // namespace
 
-bool PrepareTable() {
-  GameRules().Clear();
-  const bool rulesLoaded = LoadCurrentGameRules();
+bool FitCardSize() {
   const std::string remembered = GetCfgField(cfg_field::kCardSize);
   FitCardSizeToScreen();
   FitCardSizeToWindow();
+  return GetCfgField(cfg_field::kCardSize) != remembered;
+}
+
+bool RefitCardSize() {
+  if (!FitCardSize()) return false;
+  GetTableViewHost().ApplyCardSize();
+  SetPileOffsetsForCardSize();
+  ComputeTableLayout();
+  return true;
+}
+
+bool PrepareTable() {
+  GameRules().Clear();
+  const bool rulesLoaded = LoadCurrentGameRules();
+  const bool sizeChanged = FitCardSize();
   TMainGame& game = MainGame();
-  if (GetCfgField(cfg_field::kCardSize) != remembered ||
-      Rule(rule::kSpadePictures) != game.Word(state::kAppliedSpadePictures)) {
+  if (sizeChanged || Rule(rule::kSpadePictures) != game.Word(state::kAppliedSpadePictures)) {
     GetTableViewHost().ApplyCardSize();
     game.SetWord(state::kAppliedSpadePictures, Rule(rule::kSpadePictures));
   }

@@ -17,6 +17,15 @@ struct PlayArea {
 // False when the current game's rules could not be loaded (the user has been
 // told which game and why); the table is then laid out for no piles.
 bool PrepareTable();
+// The card size checked against the screen and the window for the current
+// game's rules, as PrepareTable checks it: a size too large is put aside for
+// a smaller one (with the advice of the first forcing after a game or size
+// was chosen), and the player's own comes back once it fits. True when the
+// size letter changed; nothing is applied.
+bool FitCardSize();
+// FitCardSize for a table already prepared (a new deal of the same game):
+// a changed size is applied and the table laid out again. True when it changed.
+bool RefitCardSize();
 // Makes the game current, lays its table out and deals it, in the program's
 // own order: the layout reloads the rules, so it must come before the deal
 // writes the words that depend on the cards (foundation base ranks, the ranks

@@ -1,5 +1,7 @@
 #include "catalogue/widgets/fast_search_form.h"
 
+#include "foundation/widgets/shown_place.h"
+
 #include <QActionGroup>
 #include <QApplication>
 #include <QGuiApplication>
@@ -21,6 +23,7 @@
 #include "foundation/widgets/main_windows.h"
 #include "platform/ansi_text.h"
 #include "platform/ini_file.h"
+#include "platform/widgets/whole_title.h"
 
 namespace {
 
@@ -120,6 +123,7 @@ TfrmFastSearch::TfrmFastSearch(QWidget* owner) : QWidget(owner, Qt::Tool) {
   FilterItem(Filter())->setChecked(true);
   mnuStayOnTop->setChecked(ReadSettingInteger(platform::IniFile(kCfgPath), cfg_key::kFastSearchPinned) != 0);
   setWindowTitle(platform::FromAnsi(FastSearchCaption(Filter())));
+  platform::KeepTitleWhole(*this);
 }
 
 TfrmFastSearch::~TfrmFastSearch() {
@@ -156,6 +160,7 @@ void TfrmFastSearch::FillFastSearchTree() {
   const int filter = Filter();
   trvFastSearch->clear();
   setWindowTitle(platform::FromAnsi(FastSearchCaption(filter)));
+  platform::KeepTitleWhole(*this);
   trvFastSearch->setRootIsDecorated(filter == kFastSearchFavorites);
   if (filter == kFastSearchFavorites) {
     FillFavoritesTree(trvFastSearch, nullptr, -1);
@@ -225,7 +230,8 @@ void TfrmFastSearch::LoadFastSearchBounds() {
   // is read back as its inner place would creep on each save.
   resize(std::max(kSmallestSide, ReadSettingInteger(cfg, cfg_key::kFastSearchWidth, width())),
          std::max(kSmallestSide, ReadSettingInteger(cfg, cfg_key::kFastSearchHeight, height())));
-  move(ReadSettingInteger(cfg, cfg_key::kFastSearchLeft, x()), ReadSettingInteger(cfg, cfg_key::kFastSearchTop, y()));
+  PlaceFrameAt(*this, QPoint(ReadSettingInteger(cfg, cfg_key::kFastSearchLeft, x()),
+                             ReadSettingInteger(cfg, cfg_key::kFastSearchTop, y())));
 }
 
 // The place is given before the window is shown: on its first showing the

@@ -1,5 +1,7 @@
 #include "catalogue/widgets/open_game_form.h"
 
+#include "foundation/widgets/shown_place.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,6 +51,7 @@ constexpr int kPreviewWidth = 300;
 constexpr int kPreviewHeight = 185;
 constexpr QRgb kTreeMaskColour = 0xff800000;  // RGB 128, 0, 0: see-through in the tree's icons
 constexpr const char* kVersionTag = "6.1";
+constexpr int kMemoryFamilyFolder = -202090;  // "Memory games type"
 constexpr const char* kCustomiseHelp =
     "To customize a game:\rselect the game you want to customize,\rthen choose the \"Customize rules\" option from "
     "the Tools menu (or press Ctrl+R).";
@@ -371,14 +374,28 @@ QIcon TfrmOpenGame::TreeIcon(const std::string& name) {
   return icon;
 }
 
+// The tree draws a selected node's icon in its selected mode: there a
+// folder shows itself open.
+QIcon TfrmOpenGame::FolderIcon(FolderIcons icons) {
+  const std::string key = std::string(icons.closed) + '|' + icons.open;
+  auto found = iconCache_.find(key);
+  if (found != iconCache_.end()) return found->second;
+  QIcon icon;
+  const QIcon closed = TreeIcon(icons.closed), open = TreeIcon(icons.open);
+  for (const QSize& size : closed.availableSizes()) icon.addPixmap(closed.pixmap(size), QIcon::Normal);
+  for (const QSize& size : open.availableSizes()) icon.addPixmap(open.pixmap(size), QIcon::Selected);
+  iconCache_.emplace(key, icon);
+  return icon;
+}
+
 QTreeWidgetItem* TfrmOpenGame::AddFolder(QTreeWidgetItem* parent, const QString& caption, int code, bool lazy,
-                                         const char* icon) {
+                                         FolderIcons icons) {
   // A top folder joins the tree when the skeleton is whole (BuildSkeleton).
   auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem;
   node->setText(0, caption);
   node->setData(0, kCodeRole, code);
-  node->setIcon(0, TreeIcon(icon));
-  node->setData(0, kIconRole, QString(icon));
+  node->setIcon(0, FolderIcon(icons));
+  node->setData(0, kIconRole, QString(icons.closed));
   if (lazy) {
     auto* placeholder = new QTreeWidgetItem(node);
     placeholder->setText(0, "nil");
@@ -391,16 +408,22 @@ void TfrmOpenGame::BuildSkeleton() {
   trvGames->clear();
   // Built off the tree, which takes it in one step: no row or value of the
   // skeleton is announced to the tree's model one by one.
-  QTreeWidgetItem* favorites = AddFolder(nullptr, "Favorite games", codes::kFavorites, true, "S_TREE1");
-  QTreeWidgetItem* list = AddFolder(nullptr, "Folders list", codes::kFoldersList, false, "D_TREE1");
-  AddFolder(list, "Selected games", codes::kSelectedGames, true, "F_TREE1");
-  AddFolder(list, "Customized games", codes::kCustomized, true, "C_TREE1");
-  QTreeWidgetItem* types = AddFolder(list, "Game Type", codes::kGameType, false, "D_TREE1");
+  constexpr FolderIcons kFavoritesFolder{"S_TREE1", "S_TREE2"}, kListFolder{"D_TREE1", "D_TREE2"},
+      kSelectionFolder{"F_TREE1", "F_TREE2"}, kCustomFolder{"C_TREE1", "C_TREE2"},
+      kGroupsFolder{"I_TREE1", "I_TREE2"}, kOthersFolder{"T_TREE1", "T_TREE2"},
+      kOriginalFolder{"TREE5_ORIGINAL_TYPE", "TREE5_ORIGINAL_TYPE"};
+  QTreeWidgetItem* favorites = AddFolder(nullptr, "Favorite games", codes::kFavorites, true, kFavoritesFolder);
+  QTreeWidgetItem* list = AddFolder(nullptr, "Folders list", codes::kFoldersList, false, kListFolder);
+  AddFolder(list, "Selected games", codes::kSelectedGames, true, kSelectionFolder);
+  AddFolder(list, "Customized games", codes::kCustomized, true, kCustomFolder);
+  QTreeWidgetItem* types = AddFolder(list, "Game Type", codes::kGameType, false, kListFolder);
   for (int folderCode : kFamilyFolderOrder) {
     const GameFamilyRow* row = FindFamilyRowByFolder(folderCode);
-    AddFolder(types, row->caption, folderCode, true);
+    // The memory games' folder stays closed when selected.
+    const bool memory = folderCode == kMemoryFamilyFolder;
+    AddFolder(types, row->caption, folderCode, true, memory ? FolderIcons{"TREE1", "TREE1"} : kPlainFolder);
   }
-  QTreeWidgetItem* groups = AddFolder(list, "Game Groups", codes::kPlaceholder, false, "I_TREE1");
+  QTreeWidgetItem* groups = AddFolder(list, "Game Groups", codes::kPlaceholder, false, kGroupsFolder);
   struct Group {
     const char* caption;
     int code;
@@ -415,10 +438,11 @@ void TfrmOpenGame::BuildSkeleton() {
     QTreeWidgetItem* group = AddFolder(groups, g.caption, g.code, false);
     for (int value : g.values) AddFolder(group, FindAttributeFolder(value)->caption, value, true);
   }
-  QTreeWidgetItem* others = AddFolder(list, "Others Groups", codes::kOtherGroups, false, "T_TREE1");
-  AddFolder(others, "Original games", codes::kOriginalGames, true);
+  QTreeWidgetItem* others = AddFolder(list, "Others Groups", codes::kOtherGroups, false, kOthersFolder);
+  // The program's own games carry its own mark.
+  AddFolder(others, "Original games", codes::kOriginalGames, true, kOriginalFolder);
   AddFolder(others, "Games for Children", codes::kChildrenGames, true);
-  AddFolder(list, QString("New games (vers.") + kVersionTag + ")", codes::kNewGames, true, "C_TREE1");
+  AddFolder(list, QString("New games (vers.") + kVersionTag + ")", codes::kNewGames, true, kCustomFolder);
   QTreeWidgetItem* all = AddFolder(nullptr, "All games (alphabetically)", codes::kAllGames, true);
   trvGames->addTopLevelItems({favorites, list, all});
   list->setExpanded(true);
@@ -534,7 +558,7 @@ void TfrmOpenGame::FillFavoritesFolder(QTreeWidgetItem* folder, int gameToSelect
     if (entry.level == 1) topLevel = node;
     if (entry.code < 0) {
       node->setData(0, kCodeRole, codes::kFavoritesFolder);
-      node->setIcon(0, TreeIcon("S_TREE1"));
+      node->setIcon(0, FolderIcon({"S_TREE1", "S_TREE2"}));
     } else {
       node->setData(0, kCodeRole, entry.code);
       SetGameNodeIcon(entry.code, node);
@@ -756,6 +780,7 @@ void TfrmOpenGame::btnOKClick() {
 }
 
 void TfrmOpenGame::done(int result) {
+  KeepShownPlace(*this);  // opened again, it comes back here
   C_TAdvancedForm::done(result);
   // Closing: with no game on the table the game commands stay off.
   if (CurrentGame() < 0) EnableGameMenus(false);
@@ -873,6 +898,7 @@ GameChoice ShowGameChooser() {
   if (!form) form = CreateGameChooser(MainForm());
   form->playerToRestore = GetCfgField(cfg_field::kPlayer);
   form->chosen = false;
+  PutBackShownPlace(*form);
   form->exec();
   GameChoice choice;
   choice.chosen = form->chosen;

@@ -107,8 +107,14 @@ class TfrmOpenGame : public C_TAdvancedForm {
   void FormCreate();
   void BuildSkeleton();
   void BuildDescriptionPanel(QWidget* parent);
+  // A folder's icon closed, and open while the folder is the selected node.
+  struct FolderIcons {
+    const char* closed;
+    const char* open;
+  };
+  static constexpr FolderIcons kPlainFolder{"TREE1", "TREE2"};
   QTreeWidgetItem* AddFolder(QTreeWidgetItem* parent, const QString& caption, int code, bool lazy,
-                             const char* icon = "TREE1");
+                             FolderIcons icons = kPlainFolder);
   // A game's node, not yet in the tree.
   QTreeWidgetItem* MakeGameNode(const std::string& name, int number);
   void FillFolder(QTreeWidgetItem* folder, int gameToSelect);
@@ -117,6 +123,7 @@ class TfrmOpenGame : public C_TAdvancedForm {
   void RefreshFolder(int code);
   void SetGameNodeIcon(int game, QTreeWidgetItem* node);
   QIcon TreeIcon(const std::string& name);
+  QIcon FolderIcon(FolderIcons icons);
   int AbsoluteIndex(const QTreeWidgetItem* node) const;
 
   void trvGamesChange();

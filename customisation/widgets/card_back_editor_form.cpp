@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -134,6 +135,12 @@ TfrmCustomizeCardSingle::TfrmCustomizeCardSingle(QWidget* owner) : QDialog(owner
   connect(btnOK, &QPushButton::clicked, this, &TfrmCustomizeCardSingle::btnOKClick);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
+  // Enter confirms the dialog; in the zoom box it applies the zoom only.
+  for (QPushButton* button : {btnLoad, btnPaste, btnSave, btnCancel}) button->setAutoDefault(false);
+  btnOK->setDefault(true);
+  cboZoom->installEventFilter(this);
+  cboZoom->lineEdit()->installEventFilter(this);
+
   EnableDeckSaveButtons(false);
   cboSize->setCurrentIndex(kDeckSizeNormal);
   cboSizeChange();
@@ -256,6 +263,12 @@ void TfrmCustomizeCardSingle::UpdateDeckPreview() {
 }
 
 bool TfrmCustomizeCardSingle::eventFilter(QObject* watched, QEvent* e) {
+  if ((watched == cboZoom || watched == cboZoom->lineEdit()) && e->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return QDialog::eventFilter(watched, e);
+    cboZoomChange();
+    return true;  // not on to the dialog's default button
+  }
   if (watched != imgPointer) return QDialog::eventFilter(watched, e);
   // Only mouse events are QMouseEvents: paint, resize and the like pass on.
   auto* mouse = dynamic_cast<QMouseEvent*>(e);

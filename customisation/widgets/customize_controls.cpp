@@ -1,6 +1,7 @@
 #include "customisation/widgets/customize_controls.h"
 
 #include <QBitmap>
+#include <QEvent>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -11,6 +12,26 @@
 namespace customize_controls {
 
 namespace {
+
+// Scrolls a tree to its selected entry each time it is shown. A tree out of
+// sight (a page not yet turned to, a dialog not yet shown) has no room to
+// scroll in: scrolled then, its scroll bar stays at the top while the list
+// is moved, and the wheel and the arrows do nothing until the bar is dragged.
+constexpr const char* kScrollsWhenShown = "scrollsToSelectionWhenShown";
+
+class ScrollToSelectionWhenShown : public QObject {
+ public:
+  explicit ScrollToSelectionWhenShown(QTreeWidget* tree) : QObject(tree) { tree->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      auto* tree = static_cast<QTreeWidget*>(watched);
+      if (QTreeWidgetItem* item = tree->currentItem()) tree->scrollToItem(item);
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 void ShowDialogHelp(int context) {
@@ -114,7 +135,12 @@ void SelectEntry(QTreeWidget* tree, QTreeWidgetItem* item) {
     return;
   }
   tree->setCurrentItem(item);
-  tree->scrollToItem(item);
+  if (tree->isVisible()) {
+    tree->scrollToItem(item);
+  } else if (!tree->property(kScrollsWhenShown).toBool()) {
+    tree->setProperty(kScrollsWhenShown, true);
+    new ScrollToSelectionWhenShown(tree);
+  }
 }
 
 }  // namespace customize_controls

@@ -257,8 +257,7 @@ void TfrmCustomize::SetSoundMark(QTreeWidgetItem* item, bool on) {
   item->setIcon(0, on ? soundOnMark_ : noMark);
 }
 
-// Switching all sounds off greys the list; each event keeps its own choice,
-// to be found again when the sounds are switched back on.
+// Switching all sounds off greys the list and the buttons.
 void TfrmCustomize::SetSoundControlsEnabled(bool enabled) {
   trvSounds->setEnabled(enabled);
   if (!enabled)
@@ -266,9 +265,14 @@ void TfrmCustomize::SetSoundControlsEnabled(bool enabled) {
   trvSounds->viewport()->update();
 }
 
+// The box speaks for every sound: ticked, each one is marked off; cleared,
+// each one on, whatever it was before (the player then switches off the ones
+// not wanted). Loading the dialog marks each from its own setting instead.
 void TfrmCustomize::chkSoundsEnabledClick() {
-  SetSoundControlsEnabled(!chkSoundsEnabled->isChecked());
-  if (!chkSoundsEnabled->isChecked()) UpdateSoundButtons();
+  const bool enabled = !chkSoundsEnabled->isChecked();
+  for (const SoundEntry& sound : SoundEntries()) SetSoundMark(FindEntry(trvSounds, sound.code), enabled);
+  SetSoundControlsEnabled(enabled);
+  if (enabled) UpdateSoundButtons();
 }
 
 void TfrmCustomize::UpdateSoundButtons() {

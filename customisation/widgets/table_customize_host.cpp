@@ -12,8 +12,10 @@
 #include "view/table_window.h"
 
 void TableCustomizeHost::RebuildTable() {
-  SetPileOffsetsForCardSize();
   ApplyCardBackChoice();
+  // A size chosen here must fit the screen as a size chosen with the game.
+  FitCardSize();
+  SetPileOffsetsForCardSize();
   ApplyCardSize();
   ComputeTableLayout();
   QImage& buffer = Pictures().backBuffer;

@@ -5,6 +5,7 @@
 
 #include "platform/ansi_text.h"
 #include "platform/message_box.h"
+#include "platform/widgets/whole_title.h"
 
 namespace platform {
 namespace {
@@ -55,6 +56,7 @@ int ShowQtMessageBox(const MessageRequest& request) {
   for (const ButtonAnswer& a : answers) {
     if (a.result == request.defaultResult) box.setDefaultButton(a.button);
   }
+  KeepTitleWhole(box);
   const int clicked = box.exec();
   for (const ButtonAnswer& a : answers) {
     if (a.button == clicked) return a.result;

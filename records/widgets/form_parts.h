@@ -12,6 +12,8 @@
 #include <QUrl>
 #include <initializer_list>
 
+#include "foundation/widgets/shown_place.h"
+
 #include "platform/hourglass_pointer.h"
 #include "platform/shell_open.h"
 
@@ -84,6 +86,9 @@ class HourglassCursor {
 // modal run it may be in, as a dialog's own hide would. Show it again before
 // closing it: a dialog hidden this way does not end its run when closed.
 inline void SetShownKeepingModalRun(QWidget* window, bool shown) {
+  // Where it stood, as a form hidden and shown the usual way.
+  if (shown) PutBackShownPlace(*window);
+  else KeepShownPlace(*window);
   window->QWidget::setVisible(shown);  // NOLINT(bugprone-parent-virtual-call)
 }
 

@@ -1,5 +1,7 @@
 #include "records/widgets/game_won_form.h"
 
+#include "foundation/widgets/shown_place.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -182,6 +184,7 @@ void TfrmGameWon::showEvent(QShowEvent* e) {
 bool TfrmGameWon::GameInProgress() const { return actions_.gameInProgress && actions_.gameInProgress(); }
 
 void TfrmGameWon::done(int result) {
+  KeepShownPlace(*this);  // the next win shows it here again
   C_TAdvancedForm::done(result);
   if (GameInProgress()) return;
   if (actions_.repaintMainWindows) actions_.repaintMainWindows();
@@ -191,6 +194,7 @@ void TfrmGameWon::done(int result) {
 // The dialog steps aside first: what the action opens or deals is seen on
 // the table, not under the dialog.
 void TfrmGameWon::LeaveThen(const std::function<void()>& action) {
+  KeepShownPlace(*this);
   hide();
   if (actions_.repaintMainWindows) actions_.repaintMainWindows();
   if (action) action();
@@ -204,6 +208,7 @@ void TfrmGameWon::btnRandomClick() { LeaveThen(actions_.randomGame); }
 // The chooser and the selector open on the table, not over the dialog; a
 // cancelled one brings the dialog back, a game chosen there closes it.
 void TfrmGameWon::StepAsideThen(const std::function<void()>& action) {
+  KeepShownPlace(*this);
   hide();
   if (actions_.repaintMainWindows) actions_.repaintMainWindows();
   if (action) action();
@@ -212,6 +217,7 @@ void TfrmGameWon::StepAsideThen(const std::function<void()>& action) {
   } else if (runningModal_) {
     comeBack_ = true;  // the hide ended the modal run: exec starts another
   } else {
+    PutBackShownPlace(*this);
     show();
   }
 }
@@ -222,6 +228,7 @@ int TfrmGameWon::exec() {
   do {
     comeBack_ = false;
     runningModal_ = true;
+    PutBackShownPlace(*this);
     result = C_TAdvancedForm::exec();
     if (!alive) return result;  // freed at shutdown while it showed
     runningModal_ = false;

@@ -9,6 +9,7 @@
 
 #include "foundation/cfg_settings.h"
 #include "foundation/widgets/main_windows.h"
+#include "foundation/widgets/shown_place.h"
 #include "platform/ini_file.h"
 #include "records/widgets/form_parts.h"
 
@@ -100,9 +101,7 @@ void TfrmSeriesDisplay::ShowTotal(long long currentScore) {
   pnlTotScore->repaint();
 }
 
-// The stored place is the frame's. Given once the window system has the
-// window but not yet its frame, it would be taken as the place of the
-// inside, and the window would stand a caption higher at every start.
+// The stored place is the frame's, and the frame is put back there.
 void TfrmSeriesDisplay::setVisible(bool visible) {
   if (visible && firstShow_) {
     firstShow_ = false;
@@ -111,8 +110,8 @@ void TfrmSeriesDisplay::setVisible(bool visible) {
     const int mainWidth = main ? main->width() : 0;
     const int mainHeight = main ? main->height() : 0;
     const platform::IniFile cfg(kCfg);
-    move(ReadSettingInteger(cfg, cfg_key::kSeriesWindowLeft, mainWidth - width() - kDefaultMargin),
-         ReadSettingInteger(cfg, cfg_key::kSeriesWindowTop, mainHeight - height() - kDefaultMargin));
+    PlaceFrameAt(*this, QPoint(ReadSettingInteger(cfg, cfg_key::kSeriesWindowLeft, mainWidth - width() - kDefaultMargin),
+                               ReadSettingInteger(cfg, cfg_key::kSeriesWindowTop, mainHeight - height() - kDefaultMargin)));
   }
   C_TAdvancedForm::setVisible(visible);
 }

@@ -1,5 +1,7 @@
 #include "shell/widgets/card_counter_form.h"
 
+#include "foundation/widgets/shown_place.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -214,7 +216,7 @@ void TfrmCardCounter::LoadSettings() {
   const int left = ReadSettingInteger(cfg, cfg_key::kCardCounterLeft);
   const int top = ReadSettingInteger(cfg, cfg_key::kCardCounterTop);
   // A place saved on a screen that is gone would hide the window for good.
-  if (left > 0 && top > 0 && QGuiApplication::screenAt(QPoint(left, top))) move(left, top);
+  if (left > 0 && top > 0 && QGuiApplication::screenAt(QPoint(left, top))) PlaceFrameAt(*this, QPoint(left, top));
   SyncOptionChecks();
 }
 

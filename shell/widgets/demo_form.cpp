@@ -1,5 +1,7 @@
 #include "shell/widgets/demo_form.h"
 
+#include "foundation/widgets/shown_place.h"
+
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -155,7 +157,7 @@ void TfrmDemo::LoadDemoFormPosition() {
   const int mainHeight = mainForm_ ? mainForm_->height() : 0;
   const int left = ReadSettingInteger(cfg, cfg_key::kDemoWindowLeft, kDefaultLeft);
   const int top = ReadSettingInteger(cfg, cfg_key::kDemoWindowTop, mainHeight - height() - kBottomGap);
-  move(left, top);
+  PlaceFrameAt(*this, QPoint(left, top));
 }
 
 // The stored place is the frame's. Given once the window system has the

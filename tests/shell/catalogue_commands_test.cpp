@@ -2,10 +2,14 @@
 // and the recent lists every deal feeds.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QMenu>
+#include <QTreeWidget>
 
 #include "catalogue/favorites_file.h"
+#include "catalogue/chooser_catalogue.h"
 #include "catalogue/recent_lists.h"
+#include "catalogue/widgets/open_game_form.h"
 #include "engine/main_game.h"
 #include "engine/state_words.h"
 #include "foundation/shared_random.h"
@@ -54,6 +58,45 @@ TEST_F(CatalogueCommandsTest, FavouritesMenuFollowsTheStoredList) {
   BuildFavoritesMenu();
   EXPECT_TRUE(MenuShape().empty());
   EXPECT_FALSE(form_->mnuSepFavorites->isVisible());
+}
+
+// A player changed together with the game (a series, the statistics' "Play")
+// brings that player's won and lost marks: in the chooser, when it shows
+// them, and in the favourites menu.
+TEST_F(CatalogueCommandsTest, WonAndLostMarksFollowThePlayerOfTheNewGame) {
+  ASSERT_TRUE(WriteFavoriteEntries({{1, 0, "Klondike (draw one)"}}));
+  BuildFavoritesMenu();
+  TfrmOpenGame* chooser = frmOpenGame();
+  ASSERT_NE(chooser, nullptr);
+  QTreeWidgetItem* all = chooser->FindNodeByCode(chooser_codes::kAllGames);
+  all->setExpanded(true);
+  QTreeWidgetItem* klondike = nullptr;
+  for (int i = 0; i < all->childCount() && !klondike; ++i)
+    if (TfrmOpenGame::NodeCode(all->child(i)) == 0) klondike = all->child(i);
+  ASSERT_NE(klondike, nullptr);
+  auto iconName = [&] { return klondike->data(0, Qt::UserRole + 1).toString().toStdString(); };
+  auto menuGlyph = [&] {
+    for (QAction* a : form_->mnuListFavorites->actions())
+      if (a->text() == "Klondike (draw one)") return a->icon().pixmap(16, 16).toImage();
+    return QImage();
+  };
+  const QImage plainGlyph = menuGlyph();
+
+  // Player 1 leaves the dealt game: a loss.
+  form_->mnuNewClick();
+  chooser->chkWonLost->click();
+  ASSERT_EQ(iconName(), "TREE5_KLONDIKE_TYPE_NOWIN");
+  const QImage lostGlyph = menuGlyph();
+  ASSERT_NE(lostGlyph, plainGlyph);
+
+  ASSERT_TRUE(SelectCurrentGame(0, "Klondike (draw one)", "Player 2", 2, false));
+  ASSERT_EQ(GetCfgField(cfg_field::kPlayer), "Player 2");
+  EXPECT_EQ(iconName(), "TREE5_KLONDIKE_TYPE") << "never played by Player 2";
+  EXPECT_EQ(menuGlyph(), plainGlyph);
+  // And back: Player 1's loss shows again.
+  ASSERT_TRUE(SelectCurrentGame(0, "Klondike (draw one)", "Player 1", 2, false));
+  EXPECT_EQ(iconName(), "TREE5_KLONDIKE_TYPE_NOWIN");
+  EXPECT_EQ(menuGlyph(), lostGlyph);
 }
 
 TEST_F(CatalogueCommandsTest, EveryDealFeedsTheRecentLists) {

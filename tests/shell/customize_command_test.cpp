@@ -2,15 +2,23 @@
 // live table, "Cancel" puts it back, "OK" makes the main window follow.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "customisation/widgets/customize_form.h"
+#include "engine/card_model.h"
 #include "engine/main_game.h"
+#include "foundation/widgets/msg_advice.h"
 #include "platform/file_io.h"
 #include "shell/customize_command.h"
+#include "view/card_size.h"
+#include "view/table_piles.h"
 #include "view/table_pictures.h"
 #include "view/widgets/table_widget.h"
 #include "tests/shell/program_fixture.h"
@@ -186,6 +194,103 @@ TEST_F(CustomizeCommandTest, PreviewLeavesTheAppliedTableAndTheDialogInPlace) {
   EXPECT_TRUE(tableOnReturn == tableBefore) << "the table still shows the animation";
   EXPECT_EQ(placeOnReturn, placeBefore);
   EXPECT_EQ(TableBackground(), before) << "Cancel puts the table back";
+}
+
+// The program runs on the offscreen platform's 800 x 600 screen. Forty
+// Thieves needs an 800-pixel screen: its ten piles and eight foundations do
+// not fit it with large cards. A large size chosen in the dialog is checked
+// as a size chosen with the game: "Normal" takes its place, with the advice
+// given once, and the player's large size waits for a game that fits it.
+class SmallScreenCardSizeTest : public CustomizeCommandTest {
+ protected:
+  void SetUp() override {
+    CustomizeCommandTest::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(ScreenWidth(), 800);
+    // The main window as it opens on such a screen: the screen's width.
+    form_->resize(ScreenWidth(), 560);
+    QApplication::processEvents();
+    ASSERT_TRUE(SelectCurrentGame(kFortyThieves, "Forty Thieves", GetCfgField(cfg_field::kPlayer), 2, false));
+    ASSERT_EQ(GetCfgField(cfg_field::kCardSize), "B");
+    // Any advice box is answered and its text kept.
+    answerAdvice_.setInterval(20);
+    QObject::connect(&answerAdvice_, &QTimer::timeout, [this] {
+      if (auto* advice = qobject_cast<TfrmMsgAdvice*>(QApplication::activeModalWidget())) {
+        advices_.push_back(advice->lblMessage->text().toStdString());
+        advice->btnOK->click();
+      }
+    });
+    answerAdvice_.start();
+  }
+  static int ScreenWidth() { return QGuiApplication::primaryScreen()->size().width(); }
+  // The right edge of a pile's first card on the table.
+  static int RightEdge(int kind, int pile) { return PileOrigin({kind, pile}).x() + CardWidth(); }
+  // What the table shows inside a pile's first card, away from its corners.
+  static QRgb PaintedInside(int kind, int pile) {
+    const QPoint at = PileOrigin({kind, pile}) + QPoint(CardWidth() / 2, 10);
+    return Pictures().backBuffer.pixel(at);
+  }
+  void ExpectWholeTableOnTheScreen(const char* road) {
+    SCOPED_TRACE(road);
+    EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "B");
+    EXPECT_EQ(GetCfgField(cfg_field::kCardSizeAside), "S") << "the player's size waits";
+    EXPECT_EQ(CardWidth(), 71);
+    EXPECT_LE(RightEdge(kKindTableau, 9), ScreenWidth()) << "the tenth pile";
+    EXPECT_LE(RightEdge(kKindFoundation, 7), ScreenWidth()) << "the last foundation";
+    // Painted there: a card, not the background the screen's edge would leave.
+    EXPECT_NE(PaintedInside(kKindTableau, 9), Pictures().background.pixel(2, 2));
+  }
+
+  static constexpr int kFortyThieves = 4;
+  QTimer answerAdvice_;
+  std::vector<std::string> advices_;
+};
+
+TEST_F(SmallScreenCardSizeTest, LargeCardsChosenInTheDialogGiveWayToNormalOnesWithTheAdviceOnce) {
+  struct Road {
+    const char* name;
+    std::function<void(TfrmCustomize&)> choose;
+  };
+  const Road roads[] = {
+      {"OK", [](TfrmCustomize& dialog) { dialog.btnOK->click(); }},
+      {"Apply, then OK", [](TfrmCustomize& dialog) {
+         dialog.btnApply->click();
+         dialog.btnOK->click();
+       }},
+  };
+  for (const Road& road : roads) {
+    WithDialog(TfrmCustomize::kCardsPage, [&](TfrmCustomize& dialog) {
+      Select(dialog.trvCards, "Classic large 1");
+      road.choose(dialog);
+    });
+    ExpectWholeTableOnTheScreen(road.name);
+    // The player's choice is what the file keeps.
+    EXPECT_EQ(platform::IniFile("DATA\\Cfg.dat").ReadString("Preference", "Card_Size", ""), "S") << road.name;
+  }
+  ASSERT_EQ(advices_.size(), 1u) << "the advice is given once in a run";
+  EXPECT_NE(advices_[0].find("It's possible to play Forty Thieves using the Normal size Card Set."), std::string::npos)
+      << advices_[0];
+
+  // A new deal keeps the table on the screen; a game that fits large cards
+  // brings the player's size back.
+  QTest::keyClick(form_, Qt::Key_F2);
+  ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(game_flag::kGameInProgress); }, 5000));
+  ExpectWholeTableOnTheScreen("F2");
+  ASSERT_TRUE(SelectCurrentGame(0, "Klondike (draw one)", GetCfgField(cfg_field::kPlayer), 2, false));
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "S");
+  EXPECT_EQ(CardWidth(), 85);
+}
+
+// A new deal fits the size to the window as a new game does: the window made
+// narrower than the table gets smaller cards at the next deal.
+TEST_F(SmallScreenCardSizeTest, ANewDealFitsTheSizeToANarrowerWindow) {
+  form_->resize(700, form_->height());
+  QApplication::processEvents();
+  form_->mnuNewClick();
+  ASSERT_TRUE(GetGameFlag(game_flag::kGameInProgress));
+  EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "M");
+  EXPECT_LE(RightEdge(kKindTableau, 9), form_->width());
+  EXPECT_TRUE(advices_.empty()) << "a narrow window is the player's own doing: no advice about the screen";
 }
 
 }  // namespace

@@ -41,6 +41,8 @@
 #include "shell/widgets/newsletter.h"
 #include "tests/shell/chooser_answer.h"
 #include "tests/support/test_support.h"
+#include "view/card_size.h"
+#include "view/table_window.h"
 #include "view/widgets/table_widget.h"
 #include "tests/support/test_scope.h"
 
@@ -298,6 +300,31 @@ TEST_F(GameFilesTest, RestartBringsBackTheDealtPositionWithTheClockAtZero) {
   messages_.Answer(platform::kResultCancel);
   form_->mnuRestartGame->trigger();
   EXPECT_EQ(Now(), played);
+}
+
+// A restart deals the same cards again before the player's eyes, card by
+// card, as a new deal does, unless the deal animation is switched off.
+TEST_F(GameFilesTest, RestartDealsWithTheDealAnimationWhenItIsOn) {
+  DealKnownGame();
+  for (const char* animation : {"Y", "N"}) {
+    SCOPED_TRACE(std::string("Deal_Animation ") + animation);
+    SetCfgField(cfg_field::kDealAnimation, animation);
+    PlayThreeMoves();
+    // The card-sized rectangles the window is shown while the deal runs:
+    // each is a card flying from the stock.
+    int flights = 0;
+    WindowRepaintHandler previous;
+    previous = SetWindowRepaintHandler([&](const QRect& r) {
+      if (r.size() == QSize(CardWidth(), CardHeight())) ++flights;
+      if (previous) previous(r);
+    });
+    messages_.Answer(platform::kResultOk);
+    form_->mnuRestartGame->trigger();
+    SetWindowRepaintHandler(previous);
+    ASSERT_EQ(UndoStepCount(), 0);
+    if (*animation == 'Y') EXPECT_GE(flights, 28) << "every card of the tableau flies";
+    else EXPECT_EQ(flights, 0);
+  }
 }
 
 TEST_F(GameFilesTest, BookmarkReturnsThePositionClearsRedoAndGoesWithTheGame) {

@@ -11,12 +11,14 @@
 #include "engine/card_model.h"
 #include "engine/game_rules.h"
 #include "engine/state_words.h"
+#include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "platform/ini_file.h"
 #include "tests/view/drawing_test_support.h"
 #include "view/board_scroll_bar.h"
 #include "view/canvas_ops.h"
 #include "view/card_geometry.h"
+#include "view/card_images.h"
 #include "view/pile_markers.h"
 #include "view/table_drawing_hooks.h"
 #include "view/table_pictures.h"
@@ -434,6 +436,35 @@ TEST(DragImage, MovesOnlyWhenItMovesAndRepairsWhatItUncovers) {
   // Left on the buffer, it is part of the table.
   ASSERT_TRUE(MoveDragImage(200, 500, true, true));
   EXPECT_EQ(SignatureAt(Pictures().backBuffer.pixel(200 + CardWidth() / 2, 500 + CardHeight() / 2)), 20);
+}
+
+// A card lifted off the table casts its shadow unless "Cards_Shadowed" is
+// "N": a value written by hand ("y", "1") still means a shadow.
+TEST(DragImage, CastsAShadowForEveryValueButN) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  qbtest::InstallSignatureFaces();
+  struct Case {
+    const char* value;
+    bool shadow;
+  };
+  const Case cases[] = {{"Y", true}, {"y", true}, {"1", true}, {"", true}, {"N", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("Cards_Shadowed \"") + c.value + "\"");
+    table.DrawFull();
+    SetCfgField(cfg_field::kCardsShadowed, c.value);
+    DragImage() = qbtest::SignatureCard(qbtest::SignatureOf(20), CardWidth(), CardHeight());
+    Drag().dragHeight = CardHeight();
+    SetDragRects(400, 400, 400 + CardWidth(), 400 + CardHeight());
+    MainGame().SetWord(state::kDragImageX, 400);
+    MainGame().SetWord(state::kDragImageY, 400);
+    ASSERT_TRUE(MoveDragImage(430, 420, false, false));
+    EXPECT_EQ(CardShadowWidth(), c.shadow ? 9 : 0);
+    // The corner pixel just past the card's bottom right is the shadow's.
+    const QPoint corner(430 + CardWidth(), 420 + CardHeight());
+    EXPECT_EQ(WindowCanvas().pixel(corner) == 0xFF000000u, c.shadow);
+    EXPECT_EQ(WindowCanvas().pixel(corner) == Pictures().backBuffer.pixel(corner), !c.shadow);
+  }
 }
 
 TEST(DragImage, ShiftsTowardsThePointerAndMarksAreRepaired) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
@@ -18,6 +19,7 @@
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "foundation/resource_module.h"
+#include "foundation/text_utils.h"
 #include "platform/ini_file.h"
 #include "tests/engine/engine_test_support.h"
 #include "tests/support/test_scope.h"
@@ -200,6 +202,95 @@ TEST_F(ChooserTest, WonAndLostIconsFollowTheStatistics) {
 
   form.chkWonLost->click();
   EXPECT_EQ(IconOf(yukon), "TREE5_YUKON_TYPE");
+}
+
+// The resource bitmap as the tree shows it: its mask colour see-through.
+QImage TreeBitmap(const char* name) {
+  QImage bitmap;
+  EXPECT_TRUE(LoadResourceBitmap(bitmap, name)) << name;
+  QImage masked = bitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < masked.height(); ++y)
+    for (int x = 0; x < masked.width(); ++x)
+      if (masked.pixel(x, y) == qRgb(128, 0, 0)) masked.setPixel(x, y, 0);
+  return masked;
+}
+
+// What the tree paints for a node's icon in one mode: normal, or selected.
+QImage PaintedIcon(const QTreeWidgetItem* node, QIcon::Mode mode) {
+  const QIcon icon = node->icon(0);
+  const QList<QSize> sizes = icon.availableSizes(mode);
+  const QSize size = sizes.isEmpty() ? QSize(16, 16) : sizes.first();
+  return icon.pixmap(size, mode).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// A folder shows its closed picture, and its open one while it is the
+// selected node; the memory games' folder stays closed.
+TEST_F(ChooserTest, FoldersOpenWhenSelected) {
+  table.data.Write("Cfg.dat", "[Favorite Games]\r\nGame0000=01-010" + FixWidth("My folder", 50) +
+                                  "\r\nGame0001=020003" + FixWidth("Yukon", 50) + "\r\n");
+  TfrmOpenGame& form = Shown();
+  struct Folder {
+    int code;
+    const char* closed;
+    const char* open;
+  };
+  const Folder folders[] = {
+      {codes::kFavorites, "S_TREE1", "S_TREE2"},
+      {codes::kFoldersList, "D_TREE1", "D_TREE2"},
+      {codes::kSelectedGames, "F_TREE1", "F_TREE2"},
+      {codes::kCustomized, "C_TREE1", "C_TREE2"},
+      {codes::kGameType, "D_TREE1", "D_TREE2"},
+      {-202050, "TREE1", "TREE2"},  // "Spider type"
+      {-202090, "TREE1", "TREE1"},  // "Memory games type"
+      {codes::kByGameTime, "TREE1", "TREE2"},
+      {-1, "I_TREE1", "I_TREE2"},  // "Game Groups"
+      {codes::kOtherGroups, "T_TREE1", "T_TREE2"},
+      {codes::kOriginalGames, "TREE5_ORIGINAL_TYPE", "TREE5_ORIGINAL_TYPE"},
+      {codes::kNewGames, "C_TREE1", "C_TREE2"},
+      {codes::kAllGames, "TREE1", "TREE2"},
+  };
+  for (const Folder& f : folders) {
+    QTreeWidgetItem* node = nullptr;
+    for (QTreeWidgetItemIterator it(form.trvGames); *it && !node; ++it)
+      if (TfrmOpenGame::NodeCode(*it) == f.code && (*it)->childCount() > 0) node = *it;
+    ASSERT_NE(node, nullptr) << f.code;
+    EXPECT_EQ(PaintedIcon(node, QIcon::Normal), TreeBitmap(f.closed)) << node->text(0).toStdString();
+    EXPECT_EQ(PaintedIcon(node, QIcon::Selected), TreeBitmap(f.open)) << node->text(0).toStdString();
+  }
+  // A folder of the player's favourites opens as its parent does.
+  QTreeWidgetItem* favorites = form.FindNodeByCode(codes::kFavorites);
+  favorites->setExpanded(true);
+  QTreeWidgetItem* own = form.FindNodeByCode(codes::kFavoritesFolder);
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(PaintedIcon(own, QIcon::Selected), TreeBitmap("S_TREE2"));
+  // A game's node is the same picture either way.
+  QTreeWidgetItem* all = form.FindNodeByCode(codes::kAllGames);
+  all->setExpanded(true);
+  QTreeWidgetItem* freecell = Child(all, 1);
+  ASSERT_NE(freecell, nullptr);
+  EXPECT_EQ(PaintedIcon(freecell, QIcon::Normal), TreeBitmap("TREE5_FREECELL_TYPE"));
+}
+
+// Opened again in the run (after "Quit game", say), the chooser stands where
+// the player put it, not placed anew over the main window.
+TEST_F(ChooserTest, OpenedAgainItStandsWhereThePlayerPutIt) {
+  const QPoint place(120, 70);
+  std::vector<QPoint> shownAt;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* chooser = qobject_cast<TfrmOpenGame*>(QApplication::activeModalWidget());
+    if (!chooser || !chooser->isVisible()) return;
+    if (shownAt.empty() && chooser->pos() != place) {
+      chooser->windowHandle()->setFramePosition(place);  // as a drag of its caption does
+      return;
+    }
+    shownAt.push_back(chooser->pos());
+    chooser->reject();
+  });
+  poll.start(5);
+  for (int opening = 0; opening < 3; ++opening) EXPECT_FALSE(ShowGameChooser().chosen);
+  poll.stop();
+  EXPECT_EQ(shownAt, (std::vector<QPoint>{place, place, place}));
 }
 
 TEST_F(ChooserTest, DeleteIsOnlyForCustomisedGames) {

@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSlider>
+#include <QWheelEvent>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -139,27 +141,71 @@ TEST_F(CustomizeFormTest, UnlistedCardSetIsKeptByOk) {
   EXPECT_EQ(GetCfgField(cfg_field::kCardSet), "004");
 }
 
-TEST_F(CustomizeFormTest, DisablingAllSoundsGreysTheListAndKeepsEachChoice) {
+// The box speaks for every sound at once: ticked, every sound is marked off
+// and "OK" writes each one "N"; cleared again, every sound is marked on,
+// the one switched off before as well, and "OK" writes each one "Y".
+TEST_F(CustomizeFormTest, DisablingAllSoundsMarksEverySoundOffAndClearingMarksEveryOneOn) {
   SetCfgField(SoundEntries()[1].setting->field, "N");  // "Redo" off
   TfrmCustomize& form = Open(TfrmCustomize::kSoundsPage);
+  ASSERT_FALSE(Marked(Sound("Redo")));  // loading marks each from its own setting
   form.trvSounds->setCurrentItem(Sound("Undo"));
   EXPECT_TRUE(form.btnSounds_Delete->isEnabled());
   EXPECT_FALSE(form.btnSounds_Add->isEnabled());
 
+  auto expectEveryMark = [&](bool on, const char* when) {
+    for (const SoundEntry& sound : SoundEntries()) {
+      const QTreeWidgetItem* item = customize_controls::FindEntry(form.trvSounds, sound.code);
+      ASSERT_NE(item, nullptr) << sound.setting->name;
+      EXPECT_EQ(Marked(item), on) << sound.setting->name << " " << when;
+    }
+  };
   form.chkSoundsEnabled->click();
   EXPECT_FALSE(form.trvSounds->isEnabled());
   for (QPushButton* b : {form.btnSounds_Add, form.btnSounds_Delete, form.btnSounds_Go, form.btnSounds_Stop})
     EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+  expectEveryMark(false, "after ticking");
   form.chkSoundsEnabled->click();
   EXPECT_TRUE(form.trvSounds->isEnabled());
-  EXPECT_FALSE(Marked(Sound("Redo")));
-  EXPECT_TRUE(Marked(Sound("Undo")));
+  expectEveryMark(true, "after clearing");
+  form.btnOKClick();
+  EXPECT_EQ(Key("Sounds_Enabled"), "Y");
+  for (const SoundEntry& sound : SoundEntries()) EXPECT_EQ(Key(std::string(sound.setting->name).c_str()), "Y") << sound.setting->name;
+}
 
+TEST_F(CustomizeFormTest, OkWithAllSoundsDisabledWritesEverySoundOff) {
+  TfrmCustomize& form = Open(TfrmCustomize::kSoundsPage);
   form.chkSoundsEnabled->click();
   form.btnOKClick();
   EXPECT_EQ(Key("Sounds_Enabled"), "N");
-  EXPECT_EQ(Key("Sounds_Redo"), "N");
-  EXPECT_EQ(Key("Sounds_Undo"), "Y");
+  for (const SoundEntry& sound : SoundEntries()) {
+    EXPECT_EQ(Key(std::string(sound.setting->name).c_str()), "N") << sound.setting->name;
+    EXPECT_EQ(GetCfgField(sound.setting->field), "N") << sound.setting->name;
+  }
+}
+
+// A stored back far down the list: the page opens scrolled to it, and its
+// scroll bar says so, so the wheel scrolls on from there at once.
+TEST_F(CustomizeFormTest, TheDecksPageOpensScrolledToTheStoredBackWithItsScrollBar) {
+  SetCfgField(cfg_field::kCustomizedCardBack, "N");
+  SetCfgField(cfg_field::kCardBack, "022");  // "Sea", the last built-in back
+  TfrmCustomize& form = Open(TfrmCustomize::kGeneralPage);
+  form.resize(form.width(), 420);  // a list taller than its page
+  form.TabbedNotebook1->setCurrentIndex(TfrmCustomize::kDecksPage);
+  QApplication::processEvents();
+  QTreeWidget* tree = form.trvDecks;
+  ASSERT_NE(tree->currentItem(), nullptr);
+  ASSERT_EQ(tree->currentItem()->text(0), "Sea");
+  QScrollBar* bar = tree->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "the list must be taller than its page";
+  EXPECT_GT(bar->value(), 0) << "the bar's thumb stands where the list is scrolled";
+  EXPECT_TRUE(tree->viewport()->rect().contains(tree->visualItemRect(tree->currentItem())));
+  // One turn of the wheel upwards moves the list at once.
+  const int before = bar->value();
+  const QPoint inside = tree->viewport()->rect().center();
+  QWheelEvent wheel(inside, tree->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(tree->viewport(), &wheel);
+  EXPECT_LT(bar->value(), before);
 }
 
 TEST_F(CustomizeFormTest, EnableAndDisableActOnTheSelectedSoundOnly) {

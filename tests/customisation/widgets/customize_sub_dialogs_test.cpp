@@ -300,6 +300,37 @@ TEST_F(SubDialogsTest, EditorZoomsTilesAndFramesThePicture) {
   EXPECT_EQ(editor.WorkPicture(), picture);
 }
 
+// Enter in the zoom box applies the zoom: it does not open the picture
+// dialog, nor save and close the editor. Elsewhere Enter is "OK".
+TEST_F(SubDialogsTest, EnterInTheZoomBoxAppliesTheZoomOnly) {
+  int chooserCalls = 0;
+  TfrmCustomize::PictureChooser() = [&](QWidget*, const QString&) {
+    ++chooserCalls;
+    return QString();
+  };
+  TfrmCustomizeCardSingle editor;
+  editor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  ASSERT_TRUE(editor.LoadDeckPicture(WritePicture("zoom.bmp", Filled({100, 120}, Qt::darkCyan))));
+  for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(enter == Qt::Key_Return ? "Return" : "Enter");
+    editor.cboZoom->setFocus();
+    editor.cboZoom->lineEdit()->selectAll();
+    QTest::keyClicks(editor.cboZoom->lineEdit(), enter == Qt::Key_Return ? "200" : "50");
+    QTest::keyClick(editor.cboZoom->lineEdit(), enter);
+    EXPECT_EQ(editor.WorkPicture().size(), enter == Qt::Key_Return ? QSize(200, 240) : QSize(50, 60));
+    EXPECT_EQ(editor.cboZoom->currentText(), enter == Qt::Key_Return ? "200%" : "50%");
+    EXPECT_EQ(chooserCalls, 0);
+    EXPECT_TRUE(editor.isVisible()) << "not saved and closed";
+  }
+  EXPECT_TRUE(editor.btnOK->isDefault());
+  // In the name box Enter saves the back and closes the editor.
+  editor.edtName->setFocus();
+  QTest::keyClick(editor.edtName, Qt::Key_Return);
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_EQ(chooserCalls, 0);
+}
+
 TEST_F(SubDialogsTest, DraggingTheFrameKeepsItOnThePicture) {
   QImage picture(150, 130, QImage::Format_RGB32);
   for (int y = 0; y < 130; ++y)

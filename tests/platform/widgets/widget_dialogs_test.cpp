@@ -12,6 +12,7 @@
 
 #include "platform/message_box.h"
 #include "tests/support/test_scope.h"
+#include "platform/widgets/whole_title.h"
 
 namespace {
 
@@ -46,6 +47,31 @@ TEST(WidgetMessageBoxTest, ABoxHasATitleAndACloseButtonOnly) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(title, c.title);
+  }
+}
+
+// A short question under a long title: the box is wide enough for the
+// window manager to show the whole title, not "Quillb…2001".
+TEST(WidgetMessageBoxTest, ABoxIsWideEnoughForItsWholeTitle) {
+  platform::InstallWidgetMessageBoxes();
+  QCoreApplication::setApplicationName(QStringLiteral("Quillbay 2001"));
+  for (const char* caption : {"", "Series", "A caption much longer than its text"}) {
+    SCOPED_TRACE(caption);
+    int width = 0, needed = 0;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      width = box->width();
+      needed = platform::WidthForWholeTitle(box->windowTitle());
+      box->accept();
+    });
+    platform::MessageRequest request;
+    request.text = "Insert bookmark?";
+    request.caption = caption;
+    request.buttons = platform::MsgButtons::OkCancel;
+    platform::ShowMessageBox(request);
+    ASSERT_GT(needed, 0);
+    EXPECT_GE(width, needed);
   }
 }
 

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "engine/main_game.h"
 #include "records/game_statistics.h"
+#include "records/widgets/form_parts.h"
 #include "records/widgets/game_won_form.h"
 #include "records/widgets/percent_graph.h"
 #include "tests/records/records_fixture.h"
@@ -170,6 +174,55 @@ TEST_F(GameWonFormTest, ChooserAndSelectorOpenWithTheDialogOutOfSight) {
     EXPECT_EQ(visibleDuringCommand, (std::vector<bool>{false, false}));
     EXPECT_TRUE(modalAgain);
     EXPECT_FALSE(dialog->isVisible());
+  }
+}
+
+// Put by the player (through the window system, as a drag of its caption
+// does) somewhere of their own, the dialog comes back there: after a
+// cancelled chooser, and at the next win of the run.
+TEST_F(GameWonFormTest, ComesBackWhereThePlayerPutIt) {
+  actions_.openGame = [] {};  // the chooser cancelled
+  TfrmGameWon* dialog = GameWonDialog();
+  dialog->SetActions(actions_);
+  dialog->SetSubject(subject_);
+  const QPoint place(140, 90);
+  std::vector<QPoint> shownAt;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (QApplication::activeModalWidget() != dialog || !dialog->isVisible()) return;
+    if (shownAt.empty() && dialog->pos() != place) {
+      dialog->windowHandle()->setFramePosition(place);
+      return;
+    }
+    shownAt.push_back(dialog->pos());
+    if (shownAt.size() == 1) dialog->btnApriPartita->click();
+    else dialog->reject();
+  });
+  poll.start(5);
+  dialog->exec();  // a win, the chooser from it cancelled
+  dialog->exec();  // the next win
+  poll.stop();
+  EXPECT_EQ(shownAt, (std::vector<QPoint>{place, place, place}));
+}
+
+// A window put out of sight for a moment (the overall score while its
+// publishing dialog shows) comes back where the player put it.
+TEST(ShownKeepingModalRun, AWindowComesBackWhereItStood) {
+  QWidget owner;
+  owner.resize(600, 400);
+  owner.show();
+  QDialog window(&owner);
+  window.resize(200, 100);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QPoint place(60, 50);
+  window.windowHandle()->setFramePosition(place);  // as a drag of its caption does
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.pos() == place; }, 2000));
+  for (int time = 0; time < 3; ++time) {
+    records_forms::SetShownKeepingModalRun(&window, false);
+    EXPECT_FALSE(window.isVisible());
+    records_forms::SetShownKeepingModalRun(&window, true);
+    EXPECT_EQ(window.pos(), place) << "time " << time;
   }
 }
 

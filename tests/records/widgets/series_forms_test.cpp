@@ -3,6 +3,8 @@
 // the display's place on the screen.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
@@ -205,6 +207,28 @@ TEST_F(SeriesFormsTest, TheDisplayStartsNearTheMainFormsCornerAndKeepsItsPlace) 
   next.ShowTotal(50);
   EXPECT_EQ(next.pnlTotScore->text(), "1250 ");
   RegisterMainWindow(MainWindowRole::MainForm, nullptr);
+}
+
+// The window system may have the display before its first showing (made
+// with the program's other companions): the stored place then reaches the
+// window before its frame does. Its frame still stands at the stored place,
+// and the place stored on hiding is that place again, start after start.
+TEST_F(SeriesFormsTest, TheDisplayMadeBeforeItsFirstShowingKeepsItsFramesPlace) {
+  platform::IniFile cfg("DATA\\Cfg.dat");
+  cfg.WriteInteger("Settings", "Series_Form_Left", 150);
+  cfg.WriteInteger("Settings", "Series_Form_Top", 130);
+  for (int start = 1; start <= 3; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    TfrmSeriesDisplay display;
+    display.winId();  // made, not shown
+    display.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&display));
+    EXPECT_EQ(display.pos(), QPoint(150, 130));
+    EXPECT_NE(display.frameGeometry(), display.geometry()) << "framed";
+    display.hide();
+    EXPECT_EQ(QPoint(cfg.ReadInteger("Settings", "Series_Form_Left", -1), cfg.ReadInteger("Settings", "Series_Form_Top", -1)),
+              QPoint(150, 130));
+  }
 }
 
 }  // namespace

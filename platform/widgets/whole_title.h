@@ -1,0 +1,20 @@
+#pragma once
+// Window managers cut a title that does not fit the title bar short ("Quillb…"):
+// a window's width must leave room for its whole title.
+#include <QString>
+
+class QMessageBox;
+class QWidget;
+
+namespace platform {
+
+// The width a window needs for its whole title to show: the title in the
+// title bar's bold face, with room for the window's icon and its buttons.
+int WidthForWholeTitle(const QString& title);
+// A window no narrower than its title needs.
+void KeepTitleWhole(QWidget& window);
+// A message box sizes itself to its text and buttons: it is widened from the
+// inside, by an empty row as wide as its title needs.
+void KeepTitleWhole(QMessageBox& box);
+
+}  // namespace platform
