@@ -23,7 +23,6 @@
 #include "foundation/widgets/main_windows.h"
 #include "platform/ansi_text.h"
 #include "platform/ini_file.h"
-#include "platform/widgets/whole_title.h"
 
 namespace {
 
@@ -123,7 +122,6 @@ TfrmFastSearch::TfrmFastSearch(QWidget* owner) : QWidget(owner, Qt::Tool) {
   FilterItem(Filter())->setChecked(true);
   mnuStayOnTop->setChecked(ReadSettingInteger(platform::IniFile(kCfgPath), cfg_key::kFastSearchPinned) != 0);
   setWindowTitle(platform::FromAnsi(FastSearchCaption(Filter())));
-  platform::KeepTitleWhole(*this);
 }
 
 TfrmFastSearch::~TfrmFastSearch() {
@@ -160,7 +158,6 @@ void TfrmFastSearch::FillFastSearchTree() {
   const int filter = Filter();
   trvFastSearch->clear();
   setWindowTitle(platform::FromAnsi(FastSearchCaption(filter)));
-  platform::KeepTitleWhole(*this);
   trvFastSearch->setRootIsDecorated(filter == kFastSearchFavorites);
   if (filter == kFastSearchFavorites) {
     FillFavoritesTree(trvFastSearch, nullptr, -1);
@@ -230,8 +227,11 @@ void TfrmFastSearch::LoadFastSearchBounds() {
   // is read back as its inner place would creep on each save.
   resize(std::max(kSmallestSide, ReadSettingInteger(cfg, cfg_key::kFastSearchWidth, width())),
          std::max(kSmallestSide, ReadSettingInteger(cfg, cfg_key::kFastSearchHeight, height())));
-  PlaceFrameAt(*this, QPoint(ReadSettingInteger(cfg, cfg_key::kFastSearchLeft, x()),
-                             ReadSettingInteger(cfg, cfg_key::kFastSearchTop, y())));
+  const QPoint place(ReadSettingInteger(cfg, cfg_key::kFastSearchLeft, x()),
+                     ReadSettingInteger(cfg, cfg_key::kFastSearchTop, y()));
+  // A place off every screen is not kept: the frame's keeper would put the
+  // window back there after the showing has moved it to its default place.
+  if (OnAScreen(place)) PlaceFrameAt(*this, place);
 }
 
 // The place is given before the window is shown: on its first showing the

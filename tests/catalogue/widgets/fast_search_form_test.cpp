@@ -16,7 +16,6 @@
 #include "foundation/cfg_record.h"
 #include "foundation/resource_module.h"
 #include "platform/ini_file.h"
-#include "platform/widgets/whole_title.h"
 #include "tests/engine/engine_test_support.h"
 #include "tests/support/window_place.h"
 
@@ -247,21 +246,6 @@ TEST_F(FastSearchTest, LastPlayedListMergesAndAWonGameLeavesTheLostList) {
   ASSERT_TRUE(Has(TopNames(lost), "Yukon"));
   lost.RemoveNodeNamed("Yukon");
   EXPECT_FALSE(Has(TopNames(lost), "Yukon"));
-}
-
-// The narrow search window still shows its whole title, whichever list it
-// shows ("FastS…mes]" was all the window manager could show).
-TEST(FastSearchTitle, TheWindowIsWideEnoughForEveryTitle) {
-  qbtest::EngineTable table{qbtest::ProjectDefinitions()};
-  TfrmFastSearch form(nullptr);
-  form.show();
-  for (int filter = 0; filter < kFastSearchFilterCount; ++filter) {
-    SCOPED_TRACE(filter);
-    MainGame().SetWord(state::kFastSearchType, filter);
-    form.FillFastSearchTree();
-    EXPECT_EQ(form.windowTitle().toStdString(), FastSearchCaption(filter));
-    EXPECT_GE(form.width(), platform::WidthForWholeTitle(form.windowTitle()));
-  }
 }
 
 }  // namespace
