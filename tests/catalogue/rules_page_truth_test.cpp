@@ -66,17 +66,8 @@ bool Has(const std::string& text, const std::string& part) { return text.find(pa
 
 std::string Label(int game) { return "game " + IntToStrZero(game, 3); }
 
-// The game dealt as the program starts one: the words a new game clears
-// first, then the deal, with the stock at its first pass.
-void Deal(int game, const char* deal = "1") {
-  for (int word : {state::kTableDrawn, state::kStockClickPending, state::kFillCount, state::kMemoryMisses,
-                   state::kHintFound, state::kDemoMoveCount, state::kTutorMode, state::kDealingFromStock})
-    MainGame().SetWord(word, 0);
-  SetSessionInt(session_int::kStockDeals, 0);
-  ASSERT_TRUE(LoadRulesAndDeal(game, deal));
-  MainGame().SetWord(state::kStockPassCount, 1);
-  MainGame().SetWord(state::kStockClickPending, 0);
-}
+// The game dealt by the program's own start.
+void Deal(int game, const char* deal = "1") { ASSERT_TRUE(LoadRulesAndDeal(game, deal)); }
 
 // Every pile of the dealt game emptied, to be laid by hand.
 void ClearPiles() {

@@ -103,14 +103,9 @@ const ReadRows& Rows() {
 
 // --- The table ----------------------------------------------------------------
 
-// The game started as the program starts it: rules loaded, the table laid
-// out and dealt, the stock's first pass counted.
-bool Start(qbtest::MouseTable& table, int game, int deal) {
-  if (!table.Deal(game, deal)) return false;
-  MainGame().SetWord(state::kStockPassCount, 1);
-  MainGame().SetWord(state::kStockClickPending, 0);
-  return true;
-}
+// The game started as the program starts it: the deal clears what a new
+// game clears and counts the stock's first pass.
+bool Start(qbtest::MouseTable& table, int game, int deal) { return table.Deal(game, deal); }
 
 void ClearPiles() {
   for (StringList* list : {&Engine().stockGroup, &Engine().foundations, &Engine().tableau, &Engine().reserves})
