@@ -7,7 +7,7 @@
 
 namespace {
 
-bool ScoresCards() { return GetCfgField(cfg_field::kScoringMode) == "01"; }
+bool ScoresCards() { return GetCfgField(cfg_field::kScoringMode) == kCardScoringMode; }
 
 int DeckStartValue() {
   switch (Rule(rule::kDeckVariant)) {

@@ -7,6 +7,7 @@
 #include "engine/main_game.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
+#include "engine/scores.h"
 #include "engine/table_geometry.h"
 #include "engine/table_press.h"
 #include "engine/undo_redo.h"
@@ -172,5 +173,6 @@ void SetNewPlayerSwitches() {
   SetCfgField(cfg_field::kDoubleClickToFoundations, "Y");
   SetCfgField(cfg_field::kDoubleClickToTableaus, "N");
   SetCfgField(cfg_field::kAutomaticFaceUp, "Y");
+  SetCfgField(cfg_field::kScoringMode, kCardScoringMode);
   MainGame().SetWord(state::kAppliedSpadePictures, 4);
 }

@@ -30,8 +30,9 @@ struct ScriptAction {
 // False with a message (no line number) when the line is not an action.
 // A blank or comment line gives true with `empty` set.
 // The switches a new player starts with (card size B, set 001, no untidy
-// piles, unlimited undo, right and double clicks acting, automatic face-up),
-// so that scripted and random play acts as a fresh player's would.
+// piles, unlimited undo, right and double clicks acting, automatic face-up)
+// and the program's scoring, so that scripted and random play acts and
+// scores as a fresh player's would.
 void SetNewPlayerSwitches();
 
 bool ParseScriptLine(std::string_view line, ScriptAction& action, bool& empty, std::string& error);

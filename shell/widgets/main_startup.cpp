@@ -8,6 +8,7 @@
 
 #include "engine/card_model.h"
 #include "engine/main_game.h"
+#include "engine/scores.h"
 #include "catalogue/favorites_file.h"
 #include "foundation/cfg_record.h"
 #include "foundation/cfg_settings.h"
@@ -105,7 +106,7 @@ void InitMainForm(CommandWindow& window) {
   if (startup.cursor == 10) window.Table()->unsetCursor();
   else window.Table()->setCursor(ProgramCursor(startup.cursor));
   SetCfgField(cfg_field::kMousePointer, IntToStr(startup.cursor));
-  SetCfgField(cfg_field::kScoringMode, "01");
+  SetCfgField(cfg_field::kScoringMode, kCardScoringMode);
   MainGame().SetWord(state::kHighlightFoundations, startup.highlightMark);
   MainGame().SetWord(state::kRandomGameType, startup.randomGameType);
   RepairPreferenceSettings();

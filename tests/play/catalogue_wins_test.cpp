@@ -3,71 +3,16 @@
 // road. A search line is searched again within its node bound and its script
 // replayed on a fresh deal; a script line plays its script; a "none" line
 // must say why.
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/game_kind_hooks.h"
 #include "engine/table_search.h"
 #include "tests/play/catalogue_test_support.h"
+#include "tests/play/catalogue_wins_fixture.h"
 #include "tests/play/mouse_test_support.h"
 
 namespace qbtest {
 namespace {
-
-struct WinLine {
-  enum class Kind { Search, Script, None } kind = Kind::None;
-  int game = -1;
-  int deal = 0;
-  int nodes = 0;
-  std::string reason;
-  int lineNo = 0;
-};
-
-std::string FixturePath(const std::string& name) { return std::string(QB_FIXTURES_DIR) + "/" + name; }
-
-bool ParseNumber(const std::string& word, int& value) {
-  if (word.empty() || word.size() > 9 || !IsDigitsOnly(word)) return false;
-  value = std::stoi(word);
-  return true;
-}
-
-// The fixture's lines; a line that is none of the three forms goes to `errors`.
-std::vector<WinLine> ReadWinLines(std::vector<std::string>& errors) {
-  std::vector<WinLine> lines;
-  std::ifstream in(FixturePath("catalogue_wins.txt"));
-  if (!in) errors.push_back("cannot read catalogue_wins.txt");
-  int lineNo = 0;
-  for (std::string text; std::getline(in, text);) {
-    ++lineNo;
-    std::istringstream words(text);
-    std::vector<std::string> w;
-    for (std::string word; words >> word;) w.push_back(word);
-    if (w.empty() || w[0][0] == '#') continue;
-    WinLine line;
-    line.lineNo = lineNo;
-    const std::string where = "line " + std::to_string(lineNo) + ": ";
-    if (w[0].size() != 3 || !ParseNumber(w[0], line.game)) {
-      errors.push_back(where + "\"" + w[0] + "\" is not a three-digit game number");
-      continue;
-    }
-    if (w.size() >= 2 && w[1] == "none") {
-      line.kind = WinLine::Kind::None;
-      for (size_t k = 2; k < w.size(); ++k) line.reason += (k > 2 ? " " : "") + w[k];
-    } else if (w.size() == 3 && w[1] == "script" && ParseNumber(w[2], line.deal)) {
-      line.kind = WinLine::Kind::Script;
-    } else if (w.size() == 3 && ParseNumber(w[1], line.deal) && ParseNumber(w[2], line.nodes)) {
-      line.kind = WinLine::Kind::Search;
-      if (line.deal < 1 || line.deal > 200) errors.push_back(where + "the deal of a search line is 1-200");
-      if (line.nodes < 1) errors.push_back(where + "a search needs at least one node");
-    } else {
-      errors.push_back(where + "expected \"NNN DEAL NODES\", \"NNN script DEAL\" or \"NNN none REASON\"");
-      continue;
-    }
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 TEST(CatalogueWins, EveryGameHasExactlyOneLineAndEveryLineAGame) {
   EngineTable table(ProjectDefinitions());
@@ -118,8 +63,8 @@ class CatalogueWin : public ::testing::TestWithParam<std::vector<int>> {};
 void CheckWinLine(int game) {
   std::vector<std::string> errors;
   const std::vector<WinLine> lines = ReadWinLines(errors);
-  const auto line = std::find_if(lines.begin(), lines.end(), [&](const WinLine& l) { return l.game == game; });
-  ASSERT_NE(line, lines.end()) << "catalogue_wins.txt has no line for game " << game;
+  const WinLine* line = FindWinLine(lines, game);
+  if (!line) return;
   MouseTable table;
   ProgramPlayUi play;
   ASSERT_FALSE(MainGame().GetGameNameByNumber(game).empty()) << "game " << game << " is not in GAMES.DAT";
@@ -137,11 +82,8 @@ void CheckWinLine(int game) {
       break;
     }
     case WinLine::Kind::Script: {
-      const std::string path = FixturePath("catalogue_scripts/" + IntToStrZero(game, 3) + ".txt");
-      std::ifstream in(path);
-      ASSERT_TRUE(in) << "cannot read " << path;
       std::vector<std::string> script;
-      for (std::string text; std::getline(in, text);) script.push_back(text);
+      ASSERT_TRUE(ReadWinScript(game, script)) << "cannot read the script of game " << game;
       ExpectReplayWins(table, play, game, line->deal, script);
       break;
     }

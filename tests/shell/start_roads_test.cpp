@@ -1,9 +1,13 @@
 // One game, whichever road starts it: the program's own (the game switch of
 // the main window with a chosen deal number, then its new-game road) and
-// qbtool's deal give the same table after the same clicks, and every winning
-// script of the catalogue's proofs wins on the program's own start.
+// qbtool's deal give the same table after the same clicks, and every proof
+// of a win in the catalogue's fixture wins on the program's own start.
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <fstream>
 #include <sstream>
 
@@ -13,7 +17,10 @@
 #include "engine/running_score.h"
 #include "engine/table_script.h"
 #include "engine/table_snapshots.h"
+#include "records/game_statistics.h"
 #include "shell/game_end_hooks.h"
+#include "tests/play/catalogue_test_support.h"
+#include "tests/play/catalogue_wins_fixture.h"
 #include "tests/shell/program_fixture.h"
 #include "tests/support/qbtool_run.h"
 
@@ -135,10 +142,11 @@ struct SameGameCase {
 };
 
 // Stock clicks past the passes a game allows, and the proofs of games that
-// play their stock out: a road that allowed one pass more (or scored from
-// another start) ends on another table.
+// play their stock out: a road that allowed one pass more, or scored by
+// other settings than a fresh player's, ends on another table or score.
 TEST_F(StartRoadsTest, TheSameClicksLeaveTheSameTableOnEitherRoad) {
   const SameGameCase cases[] = {
+      {0, 3, "click Mazzo\n", "Klondike's score starts at the deck's price, as a fresh player's settings score it"},
       {407, 1, Repeated("click Mazzo", 30), "Westcliff turns its stock once: the 24th click on it does nothing"},
       {408, 1, Repeated("click Mazzo", 120), "Chinaman's stock has two passes, then clicks do nothing"},
       {176, 7, Repeated("click Mazzo", 40), "Klondike by threes passes its stock without end"},
@@ -157,14 +165,92 @@ TEST_F(StartRoadsTest, TheSameClicksLeaveTheSameTableOnEitherRoad) {
     ASSERT_TRUE(PlayThroughProgram(ScriptLines(c.script), refused)) << refused;
     const TableAfterPlay program = ProgramTable();
     ASSERT_EQ(program.size(), tool.size());
-    // The running score follows the player's scoring settings, which the tool
-    // does not read: the piles and the won state are what must agree.
-    for (size_t line = 0; line < program.size(); ++line) {
-      if (program[line].starts_with("score ")) continue;
-      EXPECT_EQ(program[line], tool[line]) << "table line " << line + 1;
-    }
+    for (size_t line = 0; line < program.size(); ++line) EXPECT_EQ(program[line], tool[line]) << "table line " << line + 1;
   }
 }
+
+// A dialog that no script answers would hold the test for ever: one still up
+// after a tick of the guard's clock is noted and closed, and the game that
+// opened it fails.
+class ModalDialogGuard {
+ public:
+  ModalDialogGuard() {
+    timer_.setInterval(kTickMs);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+    timer_.start();
+  }
+  // The dialogs closed since the last call, by class and caption.
+  std::vector<std::string> TakeClosed() { return std::exchange(closed_, {}); }
+
+ private:
+  static constexpr int kTickMs = 1000;
+  void Tick() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal != seen_) {
+      seen_ = modal;
+      return;
+    }
+    closed_.push_back(std::string(modal->metaObject()->className()) + " \"" + modal->windowTitle().toStdString() +
+                      "\"");
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    else modal->close();
+    seen_ = nullptr;
+  }
+  QTimer timer_;
+  QPointer<QWidget> seen_;
+  std::vector<std::string> closed_;
+};
+
+// The proof of each game in catalogue_wins.txt, played on the program's own
+// start: a script line plays its script; a search line asks qbtool's search
+// for the win again (on the tool's start) and plays what it found. The last
+// move ends the game as won, once, and the player's statistics count it.
+class CatalogueWinOnProgramStart : public StartRoadsTest, public ::testing::WithParamInterface<std::vector<int>> {
+ protected:
+  void CheckGame(int game) {
+    std::vector<std::string> errors;
+    const WinLine* line = FindWinLine(ReadWinLines(errors), game);
+    if (!line || line->kind == WinLine::Kind::None) return;
+    std::vector<std::string> script;
+    if (line->kind == WinLine::Kind::Script) {
+      ASSERT_TRUE(ReadWinScript(game, script)) << "cannot read the script of game " << game;
+    } else {
+      const ToolRun run = RunQbtool({"solve", QString::number(game), QString::number(line->deal), "--nodes",
+                                     QString::number(line->nodes)});
+      script = ScriptLines(run.out.toStdString());
+      const std::string found = "won deal " + std::to_string(line->deal) + " ";
+      ASSERT_TRUE(run.exitCode == 0 && !script.empty() && script[0].starts_with(found))
+          << "qbtool solve no longer wins deal " << line->deal << " within " << line->nodes << " nodes\n"
+          << run.out.toStdString() << run.err.toStdString();
+      script.erase(script.begin());
+    }
+    StartThroughProgram(game, line->deal);
+    if (HasFatalFailure()) return;
+    const std::string player = TrimRightBlanks(GetCfgField(cfg_field::kPlayer));
+    const long long wonBefore = ReadGameStatistics(kOpenByName, game, player).won;
+    std::string refused;
+    for (size_t k = 0; k < script.size() && refused.empty(); ++k) {
+      if (!GetGameFlag(game_flag::kGameInProgress)) refused = script[k] + ": the game ended before this line";
+      else PlayThroughProgram({script[k]}, refused);
+    }
+    EXPECT_TRUE(refused.empty()) << refused;
+    for (const std::string& dialog : guard_.TakeClosed()) ADD_FAILURE() << "a dialog stayed open: " << dialog;
+    EXPECT_TRUE(KindHooks().end.isGameWon()) << "the proof does not win on the program's start";
+    EXPECT_EQ(gamesWon_, 1) << "the winning move did not end the game as won";
+    EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress)) << "the won game is still in progress";
+    EXPECT_EQ(ReadGameStatistics(kOpenByName, game, player).won, wonBefore + 1)
+        << "the player's statistics do not count the win";
+  }
+
+  ModalDialogGuard guard_;
+};
+
+TEST_P(CatalogueWinOnProgramStart, EveryProofWins) {
+  ForEachGame(GetParam(), [this](int game) { CheckGame(game); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueWinOnProgramStart, ::testing::ValuesIn(CatalogueGameGroups()),
+                         GameGroupName);
 
 }  // namespace
 }  // namespace qbtest
