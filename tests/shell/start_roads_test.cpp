@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/game_kind_hooks.h"
+#include "foundation/cfg_keys.h"
 #include "platform/ini_file.h"
 #include "engine/main_game.h"
 #include "engine/running_score.h"
@@ -63,6 +64,11 @@ class StartRoadsTest : public ProgramTest {
       SetCfgField(field, "N");
     platform::IniFile cfg("DATA\\Cfg.dat");
     cfg.WriteString("Preference", "Winning_Animations", "(None)");
+    // The card-size advice switched off as its box lets a player switch it
+    // off for good: a game whose piles want other cards than the window's
+    // would otherwise open it, modal, at its first deal.
+    for (const CfgKey& advice : {cfg_key::kAdviceSmallScreen, cfg_key::kAdviceMediumScreen, cfg_key::kAdviceLargeCards})
+      cfg.WriteString(advice.section, advice.name, "N");
     previousHooks_ = GetGameEndHooks();
     GameEndHooks hooks = previousHooks_;
     hooks.gameWon = [this] { ++gamesWon_; };
@@ -209,7 +215,8 @@ class CatalogueWinOnProgramStart : public StartRoadsTest, public ::testing::With
  protected:
   void CheckGame(int game) {
     std::vector<std::string> errors;
-    const WinLine* line = FindWinLine(ReadWinLines(errors), game);
+    const std::vector<WinLine> lines = ReadWinLines(errors);
+    const WinLine* line = FindWinLine(lines, game);
     if (!line || line->kind == WinLine::Kind::None) return;
     std::vector<std::string> script;
     if (line->kind == WinLine::Kind::Script) {
