@@ -72,7 +72,7 @@ class StartRoadsTest : public ProgramTest {
     previousHooks_ = GetGameEndHooks();
     GameEndHooks hooks = previousHooks_;
     hooks.gameWon = [this] { ++gamesWon_; };
-    hooks.memoryGameEnd = [this](bool won) { gamesWon_ += won ? 1 : 0; };
+    hooks.memoryGameEnd = [this](bool won) { memoryGameEnds_.push_back(won); };
     SetGameEndHooks(hooks);
   }
   void TearDown() override {
@@ -95,6 +95,7 @@ class StartRoadsTest : public ProgramTest {
     ASSERT_TRUE(GetGameFlag(game_flag::kGameInProgress));
     ASSERT_FALSE(form_->mnuAutoPlay->isChecked());
     gamesWon_ = 0;
+    memoryGameEnds_.clear();
   }
 
   // The script's lines on the program's table through the mouse's entry
@@ -134,7 +135,9 @@ class StartRoadsTest : public ProgramTest {
     return table;
   }
 
+  // The game-won dialog's calls, and the memory games' end page's with its result.
   int gamesWon_ = 0;
+  std::vector<bool> memoryGameEnds_;
 
  private:
   GameEndHooks previousHooks_;
@@ -244,12 +247,17 @@ class CatalogueWinOnProgramStart : public StartRoadsTest, public ::testing::With
     for (const std::string& dialog : guard_.TakeClosed()) ADD_FAILURE() << "a dialog stayed open: " << dialog;
     EXPECT_TRUE(KindHooks().end.isGameWon()) << "the proof does not win on the program's start";
     EXPECT_EQ(gamesWon_, 1) << "the winning move did not end the game as won";
+    if (KindHooks().selection.isMemoryGame)
+      EXPECT_EQ(memoryGameEnds_, std::vector<bool>{true}) << "the memory game's end page did not follow the win once";
     EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress)) << "the won game is still in progress";
     EXPECT_EQ(ReadGameStatistics(kOpenByName, game, player).won, wonBefore + 1)
         << "the player's statistics do not count the win";
   }
 
   ModalDialogGuard guard_;
+  // The pauses that let a player watch a move (a card turned, a deal) pass at
+  // once: a proof of hundreds of moves need not wait through each.
+  ManualClock clock_;
 };
 
 TEST_P(CatalogueWinOnProgramStart, EveryProofWins) {
