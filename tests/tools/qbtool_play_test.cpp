@@ -38,7 +38,9 @@ TEST(QbtoolPlay, AnEmptyScriptPrintsTheDealtTable) {
   QStringList dealt = qbtest::RunQbtool({"deal", "0", "4242"}).out.split('\n');
   dealt.removeLast();
   EXPECT_EQ(run.lines.mid(0, 69), dealt);
-  EXPECT_EQ(run.lines[69], "score 0");
+  // Nothing played yet: the deal's score as the program shows it, the price
+  // of Klondike's 52 cards.
+  EXPECT_EQ(run.lines[69], "score -52");
   EXPECT_EQ(run.lines[70], "won no");
 }
 
