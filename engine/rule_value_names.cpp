@@ -373,29 +373,29 @@ std::span<const RuleValueEntry> NamesOfWord(int word) {
   return {};
 }
 
+}  // namespace
+
 // "kAlternateColours" -> "alternate_colours".
-std::string WrittenName(const char* constant) {
+std::string WrittenNameOfConstant(std::string_view constant) {
   std::string name;
-  for (const char* c = constant + 1; *c != '\0'; ++c) {
-    const bool upper = std::isupper(static_cast<unsigned char>(*c)) != 0;
+  for (const char c : constant.substr(1)) {
+    const bool upper = std::isupper(static_cast<unsigned char>(c)) != 0;
     if (upper && !name.empty()) name += '_';
-    name += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+    name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
   return name;
 }
 
-}  // namespace
-
 std::string RuleValueName(int word, int value) {
   for (const RuleValueEntry& entry : NamesOfWord(word)) {
-    if (entry.value == value) return WrittenName(entry.constant);
+    if (entry.value == value) return WrittenNameOfConstant(entry.constant);
   }
   return "";
 }
 
 std::optional<int> RuleValueByName(int word, std::string_view name) {
   for (const RuleValueEntry& entry : NamesOfWord(word)) {
-    if (WrittenName(entry.constant) == name) return entry.value;
+    if (WrittenNameOfConstant(entry.constant) == name) return entry.value;
   }
   return std::nullopt;
 }

@@ -14,3 +14,5 @@ std::string RuleValueName(int word, int value);
 // The value the name stands for in the word's value set; nothing when the
 // set has no such name.
 std::optional<int> RuleValueByName(int word, std::string_view name);
+// A constant's written name: "kAlternateColours" -> "alternate_colours".
+std::string WrittenNameOfConstant(std::string_view constant);

@@ -1,5 +1,7 @@
 #include "shell/saved_game_state.h"
 
+#include <algorithm>
+
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/table_snapshots.h"
@@ -9,11 +11,19 @@
 #include "foundation/game_state.h"
 #include "foundation/history_strings.h"
 #include "platform/ini_file.h"
+#include "records/players.h"
 #include "shell/game_clock.h"
 
 namespace {
 
 constexpr int kAnyCardBelowFoundationOne = 91;
+
+// True when the players list names the player, or lists nobody at all (a
+// data folder from before the list, where every saved name is as good as any).
+bool IsListedOrNoPlayers(const std::string& player) {
+  const StringList players = LoadPlayers();
+  return players.empty() || std::find(players.begin(), players.end(), player) != players.end();
+}
 
 // The part a load and a bookmark share: numbers, rules and the table.
 void ApplyPositionAndUndo(const SavedGame& game) {
@@ -71,7 +81,10 @@ SavedGameApplied ApplySavedGame(const SavedGame& game) {
   SetCfgField(cfg_field::kGameName, MainGame().GetGameNameByNumber(game.game));
   const platform::IniFile cfg(CfgFilePath());
   StoreSetting(cfg_key::kShowTime, ReadSetting(cfg, cfg_key::kShowTime));
-  SetCfgField(cfg_field::kPlayer, game.player);
+  // A game saved by a player renamed or deleted since goes on for the current
+  // player: taking the stored name would bring back a player who is in no list
+  // and whose results reach records nobody can see.
+  if (IsListedOrNoPlayers(game.player)) SetCfgField(cfg_field::kPlayer, game.player);
   SetCfgField(cfg_field::kDealNumber, game.dealNumber);
   ApplyPositionAndUndo(game);
   // The clock counts on the tick count, so a game of a day or more keeps its time.

@@ -7,6 +7,7 @@
 
 #include "engine/rule_checker.h"
 #include "engine/rule_checker_special.h"
+#include "engine/rule_word_names.h"
 #include "engine/rule_words.h"
 
 namespace {
@@ -53,6 +54,35 @@ TEST(RuleValueNames, AWordTakesTheNamesOfItsOwnValueSetOnly) {
   EXPECT_EQ(RuleValueName(rule::kTableauCount, 8), "");
   EXPECT_EQ(RuleValueName(rule::kTableauEmptyFiller, 7), "");
   EXPECT_EQ(RuleValueName(rule::kTableauMethod, 999), "");
+}
+
+// Every word of the rules record but the unused ones has one name, and the
+// name (with its pile, for a group) reads back as that word: two words under
+// one name, or a group with the wrong size, would set the wrong word.
+TEST(RuleWordNames, EveryWordHasOneNameThatReadsBack) {
+  const std::set<int> unused = {11, 20, 27, 29, 36};
+  std::set<std::string> seen;
+  for (int word = 1; word <= 488; ++word) {
+    const std::string name = RuleWordName(word);
+    if (unused.count(word) != 0) {
+      EXPECT_EQ(name, "") << word;
+      continue;
+    }
+    ASSERT_NE(name, "") << word;
+    EXPECT_TRUE(seen.insert(name).second) << name << " names two words";
+    const size_t space = name.find(' ');
+    const std::optional<NamedRuleWords> named = RuleWordsByName(name.substr(0, space));
+    ASSERT_TRUE(named.has_value()) << name;
+    const int pile = space == std::string::npos ? 1 : std::stoi(name.substr(space + 1));
+    EXPECT_EQ(named->group, space != std::string::npos) << name;
+    EXPECT_LE(pile, named->pileCount) << name;
+    EXPECT_EQ(named->first + pile - 1, word) << name;
+  }
+  EXPECT_EQ(RuleWordName(rule::kStockShown), "stock_shown");
+  EXPECT_EQ(RuleWordName(rule::kTableauDealt), "tableau_dealt 1");
+  EXPECT_EQ(RuleWordName(rule::kReserveFaceUp + rule::kReserveSlots - 1), "reserve_face_up 10");
+  EXPECT_FALSE(RuleWordsByName("kStockShown").has_value());
+  EXPECT_FALSE(RuleWordsByName("tableau_dealt 1").has_value());
 }
 
 // The rule checker's table: each code once, under the name a game definition

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <set>
 
 #include "engine/games_dat.h"
 #include "engine/rule_features.h"
+#include "engine/rule_value_names.h"
+#include "engine/rule_word_names.h"
 #include "engine/rule_words.h"
 #include "tests/play/catalogue_test_support.h"
 #include "foundation/scramble.h"
@@ -92,6 +98,44 @@ TEST(GamesDatBuilder, TakesValueNamesBesideNumbers) {
     const gamesdat::BuildResult result = BuildWith(Game("001", "One", r.line));
     ASSERT_FALSE(result.ok()) << r.line;
     EXPECT_NE(result.errors[0].find(r.message), std::string::npos) << result.errors[0];
+  }
+}
+
+// A rule word is written by its name, a word of a group of piles by the
+// group's name and the piles counted from 1; the file built is the same as
+// from the words' numbers.
+TEST(GamesDatBuilder, TakesWordNamesBesideNumbers) {
+  const gamesdat::BuildResult named =
+      BuildWith(Game("001", "One",
+                     "cards_per_stock_click = 3\ntableau_method 1..8 = alternate_colours\n"
+                     "tableau_dealt 1..3 = 4 5 6\ntableau_face_up 40 = 1\nfoundation_base 16 = 5\n"));
+  const gamesdat::BuildResult numbered =
+      BuildWith(Game("001", "One", "22 = 3\n212..219 = 3\n375..377 = 4 5 6\n454 = 1\n67 = 5\n"));
+  ASSERT_TRUE(named.ok()) << (named.errors.empty() ? "" : named.errors[0]);
+  ASSERT_TRUE(numbered.ok()) << (numbered.errors.empty() ? "" : numbered.errors[0]);
+  EXPECT_EQ(named.lines, numbered.lines);
+  EXPECT_EQ(named.games[0].rules[rule::kCardsPerStockClick], 3);
+  EXPECT_EQ(named.games[0].rules[rule::kTableauDealt + 2], 6);
+  EXPECT_EQ(named.games[0].rules[rule::kTableauFaceUp + rule::kTableauSlots - 1], 1);
+
+  const struct {
+    const char* line;
+    const char* message;
+  } refused[] = {
+      {"cards_per_click = 3\n", "\"cards_per_click\" is not the name of a rule word"},
+      {"kCardsPerStockClick = 3\n", "is not the name of a rule word"},
+      {"tableau_dealt = 3\n", "\"tableau_dealt\" has a word per pile: name the piles from 1 to 40"},
+      {"tableau_dealt 0..3 = 3\n", "name the piles from 1 to 40"},
+      {"reserve_dealt 11 = 3\n", "name the piles from 1 to 10"},
+      {"tableau_dealt 4..2 = 3\n", "name the piles from 1 to 40"},
+      {"cards_per_stock_click 1 = 3\n", "is one word, not a group of piles"},
+      {"cards_per_stock_click = 3\n22 = 2\n", "rule 22 is already set on line"},
+      {"tableau_dealt 1..3 = 1 2\n", "needs one value or 3 values, found 2"},
+  };
+  for (const auto& r : refused) {
+    const gamesdat::BuildResult result = BuildWith(Game("001", "One", r.line));
+    ASSERT_FALSE(result.ok()) << r.line;
+    EXPECT_NE(result.errors[0].find(r.message), std::string::npos) << r.line << ": " << result.errors[0];
   }
 }
 
@@ -206,6 +250,57 @@ TEST(GameCatalogue, EveryGameNamesThePublishedRulesItFollows) {
   const gamesdat::BuildResult named = BuildWith(Game("010", "Sourced", "source: a book, page 12\n"));
   ASSERT_TRUE(named.ok()) << (named.errors.empty() ? "" : named.errors[0]);
   EXPECT_EQ(named.games[0].source, "a book, page 12");
+}
+
+// Every rule of data/ reads as what it means: a word that has a name is set
+// by its name, and a value that has a name in its word's value set is
+// written by that name, so that no reader needs the table of numbers.
+TEST(GameCatalogue, EveryRuleIsWrittenByItsNames) {
+  std::vector<std::filesystem::path> files = {std::filesystem::path(qbtest::ProjectDefinitions()) / "base.rules"};
+  for (const auto& entry : std::filesystem::directory_iterator(qbtest::ProjectDefinitions())) {
+    if (entry.path().extension() == ".game") files.push_back(entry.path());
+  }
+  ASSERT_GT(files.size(), 1u);
+  for (const std::filesystem::path& path : files) {
+    std::ifstream in(path);
+    int lineNo = 0;
+    for (std::string line; std::getline(in, line);) {
+      ++lineNo;
+      const std::string where = path.filename().string() + ":" + std::to_string(lineNo);
+      const std::string code = line.substr(0, line.find('#'));
+      const size_t eq = code.find('=');
+      if (eq == std::string::npos || code.find(':') != std::string::npos) continue;
+      std::istringstream key(code.substr(0, eq));
+      std::string name, piles;
+      key >> name >> piles;
+      int first = 0, last = 0;
+      if (std::isdigit(static_cast<unsigned char>(name[0])) != 0) {
+        first = std::atoi(name.c_str());
+        const size_t dots = name.find("..");
+        last = dots == std::string::npos ? first : std::atoi(name.c_str() + dots + 2);
+        for (int word = first; word <= last; ++word) {
+          EXPECT_EQ(RuleWordName(word), "") << where << ": rule " << word << " has a name";
+        }
+      } else {
+        const std::optional<NamedRuleWords> words = RuleWordsByName(name);
+        ASSERT_TRUE(words.has_value()) << where;
+        const int firstPile = piles.empty() ? 1 : std::atoi(piles.c_str());
+        const size_t dots = piles.find("..");
+        const int lastPile = dots == std::string::npos ? firstPile : std::atoi(piles.c_str() + dots + 2);
+        first = words->first + firstPile - 1;
+        last = words->first + lastPile - 1;
+      }
+      std::istringstream values(code.substr(eq + 1));
+      int word = first;
+      for (std::string value; values >> value; ++word) {
+        const bool number = value.find_first_not_of("-0123456789") == std::string::npos;
+        if (!number) continue;
+        // One value for a whole range names the same for each word of it: the first tells.
+        EXPECT_EQ(RuleValueName(std::min(word, last), std::atoi(value.c_str())), "")
+            << where << ": value " << value << " has a name";
+      }
+    }
+  }
 }
 
 // The catalogue of data/: what players expect of each game, as far as the

@@ -11,6 +11,7 @@
 #include "foundation/game_state.h"
 #include "foundation/history_strings.h"
 #include "platform/ini_file.h"
+#include "records/players.h"
 #include "shell/game_clock.h"
 #include "shell/saved_game_state.h"
 #include "tests/shell/saved_game_test_support.h"
@@ -99,6 +100,27 @@ TEST_F(SavedGameStateTest, ShowTimeIsReadFromItsOwnKey) {
   cfg.DeleteKey("Preference", "Show_Time");
   ApplySavedGame(Decoded("0530"));
   EXPECT_EQ(GetCfgField(cfg_field::kShowTime), "Y");
+}
+
+// The fixture was saved by "Player 1". Once that player is renamed, a load
+// keeps the current player: the old name has no list entry and its results
+// would reach records no player can open.
+TEST_F(SavedGameStateTest, AGameOfAPlayerNoLongerListedGoesOnForTheCurrentPlayer) {
+  const struct {
+    StringList players;
+    const char* current;
+    const char* afterLoad;
+  } cases[] = {
+      {{"Renamed One", "Someone Else"}, "Renamed One", "Renamed One"},  // renamed since the save
+      {{"Player 1", "Someone Else"}, "Someone Else", "Player 1"},       // still listed: the saver plays on
+      {{}, "Someone Else", "Player 1"},                                 // no list kept at all
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(SavePlayersList(c.players));
+    SetCfgField(cfg_field::kPlayer, c.current);
+    ASSERT_TRUE(ApplySavedGame(Decoded("0530")).loaded);
+    EXPECT_EQ(GetCfgField(cfg_field::kPlayer), c.afterLoad) << c.current;
+  }
 }
 
 TEST_F(SavedGameStateTest, ChangeOfGameIsToldAndResetsTheRunCounters) {

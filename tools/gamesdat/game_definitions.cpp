@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <set>
 #include <sstream>
 
 #include "engine/games_dat.h"
 #include "engine/rule_value_names.h"
+#include "engine/rule_word_names.h"
 #include "foundation/text_utils.h"
 #include "platform/file_io.h"
 #include "tools/gamesdat/definition_checks.h"
@@ -65,7 +67,61 @@ bool ParseRuleValue(const std::string& text, int& value) {
          static_cast<int>(text.size()) <= kCellWidth;
 }
 
-// Parses "N = V", "N..M = V" or "N..M = V1 V2 ..." into `rules`.
+// "N" or "N..M": a number, or two numbers that bound a range.
+bool ParseNumberRange(const std::string& text, int& first, int& last) {
+  const size_t dots = text.find("..");
+  const bool range = dots != std::string::npos;
+  return ParseDecimal(Trim(range ? text.substr(0, dots) : text), first) &&
+         ParseDecimal(range ? Trim(text.substr(dots + 2)) : Trim(text), last);
+}
+
+// The words a line sets: a word's name ("stock_shown"), a group's name with
+// its piles counted from 1 ("tableau_dealt 1..7"), or the words' numbers
+// ("9", "375..381").
+bool ParseRuleWords(const std::string& words, int& first, int& last, const std::string& file, int lineNo,
+                    Reporter& report) {
+  const bool numbered = !words.empty() && std::isdigit(static_cast<unsigned char>(words[0])) != 0;
+  if (numbered) {
+    if (!ParseNumberRange(words, first, last)) {
+      report.At(file, lineNo, "\"" + words + "\" is not a rule word or a range such as 375..414");
+      return false;
+    }
+    if (first < 1 || last > kRuleCount || first > last) {
+      report.At(file, lineNo, "rule words run from 1 to " + std::to_string(kRuleCount) + ", not \"" + words + "\"");
+      return false;
+    }
+    return true;
+  }
+  const size_t space = words.find_first_of(" \t");
+  const std::string name = words.substr(0, space);
+  const std::string piles = space == std::string::npos ? std::string() : Trim(words.substr(space));
+  const std::optional<NamedRuleWords> named = RuleWordsByName(name);
+  if (!named) {
+    report.At(file, lineNo, "\"" + name + "\" is not the name of a rule word");
+    return false;
+  }
+  if (!named->group) {
+    if (!piles.empty()) {
+      report.At(file, lineNo, "\"" + name + "\" is one word, not a group of piles: \"" + piles + "\" is not wanted");
+      return false;
+    }
+    first = last = named->first;
+    return true;
+  }
+  int firstPile = 0, lastPile = 0;
+  if (piles.empty() || !ParseNumberRange(piles, firstPile, lastPile) || firstPile < 1 ||
+      lastPile > named->pileCount || firstPile > lastPile) {
+    report.At(file, lineNo,
+              "\"" + name + "\" has a word per pile: name the piles from 1 to " + std::to_string(named->pileCount) +
+                  ", as \"" + name + " 1..4\"");
+    return false;
+  }
+  first = named->first + firstPile - 1;
+  last = named->first + lastPile - 1;
+  return true;
+}
+
+// Parses "WORDS = V" or "WORDS = V1 V2 ..." (one value a word) into `rules`.
 void ParseRuleLine(const std::string& line, const std::string& file, int lineNo, std::map<int, int>& rules,
                    std::map<int, int>& definedAt, Reporter& report) {
   const size_t eq = line.find('=');
@@ -76,17 +132,7 @@ void ParseRuleLine(const std::string& line, const std::string& file, int lineNo,
   const std::string words = Trim(line.substr(0, eq));
   const std::vector<std::string> values = Words(line.substr(eq + 1));
   int first = 0, last = 0;
-  const size_t dots = words.find("..");
-  const bool range = dots != std::string::npos;
-  if (!ParseDecimal(Trim(range ? words.substr(0, dots) : words), first) ||
-      !ParseDecimal(range ? Trim(words.substr(dots + 2)) : Trim(words), last)) {
-    report.At(file, lineNo, "\"" + words + "\" is not a rule word or a range such as 375..414");
-    return;
-  }
-  if (first < 1 || last > kRuleCount || first > last) {
-    report.At(file, lineNo, "rule words run from 1 to " + std::to_string(kRuleCount) + ", not \"" + words + "\"");
-    return;
-  }
+  if (!ParseRuleWords(words, first, last, file, lineNo, report)) return;
   const int count = last - first + 1;
   if (values.empty() || (values.size() != 1 && static_cast<int>(values.size()) != count)) {
     report.At(file, lineNo,

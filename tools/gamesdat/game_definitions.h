@@ -14,11 +14,17 @@
 //   lists: selected        any of selected, original, children
 //   variant: text          which of the games known by this name it is (rules page)
 //   source: text           the published rules it follows, so they can be checked again
-//   22 = 3                 rule word 22 gets 3
-//   375..381 = 1 2 3 4 5 6 7   one value per word of the range
-//   132..171 = 13          one value for the whole range
-//   212..251 = alternate_colours   a word with a value set also takes its values' names
-//                          (engine/rule_value_names.h); numbers stay accepted
+//   cards_per_stock_click = 3      a rule word by its name (engine/rule_word_names.h)
+//   tableau_dealt 1..7 = 1 2 3 4 5 6 7   a word per pile, piles counted from 1:
+//                          one value per pile of the range
+//   tableau_empty_filler 1..40 = 13      or one value for the whole range
+//   tableau_method 1..40 = alternate_colours   a word with a value set takes its
+//                          values' names (engine/rule_value_names.h)
+//   11 = 0                 a word by its number: only the unused ones, which have no name
+//
+// The builder also takes numbers for named words and values ("22 = 3",
+// "212..251 = 3"), but the files of data/ write every name there is, so that
+// a rule reads as what it means.
 //
 // "#" starts a comment anywhere; blank lines are ignored. Text is plain ASCII.
 #include <map>
