@@ -4,8 +4,10 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QStyle>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -14,6 +16,20 @@ namespace {
 // on some windows) on the right, and the frame's margins: about four title
 // bar heights besides the text.
 constexpr int kTitleBarCells = 4;
+
+// The room a window with a fixed-size layout keeps for its title.
+class TitleRoom : public QSpacerItem {
+ public:
+  TitleRoom() : QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum) {}
+};
+
+// A shown window that grew to the right is moved back onto its screen.
+void KeepOnScreen(QWidget& window) {
+  if (!window.isVisible() || !window.screen()) return;
+  const QRect area = window.screen()->availableGeometry();
+  const int over = window.frameGeometry().right() - area.right();
+  if (over > 0) window.move(std::max(area.left(), window.x() - over), window.y());
+}
 
 }  // namespace
 
@@ -26,8 +42,30 @@ int WidthForWholeTitle(const QString& title) {
 
 void KeepTitleWhole(QWidget& window) {
   const int needed = WidthForWholeTitle(window.windowTitle());
+  QLayout* layout = window.layout();
+  if (layout && layout->sizeConstraint() == QLayout::SetFixedSize) {
+    // A layout that fixes the window's size sets its least width at every
+    // change of the contents: the room goes inside, as a spacer of no height
+    // (a spacer takes no spacing of its own, as a widget would).
+    TitleRoom* room = nullptr;
+    for (int i = 0; i < layout->count() && !room; ++i) room = dynamic_cast<TitleRoom*>(layout->itemAt(i));
+    if (!room) {
+      room = new TitleRoom;
+      if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addItem(room, grid->rowCount(), 0, 1, grid->columnCount());
+      else layout->addItem(room);
+    }
+    const QMargins margins = layout->contentsMargins();
+    room->changeSize(std::max(0, needed - margins.left() - margins.right()), 0, QSizePolicy::Minimum,
+                     QSizePolicy::Minimum);
+    layout->invalidate();
+    layout->activate();
+    KeepOnScreen(window);
+    return;
+  }
   if (window.minimumWidth() < needed) window.setMinimumWidth(needed);
   if (window.width() < needed) window.resize(needed, window.height());
+  KeepOnScreen(window);
 }
 
 void KeepTitleWhole(QMessageBox& box) {
