@@ -12,10 +12,12 @@
 namespace platform {
 namespace {
 
-// The icon on the left, the close button (and a maximise and minimise one
-// on some windows) on the right, and the frame's margins: about four title
-// bar heights besides the text.
-constexpr int kTitleBarCells = 4;
+// The icon on the left, the close button (and a maximise and minimise one,
+// which window managers give tool windows too) on the right, and the
+// paddings around the text and the frame's margins: about five title bar
+// heights besides the text. Four left the window manager cutting the title
+// of a window that wide ("FastSearc…All games]").
+constexpr int kTitleBarCells = 5;
 
 // The room a window with a fixed-size layout keeps for its title.
 class TitleRoom : public QSpacerItem {
@@ -23,11 +25,15 @@ class TitleRoom : public QSpacerItem {
   TitleRoom() : QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum) {}
 };
 
-// A shown window that grew to the right is moved back onto its screen.
+// A shown window that grows to the right is moved back onto its screen. The
+// window system answers a resize later: the width asked for is the least one.
 void KeepOnScreen(QWidget& window) {
   if (!window.isVisible() || !window.screen()) return;
   const QRect area = window.screen()->availableGeometry();
-  const int over = window.frameGeometry().right() - area.right();
+  const QRect frame = window.frameGeometry();
+  const int width = std::max(window.width(), window.minimumWidth());
+  const int right = frame.left() + (frame.width() - window.width()) + width - 1;
+  const int over = right - area.right();
   if (over > 0) window.move(std::max(area.left(), window.x() - over), window.y());
 }
 
