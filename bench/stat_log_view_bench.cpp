@@ -50,9 +50,11 @@ void WriteGeneratedLog() {
   bytes.reserve(static_cast<size_t>(kGamesLogged) * (kStatLogLineLength + 2));
   for (int i = 0; i < kGamesLogged; ++i) {
     const int game = static_cast<int>(random() % kGameNames);
-    FinishedGame finished{random() % 3 == 0, static_cast<long long>(random() % 5000),
-                          QDate(2016, 1, 1).addDays(i * 3650 / kGamesLogged),
-                          QTime(0, 0).addSecs(static_cast<int>(random() % 86400))};
+    FinishedGame finished;
+    finished.won = random() % 3 == 0;
+    finished.seconds = static_cast<long long>(random() % 5000);
+    finished.date = QDate(2016, 1, 1).addDays(i * 3650 / kGamesLogged);
+    finished.time = QTime(0, 0).addSecs(static_cast<int>(random() % 86400));
     finished.game = game;
     finished.gameName = GameName(game);
     finished.player = kPlayers[random() % kPlayerCount];

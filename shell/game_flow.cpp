@@ -373,7 +373,11 @@ bool FinishGame() {
     if (KindHooks().selection.isMemoryGame && hooks.memoryGameEnd) hooks.memoryGameEnd(won);
     if (won) AnnounceSpecialWin();
     // Each keeper writes or skips on its own and reports its own failure.
-    FinishedGame finished{won, elapsed, now.date(), now.time()};
+    FinishedGame finished;
+    finished.won = won;
+    finished.seconds = elapsed;
+    finished.date = now.date();
+    finished.time = now.time();
     finished.game = game;
     finished.gameName = GetCfgField(cfg_field::kGameName);
     finished.player = TrimLeftBlanks(GetCfgField(cfg_field::kPlayer));

@@ -23,6 +23,7 @@
 #include "foundation/widgets/main_windows.h"
 #include "platform/ansi_text.h"
 #include "platform/ini_file.h"
+#include "platform/widgets/whole_title.h"
 
 namespace {
 
@@ -122,6 +123,9 @@ TfrmFastSearch::TfrmFastSearch(QWidget* owner) : QWidget(owner, Qt::Tool) {
   FilterItem(Filter())->setChecked(true);
   mnuStayOnTop->setChecked(ReadSettingInteger(platform::IniFile(kCfgPath), cfg_key::kFastSearchPinned) != 0);
   setWindowTitle(platform::FromAnsi(FastSearchCaption(Filter())));
+  // The narrow window would show its caption cut short: it is at least as
+  // wide as its title, and a stored size narrower than that widens to it.
+  platform::KeepTitleWhole(*this);
 }
 
 TfrmFastSearch::~TfrmFastSearch() {
@@ -158,6 +162,7 @@ void TfrmFastSearch::FillFastSearchTree() {
   const int filter = Filter();
   trvFastSearch->clear();
   setWindowTitle(platform::FromAnsi(FastSearchCaption(filter)));
+  platform::KeepTitleWhole(*this);
   trvFastSearch->setRootIsDecorated(filter == kFastSearchFavorites);
   if (filter == kFastSearchFavorites) {
     FillFavoritesTree(trvFastSearch, nullptr, -1);

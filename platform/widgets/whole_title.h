@@ -11,7 +11,8 @@ namespace platform {
 // The width a window needs for its whole title to show: the title in the
 // title bar's bold face, with room for the window's icon and its buttons.
 int WidthForWholeTitle(const QString& title);
-// A window no narrower than its title needs.
+// A window no narrower than its title needs; a window whose layout fixes its
+// size grows from the inside. Called again whenever the title changes.
 void KeepTitleWhole(QWidget& window);
 // A message box sizes itself to its text and buttons: it is widened from the
 // inside, by an empty row as wide as its title needs.

@@ -1,5 +1,6 @@
 #include "records/widgets/series_display_form.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHideEvent>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include "foundation/widgets/main_windows.h"
 #include "foundation/widgets/shown_place.h"
 #include "platform/ini_file.h"
+#include "platform/widgets/whole_title.h"
 #include "records/widgets/form_parts.h"
 
 namespace {
@@ -80,6 +82,7 @@ TfrmSeriesDisplay::TfrmSeriesDisplay(QWidget* owner) : C_TAdvancedForm(owner) {
   layout->addLayout(buttons);
   layout->addLayout(grid);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  platform::KeepTitleWhole(*this);
 
   connect(btnNext, &QToolButton::clicked, this, [this] {
     if (actions_.nextGame) actions_.nextGame();
@@ -119,6 +122,11 @@ void TfrmSeriesDisplay::setVisible(bool visible) {
 void TfrmSeriesDisplay::showEvent(QShowEvent* e) {
   C_TAdvancedForm::showEvent(e);
   if (actions_.shownChanged) actions_.shownChanged(true);
+}
+
+void TfrmSeriesDisplay::changeEvent(QEvent* e) {
+  C_TAdvancedForm::changeEvent(e);
+  if (e->type() == QEvent::WindowTitleChange) platform::KeepTitleWhole(*this);
 }
 
 void TfrmSeriesDisplay::hideEvent(QHideEvent* e) {

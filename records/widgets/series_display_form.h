@@ -45,6 +45,8 @@ class TfrmSeriesDisplay : public C_TAdvancedForm {
  protected:
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
+  // The running series names the window: it widens to show the whole name.
+  void changeEvent(QEvent* e) override;
 
  private:
   SeriesDisplayActions actions_;

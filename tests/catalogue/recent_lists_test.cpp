@@ -79,6 +79,29 @@ TEST(LastPlayedGames, NewGamesGoFirstAndKnownOnesKeepTheirPlace) {
   EXPECT_EQ(LastPlayedGames(ListOf({"0005", "0999", "0000", "", "0005"})), (std::vector<int>{5, 0}));
 }
 
+// A removed game leaves no entry behind, however often a hand-edited list
+// names it; the others close up in their order.
+TEST(LastPlayedGames, ARemovedGameLeavesTheListWherever) {
+  EngineTable table;
+  struct Case {
+    const char* what;
+    std::initializer_list<std::string> stored;
+    std::initializer_list<std::string> left;
+  };
+  const Case cases[] = {
+      {"listed twice", {"0001", "0003", "0002", "0004", "0003", "0006"}, {"0001", "0002", "0004", "0006"}},
+      {"listed first and last", {"0003", "0001", "0002", "0003"}, {"0001", "0002"}},
+      {"not listed", {"0001", "0002", "0004"}, {"0001", "0002", "0004"}},
+      {"the only entry", {"0003"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StoreList(kLastPlayedGamesSection, ListOf(c.stored));
+    RemoveLastPlayedGame(3);
+    EXPECT_EQ(ReadRecentList(kLastPlayedGamesSection), ListOf(c.left));
+  }
+}
+
 TEST(RandomGame, EveryListedGameCanComeUp) {
   EngineTable table(qbtest::ProjectDefinitions());
   const std::vector<int> listed = MainGame().ListedGameNumbers();

@@ -80,11 +80,13 @@ TEST_F(OverallScoreTest, ValuesAreStoredScrambledWithTheirChecksums) {
   EXPECT_EQ(PickChars(t01, 3), "000000000120");
   EXPECT_EQ(PickChars(t02, 4), "000000000300");
   const std::string t03 = PlainOverallCheck(t01, t02);
-  EXPECT_EQ(t03, "0610" + IntToStrZero(StringChecksum("0610" + t01 + t02), 8));
+  // The checksums are worked out apart from the program: the sum over the
+  // bytes c at 1-based places i of c*i/2 + c + (i+c)%3 + i (a short script).
+  EXPECT_EQ(t03, "0610" "00052770");
   const std::string gs = PlainOverallGameScore(120);
   const std::string gt = PlainOverallGameTime(300);
-  EXPECT_EQ(gs, "7007017207" + IntToStrZero(StringChecksum("7007017207"), 6));
-  EXPECT_EQ(gt, "7700703700" + IntToStrZero(StringChecksum("7700703700"), 6));
+  EXPECT_EQ(gs, "7007017207" "001987");
+  EXPECT_EQ(gt, "7700703700" "001956");
 
   ASSERT_TRUE(UpdateOverallScore(12, "Player 1", kOverallAdd, 300, 120));
   EXPECT_EQ(Read("STAT_GLO.DAT"), "\r\n[Player 1]\r\nT01=" + AddKey(t01, kScrambleKey) + "\r\nT02=" +

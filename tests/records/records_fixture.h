@@ -50,7 +50,11 @@ class RecordsTest : public ::testing::Test {
 
   // The game the store describes, as the end of a game hands it to the records.
   FinishedGame Finished(bool won, long long seconds = 245) const {
-    FinishedGame game{won, seconds, date_, time_};
+    FinishedGame game;
+    game.won = won;
+    game.seconds = seconds;
+    game.date = date_;
+    game.time = time_;
     game.game = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
     game.gameName = GetCfgField(cfg_field::kGameName);
     game.player = GetCfgField(cfg_field::kPlayer);

@@ -54,8 +54,11 @@ TEST_F(SingleGameValuesTest, ValuesAreSpreadAmongFillersAndCarryAChecksumOverThe
   const std::string lost = PlainSingleGameLost(12, 56);
   EXPECT_EQ(won.substr(0, 10), "7007127347");
   EXPECT_EQ(lost.substr(0, 10), "7700700756");
-  EXPECT_EQ(won.substr(10), IntToStrZero(StringChecksum("GW-0012" + won.substr(0, 10)), 6));
-  EXPECT_EQ(lost.substr(10), IntToStrZero(StringChecksum("GL-0012" + lost.substr(0, 10)), 6));
+  // The checksum covers the key and the spread digits. Worked out apart from
+  // the program: the sum over the bytes c at 1-based places i of
+  // c*i/2 + c + (i+c)%3 + i, of "GW-00127007127347" and "GL-00127700700756".
+  EXPECT_EQ(won.substr(10), "005053");
+  EXPECT_EQ(lost.substr(10), "005034");
   EXPECT_EQ(PickChars(won, 1), "001234");
   EXPECT_EQ(PickChars(lost, 2), "000056");
 

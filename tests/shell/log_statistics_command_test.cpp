@@ -38,7 +38,10 @@ class LogStatisticsTest : public qbtest::ProgramTest {
     ProgramTest::SetUp();
     platform::IniFile("DATA\\Cfg.dat").WriteString("Preference", "ConfirmQuitGame", "N");
     // A game of Freecell (1) played before this run, the newest line of the log.
-    FinishedGame logged{false, 95, QDate(2026, 3, 1), QTime(20, 15, 2)};
+    FinishedGame logged;
+    logged.seconds = 95;
+    logged.date = QDate(2026, 3, 1);
+    logged.time = QTime(20, 15, 2);
     logged.game = 1;
     logged.gameName = "Freecell";
     logged.player = "Player 1";

@@ -16,6 +16,7 @@
 #include "foundation/cfg_record.h"
 #include "foundation/resource_module.h"
 #include "platform/ini_file.h"
+#include "platform/widgets/whole_title.h"
 #include "tests/engine/engine_test_support.h"
 #include "tests/support/window_place.h"
 
@@ -188,23 +189,42 @@ TEST_F(FastSearchTest, EscClosesTheWindow) {
   }
 }
 
+// The filter, the pin and the bounds outlive the new window a refresh makes.
+// A stored size wide enough for the title comes back as stored; a narrower
+// one widens to the whole title and no further.
 TEST_F(FastSearchTest, FilterPinAndBoundsOutliveARefresh) {
-  TfrmFastSearch& first = Shown(kFastSearchAllGames);
-  first.mnuStayOnTop->trigger();
-  first.setGeometry(200, 150, 220, 300);
-  first.mnuLostGames->trigger();  // a new window under the new filter
-  TfrmFastSearch* second = frmFastSearch();
-  ASSERT_NE(second, nullptr);
-  EXPECT_TRUE(second->isVisible());
-  EXPECT_TRUE(second->mnuLostGames->isChecked());
-  EXPECT_TRUE(second->Pinned());
-  EXPECT_EQ(second->windowTitle(), "FastSearch [Lost games]");
-  EXPECT_EQ(second->geometry().size(), QSize(220, 300));
-  // The old window wrote them as it hid.
-  platform::IniFile cfg("DATA\\Cfg.dat");
-  EXPECT_EQ(cfg.ReadInteger("Settings", "Games_Fast_Search_Type", -1), kFastSearchLost);
-  EXPECT_EQ(cfg.ReadInteger("Settings", "Games_Fast_Search_Width", -1), 220);
-  EXPECT_TRUE(cfg.ReadBool("Settings", "Games_Fast_Search_Stay_On_Top", false));
+  const QString lostTitle = QStringLiteral("FastSearch [Lost games]");
+  const int titleWidth = platform::WidthForWholeTitle(lostTitle);
+  constexpr int kWide = 480, kNarrow = 90;
+  ASSERT_GT(kWide, titleWidth);
+  ASSERT_LT(kNarrow, platform::WidthForWholeTitle(QStringLiteral("FastSearch [All games]")));
+  struct Case {
+    int stored;
+    int shown;
+  };
+  for (const Case& c : {Case{kWide, kWide}, Case{kNarrow, titleWidth}}) {
+    SCOPED_TRACE(c.stored);
+    TfrmFastSearch& first = Shown(kFastSearchAllGames);
+    first.mnuStayOnTop->setChecked(true);
+    first.setGeometry(200, 150, c.stored, 300);
+    const int firstWidth = first.width();
+    first.mnuLostGames->trigger();  // a new window under the new filter
+    TfrmFastSearch* second = frmFastSearch();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_TRUE(second->mnuLostGames->isChecked());
+    EXPECT_TRUE(second->Pinned());
+    EXPECT_EQ(second->windowTitle(), lostTitle);
+    EXPECT_EQ(second->geometry().size(), QSize(c.shown, 300));
+    // The old window wrote them as it hid.
+    platform::IniFile cfg("DATA\\Cfg.dat");
+    EXPECT_EQ(cfg.ReadInteger("Settings", "Games_Fast_Search_Type", -1), kFastSearchLost);
+    EXPECT_EQ(cfg.ReadInteger("Settings", "Games_Fast_Search_Width", -1), firstWidth);
+    EXPECT_TRUE(cfg.ReadBool("Settings", "Games_Fast_Search_Stay_On_Top", false));
+    made_.reset();
+    FreeFastSearch();
+    QApplication::processEvents();  // the refreshed-away window goes
+  }
 }
 
 TEST_F(FastSearchTest, AWindowSavedOffTheScreenComesBackToItsDefaultPlace) {
@@ -246,6 +266,24 @@ TEST_F(FastSearchTest, LastPlayedListMergesAndAWonGameLeavesTheLostList) {
   ASSERT_TRUE(Has(TopNames(lost), "Yukon"));
   lost.RemoveNodeNamed("Yukon");
   EXPECT_FALSE(Has(TopNames(lost), "Yukon"));
+}
+
+// The narrow search window shows its whole title, whichever list it shows
+// ("FastS…mes]" was all the window manager could show).
+TEST(FastSearchTitle, TheWindowIsWideEnoughForEveryTitle) {
+  qbtest::EngineTable table{qbtest::ProjectDefinitions()};
+  TfrmFastSearch form(nullptr);
+  form.show();
+  for (int filter = 0; filter < kFastSearchFilterCount; ++filter) {
+    SCOPED_TRACE(filter);
+    MainGame().SetWord(state::kFastSearchType, filter);
+    form.FillFastSearchTree();
+    EXPECT_EQ(form.windowTitle().toStdString(), FastSearchCaption(filter));
+    EXPECT_GE(form.width(), platform::WidthForWholeTitle(form.windowTitle()));
+    // The user cannot narrow it below that either.
+    form.resize(60, form.height());
+    EXPECT_GE(form.width(), platform::WidthForWholeTitle(form.windowTitle()));
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include <QAction>
+#include <QApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 #include "foundation/widgets/main_windows.h"
 #include "foundation/widgets/sort_grid.h"
 #include "platform/ini_file.h"
+#include "platform/widgets/whole_title.h"
 #include "records/hi_scores.h"
 #include "records/series_progress.h"
 #include "records/widgets/series_display_form.h"
@@ -207,6 +210,34 @@ TEST_F(SeriesFormsTest, TheDisplayStartsNearTheMainFormsCornerAndKeepsItsPlace) 
   next.ShowTotal(50);
   EXPECT_EQ(next.pnlTotScore->text(), "1250 ");
   RegisterMainWindow(MainWindowRole::MainForm, nullptr);
+}
+
+// The running series names the display ("Series: " and the series' name, up
+// to 50 characters): the window widens to show the whole title, stays as
+// tall, narrows again for a shorter one and does not leave its screen.
+TEST_F(SeriesFormsTest, TheDisplayShowsItsWholeTitle) {
+  TfrmSeriesDisplay display;
+  display.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&display));
+  const QSize bare = display.size();
+  const QRect screen = display.screen()->availableGeometry();
+  display.move(screen.right() - display.frameGeometry().width() - 20, 100);
+  const std::string longest = "The games of the long winter evenings, first parts";  // 50 characters
+  for (const std::string& name : {std::string("Freecell variations"), std::string("Klondike variations"),
+                                  longest, std::string("Memory games"), std::string("A")}) {
+    SCOPED_TRACE(name);
+    const QString title = QString::fromStdString("Series: " + name);
+    display.setWindowTitle(title);
+    QApplication::processEvents();
+    const int needed = platform::WidthForWholeTitle(title);
+    EXPECT_GE(display.frameGeometry().width(), needed);
+    EXPECT_EQ(display.height(), bare.height());
+    if (needed <= bare.width()) {
+      EXPECT_EQ(display.width(), bare.width()) << "no wider than its contents";
+    }
+    EXPECT_LE(display.frameGeometry().right(), screen.right()) << "off the screen";
+    EXPECT_GE(display.x(), screen.left());
+  }
 }
 
 // The window system may have the display before its first showing (made

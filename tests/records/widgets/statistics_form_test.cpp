@@ -210,7 +210,9 @@ TEST_F(StatisticsFormTest, ButtonsOpenTheHiScoresTheLogAndHelpForTheGameShown) {
   EXPECT_EQ(helpContexts_, std::vector<int>{kStatisticsHelpContext});
 
   // Without a log viewer or a hi-score dialog their buttons are off.
-  TfrmStatistics bare(StatisticsFormActions{actions_.gameNames});
+  StatisticsFormActions names;
+  names.gameNames = actions_.gameNames;
+  TfrmStatistics bare(names);
   EXPECT_FALSE(bare.btnLog->isEnabled());
   EXPECT_FALSE(bare.btnHiScore->isEnabled());
 }
