@@ -124,6 +124,10 @@ function(qb_test_suite target)
       UNITY_BUILD ON
       UNITY_BUILD_MODE BATCH
       UNITY_BUILD_BATCH_SIZE ${QB_UNITY_BATCH_SIZE})
+    # A test file's fixtures live in its anonymous namespace; included into
+    # its batch, GCC takes the file for a header and warns about every test
+    # derived from them, though they are no more shared than before.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
   if(ARG_HEADLESS)
     qb_use_shared_pch(${target} test_core)

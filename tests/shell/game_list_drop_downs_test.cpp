@@ -31,7 +31,7 @@ struct DroppedDown {
   int lines = 0;
   int listHeight = 0;
   int lineHeight = 0;
-  int boxBottom = 0;  // on the screen
+  int boxBottom = 0;  // the box's last row on the screen
   int listTop = 0;
 };
 
@@ -51,7 +51,7 @@ DroppedDown DropDown(TfrmMain* form, const GameListBox& box) {
         seen.items = list->count();
         seen.lineHeight = list->view()->sizeHintForRow(0);
         seen.listHeight = popup->height();
-        seen.boxBottom = list->mapToGlobal(QPoint(0, list->height())).y();
+        seen.boxBottom = list->mapToGlobal(QPoint(0, list->height() - 1)).y();
         seen.listTop = popup->geometry().top();
       }
       list->hidePopup();
