@@ -114,6 +114,21 @@ function(qb_test_suite target)
   # Tests are many files over the same heavy headers; they need no deep
   # optimisation, and the build on a two-core machine must stay short.
   target_compile_options(${target} PRIVATE -O1)
+  # Compiled in batches of files, a suite parses the project's headers and
+  # instantiates GoogleTest's and Qt's templates once per batch instead of
+  # once per file. The batches are small enough that two cores share the
+  # work evenly and a change rebuilds a few files, not a whole suite. So a
+  # file's own helpers must have names no other file of its folder uses.
+  if(QB_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON
+      UNITY_BUILD_MODE BATCH
+      UNITY_BUILD_BATCH_SIZE ${QB_UNITY_BATCH_SIZE})
+    # A test file's fixtures live in its anonymous namespace; included into
+    # its batch, GCC takes the file for a header and warns about every test
+    # derived from them, though they are no more shared than before.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
   if(ARG_HEADLESS)
     qb_use_shared_pch(${target} test_core)
   elseif(ARG_WIDGETS)

@@ -19,13 +19,13 @@
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
 #include "foundation/messages_delays.h"
+#include "foundation/widgets/drop_down_list.h"
 #include "foundation/widgets/sort_grid.h"
 #include "platform/ansi_text.h"
 
 namespace {
 
 constexpr int kFirstGame = 1;  // chosen when the settings name none
-constexpr int kGameListLines = 18;
 constexpr const char* kWonText = "Won";
 constexpr const char* kLostText = "Lost";
 constexpr const char* kSelectCorrectNumber = "Select a correct game number.";
@@ -119,7 +119,7 @@ QWidget* TfrmSelectGameNumber::BuildSelectPage() {
   auto* form = new QVBoxLayout(group);
   cboGames = new QComboBox(group);
   cboGames->setObjectName(QStringLiteral("cboGames"));
-  cboGames->setMaxVisibleItems(kGameListLines);
+  LimitDropDownLines(cboGames, kSelectGameNumberGameLines);
   auto* gameLabel = new QLabel(QStringLiteral("G&ame:"), group);
   gameLabel->setBuddy(cboGames);
   cboNumbers = new QComboBox(group);
@@ -158,7 +158,7 @@ QWidget* TfrmSelectGameNumber::BuildLostPage() {
   auto* layout = new QVBoxLayout(page);
   cboGamesLost = new QComboBox(page);
   cboGamesLost->setObjectName(QStringLiteral("cboGamesLost"));
-  cboGamesLost->setMaxVisibleItems(kGameListLines);
+  LimitDropDownLines(cboGamesLost, kSelectGameNumberGameLines);
   auto* label = new QLabel(QStringLiteral("&Select a previous lost game:"), page);
   label->setBuddy(cboGamesLost);
   stgLostGames = MakeGrid("stgLostGames", page);

@@ -13,6 +13,9 @@ class QPushButton;
 class QTabWidget;
 class TSortGrid;
 
+// Lines the two game lists show dropped down.
+inline constexpr int kSelectGameNumberGameLines = 18;
+
 // What the selector asks of the main window.
 struct SelectGameNumberHooks {
   // Leaves the running game (when allowed) and deals `deal` of the game.

@@ -12,6 +12,7 @@
 
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
+#include "foundation/widgets/drop_down_list.h"
 #include "platform/ansi_text.h"
 #include "records/game_won_totals.h"
 #include "records/players.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int kGameListLines = 18;
 constexpr int kWonString = 1905, kLostString = 1906;
 const QSize kPieSize(120, 90);
 
@@ -85,7 +85,7 @@ TfrmStatistics::TfrmStatistics(StatisticsFormActions actions, QWidget* owner)
   auto* lblGames = NamedLabel(this, "lblGames", "&Game:");
   cboGames = new QComboBox(this);
   cboGames->setObjectName(QStringLiteral("cboGames"));
-  cboGames->setMaxVisibleItems(kGameListLines);
+  LimitDropDownLines(cboGames, kStatisticsGameLines);
   lblGames->setBuddy(cboGames);
 
   GroupBox2 = Group(this, "GroupBox2", "Total ");

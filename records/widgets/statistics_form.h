@@ -21,6 +21,8 @@ class TBarChart;
 class TfrmStatistics;
 
 inline constexpr int kStatisticsHelpContext = 4008;
+// Lines the game list shows dropped down.
+inline constexpr int kStatisticsGameLines = 18;
 
 struct StatisticsFormActions {
   // Every game name with its number, sorted by name.

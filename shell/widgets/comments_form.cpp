@@ -21,6 +21,7 @@
 #include "foundation/cfg_record.h"
 #include "foundation/resource_module.h"
 #include "foundation/text_utils.h"
+#include "foundation/widgets/drop_down_list.h"
 #include "platform/ansi_text.h"
 #include "platform/message_box.h"
 #include "platform/wall_clock.h"
@@ -125,7 +126,7 @@ TfrmComments::TfrmComments(QWidget* owner) : C_TAdvancedForm(owner) {
   cboGames->setObjectName(QStringLiteral("cboGames"));
   cboGames->setItemDelegate(new GameItemDelegate(this));
   cboGames->setMinimumWidth(260);
-  cboGames->setMaxVisibleItems(20);
+  LimitDropDownLines(cboGames, kCommentGameLines);
   lblGames->setBuddy(cboGames);
   top->addWidget(lblGames);
   top->addWidget(cboGames, 1);

@@ -19,6 +19,9 @@ class QTextDocument;
 class QTextEdit;
 class QToolButton;
 
+// Lines the game list shows dropped down.
+inline constexpr int kCommentGameLines = 20;
+
 class TfrmComments : public C_TAdvancedForm {
   Q_OBJECT
 

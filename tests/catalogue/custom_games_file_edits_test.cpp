@@ -15,7 +15,7 @@ using qbtest::CustomGameEntry;
 using qbtest::CustomGamesFile;
 using qbtest::EngineTable;
 
-std::vector<CustomGameEntry> Games(std::initializer_list<int> numbers) {
+std::vector<CustomGameEntry> CustomGames(std::initializer_list<int> numbers) {
   std::vector<CustomGameEntry> games;
   for (int number : numbers) games.push_back({number, "Custom " + std::to_string(number), 3, "      1"});
   return games;
@@ -65,10 +65,10 @@ TEST(NextFreeCustomGameNumber, MissingFileGives8000AndAFullFileNone) {
 
 TEST(RemoveCustomGameRecord, DeletedNumberIsFreeAgainAndTheOthersStayAsTheyWere) {
   EngineTable table;
-  table.data.Write("GAM_CUST.DAT", CustomGamesFile(Games({8000, 8001, 8002})));
+  table.data.Write("GAM_CUST.DAT", CustomGamesFile(CustomGames({8000, 8001, 8002})));
   std::string error;
   ASSERT_TRUE(RemoveCustomGameRecord(8001, &error)) << error;
-  EXPECT_EQ(StoredFile(table), CustomGamesFile(Games({8000, 8002})));
+  EXPECT_EQ(StoredFile(table), CustomGamesFile(CustomGames({8000, 8002})));
   // The file was sound: nothing is kept aside as damaged.
   EXPECT_FALSE(QFileInfo::exists(table.data.Path() + "/GAM_CUST.DAT.bad"));
   EXPECT_EQ(GetCustomGameName(8001), "");
@@ -79,16 +79,16 @@ TEST(RemoveCustomGameRecord, DeletedNumberIsFreeAgainAndTheOthersStayAsTheyWere)
 TEST(RemoveCustomGameRecord, EveryCopyOfTheNumberGoesAndAnUnknownNumberChangesNothing) {
   EngineTable table;
   // A damaged file: 8001 twice, the second copy cut short at the end.
-  std::string twice = CustomGamesFile(Games({8001, 8000, 8001}));
+  std::string twice = CustomGamesFile(CustomGames({8001, 8000, 8001}));
   twice.resize(twice.size() - 10 * 2);  // ten empty lines of the last record gone
   table.data.Write("GAM_CUST.DAT", twice);
   ASSERT_TRUE(RemoveCustomGameRecord(8001));
-  EXPECT_EQ(StoredFile(table), CustomGamesFile(Games({8000})));
+  EXPECT_EQ(StoredFile(table), CustomGamesFile(CustomGames({8000})));
 
   const QString path = table.data.Path() + "/GAM_CUST.DAT";
   const QDateTime before = QFileInfo(path).lastModified();
   ASSERT_TRUE(RemoveCustomGameRecord(8005));
-  EXPECT_EQ(StoredFile(table), CustomGamesFile(Games({8000})));
+  EXPECT_EQ(StoredFile(table), CustomGamesFile(CustomGames({8000})));
   EXPECT_EQ(QFileInfo(path).lastModified(), before);
 }
 

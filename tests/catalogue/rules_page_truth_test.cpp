@@ -62,7 +62,7 @@ int CountOfWord(const std::string& word) {
   return StrToIntDef(word, -1);
 }
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::string Label(int game) { return "game " + IntToStrZero(game, 3); }
 
@@ -134,9 +134,9 @@ void RunStockOut() {
 // "once", "twice", "3 times", "as often as you like" (-1).
 int TimesOfWords(const std::string& text) {
   std::smatch m;
-  if (Has(text, "as often as you like")) return -1;
-  if (Has(text, "you may do so once") || Has(text, "new stock once")) return 1;
-  if (Has(text, "twice")) return 2;
+  if (Contains(text, "as often as you like")) return -1;
+  if (Contains(text, "you may do so once") || Contains(text, "new stock once")) return 1;
+  if (Contains(text, "twice")) return 2;
   if (std::regex_search(text, m, std::regex("(\\d+) times"))) return std::stoi(m[1]);
   return 0;
 }
@@ -235,9 +235,9 @@ void CheckStockCards(const PageUnderTest& page, const RulesSentence& s) {
 std::vector<int> NamedPiles(const std::string& text) {
   std::vector<int> piles;
   std::smatch m;
-  if (Has(text, "every tableau pile") || Has(text, "onto the tableau pile")) {
+  if (Contains(text, "every tableau pile") || Contains(text, "onto the tableau pile")) {
     for (int i = 0; i < TableauPilesInUse(); ++i) piles.push_back(i);
-  } else if (Has(text, "the first tableau pile")) {
+  } else if (Contains(text, "the first tableau pile")) {
     piles.push_back(0);
   } else if (std::regex_search(text, m, std::regex("each of the first (\\w+) tableau piles"))) {
     for (int i = 0; i < CountOfWord(m[1]); ++i) piles.push_back(i);
@@ -255,7 +255,7 @@ void CheckStockDealsToPiles(const PageUnderTest& page, const RulesSentence& s) {
   const StringList before = Engine().tableau;
   const int stock = PileCardCount(StockPile());
   ASSERT_GT(stock, 0) << Where(page, s);
-  if (Has(s.text, "deals its next card to the end of the row")) {
+  if (Contains(s.text, "deals its next card to the end of the row")) {
     const int next = PileTop(StockPile());
     PressOnStock();
     EXPECT_EQ(PileCardCount(StockPile()), stock - 1) << Where(page, s);
@@ -267,7 +267,7 @@ void CheckStockDealsToPiles(const PageUnderTest& page, const RulesSentence& s) {
   std::smatch m;
   const bool wholeStock = std::regex_search(s.text, m, std::regex("deals its (\\w+) cards?, one each"));
   if (wholeStock) EXPECT_EQ(CountOfWord(m[1]), stock) << Where(page, s);
-  else EXPECT_TRUE(Has(s.text, "deals one card onto")) << Where(page, s);
+  else EXPECT_TRUE(Contains(s.text, "deals one card onto")) << Where(page, s);
   EXPECT_TRUE(PressOnStock()) << Where(page, s);
   for (int i = 0; i < TableauPilesInUse(); ++i) {
     const bool dealt = std::find(named.begin(), named.end(), i) != named.end();
@@ -313,7 +313,7 @@ void CheckStockTurnsToWaste(const PageUnderTest& page, const RulesSentence& s) {
   const int stock = PileCardCount(StockPile());
   PressOnStock();
   EXPECT_EQ(PileCardCount(WastePile()) - before, std::min(CountOfWord(m[1]), stock)) << Where(page, s);
-  if (Has(s.text, "while the waste is empty")) {
+  if (Contains(s.text, "while the waste is empty")) {
     const std::string waste = WastePile();
     PressOnStock();
     EXPECT_EQ(WastePile(), waste) << Where(page, s) << ": turned onto a waste that holds cards";
@@ -365,7 +365,7 @@ void CheckWaste(const PageUnderTest& page, const RulesSentence& s) {
   Deal(page.game);
   if (WastePile().empty()) PressOnStock();
   ASSERT_FALSE(WastePile().empty()) << Where(page, s) << ": no card reached the waste";
-  if (Has(s.text, "may be played")) EXPECT_TRUE(CanPickUpCard(PileTop(WastePile()), false)) << Where(page, s);
+  if (Contains(s.text, "may be played")) EXPECT_TRUE(CanPickUpCard(PileTop(WastePile()), false)) << Where(page, s);
 }
 
 void CheckWasteDealt(const PageUnderTest& page, const RulesSentence& s) {
@@ -478,11 +478,11 @@ void CheckFoundationRule(const PageUnderTest& page, const RulesSentence& s, cons
     CheckPartnerStep(page, s, s.firstPile, n);
     return;
   }
-  const bool closed = Has(s.text, "takes no") || Has(s.text, "take no");
+  const bool closed = Contains(s.text, "takes no") || Contains(s.text, "take no");
   const int rank = m[3].matched ? RankOfName(m[3]) : m[2].matched && m[2] == "any card" ? -1 : 0;  // -1 any, 0 told by play
   for (int f = s.firstPile; f < s.firstPile + n; ++f) {
     const std::string label = Where(page, s) + " (deal " + deal + ", foundation " + IntToStr(f + 1) + ")";
-    if (Has(s.text, "the card dealt to the first foundation")) {
+    if (Contains(s.text, "the card dealt to the first foundation")) {
       // The first is dealt a card; the others take that rank and no other.
       ASSERT_FALSE(dealt[0].empty()) << label;
       const int base = CardRank(PileBottom(dealt[0]));
@@ -497,7 +497,7 @@ void CheckFoundationRule(const PageUnderTest& page, const RulesSentence& s, cons
           EXPECT_EQ(CanDropOnFoundation(f, card, true), CardRank(card) == base) << label << ": rank " << CardRank(card);
         }
       }
-    } else if (Has(s.text, "the first card dealt")) {
+    } else if (Contains(s.text, "the first card dealt")) {
       // The first foundation's card sets the rank of the others, dealt or taken.
       ASSERT_FALSE(dealt[0].empty()) << label;
       const int base = CardRank(PileBottom(dealt[0]));
@@ -513,7 +513,7 @@ void CheckFoundationRule(const PageUnderTest& page, const RulesSentence& s, cons
           EXPECT_EQ(CanDropOnFoundation(f, card, true), CardRank(card) == base) << label << ": rank " << CardRank(card);
         }
       }
-    } else if (m[4].matched || Has(s.text, "a card dealt to it at the start")) {
+    } else if (m[4].matched || Contains(s.text, "a card dealt to it at the start")) {
       ASSERT_FALSE(dealt[static_cast<size_t>(f)].empty()) << label;
       if (rank > 0) EXPECT_EQ(CardRank(PileBottom(dealt[static_cast<size_t>(f)])), rank) << label;
     } else if (rank > 0 && !closed) {
@@ -659,16 +659,16 @@ void CheckTableauDeal(const PageUnderTest& page, const RulesSentence& s) {
     EXPECT_EQ(CardsIn(TableauPile(i)), counts[static_cast<size_t>(i)]) << Where(page, s) << ": pile " << i + 1;
   int upOnTop = -1;  // face-up cards at the top of every pile; -1 all, 0 none
   int partlyUpPiles = TableauPilesInUse();  // the piles that hide cards; the others lie all face up
-  if (Has(s.text, ", all face up.")) upOnTop = -1;
+  if (Contains(s.text, ", all face up.")) upOnTop = -1;
   else if (std::regex_search(s.text, m, std::regex("the top (\\w+) cards? face up in the first (\\w+), all cards "
                                                      "face up in the others"))) {
     upOnTop = CountOfWord(m[1]);
     partlyUpPiles = CountOfWord(m[2]);
     EXPECT_GT(partlyUpPiles, 0) << Where(page, s);
-  } else if (Has(s.text, ", all face down.")) upOnTop = 0;
-  else if (Has(s.text, "only the top card of each face up")) upOnTop = 1;
+  } else if (Contains(s.text, ", all face down.")) upOnTop = 0;
+  else if (Contains(s.text, "only the top card of each face up")) upOnTop = 1;
   else if (std::regex_search(s.text, m, std::regex("the top (\\d+) cards of each face up"))) upOnTop = std::stoi(m[1]);
-  else if (Has(s.text, "some cards face down, some face up")) {
+  else if (Contains(s.text, "some cards face down, some face up")) {
     bool hidden = false, shown = false;
     for (int i = 0; i < TableauPilesInUse(); ++i)
       for (int k = 0; k < PileCardCount(TableauPile(i)); ++k) {
@@ -800,7 +800,7 @@ std::optional<std::pair<std::string, std::string>> Building(const PageUnderTest&
 // The rank step of the building sentence: one, or two "by twos".
 int BuildingStep(const PageUnderTest& page) {
   const std::optional<std::string> text = page.Sentence(RulesClaim::kTableauBuilding);
-  return text && Has(*text, " by twos") ? 2 : 1;
+  return text && Contains(*text, " by twos") ? 2 : 1;
 }
 
 // A middle rank, clear of the foundations' base where building stops.
@@ -1012,8 +1012,8 @@ void CheckAcesOnlyPile(const PageUnderTest& page, const RulesSentence& s) {
 void CheckStockDealsToReserves(const PageUnderTest& page, const RulesSentence& s) {
   Deal(page.game);
   ASSERT_GT(ReservesInUse(), 0) << Where(page, s);
-  const int reached = Has(s.text, "every reserve") || Has(s.text, "the reserve.") ? ReservesInUse()
-                      : Has(s.text, "the first reserve.")                      ? 1
+  const int reached = Contains(s.text, "every reserve") || Contains(s.text, "the reserve.") ? ReservesInUse()
+                      : Contains(s.text, "the first reserve.")                      ? 1
                                                                                : [&] {
                                                                                    std::smatch m;
                                                                                    std::regex_search(s.text, m, std::regex("first (\\w+) reserves"));
@@ -1060,7 +1060,7 @@ void CheckTableauCapacity(const PageUnderTest& page, const RulesSentence& s) {
 void CheckSpace(const PageUnderTest& page, const RulesSentence& s) {
   Deal(page.game);
   ClearPiles();
-  const bool runs = Has(s.text, " run");
+  const bool runs = Contains(s.text, " run");
   switch (s.claim) {
     case RulesClaim::kSpaceTakesRank: {
       std::smatch m;
@@ -1326,7 +1326,7 @@ void CheckPairsRemoved(const PageUnderTest& page, const RulesSentence& s) {
     noPair[0] = Code(kHearts, sum / 2 - 1);
     noPair[1] = Code(kClubs, sum - sum / 2);
   } else {
-    ASSERT_TRUE(Has(s.text, "of the same rank")) << Where(page, s);
+    ASSERT_TRUE(Contains(s.text, "of the same rank")) << Where(page, s);
     pair[0] = Code(kHearts, 6);
     pair[1] = Code(kClubs, 6);
     noPair[0] = Code(kHearts, 5);
@@ -1345,7 +1345,7 @@ void CheckPairsRemoved(const PageUnderTest& page, const RulesSentence& s) {
     EXPECT_EQ(PileTop(TableauPile(0)) != cards[0] && PileTop(TableauPile(1)) != cards[1], pairs)
         << Where(page, s) << (pairs ? ": a pair stays" : ": no pair leaves");
   }
-  if (Has(s.text, "each the top card of its pile") || Has(s.text, "top cards of the tableau piles")) {
+  if (Contains(s.text, "each the top card of its pile") || Contains(s.text, "top cards of the tableau piles")) {
     // A covered card does not pair.
     Deal(page.game);
     for (int k = 0; k < 2; ++k) {
@@ -1453,9 +1453,9 @@ void CheckGoalAllOnFoundations(const PageUnderTest& page, const RulesSentence& s
 
 void CheckGoalThrownOut(const PageUnderTest& page, const RulesSentence& s) {
   Deal(page.game);
-  EXPECT_EQ(Has(s.text, "the stock's included"), !StockPile().empty()) << Where(page, s);
+  EXPECT_EQ(Contains(s.text, "the stock's included"), !StockPile().empty()) << Where(page, s);
   CheckClearedTableWins(page, s);
-  if (Has(s.text, "the stock's included")) {
+  if (Contains(s.text, "the stock's included")) {
     Deal(page.game);
     ClearPiles();
     Put(Engine().stockGroup, 0, Code(kClubs, 7));
@@ -1478,14 +1478,14 @@ void CheckGoalOfItsOwn(const PageUnderTest& page, const RulesSentence& s) {
       for (int k = 0; k < cards; ++k) Put(Engine().tableau, 0, Code(kClubs, 2 + k));
       EXPECT_EQ(IsGameWon(), cards == left) << Where(page, s) << ": " << cards << " cards left";
     }
-  } else if (Has(s.text, "every tableau pile holds one card")) {
+  } else if (Contains(s.text, "every tableau pile holds one card")) {
     Deal(page.game);
     ClearPiles();
     for (int i = 0; i < TableauPilesInUse(); ++i) Put(Engine().tableau, i, Code(i % 4, 1 + i / 4));
     EXPECT_TRUE(IsGameWon()) << Where(page, s);
     Put(Engine().tableau, 0, Code(kSpades, 13));
     EXPECT_FALSE(IsGameWon()) << Where(page, s) << ": two cards on a pile";
-  } else if (Has(s.text, "only the four aces are left")) {
+  } else if (Contains(s.text, "only the four aces are left")) {
     Deal(page.game);
     ClearPiles();
     for (int i = 0; i < 4; ++i) Put(Engine().tableau, i, Code(i, 1));

@@ -15,12 +15,10 @@
 #include "tests/engine/engine_test_support.h"
 #include "tests/engine/game_state_test_support.h"
 #include "tests/engine/legality_test_support.h"
+#include "tests/support/project_games.h"
 
 namespace qbtest {
 namespace {
-
-constexpr int kKlondike = 0;
-constexpr int kFreecell = 1;
 
 class AutoplayTest : public ::testing::Test {
  protected:

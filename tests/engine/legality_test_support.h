@@ -4,6 +4,7 @@
 // an engine interface whose special-kind hooks record their calls.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/card_model.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/move_query.h"
 #include "engine/pile_ref.h"
 #include "foundation/game_state.h"
 #include "foundation/text_utils.h"
@@ -24,6 +26,7 @@ constexpr int Diamonds(int rank) { return 13 + rank; }
 constexpr int Clubs(int rank) { return 26 + rank; }
 constexpr int Spades(int rank) { return 39 + rank; }
 constexpr int kJoker = 105;
+constexpr int kGap = 0;  // an empty slot in a row
 
 inline std::string PileOf(std::initializer_list<int> codes) {
   std::string pile;
@@ -36,6 +39,15 @@ inline std::string FillerPile(int n, int first = 53) {
   for (int k = 0; k < n; ++k) pile += IntToStrZero(first + k % 52, 3);
   return pile;
 }
+
+// One move asked about on a table that `setup` (when given) prepares, and
+// whether the rules allow it.
+struct MoveCase {
+  const char* what;
+  MoveQuery query;
+  bool expected;
+  std::function<void()> setup = {};
+};
 
 // The special-kind hooks answer `answer` and note each call by name; Stop
 // puts the kinds' own hooks back.

@@ -11,8 +11,6 @@
 namespace qbtest {
 namespace {
 
-constexpr int kGap = 0;  // an empty slot in a row
-
 
 class RowRulesTest : public LegalityTest {};
 

@@ -13,13 +13,6 @@ namespace {
 
 using namespace qbtest;
 
-struct Case {
-  const char* what;
-  MoveQuery query;
-  bool expected;
-  std::function<void()> setup = {};
-};
-
 MoveQuery OnTableau(int rule, int target, int card, int pile = 0) {
   return {.target = target, .card = card, .base = -1, .firstBase = 1, .direction = 0, .rule = rule, .pile = pile};
 }
@@ -30,8 +23,8 @@ MoveQuery OnFoundation(int rule, int target, int card, int pile = 0) {
 
 class RuleCodes : public LegalityTest {
  protected:
-  void Check(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
+  void Check(const std::vector<MoveCase>& cases) {
+    for (const MoveCase& c : cases) {
       SetUp();
       if (c.setup) c.setup();
       EXPECT_EQ(CheckMoveAllowed(c.query), c.expected) << c.what << " (rule " << c.query.rule << ")";

@@ -10,13 +10,6 @@ namespace {
 
 using namespace qbtest;
 
-struct Case {
-  const char* what;
-  MoveQuery query;
-  bool expected;
-  std::function<void()> setup = {};
-};
-
 MoveQuery Code(int rule, int target, int card, int pile = 0, bool toFoundation = true) {
   return {.target = target, .card = card, .base = -1, .firstBase = -1, .direction = 1, .rule = rule,
           .toFoundation = toFoundation, .noStopAtBase = true, .pile = pile};
@@ -25,8 +18,8 @@ MoveQuery TableauCode(int rule, int target, int card, int pile = 0) { return Cod
 
 class SpecialCodes : public LegalityTest {
  protected:
-  void Check(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
+  void Check(const std::vector<MoveCase>& cases) {
+    for (const MoveCase& c : cases) {
       SetUp();
       if (c.setup) c.setup();
       EXPECT_EQ(CheckMoveAllowed(c.query), c.expected) << c.what << " (code " << c.query.rule << ")";

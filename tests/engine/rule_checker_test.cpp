@@ -10,17 +10,10 @@ namespace {
 
 using namespace qbtest;
 
-struct Case {
-  const char* what;
-  MoveQuery query;
-  bool expected;
-  std::function<void()> setup = {};
-};
-
 class RuleChecker : public LegalityTest {
  protected:
-  void Check(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
+  void Check(const std::vector<MoveCase>& cases) {
+    for (const MoveCase& c : cases) {
       SetUp();
       if (c.setup) c.setup();
       EXPECT_EQ(CheckMoveAllowed(c.query), c.expected) << c.what;

@@ -27,8 +27,6 @@
 namespace qbtest {
 namespace {
 
-constexpr int kGap = 0;  // an empty slot in a row
-
 
 class SpecialMovesTest : public LegalityTest {
  protected:

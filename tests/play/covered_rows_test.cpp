@@ -13,14 +13,6 @@ namespace qbtest {
 namespace {
 
 constexpr int kParallels = 694;
-constexpr int kHearts = 0;
-int Code(int rank, int suit) { return suit * 13 + rank; }
-
-void SetPile(StringList& list, int line, const std::vector<int>& cards) {
-  std::string& pile = list[static_cast<size_t>(line)];
-  pile.clear();
-  for (int card : cards) AppendCardToPile(list, line, card, '1');
-}
 
 // The real autoplay and fills in place of the mouse tests' counting doubles.
 class RealAutomaticMovesUi : public RecordingPlayUi {

@@ -15,14 +15,6 @@
 namespace qbtest {
 namespace {
 
-constexpr int kHearts = 0, kDiamonds = 1, kClubs = 2, kSpades = 3;
-int Code(int rank, int suit) { return suit * 13 + rank; }
-
-void SetPile(StringList& list, int line, const std::vector<int>& cards, char face = '1') {
-  std::string& pile = list[static_cast<size_t>(line)];
-  pile.clear();
-  for (int card : cards) AppendCardToPile(list, line, card, face);
-}
 
 void EmptyTable() {
   EngineGlobals& e = Engine();

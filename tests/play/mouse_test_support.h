@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/card_model.h"
 #include "engine/deal_new_game.h"
 #include "engine/drag_drop.h"
 #include "engine/game_kind_hooks.h"
@@ -27,6 +28,7 @@
 #include "foundation/history_strings.h"
 #include "tests/engine/engine_test_support.h"
 #include "tests/engine/kind_hooks_test_support.h"
+#include "tests/support/project_games.h"
 #include "view/card_size.h"
 #include "view/hit_testing.h"
 #include "view/table_layout.h"
@@ -88,12 +90,19 @@ class WindowOf1024 : public TableViewHost {
   MainFormMetrics FormMetrics() const override { return MainFormOfSize(1024, 768); }
 };
 
-// Game numbers of the project's data.
-inline constexpr int kKlondike = 0;
-inline constexpr int kFreecell = 1;
-inline constexpr int kSpiderOneSuit = 2;
+// More game numbers of the project's data.
 inline constexpr int kGolf = 6;
 inline constexpr int kKlondikeDrawThree = 176;
+
+inline constexpr int kHearts = 0, kDiamonds = 1, kClubs = 2, kSpades = 3;
+inline int Code(int rank, int suit) { return suit * 13 + rank; }
+
+// Puts `cards` on the pile, all with the same face.
+inline void SetPile(StringList& list, int line, const std::vector<int>& cards, char face = '1') {
+  std::string& pile = list[static_cast<size_t>(line)];
+  pile.clear();
+  for (int card : cards) AppendCardToPile(list, line, card, face);
+}
 
 class MouseTable {
  public:

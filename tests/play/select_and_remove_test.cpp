@@ -9,8 +9,6 @@
 namespace qbtest {
 namespace {
 
-int Code(int rank, int suit) { return suit * 13 + rank; }
-
 class SelectAndRemove : public ::testing::Test {
  protected:
   // Klondike's table with the rules of a removal game of `kind`, target `target`.

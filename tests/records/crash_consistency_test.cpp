@@ -33,6 +33,12 @@ using Files = qbtest::FolderFiles;
 using qbtest::Killed;
 using qbtest::ScopedKill;
 
+// The sizes at which the disk fills up: every `step` bytes from `first`.
+struct DiskLimits {
+  size_t first = 0;
+  size_t step = 1;
+};
+
 class CrashConsistencyTest : public RecordsTest {
  protected:
   // A won game of a running series, dealt afresh, with the full score its result line compares against.
@@ -47,8 +53,8 @@ class CrashConsistencyTest : public RecordsTest {
   void Restore(const Files& files) const { qbtest::RestoreFolder(data_.Path(), files); }
 
   // Runs the keeper once whole to learn the new files, then again with the
-  // disk full after every possible number of bytes.
-  void ExpectOldOrNew(const Files& before, const std::function<void()>& keeper) {
+  // disk full after every possible number of bytes (or those of `limits`).
+  void ExpectOldOrNew(const Files& before, const std::function<void()>& keeper, DiskLimits limits = {}) {
     const ScopedRandomSource fillers([](int range) { return range / 2; });
     Restore(before);
     keeper();
@@ -57,7 +63,7 @@ class CrashConsistencyTest : public RecordsTest {
     size_t largest = 0;
     for (const auto& [name, bytes] : after) largest = std::max(largest, bytes.size());
     int keptOld = 0;
-    for (size_t limit = 0; limit <= largest; ++limit) {
+    for (size_t limit = limits.first; limit <= largest; limit += limits.step) {
       Restore(before);
       const std::string run0 = GetCfgField(cfg_field::kGamesWonThisRun);
       {
@@ -98,19 +104,34 @@ class CrashConsistencyTest : public RecordsTest {
   }
 };
 
+// The longest of these runs, shared out: each test fills the disk at every
+// fourth of the sizes, the first few bytes included, so that together they
+// try every size and each still sees a file kept whole in its old state.
+class CrashConsistencyByLimitsTest : public CrashConsistencyTest, public ::testing::WithParamInterface<int> {
+ public:
+  static constexpr int kShares = 4;
+
+ protected:
+  DiskLimits Limits(size_t step) const { return {GetParam() * step, kShares * step}; }
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryFourthSize, CrashConsistencyByLimitsTest,
+                         ::testing::Range(0, CrashConsistencyByLimitsTest::kShares));
+
 }  // namespace
 
 TEST_F(CrashConsistencyTest, Statistics) {
   ExpectOldOrNew({{"Stat.dat", Fixture("stat_two_games.dat")}}, [this] { UpdateGameStatistics(Finished(true)); });
 }
 
-TEST_F(CrashConsistencyTest, HiScoresAndOverallScore) {
+TEST_P(CrashConsistencyByLimitsTest, HiScoresAndOverallScore) {
   Files before{{"Stat_scr.dat", Fixture("stat_scr_mixed.dat")}, {"Series_scr.dat", "[Version]\r\nVersion=0300\r\n"}};
   Restore(before);
   UpdateOverallScore(40, "Player 1", kOverallAdd, 100, 300);
   before = Snapshot();
-  ExpectOldOrNew(before,
-                 [this] { RecordHiScore(true, 12, "Player 1", "0000000012345", false, time_, date_, 60, 120, "01"); });
+  ExpectOldOrNew(
+      before, [this] { RecordHiScore(true, 12, "Player 1", "0000000012345", false, time_, date_, 60, 120, "01"); },
+      Limits(1));
 }
 
 TEST_F(CrashConsistencyTest, GameLog) {
@@ -303,7 +324,7 @@ TEST_F(CrashConsistencyTest, AGameKilledAtAnyStepOfItsRecordsIsCompletedOnceAtTh
   EXPECT_EQ(Snapshot(), after);
 }
 
-TEST_F(CrashConsistencyTest, AGameCutShortByAFullDiskIsCompletedAtTheNextStart) {
+TEST_P(CrashConsistencyByLimitsTest, AGameCutShortByAFullDiskIsCompletedAtTheNextStart) {
   // Hi-score lists that hold the game's list already: a list made afresh
   // would bear the time of its making.
   Restore({{"Stat.dat", Fixture("stat_two_games.dat")},
@@ -320,7 +341,8 @@ TEST_F(CrashConsistencyTest, AGameCutShortByAFullDiskIsCompletedAtTheNextStart) 
   const Files after = Snapshot();
   size_t largest = 0;
   for (const auto& [name, bytes] : after) largest = std::max(largest, bytes.size());
-  for (size_t limit = 0; limit <= largest; limit += 7) {
+  const DiskLimits limits = Limits(7);
+  for (size_t limit = limits.first; limit <= largest; limit += limits.step) {
     Restore(before);
     SetCfgField(cfg_field::kGamesWonThisRun, run0);
     {

@@ -14,6 +14,7 @@ namespace {
 
 using recordstest::Fixture;
 using recordstest::RecordsTest;
+using recordstest::kVersion;
 
 class DamagedRecordsTest : public RecordsTest {
  protected:
@@ -29,7 +30,6 @@ class DamagedRecordsTest : public RecordsTest {
   }
 };
 
-const std::string kVersion = "[Version]\r\nVersion=0300\r\n";
 
 int CountOf(const std::string& text, const std::string& part) {
   int count = 0;

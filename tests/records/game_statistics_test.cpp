@@ -7,8 +7,8 @@ namespace {
 
 using recordstest::Fixture;
 using recordstest::RecordsTest;
+using recordstest::kVersion;
 
-const std::string kVersion = "[Version]\r\nVersion=0300\r\n";
 
 class GameStatisticsTest : public RecordsTest {
  protected:

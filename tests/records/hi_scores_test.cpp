@@ -10,8 +10,8 @@ namespace {
 
 using recordstest::Fixture;
 using recordstest::RecordsTest;
+using recordstest::kVersion;
 
-const std::string kVersion = "[Version]\r\nVersion=0300\r\n";
 const std::string kCleared = kVersion + "\r\n[Clear scores]\r\nCleared=Y\r\n";
 
 class HiScoresTest : public RecordsTest {

@@ -13,7 +13,7 @@ using recordstest::RecordsTest;
 
 // The repair says what it did: only the damaged values reset, the file as it
 // was kept (where follows).
-bool SaysRepaired(const std::string& text) { return text.rfind(kOverallScoreRepaired, 0) == 0; }
+bool SaysOverallScoreRepaired(const std::string& text) { return text.rfind(kOverallScoreRepaired, 0) == 0; }
 
 class OverallScoreTest : public RecordsTest {
  protected:
@@ -120,7 +120,7 @@ TEST_F(OverallScoreTest, AFlippedByteCostsOnlyTheDamagedValue) {
   const std::string damaged = Read("STAT_GLO.DAT");
   EXPECT_EQ(Summary(), "Player 1 120/250; Anna 80/90; ");
   ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_TRUE(SaysRepaired(MessageTexts()[0])) << MessageTexts()[0];
+  EXPECT_TRUE(SaysOverallScoreRepaired(MessageTexts()[0])) << MessageTexts()[0];
   EXPECT_EQ(KeptAs(MessageTexts()[0]), (data_.Path() + "/STAT_GLO.DAT.bad").toStdString());
   EXPECT_EQ(Read("STAT_GLO.DAT.bad"), damaged);
   EXPECT_EQ(Games("Player 1"), "12:120/250 40:0/0 ");
@@ -149,7 +149,7 @@ TEST_F(OverallScoreTest, AnUpdateRepairsADamagedPlayerAndStillCountsTheResult) {
 
   ASSERT_TRUE(UpdateOverallScore(50, "Player 1", kOverallAdd, 60, 40));
   ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_TRUE(SaysRepaired(MessageTexts()[0]));
+  EXPECT_TRUE(SaysOverallScoreRepaired(MessageTexts()[0]));
   EXPECT_EQ(Read("STAT_GLO.DAT.bad"), bytes);
   EXPECT_EQ(Summary(), "Player 1 460/410; ");
 }
@@ -178,7 +178,7 @@ TEST_F(OverallScoreTest, ADamagedPlayerWhoseNameCannotBeStoredIsRepairedOnce) {
 
   EXPECT_EQ(Summary(), "Player 1 120/250; ");
   ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_TRUE(SaysRepaired(MessageTexts()[0])) << MessageTexts()[0];
+  EXPECT_TRUE(SaysOverallScoreRepaired(MessageTexts()[0])) << MessageTexts()[0];
   EXPECT_EQ(Read("STAT_GLO.DAT.bad"), bytes);
   const std::string repaired = Read("STAT_GLO.DAT");
   EXPECT_EQ(repaired.find("An]na"), std::string::npos);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::string kFile = "DATA\\Stat.dat";
+const std::string kStatFile = "DATA\\Stat.dat";
 
 struct Case {
   const char* what;
@@ -31,19 +31,19 @@ TEST(RecordFileReading, ReadsWhatTheFileReadersRead) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
     data.Write("Stat.dat", c.bytes);
-    RecordFile file(kFile);
+    RecordFile file(kStatFile);
     ASSERT_TRUE(file.Load());
 
     StringList names;
-    ListSectionNames(kFile, names);
+    ListSectionNames(kStatFile, names);
     EXPECT_EQ(file.SectionNames(), names);
     for (const char* section : {"0012", "0013", "Version", "Missing"}) {
       StringList lines;
-      LoadSectionLines(kFile, section, lines);
+      LoadSectionLines(kStatFile, section, lines);
       EXPECT_EQ(file.SectionLines(section), lines) << section;
       for (const char* key : {"Player 1", "Player 2", "Player", "Version"}) {
         std::string fromFile;
-        const bool found = ReadSectionValue(kOpenByName, kFile, section, key, "", fromFile);
+        const bool found = ReadSectionValue(kOpenByName, kStatFile, section, key, "", fromFile);
         std::string fromCopy;
         EXPECT_EQ(file.Value(section, key, fromCopy), found) << section << "/" << key;
         // The file reader trims the value's right end; the copy keeps it.
@@ -56,7 +56,7 @@ TEST(RecordFileReading, ReadsWhatTheFileReadersRead) {
 TEST(RecordFileReading, ALoneBracketLineNamesNoSectionBeyondItself) {
   qbtest::ScopedDataFolder data;
   data.Write("Stat.dat", "[0012]\r\nPlayer 1=a\r\n[\r\n[0013]\r\nPlayer 1=b\r\n");
-  RecordFile file(kFile);
+  RecordFile file(kStatFile);
   ASSERT_TRUE(file.Load());
   EXPECT_EQ(file.SectionNames(), (StringList{"0012", "", "0013"}));
 }

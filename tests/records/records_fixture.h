@@ -20,6 +20,9 @@
 
 namespace recordstest {
 
+// A record file holding nothing but its version section.
+inline const std::string kVersion = "[Version]\r\nVersion=0300\r\n";
+
 inline std::string Fixture(const char* name) {
   return qbtest::ReadAll(QStringLiteral(QB_FIXTURES_DIR "/records/") + name);
 }

@@ -12,7 +12,7 @@ namespace {
 
 using recordstest::RecordsTest;
 
-constexpr const char* kFile = "Series.dat";
+constexpr const char* kSeriesFile = "Series.dat";
 
 // One record as the editor writes it.
 std::string Record(int number, const std::string& name, const std::string& games) {
@@ -75,7 +75,7 @@ TEST_F(SeriesDefinitionsTest, BuiltInSeriesNameTheirGamesInOrder) {
       {-1, "", {}},
   };
   for (const bool withUserFile : {false, true}) {
-    if (withUserFile) Put(kFile, File({Record(5000, "Mine", "0001")}));
+    if (withUserFile) Put(kSeriesFile, File({Record(5000, "Mine", "0001")}));
     for (const Case& c : cases) {
       EXPECT_EQ(GetSeriesName(c.series), c.name) << c.series;
       EXPECT_EQ(Games(c.series), c.games) << c.series;
@@ -90,13 +90,13 @@ TEST_F(SeriesDefinitionsTest, AMissingFileHoldsNoUserSeriesAndDeletingCreatesNot
   EXPECT_TRUE(Listed().empty());
   EXPECT_EQ(NextFreeSeriesNumber(), 5000);
   EXPECT_TRUE(DeleteUserSeries(5000));
-  EXPECT_FALSE(Exists(kFile));
+  EXPECT_FALSE(Exists(kSeriesFile));
   EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(SeriesDefinitionsTest, ANewSeriesIsWrittenAsTenLinesAfterTheHeader) {
   EXPECT_EQ(Save("My games", {1, 28, 30, 8001, 1}), 5000);
-  EXPECT_EQ(Read(kFile), File({Record(5000, "My games", "00010028003080010001")}));
+  EXPECT_EQ(Read(kSeriesFile), File({Record(5000, "My games", "00010028003080010001")}));
   EXPECT_EQ(GetSeriesName(5000), "My games");
   EXPECT_EQ(Games(5000), (StringList{"0001", "0028", "0030", "8001", "0001"}));
 
@@ -105,7 +105,7 @@ TEST_F(SeriesDefinitionsTest, ANewSeriesIsWrittenAsTenLinesAfterTheHeader) {
   EXPECT_EQ(Save(longName, {-1, 12, 10000}), 5001);
   EXPECT_EQ(GetSeriesName(5001), std::string(50, 'x'));
   EXPECT_EQ(Games(5001), StringList{"0012"});
-  EXPECT_EQ(Read(kFile), File({Record(5000, "My games", "00010028003080010001"), Record(5001, longName, "0012")}));
+  EXPECT_EQ(Read(kSeriesFile), File({Record(5000, "My games", "00010028003080010001"), Record(5001, longName, "0012")}));
 }
 
 TEST_F(SeriesDefinitionsTest, DeletedNumbersAreGivenAgainAndNewRecordsGoLast) {
@@ -123,19 +123,19 @@ TEST_F(SeriesDefinitionsTest, DeletedNumbersAreGivenAgainAndNewRecordsGoLast) {
     EXPECT_EQ(NextFreeSeriesNumber(), step.expectedNext) << step.deleted;
   }
   // A number given again belongs to a record appended at the end.
-  Put(kFile, File({Record(5000, "A", "0001"), Record(5002, "C", "0003")}));
+  Put(kSeriesFile, File({Record(5000, "A", "0001"), Record(5002, "C", "0003")}));
   EXPECT_EQ(Save("D", {4}), 5001);
-  EXPECT_EQ(Read(kFile), File({Record(5000, "A", "0001"), Record(5002, "C", "0003"), Record(5001, "D", "0004")}));
+  EXPECT_EQ(Read(kSeriesFile), File({Record(5000, "A", "0001"), Record(5002, "C", "0003"), Record(5001, "D", "0004")}));
 }
 
 TEST_F(SeriesDefinitionsTest, EditingKeepsTheNumberThePlaceAndTheLinesPastTheGames) {
   std::string kept = Record(5001, "Second", "0002");
   kept.replace(kept.size() - 2, 0, "note");  // the last of the seven spare lines
-  Put(kFile, File({Record(5000, "First", "0001"), kept, Record(5002, "Third", "0003")}));
+  Put(kSeriesFile, File({Record(5000, "First", "0001"), kept, Record(5002, "Third", "0003")}));
   EXPECT_EQ(Save("Renamed", {7, 8}, 5001), 5001);
   std::string edited = Record(5001, "Renamed", "00070008");
   edited.replace(edited.size() - 2, 0, "note");
-  EXPECT_EQ(Read(kFile), File({Record(5000, "First", "0001"), edited, Record(5002, "Third", "0003")}));
+  EXPECT_EQ(Read(kSeriesFile), File({Record(5000, "First", "0001"), edited, Record(5002, "Third", "0003")}));
 
   // An edited series whose record went meanwhile is stored as a new one.
   EXPECT_EQ(Save("Back", {9}, 5007), 5003);
@@ -145,12 +145,12 @@ TEST_F(SeriesDefinitionsTest, WhenEveryNumberIsTakenNothingIsStored) {
   std::vector<std::string> records;
   for (int number = 5000; number <= 9999; ++number) records.push_back(Record(number, "S" + IntToStr(number), "0001"));
   const std::string full = File(records);
-  Put(kFile, full);
+  Put(kSeriesFile, full);
   EXPECT_EQ(NextFreeSeriesNumber(), 10000);
   int series = -1;
   EXPECT_EQ(SaveUserSeries(series, "One more", {1}), SeriesSaveResult::kNoFreeNumber);
   EXPECT_EQ(series, -1);
-  EXPECT_EQ(Read(kFile), full);
+  EXPECT_EQ(Read(kSeriesFile), full);
   // Editing an existing series still works.
   series = 9999;
   EXPECT_EQ(SaveUserSeries(series, "Last", {2}), SeriesSaveResult::kSaved);
@@ -202,14 +202,14 @@ TEST_F(SeriesDefinitionsTest, ADamagedFileGivesWhatItStillHoldsAndTellsWhatItPas
       {"only garbage", "\x01\x02zz\r\n12\r\n", {}, {}, 5000, true},
   };
   for (const Case& c : cases) {
-    Put(kFile, c.bytes);
+    Put(kSeriesFile, c.bytes);
     const size_t toldBefore = MessageTexts().size();
     EXPECT_EQ(Listed(), c.listed) << c.what;
     EXPECT_EQ(Games(5001), c.gamesOf5001) << c.what;
     EXPECT_EQ(NextFreeSeriesNumber(), c.nextFree) << c.what;
     ASSERT_EQ(MessageTexts().size(), toldBefore + (c.passedOver ? 1 : 0)) << c.what;
     if (!c.passedOver) {
-      EXPECT_EQ(Read(kFile), c.bytes) << c.what;
+      EXPECT_EQ(Read(kSeriesFile), c.bytes) << c.what;
       continue;
     }
     const std::string told = MessageTexts().back();
@@ -222,10 +222,10 @@ TEST_F(SeriesDefinitionsTest, ADamagedFileGivesWhatItStillHoldsAndTellsWhatItPas
   // Saving writes the records it found back in their ten lines each, without
   // the stray lines between them, which are kept aside first.
   const std::string strayLines = File({"5000A\r\n\r\n0001\r\n", b, "junk 1\r\njunk 2\r\n"}) + "junk 3\r\n";
-  Put(kFile, strayLines);
+  Put(kSeriesFile, strayLines);
   const size_t toldBefore = MessageTexts().size();
   Save("C", {4});
-  const std::vector<std::string> lines = platform::SplitLines(Read(kFile));
+  const std::vector<std::string> lines = platform::SplitLines(Read(kSeriesFile));
   ASSERT_EQ(lines.size(), 31u);
   EXPECT_EQ(lines[1], "5000A");
   EXPECT_EQ(lines[3], "0001");
@@ -233,7 +233,7 @@ TEST_F(SeriesDefinitionsTest, ADamagedFileGivesWhatItStillHoldsAndTellsWhatItPas
   EXPECT_EQ(lines[13], "00020003");
   EXPECT_EQ(lines[21], Copy(Record(5002, "C", ""), 1, 54));
   EXPECT_EQ(lines[23], "0004");
-  EXPECT_EQ(Read(kFile).find("junk"), std::string::npos);
+  EXPECT_EQ(Read(kSeriesFile).find("junk"), std::string::npos);
   ASSERT_EQ(MessageTexts().size(), toldBefore + 1);
   EXPECT_EQ(LastKeptCopy(), strayLines);
 }
@@ -246,24 +246,24 @@ TEST_F(SeriesDefinitionsTest, DeletingASeriesEmptiesItsHiScoresOnly) {
   Put("Series_scr.dat", scores);
   ASSERT_TRUE(DeleteUserSeries(5000));
   EXPECT_EQ(Read("Series_scr.dat"), "[Version]\r\nVersion=0300\r\n\r\n[0004]\r\n01-01=keep 4\r\n\r\n[5001]\r\n01-01=old\r\n\r\n");
-  EXPECT_EQ(Read(kFile), File({Record(5001, "B", "0002")}));
+  EXPECT_EQ(Read(kSeriesFile), File({Record(5001, "B", "0002")}));
   // The list of a number with no record left is cleared too.
   ASSERT_TRUE(DeleteUserSeries(5001));
   ASSERT_TRUE(DeleteUserSeries(5001));
   EXPECT_EQ(Read("Series_scr.dat"), "[Version]\r\nVersion=0300\r\n\r\n[0004]\r\n01-01=keep 4\r\n\r\n");
-  EXPECT_EQ(Read(kFile), "[R-0530]\r\n");
+  EXPECT_EQ(Read(kSeriesFile), "[R-0530]\r\n");
 
   // A damaged file holding a number twice: deleting the series takes both
   // records, so the second does not come back under the deleted number.
-  Put(kFile, File({Record(5001, "B", "0002"), Record(5000, "A", "0001"), Record(5001, "Ghost", "0009")}));
+  Put(kSeriesFile, File({Record(5001, "B", "0002"), Record(5000, "A", "0001"), Record(5001, "Ghost", "0009")}));
   ASSERT_TRUE(DeleteUserSeries(5001));
-  EXPECT_EQ(Read(kFile), File({Record(5000, "A", "0001")}));
+  EXPECT_EQ(Read(kSeriesFile), File({Record(5000, "A", "0001")}));
   EXPECT_EQ(GetSeriesName(5001), "");
 }
 
 TEST_F(SeriesDefinitionsTest, AFailedWriteIsReportedAndStoresNothing) {
   // A folder where the file should be can be neither read nor replaced.
-  ASSERT_TRUE(QDir(data_.Path()).mkdir(kFile));
+  ASSERT_TRUE(QDir(data_.Path()).mkdir(kSeriesFile));
   int series = -1;
   EXPECT_EQ(SaveUserSeries(series, "A", {1}), SeriesSaveResult::kNotWritten);
   EXPECT_EQ(series, -1);

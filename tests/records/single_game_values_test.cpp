@@ -12,7 +12,7 @@ using recordstest::RecordsTest;
 
 // The repair says what it did: only the damaged value reset, the file as it
 // was kept (where follows).
-bool SaysRepaired(const std::string& text) { return text.rfind(kSingleGameValuesRepaired, 0) == 0; }
+bool SaysSingleGameValuesRepaired(const std::string& text) { return text.rfind(kSingleGameValuesRepaired, 0) == 0; }
 
 class SingleGameValuesTest : public RecordsTest {
  protected:
@@ -80,7 +80,7 @@ TEST_F(SingleGameValuesTest, AValueMovedToAnotherGameIsDamage) {
   Put("Stat_uni.dat", bytes);
   EXPECT_EQ(Counts(40, "Player 1"), "0/0");
   ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_TRUE(SaysRepaired(MessageTexts()[0]));
+  EXPECT_TRUE(SaysSingleGameValuesRepaired(MessageTexts()[0]));
 }
 
 TEST_F(SingleGameValuesTest, AFlippedByteResetsOnlyTheDamagedCountAndKeepsTheFileAside) {
@@ -95,7 +95,7 @@ TEST_F(SingleGameValuesTest, AFlippedByteResetsOnlyTheDamagedCountAndKeepsTheFil
     const size_t told = MessageTexts().size();
     EXPECT_EQ(Counts(12, "Player 1"), "3/0");
     ASSERT_EQ(MessageTexts().size(), told + 1);
-    EXPECT_TRUE(SaysRepaired(MessageTexts().back())) << MessageTexts().back();
+    EXPECT_TRUE(SaysSingleGameValuesRepaired(MessageTexts().back())) << MessageTexts().back();
     // Each repair keeps its own copy: the earlier ones stay as they were.
     EXPECT_EQ(LastKeptCopy(), damaged);
     EXPECT_EQ(KeptAs(MessageTexts().back()),
@@ -112,7 +112,7 @@ TEST_F(SingleGameValuesTest, AnUpdateOfADamagedValueCountsFromZero) {
   Flip("Player 1", "GW-0012", 2);
   ASSERT_TRUE(CountSingleGameResult(12, "Player 1", true, true));
   ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_TRUE(SaysRepaired(MessageTexts()[0]));
+  EXPECT_TRUE(SaysSingleGameValuesRepaired(MessageTexts()[0]));
   EXPECT_EQ(Counts(12, "Player 1"), "1/0");
 }
 

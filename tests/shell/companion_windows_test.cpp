@@ -285,9 +285,9 @@ TEST_F(TipsTest, TheStartupBoxIsTickedWheneverTheStartShowsTheTips) {
 
 // ---- About ----
 
-class RecordingPlayer : public SoundPlayer {
+class SoundNameRecorder : public SoundPlayer {
  public:
-  explicit RecordingPlayer(std::vector<std::string>& played) : played_(played) {}
+  explicit SoundNameRecorder(std::vector<std::string>& played) : played_(played) {}
   void Play(const std::string& name, const QByteArray&, int) override { played_.push_back(name); }
   void Stop() override {}
 
@@ -304,7 +304,7 @@ TEST_F(AboutTest, LinksOpenThePagesAndMailsAndTheSoundFollowsItsSetting) {
     return true;
   });
   std::vector<std::string> played;
-  auto silent = SetSoundPlayer(std::make_unique<RecordingPlayer>(played));
+  auto silent = SetSoundPlayer(std::make_unique<SoundNameRecorder>(played));
   for (const char* sound : {"Y", "N"}) {
     SetCfgField(cfg_field::kSoundsAbout, sound);
     TfrmAbout about(form_);

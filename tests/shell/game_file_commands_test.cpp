@@ -40,6 +40,7 @@
 #include "shell/program_session.h"
 #include "shell/widgets/newsletter.h"
 #include "tests/shell/chooser_answer.h"
+#include "tests/shell/program_fixture.h"
 #include "tests/support/test_support.h"
 #include "view/card_size.h"
 #include "view/table_window.h"
@@ -48,16 +49,11 @@
 
 namespace {
 
-class SilentPlayer : public SoundPlayer {
- public:
-  void Play(const std::string&, const QByteArray&, int) override {}
-  void Stop() override {}
-};
-
-// Deal 3 of Klondike (draw one): the 4 of hearts of pile 2 goes on the 5 of
-// clubs of pile 3; the ace of clubs tops pile 7.
-constexpr const char* kDeal = "0000000000003";
-constexpr int kFourOfHearts = 4, kFiveOfClubs = 31, kAceOfClubs = 27;
+using qbtest::SilentPlayer;
+using qbtest::kAceOfClubs;
+using qbtest::kDeal;
+using qbtest::kFiveOfClubs;
+using qbtest::kFourOfHearts;
 
 // What a load must bring back.
 struct TableState {

@@ -26,11 +26,12 @@
 #include "shell/game_flow.h"
 #include "shell/widgets/main_form.h"
 #include "tests/shell/program_fixture.h"
+#include "tests/support/project_games.h"
 
 namespace {
 
-constexpr int kKlondike = 0;
-constexpr int kFreecell = 1;
+using qbtest::kFreecell;
+using qbtest::kKlondike;
 constexpr int kDealFromSettings = 1;
 constexpr int kStatisticsOff = 1;  // state::kStatisticsDisabled
 

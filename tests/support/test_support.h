@@ -2,6 +2,7 @@
 // What every test needs to start from a clean table: a fresh data folder, a
 // program folder of its own, answered message boxes, a catchable halt and a
 // clock that only moves when told.
+#include <QLocale>
 #include <QString>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -78,6 +79,16 @@ class ManualClock {
   uint32_t now_;
   int sleeps_ = 0;
   platform::TickSource previous_;
+};
+
+// Sets the default locale for the object's life and puts the old one back.
+class ScopedLocale {
+ public:
+  explicit ScopedLocale(const QLocale& locale) : previous_(QLocale()) { QLocale::setDefault(locale); }
+  ~ScopedLocale() { QLocale::setDefault(previous_); }
+
+ private:
+  QLocale previous_;
 };
 
 // Makes every file write beyond `bytes` fail (as on a full disk), for the

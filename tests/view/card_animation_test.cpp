@@ -8,6 +8,7 @@
 #include "engine/card_model.h"
 #include "foundation/cfg_record.h"
 #include "tests/support/test_support.h"
+#include "tests/support/project_games.h"
 #include "tests/view/drawing_test_support.h"
 #include "view/card_animation.h"
 #include "view/table_pictures.h"
@@ -18,7 +19,7 @@ namespace {
 using qbtest::DrawnTable;
 using qbtest::SignatureAt;
 
-constexpr int kKlondike = 0;
+using qbtest::kKlondike;
 
 // The card-sized rectangles the window was shown, in order: the flying
 // image's places (the strips it uncovers are thinner than a card).

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QEvent>
 #include <QImage>
+#include <QObject>
 #include <optional>
 #include <string>
 
@@ -57,6 +59,16 @@ inline void InstallSignatureFaces() {
 }
 
 class DrawingHost : public DrawnTableHost<RecordingHost> {};
+
+// Counts the key presses that reach it.
+class KeyReceiver : public QObject {
+ public:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::KeyPress) ++keys;
+    return QObject::event(e);
+  }
+  int keys = 0;
+};
 
 // The back buffer as a full redraw of the lists would leave it; the buffer
 // itself is left as it was.

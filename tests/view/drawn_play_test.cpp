@@ -7,14 +7,13 @@
 #include "engine/scoped_roles.h"
 #include "engine/table_press.h"
 #include "engine/table_script.h"
+#include "tests/support/project_games.h"
 #include "tests/view/drawing_test_support.h"
 #include "view/card_geometry.h"
 #include "view/hit_testing.h"
 
 namespace qbtest {
 namespace {
-
-constexpr int kKlondike = 0, kFreecell = 1;
 
 class DrawnPlay : public ::testing::Test {
  protected:

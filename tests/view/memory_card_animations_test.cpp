@@ -9,6 +9,7 @@
 #include "engine/state_words.h"
 #include "foundation/shared_random.h"
 #include "tests/support/test_support.h"
+#include "tests/support/project_games.h"
 #include "tests/view/drawing_test_support.h"
 #include "view/canvas_ops.h"
 #include "view/special_card_animations.h"
@@ -19,14 +20,14 @@ namespace {
 using qbtest::DrawnTable;
 using qbtest::SignatureAt;
 
-constexpr int kSpider = 2;
+using qbtest::kSpiderOneSuit;
 
 // A Spider table cleared for the memory steps: its ten piles and a second
 // row of ten below them, every pile empty; foundations of the tests' own.
 class MemoryTable : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(table.Deal(kSpider, "1234567890123", "B"));
+    ASSERT_TRUE(table.Deal(kSpiderOneSuit, "1234567890123", "B"));
     qbtest::InstallSignatureFaces();
     for (std::string& pile : Engine().tableau) pile.clear();
     for (std::string& pile : Engine().foundations) pile.clear();

@@ -9,6 +9,7 @@
 #include "foundation/game_state.h"
 #include "foundation/input_filters.h"
 #include "tests/support/test_support.h"
+#include "tests/support/project_games.h"
 #include "tests/view/drawing_test_support.h"
 #include "view/pause_screen.h"
 
@@ -16,18 +17,8 @@ namespace {
 
 using qbtest::DrawnTable;
 using qbtest::SignatureAt;
-
-constexpr int kKlondike = 0;
-
-// Counts the keys that reach it.
-class KeyReceiver : public QObject {
- public:
-  bool event(QEvent* e) override {
-    if (e->type() == QEvent::KeyPress) ++keys;
-    return QObject::event(e);
-  }
-  int keys = 0;
-};
+using qbtest::KeyReceiver;
+using qbtest::kKlondike;
 
 int CardPixels(const QImage& window) {
   int cards = 0;

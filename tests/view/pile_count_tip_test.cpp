@@ -4,6 +4,7 @@
 
 #include "engine/main_game.h"
 #include "engine/state_words.h"
+#include "tests/support/project_games.h"
 #include "tests/view/drawing_test_support.h"
 #include "view/card_geometry.h"
 #include "view/pile_count_tip.h"
@@ -14,7 +15,7 @@ namespace {
 
 using qbtest::DrawnTable;
 
-constexpr int kKlondike = 0;
+using qbtest::kKlondike;
 
 class TipHost : public PileCountHost {
  public:

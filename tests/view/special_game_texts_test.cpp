@@ -5,6 +5,7 @@
 #include "engine/game_rules.h"
 #include "engine/state_words.h"
 #include "foundation/shared_random.h"
+#include "tests/support/project_games.h"
 #include "tests/view/drawing_test_support.h"
 #include "view/canvas_ops.h"
 #include "view/card_animation.h"
@@ -18,7 +19,8 @@ namespace {
 
 using qbtest::DrawnTable;
 
-constexpr int kKlondike = 0, kSpider = 2;
+using qbtest::kKlondike;
+using qbtest::kSpiderOneSuit;
 
 bool IsWhite(QRgb pixel) { return (pixel | 0xFF000000u) == 0xFFFFFFFFu; }
 
@@ -37,7 +39,7 @@ class ShownAreas {
 
 TEST(TargetSumText, AWhiteBoxCentredOverTheFirstFiveFoundationsOnBothTargets) {
   DrawnTable table;
-  ASSERT_TRUE(table.Deal(kSpider, "1234567890123", "B"));
+  ASSERT_TRUE(table.Deal(kSpiderOneSuit, "1234567890123", "B"));
   table.DrawFull();
   DrawTargetSumText();
   const int from = PileOrigin({kKindFoundation, 0}).x();
@@ -56,7 +58,7 @@ TEST(TargetSumText, AWhiteBoxCentredOverTheFirstFiveFoundationsOnBothTargets) {
 
 TEST(RowSums, EachRowsSumBesideItAndPlusSignsInTheGaps) {
   DrawnTable table;
-  ASSERT_TRUE(table.Deal(kSpider, "1234567890123", "B"));
+  ASSERT_TRUE(table.Deal(kSpiderOneSuit, "1234567890123", "B"));
   // A grid of four rows of four piles.
   GameRules().Set(rule::kTableauCount, 16);
   for (int i = 0; i < 16; ++i) {
@@ -86,7 +88,7 @@ TEST(RowSums, EachRowsSumBesideItAndPlusSignsInTheGaps) {
 
 TEST(SpecialOverlays, AFullRedrawWithTheRealHooksDrawsTheSumGamesTexts) {
   DrawnTable table;
-  ASSERT_TRUE(table.Deal(kSpider, "1234567890123", "B"));
+  ASSERT_TRUE(table.Deal(kSpiderOneSuit, "1234567890123", "B"));
   GameRules().Set(rule::kSpecialGameCode, 58);
   ScopedAnimatedTableDrawing hooks;
   DrawTableBackground(Pictures().backBuffer);

@@ -13,7 +13,7 @@ namespace {
 
 using qbtest::DrawnTable;
 
-platform::IniFile Config() { return platform::IniFile(CfgFilePath()); }
+platform::IniFile CfgFile() { return platform::IniFile(CfgFilePath()); }
 
 QRgb Rgb(TColor colour) { return ToQColor(colour).rgb(); }
 
@@ -93,7 +93,7 @@ TEST(Background, UserPictureOfAnyFormat) {
   picture.fill(QColor(200, 30, 30));
   // A JPEG that calls itself ".bmp", as users' files do.
   ASSERT_TRUE(picture.save(platform::ProgramFolder() + "/Beach.bmp", "JPEG"));
-  Config().WriteString("Preference", "Customized_Background", "Beach");
+  CfgFile().WriteString("Preference", "Customized_Background", "Beach");
   SetCfgField(cfg_field::kDefaultBackground, "N");
   SetCfgField(cfg_field::kCustomizedBackground, "Y");
   DrawTableBackground(Pictures().backBuffer);
@@ -113,7 +113,7 @@ TEST(Background, MissingOrDamagedPictureIsSaidOnceAndTheGreenStays) {
     DrawnTable table;
     const std::string path = platform::ProgramFolder().toStdString() + "/" + c.name + ".bmp";
     if (c.damaged) qbtest::WriteAll(platform::ProgramFolder() + "/Broken.bmp", "BM this is no picture");
-    Config().WriteString("Preference", "Customized_Background", c.name);
+    CfgFile().WriteString("Preference", "Customized_Background", c.name);
     SetCfgField(cfg_field::kDefaultBackground, "N");
     SetCfgField(cfg_field::kCustomizedBackground, "Y");
     DrawTableBackground(Pictures().backBuffer);
@@ -121,8 +121,8 @@ TEST(Background, MissingOrDamagedPictureIsSaidOnceAndTheGreenStays) {
     EXPECT_EQ(table.engine.messages.Requests()[0].text, c.message + path);
     EXPECT_EQ(Pictures().backBuffer.pixel(5, 5), Rgb(0x6000));
     EXPECT_EQ(GetCfgField(cfg_field::kDefaultBackground), "Y");
-    EXPECT_EQ(Config().ReadString("Preference", "Background_Def", ""), "Y");
-    EXPECT_EQ(Config().ReadString("Preference", "Customized_Background", "x"), "");
+    EXPECT_EQ(CfgFile().ReadString("Preference", "Background_Def", ""), "Y");
+    EXPECT_EQ(CfgFile().ReadString("Preference", "Customized_Background", "x"), "");
     DrawTableBackground(Pictures().backBuffer);
     EXPECT_EQ(table.engine.messages.Requests().size(), 1u) << "told once only";
   }

@@ -14,6 +14,7 @@
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "platform/ini_file.h"
+#include "tests/support/project_games.h"
 #include "tests/view/drawing_test_support.h"
 #include "view/board_scroll_bar.h"
 #include "view/canvas_ops.h"
@@ -31,7 +32,9 @@ using qbtest::ExpectSameImage;
 using qbtest::FullRedraw;
 using qbtest::SignatureAt;
 
-constexpr int kKlondike = 0, kFreecell = 1, kSpider = 2;
+using qbtest::kKlondike;
+using qbtest::kFreecell;
+using qbtest::kSpiderOneSuit;
 
 // What a pile shows at one of its cards: the card's picture or the back.
 int ExpectedSignature(const PileRef& pile, int code) {
@@ -123,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Games, EveryCardInPlace,
                                            GameAtSize{kKlondike, "M"}, GameAtSize{kKlondike, "L"},
                                            GameAtSize{kFreecell, "S"}, GameAtSize{kFreecell, "B"},
                                            GameAtSize{kFreecell, "M"}, GameAtSize{kFreecell, "L"},
-                                           GameAtSize{kSpider, "S"}, GameAtSize{kSpider, "B"},
-                                           GameAtSize{kSpider, "M"}, GameAtSize{kSpider, "L"}));
+                                           GameAtSize{kSpiderOneSuit, "S"}, GameAtSize{kSpiderOneSuit, "B"},
+                                           GameAtSize{kSpiderOneSuit, "M"}, GameAtSize{kSpiderOneSuit, "L"}));
 
 // Moves the top card (or the run above `run` cards from the top) of one
 // tableau pile onto another, turns the newly uncovered card face up, and
@@ -177,7 +180,7 @@ TEST_P(IncrementalRedraw, AfterMovesEqualsAFullRedraw) {
 
 INSTANTIATE_TEST_SUITE_P(Games, IncrementalRedraw,
                          ::testing::Values(GameAtSize{kKlondike, "B"}, GameAtSize{kFreecell, "M"},
-                                           GameAtSize{kSpider, "S"}, GameAtSize{kKlondike, "L"}));
+                                           GameAtSize{kSpiderOneSuit, "S"}, GameAtSize{kKlondike, "L"}));
 
 TEST(CardDrawing, SameCardOnWindowAndBackBufferWhileScrolled) {
   DrawnTable table;
@@ -319,7 +322,7 @@ TEST(PileDrawing, PileEdgesDoNotCreepWhenDrawnAgain) {
 
 TEST(PileDrawing, EdgeDepthIsCappedAndAbsentBelowTwoCards) {
   DrawnTable table;
-  ASSERT_TRUE(table.Deal(kSpider, "1234567890123", "B"));
+  ASSERT_TRUE(table.Deal(kSpiderOneSuit, "1234567890123", "B"));
   table.DrawFull();
   QImage& buffer = Pictures().backBuffer;
   EXPECT_EQ(DrawPileThickness(buffer, {kKindStock, 0}, 3), 0);

@@ -5,6 +5,7 @@
 
 #include "engine/rule_words.h"
 #include "engine/state_words.h"
+#include "tests/support/project_games.h"
 #include "tests/view/layout_test_support.h"
 #include "view/pile_layout.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 using qbtest::LayoutTable;
 
-constexpr int kKlondike = 0;
-constexpr int kSpider = 2;        // needs 800-pixel screens (rules word 38 = 1)
+using qbtest::kKlondike;
+using qbtest::kSpiderOneSuit;  // needs 800-pixel screens (rules word 38 = 1)
 constexpr int kBakersDozen = 7;   // needs 1024-pixel screens (rules word 38 = 2)
 constexpr int kMontana = 237;     // 1024 pixels: four rows of thirteen cards side by side
 constexpr int kExpertMemory = 664;  // 1024 pixels: four rows of thirteen
@@ -87,12 +88,12 @@ TEST(TableLayoutDriver, EachScreenCaseForcesItsOwnSizeWithItsOwnAdvice) {
     const char* advice;  // "" none
   };
   const Case cases[] = {
-      {640, kSpider, "B", "M", "Msg_Cards_Medium_640x480"},
-      {640, kSpider, "M", "M", ""},
+      {640, kSpiderOneSuit, "B", "M", "Msg_Cards_Medium_640x480"},
+      {640, kSpiderOneSuit, "M", "M", ""},
       {800, kBakersDozen, "B", "M", "Msg_Cards_Medium_800x600"},
       {1024, kBakersDozen, "B", "B", ""},
       {640, kKlondike, "S", "B", "Msg_Cards_Large"},
-      {800, kSpider, "S", "B", "Msg_Cards_Large"},
+      {800, kSpiderOneSuit, "S", "B", "Msg_Cards_Large"},
       {800, kKlondike, "S", "S", ""},
       // No screen rule at 1100 pixels, but thirteen large cards side by side
       // are wider than the window: the largest size that fits, without advice.
@@ -117,7 +118,7 @@ TEST(TableLayoutDriver, AdviceFlagsAreSharedByThe800AndLargeCardAdvice) {
   table.Prepare(kBakersDozen, "B");  // 800 advice
   SetCfgField(cfg_field::kCardSizeAside, "");
   SetCfgField(cfg_field::kCardSetAside, "");
-  table.Prepare(kSpider, "S");  // large-card advice: its flag is already set
+  table.Prepare(kSpiderOneSuit, "S");  // large-card advice: its flag is already set
   EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "B");
   EXPECT_EQ(table.host.adviceKeys, std::vector<std::string>{"Msg_Cards_Medium_800x600"});
   EXPECT_EQ(MainGame().Word(state::kCardSetAdviceShown), 1);
@@ -156,7 +157,7 @@ TEST(TableLayoutDriver, CommandsFollowTheRulesAndAreTouchedOnlyWhenTheyChange) {
   const int changes = table.host.commandChanges;
   table.Prepare(kKlondike, "B");
   EXPECT_EQ(table.host.commandChanges, changes);
-  table.Prepare(kSpider, "B");  // no autoplay
+  table.Prepare(kSpiderOneSuit, "B");  // no autoplay
   EXPECT_FALSE(table.host.CommandEnabled(MainCommand::Autoplay));
   EXPECT_TRUE(table.host.CommandEnabled(MainCommand::TutorDemo));
   EXPECT_EQ(table.host.commandChanges, changes + 1);
@@ -249,7 +250,7 @@ TEST(TableLayoutDriver, AGameAfterAnotherGetsTheSameTable) {
     }
     return words;
   };
-  for (int other : {kFreeFan, kBakersDozen, kSpider}) {
+  for (int other : {kFreeFan, kBakersDozen, kSpiderOneSuit}) {
     SCOPED_TRACE(other);
     LayoutTable table(1024, 768);
     table.Prepare(kKlondike, "B");

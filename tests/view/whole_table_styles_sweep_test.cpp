@@ -92,7 +92,7 @@ TEST(WholeTableStyleSweep, EveryStylePlacesExactlyItsPilesTheSameEveryTime) {
 struct AllowedOverlaps {
   std::string_view style, pairs, why;
 };
-const AllowedOverlaps kAllowedOverlaps[] = {
+const AllowedOverlaps kStyleOverlaps[] = {
     {"054", " T1/T2 T2/T3 T3/T4 T4/T5 T5/T6 T6/T7 ", "the tableau is spread half a card apart"},
     {"062", " F9/F10 F9/F12 F10/F11 F11/F12 ", "the four foundations in the middle of the clock touch"},
     {"116", " F1/F5 F2/F6 F3/F7 F4/F8 F9/F13 F10/F14 F11/F15 F12/F16 ",
@@ -100,7 +100,7 @@ const AllowedOverlaps kAllowedOverlaps[] = {
 };
 
 bool OverlapAllowed(std::string_view style, const std::string& a, const std::string& b) {
-  for (const AllowedOverlaps& allowed : kAllowedOverlaps) {
+  for (const AllowedOverlaps& allowed : kStyleOverlaps) {
     if (allowed.style == style && allowed.pairs.find(" " + a + "/" + b + " ") != std::string_view::npos) return true;
   }
   return false;
@@ -172,7 +172,7 @@ TEST(WholeTableStyleSweep, EveryStyleKeepsItsPilesInsideTheAreaAndApart) {
 
 // The lists above are reviewed exceptions: each one is still needed.
 TEST(WholeTableStyleSweep, EveryReviewedExceptionIsStillNeeded) {
-  for (const AllowedOverlaps& allowed : kAllowedOverlaps) {
+  for (const AllowedOverlaps& allowed : kStyleOverlaps) {
     const TableLayout t = LayoutPiles(StyleInput(*FindWholeTableStylePiles(allowed.style)));
     const std::vector<Pile> piles = PresentPiles(t);
     bool used = false;

@@ -11,6 +11,7 @@
 #include "foundation/input_filters.h"
 #include "foundation/shared_random.h"
 #include "tests/support/test_support.h"
+#include "tests/support/project_games.h"
 #include "tests/view/drawing_test_support.h"
 #include "view/winning_animations.h"
 
@@ -18,8 +19,8 @@ namespace {
 
 using qbtest::DrawnTable;
 using qbtest::SignatureAt;
-
-constexpr int kKlondike = 0;
+using qbtest::KeyReceiver;
+using qbtest::kKlondike;
 constexpr int kKingOfSpadesPicture = 51;  // card code 52
 
 // Counts the cards the animation shows and notes any king of spades.
@@ -40,16 +41,6 @@ class DrawnCards {
  private:
   std::function<void(int)> afterEach_;
   WindowRepaintHandler previous_;
-};
-
-// Counts the keys that reach it.
-class KeyReceiver : public QObject {
- public:
-  bool event(QEvent* e) override {
-    if (e->type() == QEvent::KeyPress) ++keys;
-    return QObject::event(e);
-  }
-  int keys = 0;
 };
 
 // Every draw of a card takes the highest value the range allows (where an

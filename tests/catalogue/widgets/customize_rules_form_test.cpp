@@ -22,6 +22,7 @@
 #include "foundation/game_state.h"
 #include "foundation/widgets/up_down_buttons.h"
 #include "tests/engine/engine_test_support.h"
+#include "tests/support/project_games.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/test_scope.h"
 
@@ -30,8 +31,8 @@ namespace {
 using namespace custom_rule;
 using qbtest::EngineTable;
 
-constexpr int kKlondike = 0;
-constexpr int kFreecell = 1;
+using qbtest::kFreecell;
+using qbtest::kKlondike;
 
 // Klondike as the customiser shows it: one card, unlimited redeals, kings to
 // spaces, tableau down in alternating colours, foundations up in suit.

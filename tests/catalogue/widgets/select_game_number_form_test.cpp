@@ -16,11 +16,12 @@
 #include "platform/ini_file.h"
 #include "records/stat_log.h"
 #include "tests/engine/engine_test_support.h"
+#include "tests/support/project_games.h"
 
 namespace {
 
-constexpr int kFreecell = 1;
-constexpr int kKlondike = 0;
+using qbtest::kFreecell;
+using qbtest::kKlondike;
 constexpr const char* kKlondikeName = "Klondike (draw one)";
 
 struct Played {

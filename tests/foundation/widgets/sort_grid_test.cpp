@@ -8,6 +8,7 @@
 
 #include "foundation/widgets/sort_grid.h"
 #include "foundation/widgets/sort_grid_delegate.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -47,14 +48,7 @@ const Table kPlayers = {
     {"Elena", "", "6/1/00"},
 };
 
-class ScopedLocale {
- public:
-  explicit ScopedLocale(const QLocale& locale) : previous_(QLocale()) { QLocale::setDefault(locale); }
-  ~ScopedLocale() { QLocale::setDefault(previous_); }
-
- private:
-  QLocale previous_;
-};
+using qbtest::ScopedLocale;
 
 void ClickHeader(TSortGrid& grid, int col, Qt::MouseButton button = Qt::LeftButton) {
   QHeaderView* header = grid.horizontalHeader();

@@ -3,18 +3,11 @@
 #include <QLocale>
 
 #include "foundation/widgets/sort_grid_values.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
-// Sets the default locale for one test and puts the old one back.
-class ScopedLocale {
- public:
-  explicit ScopedLocale(const QLocale& locale) : previous_(QLocale()) { QLocale::setDefault(locale); }
-  ~ScopedLocale() { QLocale::setDefault(previous_); }
-
- private:
-  QLocale previous_;
-};
+using qbtest::ScopedLocale;
 
 std::vector<std::string> Ordered(const std::vector<std::string>& cells, const std::vector<int>& order) {
   std::vector<std::string> out;
