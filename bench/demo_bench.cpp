@@ -16,6 +16,7 @@
 #include "engine/won_lost_tests.h"
 #include "foundation/text_utils.h"
 #include "platform/message_box.h"
+#include "shell/player_message_boxes.h"
 #include "shell/tutor.h"
 #include "shell/tutor_moves.h"
 #include "view/hit_testing.h"
@@ -66,6 +67,7 @@ void BM_DemoOverFreecellDeals(benchmark::State& state) {
   SetTutorHost(&g_host);
   SetCfgField(cfg_field::kCardsAnimate, "N");
   platform::SetMessageHandler([](const platform::MessageRequest&) { return platform::kResultOk; });
+  SetPlayerMessages(&ProgramPlayerMessages());
   int won = 0, ended = 0, hinted = 0, moveLeft = 0, capped = 0, moves = 0;
   for (auto _ : state) {
     won = ended = hinted = moveLeft = capped = moves = 0;

@@ -14,6 +14,7 @@
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "platform/message_box.h"
+#include "shell/player_message_boxes.h"
 #include "shell/tutor.h"
 #include "view/hit_testing.h"
 #include "view/table_layout.h"
@@ -48,6 +49,7 @@ bool DealGame(int game) {
   SetCfgField(cfg_field::kCardsAnimate, "N");
   // "No other moves." is answered at once.
   platform::SetMessageHandler([](const platform::MessageRequest&) { return platform::kResultOk; });
+  SetPlayerMessages(&ProgramPlayerMessages());
   return true;
 }
 

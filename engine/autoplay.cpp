@@ -12,10 +12,10 @@
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
 #include "engine/play_settings.h"
+#include "engine/player_messages.h"
 #include "engine/table_geometry.h"
 #include "engine/undo_redo.h"
 #include "foundation/game_state.h"
-#include "platform/message_box.h"
 
 namespace {
 
@@ -23,12 +23,7 @@ int TutorMode() { return MainGame().Word(state::kTutorMode); }
 bool TutorOn() { return TutorMode() != 0; }
 
 bool ConfirmAutoplay() {
-  platform::MessageRequest request;
-  request.text = kAutoplayQuestion;
-  request.caption = "Autoplay";
-  request.icon = platform::MsgIcon::Question;
-  request.buttons = platform::MsgButtons::OkCancel;
-  return platform::ShowMessageBox(request) != platform::kResultCancel;
+  return PlayerAgrees(kAutoplayQuestion, "Autoplay");
 }
 
 // Offers a card to the foundations from where it lies; true when it moved.

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/game_rules.h"
+#include "engine/player_messages.h"
 #include "foundation/card_codes.h"
 #include "foundation/cfg_record.h"
-#include "platform/message_box.h"
 
 namespace {
 
@@ -99,10 +99,7 @@ std::string CodeText(int code) {
 }
 
 void ShowDeckError(const std::string& text) {
-  platform::MessageRequest request;
-  request.text = text;
-  request.icon = platform::MsgIcon::Information;
-  platform::ShowMessageBox(request);
+  TellPlayer(text);
 }
 
 }  // namespace

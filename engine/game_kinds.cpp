@@ -15,6 +15,7 @@
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
 #include "engine/play_watchers.h"
+#include "engine/player_messages.h"
 #include "engine/row_grid_gap_clock_moves.h"
 #include "engine/row_grid_gap_rules.h"
 #include "engine/select_and_remove.h"
@@ -26,8 +27,7 @@
 #include "foundation/card_codes.h"
 #include "foundation/game_state.h"
 #include "foundation/history_strings.h"
-#include "foundation/messages_delays.h"
-#include "platform/message_box.h"
+#include "platform/system_beep.h"
 
 namespace {
 
@@ -343,7 +343,7 @@ void FillSpacesBeforeDeal(GameKindHooks& h) {
 void FillNoDealOverSpaces(GameKindHooks& h) {
   h.presses.pressStock = [] {
     if (!(StockPile().empty() && WastePile().empty()) && EmptyTableauPileCount() > 0) {
-      ShowInfo("You must fill any space on the tableau before dealing.");
+      TellPlayer("You must fill any space on the tableau before dealing.");
       return std::optional<bool>(false);
     }
     return std::optional<bool>();

@@ -7,15 +7,13 @@
 #include "engine/custom_games.h"
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
+#include "engine/player_messages.h"
 #include "foundation/cfg_record.h"
-#include "platform/message_box.h"
 #include "platform/paths.h"
 
 namespace {
 
 int CurrentGameNumber() { return StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1); }
-
-void TellUser(const std::string& text) { platform::ShowErrorBox(text); }
 
 void SetPileWords(int first, int count, int value) {
   for (int i = 0; i < count; ++i) GameRules().Set(first + i, value);
@@ -78,7 +76,7 @@ bool LoadCurrentGameRules() {
     int base = -1;
     GetCustomGameBase(game, base, overrideText);
     if (base < 0) {
-      TellUser("Cannot find the customized game " + IntToStr(game) + " in " + platform::ShownPath(kCustomGamesFile) +
+      TellPlayerOfError("Cannot find the customized game " + IntToStr(game) + " in " + platform::ShownPath(kCustomGamesFile) +
                ".\rIts rules were not loaded.");
       return false;
     }
@@ -86,19 +84,19 @@ bool LoadCurrentGameRules() {
   }
   const int g = MainGame().GetGameIndexByNumber(game);
   if (g < 0) {
-    if (game >= 0) TellUser("The game " + IntToStrZero(game, 3) + " is not in GAMES.DAT.\rIts rules were not loaded.");
+    if (game >= 0) TellPlayerOfError("The game " + IntToStrZero(game, 3) + " is not in GAMES.DAT.\rIts rules were not loaded.");
     return false;
   }
   const std::shared_ptr<const StringList> shared = gamesdat::ReadSharedLines();
   if (!shared) {
-    TellUser("Cannot find file: " + platform::ShownPath(gamesdat::ProgramPath()));
+    TellPlayerOfError("Cannot find file: " + platform::ShownPath(gamesdat::ProgramPath()));
     return false;
   }
   const StringList& lines = *shared;
   const std::string gameName = IntToStrZero(game, 3) + " \"" + MainGame().GetGameNameByNumber(game) + "\"";
   std::string problem;
   if (!gamesdat::CheckSharedGameData(shared, problem)) {
-    TellUser("The game data file GAMES.DAT is damaged: " + problem + ".\rThe game " + gameName +
+    TellPlayerOfError("The game data file GAMES.DAT is damaged: " + problem + ".\rThe game " + gameName +
              " cannot be dealt.");
     return false;
   }
@@ -113,7 +111,7 @@ bool LoadCurrentGameRules() {
       int rule = 0;
       int value = 0;
       if (!gamesdat::ReadRuleNumber(*matrix[k], rule) || !gamesdat::ReadRuleCell(*matrix[k], g, value)) {
-        TellUser("The game data file GAMES.DAT is damaged: line " + IntToStr(static_cast<long long>(k) + 1) +
+        TellPlayerOfError("The game data file GAMES.DAT is damaged: line " + IntToStr(static_cast<long long>(k) + 1) +
                  " of section [Sect2] has no readable rule value for the game " + gameName +
                  ".\rThe rules of the game were not loaded.");
         return false;
@@ -122,7 +120,7 @@ bool LoadCurrentGameRules() {
       values[static_cast<size_t>(rule)] = value;
     }
     if (!gamesdat::CheckGameRules(values, problem)) {
-      TellUser("The game data file GAMES.DAT is damaged: the game " + gameName + " has " + problem +
+      TellPlayerOfError("The game data file GAMES.DAT is damaged: the game " + gameName + " has " + problem +
                ".\rThe game cannot be dealt.");
       return false;
     }

@@ -5,6 +5,7 @@
 #include "engine/game_sounds.h"
 #include "engine/main_window_ui.h"
 #include "engine/play_watchers.h"
+#include "engine/player_messages.h"
 #include "engine/table_drawing.h"
 #include "engine/table_geometry.h"
 
@@ -47,6 +48,11 @@ Installed<CardCounterNotifications, NoCardCounter>& Counter() {
   return role;
 }
 
+Installed<PlayerMessages, NoPlayer>& Messages() {
+  static Installed<PlayerMessages, NoPlayer> role;
+  return role;
+}
+
 HelpContextHandler& HelpHandler() {
   static HelpContextHandler handler;
   return handler;
@@ -68,6 +74,9 @@ CardCounterNotifications& GetCardCounterNotifications() { return Counter().Get()
 CardCounterNotifications* SetCardCounterNotifications(CardCounterNotifications* counter) {
   return Counter().Set(counter);
 }
+
+PlayerMessages& GetPlayerMessages() { return Messages().Get(); }
+PlayerMessages* SetPlayerMessages(PlayerMessages* messages) { return Messages().Set(messages); }
 
 HelpContextHandler SetHelpContextHandler(HelpContextHandler handler) {
   return std::exchange(HelpHandler(), std::move(handler));

@@ -6,10 +6,10 @@
 #include "engine/custom_games.h"
 #include "engine/games_dat.h"
 #include "engine/main_window_ui.h"
+#include "engine/player_messages.h"
 #include "engine/rules_record.h"
 #include "foundation/cfg_record.h"
 #include "foundation/scramble.h"
-#include "platform/message_box.h"
 
 namespace {
 
@@ -149,11 +149,8 @@ bool TMainGame::CanPlayOnThisScreen(int game) const {
   }
   const int index = GetGameIndexByNumber(lineGame);
   if (index < 0 || Copy(gameList[static_cast<size_t>(index)], 9, 1) != "1") return true;
-  platform::MessageRequest request;
-  request.text = "Your video card's display is 640x480 pixels.\rYou can't play: " + GetGameNameByNumber(game) +
-                 "\rPlease set your screen resolution to 800x600 pixels or higher.";
-  request.icon = platform::MsgIcon::Information;
-  platform::ShowMessageBox(request);
+  TellPlayer("Your video card's display is 640x480 pixels.\rYou can't play: " + GetGameNameByNumber(game) +
+             "\rPlease set your screen resolution to 800x600 pixels or higher.");
   return false;
 }
 

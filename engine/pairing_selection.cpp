@@ -11,7 +11,7 @@
 #include "engine/table_drawing.h"
 #include "foundation/card_codes.h"
 #include "foundation/game_state.h"
-#include "platform/message_box.h"
+#include "platform/system_beep.h"
 
 namespace {
 

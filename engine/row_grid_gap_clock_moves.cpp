@@ -11,6 +11,7 @@
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
 #include "engine/play_settings.h"
+#include "engine/player_messages.h"
 #include "engine/row_grid_gap_rules.h"
 #include "engine/rule_checker.h"
 #include "engine/table_drawing.h"
@@ -193,7 +194,7 @@ void ContinueClockChain(int pile) {
 
 bool CheckSpacesFilledBeforeDeal() {
   if (AnyTableauPileEmpty(0, TableauPilesInUse() - 2)) {
-    ShowInfo("You must fill any space(s) on the foundations before dealing new cards to the reserve.");
+    TellPlayer("You must fill any space(s) on the foundations before dealing new cards to the reserve.");
     return false;
   }
   return true;
@@ -205,7 +206,7 @@ bool CheckSecondRowFilled() {
     bool filled = true;
     for (size_t i = 0; i < 13 && filled; ++i) filled = !step.position[kSnapshotFirstTableauLine + i].empty();
     if (filled) {
-      ShowInfo("Fill all the vacancies in the 2nd row.");
+      TellPlayer("Fill all the vacancies in the 2nd row.");
       return false;
     }
   }

@@ -4,6 +4,7 @@
 #include "engine/game_sounds.h"
 #include "engine/main_window_ui.h"
 #include "engine/play_watchers.h"
+#include "engine/player_messages.h"
 #include "engine/table_drawing.h"
 #include "engine/table_geometry.h"
 
@@ -15,6 +16,8 @@ inline TutorNotifications* InstallRole(TutorNotifications* role) { return SetTut
 inline CardCounterNotifications* InstallRole(CardCounterNotifications* role) {
   return SetCardCounterNotifications(role);
 }
+
+inline PlayerMessages* InstallRole(PlayerMessages* role) { return SetPlayerMessages(role); }
 
 template <typename Role>
 class ScopedRole {

@@ -20,7 +20,7 @@
 #include "engine/undo_redo.h"
 #include "foundation/card_codes.h"
 #include "foundation/game_state.h"
-#include "platform/message_box.h"
+#include "platform/system_beep.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include "engine/main_window_ui.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
+#include "engine/player_messages.h"
 #include "engine/running_score.h"
 #include "engine/state_words.h"
 #include "engine/table_drawing.h"
 #include "engine/won_lost_tests.h"
 #include "foundation/card_codes.h"
 #include "foundation/game_state.h"
-#include "platform/message_box.h"
 
 namespace {
 
@@ -105,9 +105,7 @@ int TableauCards(int first, int count) {
 }
 
 void AnnounceLostGame() {
-  platform::MessageRequest request;
-  request.text = "The game is lost.";
-  platform::ShowMessageBox(request);
+  TellPlayer("The game is lost.");
   GetMainWindowUi().RepaintMainWindows();
   GetMainWindowUi().FinishGame();
   GetTableDrawing().ShowEmptyTable();

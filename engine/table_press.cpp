@@ -18,6 +18,7 @@
 #include "engine/pile_access.h"
 #include "engine/play_settings.h"
 #include "engine/play_watchers.h"
+#include "engine/player_messages.h"
 #include "engine/select_and_remove.h"
 #include "engine/table_drawing.h"
 #include "engine/table_geometry.h"
@@ -25,12 +26,9 @@
 #include "foundation/card_codes.h"
 #include "foundation/game_state.h"
 #include "foundation/history_strings.h"
-#include "foundation/messages_delays.h"
-#include "platform/message_box.h"
+#include "platform/system_beep.h"
 
 namespace {
-
-void Inform(const std::string& text) { ShowInfo(text); }
 
 int UndoSteps() { return UndoStepCount(); }
 
@@ -226,7 +224,7 @@ void DealByMethod() {
     if (EmptyTableauPileCount() == 0) {
       ExecuteMove(1, MoveTarget::DealToTableaus());
     } else {
-      Inform("Fill in any gaps in the tableau before dealing.");
+      TellPlayer("Fill in any gaps in the tableau before dealing.");
     }
   } else if (reserveMethodIs(1)) {
     ExecuteMove(1, MoveTarget::DealToReserves());

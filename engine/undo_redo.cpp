@@ -5,13 +5,13 @@
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
 #include "engine/play_watchers.h"
+#include "engine/player_messages.h"
 #include "engine/table_drawing.h"
 #include "engine/table_snapshots.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "foundation/history_strings.h"
-#include "foundation/messages_delays.h"
-#include "platform/message_box.h"
+#include "platform/system_beep.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void PushCounted(bool toUndo) {
 // Removes the undo step that lies `fromEnd` steps before the last (0: the last).
 void DeleteSteps(bool confirm, int n, int fromEnd) {
   if (!confirm) {
-    ShowInfo("Del Lines");
+    TellPlayer("Del Lines");
     return;
   }
   UndoSide& side = Engine().undoSteps;

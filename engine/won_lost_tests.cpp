@@ -7,9 +7,9 @@
 #include "engine/main_window_ui.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
+#include "engine/player_messages.h"
 #include "engine/running_score.h"
 #include "foundation/card_codes.h"
-#include "platform/message_box.h"
 
 namespace {
 
@@ -151,9 +151,6 @@ void AnnounceSpecialWin() {
 }
 
 void AnnounceSequenceOf91() {
-  platform::MessageRequest request;
-  request.text = "Your sequence is equal to 91.\nThe game is won.";
-  request.caption = "Game won";
-  platform::ShowMessageBox(request);
+  TellPlayer("Your sequence is equal to 91.\nThe game is won.", "Game won");
   GetMainWindowUi().RepaintMainWindows();
 }

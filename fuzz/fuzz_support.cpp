@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/main_game.h"
+#include "engine/player_messages.h"
 #include "foundation/cfg_record.h"
 #include "platform/file_io.h"
 #include "platform/message_box.h"
@@ -28,6 +29,15 @@ int& Shown() {
   static int shown = 0;
   return shown;
 }
+
+// What the engine tells the player is counted with the message boxes.
+class CountedPlayerMessages : public PlayerMessages {
+ public:
+  bool Show(const PlayerMessage&) override {
+    ++Shown();
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -59,6 +69,8 @@ void PrepareWorkspace(bool withGameData) {
     ++Shown();
     return request.defaultResult;
   });
+  static CountedPlayerMessages playerMessages;
+  SetPlayerMessages(&playerMessages);
   if (withGameData) QFile::copy(QStringLiteral(QB_BIN_DIR "/GAMES.DAT"), ProgramFolder().path() + "/GAMES.DAT");
   InitEngineGlobals();
 }

@@ -11,11 +11,6 @@ MessageHandler& Handler() {
   return handler;
 }
 
-std::function<void(int)>& BeepHandler() {
-  static std::function<void(int)> handler;
-  return handler;
-}
-
 }  // namespace
 
 int ShowMessageBox(const MessageRequest& request) {
@@ -35,11 +30,5 @@ void ShowErrorBox(const std::string& text, const std::string& caption) {
 int AskYesNo(const std::string& text, const std::string& caption, int defaultResult) {
   return ShowMessageBox({text, caption, MsgIcon::Question, MsgButtons::YesNo, defaultResult, 0});
 }
-
-void SystemBeep(int type) {
-  if (BeepHandler()) BeepHandler()(type);
-}
-
-void SetBeepHandler(std::function<void(int)> handler) { BeepHandler() = std::move(handler); }
 
 }  // namespace platform

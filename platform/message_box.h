@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system_beep.h"
+
 namespace platform {
 
 enum class MsgIcon { None, Information, Warning, Error, Question };
@@ -45,10 +47,5 @@ MessageHandler SetMessageHandler(MessageHandler handler);
 // Convenience forms used all over the program.
 void ShowErrorBox(const std::string& text, const std::string& caption = "Error");
 int AskYesNo(const std::string& text, const std::string& caption = "", int defaultResult = kResultYes);
-
-// The system beep of a message type (a sound of the desktop). Tests and a
-// headless run replace it.
-void SystemBeep(int type = 0);
-void SetBeepHandler(std::function<void(int)> handler);
 
 }  // namespace platform

@@ -6,12 +6,14 @@
 
 #include "catalogue/game_deletion.h"
 #include "engine/main_game.h"
+#include "engine/scoped_roles.h"
 #include "foundation/resource_module.h"
 #include "platform/data_folder.h"
 #include "platform/termination_signals.h"
 #include "records/damaged_records.h"
 #include "shell/caption_macros.h"
 #include "shell/game_flow.h"
+#include "shell/player_message_boxes.h"
 #include "shell/widgets/main_form.h"
 #include "shell/widgets/main_startup.h"
 #include "shell/widgets/startup_splash.h"
@@ -79,6 +81,7 @@ bool StartProgram(ProgramSession& session) {
   SetAsideDamagedSettingsFile();
   // Down again once the first activation has the table up (or asks).
   RaiseStartBusyPointer();
+  session.playerMessages = std::make_unique<ScopedRole<PlayerMessages>>(ProgramPlayerMessages());
   InitEngineGlobals();
   QApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
   // Asked for before the resource library is loaded, as the start always has
@@ -113,6 +116,7 @@ void EndProgram(ProgramSession& session) {
   session.splash.reset();
   session.form.reset();
   FreeEngineGlobals();
+  session.playerMessages.reset();
   if (ResourceModuleHandle library = GetResourceModule()) {
     SetResourceModule(nullptr);
     FreeResourceLibrary(library);

@@ -11,6 +11,9 @@
 
 class TfrmMain;
 class StartupSplash;
+class PlayerMessages;
+template <typename Role>
+class ScopedRole;
 
 // The program from its entry to the shown main window; false when it must
 // not run (the data folder or the settings file is unusable, or another copy
@@ -20,6 +23,9 @@ struct ProgramSession {
   std::unique_ptr<TfrmMain> form;
   // Up from the start until the main window has been painted.
   std::unique_ptr<StartupSplash> splash;
+  // What the engine tells the player shows as message boxes from the moment
+  // the engine starts until it ends.
+  std::unique_ptr<ScopedRole<PlayerMessages>> playerMessages;
   // The context of every call the session queues on the event loop: a call
   // still waiting when the session goes is dropped with it.
   std::unique_ptr<QObject> queuedCalls = std::make_unique<QObject>();

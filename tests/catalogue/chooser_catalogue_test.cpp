@@ -40,6 +40,7 @@ TEST(ChooserSectionList, BadLinesAreSkippedAndTheRestSortedByName) {
   const std::vector<ChooserEntry> entries = ReadSectionListGames(gamesdat::kSelectedSection);
   EXPECT_EQ(entries, (std::vector<ChooserEntry>{{"Freecell", 1}, {"Klondike (draw one)", 0}, {"Yukon", 3}}));
   EXPECT_TRUE(table.messages.Requests().empty());
+  EXPECT_TRUE(table.player.Shown().empty());
 }
 
 TEST(ChooserSectionList, EachFillReadsTheFileOnce) {

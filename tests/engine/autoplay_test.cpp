@@ -129,16 +129,19 @@ TEST_F(AutoplayTest, TheAskedQuestionIsAboutAutoplayAndCancelMovesNothing) {
   Play(kFreecell);
   Foundation(0) = UpTo(Hearts(1), 10);
   Tableau(0) = PileOf({Hearts(11)});
-  table.messages.Answer(platform::kResultCancel);
+  table.player.Answer(false);
   EXPECT_FALSE(AutoPlayToFoundations(true));
-  ASSERT_EQ(table.messages.Requests().size(), 1u);
-  EXPECT_EQ(table.messages.Requests()[0].text, kAutoplayQuestion);
-  EXPECT_EQ(table.messages.Requests()[0].buttons, platform::MsgButtons::OkCancel);
+  ASSERT_EQ(table.player.Shown().size(), 1u);
+  EXPECT_EQ(table.player.Shown()[0].kind, PlayerMessageKind::kOkCancel);
+  EXPECT_EQ(table.player.Shown()[0].text, kAutoplayQuestion);
+  EXPECT_EQ(table.player.Shown()[0].caption, "Autoplay");
   EXPECT_EQ(Tableau(0), PileOf({Hearts(11)}));
 
-  table.messages.Answer(platform::kResultOk);
+  table.player.Answer(true);
   EXPECT_TRUE(AutoPlayToFoundations(true));
+  ASSERT_EQ(table.player.Shown().size(), 2u);
   EXPECT_EQ(Tableau(0), "");
+  EXPECT_TRUE(table.messages.Requests().empty()) << "the engine opens no box of its own";
 }
 
 TEST_F(AutoplayTest, FaceDownTopsStayDownWhenThePlayerTurnsThemHimself) {

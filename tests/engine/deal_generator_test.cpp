@@ -8,6 +8,7 @@
 #include "engine/main_game.h"
 #include "foundation/card_codes.h"
 #include "foundation/cfg_record.h"
+#include "tests/engine/recorded_player_messages.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -57,6 +58,7 @@ class DealGenerator : public ::testing::Test {
  protected:
   void SetUp() override { InitEngineGlobals(); }
   qbtest::MessageRecorder messages;
+  qbtest::RecordedPlayerMessages player;
 };
 
 TEST_F(DealGenerator, GoldenDecks) {
@@ -65,7 +67,7 @@ TEST_F(DealGenerator, GoldenDecks) {
   EXPECT_EQ(Joined(Deck("1234567890123")), kDeal1234567890123);
   EXPECT_EQ(Joined(Deck("1234567890123", {.cards = 104, .jokersInPlay = 1, .jokers = 2})),
             kDeal1234567890123TwoDecksTwoJokers);
-  EXPECT_TRUE(messages.Requests().empty());
+  EXPECT_TRUE(player.Shown().empty());
 }
 
 TEST_F(DealGenerator, ALongerNumberUsesItsLastThirteenDigits) {
@@ -138,8 +140,8 @@ TEST_F(DealGenerator, ANumberWithOtherCharactersIsRefused) {
     EXPECT_FALSE(GenerateDeck(damaged, {}, deck)) << damaged;
     EXPECT_TRUE(deck.empty()) << damaged;
   }
-  ASSERT_EQ(messages.Requests().size(), 4u);
-  EXPECT_NE(messages.Requests()[0].text.find("12a4"), std::string::npos);
+  ASSERT_EQ(player.Shown().size(), 4u);
+  EXPECT_NE(player.Shown()[0].text.find("12a4"), std::string::npos);
   // Only the last 13 characters count: a damaged character before them is never read.
   EXPECT_EQ(Joined(Deck("x0000000000001")), kDeal1);
 }
@@ -150,12 +152,12 @@ TEST_F(DealGenerator, DeckSizesTheGeneratorDoesNotKnow) {
   // Jokers alone.
   EXPECT_EQ(Counts(Deck("1", {.cards = 0, .jokersInPlay = 1, .jokers = 2})),
             (std::map<std::string, int>{{"105", 1}, {"106", 1}}));
-  EXPECT_TRUE(messages.Requests().empty());
+  EXPECT_TRUE(player.Shown().empty());
 
   // A size between the two decks: "Error 01" and only empty slots.
   const StringList odd = Deck("1", {.cards = 78});
-  ASSERT_EQ(messages.Requests().size(), 1u);
-  EXPECT_EQ(messages.Requests()[0].text, "Error 01 - fnGameNumberCardsArray");
+  ASSERT_EQ(player.Shown().size(), 1u);
+  EXPECT_EQ(player.Shown()[0].text, "Error 01 - fnGameNumberCardsArray");
   EXPECT_EQ(odd, StringList(78, "000"));
 
   // A deck smaller than one suit block each: once full, the other cards are dropped.

@@ -13,6 +13,7 @@
 #include "foundation/cfg_record.h"
 #include "foundation/shared_random.h"
 #include "tests/engine/deal_test_support.h"
+#include "tests/engine/recorded_player_messages.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -28,6 +29,7 @@ class DealNewGameTest : public DealTest {
   }
   DealRecorder ui;
   MessageRecorder messages;
+  RecordedPlayerMessages player;
 };
 
 TEST_F(DealNewGameTest, TheStockTakesItsCountAndTheRestIsNotOnTheTable) {
@@ -58,7 +60,7 @@ TEST_F(DealNewGameTest, ADamagedDealNumberDealsNothing) {
   EXPECT_FALSE(DealNewGame());
   EXPECT_EQ(Stock(), "");
   EXPECT_EQ(ui.stateChecks, 0);
-  ASSERT_EQ(messages.Requests().size(), 1u);
+  ASSERT_EQ(player.Shown().size(), 1u);
 }
 
 // The pass counter and the score belong to the deal, whoever asks for it: a

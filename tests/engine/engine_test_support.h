@@ -1,6 +1,7 @@
 #pragma once
 // A clean engine for a test: its own program folder (with a GAMES.DAT built
 // from a definitions folder), its own data folder, answered message boxes,
+// the engine's messages to the player kept,
 // fresh engine globals and the pile lists' fixed lines.
 #include <map>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/card_model.h"
 #include "engine/main_game.h"
 #include "platform/file_io.h"
+#include "tests/engine/recorded_player_messages.h"
 #include "tests/support/test_support.h"
 #include "tools/gamesdat/game_definitions.h"
 
@@ -49,6 +51,7 @@ class EngineTable {
   ScopedProgramFolder program;
   ScopedDataFolder data;
   MessageRecorder messages;
+  RecordedPlayerMessages player;  // what the engine tells the player
   std::vector<std::string> lines;  // the GAMES.DAT written
 };
 

@@ -26,6 +26,7 @@
 #include "foundation/game_state.h"
 #include "tests/engine/game_state_test_support.h"
 #include "tests/engine/legality_test_support.h"
+#include "tests/engine/recorded_player_messages.h"
 #include "tests/support/test_support.h"
 
 namespace qbtest {
@@ -154,6 +155,7 @@ class FakeKindEndTest : public LegalityTest {
   ScoreUi ui;
   GameEndUi end;
   MessageRecorder messages;
+  RecordedPlayerMessages player;
 };
 
 TEST_F(FakeKindEndTest, ItsWonTestDecidesEvenOverAClearedTable) {
@@ -182,12 +184,12 @@ TEST_F(FakeKindEndTest, ItsScoreIsStoredAndItsLostTestEndsTheGame) {
     EXPECT_EQ(GetRunningScore(), 1234);
     EXPECT_EQ(ui.shown, std::vector<int>{1234});
     EXPECT_EQ(lostAsked, std::vector<int>{1234}) << "the lost test sees the score of the table";
-    EXPECT_TRUE(messages.Requests().empty());
+    EXPECT_TRUE(player.Shown().empty());
 
     lost = true;
     CheckSpecialGameState();
-    ASSERT_EQ(messages.Requests().size(), 1u);
-    EXPECT_EQ(messages.Requests()[0].text, "The game is lost.");
+    ASSERT_EQ(player.Shown().size(), 1u);
+    EXPECT_EQ(player.Shown()[0].text, "The game is lost.");
     EXPECT_EQ(end.finished, 1);
 
     // Asked by its code while another game is in play, the kind still scores.

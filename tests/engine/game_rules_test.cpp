@@ -104,8 +104,10 @@ TEST(RulesRecord, DamagedColumnIsReportedAndNothingChanges) {
   EXPECT_FALSE(LoadGame(0));
   EXPECT_EQ(Rule(rule::kCardsPerStockClick), 3);  // still game 005's rules, no mix
   EXPECT_EQ(Rule(rule::kTableauCount), 8);
-  ASSERT_EQ(table.messages.Requests().size(), 1u);
-  EXPECT_NE(table.messages.Requests()[0].text.find("GAMES.DAT is damaged"), std::string::npos);
+  ASSERT_EQ(table.player.Shown().size(), 1u);
+  EXPECT_EQ(table.player.Shown()[0].kind, PlayerMessageKind::kError);
+  EXPECT_EQ(table.player.Shown()[0].caption, "Error");
+  EXPECT_NE(table.player.Shown()[0].text.find("GAMES.DAT is damaged"), std::string::npos);
   EXPECT_TRUE(LoadGame(5));  // the other column is sound
 }
 
@@ -139,10 +141,10 @@ TEST(RulesRecord, MissingGamesLeaveTheRecordAlone) {
   EngineTable table;
   ASSERT_TRUE(LoadGame(5));
   EXPECT_FALSE(LoadGame(-1));  // no current game: quietly nothing
-  EXPECT_TRUE(table.messages.Requests().empty());
+  EXPECT_TRUE(table.player.Shown().empty());
   EXPECT_FALSE(LoadGame(7));
   EXPECT_FALSE(LoadGame(8044));  // no customised-games record
-  EXPECT_EQ(table.messages.Requests().size(), 2u);
+  EXPECT_EQ(table.player.Shown().size(), 2u);
   EXPECT_EQ(Rule(rule::kCardsPerStockClick), 3);
 }
 

@@ -141,8 +141,8 @@ TEST(MainGameObject, NarrowScreensRefuseGamesThatNeedMore) {
   std::optional<ScopedRole<MainWindowUi>> narrow(std::in_place, ui);
   EXPECT_TRUE(MainGame().CanPlayOnThisScreen(0));
   EXPECT_FALSE(MainGame().CanPlayOnThisScreen(5));
-  ASSERT_EQ(table.messages.Requests().size(), 1u);
-  EXPECT_NE(table.messages.Requests()[0].text.find("You can't play: Beta Game"), std::string::npos);
+  ASSERT_EQ(table.player.Shown().size(), 1u);
+  EXPECT_NE(table.player.Shown()[0].text.find("You can't play: Beta Game"), std::string::npos);
   table.data.Write("GAM_CUST.DAT", CustomGamesFile({{8000, "Wide", 5, "001"}}));
   EXPECT_FALSE(MainGame().CanPlayOnThisScreen(8000));  // its base game needs the screen
   narrow.reset();

@@ -14,6 +14,7 @@
 #include "foundation/game_state.h"
 #include "tests/engine/game_state_test_support.h"
 #include "tests/engine/legality_test_support.h"
+#include "tests/engine/recorded_player_messages.h"
 #include "tests/support/test_support.h"
 
 namespace qbtest {
@@ -30,6 +31,7 @@ class ScoreTest : public LegalityTest {
   ScoreUi ui;
   GameEndUi end;
   MessageRecorder messages;
+  RecordedPlayerMessages player;
 };
 
 std::string RunFrom(int first, int last) {
@@ -181,7 +183,7 @@ TEST_F(ScoreTest, TheStateCheckStoresAndShowsTheScore) {
   CheckSpecialGameState();
   EXPECT_EQ(GetRunningScore(), -12);
   EXPECT_EQ(ui.shown, std::vector<int>{-12});
-  EXPECT_TRUE(messages.Requests().empty());
+  EXPECT_TRUE(player.Shown().empty());
   EXPECT_EQ(ui.foundationHints + ui.faceTexts, 0);
 }
 
@@ -213,8 +215,8 @@ class ClockLostTest : public ScoreTest {
 TEST_F(ClockLostTest, FourKingsUpBeforeTheCountIsCompleteLoseTheGame) {
   SetRule(rule::kFourKingsScore, 260);
   CheckSpecialGameState();
-  ASSERT_EQ(messages.Requests().size(), 1u);
-  EXPECT_EQ(messages.Requests()[0].text, "The game is lost.");
+  ASSERT_EQ(player.Shown().size(), 1u);
+  EXPECT_EQ(player.Shown()[0].text, "The game is lost.");
   EXPECT_EQ(end.finished, 1);
   EXPECT_EQ(ui.emptyTables, 1);
   EXPECT_GE(ui.repaints, 1);
@@ -232,7 +234,7 @@ TEST_F(ClockLostTest, NothingHappensWhenTheScoreIsCompleteOrAKingIsDownOrNoGameR
     SetUp();
     stage();
     CheckSpecialGameState();
-    EXPECT_TRUE(messages.Requests().empty());
+    EXPECT_TRUE(player.Shown().empty());
     EXPECT_EQ(end.finished, 0);
   }
 }

@@ -22,6 +22,7 @@
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "tests/engine/legality_test_support.h"
+#include "tests/engine/recorded_player_messages.h"
 #include "tests/support/test_support.h"
 
 namespace qbtest {
@@ -36,6 +37,7 @@ class SpecialMovesTest : public LegalityTest {
     SetGameFlag(game_flag::kGameInProgress, 1);  // a game in progress: undo answers
   }
   MessageRecorder messages;
+  RecordedPlayerMessages player;
   static void FaceDown(std::initializer_list<int> cards) {
     for (int card : cards) SetCardFaceFlag(Engine().cardList, card, '0');
   }
@@ -536,8 +538,8 @@ TEST_F(SpecialMovesTest, DealsWaitForFilledSpaces) {
   EXPECT_TRUE(CheckSpacesFilledBeforeDeal());  // the last pile may stay empty
   Tableau(1).clear();
   EXPECT_FALSE(CheckSpacesFilledBeforeDeal());
-  ASSERT_EQ(messages.Requests().size(), 1u);
-  EXPECT_NE(messages.Requests()[0].text.find("You must fill any space(s) on the foundations"), std::string::npos);
+  ASSERT_EQ(player.Shown().size(), 1u);
+  EXPECT_NE(player.Shown()[0].text.find("You must fill any space(s) on the foundations"), std::string::npos);
 }
 
 TEST_F(SpecialMovesTest, ARunOfTenSingleCardsLeavesTheTable) {
@@ -576,8 +578,8 @@ TEST_F(SpecialMovesTest, TheSecondRowMustStayFilledOnceItWas) {
   PushUndoStep();
   Tableau(4).clear();
   EXPECT_FALSE(CheckSecondRowFilled());
-  ASSERT_EQ(messages.Requests().size(), 1u);
-  EXPECT_EQ(messages.Requests()[0].text, "Fill all the vacancies in the 2nd row.");
+  ASSERT_EQ(player.Shown().size(), 1u);
+  EXPECT_EQ(player.Shown()[0].text, "Fill all the vacancies in the 2nd row.");
 }
 
 }  // namespace

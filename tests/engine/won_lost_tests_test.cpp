@@ -11,6 +11,7 @@
 #include "foundation/cfg_record.h"
 #include "tests/engine/game_state_test_support.h"
 #include "tests/engine/legality_test_support.h"
+#include "tests/engine/recorded_player_messages.h"
 #include "tests/support/test_support.h"
 
 namespace qbtest {
@@ -20,6 +21,7 @@ class WonTest : public LegalityTest {
  protected:
   ScoreUi ui;
   MessageRecorder messages;
+  RecordedPlayerMessages player;
 };
 
 // A pile climbing in one suit from the two to the King, with a gap on top.
@@ -159,20 +161,22 @@ TEST_F(WonTest, TheSum91TestShowsNothingItselfTheEndOfTheGameAnnouncesIt) {
   SetRule(rule::kSpecialGameCode, 44);
   ui.topRankSum91 = true;
   for (int k = 0; k < 3; ++k) EXPECT_TRUE(IsGameWon());
-  EXPECT_TRUE(messages.Requests().empty());
+  EXPECT_TRUE(player.Shown().empty());
   EXPECT_EQ(ui.repaints, 0);
 
   AnnounceSpecialWin();
-  ASSERT_EQ(messages.Requests().size(), 1u);
-  EXPECT_EQ(messages.Requests()[0].text, "Your sequence is equal to 91.\nThe game is won.");
-  EXPECT_EQ(messages.Requests()[0].caption, "Game won");
+  ASSERT_EQ(player.Shown().size(), 1u);
+  EXPECT_EQ(player.Shown()[0].kind, PlayerMessageKind::kInformation);
+  EXPECT_EQ(player.Shown()[0].text, "Your sequence is equal to 91.\nThe game is won.");
+  EXPECT_EQ(player.Shown()[0].caption, "Game won");
+  EXPECT_TRUE(messages.Requests().empty()) << "the engine opens no box of its own";
   EXPECT_EQ(ui.repaints, 1);
 
   ui.topRankSum91 = false;
   AnnounceSpecialWin();
   SetRule(rule::kSpecialGameCode, 0);
   AnnounceSpecialWin();
-  EXPECT_EQ(messages.Requests().size(), 1u);
+  EXPECT_EQ(player.Shown().size(), 1u);
 }
 
 TEST_F(WonTest, TheTableIsClearedQueryReadsOnlyThePilesInUse) {

@@ -84,6 +84,7 @@ void CheckDealsEveryCardExactlyOnce(int game) {
     if (cards >= 0) ASSERT_EQ(static_cast<int>(seen.size()), cards) << game << " deal " << deal;
   }
   EXPECT_TRUE(table.messages.Requests().empty());
+  EXPECT_TRUE(table.player.Shown().empty());
 }
 
 // A pile that only keeps cards out of play may lie off the table where the

@@ -94,7 +94,7 @@ TEST(SpecialGamesPlay, ClockEndsWonOrWithTheFourthKing) {
   for (int deal = 1; deal <= 12; ++deal) {
     ASSERT_TRUE(table.Deal(kClock, deal));
     table.play.finished = 0;
-    const size_t messagesBefore = table.engine.messages.Requests().size();
+    const size_t messagesBefore = table.engine.player.Shown().size();
     for (int step = 0; step < 60 && GetGameFlag(game_flag::kGameInProgress) && !GetGameFlag(game_flag::kWonByLastMove);
          ++step) {
       int from = -1;
@@ -110,8 +110,8 @@ TEST(SpecialGamesPlay, ClockEndsWonOrWithTheFourthKing) {
       EXPECT_EQ(GetRunningScore(), 208);
     } else {
       ++lost;
-      ASSERT_EQ(table.engine.messages.Requests().size(), messagesBefore + 1) << "deal " << deal;
-      EXPECT_EQ(table.engine.messages.Requests().back().text, "The game is lost.");
+      ASSERT_EQ(table.engine.player.Shown().size(), messagesBefore + 1) << "deal " << deal;
+      EXPECT_EQ(table.engine.player.Shown().back().text, "The game is lost.");
     }
     EXPECT_EQ(table.play.finished, 1) << "deal " << deal;
   }
@@ -345,12 +345,11 @@ TEST(SpecialGamesPlay, VirginiaReelExchangesOnlyCardsThatBothLandInTheirRows) {
 TEST(SpecialGamesPlay, VirginiaReelDealsOnlyOverFullRows) {
   constexpr int kVirginiaReel = 688;
   MouseTable table;
-  MessageRecorder messages;
   ASSERT_TRUE(table.Deal(kVirginiaReel, 1));
   ASSERT_TRUE(TableauPile(24).empty()) << "the Aces' pile starts empty";
   const std::string stock = StockPile();
   table.Play("click Mazzo");
-  ASSERT_TRUE(messages.Requests().empty());
+  ASSERT_TRUE(table.engine.player.Shown().empty());
   EXPECT_EQ(StockPile().size() + 3 * 8, stock.size()) << "one card to each of the eight reserves";
 
   const std::string space = TableauPile(5);
@@ -358,8 +357,8 @@ TEST(SpecialGamesPlay, VirginiaReelDealsOnlyOverFullRows) {
   const std::string dealt = StockPile();
   table.Play("click Mazzo");
   EXPECT_EQ(StockPile(), dealt) << "nothing dealt over a space";
-  ASSERT_EQ(messages.Requests().size(), 1u);
-  EXPECT_EQ(messages.Requests()[0].text,
+  ASSERT_EQ(table.engine.player.Shown().size(), 1u);
+  EXPECT_EQ(table.engine.player.Shown()[0].text,
             "You must fill any space(s) on the foundations before dealing new cards to the reserve.");
   Engine().tableau[5] = space;
   table.Play("click Mazzo");
@@ -375,20 +374,19 @@ TEST(SpecialGamesPlay, VanishingCrossTurnsNoCardOverASpace) {
   constexpr int kVanishingCross = 692;
   const std::string kMessage = "You must fill any space on the tableau before dealing.";
   MouseTable table;
-  MessageRecorder messages;
   ASSERT_TRUE(table.Deal(kVanishingCross, 1));
   EngineGlobals& engine = Engine();
   const std::string stock = StockPile();
   table.Play("click Mazzo");
   ASSERT_EQ(StockPile().size() + 3, stock.size()) << "a card turned over a full cross";
-  ASSERT_TRUE(messages.Requests().empty());
+  ASSERT_TRUE(table.engine.player.Shown().empty());
 
   engine.tableau[2].clear();
   const std::string turned = StockPile();
   table.Play("click Mazzo");
   EXPECT_EQ(StockPile(), turned) << "no card turned over a space";
-  ASSERT_EQ(messages.Requests().size(), 1u);
-  EXPECT_EQ(messages.Requests()[0].text, kMessage);
+  ASSERT_EQ(table.engine.player.Shown().size(), 1u);
+  EXPECT_EQ(table.engine.player.Shown()[0].text, kMessage);
   table.Play("drag Mazzo_Vis -> Fila3");
   EXPECT_FALSE(TableauPile(2).empty()) << "the waste's card fills the space";
   table.Play("click Mazzo");
@@ -406,7 +404,7 @@ TEST(SpecialGamesPlay, VanishingCrossTurnsNoCardOverASpace) {
   engine.stockGroup[0].clear();
   engine.stockGroup[1].clear();
   table.Play("click Mazzo");
-  EXPECT_EQ(messages.Requests().size(), 1u) << "no second message";
+  EXPECT_EQ(table.engine.player.Shown().size(), 1u) << "no second message";
 }
 
 }  // namespace

@@ -33,6 +33,17 @@ class SolveWindow : public ScreenOfSize {
   }
 };
 
+// What the engine tells on the way: an error (data that cannot be dealt) is
+// what the user must read; a lost game's notice is one of many positions
+// searched, and no one reads it.
+class SolveMessages : public PlayerMessages {
+ public:
+  bool Show(const PlayerMessage& message) override {
+    if (message.kind == PlayerMessageKind::kError) std::fprintf(stderr, "qbtool: %s\n", message.text.c_str());
+    return true;
+  }
+};
+
 constexpr int kWon = 0;
 constexpr int kNoWin = 1;
 constexpr int kCannotSolve = 2;
@@ -99,8 +110,9 @@ int RunSolve(const std::vector<std::string>& args) {
   ScopedRole<MainWindowUi> screenRole(screen);
   TableViewHost* previousHost = SetTableViewHost(&window);
   ScopedRole<TableGeometry> geometryRole(geometry);
-  // A lost game's notice is one of many positions searched: no one reads it.
-  // An error (data that cannot be dealt) is what the user must read.
+  SolveMessages messages;
+  ScopedRole<PlayerMessages> messagesRole(messages);
+  // The same for a message of the tool's own pictures and files.
   platform::MessageHandler previousMessages = platform::SetMessageHandler([](const platform::MessageRequest& request) {
     if (request.icon == platform::MsgIcon::Error) std::fprintf(stderr, "qbtool: %s\n", request.text.c_str());
     return request.defaultResult;
