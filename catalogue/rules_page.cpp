@@ -615,9 +615,11 @@ void WriteReserves(PageWriter& p) {
   }
   int dealt = 0;
   bool oneEach = true;
+  bool allFaceDown = true;  // no dealt reserve card shows: none may be picked up by hand
   for (int i = 0; i < count; ++i) {
     dealt += w[rule::kReserveDealt + i];
     oneEach = oneEach && w[rule::kReserveDealt + i] == 1;
+    allFaceDown = allFaceDown && (w[rule::kReserveDealt + i] == 0 || w[rule::kReserveFaceUp + i] == 0);
   }
   const bool oneCardEach = w[rule::kReserveRule] == kReserveTakesOneCard;
   if (dealt == 0 && !oneCardEach)
@@ -632,6 +634,10 @@ void WriteReserves(PageWriter& p) {
            "<b>Free cells</b>: " + Count(count, "cell", "cells") +
                ", dealt one card each; a cell holds one card, and an empty cell takes any card until it can be "
                "played.");
+  else if (allFaceDown)
+    p.Item(RulesClaim::kReserves, "<b>Reserves</b>: " + Count(count, "pile", "piles") + " dealt " + IntToStr(dealt) +
+                                      " cards in all, face down; no card is played from " + (count == 1 ? "it" : "them") +
+                                      " by hand.");
   else
     p.Item(RulesClaim::kReserves, "<b>Reserves</b>: " + Count(count, "pile", "piles") + " dealt " + IntToStr(dealt) +
                                       " cards in all; their top cards may be played.");

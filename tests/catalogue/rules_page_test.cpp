@@ -79,7 +79,7 @@ TEST(RulesPage, VariantNoteSaysWhichGameOfTheNameThisIs) {
                         Case{62, "eight cards in the divan"},
                         Case{519, "ten piles of one card"},
                         Case{510, "three cards at a time with four passes"},
-                        Case{561, "picks the foundations' base among the first four cards"}}) {
+                        Case{561, "only four tableau piles are dealt and the player picks the foundations' base"}}) {
     const std::string html = BuildRulesPage(c.game)->html;
     const size_t note = html.find(c.note);
     ASSERT_NE(note, std::string::npos) << c.game << ": " << html;

@@ -767,8 +767,16 @@ void CheckReserves(const PageUnderTest& page, const RulesSentence& s) {
   int cards = 0;
   for (int r = 0; r < ReservesInUse(); ++r) cards += CardsIn(ReservePile(r));
   EXPECT_EQ(cards, std::stoi(m[2])) << Where(page, s);
-  for (int r = 0; r < ReservesInUse(); ++r)
-    if (!ReservePile(r).empty()) EXPECT_TRUE(CanPickUpCard(PileTop(ReservePile(r)), false)) << Where(page, s);
+  // Face-down reserves give no card to the hand; the others give their tops.
+  const bool faceDown = s.text.find("face down") != std::string::npos;
+  for (int r = 0; r < ReservesInUse(); ++r) {
+    if (ReservePile(r).empty()) continue;
+    const int top = PileTop(ReservePile(r));
+    if (faceDown)
+      EXPECT_TRUE(IsCardFaceDown(top)) << Where(page, s) << ": reserve " << r + 1;
+    else
+      EXPECT_TRUE(!IsCardFaceDown(top) && CanPickUpCard(top, false)) << Where(page, s) << ": reserve " << r + 1;
+  }
 }
 
 // --- Building and moving on the tableau ----------------------------------
