@@ -6,9 +6,11 @@
 #include "engine/card_model.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/scoped_roles.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "shell/game_flow.h"
+#include "shell/player_message_boxes.h"
 #include "tests/support/damaged_games_dat.h"
 #include "tests/support/test_support.h"
 
@@ -33,6 +35,8 @@ class DamagedGameDataTest : public ::testing::Test {
   qbtest::ScopedDataFolder data_;
   qbtest::ScopedProgramFolder program_;
   qbtest::MessageRecorder messages_;
+  // As in the running program, what the engine tells the player is a message box.
+  ScopedRole<PlayerMessages> playerMessages_{ProgramPlayerMessages()};
 };
 
 }  // namespace
