@@ -45,7 +45,9 @@ TEST(RulesPage, OtherGamesFollowTheirOwnWords) {
   EXPECT_TRUE(Has(spider, "deals one card onto every tableau pile. Every pile must hold a card")) << spider;
   EXPECT_TRUE(Has(spider, "king down to ace")) << spider;
   EXPECT_TRUE(Has(spider, "regardless of suit")) << spider;
-  EXPECT_TRUE(Has(spider, "ten piles: four of 6 cards and six of 5 cards, only the top card of each face up"))
+  EXPECT_TRUE(Has(spider,
+                  "ten piles: one of 6 cards, two of 5 cards, one of 6 cards, two of 5 cards, one of 6 cards, two of "
+                  "5 cards and one of 6 cards, only the top card of each face up"))
       << spider;
 
   const std::string yukon = BuildRulesPage(3)->html;

@@ -65,7 +65,7 @@ TEST_P(ScriptedWins, AScriptFoundThroughTheMouseWinsInQbtoolPlay) {
 INSTANTIATE_TEST_SUITE_P(Games, ScriptedWins,
                          ::testing::Values(WinCase{kKlondike, "Klondike", 4000, 1},
                                            WinCase{kFreecell, "Freecell", 4000, 3},
-                                           WinCase{kSpiderOneSuit, "Spider", 6000, 28}),
+                                           WinCase{kSpiderOneSuit, "Spider", 6000, 25}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
