@@ -172,6 +172,8 @@ bool WriteFileAtomically(const QString& realPath, std::string_view bytes, QStrin
 
 std::vector<std::string> SplitLines(std::string_view bytes) {
   std::vector<std::string> lines;
+  // An empty view may hold no pointer at all, and memchr must not be given none.
+  if (bytes.empty()) return lines;
   // The game data is over a megabyte in long lines: the ends are found with
   // memchr, which looks at many bytes a step, not one byte at a time.
   const char* const begin = bytes.data();

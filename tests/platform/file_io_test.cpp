@@ -60,6 +60,9 @@ TEST(SplitLines, EveryKindOfLineEndEndsOneLine) {
       {std::string("nul\0inside\r\nx", 13), {std::string("nul\0inside", 10), "x"}},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::SplitLines(c.bytes), c.lines) << c.bytes;
+  // A view of nothing, as a missing file reads, holds no pointer: the
+  // undefined-behaviour sanitizer stops here if it reaches memchr.
+  EXPECT_TRUE(platform::SplitLines(std::string_view()).empty());
 }
 
 TEST(SplitLines, LongLinesOfAGameDataFileComeBackWhole) {
