@@ -551,6 +551,34 @@ int TableauDealtCards(const PageWriter& w, int pile) {
   return count > kSpecialDealCountBase ? 1 : count;
 }
 
+// The rank whose cards a deal style takes out of the rows after the deal,
+// leaving gaps, or 0.
+int RankTakenOutAfterDeal(const PageWriter& w) {
+  switch (w[rule::kDealStyle]) {
+    case deal_style::kAcesBlanked: return 1;
+    case deal_style::kKingsBlankedNineSlots: return 13;
+    default: return 0;
+  }
+}
+
+// The cards a deal style takes off the table after the words have dealt
+// them: a whole rank left as gaps, or the one card of a sliding grid.
+int CardsTakenAwayAfterDeal(const PageWriter& w) {
+  constexpr int kSuits = 4;
+  if (RankTakenOutAfterDeal(w) != 0) return kSuits * static_cast<int>(std::lround(w[rule::kDeckSize] / 52.0));
+  if (w[rule::kDealStyle] == deal_style::kOneSuitHighestRemoved) return 1;
+  return 0;
+}
+
+// What a deal style does to the dealt rows, told after the faces.
+std::string DealStyleAfterWords(const PageWriter& w) {
+  if (const int rank = RankTakenOutAfterDeal(w))
+    return " The " + RankName(rank, true) + " are then taken out, leaving gaps in the rows.";
+  if (w[rule::kDealStyle] == deal_style::kOneSuitHighestRemoved)
+    return " The deal then takes one card away, leaving one pile empty.";
+  return "";
+}
+
 void WriteTableau(PageWriter& p) {
   const PageWriter& w = p;
   const int count = w[rule::kTableauCount];
@@ -592,6 +620,7 @@ void WriteTableau(PageWriter& p) {
     text += ", the top " + IntToStr(partlyUp[0]) + " cards of each face up.";
   else
     text += ", some cards face down, some face up.";
+  text += DealStyleAfterWords(w);
   std::vector<RulesSentence> sentences{{RulesClaim::kTableauDeal, text}};
   if (w[rule::kKingsToBottom] == 1)
     sentences.push_back({RulesClaim::kKingsToBottom, "Kings go to the bottom of their piles at the deal."});
@@ -1077,10 +1106,14 @@ RulesPage BuildRulesPageFromWords(const std::string& name, int family, const Rul
   // is a deck played in part.
   constexpr int kOneRankOfCards = 4;
   constexpr int kSumGridCards = 16;
-  const int inPlay = w[rule::kDealStyle] == deal_style::kSumGrid ? kSumGridCards : CardsDealt(w);
-  intro += inPlay > 0 && inPlay <= w[rule::kDeckSize] - kOneRankOfCards
-               ? ", of which " + IntToStr(inPlay) + " are dealt."
-               : ".";
+  const int takenAway = CardsTakenAwayAfterDeal(w);
+  const int inPlay = w[rule::kDealStyle] == deal_style::kSumGrid ? kSumGridCards : CardsDealt(w) - takenAway;
+  if (inPlay > 0 && takenAway > 0)
+    intro += ", of which " + IntToStr(inPlay) + " stay on the table after the deal.";
+  else if (inPlay > 0 && inPlay <= w[rule::kDeckSize] - kOneRankOfCards)
+    intro += ", of which " + IntToStr(inPlay) + " are dealt.";
+  else
+    intro += ".";
   p.Paragraph(RulesClaim::kDeck, intro);
   if (!variantNote.empty()) p.Paragraph(RulesClaim::kVariantNote, Escape(variantNote));
 

@@ -184,7 +184,7 @@ std::string Where(const PageUnderTest& page, const RulesSentence& s) { return La
 void CheckDeck(const PageUnderTest& page, const RulesSentence& s) {
   std::smatch m;
   ASSERT_TRUE(std::regex_search(s.text, m, std::regex("played with (one deck|\\w+ decks) of (\\d+) cards(?:, of which "
-                                                      "(\\d+) are dealt)?\\.")))
+                                                      "(\\d+) (?:are dealt|stay on the table after the deal))?\\.")))
       << Where(page, s);
   Deal(page.game);
   EXPECT_EQ(CardsOnTable(), std::stoi(m[m[3].matched ? 3 : 2])) << Where(page, s);
@@ -648,6 +648,45 @@ std::vector<int> DealtCounts(const std::string& text, int piles) {
   return counts;
 }
 
+// The cards on each tableau pile after the deal, as the counts and what the
+// sentence says the deal does to them afterwards tell.
+void CheckDealtCounts(const PageUnderTest& page, const RulesSentence& s, const std::vector<int>& counts) {
+  const int piles = TableauPilesInUse();
+  std::smatch m;
+  if (std::regex_search(s.text, m, std::regex("The (\\w+)s are then taken out, leaving gaps in the rows\\."))) {
+    // Every card of the rank leaves a gap where it was dealt; no other card moves.
+    const int rank = RankOfName(m[1]);
+    ASSERT_GT(rank, 0) << Where(page, s);
+    int dealt = 0, left = 0, gaps = 0;
+    for (int i = 0; i < piles; ++i) {
+      const std::string& pile = TableauPile(i);
+      const int n = counts[static_cast<size_t>(i)];
+      dealt += n;
+      left += CardsIn(pile);
+      EXPECT_LE(CardsIn(pile), n) << Where(page, s) << ": pile " << i + 1;
+      for (int k = 0; k < n && k < PileCardCount(pile); ++k) gaps += PileCardAt(pile, k) < 1 ? 1 : 0;
+      for (int k = 0; k < PileCardCount(pile); ++k)
+        EXPECT_NE(CardRank(PileCardAt(pile, k)), rank) << Where(page, s) << ": pile " << i + 1 << " card " << k;
+    }
+    const int ofTheRank = Rule(rule::kDeckSize) / 13;
+    EXPECT_EQ(left, dealt - ofTheRank) << Where(page, s);
+    EXPECT_EQ(gaps, ofTheRank) << Where(page, s) << ": gaps among the dealt places";
+    return;
+  }
+  if (Contains(s.text, "The deal then takes one card away, leaving one pile empty.")) {
+    int empty = 0;
+    for (int i = 0; i < piles; ++i) {
+      const int n = CardsIn(TableauPile(i));
+      if (n == 0 && counts[static_cast<size_t>(i)] > 0) ++empty;
+      else EXPECT_EQ(n, counts[static_cast<size_t>(i)]) << Where(page, s) << ": pile " << i + 1;
+    }
+    EXPECT_EQ(empty, 1) << Where(page, s);
+    return;
+  }
+  for (int i = 0; i < piles; ++i)
+    EXPECT_EQ(CardsIn(TableauPile(i)), counts[static_cast<size_t>(i)]) << Where(page, s) << ": pile " << i + 1;
+}
+
 void CheckTableauDeal(const PageUnderTest& page, const RulesSentence& s) {
   std::smatch m;
   ASSERT_TRUE(std::regex_search(s.text, m, std::regex("</b>: (\\w+) piles?"))) << Where(page, s);
@@ -655,8 +694,7 @@ void CheckTableauDeal(const PageUnderTest& page, const RulesSentence& s) {
   ASSERT_EQ(TableauPilesInUse(), CountOfWord(m[1])) << Where(page, s);
   const std::vector<int> counts = DealtCounts(s.text, TableauPilesInUse());
   ASSERT_EQ(static_cast<int>(counts.size()), TableauPilesInUse()) << Where(page, s);
-  for (int i = 0; i < TableauPilesInUse(); ++i)
-    EXPECT_EQ(CardsIn(TableauPile(i)), counts[static_cast<size_t>(i)]) << Where(page, s) << ": pile " << i + 1;
+  CheckDealtCounts(page, s, counts);
   int upOnTop = -1;  // face-up cards at the top of every pile; -1 all, 0 none
   int partlyUpPiles = TableauPilesInUse();  // the piles that hide cards; the others lie all face up
   if (Contains(s.text, ", all face up.")) upOnTop = -1;
