@@ -570,8 +570,12 @@ int CardsTakenAwayAfterDeal(const PageWriter& w) {
   return 0;
 }
 
-// What a deal style does to the dealt rows, told after the faces.
+// What the deal does to the dealt rows, told after the faces: cards sent on
+// to the foundations their start card opens, or a deal style's own work.
 std::string DealStyleAfterWords(const PageWriter& w) {
+  const int start = w[rule::kFoundationStartCard];
+  if (start == start_card::kAceOfSuit || start == start_card::kAceOfSuitByPile || start == start_card::kKingsThenAces)
+    return " Cards that can go to the foundations go there during the deal, so a pile may end with fewer.";
   if (const int rank = RankTakenOutAfterDeal(w))
     return " The " + RankName(rank, true) + " are then taken out, leaving gaps in the rows.";
   if (w[rule::kDealStyle] == deal_style::kOneSuitHighestRemoved)

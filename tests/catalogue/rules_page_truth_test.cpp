@@ -7,6 +7,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -671,6 +672,19 @@ void CheckDealtCounts(const PageUnderTest& page, const RulesSentence& s, const s
     const int ofTheRank = Rule(rule::kDeckSize) / 13;
     EXPECT_EQ(left, dealt - ofTheRank) << Where(page, s);
     EXPECT_EQ(gaps, ofTheRank) << Where(page, s) << ": gaps among the dealt places";
+    return;
+  }
+  if (Contains(s.text, "Cards that can go to the foundations go there during the deal, so a pile may end with fewer.")) {
+    // Every card missing from the rows is on a foundation above its start card.
+    int dealt = 0, left = 0, raised = 0;
+    for (int i = 0; i < piles; ++i) {
+      dealt += counts[static_cast<size_t>(i)];
+      left += CardsIn(TableauPile(i));
+      EXPECT_LE(CardsIn(TableauPile(i)), counts[static_cast<size_t>(i)]) << Where(page, s) << ": pile " << i + 1;
+    }
+    for (int f = 0; f < FoundationsInUse(); ++f) raised += std::max(0, CardsIn(FoundationPile(f)) - 1);
+    EXPECT_EQ(left + raised, dealt) << Where(page, s);
+    EXPECT_GT(raised, 0) << Where(page, s) << ": no card went up during the deal";
     return;
   }
   if (Contains(s.text, "The deal then takes one card away, leaving one pile empty.")) {
