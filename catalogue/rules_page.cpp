@@ -545,10 +545,22 @@ bool HidingPilesLeadTheRow(const RuleWords& dealt, const RuleWords& faceUp, int 
   return true;
 }
 
+// The face-up cards a deal style lays on a tableau pile itself, where the
+// words deal it none: the sum game's one card from ace to ten on each of
+// its first ten piles.
+int CardsLaidByDealStyle(const PageWriter& w, int pile) {
+  constexpr int kSumDigitPiles = 10;
+  return w[rule::kDealStyle] == deal_style::kSumDigits && pile < kSumDigitPiles ? 1 : 0;
+}
+
 // The cards a tableau pile is dealt: a special count deals one chosen card.
 int TableauDealtCards(const PageWriter& w, int pile) {
   const int count = w[rule::kTableauDealt + pile];
-  return count > kSpecialDealCountBase ? 1 : count;
+  return (count > kSpecialDealCountBase ? 1 : count) + CardsLaidByDealStyle(w, pile);
+}
+
+int TableauFaceUpCards(const PageWriter& w, int pile) {
+  return w[rule::kTableauFaceUp + pile] + CardsLaidByDealStyle(w, pile);
 }
 
 // The rank whose cards a deal style takes out of the rows after the deal,
@@ -591,7 +603,7 @@ void WriteTableau(PageWriter& p) {
   RuleWords dealt, faceUp;
   for (int i = 0; i < count; ++i) {
     dealt.push_back(TableauDealtCards(w, i));
-    faceUp.push_back(w[rule::kTableauFaceUp + i]);
+    faceUp.push_back(TableauFaceUpCards(w, i));
   }
   // The sum grid's deal lays its sixteen cards itself.
   if (w[rule::kDealStyle] == deal_style::kSumGrid) {
@@ -736,7 +748,7 @@ RulesSentence MovingWords(const PageWriter& w) {
 // Some tableau card lies face down, at the deal or when a stock click deals it.
 bool TableauHidesCards(const PageWriter& w) {
   for (int i = 0; i < w[rule::kTableauCount]; ++i) {
-    if (TableauDealtCards(w, i) > w[rule::kTableauFaceUp + i]) return true;
+    if (TableauDealtCards(w, i) > TableauFaceUpCards(w, i)) return true;
     if (w[rule::kTableauDealMode + i] == deal_mode::kTableauFaceDown) return true;
   }
   return false;
