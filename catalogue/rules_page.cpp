@@ -1116,6 +1116,8 @@ RulesPage BuildRulesPageFromWords(const std::string& name, int family, const Rul
   }
   intro += "played with " + (decks <= 1 ? std::string("one deck") : Count(static_cast<int>(decks), "deck", "decks"));
   intro += " of " + IntToStr(w[rule::kDeckSize]) + " cards";
+  const int jokers = w[rule::kJokersInPlay] == 1 ? w[rule::kJokerCount] : 0;
+  if (jokers > 0) intro += " and " + Count(jokers, "joker", "jokers");
   // A deal that keeps part of the deck out says how many cards play. The
   // words leave out the odd card some deals lay by their own style (a
   // foundation's base, a waste's first card): a whole rank or more missing

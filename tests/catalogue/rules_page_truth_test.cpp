@@ -184,12 +184,15 @@ std::string Where(const PageUnderTest& page, const RulesSentence& s) { return La
 
 void CheckDeck(const PageUnderTest& page, const RulesSentence& s) {
   std::smatch m;
-  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("played with (one deck|\\w+ decks) of (\\d+) cards(?:, of which "
-                                                      "(\\d+) (?:are dealt|stay on the table after the deal))?\\.")))
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("played with (one deck|\\w+ decks) of (\\d+) cards(?: and (\\w+) "
+                                                      "jokers?)?(?:, of which (\\d+) (?:are dealt|stay on the table "
+                                                      "after the deal))?\\.")))
       << Where(page, s);
+  const int jokers = m[3].matched ? CountOfWord(m[3]) : 0;
   Deal(page.game);
-  EXPECT_EQ(CardsOnTable(), std::stoi(m[m[3].matched ? 3 : 2])) << Where(page, s);
+  EXPECT_EQ(CardsOnTable(), m[4].matched ? std::stoi(m[4]) : std::stoi(m[2]) + jokers) << Where(page, s);
   EXPECT_EQ(Rule(rule::kDeckSize), std::stoi(m[2])) << Where(page, s);
+  EXPECT_EQ(Rule(rule::kJokersInPlay) == 1 ? Rule(rule::kJokerCount) : 0, jokers) << Where(page, s);
 }
 
 void CheckVariantNote(const PageUnderTest& page, const RulesSentence& s) {
