@@ -605,6 +605,9 @@ void WriteTableau(PageWriter& p) {
     dealt.push_back(TableauDealtCards(w, i));
     faceUp.push_back(TableauFaceUpCards(w, i));
   }
+  // A row the deal starts with the queen of hearts from the stock.
+  const bool queenStartsRow = KindHooksOf(w[rule::kSpecialGameCode]).stock.dealsHeartsQueenAndKing;
+  if (queenStartsRow) dealt[0] = faceUp[0] = 1;
   // The sum grid's deal lays its sixteen cards itself.
   if (w[rule::kDealStyle] == deal_style::kSumGrid) {
     p.Item(RulesClaim::kSumGridDeal, text + " in four rows of four, one card each, face up: sixteen cards from ace to ten.");
@@ -637,6 +640,9 @@ void WriteTableau(PageWriter& p) {
   else
     text += ", some cards face down, some face up.";
   text += DealStyleAfterWords(w);
+  if (queenStartsRow)
+    text += " The deal starts the row with the queen of hearts, taken from the stock, and puts the king of hearts at "
+            "the bottom of the stock.";
   std::vector<RulesSentence> sentences{{RulesClaim::kTableauDeal, text}};
   if (w[rule::kKingsToBottom] == 1)
     sentences.push_back({RulesClaim::kKingsToBottom, "Kings go to the bottom of their piles at the deal."});

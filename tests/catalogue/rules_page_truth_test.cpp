@@ -690,6 +690,12 @@ void CheckDealtCounts(const PageUnderTest& page, const RulesSentence& s, const s
     EXPECT_GT(raised, 0) << Where(page, s) << ": no card went up during the deal";
     return;
   }
+  if (Contains(s.text, "The deal starts the row with the queen of hearts, taken from the stock, and puts the king of "
+                       "hearts at the bottom of the stock.")) {
+    EXPECT_EQ(PileTop(TableauPile(0)), Code(kHearts, 12)) << Where(page, s);
+    ASSERT_GT(PileCardCount(StockPile()), 0) << Where(page, s);
+    EXPECT_EQ(PileCardAt(StockPile(), 0), Code(kHearts, 13)) << Where(page, s) << ": the stock's bottom card";
+  }
   if (Contains(s.text, "The deal then takes one card away, leaving one pile empty.")) {
     int empty = 0;
     for (int i = 0; i < piles; ++i) {
