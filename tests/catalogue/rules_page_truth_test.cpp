@@ -584,14 +584,18 @@ void CheckFoundationRuleToldBelow(const PageUnderTest& page, const RulesSentence
 void CheckSelectionFoundation(const PageUnderTest& page, const RulesSentence& s) {
   Deal(page.game);
   ASSERT_GT(FoundationsInUse(), 0) << Where(page, s);
-  // Some top card of the tableau joins the selection, which the first foundation shows.
-  for (int guard = 0; guard < 4 && CardsIn(TableauPile(0)) == 0; ++guard) PressOnStock();
+  // Some top card of the tableau joins the selection, which the first
+  // foundation shows; a row whose first card is never selected (the royal
+  // couple) is dealt further cards from the stock.
   bool shown = false;
-  for (int i = 0; i < TableauPilesInUse() && !shown; ++i) {
-    const int card = PileTop(TableauPile(i));
-    if (card < 1 || IsCardFaceDown(card)) continue;
-    PressOnTableauCard(i, card);
-    shown = PileTop(FoundationPile(0)) == card;
+  for (int round = 0; round < 4 && !shown; ++round) {
+    for (int i = 0; i < TableauPilesInUse() && !shown; ++i) {
+      const int card = PileTop(TableauPile(i));
+      if (card < 1 || IsCardFaceDown(card)) continue;
+      PressOnTableauCard(i, card);
+      shown = PileTop(FoundationPile(0)) == card;
+    }
+    if (!shown) PressOnStock();
   }
   EXPECT_TRUE(shown) << Where(page, s);
 }
