@@ -989,7 +989,7 @@ constexpr KindGoal kKindGoals[] = {
      "The game is over, and won, when every place of the grid holds a card; the hands it makes are the score."},
     {AreRowsRunsFromTwoBeforeAGap,
      "The game is won when every row holds a run of one suit from a two upward, with the row's gap at its end."},
-    {IsStockOutWithFourOnFirstPile, "The game is won when the stock is out and only two cards are left."},
+    {IsStockOutWithFourOnFirstPile, "The game is won when the stock is out and four cards or fewer are left."},
     {IsStockOutWithOneCardLeft, "The game is won when the stock is out and only one card is left."},
     {IsOneCardOnEveryPile, "The game is won when every tableau pile holds one card."},
     {IsStockOutWithAnAceAlonePerPile,

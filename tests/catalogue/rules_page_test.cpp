@@ -126,8 +126,17 @@ TEST(RulesPage, PagesTellTheRulesTheGamePlays) {
       {159, "The stock is never clicked: the places of the cards you remove are filled from it.", "<b>Waste</b>"},
       {201, "all face down", "some cards face down"},
       {451, "Only a card one rank below the foundations' base card", "starts with an ace"},
+      // Deals that take cards off the rows, or lay them by a style of their own.
+      {656, "The deal then takes one card away, leaving one pile empty.", "of which 16 are dealt"},
+      {237, "The aces are then taken out, leaving gaps in the rows.", "of which 52"},
+      {237, "of which 48 stay on the table after the deal", "of which 48 are dealt"},
+      {686, "The kings are then taken out, leaving gaps in the rows.", "of which 52"},
+      {473, "Cards that can go to the foundations go there during the deal", "0 cards left"},
+      {661, "ten piles of one card each, all face up", "empty at the start"},
+      {667, "one deck of 52 cards and two jokers.", "of which"},
+      {50, "starts the row with the queen of hearts", "empty at the start"},
       // Games won by a goal of their own, not by clearing the table.
-      {657, "the stock is out and only two cards are left", "played away"},
+      {657, "the stock is out and four cards or fewer are left", "only two cards"},
       {50, "only the queen and the king of hearts are left", "played away"},
       {700, "the stock is out and only one card is left", "played away"},
       {201, "every card has been turned up; it is won with a final score of", "played away"},

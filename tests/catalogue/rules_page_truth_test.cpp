@@ -1543,8 +1543,9 @@ void CheckGoalOfItsOwn(const PageUnderTest& page, const RulesSentence& s) {
   Deal(page.game);
   if (!KindHooks().end.mayBeWonByTheDeal) EXPECT_FALSE(IsGameWon()) << Where(page, s) << ": the deal";
   std::smatch m;
-  if (std::regex_search(s.text, m, std::regex("the stock is out and only (one card|two cards) (?:is |are )?left"))) {
-    const int left = m[1] == "one card" ? 1 : 2;
+  const bool atMost = std::regex_search(s.text, m, std::regex("the stock is out and (\\w+) cards or fewer are left"));
+  if (atMost || std::regex_search(s.text, m, std::regex("the stock is out and only (one card|two cards) (?:is |are )?left"))) {
+    const int left = atMost ? CountOfWord(m[1]) : m[1] == "one card" ? 1 : 2;
     for (const int cards : {left, left + 1}) {
       Deal(page.game);
       ClearPiles();
