@@ -996,7 +996,7 @@ constexpr KindGoal kKindGoals[] = {
      "The game is won when the stock is out and every tableau pile holds nothing but an ace."},
     {IsAPileNineDownToOne,
      "The game is won when one pile holds all nine cards, the nine at the bottom and the ace on top."},
-    {AreFourPilesLeft, "The game is won when only the four aces are left."},
+    {AreFourPilesLeft, "The game is won when only four piles still hold cards."},
     {IsStockEmpty, "The game is won when the whole stock has been dealt."},
     {DoGridRowSumsMatchTheirTargets,
      "The game is won when the cards of every row add up to the sum shown on the row's right."},

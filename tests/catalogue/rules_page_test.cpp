@@ -143,7 +143,7 @@ TEST(RulesPage, PagesTellTheRulesTheGamePlays) {
       {201, "two cards of the same rank make a pair", "tutor's hints"},
       {660, "add up to 91", "played away"},
       {658, "one pile holds all nine cards", "played away"},
-      {626, "only the four aces are left", "played away"},
+      {626, "only four piles still hold cards", "played away"},
       {300, "every place of the grid holds a card", "played away"},
       {661, "the five cells add up to the target sum", "played away"},
       // Select-and-remove games: the foundation holds the selection, the groups leave the table.

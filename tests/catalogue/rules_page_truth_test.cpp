@@ -1559,13 +1559,19 @@ void CheckGoalOfItsOwn(const PageUnderTest& page, const RulesSentence& s) {
     EXPECT_TRUE(IsGameWon()) << Where(page, s);
     Put(Engine().tableau, 0, Code(kSpades, 13));
     EXPECT_FALSE(IsGameWon()) << Where(page, s) << ": two cards on a pile";
-  } else if (Contains(s.text, "only the four aces are left")) {
+  } else if (Contains(s.text, "only four piles still hold cards")) {
+    // Piles are counted, not cards: a pile of two still counts once.
     Deal(page.game);
     ClearPiles();
     for (int i = 0; i < 4; ++i) Put(Engine().tableau, i, Code(i, 1));
     EXPECT_TRUE(IsGameWon()) << Where(page, s);
     Put(Engine().tableau, 0, Code(kSpades, 13));
-    EXPECT_FALSE(IsGameWon()) << Where(page, s) << ": a king left";
+    EXPECT_TRUE(IsGameWon()) << Where(page, s) << ": two cards on one of the four piles";
+    Put(Engine().tableau, 4, Code(kHearts, 13));
+    EXPECT_FALSE(IsGameWon()) << Where(page, s) << ": a fifth pile";
+    Engine().tableau[0].clear();
+    Engine().tableau[4].clear();
+    EXPECT_FALSE(IsGameWon()) << Where(page, s) << ": three piles";
   }
 }
 
