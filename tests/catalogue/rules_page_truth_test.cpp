@@ -341,20 +341,29 @@ void CheckStockTurnsOneToEmptyWaste(const PageUnderTest& page, const RulesSenten
 
 void CheckStockClosesUpAndRefills(const PageUnderTest& page, const RulesSentence& s) {
   Deal(page.game);
-  const int onTable = CardsOnTable();
+  auto tableauCards = [] {
+    int n = 0;
+    for (int i = 0; i < TableauPilesInUse(); ++i) n += CardsIn(TableauPile(i));
+    return n;
+  };
+  const int onTableau = tableauCards();
   const int stock = PileCardCount(StockPile());
   ASSERT_GT(stock, 0) << Where(page, s);
-  // Two cards thrown out leave their places empty.
-  for (int k = 0; k < 2; ++k) {
-    const int card = PileTop(TableauPile(k));
-    BlankCardOnTable(card);
-  }
-  ASSERT_EQ(CardsOnTable(), onTable - 2) << Where(page, s);
+  // Two cards of the first piles thrown out as the game throws out a group.
+  std::string& selection = Engine().foundations[0];
+  selection.clear();
+  for (int k = 0; k < 2; ++k) selection += IntToStrZero(PileTop(TableauPile(k)), 3);
+  KindHooks().selection.removeSelection();
+  ASSERT_EQ(tableauCards(), onTableau - 2) << Where(page, s) << ": the thrown-out cards";
+  ASSERT_EQ(PileCardCount(StockPile()), stock) << Where(page, s) << ": the stock before the click";
   PressOnStock();
   EXPECT_EQ(PileCardCount(StockPile()), stock - 2) << Where(page, s) << ": the gaps filled from the stock";
-  for (int i = 0; i < TableauPilesInUse(); ++i)
+  EXPECT_EQ(tableauCards(), onTableau) << Where(page, s);
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    EXPECT_GT(CardsIn(TableauPile(i)), 0) << Where(page, s) << ": pile " << i + 1 << " left empty";
     for (int k = 0; k < PileCardCount(TableauPile(i)); ++k)
-      if (i < TableauPilesInUse() - 2) EXPECT_GT(PileCardAt(TableauPile(i), k), 0) << Where(page, s) << ": a gap left";
+      EXPECT_GT(PileCardAt(TableauPile(i), k), 0) << Where(page, s) << ": a gap left";
+  }
 }
 
 void CheckStockNeverClicked(const PageUnderTest& page, const RulesSentence& s) {
