@@ -243,6 +243,14 @@ RulesSentence SelectAndRemoveStockWords(const PageWriter& w, int stockCards) {
   const Press* press = hooks.selection.pressStockToSelect.target<Press>();
   if (press && (*press == PressStockDealsToTableaus || *press == PressStockDropsSelectionAndDeals))
     return StockDealWords(w, stockCards);
+  using Removal = void (*)();
+  const Removal* removal = hooks.selection.removeSelection.target<Removal>();
+  const bool refillsAtOnce = removal && *removal == DiscardSelectionAndRefill;
+  // A game that refills the gaps at once leaves the click only the closing up.
+  if (press && *press == PressStockClosesUpAndRefills && refillsAtOnce)
+    return {RulesClaim::kStockClosesUpAndRefills,
+            "The cards you remove are replaced at once from the stock; once the stock is out, a click on it closes "
+            "up the gaps."};
   if (press && *press == PressStockClosesUpAndRefills)
     return {RulesClaim::kStockClosesUpAndRefills,
             "A click on the stock closes up the gaps the removed cards left and fills the table again from the "
@@ -250,9 +258,7 @@ RulesSentence SelectAndRemoveStockWords(const PageWriter& w, int stockCards) {
   if (press && *press == PressBesideTableauTurnsStock)
     return {RulesClaim::kStockTurnsOneToEmptyWaste,
             "While the waste is empty, a click on the stock turns its top card onto the waste."};
-  using Removal = void (*)();
-  const Removal* removal = hooks.selection.removeSelection.target<Removal>();
-  if (removal && *removal == DiscardSelectionAndRefill)
+  if (refillsAtOnce)
     return {RulesClaim::kStockNeverClicked,
             "The stock is never clicked: the places of the cards you remove are filled from it."};
   return {RulesClaim::kOwnRules, ""};

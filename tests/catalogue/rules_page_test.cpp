@@ -144,6 +144,8 @@ TEST(RulesPage, PagesTellTheRulesTheGamePlays) {
       {660, "add up to 91", "played away"},
       {658, "one pile holds all nine cards", "played away"},
       {626, "only four piles still hold cards", "played away"},
+      {626, "The cards you remove are replaced at once from the stock; once the stock is out", "fills the table again"},
+      {113, "closes up the gaps the removed cards left and fills the table again", "replaced at once"},
       {300, "every place of the grid holds a card", "played away"},
       {661, "the five cells add up to the target sum", "played away"},
       // Select-and-remove games: the foundation holds the selection, the groups leave the table.

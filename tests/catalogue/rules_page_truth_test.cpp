@@ -350,10 +350,27 @@ void CheckStockClosesUpAndRefills(const PageUnderTest& page, const RulesSentence
   const int stock = PileCardCount(StockPile());
   ASSERT_GT(stock, 0) << Where(page, s);
   // Two cards of the first piles thrown out as the game throws out a group.
-  std::string& selection = Engine().foundations[0];
-  selection.clear();
-  for (int k = 0; k < 2; ++k) selection += IntToStrZero(PileTop(TableauPile(k)), 3);
-  KindHooks().selection.removeSelection();
+  auto throwOutFirstTwo = [] {
+    std::string& selection = Engine().foundations[0];
+    selection.clear();
+    for (int k = 0; k < 2; ++k) selection += IntToStrZero(PileTop(TableauPile(k)), 3);
+    KindHooks().selection.removeSelection();
+  };
+  throwOutFirstTwo();
+  if (Contains(s.text, "replaced at once from the stock; once the stock is out, a click on it closes up the gaps")) {
+    EXPECT_EQ(tableauCards(), onTableau) << Where(page, s) << ": the places filled at once";
+    EXPECT_EQ(PileCardCount(StockPile()), stock - 2) << Where(page, s);
+    Engine().stockGroup[0].clear();
+    throwOutFirstTwo();
+    ASSERT_EQ(tableauCards(), onTableau - 2) << Where(page, s) << ": nothing left to fill the places";
+    ASSERT_EQ(CardsIn(TableauPile(0)), 0) << Where(page, s);
+    PressOnStock();
+    // Closed up: the cards fill the first places, the gaps gather at the end.
+    const int piles = TableauPilesInUse();
+    for (int i = 0; i < piles; ++i)
+      EXPECT_EQ(CardsIn(TableauPile(i)) > 0, i < piles - 2) << Where(page, s) << ": pile " << i + 1;
+    return;
+  }
   ASSERT_EQ(tableauCards(), onTableau - 2) << Where(page, s) << ": the thrown-out cards";
   ASSERT_EQ(PileCardCount(StockPile()), stock) << Where(page, s) << ": the stock before the click";
   PressOnStock();
