@@ -1384,7 +1384,11 @@ void CheckCourtsMatchedBySums(const PageUnderTest& page, const RulesSentence& s)
   PressSelectAndRemove(kLeftButton, jack);
   PressOnTableauCard(0, Code(kClubs, 3));
   PressOnTableauCard(0, Code(kSpades, 8));
-  EXPECT_LT(FindCardOnTable(Code(kDiamonds, 11), 0), 1) << Where(page, s) << ": three and eight make the jack";
+  // The group leaves for the thrown-out cards; the nine before it stays in the row.
+  for (const int card : {Code(kDiamonds, 11), Code(kClubs, 3), Code(kSpades, 8)})
+    EXPECT_EQ(FindCardOnTable(card, 0), kKindSecondWaste) << Where(page, s) << ": three and eight make the jack";
+  EXPECT_EQ(CardsIn(TableauPile(0)), 1) << Where(page, s);
+  EXPECT_EQ(PileTop(TableauPile(0)), Code(kHearts, 9)) << Where(page, s);
 }
 
 void CheckWasteFollowing(const PageUnderTest& page, const RulesSentence& s) {
@@ -1718,7 +1722,8 @@ struct KnownFalse {
   RulesClaim claim;
   const char* why;
 };
-const KnownFalse kKnownFalse[] = {
+// A vector, so that the list may be empty.
+const std::vector<KnownFalse> kKnownFalse = {
 #include "tests/catalogue/rules_page_known_false.inc"
 };
 
