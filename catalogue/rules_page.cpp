@@ -243,6 +243,14 @@ RulesSentence SelectAndRemoveStockWords(const PageWriter& w, int stockCards) {
   const Press* press = hooks.selection.pressStockToSelect.target<Press>();
   if (press && (*press == PressStockDealsToTableaus || *press == PressStockDropsSelectionAndDeals))
     return StockDealWords(w, stockCards);
+  using Removal = void (*)();
+  const Removal* removal = hooks.selection.removeSelection.target<Removal>();
+  const bool refillsAtOnce = removal && *removal == DiscardSelectionAndRefill;
+  // A game that refills the gaps at once leaves the click only the closing up.
+  if (press && *press == PressStockClosesUpAndRefills && refillsAtOnce)
+    return {RulesClaim::kStockClosesUpAndRefills,
+            "The cards you remove are replaced at once from the stock; once the stock is out, a click on it closes "
+            "up the gaps."};
   if (press && *press == PressStockClosesUpAndRefills)
     return {RulesClaim::kStockClosesUpAndRefills,
             "A click on the stock closes up the gaps the removed cards left and fills the table again from the "
@@ -250,9 +258,7 @@ RulesSentence SelectAndRemoveStockWords(const PageWriter& w, int stockCards) {
   if (press && *press == PressBesideTableauTurnsStock)
     return {RulesClaim::kStockTurnsOneToEmptyWaste,
             "While the waste is empty, a click on the stock turns its top card onto the waste."};
-  using Removal = void (*)();
-  const Removal* removal = hooks.selection.removeSelection.target<Removal>();
-  if (removal && *removal == DiscardSelectionAndRefill)
+  if (refillsAtOnce)
     return {RulesClaim::kStockNeverClicked,
             "The stock is never clicked: the places of the cards you remove are filled from it."};
   return {RulesClaim::kOwnRules, ""};
@@ -545,10 +551,54 @@ bool HidingPilesLeadTheRow(const RuleWords& dealt, const RuleWords& faceUp, int 
   return true;
 }
 
+// The face-up cards a deal style lays on a tableau pile itself, where the
+// words deal it none: the sum game's one card from ace to ten on each of
+// its first ten piles.
+int CardsLaidByDealStyle(const PageWriter& w, int pile) {
+  constexpr int kSumDigitPiles = 10;
+  return w[rule::kDealStyle] == deal_style::kSumDigits && pile < kSumDigitPiles ? 1 : 0;
+}
+
 // The cards a tableau pile is dealt: a special count deals one chosen card.
 int TableauDealtCards(const PageWriter& w, int pile) {
   const int count = w[rule::kTableauDealt + pile];
-  return count > kSpecialDealCountBase ? 1 : count;
+  return (count > kSpecialDealCountBase ? 1 : count) + CardsLaidByDealStyle(w, pile);
+}
+
+int TableauFaceUpCards(const PageWriter& w, int pile) {
+  return w[rule::kTableauFaceUp + pile] + CardsLaidByDealStyle(w, pile);
+}
+
+// The rank whose cards a deal style takes out of the rows after the deal,
+// leaving gaps, or 0.
+int RankTakenOutAfterDeal(const PageWriter& w) {
+  switch (w[rule::kDealStyle]) {
+    case deal_style::kAcesBlanked: return 1;
+    case deal_style::kKingsBlankedNineSlots: return 13;
+    default: return 0;
+  }
+}
+
+// The cards a deal style takes off the table after the words have dealt
+// them: a whole rank left as gaps, or the one card of a sliding grid.
+int CardsTakenAwayAfterDeal(const PageWriter& w) {
+  constexpr int kSuits = 4;
+  if (RankTakenOutAfterDeal(w) != 0) return kSuits * static_cast<int>(std::lround(w[rule::kDeckSize] / 52.0));
+  if (w[rule::kDealStyle] == deal_style::kOneSuitHighestRemoved) return 1;
+  return 0;
+}
+
+// What the deal does to the dealt rows, told after the faces: cards sent on
+// to the foundations their start card opens, or a deal style's own work.
+std::string DealStyleAfterWords(const PageWriter& w) {
+  const int start = w[rule::kFoundationStartCard];
+  if (start == start_card::kAceOfSuit || start == start_card::kAceOfSuitByPile || start == start_card::kKingsThenAces)
+    return " Cards that can go to the foundations go there during the deal, so a pile may end with fewer.";
+  if (const int rank = RankTakenOutAfterDeal(w))
+    return " The " + RankName(rank, true) + " are then taken out, leaving gaps in the rows.";
+  if (w[rule::kDealStyle] == deal_style::kOneSuitHighestRemoved)
+    return " The deal then takes one card away, leaving one pile empty.";
+  return "";
 }
 
 void WriteTableau(PageWriter& p) {
@@ -559,8 +609,11 @@ void WriteTableau(PageWriter& p) {
   RuleWords dealt, faceUp;
   for (int i = 0; i < count; ++i) {
     dealt.push_back(TableauDealtCards(w, i));
-    faceUp.push_back(w[rule::kTableauFaceUp + i]);
+    faceUp.push_back(TableauFaceUpCards(w, i));
   }
+  // A row the deal starts with the queen of hearts from the stock.
+  const bool queenStartsRow = KindHooksOf(w[rule::kSpecialGameCode]).stock.dealsHeartsQueenAndKing;
+  if (queenStartsRow) dealt[0] = faceUp[0] = 1;
   // The sum grid's deal lays its sixteen cards itself.
   if (w[rule::kDealStyle] == deal_style::kSumGrid) {
     p.Item(RulesClaim::kSumGridDeal, text + " in four rows of four, one card each, face up: sixteen cards from ace to ten.");
@@ -592,6 +645,10 @@ void WriteTableau(PageWriter& p) {
     text += ", the top " + IntToStr(partlyUp[0]) + " cards of each face up.";
   else
     text += ", some cards face down, some face up.";
+  text += DealStyleAfterWords(w);
+  if (queenStartsRow)
+    text += " The deal starts the row with the queen of hearts, taken from the stock, and puts the king of hearts at "
+            "the bottom of the stock.";
   std::vector<RulesSentence> sentences{{RulesClaim::kTableauDeal, text}};
   if (w[rule::kKingsToBottom] == 1)
     sentences.push_back({RulesClaim::kKingsToBottom, "Kings go to the bottom of their piles at the deal."});
@@ -703,7 +760,7 @@ RulesSentence MovingWords(const PageWriter& w) {
 // Some tableau card lies face down, at the deal or when a stock click deals it.
 bool TableauHidesCards(const PageWriter& w) {
   for (int i = 0; i < w[rule::kTableauCount]; ++i) {
-    if (TableauDealtCards(w, i) > w[rule::kTableauFaceUp + i]) return true;
+    if (TableauDealtCards(w, i) > TableauFaceUpCards(w, i)) return true;
     if (w[rule::kTableauDealMode + i] == deal_mode::kTableauFaceDown) return true;
   }
   return false;
@@ -938,14 +995,14 @@ constexpr KindGoal kKindGoals[] = {
      "The game is over, and won, when every place of the grid holds a card; the hands it makes are the score."},
     {AreRowsRunsFromTwoBeforeAGap,
      "The game is won when every row holds a run of one suit from a two upward, with the row's gap at its end."},
-    {IsStockOutWithFourOnFirstPile, "The game is won when the stock is out and only two cards are left."},
+    {IsStockOutWithFourOnFirstPile, "The game is won when the stock is out and four cards or fewer are left."},
     {IsStockOutWithOneCardLeft, "The game is won when the stock is out and only one card is left."},
     {IsOneCardOnEveryPile, "The game is won when every tableau pile holds one card."},
     {IsStockOutWithAnAceAlonePerPile,
      "The game is won when the stock is out and every tableau pile holds nothing but an ace."},
     {IsAPileNineDownToOne,
      "The game is won when one pile holds all nine cards, the nine at the bottom and the ace on top."},
-    {AreFourPilesLeft, "The game is won when only the four aces are left."},
+    {AreFourPilesLeft, "The game is won when only four piles still hold cards."},
     {IsStockEmpty, "The game is won when the whole stock has been dealt."},
     {DoGridRowSumsMatchTheirTargets,
      "The game is won when the cards of every row add up to the sum shown on the row's right."},
@@ -1071,16 +1128,22 @@ RulesPage BuildRulesPageFromWords(const std::string& name, int family, const Rul
   }
   intro += "played with " + (decks <= 1 ? std::string("one deck") : Count(static_cast<int>(decks), "deck", "decks"));
   intro += " of " + IntToStr(w[rule::kDeckSize]) + " cards";
+  const int jokers = w[rule::kJokersInPlay] == 1 ? w[rule::kJokerCount] : 0;
+  if (jokers > 0) intro += " and " + Count(jokers, "joker", "jokers");
   // A deal that keeps part of the deck out says how many cards play. The
   // words leave out the odd card some deals lay by their own style (a
   // foundation's base, a waste's first card): a whole rank or more missing
   // is a deck played in part.
   constexpr int kOneRankOfCards = 4;
   constexpr int kSumGridCards = 16;
-  const int inPlay = w[rule::kDealStyle] == deal_style::kSumGrid ? kSumGridCards : CardsDealt(w);
-  intro += inPlay > 0 && inPlay <= w[rule::kDeckSize] - kOneRankOfCards
-               ? ", of which " + IntToStr(inPlay) + " are dealt."
-               : ".";
+  const int takenAway = CardsTakenAwayAfterDeal(w);
+  const int inPlay = w[rule::kDealStyle] == deal_style::kSumGrid ? kSumGridCards : CardsDealt(w) - takenAway;
+  if (inPlay > 0 && takenAway > 0)
+    intro += ", of which " + IntToStr(inPlay) + " stay on the table after the deal.";
+  else if (inPlay > 0 && inPlay <= w[rule::kDeckSize] - kOneRankOfCards)
+    intro += ", of which " + IntToStr(inPlay) + " are dealt.";
+  else
+    intro += ".";
   p.Paragraph(RulesClaim::kDeck, intro);
   if (!variantNote.empty()) p.Paragraph(RulesClaim::kVariantNote, Escape(variantNote));
 

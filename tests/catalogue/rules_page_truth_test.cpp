@@ -7,6 +7,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -183,12 +184,15 @@ std::string Where(const PageUnderTest& page, const RulesSentence& s) { return La
 
 void CheckDeck(const PageUnderTest& page, const RulesSentence& s) {
   std::smatch m;
-  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("played with (one deck|\\w+ decks) of (\\d+) cards(?:, of which "
-                                                      "(\\d+) are dealt)?\\.")))
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("played with (one deck|\\w+ decks) of (\\d+) cards(?: and (\\w+) "
+                                                      "jokers?)?(?:, of which (\\d+) (?:are dealt|stay on the table "
+                                                      "after the deal))?\\.")))
       << Where(page, s);
+  const int jokers = m[3].matched ? CountOfWord(m[3]) : 0;
   Deal(page.game);
-  EXPECT_EQ(CardsOnTable(), std::stoi(m[m[3].matched ? 3 : 2])) << Where(page, s);
+  EXPECT_EQ(CardsOnTable(), m[4].matched ? std::stoi(m[4]) : std::stoi(m[2]) + jokers) << Where(page, s);
   EXPECT_EQ(Rule(rule::kDeckSize), std::stoi(m[2])) << Where(page, s);
+  EXPECT_EQ(Rule(rule::kJokersInPlay) == 1 ? Rule(rule::kJokerCount) : 0, jokers) << Where(page, s);
 }
 
 void CheckVariantNote(const PageUnderTest& page, const RulesSentence& s) {
@@ -337,20 +341,46 @@ void CheckStockTurnsOneToEmptyWaste(const PageUnderTest& page, const RulesSenten
 
 void CheckStockClosesUpAndRefills(const PageUnderTest& page, const RulesSentence& s) {
   Deal(page.game);
-  const int onTable = CardsOnTable();
+  auto tableauCards = [] {
+    int n = 0;
+    for (int i = 0; i < TableauPilesInUse(); ++i) n += CardsIn(TableauPile(i));
+    return n;
+  };
+  const int onTableau = tableauCards();
   const int stock = PileCardCount(StockPile());
   ASSERT_GT(stock, 0) << Where(page, s);
-  // Two cards thrown out leave their places empty.
-  for (int k = 0; k < 2; ++k) {
-    const int card = PileTop(TableauPile(k));
-    BlankCardOnTable(card);
+  // Two cards of the first piles thrown out as the game throws out a group.
+  auto throwOutFirstTwo = [] {
+    std::string& selection = Engine().foundations[0];
+    selection.clear();
+    for (int k = 0; k < 2; ++k) selection += IntToStrZero(PileTop(TableauPile(k)), 3);
+    KindHooks().selection.removeSelection();
+  };
+  throwOutFirstTwo();
+  if (Contains(s.text, "replaced at once from the stock; once the stock is out, a click on it closes up the gaps")) {
+    EXPECT_EQ(tableauCards(), onTableau) << Where(page, s) << ": the places filled at once";
+    EXPECT_EQ(PileCardCount(StockPile()), stock - 2) << Where(page, s);
+    Engine().stockGroup[0].clear();
+    throwOutFirstTwo();
+    ASSERT_EQ(tableauCards(), onTableau - 2) << Where(page, s) << ": nothing left to fill the places";
+    ASSERT_EQ(CardsIn(TableauPile(0)), 0) << Where(page, s);
+    PressOnStock();
+    // Closed up: the cards fill the first places, the gaps gather at the end.
+    const int piles = TableauPilesInUse();
+    for (int i = 0; i < piles; ++i)
+      EXPECT_EQ(CardsIn(TableauPile(i)) > 0, i < piles - 2) << Where(page, s) << ": pile " << i + 1;
+    return;
   }
-  ASSERT_EQ(CardsOnTable(), onTable - 2) << Where(page, s);
+  ASSERT_EQ(tableauCards(), onTableau - 2) << Where(page, s) << ": the thrown-out cards";
+  ASSERT_EQ(PileCardCount(StockPile()), stock) << Where(page, s) << ": the stock before the click";
   PressOnStock();
   EXPECT_EQ(PileCardCount(StockPile()), stock - 2) << Where(page, s) << ": the gaps filled from the stock";
-  for (int i = 0; i < TableauPilesInUse(); ++i)
+  EXPECT_EQ(tableauCards(), onTableau) << Where(page, s);
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    EXPECT_GT(CardsIn(TableauPile(i)), 0) << Where(page, s) << ": pile " << i + 1 << " left empty";
     for (int k = 0; k < PileCardCount(TableauPile(i)); ++k)
-      if (i < TableauPilesInUse() - 2) EXPECT_GT(PileCardAt(TableauPile(i), k), 0) << Where(page, s) << ": a gap left";
+      EXPECT_GT(PileCardAt(TableauPile(i), k), 0) << Where(page, s) << ": a gap left";
+  }
 }
 
 void CheckStockNeverClicked(const PageUnderTest& page, const RulesSentence& s) {
@@ -580,14 +610,18 @@ void CheckFoundationRuleToldBelow(const PageUnderTest& page, const RulesSentence
 void CheckSelectionFoundation(const PageUnderTest& page, const RulesSentence& s) {
   Deal(page.game);
   ASSERT_GT(FoundationsInUse(), 0) << Where(page, s);
-  // Some top card of the tableau joins the selection, which the first foundation shows.
-  for (int guard = 0; guard < 4 && CardsIn(TableauPile(0)) == 0; ++guard) PressOnStock();
+  // Some top card of the tableau joins the selection, which the first
+  // foundation shows; a row whose first card is never selected (the royal
+  // couple) is dealt further cards from the stock.
   bool shown = false;
-  for (int i = 0; i < TableauPilesInUse() && !shown; ++i) {
-    const int card = PileTop(TableauPile(i));
-    if (card < 1 || IsCardFaceDown(card)) continue;
-    PressOnTableauCard(i, card);
-    shown = PileTop(FoundationPile(0)) == card;
+  for (int round = 0; round < 4 && !shown; ++round) {
+    for (int i = 0; i < TableauPilesInUse() && !shown; ++i) {
+      const int card = PileTop(TableauPile(i));
+      if (card < 1 || IsCardFaceDown(card)) continue;
+      PressOnTableauCard(i, card);
+      shown = PileTop(FoundationPile(0)) == card;
+    }
+    if (!shown) PressOnStock();
   }
   EXPECT_TRUE(shown) << Where(page, s);
 }
@@ -648,6 +682,64 @@ std::vector<int> DealtCounts(const std::string& text, int piles) {
   return counts;
 }
 
+// The cards on each tableau pile after the deal, as the counts and what the
+// sentence says the deal does to them afterwards tell.
+void CheckDealtCounts(const PageUnderTest& page, const RulesSentence& s, const std::vector<int>& counts) {
+  const int piles = TableauPilesInUse();
+  std::smatch m;
+  if (std::regex_search(s.text, m, std::regex("The (\\w+)s are then taken out, leaving gaps in the rows\\."))) {
+    // Every card of the rank leaves a gap where it was dealt; no other card moves.
+    const int rank = RankOfName(m[1]);
+    ASSERT_GT(rank, 0) << Where(page, s);
+    int dealt = 0, left = 0, gaps = 0;
+    for (int i = 0; i < piles; ++i) {
+      const std::string& pile = TableauPile(i);
+      const int n = counts[static_cast<size_t>(i)];
+      dealt += n;
+      left += CardsIn(pile);
+      EXPECT_LE(CardsIn(pile), n) << Where(page, s) << ": pile " << i + 1;
+      for (int k = 0; k < n && k < PileCardCount(pile); ++k) gaps += PileCardAt(pile, k) < 1 ? 1 : 0;
+      for (int k = 0; k < PileCardCount(pile); ++k)
+        EXPECT_NE(CardRank(PileCardAt(pile, k)), rank) << Where(page, s) << ": pile " << i + 1 << " card " << k;
+    }
+    const int ofTheRank = Rule(rule::kDeckSize) / 13;
+    EXPECT_EQ(left, dealt - ofTheRank) << Where(page, s);
+    EXPECT_EQ(gaps, ofTheRank) << Where(page, s) << ": gaps among the dealt places";
+    return;
+  }
+  if (Contains(s.text, "Cards that can go to the foundations go there during the deal, so a pile may end with fewer.")) {
+    // Every card missing from the rows is on a foundation above its start card.
+    int dealt = 0, left = 0, raised = 0;
+    for (int i = 0; i < piles; ++i) {
+      dealt += counts[static_cast<size_t>(i)];
+      left += CardsIn(TableauPile(i));
+      EXPECT_LE(CardsIn(TableauPile(i)), counts[static_cast<size_t>(i)]) << Where(page, s) << ": pile " << i + 1;
+    }
+    for (int f = 0; f < FoundationsInUse(); ++f) raised += std::max(0, CardsIn(FoundationPile(f)) - 1);
+    EXPECT_EQ(left + raised, dealt) << Where(page, s);
+    EXPECT_GT(raised, 0) << Where(page, s) << ": no card went up during the deal";
+    return;
+  }
+  if (Contains(s.text, "The deal starts the row with the queen of hearts, taken from the stock, and puts the king of "
+                       "hearts at the bottom of the stock.")) {
+    EXPECT_EQ(PileTop(TableauPile(0)), Code(kHearts, 12)) << Where(page, s);
+    ASSERT_GT(PileCardCount(StockPile()), 0) << Where(page, s);
+    EXPECT_EQ(PileCardAt(StockPile(), 0), Code(kHearts, 13)) << Where(page, s) << ": the stock's bottom card";
+  }
+  if (Contains(s.text, "The deal then takes one card away, leaving one pile empty.")) {
+    int empty = 0;
+    for (int i = 0; i < piles; ++i) {
+      const int n = CardsIn(TableauPile(i));
+      if (n == 0 && counts[static_cast<size_t>(i)] > 0) ++empty;
+      else EXPECT_EQ(n, counts[static_cast<size_t>(i)]) << Where(page, s) << ": pile " << i + 1;
+    }
+    EXPECT_EQ(empty, 1) << Where(page, s);
+    return;
+  }
+  for (int i = 0; i < piles; ++i)
+    EXPECT_EQ(CardsIn(TableauPile(i)), counts[static_cast<size_t>(i)]) << Where(page, s) << ": pile " << i + 1;
+}
+
 void CheckTableauDeal(const PageUnderTest& page, const RulesSentence& s) {
   std::smatch m;
   ASSERT_TRUE(std::regex_search(s.text, m, std::regex("</b>: (\\w+) piles?"))) << Where(page, s);
@@ -655,8 +747,7 @@ void CheckTableauDeal(const PageUnderTest& page, const RulesSentence& s) {
   ASSERT_EQ(TableauPilesInUse(), CountOfWord(m[1])) << Where(page, s);
   const std::vector<int> counts = DealtCounts(s.text, TableauPilesInUse());
   ASSERT_EQ(static_cast<int>(counts.size()), TableauPilesInUse()) << Where(page, s);
-  for (int i = 0; i < TableauPilesInUse(); ++i)
-    EXPECT_EQ(CardsIn(TableauPile(i)), counts[static_cast<size_t>(i)]) << Where(page, s) << ": pile " << i + 1;
+  CheckDealtCounts(page, s, counts);
   int upOnTop = -1;  // face-up cards at the top of every pile; -1 all, 0 none
   int partlyUpPiles = TableauPilesInUse();  // the piles that hide cards; the others lie all face up
   if (Contains(s.text, ", all face up.")) upOnTop = -1;
@@ -1293,7 +1384,11 @@ void CheckCourtsMatchedBySums(const PageUnderTest& page, const RulesSentence& s)
   PressSelectAndRemove(kLeftButton, jack);
   PressOnTableauCard(0, Code(kClubs, 3));
   PressOnTableauCard(0, Code(kSpades, 8));
-  EXPECT_LT(FindCardOnTable(Code(kDiamonds, 11), 0), 1) << Where(page, s) << ": three and eight make the jack";
+  // The group leaves for the thrown-out cards; the nine before it stays in the row.
+  for (const int card : {Code(kDiamonds, 11), Code(kClubs, 3), Code(kSpades, 8)})
+    EXPECT_EQ(FindCardOnTable(card, 0), kKindSecondWaste) << Where(page, s) << ": three and eight make the jack";
+  EXPECT_EQ(CardsIn(TableauPile(0)), 1) << Where(page, s);
+  EXPECT_EQ(PileTop(TableauPile(0)), Code(kHearts, 9)) << Where(page, s);
 }
 
 void CheckWasteFollowing(const PageUnderTest& page, const RulesSentence& s) {
@@ -1478,8 +1573,9 @@ void CheckGoalOfItsOwn(const PageUnderTest& page, const RulesSentence& s) {
   Deal(page.game);
   if (!KindHooks().end.mayBeWonByTheDeal) EXPECT_FALSE(IsGameWon()) << Where(page, s) << ": the deal";
   std::smatch m;
-  if (std::regex_search(s.text, m, std::regex("the stock is out and only (one card|two cards) (?:is |are )?left"))) {
-    const int left = m[1] == "one card" ? 1 : 2;
+  const bool atMost = std::regex_search(s.text, m, std::regex("the stock is out and (\\w+) cards or fewer are left"));
+  if (atMost || std::regex_search(s.text, m, std::regex("the stock is out and only (one card|two cards) (?:is |are )?left"))) {
+    const int left = atMost ? CountOfWord(m[1]) : m[1] == "one card" ? 1 : 2;
     for (const int cards : {left, left + 1}) {
       Deal(page.game);
       ClearPiles();
@@ -1493,13 +1589,19 @@ void CheckGoalOfItsOwn(const PageUnderTest& page, const RulesSentence& s) {
     EXPECT_TRUE(IsGameWon()) << Where(page, s);
     Put(Engine().tableau, 0, Code(kSpades, 13));
     EXPECT_FALSE(IsGameWon()) << Where(page, s) << ": two cards on a pile";
-  } else if (Contains(s.text, "only the four aces are left")) {
+  } else if (Contains(s.text, "only four piles still hold cards")) {
+    // Piles are counted, not cards: a pile of two still counts once.
     Deal(page.game);
     ClearPiles();
     for (int i = 0; i < 4; ++i) Put(Engine().tableau, i, Code(i, 1));
     EXPECT_TRUE(IsGameWon()) << Where(page, s);
     Put(Engine().tableau, 0, Code(kSpades, 13));
-    EXPECT_FALSE(IsGameWon()) << Where(page, s) << ": a king left";
+    EXPECT_TRUE(IsGameWon()) << Where(page, s) << ": two cards on one of the four piles";
+    Put(Engine().tableau, 4, Code(kHearts, 13));
+    EXPECT_FALSE(IsGameWon()) << Where(page, s) << ": a fifth pile";
+    Engine().tableau[0].clear();
+    Engine().tableau[4].clear();
+    EXPECT_FALSE(IsGameWon()) << Where(page, s) << ": three piles";
   }
 }
 
@@ -1620,7 +1722,8 @@ struct KnownFalse {
   RulesClaim claim;
   const char* why;
 };
-const KnownFalse kKnownFalse[] = {
+// A vector, so that the list may be empty.
+const std::vector<KnownFalse> kKnownFalse = {
 #include "tests/catalogue/rules_page_known_false.inc"
 };
 
