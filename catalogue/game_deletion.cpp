@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr std::string_view kCfgPath = cfg_key::kFile;
+constexpr std::string_view kDeletionCfgPath = cfg_key::kFile;
 constexpr const char* kJournalKey = "Game=";
 
 QString JournalPath() { return platform::ResolvePath(kGameDeletionJournal); }
@@ -60,7 +60,7 @@ bool RemoveFavoritesOfGame(int game) {
 }
 
 bool RemoveAutoplaySetting(int game) {
-  platform::IniFile cfg(kCfgPath);
+  platform::IniFile cfg(kDeletionCfgPath);
   if (!SettingExists(cfg, cfg_key::kCustomGameAutoplay, game)) return true;
   return DeleteSetting(cfg, cfg_key::kCustomGameAutoplay, game);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::string_view kCfgPath = cfg_key::kFile;
+constexpr std::string_view kRecentCfgPath = cfg_key::kFile;
 
 std::string PositionKey(int position) { return cfg_key::kRecentListEntry.At(position); }
 
@@ -17,13 +17,13 @@ void WriteRecentList(const std::string& section, const StringList& list) {
   std::vector<std::pair<std::string, std::string>> values;
   for (int k = 0; k < kRecentListLength; ++k)
     values.emplace_back(PositionKey(k + 1), k < static_cast<int>(list.size()) ? list[static_cast<size_t>(k)] : "");
-  platform::IniFile(kCfgPath).WriteStrings(section, values);
+  platform::IniFile(kRecentCfgPath).WriteStrings(section, values);
 }
 
 }  // namespace
 
 StringList ReadRecentList(const std::string& section) {
-  const platform::IniFile cfg(kCfgPath);
+  const platform::IniFile cfg(kRecentCfgPath);
   StringList list;
   for (int k = 1; k <= kRecentListLength; ++k) list.push_back(TrimRightBlanks(cfg.ReadString(section, PositionKey(k), "")));
   return list;

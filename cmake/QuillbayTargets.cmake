@@ -53,6 +53,26 @@ function(qb_use_shared_pch target kind)
   target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
+# qb_batch_build(<target>)
+# Compiles a target's files in batches (a unity build): a batch parses the
+# project's and Qt's headers and instantiates their templates once instead of
+# once a file, which is most of what a file of this tree costs. So a file's
+# own helpers must have names no other file of its folder uses. A file left
+# out of the batches says why next to its SKIP_UNITY_BUILD_INCLUSION.
+function(qb_batch_build target)
+  if(NOT QB_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ON
+    UNITY_BUILD_MODE BATCH
+    UNITY_BUILD_BATCH_SIZE ${QB_UNITY_BATCH_SIZE})
+  # A file's types in its anonymous namespace, once the file is included in
+  # its batch, make GCC warn as if they were in a header; they are no more
+  # shared than before.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+
 # qb_subsystem_library(<target> DIR <folder> [HEADLESS] [ONLY <files...>]
 #                      [EXCEPT <files...>] LINKS <libs...>)
 # Builds every .cpp directly in <folder> (not its sub-folders) into a static
@@ -78,10 +98,12 @@ function(qb_subsystem_library target)
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
     # A header added later must make moc run again in an existing build tree.
     set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${headers})
+    qb_batch_build(${target})
     if(ARG_HEADLESS)
       qb_use_shared_pch(${target} core)
     elseif(ARG_DIR MATCHES "/widgets$")
       qb_use_shared_pch(${target} widgets)
+      set_target_properties(${target} PROPERTIES AUTOMOC ON)
     else()
       qb_use_shared_pch(${target} gui)
     endif()
@@ -119,16 +141,9 @@ function(qb_test_suite target)
   # once per file. The batches are small enough that two cores share the
   # work evenly and a change rebuilds a few files, not a whole suite. So a
   # file's own helpers must have names no other file of its folder uses.
-  if(QB_UNITY_TESTS)
-    set_target_properties(${target} PROPERTIES
-      UNITY_BUILD ON
-      UNITY_BUILD_MODE BATCH
-      UNITY_BUILD_BATCH_SIZE ${QB_UNITY_BATCH_SIZE})
-    # A test file's fixtures live in its anonymous namespace; included into
-    # its batch, GCC takes the file for a header and warns about every test
-    # derived from them, though they are no more shared than before.
-    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-  endif()
+  # A test file's fixtures live in its anonymous namespace, like a library
+  # file's helpers (see qb_batch_build).
+  qb_batch_build(${target})
   if(ARG_HEADLESS)
     qb_use_shared_pch(${target} test_core)
   elseif(ARG_WIDGETS)

@@ -18,7 +18,7 @@ namespace {
 constexpr int kRuleValueWidth = 10;
 constexpr int kNameColumn = 11, kNameWidth = 50;  // of a game-list line
 constexpr size_t kCustomGroup = 5;                 // 4-digit number and "Y"/"N"
-constexpr int kFirstCustomGame = 8000;
+constexpr int kFirstCustomAutoplayGame = 8000;
 
 bool AutoplayAllowed(const std::string& rulePairLine) {
   return !IsAllZeros(Copy(rulePairLine, 1, kRuleValueWidth));
@@ -64,7 +64,7 @@ std::vector<AutoplayChoice> BuildAutoplayChoices(const std::string& games, const
     if (baseIndex < 0 || static_cast<size_t>(baseIndex) >= rules.size() ||
         !AutoplayAllowed(rules[static_cast<size_t>(baseIndex)]))
       continue;
-    const char* held = number >= kFirstCustomGame ? HeldCustomChoice(customGames, number) : nullptr;
+    const char* held = number >= kFirstCustomAutoplayGame ? HeldCustomChoice(customGames, number) : nullptr;
     choices.push_back({TrimRightBlanks(names[i]), number, held ? *held != 'N' : StoredCustomChoice(number)});
   }
   std::stable_sort(choices.begin(), choices.end(), [](const AutoplayChoice& a, const AutoplayChoice& b) {

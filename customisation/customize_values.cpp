@@ -14,7 +14,7 @@ namespace customize {
 
 namespace {
 
-constexpr int kFirstCustomGame = 8000;
+constexpr int kFirstCustomValuesGame = 8000;
 constexpr size_t kCustomAutoplayGroup = 5;  // 4-digit number and "Y"/"N"
 
 std::string Flag(CfgField field) { return GetCfgField(field); }

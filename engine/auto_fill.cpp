@@ -25,7 +25,7 @@ struct Source {
 const Source kStock{StockGroupPile(0), 0};
 const Source kWaste{StockGroupPile(1), 1};
 
-int TopOf(const Source& source) { return PileTop(PileCards(source.pile)); }
+int SourceTop(const Source& source) { return PileTop(PileCards(source.pile)); }
 
 // The visible stock, or the stock when it is empty (and the other way round).
 Source WasteThenStock() { return WastePile().empty() ? kStock : kWaste; }
@@ -33,7 +33,7 @@ Source StockThenWaste() { return StockPile().empty() ? kWaste : kStock; }
 
 // The source's top card onto the pile; false when the source is empty.
 bool Place(const Source& source, const PileRef& target, int column) {
-  const int card = TopOf(source);
+  const int card = SourceTop(source);
   if (card < 1) return false;
   MoveCardToPileSlot(target, column, GetTableGeometry().CardLeft(source.pile, 0, false),
                      GetTableGeometry().CardTop(source.pile, 0, false), source.kind, card);

@@ -19,8 +19,8 @@
 
 namespace {
 
-int TutorMode() { return MainGame().Word(state::kTutorMode); }
-bool TutorOn() { return TutorMode() != 0; }
+int AutoplayTutorMode() { return MainGame().Word(state::kTutorMode); }
+bool TutorOn() { return AutoplayTutorMode() != 0; }
 
 bool ConfirmAutoplay() {
   return PlayerAgrees(kAutoplayQuestion, "Autoplay");

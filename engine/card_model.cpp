@@ -15,7 +15,7 @@ int GroupValue(std::string_view pile, size_t pos) { return StrToIntDef(pile.subs
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-std::string* Line(StringList& list, int line) {
+std::string* PileLine(StringList& list, int line) {
   return line >= 0 && line < static_cast<int>(list.size()) ? &list[static_cast<size_t>(line)] : nullptr;
 }
 
@@ -84,7 +84,7 @@ bool IsCardFaceDown(int code) {
 }
 
 void AppendCardToPile(StringList& list, int line, int code, char flag) {
-  std::string* pile = Line(list, line);
+  std::string* pile = PileLine(list, line);
   if (!pile) return;
   *pile += IntToStrZero(code, 3);
   if (code != 0 && flag != 0) SetCardFaceFlag(Engine().cardList, code, flag);
@@ -104,7 +104,7 @@ void AppendCardToNamedPile(std::string_view pileName, int code, char flag) {
 }
 
 bool FindCardInPile(StringList& list, int line, int code, int mode) {
-  std::string* pile = Line(list, line);
+  std::string* pile = PileLine(list, line);
   if (!pile) return false;
   for (size_t pos = 0; pos + 3 <= pile->size(); pos += 3) {
     if (GroupValue(*pile, pos) != code) continue;

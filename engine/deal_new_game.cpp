@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kNoCard = -1;
 
-int DeckCard(const StringList& deck, size_t line) { return StrToIntDef(deck[line], 0); }
+int NewDeckCard(const StringList& deck, size_t line) { return StrToIntDef(deck[line], 0); }
 
 // Deletes the first deck line holding the card, when there is one.
 void DeleteFromDeck(StringList& deck, int card) {
@@ -34,7 +34,7 @@ void DeleteFromDeck(StringList& deck, int card) {
 template <typename Predicate>
 int FirstDeckCard(const StringList& deck, Predicate wanted) {
   for (size_t i = 0; i < deck.size(); ++i) {
-    if (wanted(DeckCard(deck, i))) return DeckCard(deck, i);
+    if (wanted(NewDeckCard(deck, i))) return NewDeckCard(deck, i);
   }
   return kNoCard;
 }
@@ -43,7 +43,7 @@ bool IsCardCode(int code) { return code >= 1 && code <= kLastCardCode; }
 
 // The card that start code c gives foundation f; kNoCard for none.
 int StartCardOf(int c, int f, const StringList& deck) {
-  const int first = deck.empty() ? kNoCard : DeckCard(deck, 0);
+  const int first = deck.empty() ? kNoCard : NewDeckCard(deck, 0);
   if (c == start_card::kNone || c == start_card::kBaseOfFirstFoundation || c == start_card::kAcesUpFromStock ||
       c == start_card::kTwosToNines)
     return kNoCard;
@@ -117,7 +117,7 @@ void DoubleUpperFoundationBases() {
 // The deck's first card face up on foundation 0; its code, 0 when the deck is empty.
 int OneCardToFirstFoundation(StringList& deck) {
   if (deck.empty()) return 0;
-  const int card = DeckCard(deck, 0);
+  const int card = NewDeckCard(deck, 0);
   DealCardsToPile(1, deck, Engine().foundations, 0);
   SetPileFaceFlags(FoundationPile(0), 1, '1');
   return card;
@@ -137,7 +137,7 @@ void StartFoundationsByFirstRank(StringList& deck) {
   const int rank = RankOrJokerMark(first);
   int next = 1;
   for (size_t i = 0; i < deck.size() && next < 16;) {
-    const int card = DeckCard(deck, i);
+    const int card = NewDeckCard(deck, i);
     if (CardRank(card) != rank) {
       ++i;
       continue;
@@ -160,7 +160,7 @@ void StartFoundationsByStyle(StringList& deck) {
     if (card != 0) SetAllFoundationBases(RankOrJokerMark(card));
   } else if (style == foundation_start_style::kOneCardEach) {
     for (int f = 0; f < foundations && !deck.empty(); ++f) {
-      const int card = DeckCard(deck, 0);
+      const int card = NewDeckCard(deck, 0);
       DealCardsToPile(1, deck, Engine().foundations, f);
       SetCardFaceFlag(Engine().cardList, card, '1');
       GameRules().Set(rule::kFoundationBase + f, CardRank(PileBottom(FoundationPile(0))));

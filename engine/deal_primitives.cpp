@@ -15,11 +15,11 @@ constexpr int kFirstJokerCount = 1501;
 constexpr int kLastJokerCount = 1504;
 constexpr int kLastSpecialCount = 1599;
 
-int DeckCard(const StringList& deck, size_t line) { return StrToIntDef(deck[line], 0); }
+int DeckCardAt(const StringList& deck, size_t line) { return StrToIntDef(deck[line], 0); }
 
 // Moves deck line `line` onto the pile with the flag.
 void DealDeckLine(StringList& deck, size_t line, StringList& pileList, int pile, char flag) {
-  AppendCardToPile(pileList, pile, DeckCard(deck, line), flag);
+  AppendCardToPile(pileList, pile, DeckCardAt(deck, line), flag);
   deck.erase(deck.begin() + static_cast<std::ptrdiff_t>(line));
 }
 
@@ -67,7 +67,7 @@ bool TryBaseCard(int pile, int place, int group) {
 void DealCardsToPile(int count, StringList& deck, StringList& pileList, int line) {
   if (count >= kFirstRankCount && count <= kLastRankCount) {
     for (size_t i = 0; i < deck.size(); ++i) {
-      if (CardRank(DeckCard(deck, i)) == count - 1000) {
+      if (CardRank(DeckCardAt(deck, i)) == count - 1000) {
         DealDeckLine(deck, i, pileList, line, '0');
         return;
       }
@@ -79,7 +79,7 @@ void DealCardsToPile(int count, StringList& deck, StringList& pileList, int line
   } else if (count < kFirstRankCount || count > kLastSpecialCount) {
     // An empty deck ends the count: there is no card to take.
     const size_t taken = count > 0 ? IntMin(count, static_cast<int>(deck.size())) : 0;
-    for (size_t i = 0; i < taken; ++i) AppendCardToPile(pileList, line, DeckCard(deck, i), '0');
+    for (size_t i = 0; i < taken; ++i) AppendCardToPile(pileList, line, DeckCardAt(deck, i), '0');
     deck.erase(deck.begin(), deck.begin() + static_cast<std::ptrdiff_t>(taken));
   }
 }

@@ -27,15 +27,15 @@ namespace {
 DragCards g_drag;
 
 // A pile is on the table unless its x holds an absent sentinel.
-bool IsPresentX(int x) { return x > -10000; }
+bool IsDragPileX(int x) { return x > -10000; }
 
 bool DropPilePresent(const PileRef& pile) {
   const TMainGame& game = MainGame();
   switch (pile.kind) {
-    case kKindWaste: return IsPresentX(game.GetStockPileLeft(1));
-    case kKindTableau: return IsPresentX(GetTableauLeft(pile.index));
-    case kKindFoundation: return IsPresentX(game.GetFoundationLeft(pile.index));
-    case kKindReserve: return IsPresentX(game.GetReserveLeft(pile.index));
+    case kKindWaste: return IsDragPileX(game.GetStockPileLeft(1));
+    case kKindTableau: return IsDragPileX(GetTableauLeft(pile.index));
+    case kKindFoundation: return IsDragPileX(game.GetFoundationLeft(pile.index));
+    case kKindReserve: return IsDragPileX(game.GetReserveLeft(pile.index));
     default: return false;
   }
 }

@@ -16,10 +16,10 @@ namespace {
 // The ranks a counted stock calls in turn, Ace to King.
 constexpr int kRanksCalledInTurn = 13;
 
-int TopOf(const std::string& pile) { return std::max(0, PileTop(pile)); }
+int FoundationTop(const std::string& pile) { return std::max(0, PileTop(pile)); }
 // Rank 1-13 of a pile's top card; 0 for an empty pile or a joker.
 int TopRank(const std::string& pile) {
-  const int rank = CardRank(TopOf(pile));
+  const int rank = CardRank(FoundationTop(pile));
   return rank >= 1 && rank <= 13 ? rank : 0;
 }
 bool IsFree(int card) { return card > 0 && (MainGame().IsTopOfTableauPile(card) || PileTop(WastePile()) == card); }
@@ -33,10 +33,11 @@ bool IsFoundationStartAllowed(int foundation, int card) {
   if (foundation < 0 || foundation > 3 || card < 1) return false;
   const int pairFirst = foundation < 2 ? 0 : 2;
   const int otherFirst = foundation < 2 ? 2 : 0;
-  const int reference = TopOf(FoundationPile(pairFirst)) ? TopOf(FoundationPile(pairFirst)) : TopOf(FoundationPile(pairFirst + 1));
+  const int reference = FoundationTop(FoundationPile(pairFirst)) ? FoundationTop(FoundationPile(pairFirst))
+                                                                 : FoundationTop(FoundationPile(pairFirst + 1));
   if (reference > 0 && IsRedCard(reference) != IsRedCard(card)) return false;
   for (int other = otherFirst; other < otherFirst + 2; ++other) {
-    const int top = TopOf(FoundationPile(other));
+    const int top = FoundationTop(FoundationPile(other));
     if (top > 0 && IsRedCard(top) == IsRedCard(card)) return false;
   }
   if (!AreFoundationSuitsDistinct({0, 1, 2, 3}, 4, card)) return false;

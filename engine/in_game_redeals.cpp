@@ -23,7 +23,7 @@ int Method() { return Rule(rule::kRedealWhenStockEmpty); }
 
 std::string& Line(StringList& list, int i) { return list[static_cast<size_t>(i)]; }
 std::string& TableauLine(int i) { return Line(Engine().tableau, i); }
-std::string& StockLine(int i) { return Line(Engine().stockGroup, i); }
+std::string& RedealStockLine(int i) { return Line(Engine().stockGroup, i); }
 
 // The stock-group pile that takes and gives the cards of a redeal.
 bool IsOneStockFaceUp() {
@@ -75,12 +75,12 @@ void DealCard(int card, std::string& pile, char face, const PileRef& to) {
 }
 
 void AppendToStock(int index, int card, char face) {
-  StockLine(index) += IntToStrZero(card, 3);
+  RedealStockLine(index) += IntToStrZero(card, 3);
   SetFace(card, face);
 }
 
 void ReverseStock() {
-  std::string& stock = StockLine(0);
+  std::string& stock = RedealStockLine(0);
   std::string reversed;
   for (int k = PileCardCount(stock) - 1; k >= 0; --k) reversed += stock.substr(static_cast<size_t>(k) * 3, 3);
   stock = reversed;
@@ -129,7 +129,7 @@ std::vector<int> GatherByLayers() {
 
 // Method 6: the visible stock's cards go in at every third place.
 void InterleaveVisibleStock(std::vector<int>& gathered) {
-  std::string& waste = StockLine(1);
+  std::string& waste = RedealStockLine(1);
   size_t position = 0;
   for (int k = 0; k < PileCardCount(waste); ++k) {
     if (position > gathered.size()) position = 0;
@@ -230,7 +230,7 @@ void RedealRowsWithGaps() {
     for (int k = PileCardCount(pile) - 1; k >= run; --k) {
       const int card = PileCardAt(pile, k);
       if (card < 1) continue;
-      StockLine(0) += IntToStrZero(card, 3);
+      RedealStockLine(0) += IntToStrZero(card, 3);
       gathered.push_back(card);
     }
     pile = pile.substr(0, static_cast<size_t>(run) * 3) + "000";
@@ -242,7 +242,7 @@ void RedealRowsWithGaps() {
     std::string& pile = TableauLine(i);
     while (PileCardCount(pile) < 13 && next < redeal.size()) {
       DealCard(redeal[next++], pile, '1', {kKindTableau, i});
-      std::string& stock = StockLine(0);
+      std::string& stock = RedealStockLine(0);
       if (!stock.empty()) stock.resize(stock.size() - 3);
     }
   }
@@ -257,7 +257,7 @@ void RedealGrid() {
   for (int i = 0; i < TableauPilesInUse(); ++i) {
     if (!IsFixedGridPile(i)) GatherPile(TableauLine(i), kKindTableau, gathered);
   }
-  std::string& waste = StockLine(1);
+  std::string& waste = RedealStockLine(1);
   for (int card : MixGatheredCards(gathered)) {
     waste.insert(0, IntToStrZero(card, 3));
     SetFace(card, '1');

@@ -25,7 +25,7 @@ const std::string* NumberedPile(const StringList& list, std::string_view name, i
   return &list[static_cast<size_t>(number - 1)];
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool PileNameStarts(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 std::string LineName(const std::string& line) { return TrimRightBlanks(Copy(line, 11, gamesdat::kNameWidth)); }
 
@@ -54,11 +54,11 @@ int TMainGame::GetTopCardOfPile(std::string_view pileName) const {
     if (!engine.stockGroup.empty()) pile = &engine.stockGroup[0];
   } else if (pileName == "Mazzo_Vis") {
     if (engine.stockGroup.size() > 1) pile = &engine.stockGroup[1];
-  } else if (StartsWith(pileName, "Dest")) {
+  } else if (PileNameStarts(pileName, "Dest")) {
     pile = NumberedPile(engine.foundations, pileName, 5);
-  } else if (StartsWith(pileName, "Fila")) {
+  } else if (PileNameStarts(pileName, "Fila")) {
     pile = NumberedPile(engine.tableau, pileName, 5);
-  } else if (StartsWith(pileName, "Appogg")) {
+  } else if (PileNameStarts(pileName, "Appogg")) {
     pile = NumberedPile(engine.reserves, pileName, 7);
   }
   return pile ? TopCardOf(*pile) : 0;

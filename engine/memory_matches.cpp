@@ -12,7 +12,7 @@ constexpr int kFirstTwinPile = 10, kLastTwinPile = 19;
 
 int FirstCard(const std::string& pile) { return pile.size() >= 3 ? StrToIntDef(pile.substr(0, 3), 0) : 0; }
 
-const std::string& Line(const StringList& list, int i) {
+const std::string& MatchLine(const StringList& list, int i) {
   static const std::string empty;
   return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : empty;
 }
@@ -21,7 +21,7 @@ const std::string& Line(const StringList& list, int i) {
 
 bool AreTwinRowsFilled() {
   for (int i = 0; i < kTwinRows; ++i)
-    if (FirstCard(Line(Engine().tableau, i)) <= 0) return false;
+    if (FirstCard(MatchLine(Engine().tableau, i)) <= 0) return false;
   return true;
 }
 
@@ -29,8 +29,8 @@ std::vector<int> TwinMatches() {
   std::vector<int> matches;
   if (!AreTwinRowsFilled()) return matches;
   for (int i = 0; i < kTwinRows; ++i) {
-    const int foundationCard = FirstCard(Line(Engine().foundations, i));
-    if (foundationCard > 0 && FirstCard(Line(Engine().tableau, i)) == foundationCard + 52) matches.push_back(i);
+    const int foundationCard = FirstCard(MatchLine(Engine().foundations, i));
+    if (foundationCard > 0 && FirstCard(MatchLine(Engine().tableau, i)) == foundationCard + 52) matches.push_back(i);
   }
   return matches;
 }
@@ -59,11 +59,11 @@ std::vector<std::pair<int, int>> LayFoundationTwins() {
     if (card <= 0 || card > 52) continue;
     int pile = kFirstTwinPile + RandomBelow(9);
     int tried = 0;
-    while (!Line(engine.tableau, pile).empty() && tried <= kLastTwinPile - kFirstTwinPile) {
+    while (!MatchLine(engine.tableau, pile).empty() && tried <= kLastTwinPile - kFirstTwinPile) {
       pile = pile == kLastTwinPile ? kFirstTwinPile : pile + 1;
       ++tried;
     }
-    if (!Line(engine.tableau, pile).empty() || pile >= static_cast<int>(engine.tableau.size())) break;
+    if (!MatchLine(engine.tableau, pile).empty() || pile >= static_cast<int>(engine.tableau.size())) break;
     AppendCardToPile(engine.tableau, pile, card + 52, '1');
     laid.emplace_back(pile, card + 52);
   }

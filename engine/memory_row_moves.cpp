@@ -51,7 +51,7 @@ void RemoveLeavingSlot(int pile, int slot) {
   Engine().tableau[static_cast<size_t>(pile)] = rebuilt;
 }
 
-void SetWonState() { SetGameFlag(game_flag::kWonByLastMove, KindHooks().end.isGameWon() ? 1 : 0); }
+void SetMemoryWonState() { SetGameFlag(game_flag::kWonByLastMove, KindHooks().end.isGameWon() ? 1 : 0); }
 
 // A miss or a broken run: the face-up grid cards turn back (one miss
 // counted when any was face up); the view shows them turning one by one, so
@@ -161,7 +161,7 @@ void RevealTwinMatchesOnTable() {
   GetTableDrawing().TableChanged();
   GetTableDrawing().HighlightTwinMatches();
   KindHooks().scoring.checkSpecialGameState();
-  SetWonState();
+  SetMemoryWonState();
   if (!GetMainWindowUi().FinishGame()) GetTableDrawing().ShowEmptyTable();
 }
 
@@ -215,6 +215,6 @@ bool ApplyRowMatchMove(bool apply) {
   Engine().foundations[0].clear();
   GetTableDrawing().TableChanged();
   KindHooks().scoring.checkSpecialGameState();
-  SetWonState();
+  SetMemoryWonState();
   return true;
 }

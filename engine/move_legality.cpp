@@ -13,7 +13,7 @@
 namespace {
 
 // Rank sum of every card on piles first..last (0-based) of one kind.
-int RankSum(const std::string& (*pileAt)(int), int first, int last) {
+int PileRankSum(const std::string& (*pileAt)(int), int first, int last) {
   int sum = 0;
   for (int i = first; i <= last; ++i) {
     const std::string& pile = pileAt(i);
@@ -21,8 +21,8 @@ int RankSum(const std::string& (*pileAt)(int), int first, int last) {
   }
   return sum;
 }
-int FoundationRankSum(int first, int last) { return RankSum(FoundationPile, first, last); }
-int TableauRankSum(int first, int last) { return RankSum(TableauPile, first, last); }
+int FoundationRankSum(int first, int last) { return PileRankSum(FoundationPile, first, last); }
+int TableauRankSum(int first, int last) { return PileRankSum(TableauPile, first, last); }
 
 // The four row values against the rows' rank sums; 48 when all match, else -52.
 bool RowSumsMatch(int (*rankSum)(int, int), int& code) {

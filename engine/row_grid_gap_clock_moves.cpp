@@ -26,7 +26,7 @@ namespace {
 // The card just dealt stays in sight before the stock shows the next.
 constexpr int kKingsDealPauseMs = 400;
 
-std::string& TableauLine(int i) { return Engine().tableau[static_cast<size_t>(i)]; }
+std::string& ClockTableauLine(int i) { return Engine().tableau[static_cast<size_t>(i)]; }
 
 void FlyFromPile(int card, const PileRef& from, const PileRef& to) {
   const int x = GetTableGeometry().CardLeft(from, 0, false), y = GetTableGeometry().CardTop(from, 0, false);
@@ -97,7 +97,7 @@ bool HasGapFillMove(int card) {
 bool MoveIntoGapSlot(int card, int pile, int slot) {
   const PileRef from = PileOfCard(card);
   if (!IsTableau(from) || !KindHooks().selection.gapTakesCard(card, pile, slot)) return false;
-  std::string& source = TableauLine(from.index);
+  std::string& source = ClockTableauLine(from.index);
   int oldSlot = -1;
   for (int k = 0; k < SlotCount(source); ++k) {
     if (SlotCard(source, k) == card) oldSlot = k;
@@ -111,7 +111,7 @@ bool MoveIntoGapSlot(int card, int pile, int slot) {
         GetTableGeometry().CardSlotX(slot, pile), GetTableGeometry().CardTop({kKindTableau, pile}, 0, false), true);
   }
   source.replace(static_cast<size_t>(oldSlot) * 3, 3, "000");
-  TableauLine(pile).replace(static_cast<size_t>(slot) * 3, 3, IntToStrZero(card, 3));
+  ClockTableauLine(pile).replace(static_cast<size_t>(slot) * 3, 3, IntToStrZero(card, 3));
   GetGameSounds().Play("card_down", cfg_field::kSoundsCardUp);
   ClearRedoSide();
   GetTableDrawing().TableChanged();
@@ -123,7 +123,7 @@ bool MoveIntoGapSlot(int card, int pile, int slot) {
 void CompactGappedRows() {
   if (!StockPile().empty()) return;
   for (int i = 0; i < TableauPilesInUse(); ++i) {
-    std::string& row = TableauLine(i);
+    std::string& row = ClockTableauLine(i);
     while (row.size() >= 3 && row.compare(row.size() - 3, 3, "000") == 0) row.resize(row.size() - 3);
   }
 }
@@ -157,7 +157,7 @@ void DealSingleCardPiles() {
 
 void TurnUpClockPileCard(int pile) {
   if (pile < 0 || pile > 12) return;
-  std::string& cards = TableauLine(pile);
+  std::string& cards = ClockTableauLine(pile);
   if (cards.size() < 3) return;
   const std::string top = cards.substr(cards.size() - 3);
   cards.resize(cards.size() - 3);
@@ -266,7 +266,7 @@ void ReturnBottomCardOffBase(const PileRef& from, int pile) {
   FlyFromPile(bottom, {kKindTableau, pile}, {kKindTableau, source});
   // Appended, not put in place of the source's cards: a source that still
   // held cards under the dropped one keeps them.
-  TableauLine(pile) = IntToStrZero(dropped, 3);
+  ClockTableauLine(pile) = IntToStrZero(dropped, 3);
   AppendCardToPile(Engine().tableau, source, bottom, '1');
   GetTableDrawing().TableChanged();
   KindHooks().scoring.checkSpecialGameState();

@@ -15,8 +15,8 @@
 namespace {
 
 const std::string& Row() { return TableauPile(0); }
-const std::string& Selection() { return FoundationPile(0); }
-bool IsSelected(int card) { return card > 0 && PileContainsCard(IntToStrZero(card, 3), Selection()); }
+const std::string& GapSelection() { return FoundationPile(0); }
+bool IsSelected(int card) { return card > 0 && PileContainsCard(IntToStrZero(card, 3), GapSelection()); }
 int RankOf(int card) { return card > 0 ? CardRank(card) : 0; }
 bool ShareRankOrSuit(int a, int b) {
   return a > 0 && b > 0 && (CardRank(a) == CardRank(b) || (CardSuit(a) >= 0 && CardSuit(a) == CardSuit(b)));
@@ -62,7 +62,7 @@ int SlotCard(const std::string& pile, int slot) { return std::max(0, PileCardAt(
 
 bool AreSelectedCardsInRow() {
   const std::string& row = Row();
-  const int selected = PileCardCount(Selection());
+  const int selected = PileCardCount(GapSelection());
   const int first = FirstSelectedSlot(row);
   if (first < 0) return true;
   int counted = 0;
@@ -77,7 +77,7 @@ bool AreSelectedCardsInRow() {
 
 bool IsRowMatchMoveLegal() {
   const std::string& row = Row();
-  const int selected = PileCardCount(Selection());
+  const int selected = PileCardCount(GapSelection());
   const int p1 = FirstSelectedSlot(row);
   if (selected == 0 || p1 < 2) return false;
   const int p2 = NthOccupiedSlot(row, p1, selected);
@@ -87,7 +87,7 @@ bool IsRowMatchMoveLegal() {
 
 bool FindRowMatch(int& leftSlot, int& rightSlot) {
   leftSlot = rightSlot = -1;
-  const std::string& selection = Selection();
+  const std::string& selection = GapSelection();
   if (selection.size() != 6) return false;
   const std::string& row = Row();
   const int a = SlotOf(row, PileCardAt(selection, 0));
@@ -237,7 +237,7 @@ bool IsGridNeighbour(int pileA, int pileB) {
 
 void CountEdgeColumnCards(int& firstColumn, int& lastColumn) {
   firstColumn = lastColumn = 0;
-  const std::string& selection = Selection();
+  const std::string& selection = GapSelection();
   for (int k = 0; k < PileCardCount(selection); ++k) {
     const int pile = TableauIndexOf(PileCardAt(selection, k));
     if (pile < 0) continue;
@@ -248,7 +248,7 @@ void CountEdgeColumnCards(int& firstColumn, int& lastColumn) {
 
 bool IsSelectedChainValid(bool& complete) {
   complete = false;
-  const std::string& selection = Selection();
+  const std::string& selection = GapSelection();
   const int count = PileCardCount(selection);
   if (count == 0) return true;
   int previous = PileCardAt(selection, 0);

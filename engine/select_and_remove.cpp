@@ -24,11 +24,11 @@
 
 namespace {
 
-std::string& Selection() { return Engine().foundations[0]; }
+std::string& RemovalSelection() { return Engine().foundations[0]; }
 
 std::vector<int> SelectedCards() {
   std::vector<int> cards;
-  for (int k = 0; k < PileCardCount(Selection()); ++k) cards.push_back(PileCardAt(Selection(), k));
+  for (int k = 0; k < PileCardCount(RemovalSelection()); ++k) cards.push_back(PileCardAt(RemovalSelection(), k));
   return cards;
 }
 
@@ -282,7 +282,7 @@ std::optional<bool> ExchangeSelectedPair(const std::vector<int>& sel) {
   if (sel.size() != 2) return std::nullopt;
   const int piles = IntMin(16, TableauPilesInUse());
   const int a = PileStartingWith(sel[0], piles), b = PileStartingWith(sel[1], piles);
-  Selection().clear();
+  RemovalSelection().clear();
   if (a < 0 || b < 0 || a == b) return true;
   PushUndoStep();
   SetCardFaceFlag(Engine().cardList, sel[0], '1');
@@ -320,7 +320,7 @@ bool PressStockDealsToTableaus(const TableHit& hit) {
 
 bool PressStockDropsSelectionAndDeals(const TableHit& hit) {
   if (hit.pile.kind != kKindStock) return false;
-  Selection().clear();
+  RemovalSelection().clear();
   return PressStockDealsToTableaus(hit);
 }
 
@@ -350,7 +350,7 @@ bool PressSelectAndRemove(int button, const TableHit& hit) {
   if (hit.card < 1 && !(hooks.selection.selectsWithEitherButton && hit.pile.kind == kKindFoundation)) return false;
   // A card in the selection leaves it; any other joins when the kind allows.
   const std::string code = IntToStrZero(hit.card, 3);
-  std::string& selection = Selection();
+  std::string& selection = RemovalSelection();
   for (size_t pos = 0; pos + 3 <= selection.size(); pos += 3) {
     if (selection.compare(pos, 3, code) == 0) {
       selection.erase(pos, 3);

@@ -85,12 +85,12 @@ bool TurnUp(const TableHit& hit) {
 // --- Step 12: a tableau card ----------------------------------------------
 
 // Answers whether the press was settled here (without a drag) and its result.
-struct Settled {
+struct PressSettled {
   bool done = false;
   bool result = false;
 };
 
-Settled PressTableau(int button, int shift, const TableHit& hit, int pile, Pick& pick) {
+PressSettled PressTableau(int button, int shift, const TableHit& hit, int pile, Pick& pick) {
   const bool left = button == kLeftButton;
   const bool isTop = PileTop(TableauPile(pile)) == hit.card;
   const KindPress own = KindHooks().presses.pressTableauCard(button, hit, pile);
@@ -123,7 +123,7 @@ Settled PressTableau(int button, int shift, const TableHit& hit, int pile, Pick&
 
 // --- Step 15: the visible stock, a foundation, a reserve ------------------
 
-Settled PressOtherPile(const TableHit& hit, Pick& pick) {
+PressSettled PressOtherPile(const TableHit& hit, Pick& pick) {
   if (hit.pile.kind == kKindWaste) {
     if (hit.card < 1 || Rule(rule::kVisibleStockFaceDown) != 0) {
       if (Rule(rule::kRedealWhenStockEmpty) >= 1 && StockPile().empty() && WastePile().empty()) {
@@ -339,7 +339,7 @@ bool TableMouseDown(int button, int shift, int x, int y) {
 
   Pick pick;
   if (hit.card >= 1 && hit.pile.kind == kKindTableau) {
-    const Settled settled = PressTableau(button, shift, hit, PileIndexInUse(hit.pile), pick);
+    const PressSettled settled = PressTableau(button, shift, hit, PileIndexInUse(hit.pile), pick);
     if (settled.done) return settled.result;
   }
   if (button == kRightButton) {
@@ -354,7 +354,7 @@ bool TableMouseDown(int button, int shift, int x, int y) {
   }
   if (!pick.taken) {
     if (hit.pile.kind == kKindStock) return PressStock();
-    const Settled settled = PressOtherPile(hit, pick);
+    const PressSettled settled = PressOtherPile(hit, pick);
     if (settled.done) return settled.result;
   }
   if (!pick.taken || button == kMiddleButton) return false;

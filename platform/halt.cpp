@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-std::function<void(int)>& Handler() {
+std::function<void(int)>& HaltHandler() {
   static std::function<void(int)> handler;
   return handler;
 }
@@ -13,10 +13,10 @@ std::function<void(int)>& Handler() {
 }  // namespace
 
 void HaltProgram(int exitCode) {
-  if (Handler()) Handler()(exitCode);
+  if (HaltHandler()) HaltHandler()(exitCode);
   std::exit(exitCode);
 }
 
-void SetHaltHandler(std::function<void(int)> handler) { Handler() = std::move(handler); }
+void SetHaltHandler(std::function<void(int)> handler) { HaltHandler() = std::move(handler); }
 
 }  // namespace platform

@@ -25,7 +25,7 @@ constexpr const char* kStatLogTemporaryFile = "DATA\\_STAT_LOG.TMP";
 constexpr const char* kStatisticsVersion = "[Version]\r\nVersion=0300\r\n";
 constexpr const char* kClearedScoreFile = "[Version]\r\nVersion=0300\r\n\r\n[Clear scores]\r\nCleared=Y\r\n";
 constexpr int kLogGameColumn = 26;     // 4 digits
-constexpr int kLogPlayerColumn = 82;   // 30 characters
+constexpr int kClearLogPlayerColumn = 82;   // 30 characters
 constexpr int kEntryPlayerColumn = 33;  // of a hi-score entry, 30 characters
 
 QString RealPath(const std::string& fileName) { return platform::ResolvePath(fileName); }
@@ -91,7 +91,7 @@ bool LogLineSelected(const std::string& line, const RecordSelection& selection) 
   const int game = IsDigitsOnly(gameText) && !gameText.empty() ? StrToIntDef(gameText, -1) : -1;
   const bool gameMatches = selection.allGames || game == selection.game;
   const bool playerMatches =
-      selection.allPlayers || Trimmed(Copy(line, kLogPlayerColumn, 30)) == Trimmed(selection.player);
+      selection.allPlayers || Trimmed(Copy(line, kClearLogPlayerColumn, 30)) == Trimmed(selection.player);
   return gameMatches && playerMatches;
 }
 

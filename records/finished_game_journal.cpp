@@ -41,7 +41,7 @@ constexpr size_t kModeDigits = 2;
 constexpr size_t kRunCounterDigits = 4;
 constexpr size_t kGameNumberDigits = 4;
 constexpr long long kMostSeconds = 999999;  // the log's six digits
-constexpr int kScoreWidth = 6;              // the settings store's score field
+constexpr int kJournalScoreWidth = 6;              // the settings store's score field
 constexpr size_t kGameNameWidth = 50;
 
 // Every file a game end rewrites, each with its stamp in the journal (the
@@ -142,7 +142,7 @@ bool ReadSoundJournal(const RecordFile& file, FinishedGameJournal& journal) {
   game.scoringMode = values["Mode"];
   const std::string& score = values["Score"];
   // Empty before the first score of a game, as the store holds it.
-  if (static_cast<int>(score.size()) > kScoreWidth ||
+  if (static_cast<int>(score.size()) > kJournalScoreWidth ||
       !(score.empty() || (ParseRecordNumber(score, number) && score == TrimLeftBlanks(score))))
     return false;
   game.score = score;

@@ -19,7 +19,7 @@
 
 namespace {
 
-std::string JournalName() { return RecordFileName(kFinishedGameJournalFile); }
+std::string JournalFileName() { return RecordFileName(kFinishedGameJournalFile); }
 
 // Every file the end of a game rewrites, in that order (and the log, which
 // it appends to).
@@ -182,7 +182,7 @@ bool CompleteLeftJournal(bool sameRun) {
   if (left.damaged) {
     std::string keptAs;
     const bool kept = SetFinishedGameJournalAside(&keptAs);
-    Tell("The record of a finished game in " + ShownPath(JournalName()) +
+    Tell("The record of a finished game in " + ShownPath(JournalFileName()) +
          " was damaged and was not used: that game is not counted in the statistics, the hi-scores or the log." +
          KeptAsText(kept, keptAs));
     return kept;

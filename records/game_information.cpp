@@ -10,8 +10,8 @@
 namespace {
 
 // Columns of a hi-score entry, 1-based, as the list writes them.
-constexpr int kScoreColumn = 1, kScoreWidth = 6;
-constexpr int kSecondsColumn = 8, kSecondsWidth = 6;
+constexpr int kInfoScoreColumn = 1, kInfoScoreWidth = 6;
+constexpr int kInfoSecondsColumn = 8, kInfoSecondsWidth = 6;
 constexpr int kDateColumn = 15, kDateWidth = 8;
 constexpr int kPlayerColumn = 33, kPlayerWidth = 30;
 
@@ -30,8 +30,8 @@ HiScoreHighlight Highlight(const std::string& entry) {
   HiScoreHighlight h;
   h.found = true;
   long long score = 0, seconds = 0;
-  if (ParseRecordNumber(Copy(entry, kScoreColumn, kScoreWidth), score) && score != 0) h.score = IntToStr(score);
-  if (ParseRecordNumber(Copy(entry, kSecondsColumn, kSecondsWidth), seconds)) h.time = ElapsedText(seconds);
+  if (ParseRecordNumber(Copy(entry, kInfoScoreColumn, kInfoScoreWidth), score) && score != 0) h.score = IntToStr(score);
+  if (ParseRecordNumber(Copy(entry, kInfoSecondsColumn, kInfoSecondsWidth), seconds)) h.time = ElapsedText(seconds);
   h.date = ShortDate(Copy(entry, kDateColumn, kDateWidth));
   h.player = TrimRightBlanks(Copy(entry, kPlayerColumn, kPlayerWidth));
   return h;

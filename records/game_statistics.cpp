@@ -17,13 +17,13 @@ namespace {
 constexpr const char* kVersionSection = "[Version]\r\nVersion=0300\r\n";
 constexpr const char* kReservedField = "000000000000";
 
-struct Field {
+struct StatField {
   int column;
   int width;
   long long GameStatistics::*member;
 };
 
-constexpr std::array<Field, 7> kFields{{
+constexpr std::array<StatField, 7> kFields{{
     {1, 6, &GameStatistics::won},
     {8, 6, &GameStatistics::lost},
     {15, 6, &GameStatistics::longestWinning},
@@ -56,13 +56,13 @@ struct Section {
 
 std::string FormatGameStatisticsRecord(const GameStatistics& stats) {
   std::string record;
-  for (const Field& field : kFields) record += IntToStrZero(stats.*field.member, field.width) + " ";
+  for (const StatField& field : kFields) record += IntToStrZero(stats.*field.member, field.width) + " ";
   return record + kReservedField;
 }
 
 bool ParseGameStatisticsRecord(std::string_view record, GameStatistics& stats) {
   bool sound = true;
-  for (const Field& field : kFields) {
+  for (const StatField& field : kFields) {
     long long value = 0;
     // One damaged field costs only itself: its neighbours are whole numbers
     // of their own columns.

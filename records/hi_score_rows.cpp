@@ -18,7 +18,7 @@ constexpr int kPlayerPos = 33, kPlayerLength = 30;
 constexpr int kDealPos = 64, kDealShownLength = 13;
 constexpr int kWonLostPos = 80, kWonLostLength = 4;
 constexpr int kRowNumberWidth = 2;
-constexpr int kHourWidth = 2;
+constexpr int kRowHourWidth = 2;
 
 enum Column { kNumberCol, kPlayerCol, kScoreCol, kTimeCol, kWonLostCol, kDateCol, kDealCol };
 
@@ -54,7 +54,7 @@ HiScoreRow HiScoreRowFromEntry(int rowNumber, std::string_view entry) {
   if (TrimLeftBlanks(score).empty()) return row;
   row[kScoreCol] = ScoreText(score);
   const int seconds = StrToIntDef(TrimLeftBlanks(Copy(entry, kSecondsPos, kSecondsLength)), -1);
-  if (seconds >= 0) row[kTimeCol] = SecondsToHMS(seconds, kHourWidth);
+  if (seconds >= 0) row[kTimeCol] = SecondsToHMS(seconds, kRowHourWidth);
   row[kDateCol] = DateText(entry);
   return row;
 }

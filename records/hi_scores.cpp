@@ -19,7 +19,7 @@ namespace {
 constexpr int kBodyWidth = 83;
 constexpr long long kBlankScore = -999999;
 constexpr long long kBlankTime = 999999;
-constexpr int kScoreColumn = 1;
+constexpr int kStoredScoreColumn = 1;
 constexpr int kTimeColumn = 8;
 constexpr int kNumberWidth = 6;
 
@@ -92,7 +92,7 @@ bool IsGarbledEntry(std::string_view entry) {
   if (IsEmptyHiScoreEntry(entry)) return false;
   const std::string stored = FullWidthHiScoreEntry(entry);
   long long value = 0;
-  return !ParseRecordNumber(Copy(stored, kScoreColumn, kNumberWidth), value) ||
+  return !ParseRecordNumber(Copy(stored, kStoredScoreColumn, kNumberWidth), value) ||
          !ParseRecordNumber(Copy(stored, kTimeColumn, kNumberWidth), value);
 }
 

@@ -31,13 +31,13 @@ constexpr int kHiScorePlayerColumn = 39;
 
 std::string UserKey(int number) { return cfg_key::kPlayerName.At(number); }
 
-bool Exists(const std::string& fileName) { return QFileInfo(platform::ResolvePath(fileName)).isFile(); }
+bool FileExists(const std::string& fileName) { return QFileInfo(platform::ResolvePath(fileName)).isFile(); }
 
 // The statistics keys: the old name's lines take the new name; lines already
 // keyed by the new name in those sections are stale and give way.
 bool RenameStatisticsKeys(const std::string& oldName, const std::string& newName) {
   const std::string fileName = RecordFileName(kStatisticsFile);
-  if (!Exists(fileName)) return true;
+  if (!FileExists(fileName)) return true;
   std::string bytes;
   if (!platform::ReadFileBytes(platform::ResolvePath(fileName), bytes)) {
     platform::ShowErrorBox("Cannot open file " + platform::ShownPath(fileName));
@@ -69,7 +69,7 @@ bool RenameStatisticsKeys(const std::string& oldName, const std::string& newName
 
 bool RenameColumn(const char* file, int column, const std::string& oldName, const std::string& newName) {
   const std::string fileName = RecordFileName(file);
-  if (!Exists(fileName)) return true;
+  if (!FileExists(fileName)) return true;
   return ReplaceFieldInFile(fileName, column, FixWidth(oldName, kPlayerNameLength), FixWidth(newName, kPlayerNameLength));
 }
 

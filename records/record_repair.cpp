@@ -11,7 +11,7 @@
 
 namespace {
 
-bool AllDigits(std::string_view text) {
+bool IsDigitRun(std::string_view text) {
   if (text.empty()) return false;
   for (char c : text) {
     if (c < '0' || c > '9') return false;
@@ -21,7 +21,7 @@ bool AllDigits(std::string_view text) {
 
 }  // namespace
 
-bool IsNumberSection(std::string_view name) { return name.size() == kNumberSectionDigits && AllDigits(name); }
+bool IsNumberSection(std::string_view name) { return name.size() == kNumberSectionDigits && IsDigitRun(name); }
 
 namespace {
 

@@ -100,7 +100,7 @@ std::vector<SeriesRecord> ParseRecords(std::string_view bytes, bool* damaged = n
   return records;
 }
 
-std::string FileName() { return RecordFileName(kSeriesDefinitionFile); }
+std::string DefinitionsFileName() { return RecordFileName(kSeriesDefinitionFile); }
 
 
 const SeriesRecord* FindRecord(const std::vector<SeriesRecord>& records, int series) {
@@ -137,11 +137,11 @@ StringList GamesOf(const SeriesRecord& record) {
 // for them. A damaged one is repaired where it is first read, and told of.
 std::vector<SeriesRecord> ReadRecords() {
   std::string bytes;
-  if (!platform::ReadFileBytes(platform::ResolvePath(FileName()), bytes)) return {};
+  if (!platform::ReadFileBytes(platform::ResolvePath(DefinitionsFileName()), bytes)) return {};
   bool damaged = false;
   std::vector<SeriesRecord> records = ParseRecords(bytes, &damaged);
   if (!damaged) return records;
-  RecordFile file(FileName());
+  RecordFile file(DefinitionsFileName());
   if (file.Load()) RepairLoadedRecordFile(file, RepairSeriesDefinitions);
   return ParseRecords(file.Bytes());
 }
@@ -209,7 +209,7 @@ void ListUserSeries(StringList& numbers, StringList& names) {
 int NextFreeSeriesNumber() { return FirstFreeNumber(ReadRecords()); }
 
 bool DeleteUserSeries(int series) {
-  RecordFile file(FileName());
+  RecordFile file(DefinitionsFileName());
   // What a damaged file passed over is kept aside, and told, before the
   // rewrite drops it.
   if (!file.Load() || !RepairLoadedRecordFile(file, RepairSeriesDefinitions)) return false;
@@ -246,7 +246,7 @@ SeriesEditProblem CheckSeriesEdit(const std::string& name, const std::vector<int
 }
 
 SeriesSaveResult SaveUserSeries(int& series, const std::string& name, const std::vector<int>& games) {
-  RecordFile file(FileName());
+  RecordFile file(DefinitionsFileName());
   if (!file.Load() || !RepairLoadedRecordFile(file, RepairSeriesDefinitions)) return SeriesSaveResult::kNotWritten;
   std::vector<SeriesRecord> records = ParseRecords(file.Bytes());
   auto found =

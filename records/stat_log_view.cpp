@@ -38,14 +38,14 @@ std::string_view WithoutBlanksAround(std::string_view text) {
   return text;
 }
 
-bool AllDigits(std::string_view text) {
+bool DigitsOnly(std::string_view text) {
   if (text.empty()) return false;
   for (char c : text)
     if (c < '0' || c > '9') return false;
   return true;
 }
 
-int DigitsValue(std::string_view digits) {
+int DigitsNumber(std::string_view digits) {
   int value = 0;
   for (char c : digits) value = value * 10 + (c - '0');
   return value;
@@ -125,7 +125,7 @@ std::string StatLogDealNumber(std::string_view line) {
 }
 
 bool IsPlayableDealNumber(std::string_view deal) {
-  return deal.size() == static_cast<size_t>(kDealNumberDigits) && AllDigits(deal);
+  return deal.size() == static_cast<size_t>(kDealNumberDigits) && DigitsOnly(deal);
 }
 
 StatLogCellFormatter::StatLogCellFormatter(const QLocale& locale) : locale_(locale) {}
@@ -143,7 +143,7 @@ std::string StatLogCellFormatter::Cell(std::string_view line, int column) const 
     case stat_log_column::kResult:
       return Field(line, kResultColumn, kResultWidth) == kWonResult ? kWonText : kLostText;
     case stat_log_column::kScore:
-      return std::string(WithoutBlanksAround(Field(line, kScoreColumn, kScoreWidth)));
+      return std::string(WithoutBlanksAround(Field(line, stat_log_field::kScoreColumn, stat_log_field::kScoreWidth)));
     case stat_log_column::kPlayer:
       return std::string(WithoutTrailingBlanks(Field(line, kPlayerColumn, kPlayerWidth)));
     case stat_log_column::kDealNumber:
@@ -158,8 +158,8 @@ std::string StatLogCellFormatter::DateCell(std::string_view line) const {
   const auto known = dates_.find(std::string(digits));
   if (known != dates_.end()) return known->second;
   std::string text;
-  if (digits.size() == static_cast<size_t>(kDateWidth) && AllDigits(digits)) {
-    const QDate date(DigitsValue(digits.substr(0, 4)), DigitsValue(digits.substr(4, 2)), DigitsValue(digits.substr(6, 2)));
+  if (digits.size() == static_cast<size_t>(kDateWidth) && DigitsOnly(digits)) {
+    const QDate date(DigitsNumber(digits.substr(0, 4)), DigitsNumber(digits.substr(4, 2)), DigitsNumber(digits.substr(6, 2)));
     if (date.isValid()) text = platform::ToAnsi(locale_.toString(date, QLocale::ShortFormat));
   }
   dates_.emplace(std::string(digits), text);
@@ -167,9 +167,10 @@ std::string StatLogCellFormatter::DateCell(std::string_view line) const {
 }
 
 std::string StatLogCellFormatter::PlayingTimeCell(std::string_view line) const {
-  const std::string_view seconds = WithoutBlanksAround(Field(line, kSecondsColumn, kSecondsWidth));
-  if (!AllDigits(seconds)) return {};
-  return SecondsToHMS(DigitsValue(seconds), kPlayingTimeHourWidth);
+  const std::string_view seconds =
+      WithoutBlanksAround(Field(line, stat_log_field::kSecondsColumn, stat_log_field::kSecondsWidth));
+  if (!DigitsOnly(seconds)) return {};
+  return SecondsToHMS(DigitsNumber(seconds), kPlayingTimeHourWidth);
 }
 
 std::string StatLogRecordCountText(long long shown) { return std::to_string(shown) + " record(s)."; }

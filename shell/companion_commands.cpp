@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::string_view kCfg = cfg_key::kFile;
+constexpr std::string_view kCompanionCfg = cfg_key::kFile;
 
 // A dialog of a command: created under the hourglass, shown modally, freed,
 // and the main windows repainted.
@@ -57,7 +57,7 @@ void ToggleCardCounter(CommandWindow& window) {
   window.Command("mnuCardCounter")->setChecked(!wasVisible);
 }
 
-bool TipsShownAtStart() { return ReadSettingFlag(platform::IniFile(kCfg), cfg_key::kTipsAtStart); }
+bool TipsShownAtStart() { return ReadSettingFlag(platform::IniFile(kCompanionCfg), cfg_key::kTipsAtStart); }
 
 void ShowTipsAtStartup(CommandWindow& window) {
   if (TipsShownAtStart()) window.Command("mnuTips")->trigger();
@@ -65,7 +65,7 @@ void ShowTipsAtStartup(CommandWindow& window) {
 
 void ApplyCardCounterSettingsAtStart(CommandWindow& window) {
   LoadCardCounterSettings();
-  if (ReadSettingFlag(platform::IniFile(kCfg), cfg_key::kCardCounterVisible) && frmCardCounter() &&
+  if (ReadSettingFlag(platform::IniFile(kCompanionCfg), cfg_key::kCardCounterVisible) && frmCardCounter() &&
       !frmCardCounter()->isVisible())
     ToggleCardCounter(window);
 }

@@ -17,7 +17,7 @@ namespace {
 constexpr int kFirstCustomGame = 8000;  // customised games are numbered from here
 constexpr int kFirstHiScoreRow = 0;
 
-std::string GameName(int game) {
+std::string SeriesGameName(int game) {
   return game >= kFirstCustomGame ? GetCustomGameName(game) : MainGame().GetGameNameByNumber(game);
 }
 
@@ -37,7 +37,7 @@ void ShowSeriesHiScoresFromManager(int series) { ShowSeriesHiScores(true, kFirst
 void ShowSeriesManager() {
   SeriesManagerActions actions;
   actions.gameNames = GameNamesWithNumbers;
-  actions.gameName = GameName;
+  actions.gameName = SeriesGameName;
   actions.playSeries = PlayFromManager;
   actions.showHiScores = ShowSeriesHiScoresFromManager;
   actions.statisticsDisabled = [] { return MainGame().Word(state::kStatisticsDisabled) == 1; };

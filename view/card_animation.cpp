@@ -22,7 +22,7 @@
 namespace {
 
 // Rounds halves to even, as the program always has.
-int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+int RoundStep(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 bool InDemoPlay() {
   return MainGame().Word(state::kTutorMode) == tutor_mode::kDemo && MainGame().Word(state::kDealingFromStock) == 0;
@@ -61,9 +61,9 @@ void EraseShadowStrips() {
 
 int CardMoveStep(int d, bool fast, bool demo) {
   const double divisor = d / 50.0 * 100.0 / 6.25 * 4.0 / 100.0 + 4.0;
-  int step = RoundHalfEven(d / divisor + 0.5);
-  if (fast) step = RoundHalfEven(step * 0.9);
-  if (demo) step = RoundHalfEven(step * 0.5);
+  int step = RoundStep(d / divisor + 0.5);
+  if (fast) step = RoundStep(step * 0.9);
+  if (demo) step = RoundStep(step * 0.5);
   return step > d ? d : step;
 }
 
@@ -118,8 +118,8 @@ void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leav
   const int wait = fast ? speed / 4 : speed;
   while (step != 0) {
     major.MoveTo(major.at + step);
-    const int percent = RoundHalfEven(std::abs(major.at - major.start) * 100.0 / d + 0.5);
-    minor.MoveTo(minor.start + RoundHalfEven((minor.target - minor.start) * percent / 100.0));
+    const int percent = RoundStep(std::abs(major.at - major.start) * 100.0 / d + 0.5);
+    minor.MoveTo(minor.start + RoundStep((minor.target - minor.start) * percent / 100.0));
     if (wait > 0) DelayTicks(wait);
     if (major.arrived && minor.arrived) break;
     MoveDragImage(x.at, y.at, false, false);

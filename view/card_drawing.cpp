@@ -91,7 +91,7 @@ TRect Shifted(const TRect& r, int dy) { return MakeRect(r.Left, r.Top + dy, r.Ri
 
 QRect ToQ(const TRect& r) { return r.ToQRect(); }
 
-bool Absent(int x, int y) { return x < -9999 || y < -9999; }
+bool AbsentPlace(int x, int y) { return x < -9999 || y < -9999; }
 
 // The card rectangle at window position x, y (`height` rows).
 TRect WindowRect(int x, int y, int height) { return MakeRect(x, y, x + CardWidth(), y + height); }
@@ -102,7 +102,7 @@ TRect WindowRect(int x, int y, int height) { return MakeRect(x, y, x + CardWidth
 // under them and take the bottom ones from the background.
 void DrawCardPicture(const QImage& picture, int x, int y, int height, const PileRef& pile, QImage& canvas,
                      bool overEdge) {
-  if (Absent(x, y) || canvas.isNull()) return;
+  if (AbsentPlace(x, y) || canvas.isNull()) return;
   const int scroll = ScrollPosition();
   const TRect window = WindowRect(x, y, height);
   const TRect onCanvas = Shifted(window, CanvasShift(canvas));
@@ -337,7 +337,7 @@ void DrawCardBack(int x, int y, int height, QImage& canvas, bool overEdge) {
 }
 
 void DrawCardBitmap(const QImage& bitmap, int x, int y, QImage& canvas) {
-  if (Absent(x, y) || canvas.isNull()) return;
+  if (AbsentPlace(x, y) || canvas.isNull()) return;
   const int top = y + CanvasShift(canvas);
   BlitImage(canvas, x, top, bitmap, QRect(0, 0, CardWidth(), CardHeight()));
   RaiseScrollExtent(y, CardHeight());
@@ -360,7 +360,7 @@ int DrawPileThickness(QImage& canvas, const PileRef& pile, int pileStringLength)
   // The layout's own position of the pile, kept beside the moved one.
   const int baseX = game.Word((stockGroup ? state::kStockGroupSavedLeft : state::kFoundationSavedLeft) + index);
   const int baseY = game.Word((stockGroup ? state::kStockGroupSavedTop : state::kFoundationSavedTop) + index);
-  if (Absent(baseX, baseY)) return 0;
+  if (AbsentPlace(baseX, baseY)) return 0;
   const int cards = pileStringLength / 3;
   int depth = 0;
   // One pixel for every six cards, never deeper than a fifth of the card's

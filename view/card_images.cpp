@@ -31,7 +31,7 @@ char SizeLetter() {
   return letter.empty() ? ' ' : letter[0];
 }
 
-bool FewColours() { return GetTableViewHost().DisplayColorCount() <= 256; }
+bool ImagesInFewColours() { return GetTableViewHost().DisplayColorCount() <= 256; }
 
 // Makes sure the picture lists have their places, also when a tool or test
 // loads pictures before the engine's globals exist.
@@ -211,7 +211,7 @@ void ApplyCardSize() {
         SetCfgField(cfg_field::kCardSet, "003");
         SetCfgField(cfg_field::kCardSize, "M");
       } else {
-        SetCfgField(cfg_field::kCardSet, FewColours() ? "003" : "001");
+        SetCfgField(cfg_field::kCardSet, ImagesInFewColours() ? "003" : "001");
       }
       // The file names the built-in set too: the missing set is reported once,
       // not at every start.
@@ -300,7 +300,7 @@ void ResetToBuiltInCardSet() {
   platform::IniFile config = ConfigFile();
   // Empty, not "N": start-up would look for a set file named "N.crs".
   WriteSetting(config, cfg_key::kCustomizedCardSet, "");
-  WriteSetting(config, cfg_key::kCardSet, FewColours() ? "003" : "001");
+  WriteSetting(config, cfg_key::kCardSet, ImagesInFewColours() ? "003" : "001");
   for (char suit : {'H', 'D', 'C', 'S'}) LoadSuitImages(suit);
 }
 

@@ -9,7 +9,7 @@ struct CardSizeState {
   int stockAllowance = 0;
 };
 
-CardSizeState& State() {
+CardSizeState& SizeState() {
   static CardSizeState state;
   return state;
 }
@@ -26,18 +26,18 @@ bool CardDimensionsOf(char letter, CardDimensions& out) {
   }
 }
 
-int CardWidth() { return State().card.width; }
-int CardHeight() { return State().card.height; }
+int CardWidth() { return SizeState().card.width; }
+int CardHeight() { return SizeState().card.height; }
 
-void SetCardDimensions(int width, int height) { State().card = {width, height}; }
+void SetCardDimensions(int width, int height) { SizeState().card = {width, height}; }
 
 void ApplyCardSizeLetter() {
   const std::string letter = GetCfgField(cfg_field::kCardSize);
   CardDimensions size;
-  if (!letter.empty() && CardDimensionsOf(letter[0], size)) State().card = size;
+  if (!letter.empty() && CardDimensionsOf(letter[0], size)) SizeState().card = size;
 }
 
-int StockAllowance() { return State().stockAllowance; }
-void SetStockAllowance(int pixels) { State().stockAllowance = pixels; }
+int StockAllowance() { return SizeState().stockAllowance; }
+void SetStockAllowance(int pixels) { SizeState().stockAllowance = pixels; }
 
-void ResetCardSize() { State() = CardSizeState{}; }
+void ResetCardSize() { SizeState() = CardSizeState{}; }

@@ -19,7 +19,7 @@
 
 namespace {
 
-PauseScreenHost*& Current() {
+PauseScreenHost*& CurrentPauseHost() {
   static PauseScreenHost* host = nullptr;
   return host;
 }
@@ -146,12 +146,12 @@ void PauseScreenHost::ResumeGameClock() {
 
 PauseScreenHost& GetPauseScreenHost() {
   static PauseScreenHost standIn;
-  return Current() ? *Current() : standIn;
+  return CurrentPauseHost() ? *CurrentPauseHost() : standIn;
 }
 
 PauseScreenHost* SetPauseScreenHost(PauseScreenHost* host) {
-  PauseScreenHost* old = Current();
-  Current() = host;
+  PauseScreenHost* old = CurrentPauseHost();
+  CurrentPauseHost() = host;
   return old;
 }
 

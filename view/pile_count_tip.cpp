@@ -12,7 +12,7 @@
 
 namespace {
 
-PileCountHost*& Current() {
+PileCountHost*& CurrentCountHost() {
   static PileCountHost* host = nullptr;
   return host;
 }
@@ -25,12 +25,12 @@ bool PileCountHost::IsCursorOverTable() { return GetMainWindowUi().IsCursorOverT
 
 PileCountHost& GetPileCountHost() {
   static PileCountHost standIn;
-  return Current() ? *Current() : standIn;
+  return CurrentCountHost() ? *CurrentCountHost() : standIn;
 }
 
 PileCountHost* SetPileCountHost(PileCountHost* host) {
-  PileCountHost* old = Current();
-  Current() = host;
+  PileCountHost* old = CurrentCountHost();
+  CurrentCountHost() = host;
   return old;
 }
 

@@ -2,7 +2,7 @@
 
 namespace {
 
-TableDrawingHooks*& Current() {
+TableDrawingHooks*& CurrentDrawingHooks() {
   static TableDrawingHooks* hooks = nullptr;
   return hooks;
 }
@@ -11,11 +11,11 @@ TableDrawingHooks*& Current() {
 
 TableDrawingHooks& GetTableDrawingHooks() {
   static TableDrawingHooks standIn;
-  return Current() ? *Current() : standIn;
+  return CurrentDrawingHooks() ? *CurrentDrawingHooks() : standIn;
 }
 
 TableDrawingHooks* SetTableDrawingHooks(TableDrawingHooks* hooks) {
-  TableDrawingHooks* old = Current();
-  Current() = hooks;
+  TableDrawingHooks* old = CurrentDrawingHooks();
+  CurrentDrawingHooks() = hooks;
   return old;
 }

@@ -25,18 +25,18 @@ namespace {
 constexpr int kDeleteKey = Qt::Key_Delete;
 constexpr const char* kAlreadyThere = "game is already in the Favorites list. Do you want to add it again?";
 
-FavoriteDialogHooks& Hooks() {
+FavoriteDialogHooks& FavoriteHooks() {
   static FavoriteDialogHooks hooks;
   return hooks;
 }
 
 QString Expanded(const char* text) {
-  const std::string expanded = Hooks().expandMacros ? Hooks().expandMacros(text) : std::string(text);
+  const std::string expanded = FavoriteHooks().expandMacros ? FavoriteHooks().expandMacros(text) : std::string(text);
   return platform::FromAnsi(expanded);
 }
 
 void FavoritesChanged() {
-  if (Hooks().favoritesChanged) Hooks().favoritesChanged();
+  if (FavoriteHooks().favoritesChanged) FavoriteHooks().favoritesChanged();
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
@@ -53,7 +53,7 @@ void SetUpFavoritesTree(QTreeWidget* tree) {
 
 }  // namespace
 
-void SetFavoriteDialogHooks(const FavoriteDialogHooks& hooks) { Hooks() = hooks; }
+void SetFavoriteDialogHooks(const FavoriteDialogHooks& hooks) { FavoriteHooks() = hooks; }
 
 // ---- Folder name ----
 

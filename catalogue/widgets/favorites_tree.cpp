@@ -34,7 +34,7 @@ bool ShowWonLost() {
   return chooser ? chooser->chkWonLost->isChecked() : ReadChooserSettings().showWonLost;
 }
 
-QString Text(const std::string& ansi) { return platform::FromAnsi(ansi); }
+QString TreeText(const std::string& ansi) { return platform::FromAnsi(ansi); }
 
 int ChildCount(QTreeWidget* tree, QTreeWidgetItem* folder) {
   return folder ? folder->childCount() : tree->topLevelItemCount();
@@ -74,7 +74,7 @@ QIcon FavoriteFolderIcon() { return ResourceIcon(kFolderIcon); }
 
 QTreeWidgetItem* MakeFavoriteNode(const std::string& name, int code) {
   auto* node = new QTreeWidgetItem;
-  node->setText(0, Text(name));
+  node->setText(0, TreeText(name));
   node->setData(0, kCodeRole, code);
   node->setIcon(0, code < 0 ? FavoriteFolderIcon() : FavoriteGameIcon(code));
   return node;
@@ -126,7 +126,7 @@ QTreeWidgetItem* InsertFavoriteGame(QTreeWidget* tree, QTreeWidgetItem* folder, 
 }
 
 bool FolderHoldsGameNamed(QTreeWidget* tree, QTreeWidgetItem* folder, const std::string& name) {
-  const QString text = Text(name);
+  const QString text = TreeText(name);
   for (int i = 0; i < ChildCount(tree, folder); ++i) {
     const QTreeWidgetItem* sibling = ChildAt(tree, folder, i);
     if (!IsFavoriteFolder(sibling) && sibling->text(0) == text) return true;

@@ -56,7 +56,7 @@ constexpr const char* kCustomiseHelp =
     "To customize a game:\rselect the game you want to customize,\rthen choose the \"Customize rules\" option from "
     "the Tools menu (or press Ctrl+R).";
 
-QString Text(const std::string& ansi) { return platform::FromAnsi(ansi); }
+QString OpenGameText(const std::string& ansi) { return platform::FromAnsi(ansi); }
 std::string Ansi(const QString& text) { return platform::ToAnsi(text); }
 
 int CurrentGame() { return StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1); }
@@ -118,7 +118,7 @@ int GamesBelow(const QTreeWidgetItem* folder) {
   return count;
 }
 
-TfrmOpenGame*& Instance() {
+TfrmOpenGame*& OpenGameInstance() {
   static TfrmOpenGame* form = nullptr;
   return form;
 }
@@ -478,7 +478,7 @@ void TfrmOpenGame::SetGameNodeIcon(int game, QTreeWidgetItem* node) {
 
 QTreeWidgetItem* TfrmOpenGame::MakeGameNode(const std::string& name, int number) {
   auto* node = new QTreeWidgetItem;
-  node->setText(0, Text(name));
+  node->setText(0, OpenGameText(name));
   node->setData(0, kCodeRole, number);
   SetGameNodeIcon(number, node);
   return node;
@@ -538,7 +538,7 @@ void TfrmOpenGame::FillCustomizedFolder(QTreeWidgetItem* folder, int gameToSelec
   }
   for (const ChooserCustomRow& row : customRows_) {
     auto* node = new QTreeWidgetItem(folder);
-    node->setText(0, Text(row.name));
+    node->setText(0, OpenGameText(row.name));
     node->setData(0, kCodeRole, row.number);
     SetGameNodeIcon(row.number, node);
     if (row.number == gameToSelect) trvGames->setCurrentItem(node);
@@ -554,7 +554,7 @@ void TfrmOpenGame::FillFavoritesFolder(QTreeWidgetItem* folder, int gameToSelect
   for (const FavoriteEntry& entry : ReadFavoriteEntries()) {
     QTreeWidgetItem* parent = entry.level == 1 || !topLevel ? folder : topLevel;
     auto* node = new QTreeWidgetItem(parent);
-    node->setText(0, Text(entry.name));
+    node->setText(0, OpenGameText(entry.name));
     if (entry.level == 1) topLevel = node;
     if (entry.code < 0) {
       node->setData(0, kCodeRole, codes::kFavoritesFolder);
@@ -660,12 +660,12 @@ void TfrmOpenGame::UpdateDescription() {
   stack->setCurrentWidget(pnlDescGame);
   lblGameName->setText(trvGames->currentItem()->text(0));
   description_ = DescribeGame(code, customRows_);
-  lblGameTime->setText(Text(description_.gameTime));
-  lblDiffRules->setText(Text(description_.difficulty));
-  lblDiffWin->setText(Text(description_.chance));
-  lblSkill->setText(Text(description_.skill));
-  lblDecks->setText(Text(description_.decks));
-  lblRedeal->setText(Text(description_.redeals));
+  lblGameTime->setText(OpenGameText(description_.gameTime));
+  lblDiffRules->setText(OpenGameText(description_.difficulty));
+  lblDiffWin->setText(OpenGameText(description_.chance));
+  lblSkill->setText(OpenGameText(description_.skill));
+  lblDecks->setText(OpenGameText(description_.decks));
+  lblRedeal->setText(OpenGameText(description_.redeals));
   ShowResourceIcon(imgGameTime, description_.timeIcon);
   ShowResourceIcon(imgDifficult, description_.difficultyIcon);
   ShowResourceIcon(imgWinning, description_.chanceIcon);
@@ -726,7 +726,7 @@ void TfrmOpenGame::FillPlayers() {
   int selected = -1;
   for (const std::string& name : LoadPlayerNames()) {
     if (TrimRightBlanks(name) == current) selected = cboPlayers->count();
-    cboPlayers->addItem(Text(name));
+    cboPlayers->addItem(OpenGameText(name));
   }
   cboPlayers->setCurrentIndex(selected);
 }
@@ -877,20 +877,20 @@ std::function<void()>& ChooserMaker() {
 }
 
 TfrmOpenGame* frmOpenGame() {
-  if (!Instance() && ChooserMaker()) ChooserMaker()();
-  return Instance();
+  if (!OpenGameInstance() && ChooserMaker()) ChooserMaker()();
+  return OpenGameInstance();
 }
 
 void SetGameChooserMaker(std::function<void()> maker) { ChooserMaker() = std::move(maker); }
 
 TfrmOpenGame* CreateGameChooser(QWidget* owner) {
-  if (!Instance()) Instance() = new TfrmOpenGame(owner);
-  return Instance();
+  if (!OpenGameInstance()) OpenGameInstance() = new TfrmOpenGame(owner);
+  return OpenGameInstance();
 }
 
 void FreeGameChooser() {
-  delete Instance();
-  Instance() = nullptr;
+  delete OpenGameInstance();
+  OpenGameInstance() = nullptr;
 }
 
 GameChoice ShowGameChooser() {

@@ -29,7 +29,7 @@ constexpr int kFirstGame = 1;  // chosen when the settings name none
 constexpr const char* kWonText = "Won";
 constexpr const char* kLostText = "Lost";
 constexpr const char* kSelectCorrectNumber = "Select a correct game number.";
-constexpr const char* kNumbersOnly = "Numbers only are required.";
+constexpr const char* kGameNumberDigitsOnly = "Numbers only are required.";
 
 std::string ShortDate(const std::string& yyyymmdd) {
   const QDate date = QDate::fromString(QString::fromLatin1(yyyymmdd.c_str()), QStringLiteral("yyyyMMdd"));
@@ -236,7 +236,7 @@ void TfrmSelectGameNumber::btnOkClick() {
   }
   const DealNumberChoice choice = CheckDealNumber(number);
   if (choice.check == DealNumberCheck::NotDigits) {
-    ShowInfo(kNumbersOnly);
+    ShowInfo(kGameNumberDigitsOnly);
     return;
   }
   if (choice.check != DealNumberCheck::Playable) return;

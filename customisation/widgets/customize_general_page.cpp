@@ -13,7 +13,7 @@ using namespace customize_controls;
 
 namespace {
 
-constexpr const char* kNotAvailable = "Not available yet";
+constexpr const char* kGeneralNotAvailable = "Not available yet";
 
 // A note under a check box, indented to its text.
 QLabel* Note(QWidget* page, const char* text) {
@@ -24,7 +24,7 @@ QLabel* Note(QWidget* page, const char* text) {
 
 void DisableUnavailable(QPushButton* button, bool available) {
   button->setEnabled(available);
-  if (!available) button->setToolTip(button->text().remove(QLatin1Char('&')) + QStringLiteral(": ") + kNotAvailable);
+  if (!available) button->setToolTip(button->text().remove(QLatin1Char('&')) + QStringLiteral(": ") + kGeneralNotAvailable);
 }
 
 }  // namespace

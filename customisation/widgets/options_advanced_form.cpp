@@ -26,11 +26,11 @@ using namespace customize_controls;
 
 namespace {
 
-constexpr int kHelpContext = 5975;
+constexpr int kAdvancedHelpContext = 5975;
 constexpr int kNumberRole = Qt::UserRole + 1;
 constexpr int kMarkSampleWidth = 18;
 constexpr QSize kPreviewSize(71, 96);
-constexpr const char* kNotAvailable = "Not available yet";
+constexpr const char* kAdvancedNotAvailable = "Not available yet";
 
 QRadioButton* Radio(QWidget* parent, const char* name, const char* caption) {
   return Named(new QRadioButton(QString::fromLatin1(caption), parent), name);
@@ -190,7 +190,7 @@ QWidget* TfrmOptionsAdvanced::BuildStatisticsPage() {
   page->layout()->addWidget(clear);
   const bool canClear = static_cast<bool>(ClearValuesDialog());
   btnClearValues->setEnabled(canClear);
-  if (!canClear) btnClearValues->setToolTip(QString::fromLatin1(kNotAvailable));
+  if (!canClear) btnClearValues->setToolTip(QString::fromLatin1(kAdvancedNotAvailable));
   connect(btnClearValues, &QPushButton::clicked, this, [this] {
     if (ClearValuesDialog()) ClearValuesDialog()(this);
   });
@@ -279,7 +279,7 @@ void TfrmOptionsAdvanced::rbSaveAndExitSignalClick() { cboSaveAndExitNone->setEn
 void TfrmOptionsAdvanced::rbSaveAndExitNoneClick() { cboSaveAndExitNone->setEnabled(true); }
 
 void TfrmOptionsAdvanced::btnHelpClick() {
-  ShowDialogHelp(kHelpContext);
+  ShowDialogHelp(kAdvancedHelpContext);
 }
 
 void TfrmOptionsAdvanced::showEvent(QShowEvent* e) {

@@ -6,19 +6,19 @@
 
 namespace {
 
-std::array<QPointer<QWidget>, 3>& Windows() {
+std::array<QPointer<QWidget>, 3>& MainWindowSlots() {
   static std::array<QPointer<QWidget>, 3> windows;
   return windows;
 }
 
 }  // namespace
 
-void RegisterMainWindow(MainWindowRole role, QWidget* window) { Windows()[static_cast<size_t>(role)] = window; }
+void RegisterMainWindow(MainWindowRole role, QWidget* window) { MainWindowSlots()[static_cast<size_t>(role)] = window; }
 
-QWidget* MainForm() { return Windows()[static_cast<size_t>(MainWindowRole::MainForm)]; }
+QWidget* MainForm() { return MainWindowSlots()[static_cast<size_t>(MainWindowRole::MainForm)]; }
 
 void RepaintMainWindows() {
-  for (const QPointer<QWidget>& window : Windows()) {
+  for (const QPointer<QWidget>& window : MainWindowSlots()) {
     if (window) window->repaint();
   }
 }

@@ -29,13 +29,13 @@ void Row(QGridLayout* grid, int row, const char* caption, std::initializer_list<
 
 // The won, lost and total rows of a group; the percentages are empty while
 // nothing was played.
-struct TotalsLabels {
+struct AboutTotalsLabels {
   QLabel *won, *lost, *total, *wonPercent, *lostPercent;
 };
-TotalsLabels AddTotals(QGridLayout* grid, int row, const GameWonTotals& t,
+AboutTotalsLabels AddTotals(QGridLayout* grid, int row, const GameWonTotals& t,
                        const std::array<const char*, 5>& names) {
   QWidget* group = grid->parentWidget();
-  const TotalsLabels labels{Value(group, names[0], IntToStr(t.won)), Value(group, names[1], IntToStr(t.lost)),
+  const AboutTotalsLabels labels{Value(group, names[0], IntToStr(t.won)), Value(group, names[1], IntToStr(t.lost)),
                             Value(group, names[2], IntToStr(t.total)), Value(group, names[3], t.wonPercentText),
                             Value(group, names[4], t.lostPercentText)};
   Row(grid, row, "Won:", {labels.won, labels.wonPercent});
@@ -59,7 +59,7 @@ TfrmAboutGame::TfrmAboutGame(const std::string& gameName, const std::string& cur
   lblCurrentPlayer->setFont(bold);
   auto* own = new QGridLayout(GroupBox1);
   own->addWidget(lblCurrentPlayer, 0, 0, 1, 3);
-  const TotalsLabels mine = AddTotals(
+  const AboutTotalsLabels mine = AddTotals(
       own, 1, info.player,
       {"lblCUGamesWon", "lblCUGamesLosses", "lblCUTotalPlayed", "lblCUGamesWonPercWon", "lblCUGamesLossesPercLost"});
   lblCUGamesWon = mine.won;
@@ -86,7 +86,7 @@ TfrmAboutGame::TfrmAboutGame(const std::string& gameName, const std::string& cur
   Row(global, 1, "Best time:", {lblTime});
   Row(global, 2, "Date:", {lblDate});
   Row(global, 3, "Player:", {lblPlayerHiScores});
-  const TotalsLabels all = AddTotals(global, 4, info.everyone,
+  const AboutTotalsLabels all = AddTotals(global, 4, info.everyone,
                                      {"lblGloGamesWon", "lblGloGamesLosses", "lblGloTotalPlayed",
                                       "lblGloGamesWonPercWon", "lclGloGamesLossesPercLost"});
   lblGloGamesWon = all.won;

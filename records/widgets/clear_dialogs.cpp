@@ -38,15 +38,15 @@ ClearDialogHooks& Hooks() {
   return hooks;
 }
 
-QString Q(const std::string& text) { return platform::FromAnsi(text); }
+QString QClear(const std::string& text) { return platform::FromAnsi(text); }
 
-QLabel* NamedLabel(QWidget* parent, const char* name, const char* text) {
+QLabel* ClearLabel(QWidget* parent, const char* name, const char* text) {
   QLabel* label = records_forms::NamedLabel(parent, name, text);
   label->setWordWrap(true);
   return label;
 }
 
-void Inform(const std::string& text) {
+void InformCleared(const std::string& text) {
   platform::MessageRequest request;
   request.text = text;
   platform::ShowMessageBox(request);
@@ -103,7 +103,7 @@ TfrmStatisDelete::TfrmStatisDelete(int mode, QWidget* owner) : C_TAdvancedForm(o
   const bool hiScores = ClearsHiScores();
   setWindowTitle(hiScores ? QStringLiteral("Clear Hi-Scores") : QStringLiteral("Clear statistics"));
   const std::string what = hiScores ? " Hi-Scores" : " statistics";
-  grbClear = new QGroupBox(Q(TrimRightBlanks("           Clear ") + what), this);
+  grbClear = new QGroupBox(QClear(TrimRightBlanks("           Clear ") + what), this);
   grbClear->setObjectName(QStringLiteral("grbClear"));
   cboPlayers = new QComboBox(grbClear);
   cboPlayers->setObjectName(QStringLiteral("cboPlayers"));
@@ -115,12 +115,12 @@ TfrmStatisDelete::TfrmStatisDelete(int mode, QWidget* owner) : C_TAdvancedForm(o
   grid->addWidget(cboPlayers, 0, 1);
   grid->addWidget(new QLabel(QStringLiteral("For game:"), grbClear), 1, 0);
   grid->addWidget(cboGames, 1, 1);
-  lblNote = NamedLabel(this, "lblNote", "Note");
+  lblNote = ClearLabel(this, "lblNote", "Note");
   QFont bold = lblNote->font();
   bold.setBold(true);
   lblNote->setFont(bold);
-  lblClear = NamedLabel(this, "lblClear", "");
-  lblClear->setText(Q(TrimRightBlanks("Select (All players) and (All games) to delete all") + what + "."));
+  lblClear = ClearLabel(this, "lblClear", "");
+  lblClear->setText(QClear(TrimRightBlanks("Select (All players) and (All games) to delete all") + what + "."));
   btnOK = NamedButton(this, "btnOK", "OK");
   btnOK->setDefault(true);
   btnAnnulla = NamedButton(this, "btnAnnulla", "Cancel");
@@ -140,7 +140,7 @@ TfrmStatisDelete::TfrmStatisDelete(int mode, QWidget* owner) : C_TAdvancedForm(o
   cboPlayers->insertItem(0, QString::fromLatin1(kAllPlayersItem));
   if (Hooks().gameNames) games_ = Hooks().gameNames();
   cboGames->addItem(QString::fromLatin1(kAllGamesItem));
-  for (const auto& game : games_) cboGames->addItem(Q(game.first));
+  for (const auto& game : games_) cboGames->addItem(QClear(game.first));
   cboPlayers->setCurrentIndex(0);
   cboGames->setCurrentIndex(0);
 }
@@ -170,7 +170,7 @@ void TfrmStatisDelete::btnOKClick() {
   }
   const bool currentGame = !selection.allGames && selection.game == StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
   if (currentGame || selection.allGames || selection.allPlayers) ResetCfgCounters();
-  Inform(hiScores ? "Hi-Scores have been cleared." : "Statistics have been cleared.");
+  InformCleared(hiScores ? "Hi-Scores have been cleared." : "Statistics have been cleared.");
   RepaintMainWindows();
   accept();
 }
@@ -179,11 +179,11 @@ TfrmStatisDeleteLog::TfrmStatisDeleteLog(QWidget* owner) : C_TAdvancedForm(owner
   setObjectName(QStringLiteral("frmStatisDeleteLog"));
   setWindowTitle(QStringLiteral("Clear Log statistics"));
   setModal(true);
-  lblContains = NamedLabel(this, "lblContains", "The Log contains");
+  lblContains = ClearLabel(this, "lblContains", "The Log contains");
   lblContains->setWordWrap(false);
-  lblRecCount = NamedLabel(this, "lblRecCount", "# record(s).");
+  lblRecCount = ClearLabel(this, "lblRecCount", "# record(s).");
   lblRecCount->setWordWrap(false);
-  lblKeep = NamedLabel(this, "lblKeep", "&Records to keep in Log:");
+  lblKeep = ClearLabel(this, "lblKeep", "&Records to keep in Log:");
   lblKeep->setWordWrap(false);
   UpDown1 = new QSpinBox(this);
   UpDown1->setObjectName(QStringLiteral("UpDown1"));
@@ -192,7 +192,7 @@ TfrmStatisDeleteLog::TfrmStatisDeleteLog(QWidget* owner) : C_TAdvancedForm(owner
   UpDown1->findChild<QLineEdit*>()->setObjectName(QStringLiteral("edtNum"));
   UpDown1->setMinimumWidth(90);
   lblKeep->setBuddy(UpDown1);
-  lblClear = NamedLabel(this, "lblClear",
+  lblClear = ClearLabel(this, "lblClear",
                         "Only the Log records will be deleted (all other statistics values will be saved).");
   btnOK = NamedButton(this, "btnOK", "OK");
   btnOK->setDefault(true);
@@ -243,13 +243,13 @@ void TfrmStatisDeleteLog::btnOKClick() {
     HourglassCursor hourglass;
     trimmed = TrimStatLog(UpDown1->value());
   }
-  if (trimmed) Inform("Log Statistics have been cleared.");
+  if (trimmed) InformCleared("Log Statistics have been cleared.");
   accept();
 }
 
 void TfrmStatisDeleteLog::btnClearAllClick() {
   if (!AskYes("Are you sure you want to clear all the Log statistics?", platform::MsgIcon::Question)) return;
-  if (DeleteStatLog()) Inform("Log Statistics have been cleared.");
+  if (DeleteStatLog()) InformCleared("Log Statistics have been cleared.");
   accept();
 }
 
@@ -341,7 +341,7 @@ void TfrmClearValues::btnOKClick() {
       ClearHiScores(everything, "01", {});
       ClearSeriesStatistics(false);
     }
-    Inform("Statistics, Hi-Scores, Log, Overall Score and Series have been cleared.");
+    InformCleared("Statistics, Hi-Scores, Log, Overall Score and Series have been cleared.");
   } else {
     switch (cboSelect->currentIndex()) {
       case 0: openStatisticsDelete(kClearStatisticsMode); break;

@@ -26,15 +26,15 @@ QPointer<TfrmGameWon>& Dialog() {
   return dialog;
 }
 
-QString Q(const std::string& text) { return platform::FromAnsi(text); }
+QString QWon(const std::string& text) { return platform::FromAnsi(text); }
 
-QLabel* NamedLabel(QWidget* parent, const char* name, const char* text = "") {
+QLabel* WonLabel(QWidget* parent, const char* name, const char* text = "") {
   auto* label = new QLabel(QString::fromLatin1(text), parent);
   label->setObjectName(QString::fromLatin1(name));
   return label;
 }
 
-QPushButton* NamedButton(QWidget* parent, const char* name, const char* caption) {
+QPushButton* WonButton(QWidget* parent, const char* name, const char* caption) {
   auto* button = new QPushButton(QString::fromLatin1(caption), parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setAutoDefault(false);
@@ -46,15 +46,15 @@ QPushButton* NamedButton(QWidget* parent, const char* name, const char* caption)
 void ShowTotals(const GameWonTotals& t, QLabel* image, QLabel* wonCaption, QLabel* lostCaption, QLabel* totalCaption,
                 QLabel* percentCaption, QLabel* wonPercent, QLabel* lostPercent, QLabel* wonValue, QLabel* lostValue,
                 QLabel* totalValue) {
-  wonCaption->setText(Q(ProgramString(1905) + ":"));
-  lostCaption->setText(Q(ProgramString(1906) + ":"));
-  totalCaption->setText(Q(ProgramString(1907) + ": "));
-  if (percentCaption) percentCaption->setText(Q(ProgramString(1908) + ":"));
+  wonCaption->setText(QWon(ProgramString(1905) + ":"));
+  lostCaption->setText(QWon(ProgramString(1906) + ":"));
+  totalCaption->setText(QWon(ProgramString(1907) + ": "));
+  if (percentCaption) percentCaption->setText(QWon(ProgramString(1908) + ":"));
   wonValue->setText(QString::number(t.won));
   lostValue->setText(QString::number(t.lost));
   totalValue->setText(QString::number(t.total));
-  wonPercent->setText(Q(t.wonPercentText));
-  lostPercent->setText(Q(t.lostPercentText));
+  wonPercent->setText(QWon(t.wonPercentText));
+  lostPercent->setText(QWon(t.lostPercentText));
   DrawPercentGraph(t.graphPercent, image);
 }
 
@@ -85,19 +85,19 @@ TfrmGameWon::TfrmGameWon(QWidget* owner) : C_TAdvancedForm(owner) {
 
   grbGame = new QGroupBox(page0);
   grbGame->setObjectName(QStringLiteral("grbGame"));
-  imgGraphTot = NamedLabel(grbGame, "imgGraphTot");
+  imgGraphTot = WonLabel(grbGame, "imgGraphTot");
   imgGraphTot->setFixedSize(120, 90);
-  lblTotVin = NamedLabel(grbGame, "lblTotVin");
-  lblTotPer = NamedLabel(grbGame, "lblTotPer");
-  lblTotNumPar = NamedLabel(grbGame, "lblTotNumPar");
-  lblTotPerc = NamedLabel(grbGame, "lblTotPerc");
+  lblTotVin = WonLabel(grbGame, "lblTotVin");
+  lblTotPer = WonLabel(grbGame, "lblTotPer");
+  lblTotNumPar = WonLabel(grbGame, "lblTotNumPar");
+  lblTotPerc = WonLabel(grbGame, "lblTotPerc");
   lblTotPerc->hide();
-  lblGraphTotWon = NamedLabel(grbGame, "lblGraphTotWon");
-  lblGraphTotPercWon = NamedLabel(grbGame, "lblGraphTotPercWon");
-  lblGraphTotLost = NamedLabel(grbGame, "lblGraphTotLost");
-  lblGraphTotPercLost = NamedLabel(grbGame, "lblGraphTotPercLost");
-  lblGraphTotTotal = NamedLabel(grbGame, "lblGraphTotTotal");
-  lblTotal100 = NamedLabel(grbGame, "lblTotal100", "(100%)");
+  lblGraphTotWon = WonLabel(grbGame, "lblGraphTotWon");
+  lblGraphTotPercWon = WonLabel(grbGame, "lblGraphTotPercWon");
+  lblGraphTotLost = WonLabel(grbGame, "lblGraphTotLost");
+  lblGraphTotPercLost = WonLabel(grbGame, "lblGraphTotPercLost");
+  lblGraphTotTotal = WonLabel(grbGame, "lblGraphTotTotal");
+  lblTotal100 = WonLabel(grbGame, "lblTotal100", "(100%)");
   for (QLabel* value : {lblGraphTotWon, lblGraphTotLost, lblGraphTotTotal})
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* grid = new QGridLayout(grbGame);
@@ -115,20 +115,20 @@ TfrmGameWon::TfrmGameWon(QWidget* owner) : C_TAdvancedForm(owner) {
 
   grbGame2 = new QGroupBox(page1);
   grbGame2->setObjectName(QStringLiteral("grbGame2"));
-  imgGraphTot2 = NamedLabel(grbGame2, "imgGraphTot2");
+  imgGraphTot2 = WonLabel(grbGame2, "imgGraphTot2");
   imgGraphTot2->setFixedSize(120, 90);
   (new QVBoxLayout(grbGame2))->addWidget(imgGraphTot2, 0, Qt::AlignCenter);
   (new QVBoxLayout(page1))->addWidget(grbGame2);
 
-  btnNuova = NamedButton(this, "btnNuova", "   &New game...");
+  btnNuova = WonButton(this, "btnNuova", "   &New game...");
   btnNuova->setDefault(true);
-  btnRipeti = NamedButton(this, "btnRipeti", "&Restart game...");
-  btnApriPartita = NamedButton(this, "btnApriPartita", " &Open a game...");
-  btnSelPartita = NamedButton(this, "btnSelPartita", "S&elect game... ");
-  btnRandom = NamedButton(this, "btnRandom", "R&andom game");
-  btnStatistiche = NamedButton(this, "btnStatistiche", "  &Statistics...     ");
-  btnAnnulla = NamedButton(this, "btnAnnulla", "Cancel");
-  btnAiuto = NamedButton(this, "btnAiuto", "&?");
+  btnRipeti = WonButton(this, "btnRipeti", "&Restart game...");
+  btnApriPartita = WonButton(this, "btnApriPartita", " &Open a game...");
+  btnSelPartita = WonButton(this, "btnSelPartita", "S&elect game... ");
+  btnRandom = WonButton(this, "btnRandom", "R&andom game");
+  btnStatistiche = WonButton(this, "btnStatistiche", "  &Statistics...     ");
+  btnAnnulla = WonButton(this, "btnAnnulla", "Cancel");
+  btnAiuto = WonButton(this, "btnAiuto", "&?");
   auto* buttons = new QVBoxLayout;
   for (QPushButton* b : {btnNuova, btnRipeti, btnApriPartita, btnSelPartita, btnRandom, btnStatistiche})
     buttons->addWidget(b);
@@ -174,7 +174,7 @@ void TfrmGameWon::RefreshGameWonTotals() {
 void TfrmGameWon::showEvent(QShowEvent* e) {
   Notebook1->setCurrentIndex(subject_.statisticsDisabled ? 1 : 0);
   RefreshGameWonTotals();
-  const QString caption = QStringLiteral("Total [") + Q(subject_.gameName) + QStringLiteral("]");
+  const QString caption = QStringLiteral("Total [") + QWon(subject_.gameName) + QStringLiteral("]");
   grbGame->setTitle(caption);
   grbGame2->setTitle(caption);
   DrawPercentGraph(-1, imgGraphTot2);

@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr int kNoGame = -1;
-constexpr const char* kColumnAlignment = "LLRLLLL";
-const std::vector<int> kColumnWidths{28, 170, 55, 60, 40, 75, 110};
+constexpr int kNoHiScoreGame = -1;
+constexpr const char* kHiScoreColumnAlignment = "LLRLLLL";
+const std::vector<int> kHiScoreColumnWidths{28, 170, 55, 60, 40, 75, 110};
 constexpr int kGameListWidth = 170;
 
 }  // namespace
@@ -35,10 +35,10 @@ TfrmHiScore::TfrmHiScore(HiScoreFormActions actions, QWidget* owner)
   setWindowTitle(QStringLiteral("Hi-Scores"));
   if (!actions_.clearValues) actions_.clearValues = [](QWidget* o) { ShowClearValuesDialog(o); };
   // The current game, or none when the store holds no valid number.
-  gameNumber = StrToIntDef(TrimLeftBlanks(GetCfgField(cfg_field::kGameNumber)), kNoGame);
-  if (gameNumber < 0) gameNumber = kNoGame;
+  gameNumber = StrToIntDef(TrimLeftBlanks(GetCfgField(cfg_field::kGameNumber)), kNoHiScoreGame);
+  if (gameNumber < 0) gameNumber = kNoHiScoreGame;
 
-  slScores = hi_score_parts::NewHiScoreGrid(this, kHiScoreColumns, kColumnWidths, kColumnAlignment);
+  slScores = hi_score_parts::NewHiScoreGrid(this, kHiScoreColumns, kHiScoreColumnWidths, kHiScoreColumnAlignment);
 
   lblGame = new QLabel(QStringLiteral("&Game:"), this);
   lblGame->setObjectName(QStringLiteral("lblGame"));
@@ -101,7 +101,7 @@ void TfrmHiScore::showEvent(QShowEvent* e) {
 void TfrmHiScore::FillGameListBox() {
   games_ = actions_.gameNames ? actions_.gameNames() : hi_score_parts::NumberedNames{};
   hi_score_parts::FillNameList(lsbGames, games_,
-                               gameNumber == kNoGame ? -1 : hi_score_parts::RowOfNumber(games_, gameNumber, -1));
+                               gameNumber == kNoHiScoreGame ? -1 : hi_score_parts::RowOfNumber(games_, gameNumber, -1));
 }
 
 int TfrmHiScore::SelectedGameNumber() const { return hi_score_parts::SelectedNumber(lsbGames, games_); }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kGameListWidth = 170;
+constexpr int kChartGameListWidth = 170;
 constexpr int kBarWidthPercent = 80;
 constexpr int kDepthPercent = 35;
 
@@ -25,7 +25,7 @@ TfrmStatisOperat::TfrmStatisOperat(std::function<void(int context)> showHelp, QW
   lblGames = records_forms::NamedLabel(this, "lblGames", "&Game:");
   lsbGames = new QListWidget(this);
   lsbGames->setObjectName(QStringLiteral("lsbGames"));
-  lsbGames->setFixedWidth(kGameListWidth);
+  lsbGames->setFixedWidth(kChartGameListWidth);
   lblGames->setBuddy(lsbGames);
   rgbTypeVal = records_forms::RadioGroup(this, "rgbTypeVal", "Series values ", {"% Games &won", "&Average score"},
                                          rgbTypeValButtons);

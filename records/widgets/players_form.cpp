@@ -30,7 +30,7 @@ constexpr const char* kNewPlayerCaption = "New player";       // string 1803
 constexpr const char* kRenamePlayerCaption = "Rename player";  // string 1804
 constexpr const char* kSelectPlayerToEdit = "Select the player to rename.";  // string 1806
 
-QString Q(const std::string& text) { return platform::FromAnsi(text); }
+QString QPlayers(const std::string& text) { return platform::FromAnsi(text); }
 
 void Inform(const std::string& text, platform::MsgIcon icon = platform::MsgIcon::Information) {
   platform::MessageRequest request;
@@ -44,9 +44,9 @@ void Inform(const std::string& text, platform::MsgIcon icon = platform::MsgIcon:
 std::optional<std::string> AskWithDialog(QWidget* owner, const std::string& caption, int helpContext,
                                          const std::string& initial) {
   TfrmPlayers2 dialog(owner);
-  dialog.setWindowTitle(Q(caption));
+  dialog.setWindowTitle(QPlayers(caption));
   dialog.helpContext = helpContext;
-  dialog.edtOperatore->setText(Q(initial));
+  dialog.edtOperatore->setText(QPlayers(initial));
   dialog.edtOperatore->selectAll();
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QString typed = dialog.edtOperatore->text();
@@ -133,7 +133,7 @@ void TfrmPlayers::FillList(const StringList& players, const std::string& selecte
   std::sort(sorted.begin(), sorted.end());
   lboOperatori->clear();
   for (const std::string& player : sorted) {
-    lboOperatori->addItem(Q(player));
+    lboOperatori->addItem(QPlayers(player));
     if (TrimRightBlanks(player) == TrimRightBlanks(selected)) lboOperatori->setCurrentRow(lboOperatori->count() - 1);
   }
   UpdateButtons();
@@ -283,10 +283,10 @@ void TfrmPlayers::btnCancellaClick() {
 
 void FillPlayersList(QComboBox* box) {
   box->clear();
-  for (const std::string& player : LoadPlayers()) box->addItem(Q(player));
+  for (const std::string& player : LoadPlayers()) box->addItem(QPlayers(player));
 }
 
 void FillPlayersList(QListWidget* list) {
   list->clear();
-  for (const std::string& player : LoadPlayers()) list->addItem(Q(player));
+  for (const std::string& player : LoadPlayers()) list->addItem(QPlayers(player));
 }

@@ -22,7 +22,7 @@ using records_forms::NamedLabel;
 
 constexpr int kGameRole = Qt::UserRole;
 
-void Inform(const std::string& text) {
+void InformEditor(const std::string& text) {
   platform::MessageRequest request;
   request.text = text;
   platform::ShowMessageBox(request);
@@ -154,19 +154,19 @@ void TfrmSeriesAdd::btnOKClick() {
   const std::vector<int> games = SelectedGames();
   switch (CheckSeriesEdit(name, games, seriesNumber_)) {
     case SeriesEditProblem::kEmptyName:
-      Inform("Please enter at least 1 character.");
+      InformEditor("Please enter at least 1 character.");
       edtname->setFocus();
       return;
     case SeriesEditProblem::kNoGames:
-      Inform("You haven't selected any game.");
+      InformEditor("You haven't selected any game.");
       lbAll->setFocus();
       return;
     case SeriesEditProblem::kNameTaken:
-      Inform("This Series name already exists.");
+      InformEditor("This Series name already exists.");
       edtname->setFocus();
       return;
     case SeriesEditProblem::kForbiddenCharacter:
-      Inform("A Series name cannot hold the characters [ ] =, control characters or characters outside the "
+      InformEditor("A Series name cannot hold the characters [ ] =, control characters or characters outside the "
              "Western European alphabet.");
       edtname->setFocus();
       return;
@@ -180,7 +180,7 @@ void TfrmSeriesAdd::btnOKClick() {
       accept();
       return;
     case SeriesSaveResult::kNoFreeNumber:
-      Inform("There is no free number for a new Series (numbers 5000 to 9999 are all used).\n"
+      InformEditor("There is no free number for a new Series (numbers 5000 to 9999 are all used).\n"
              "Delete a Series you no longer need, then save this one again.");
       return;
     case SeriesSaveResult::kNotWritten:  // the write error has been shown

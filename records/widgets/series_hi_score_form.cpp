@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr const char* kColumnAlignment = "LLRCRLL";
-const std::vector<int> kColumnWidths{28, 170, 55, 40, 64, 40, 90};
+constexpr const char* kSeriesHiScoreColumnAlignment = "LLRCRLL";
+const std::vector<int> kSeriesHiScoreColumnWidths{28, 170, 55, 40, 64, 40, 90};
 constexpr int kSeriesListWidth = 170;
 
 }  // namespace
@@ -35,7 +35,8 @@ TfrmSeriesHiScore::TfrmSeriesHiScore(SeriesHiScoreActions actions, QWidget* owne
   setWindowTitle(QStringLiteral("Hi-Scores"));
   if (!actions_.clearValues) actions_.clearValues = [](QWidget* o) { ShowClearValuesDialog(o); };
 
-  slScores = hi_score_parts::NewHiScoreGrid(this, kSeriesHiScoreColumns, kColumnWidths, kColumnAlignment);
+  slScores = hi_score_parts::NewHiScoreGrid(this, kSeriesHiScoreColumns, kSeriesHiScoreColumnWidths,
+                                            kSeriesHiScoreColumnAlignment);
   slScores->setStyleSheet(QStringLiteral("QTableWidget { background: white; }"));
 
   QLabel* lblSeries = records_forms::NamedLabel(this, "lblSeries", "&Series:");

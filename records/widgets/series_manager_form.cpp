@@ -71,7 +71,7 @@ void FollowExpansion(QTreeWidgetItem* folder) {
   folder->setIcon(0, TreePicture(picture));
 }
 
-void Inform(const std::string& text) {
+void InformManager(const std::string& text) {
   platform::MessageRequest request;
   request.text = text;
   platform::ShowMessageBox(request);
@@ -314,7 +314,7 @@ void TfrmSeriesManager::btnDeleteClick() {
   if (node == nullptr || !IsUserSeriesNumber(series)) return;
   // The running series keeps its games and its record until it ends.
   if (actions_.runningSeries && actions_.runningSeries() == series) {
-    Inform("This Series is being played. Quit the Series before you delete it.");
+    InformManager("This Series is being played. Quit the Series before you delete it.");
     return;
   }
   platform::MessageRequest request;
@@ -330,7 +330,7 @@ void TfrmSeriesManager::btnDeleteClick() {
 
 void TfrmSeriesManager::btnStatisticsClick() {
   if (actions_.statisticsDisabled && actions_.statisticsDisabled()) {
-    Inform(kStatisticsDisabledMessage);
+    InformManager(kStatisticsDisabledMessage);
     return;
   }
   const int state = NodeState(SelectedNode());

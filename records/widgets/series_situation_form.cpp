@@ -19,9 +19,9 @@ using records_forms::NamedLabel;
 namespace {
 
 enum Column { kNumberCol, kGameCol, kScoreCol, kMaxCol, kTimeCol, kWonLostCol, kColumnCount };
-const std::vector<int> kColumnWidths{30, 180, 60, 40, 64, 40};
-constexpr const char* kColumnAlignment = "LLRCRL";
-constexpr int kVisibleRows = 12;
+const std::vector<int> kSituationColumnWidths{30, 180, 60, 40, 64, 40};
+constexpr const char* kSituationColumnAlignment = "LLRCRL";
+constexpr int kSituationVisibleRows = 12;
 constexpr int kRowNumberWidth = 2;
 constexpr int kHourWidth = 2;
 // "of" and the count stand this far after the label before each.
@@ -35,14 +35,14 @@ TfrmSeriesSituation::TfrmSeriesSituation(SeriesSituationActions actions, QWidget
   stgLog = new TSortGrid(this);
   stgLog->setObjectName(QStringLiteral("stgLog"));
   stgLog->SetColCount(kColumnCount);
-  stgLog->SetColWidths(kColumnWidths);
-  stgLog->m_CellsAlignment = kColumnAlignment;
+  stgLog->SetColWidths(kSituationColumnWidths);
+  stgLog->m_CellsAlignment = kSituationColumnAlignment;
   stgLog->SetRowSelect(true);
   stgLog->verticalHeader()->hide();
   stgLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
   int gridWidth = stgLog->frameWidth() * 2 + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  for (int width : kColumnWidths) gridWidth += width;
-  stgLog->setMinimumSize(gridWidth, stgLog->DefaultRowHeight() * (kVisibleRows + 1));
+  for (int width : kSituationColumnWidths) gridWidth += width;
+  stgLog->setMinimumSize(gridWidth, stgLog->DefaultRowHeight() * (kSituationVisibleRows + 1));
 
   lblStart = NamedLabel(this, "lblStart", "");
   lblOf = NamedLabel(this, "lblOf", "of");

@@ -26,11 +26,11 @@ using records_forms::HourglassCursor;
 using records_forms::NamedButton;
 using records_forms::NamedLabel;
 
-constexpr int kHelpContext = 1035;
+constexpr int kPublishHelpContext = 1035;
 constexpr int kDefaultPage = 0;
 constexpr int kInformationPage = 1;
 
-QString Q(const std::string& text) { return platform::FromAnsi(text); }
+QString QPublish(const std::string& text) { return platform::FromAnsi(text); }
 QString CountText(long long n) { return n != 0 ? QString::number(n) : QString(); }
 
 QWidget* DefaultPage(TfrmStatInternetSingleGame& form, QStackedWidget* book) {
@@ -146,7 +146,7 @@ TfrmStatInternetSingleGame::TfrmStatInternetSingleGame(SingleGamePublishActions 
   resize(780, 480);
 
   FillPlayersList(cboPlayers);
-  cboPlayers->setCurrentIndex(cboPlayers->findText(Q(GetCfgField(cfg_field::kPlayer))));
+  cboPlayers->setCurrentIndex(cboPlayers->findText(QPublish(GetCfgField(cfg_field::kPlayer))));
   if (actions_.gameNames) games_ = actions_.gameNames();
   FillGrid();
   const std::string current = TrimRightBlanks(GetCfgField(cfg_field::kGameName));
@@ -164,7 +164,7 @@ TfrmStatInternetSingleGame::TfrmStatInternetSingleGame(SingleGamePublishActions 
   connect(btnPlay, &QPushButton::clicked, this, &TfrmStatInternetSingleGame::btnPlayClick);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(btnMoreInfo, &QPushButton::clicked, this, [this] {
-    if (actions_.showHelp) actions_.showHelp(kHelpContext);
+    if (actions_.showHelp) actions_.showHelp(kPublishHelpContext);
   });
 }
 
@@ -180,7 +180,7 @@ void TfrmStatInternetSingleGame::FillGrid() {
   int keep = -1;
   for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
     const SingleGameRow& r = rows_[static_cast<size_t>(row)];
-    const QString cells[] = {Q(r.name), Q(WonPercentText(r.values)), CountText(r.Total()), CountText(r.values.won),
+    const QString cells[] = {QPublish(r.name), QPublish(WonPercentText(r.values)), CountText(r.Total()), CountText(r.values.won),
                              CountText(r.values.lost)};
     for (int column = 0; column < 5; ++column) {
       auto* item = new QTableWidgetItem(cells[column]);
@@ -202,12 +202,12 @@ void TfrmStatInternetSingleGame::SelectRow(int row) {
   }
   const SingleGameRow& r = rows_[static_cast<size_t>(row)];
   if (IsPublishable(r.values)) {
-    lblGameName->setText(Q(r.name));
-    edtScore->setText(Q(SingleGameCode(r.game, ReadSingleGameValues(r.game, platform::ToAnsi(cboPlayers->currentText())))));
+    lblGameName->setText(QPublish(r.name));
+    edtScore->setText(QPublish(SingleGameCode(r.game, ReadSingleGameValues(r.game, platform::ToAnsi(cboPlayers->currentText())))));
     Notebook1->setCurrentIndex(kDefaultPage);
   } else {
-    lblGame->setText(Q(r.name));
-    lblGame3->setText(Q(r.name + " games"));
+    lblGame->setText(QPublish(r.name));
+    lblGame3->setText(QPublish(r.name + " games"));
     Notebook1->setCurrentIndex(kInformationPage);
   }
 }

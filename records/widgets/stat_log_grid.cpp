@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kColumnTitles[stat_log_column::kCount] = {"Date",  "Start",  "Time",  "Game",
                                                                 "W/L",   "Score",  "Player", "Game number"};
-constexpr int kColumnWidths[stat_log_column::kCount] = {64, 35, 43, 99, 30, 36, 96, 92};
+constexpr int kLogGridColumnWidths[stat_log_column::kCount] = {64, 35, 43, 99, 30, 36, 96, 92};
 constexpr int kRowHeight = 16;
 constexpr int kRowsMeasured = 200;   // enough to see every kind of text, cheap on any log
 constexpr int kCellPadding = 10;
@@ -101,7 +101,7 @@ TStatLogGrid::TStatLogGrid(QWidget* parent) : QTableView(parent), model_(new Sta
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setSectionsClickable(true);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  for (int column = 0; column < stat_log_column::kCount; ++column) setColumnWidth(column, kColumnWidths[column]);
+  for (int column = 0; column < stat_log_column::kCount; ++column) setColumnWidth(column, kLogGridColumnWidths[column]);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -164,7 +164,7 @@ void TStatLogGrid::FitColumns() {
                 kSortArrowRoom;
     for (int row = 0; row < rows; ++row) width = std::max(width, textWidth(model_->Cell(column, row)));
     width = std::min(width + kCellPadding, kWidestColumn);
-    setColumnWidth(column, std::max({width, kColumnWidths[column], columnWidth(column)}));
+    setColumnWidth(column, std::max({width, kLogGridColumnWidths[column], columnWidth(column)}));
   }
 }
 

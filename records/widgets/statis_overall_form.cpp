@@ -36,7 +36,7 @@ constexpr int kDetailsVisibleRows = 16;
 const std::vector<int> kRankingWidths{36, 190, 100, 90};
 const std::vector<int> kDetailsWidths{210, 70, 44, 80};
 
-QString Q(const std::string& text) { return platform::FromAnsi(text); }
+QString QOverall(const std::string& text) { return platform::FromAnsi(text); }
 
 // A read-only grid of whole rows, wide enough for its columns, showing the
 // header and that many rows.
@@ -70,7 +70,7 @@ TfrmStatisOverall::TfrmStatisOverall(OverallScoreActions actions, QWidget* owner
   if (!actions_.clearValues) actions_.clearValues = [](QWidget* o) { ShowClearValuesDialog(o); };
   const std::string championship = "[Program_sw] Champions:";
   lblChampionship = NamedLabel(this, "lblChampionship", "");
-  lblChampionship->setText(Q(actions_.expandTextMacros ? actions_.expandTextMacros(championship) : championship));
+  lblChampionship->setText(QOverall(actions_.expandTextMacros ? actions_.expandTextMacros(championship) : championship));
   lblWWWChampion = NamedLabel(this, "lblWWWChampion", kMakerOverallChampionsPage);
   lblWWWChampion->setCursor(Qt::PointingHandCursor);
   lblWWWChampion->setStyleSheet(QStringLiteral("color: #0000c0; text-decoration: underline;"));
@@ -215,11 +215,11 @@ TfrmStatisOverallDetails::TfrmStatisOverallDetails(OverallScoreActions actions, 
                                                    std::vector<QWidget*> chain, QWidget* owner)
     : C_TAdvancedForm(owner), actions_(std::move(actions)), chain_(std::move(chain)) {
   setObjectName(QStringLiteral("frmStatisOverallDetails"));
-  setWindowTitle(Q("Overall score details [" + player.player + "]"));
+  setWindowTitle(QOverall("Overall score details [" + player.player + "]"));
   lblScore = NamedLabel(this, "lblScore", "");
-  lblScore->setText(Q(IntToStr(player.score)));
+  lblScore->setText(QOverall(IntToStr(player.score)));
   lblTime = NamedLabel(this, "lblTime", "");
-  lblTime->setText(Q(OverallTimeText(player.seconds)));
+  lblTime->setText(QOverall(OverallTimeText(player.seconds)));
   slDetails = NewGrid(this, "slDetails", kDetailsWidths, "LRCR", kDetailsVisibleRows);
   btnPlay = NamedButton(this, "btnPlay", "&Play this game");
   btnOK = NamedButton(this, "btnOK", "&Close");
@@ -284,7 +284,7 @@ TfrmStatisOverallInternet1::TfrmStatisOverallInternet1(const std::string& publis
   setObjectName(QStringLiteral("frmStatisOverallInternet1"));
   setWindowTitle(QStringLiteral("Publish your Overall Score on the Web"));
   edtWeb = new records_forms::WebField(kMakerOverallPublishingPage, this);
-  edtScore = new QLineEdit(Q(publishingCode), this);
+  edtScore = new QLineEdit(QOverall(publishingCode), this);
   edtScore->setObjectName(QStringLiteral("edtScore"));
   edtScore->setReadOnly(true);
   // The whole code shows, so that it is seen to be copied whole.

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr std::string_view kCfg = cfg_key::kFile;
+constexpr std::string_view kCounterCfg = cfg_key::kFile;
 constexpr int kOptionsButtonHeight = 22;
 // The glyphs' size when the resource library has none (13 x 16 cells, 14 x 16 suits).
 constexpr int kDefaultGlyphWidth = 14;
@@ -207,7 +207,7 @@ void TfrmCardCounter::btnOptionsClick() {
 }
 
 void TfrmCardCounter::LoadSettings() {
-  platform::IniFile cfg(kCfg);
+  platform::IniFile cfg(kCounterCfg);
   const bool stock = ReadSettingFlag(cfg, cfg_key::kCardCounterStock);
   const bool tableau = ReadSettingFlag(cfg, cfg_key::kCardCounterTableau);
   model_.options.stockOnly = stock;
@@ -221,7 +221,7 @@ void TfrmCardCounter::LoadSettings() {
 }
 
 void TfrmCardCounter::SaveSettings() const {
-  platform::IniFile cfg(kCfg);
+  platform::IniFile cfg(kCounterCfg);
   WriteSettingFlag(cfg, cfg_key::kCardCounterStock, model_.options.stockOnly);
   WriteSettingFlag(cfg, cfg_key::kCardCounterTableau, model_.options.tableauOnly);
   WriteSettingFlag(cfg, cfg_key::kCardCounterInverse, model_.options.inverted);

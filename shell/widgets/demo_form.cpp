@@ -25,7 +25,7 @@ std::function<void()>& DemoMaker() {
   return maker;
 }
 
-constexpr std::string_view kCfg = cfg_key::kFile;
+constexpr std::string_view kDemoCfg = cfg_key::kFile;
 constexpr int kDefaultLeft = 10;
 constexpr int kBottomGap = 15;
 
@@ -153,7 +153,7 @@ void TfrmDemo::SetDescription(const QString& text) {
 }
 
 void TfrmDemo::LoadDemoFormPosition() {
-  platform::IniFile cfg(kCfg);
+  platform::IniFile cfg(kDemoCfg);
   const int mainHeight = mainForm_ ? mainForm_->height() : 0;
   const int left = ReadSettingInteger(cfg, cfg_key::kDemoWindowLeft, kDefaultLeft);
   const int top = ReadSettingInteger(cfg, cfg_key::kDemoWindowTop, mainHeight - height() - kBottomGap);
@@ -187,7 +187,7 @@ void TfrmDemo::btnStopClick() {
 
 void TfrmDemo::closeEvent(QCloseEvent* event) {
   StopTutor(true);
-  platform::IniFile cfg(kCfg);
+  platform::IniFile cfg(kDemoCfg);
   WriteSettingInteger(cfg, cfg_key::kDemoWindowLeft, x());
   WriteSettingInteger(cfg, cfg_key::kDemoWindowTop, y());
   btnPlay->setChecked(false);

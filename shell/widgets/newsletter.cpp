@@ -34,7 +34,7 @@ QLabel* NewsletterPicture(QWidget* parent) {
   return picture;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
+QPushButton* NewsletterButton(QWidget* parent, const char* name, const char* caption) {
   auto* button = new QPushButton(QString::fromLatin1(caption), parent);
   button->setObjectName(QString::fromLatin1(name));
   return button;
@@ -63,8 +63,8 @@ TfrmNews::TfrmNews(QWidget* owner) : C_TAdvancedForm(owner) {
   imgNewsletter = NewsletterPicture(this);
   chkNotDisplay = new QCheckBox(QStringLiteral("Don't show this message box again"), this);
   chkNotDisplay->setObjectName(QStringLiteral("chkNotDisplay"));
-  btnSend = Button(this, "btnSend", "OK");
-  btnCancel = Button(this, "btnCancel", "Cancel");
+  btnSend = NewsletterButton(this, "btnSend", "OK");
+  btnCancel = NewsletterButton(this, "btnCancel", "Cancel");
   btnSend->setDefault(true);
 
   auto* layout = new QVBoxLayout(this);
@@ -106,8 +106,8 @@ TfrmNews2::TfrmNews2(QWidget* owner) : C_TAdvancedForm(owner) {
   lblWWW->setCursor(Qt::PointingHandCursor);
   lblWWW->installEventFilter(this);
   imgNewsletter = NewsletterPicture(this);
-  btnOK = Button(this, "btnOK", "Send E-Mail");
-  btnCancel = Button(this, "btnCancel", "Cancel");
+  btnOK = NewsletterButton(this, "btnOK", "Send E-Mail");
+  btnCancel = NewsletterButton(this, "btnCancel", "Cancel");
 
   auto* layout = new QVBoxLayout(this);
   auto* where = new QHBoxLayout;

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::string_view kCfg = cfg_key::kFile;
+constexpr std::string_view kTipsCfg = cfg_key::kFile;
 
 }  // namespace
 
@@ -97,14 +97,14 @@ TfrmTips::TfrmTips(QWidget* owner) : C_TAdvancedForm(owner) {
   connect(btnNext, &QPushButton::clicked, this, &TfrmTips::btnNextClick);
   connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 
-  const platform::IniFile cfg(kCfg);
+  const platform::IniFile cfg(kTipsCfg);
   Notebook1->setCurrentIndex(TipPageAfter(ReadSettingInteger(cfg, cfg_key::kTipsPage)));
   // Ticked whenever the start shows the tips: the box says what happens.
   chkStartup->setChecked(ReadSettingFlag(cfg, cfg_key::kTipsAtStart));
 }
 
 TfrmTips::~TfrmTips() {
-  platform::IniFile cfg(kCfg);
+  platform::IniFile cfg(kTipsCfg);
   WriteSettingInteger(cfg, cfg_key::kTipsPage, Notebook1->currentIndex());
   WriteSettingFlag(cfg, cfg_key::kTipsAtStart, chkStartup->isChecked());
 }

@@ -32,7 +32,7 @@ struct LayoutOptions : TableOptions {
 };
 
 // 0 when the arguments are good, else the exit code after a message.
-int ParseOptions(const std::vector<std::string>& args, LayoutOptions& options) {
+int ParseLayoutOptions(const std::vector<std::string>& args, LayoutOptions& options) {
   for (size_t k = 0; k < args.size(); ++k) {
     const std::string& arg = args[k];
     const bool hasValue = k + 1 < args.size();
@@ -94,7 +94,7 @@ void DrawPicture(const std::vector<PileFootprint>& piles, const PlayArea& area, 
 
 int RunLayout(const std::vector<std::string>& args) {
   LayoutOptions options;
-  if (const int bad = ParseOptions(args, options)) return bad;
+  if (const int bad = ParseLayoutOptions(args, options)) return bad;
   InitEngineGlobals();
   if (!LoadToolGameList()) return 1;
   const int game = FindToolGame(options.game);

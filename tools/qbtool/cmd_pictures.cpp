@@ -27,7 +27,7 @@ constexpr const char* kPictureDeal = "0000000000001";
 constexpr const char* kPictureCardSize = "M";
 constexpr int kWindowWidth = 1024, kWindowHeight = 768;
 
-constexpr const char* kUsage = "usage: qbtool pictures --library QBY.RGF --out DIR --qrc FILE.qrc [--only GAME]\n";
+constexpr const char* kPicturesUsage = "usage: qbtool pictures --library QBY.RGF --out DIR --qrc FILE.qrc [--only GAME]\n";
 
 // The part of the table that differs from its top-left colour, with a margin.
 QRect DrawnArea(const QImage& table) {
@@ -86,12 +86,12 @@ int RunPictures(const std::vector<std::string>& args) {
     else if (args[k] == "--qrc") qrcPath = QString::fromStdString(args[k + 1]);
     else if (args[k] == "--only") only = StrToIntDef(args[k + 1], -2);
     else {
-      std::fprintf(stderr, "%s", kUsage);
+      std::fprintf(stderr, "%s", kPicturesUsage);
       return 2;
     }
   }
   if (library.isEmpty() || out.isEmpty() || qrcPath.isEmpty() || args.size() % 2 != 0 || only == -2) {
-    std::fprintf(stderr, "%s", kUsage);
+    std::fprintf(stderr, "%s", kPicturesUsage);
     return 2;
   }
   if (!LoadEngineForRendering()) return 1;
