@@ -18,9 +18,12 @@ namespace {
 void WaitOnTicks(int ms, bool pumpMessages) {
   const uint32_t start = platform::GetTickCount();
   // Unsigned difference: correct across the 32-bit wrap of the count.
-  while (static_cast<int64_t>(platform::GetTickCount() - start) < ms) {
+  for (int64_t passed = 0; passed < ms; passed = static_cast<int64_t>(platform::GetTickCount() - start)) {
     if (pumpMessages && QCoreApplication::instance()) QCoreApplication::processEvents();
-    platform::SleepMilliseconds(1);
+    // With no events to let through, the rest of the wait is one sleep: a
+    // wake-up every millisecond costs processor time for nothing, and the
+    // animations wait like this between every two steps.
+    platform::SleepMilliseconds(pumpMessages ? 1 : static_cast<int>(ms - passed));
   }
 }
 

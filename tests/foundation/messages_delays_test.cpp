@@ -19,6 +19,20 @@ TEST(Delays, WaitUntilTheTickCountHasAdvanced) {
   EXPECT_EQ(clock.Now(), before);
 }
 
+// A wait that lets no events through has nothing to do until its end: it
+// sleeps once for the whole of it instead of waking every millisecond, which
+// cost the animations processor time between every two steps.
+TEST(Delays, AWaitWithoutEventsSleepsOnceForItsWholeLength) {
+  for (const int ms : {1, 35, 800}) {
+    SCOPED_TRACE(ms);
+    qbtest::ManualClock clock;
+    const uint32_t start = clock.Now();
+    DelayTicks(ms);
+    EXPECT_EQ(clock.Now() - start, static_cast<uint32_t>(ms));
+    EXPECT_EQ(clock.Sleeps(), 1);
+  }
+}
+
 TEST(Delays, SurviveTheWrapOfTheTickCount) {
   qbtest::ManualClock clock(0xFFFFFFF0u);
   DelayTicks(40);

@@ -113,6 +113,10 @@ TEST_F(KeptWindowPlacesTest, EveryKeptWindowStandsWhereItStoodOverThreeStarts) {
       cfg.WriteString("Preference", "MainWindowState_Maximized", "N");
       cfg.WriteInteger("Settings", "Games_Fast_Search_Stay_On_Top", 1);  // a pinned search keeps its place
       cfg.WriteString("Preference", "News_Question", "N");  // fifteen starts: no newsletter offer
+      // Each start's deal is laid at once and left as dealt: the places do
+      // not wait on the cards.
+      cfg.WriteString("Preference", "Deal_Animation", "N");
+      cfg.WriteString("Preference", "AutoPlay", "N");
     }
     for (int start = 1; start <= 3; ++start) {
       SCOPED_TRACE("start " + std::to_string(start));

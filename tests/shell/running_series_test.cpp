@@ -49,6 +49,10 @@ class RunningSeriesTest : public qbtest::ProgramTest {
     platform::IniFile cfg("DATA\\Cfg.dat");
     cfg.WriteString("Preference", "Winning_Animations", "(None)");
     cfg.WriteInteger("Preference", "Winning_Animations_Time", 0);
+    // A series deals game after game: each laid at once, its cards flying
+    // without a pause between steps.
+    SetCfgField(cfg_field::kDealAnimation, "N");
+    SetCfgField(cfg_field::kCardMoveSpeed, "00");
     SetCfgField(cfg_field::kConfirmHiScoreEntry, "N");
     SetSeriesManagerOpener([this] { ++managers_; });
   }

@@ -62,9 +62,15 @@ class TutorTest : public ProgramTest {
     g_actAt = -1;
     g_action = nullptr;
     previousWait_ = SetTutorWaitHandler(InstantWait);
-    platform::IniFile("DATA\\Cfg.dat").WriteString("Preference", "ConfirmQuitGame", "N");
-    // Cards jump to their places: the demo's moves need no flight.
+    platform::IniFile cfg("DATA\\Cfg.dat");
+    cfg.WriteString("Preference", "ConfirmQuitGame", "N");
+    // A deal the demo wins would otherwise celebrate for half a minute
+    // before its dialog comes up.
+    cfg.WriteString("Preference", "Winning_Animations", "(None)");
+    // Cards jump to their places and a deal is laid at once: the demo's
+    // moves need no flight.
     SetCfgField(cfg_field::kCardsAnimate, "N");
+    SetCfgField(cfg_field::kDealAnimation, "N");
   }
   void TearDown() override {
     SetTutorWaitHandler(previousWait_);
