@@ -7,9 +7,9 @@
 #include "engine/game_rules.h"
 #include "engine/state_words.h"
 #include "engine/table_snapshots.h"
+#include "engine/undo_history.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
-#include "foundation/history_strings.h"
 #include "platform/ini_file.h"
 #include "records/players.h"
 #include "shell/game_clock.h"
@@ -190,7 +190,7 @@ TEST_F(SavedGameStateTest, SavedAndLoadedGameMatchesTheGameThatWasSaved) {
   SetCfgField(cfg_field::kGameScore, "-20");
   MainGame().SetWord(state::kStockPassCount, 3);
   PushSnapshot(true, false);
-  AppendHistoryText(kUndoHistory, "002");
+  ReplaceLastUndoEntry(step_mark::kCountedDeal);
   StringList table;
   SaveTableSnapshot(table);
   const std::array<StringList, 4> undo = UndoSideAsKindLists(Engine().undoSteps);
@@ -237,7 +237,7 @@ TEST_F(SavedGameStateTest, BookmarkReturnsPositionAndCountersButKeepsGameAndCloc
   PushSnapshot(true, false);
   AppendCardToPile(Engine().tableau, 2, 30, '1');
   PushSnapshot(false, false);
-  AppendHistoryText(kRedoHistory, "003");
+  SetHistory(kRedoHistory, "003,");
   MainGame().SetWord(state::kStockPassCount, 4);
   SetCfgField(cfg_field::kGameScore, "50");
   SetSessionTime(session_time::kGameStart, 123.0);
