@@ -8,6 +8,7 @@
 #include "engine/state_words.h"
 #include "engine/table_snapshots.h"
 #include "engine/undo_history.h"
+#include "engine/undo_redo.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "platform/ini_file.h"
@@ -218,6 +219,45 @@ TEST_F(SavedGameStateTest, SavedAndLoadedGameMatchesTheGameThatWasSaved) {
   EXPECT_EQ(GetSessionInt(session_int::kStockDeals), 1);
   EXPECT_EQ(GetElapsedSeconds(), 3723);
   EXPECT_EQ(EncodeSavedGame(CaptureSavedGame(3723)), bytes);
+}
+
+// Files written before each step kept its own entry may hold a history line
+// of another length than their undo steps. Such a file loads and plays as it
+// did: the newest entry goes with the newest step, older entries still count,
+// and missing ones are empty.
+TEST_F(SavedGameStateTest, AHistoryLineOfAnotherLengthThanTheStepsLoadsAndPlaysAsBefore) {
+  const struct {
+    const char* line;
+    int dealsAtLoad;
+    int dealsAfterOneUndo;
+    int dealsAfterTwo;
+    const char* writtenBack;
+  } cases[] = {
+      {"002,,", 1, 1, 0, "002,,"},        // one entry a step
+      {"002,002,,", 2, 2, 1, "002,002,,"},  // an entry older than every step
+      {"002,", 1, 0, 0, ",002,"},         // the oldest step without an entry
+      {"", 0, 0, 0, ",,"},                // no entry at all
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    SavedGame game = Decoded("0530");
+    game.undoHistory = c.line;
+    ASSERT_TRUE(ApplySavedGame(game).loaded);
+    ASSERT_EQ(Engine().undoSteps.size(), 2u);
+    EXPECT_EQ(GetSessionInt(session_int::kStockDeals), c.dealsAtLoad);
+    EXPECT_EQ(GetHistory(kUndoHistory), c.writtenBack);
+    SetGameFlag(game_flag::kGameInProgress, 1);
+    ASSERT_TRUE(UndoRedo(true));
+    EXPECT_EQ(GetSessionInt(session_int::kStockDeals), c.dealsAfterOneUndo);
+    ASSERT_TRUE(UndoRedo(true));
+    EXPECT_EQ(GetSessionInt(session_int::kStockDeals), c.dealsAfterTwo);
+    EXPECT_FALSE(UndoRedo(true));
+    ASSERT_TRUE(UndoRedo(false));
+    ASSERT_TRUE(UndoRedo(false));
+    EXPECT_EQ(GetSessionInt(session_int::kStockDeals), c.dealsAtLoad);
+    EXPECT_EQ(GetHistory(kUndoHistory), c.writtenBack);
+    EXPECT_EQ(GetHistory(kRedoHistory), "");
+  }
 }
 
 TEST_F(SavedGameStateTest, EmptyUndoSideLeavesTheFillCounterAtZero) {
