@@ -31,7 +31,7 @@ inline constexpr int kRedeal = 3;              // a redeal: one stock pass more
 struct UndoStep {
   StringList position;  // kSnapshotLineCount lines (table_snapshots.h)
   // None for a step read from a saved game or pushed by code that records no
-  // counters: stepping over it follows the stock and the history flags.
+  // counters: stepping over it follows the stock and its marks.
   std::optional<TableCounters> counters;
   // Empty for an ordinary move; see step_mark.
   HistoryEntry marks;
