@@ -10,9 +10,9 @@
 #include "engine/play_settings.h"
 #include "engine/table_drawing.h"
 #include "engine/table_geometry.h"
+#include "engine/undo_history.h"
 #include "engine/undo_redo.h"
 #include "foundation/card_codes.h"
-#include "foundation/history_strings.h"
 #include "foundation/messages_delays.h"
 
 namespace {
@@ -107,7 +107,7 @@ bool Preconditions(int rule) {
     case fill_rule::kGapsFromStock:
     case fill_rule::kAllButOneFromStock: return !StockPile().empty() || !WastePile().empty();
     case fill_rule::kFromWasteOnceReservesEmpty: return !AnyReserveHoldsCards();
-    case fill_rule::kFromWasteBeforeFirstUndo: return CountHistoryNumber(kUndoHistory, 1) == 0;
+    case fill_rule::kFromWasteBeforeFirstUndo: return CountHistoryNumber(kUndoHistory, step_mark::kWasteCardToTableau) == 0;
     case fill_rule::kOnFirstFoundationMatches:
       if (!FoundationMatchedByTops()) return false;
       DelayTicks(300);

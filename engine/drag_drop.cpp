@@ -15,10 +15,10 @@
 #include "engine/play_watchers.h"
 #include "engine/table_drawing.h"
 #include "engine/table_geometry.h"
+#include "engine/undo_history.h"
 #include "engine/undo_redo.h"
 #include "foundation/card_codes.h"
 #include "foundation/game_state.h"
-#include "foundation/history_strings.h"
 #include "foundation/rect_overlap.h"
 #include "platform/tick_count.h"
 
@@ -315,7 +315,7 @@ bool TryMoveToPile(int card, int left, int top, const PileRef& pile, DropFlags f
       pile.kind == kKindFoundation && flags.automatic ? MoveTarget::Autoplay(pile.index) : MoveTarget::ToPile(pile);
   ExecuteMove(card, target, g_drag.size);
   if (KindHooks().legality.wasteTakenInGroupsOf20) {
-    if (pile.kind == kKindTableau) ReplaceLastUndoEntry(1);
+    if (pile.kind == kKindTableau) ReplaceLastUndoEntry(step_mark::kWasteCardToTableau);
     GetTableDrawing().TableChanged();
   }
   return true;

@@ -7,9 +7,9 @@
 #include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/pile_access.h"
+#include "engine/undo_history.h"
 #include "foundation/card_codes.h"
 #include "foundation/game_state.h"
-#include "foundation/history_strings.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ bool AreFollowingReservePilesEmpty(int reserve) {
 
 int GetStockGroupProgress(bool& boundary) {
   const int onWaste = static_cast<int>((WastePile().size() + 1) / 3);
-  const int groupsDone = CountHistoryNumber(kUndoHistory, 1) % 20;
+  const int groupsDone = CountHistoryNumber(kUndoHistory, step_mark::kWasteCardToTableau) % 20;
   boundary = groupsDone == 0 || onWaste == 0;
   return std::min(onWaste, 20 - groupsDone);
 }

@@ -13,8 +13,8 @@
 #include "engine/play_watchers.h"
 #include "engine/table_drawing.h"
 #include "engine/table_geometry.h"
+#include "engine/undo_history.h"
 #include "foundation/card_codes.h"
-#include "foundation/history_strings.h"
 #include "foundation/messages_delays.h"
 
 namespace {
@@ -352,7 +352,7 @@ void SowTableauPile() {
 
 void RedealTableau() {
   const int method = Method();
-  if (method != redeal_method::kClock) ReplaceLastUndoEntry(3);
+  if (method != redeal_method::kClock) ReplaceLastUndoEntry(step_mark::kRedeal);
   std::vector<int> gathered;
   switch (method) {
     case redeal_method::kMixAndFillToCount:

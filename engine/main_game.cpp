@@ -227,6 +227,7 @@ void EmptyEngineGlobals(EngineGlobals& engine) {
   for (StringList* list : {&engine.stockGroup, &engine.foundations, &engine.tableau, &engine.reserves}) list->clear();
   for (StringList& list : engine.backupLists) list.clear();
   engine.undoSteps.clear();
+  engine.undoEntriesBeforeSteps.clear();
   engine.redoSteps.clear();
 }
 

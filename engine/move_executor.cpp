@@ -16,11 +16,11 @@
 #include "engine/row_grid_gap_rules.h"
 #include "engine/table_drawing.h"
 #include "engine/table_geometry.h"
+#include "engine/undo_history.h"
 #include "engine/undo_redo.h"
 #include "foundation/card_codes.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
-#include "foundation/history_strings.h"
 
 namespace {
 
@@ -211,7 +211,7 @@ bool StockClick(MoveRun& run) {
   if (!redealt) DealToWaste(run, hintShown);
   if (KindHooks().stock.countsStockDeals) {
     SetSessionInt(session_int::kStockDeals, GetSessionInt(session_int::kStockDeals) + 1);
-    ReplaceLastUndoEntry(2);
+    ReplaceLastUndoEntry(step_mark::kCountedDeal);
   }
   if (run.moved && MainGame().Word(state::kStatisticsState) < 1 && TutorMode() == 0)
     MainGame().SetWord(state::kStatisticsState, 1);

@@ -22,10 +22,10 @@
 #include "engine/select_and_remove.h"
 #include "engine/table_drawing.h"
 #include "engine/table_geometry.h"
+#include "engine/undo_history.h"
 #include "engine/undo_redo.h"
 #include "foundation/card_codes.h"
 #include "foundation/game_state.h"
-#include "foundation/history_strings.h"
 #include "platform/system_beep.h"
 
 namespace {
@@ -206,7 +206,7 @@ void RowDeal(const std::vector<MoveTarget>& targets, bool numberedCards) {
     if (TutorOnlyHints()) break;
   }
   FoldStepsSince(before);
-  if (UndoSteps() > before) ReplaceLastUndoEntry(2);
+  if (UndoSteps() > before) ReplaceLastUndoEntry(step_mark::kCountedDeal);
   if (!TutorOnlyHints()) SetSessionInt(session_int::kStockDeals, GetSessionInt(session_int::kStockDeals) + 1);
 }
 

@@ -8,9 +8,9 @@
 #include "engine/main_game.h"
 #include "engine/play_watchers.h"
 #include "engine/table_drawing.h"
+#include "engine/undo_history.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
-#include "foundation/history_strings.h"
 
 // An undo step holds one snapshot's lines.
 static_assert(kLinesPerStep == kSnapshotLineCount);
@@ -86,17 +86,15 @@ void PushSnapshot(bool toUndo, bool clearRedo) {
   EngineGlobals& engine = Engine();
   SetCfgField(toUndo ? cfg_field::kUndoUsed : cfg_field::kRedoUsed, "0");
   UndoSide& side = toUndo ? engine.undoSteps : engine.redoSteps;
-  const int history = toUndo ? kUndoHistory : kRedoHistory;
   if (!toUndo && clearRedo) {
     side.clear();
-    ClearHistory(kRedoHistory);
     return;
   }
+  // The step comes with its own empty history entry.
   UndoStep step;
   SaveTableSnapshot(step.position);
   if (KeepsFirstFoundationOutOfUndo()) step.position[kSnapshotFirstFoundationLine].clear();
   side.push_back(std::move(step));
-  AppendHistoryText(history, "");
 }
 
 void ClearTable(bool redraw, bool clearPiles) {
@@ -105,11 +103,9 @@ void ClearTable(bool redraw, bool clearPiles) {
     for (const PileKindLists& kind : TableLists()) {
       for (std::string& pile : *kind.list) pile.clear();
     }
-    engine.undoSteps.clear();
-    ClearHistory(kUndoHistory);
+    ClearUndoSide();
   }
   engine.redoSteps.clear();
-  ClearHistory(kRedoHistory);
   GetTutorNotifications().ForgetTable();
   SetGameFlag(game_flag::kGameInProgress, 0);
   if (redraw) GetTableDrawing().ShowEmptyTable();

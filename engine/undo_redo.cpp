@@ -8,9 +8,9 @@
 #include "engine/player_messages.h"
 #include "engine/table_drawing.h"
 #include "engine/table_snapshots.h"
+#include "engine/undo_history.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
-#include "foundation/history_strings.h"
 #include "platform/system_beep.h"
 
 namespace {
@@ -22,17 +22,23 @@ void PushCounted(bool toUndo) {
   Side(toUndo).back().counters = CurrentTableCounters();
 }
 
-// Removes the undo step that lies `fromEnd` steps before the last (0: the last).
+// Removes the undo step that lies `fromEnd` steps before the last (0: the
+// last) when the side holds it, and the history entry before the newest: the
+// newest entry stays with the newest step left.
+void EraseUndoStep(int fromEnd) {
+  UndoSide& side = Engine().undoSteps;
+  std::vector<HistoryEntry> entries = HistoryEntries(kUndoHistory);
+  if (static_cast<int>(side.size()) > fromEnd) side.erase(side.end() - 1 - fromEnd);
+  if (entries.size() >= 2) entries.erase(entries.end() - 2);
+  SetHistoryEntries(kUndoHistory, std::move(entries));
+}
+
 void DeleteSteps(bool confirm, int n, int fromEnd) {
   if (!confirm) {
     TellPlayer("Del Lines");
     return;
   }
-  UndoSide& side = Engine().undoSteps;
-  for (int k = 0; k < n; ++k) {
-    if (static_cast<int>(side.size()) > fromEnd) side.erase(side.end() - 1 - fromEnd);
-    DropSecondLastHistoryEntry(kUndoHistory);
-  }
+  for (int k = 0; k < n; ++k) EraseUndoStep(fromEnd);
 }
 
 }  // namespace
@@ -63,7 +69,7 @@ void UndoDeletePreviousLines(bool confirm, int n) {
   if (confirm && UndoStepCount() < 2) {
     // Nothing to fold into: the history still loses its entry, as the stacks
     // are left alone.
-    for (int k = 0; k < n; ++k) DropSecondLastHistoryEntry(kUndoHistory);
+    for (int k = 0; k < n; ++k) EraseUndoStep(1);
     return;
   }
   DeleteSteps(confirm, n, 1);
@@ -99,31 +105,22 @@ bool UndoRedo(bool undo) {
   LoadTableSnapshot(popped.position);
   const bool stockIsEmpty = PileLine(engine.stockGroup, 0).empty();
 
-  const int fromHistory = undo ? kUndoHistory : kRedoHistory;
-  const int toHistory = undo ? kRedoHistory : kUndoHistory;
   const int sign = undo ? -1 : 1;
   if (popped.counters) {
     RestoreTableCounters(*popped.counters);
   } else {
-    // A step without its counters: follow the stock and the history flags.
+    // A step without its counters: follow the stock and the step's marks.
     if (undo && !stockWasEmpty && stockIsEmpty)
       MainGame().SetWord(state::kStockPassCount, MainGame().Word(state::kStockPassCount) - 1);
     if (!undo && stockWasEmpty && !stockIsEmpty)
       MainGame().SetWord(state::kStockPassCount, MainGame().Word(state::kStockPassCount) + 1);
-    if (HistoryLength(kUndoHistory) > 0 && HistoryLength(kRedoHistory) > 0) {
-      const int side = undo ? kUndoHistory : kRedoHistory;
-      if (LastHistoryEntryHasNumber(side, 2))
-        SetSessionInt(session_int::kStockDeals, GetSessionInt(session_int::kStockDeals) + sign);
-      if (LastHistoryEntryHasNumber(side, 3))
-        MainGame().SetWord(state::kStockPassCount, MainGame().Word(state::kStockPassCount) + sign);
-    }
+    if (CountInEntry(popped.marks, step_mark::kCountedDeal) > 0)
+      SetSessionInt(session_int::kStockDeals, GetSessionInt(session_int::kStockDeals) + sign);
+    if (CountInEntry(popped.marks, step_mark::kRedeal) > 0)
+      MainGame().SetWord(state::kStockPassCount, MainGame().Word(state::kStockPassCount) + sign);
   }
-  if (HistoryLength(kUndoHistory) > 0 && HistoryLength(kRedoHistory) > 0) {
-    const std::string entry = GetLastHistoryEntry(fromHistory);
-    DropLastHistoryEntry(toHistory);
-    AppendHistoryText(toHistory, entry);
-    DropLastHistoryEntry(fromHistory);
-  }
+  // The step's entry crosses with it.
+  Side(!undo).back().marks = popped.marks;
 
   GetTableDrawing().TableChanged();
   KindHooks().scoring.checkSpecialGameState();

@@ -20,7 +20,8 @@ int RedoStepCount();
 const UndoStep* LastUndoStep();
 
 // With confirm, n times: the last step of the undo side removed (its lines
-// and counters), then the history entry before the last dropped. Without
+// and counters), then the history entry before the last dropped, so the step
+// left keeps the newest move's entry. Without
 // confirm only the information box "Del Lines" shows.
 void UndoDeleteLastMoves(bool confirm, int n);
 // The same for the step before the last, while the side holds two or more.

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "foundation/history_strings.h"
 #include "foundation/row_offsets.h"
 
 namespace {
@@ -56,7 +55,5 @@ void InitialiseGameState() {
 
 void ResetGameState() {
   state = GameState{};
-  ClearHistory(kUndoHistory);
-  ClearHistory(kRedoHistory);
   ClearRowOffsets();
 }

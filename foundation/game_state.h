@@ -56,6 +56,6 @@ void SetSessionTick(int index, uint32_t tick);
 // the other flags clear, session integer 1 at -1.
 void InitialiseGameState();
 
-// Everything of this state back to program start (all zero), the undo and
-// redo histories emptied and the row offsets cleared; tests start from here.
+// Everything of this state back to program start (all zero) and the row
+// offsets cleared; tests start from here.
 void ResetGameState();

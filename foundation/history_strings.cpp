@@ -1,99 +1,41 @@
 #include "foundation/history_strings.h"
 
+#include <algorithm>
+
 #include "foundation/text_utils.h"
 
 namespace {
 
-struct Histories {
-  std::string undo;
-  std::string redo;
-};
+constexpr size_t kGroupDigits = 3;
 
-Histories histories;
-
-std::string& History(int which) { return which == kUndoHistory ? histories.undo : histories.redo; }
-
-// Offset where the last entry starts: one past the comma before it, found
-// scanning back from the character before the final one.
-size_t LastEntryStart(const std::string& history) {
-  if (history.size() < 2) return 0;
-  const size_t comma = history.rfind(',', history.size() - 2);
-  return comma == std::string::npos ? 0 : comma + 1;
-}
-
-// A history written by the program ends with ","; one set from elsewhere
-// may not, and then its last character still belongs to the last entry.
-std::string_view WithoutFinalComma(const std::string& history) {
-  std::string_view text(history);
-  if (!text.empty() && text.back() == ',') text.remove_suffix(1);
-  return text;
-}
-
-// Counts the 3-digit groups of one entry equal to the number; stops at the
-// first when `firstOnly`.
-int CountInEntry(std::string_view entry, int number, bool firstOnly) {
-  int count = 0;
-  for (size_t at = 0; at < entry.size(); at += 3) {
-    const std::string_view group = entry.substr(at, 3);
-    if (!IsDigitsOnly(group) || StrToIntDef(group, -1) != number) continue;
-    ++count;
-    if (firstOnly) break;
-  }
-  return count;
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-void AppendHistoryText(int which, std::string_view text) {
-  std::string& history = History(which);
-  history += text;
-  history += ',';
-}
-
-std::string GetLastHistoryEntry(int which) {
-  const std::string& history = History(which);
-  return std::string(WithoutFinalComma(history).substr(LastEntryStart(history)));
-}
-
-void DropLastHistoryEntry(int which) {
-  std::string& history = History(which);
-  history.resize(LastEntryStart(history));
-}
-
-void DropSecondLastHistoryEntry(int which) {
-  if (History(which).empty()) return;
-  const std::string last = GetLastHistoryEntry(which);
-  DropLastHistoryEntry(which);
-  DropLastHistoryEntry(which);
-  AppendHistoryText(which, last);
-}
-
-void ReplaceLastUndoEntry(int number) {
-  DropLastHistoryEntry(kUndoHistory);
-  AppendHistoryText(kUndoHistory, IntToStrZero(number, 3));
-}
-
-int CountHistoryNumber(int which, int number) {
-  const std::string_view text = WithoutFinalComma(History(which));
-  int count = 0;
+std::optional<std::vector<HistoryEntry>> ParseHistoryText(std::string_view text) {
+  std::vector<HistoryEntry> entries;
   size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find(',', start);
-    if (end == std::string_view::npos) end = text.size();
-    count += CountInEntry(text.substr(start, end - start), number, false);
-    start = end + 1;
+  while (start < text.size()) {
+    const size_t comma = text.find(',', start);
+    if (comma == std::string_view::npos) return std::nullopt;
+    const std::string_view digits = text.substr(start, comma - start);
+    if (digits.size() % kGroupDigits != 0 || !std::all_of(digits.begin(), digits.end(), IsDigit)) return std::nullopt;
+    HistoryEntry& entry = entries.emplace_back();
+    for (size_t at = 0; at < digits.size(); at += kGroupDigits) entry.push_back(StrToIntDef(digits.substr(at, kGroupDigits), 0));
+    start = comma + 1;
   }
-  return count;
+  return entries;
 }
 
-bool LastHistoryEntryHasNumber(int which, int number) {
-  return CountInEntry(GetLastHistoryEntry(which), number, true) > 0;
+std::string HistoryText(const std::vector<HistoryEntry>& entries) {
+  std::string text;
+  for (const HistoryEntry& entry : entries) {
+    for (const int number : entry) text += IntToStrZero(number, static_cast<int>(kGroupDigits));
+    text += ',';
+  }
+  return text;
 }
 
-std::string GetHistory(int which) { return History(which); }
-
-void SetHistory(int which, std::string_view text) { History(which) = text; }
-
-void ClearHistory(int which) { History(which).clear(); }
-
-int HistoryLength(int which) { return static_cast<int>(History(which).size()); }
+int CountInEntry(const HistoryEntry& entry, int number) {
+  return static_cast<int>(std::count(entry.begin(), entry.end(), number));
+}

@@ -8,11 +8,11 @@
 #include "engine/rules_description.h"
 #include "engine/special_game_states.h"
 #include "engine/table_snapshots.h"
+#include "engine/undo_history.h"
 #include "foundation/cfg_record.h"
 #include "foundation/cfg_settings.h"
 #include "foundation/files_shell.h"
 #include "foundation/game_state.h"
-#include "foundation/history_strings.h"
 #include "foundation/messages_delays.h"
 #include "foundation/resource_module.h"
 #include "foundation/widgets/main_windows.h"
@@ -185,11 +185,8 @@ bool RestartGameCommand() {
     RepaintMainWindows();
     if (FinishGame()) return false;
     LoadFirstUndoSnapshot();
-    EngineGlobals& engine = Engine();
-    engine.undoSteps.clear();
-    engine.redoSteps.clear();
-    ClearHistory(kUndoHistory);
-    ClearHistory(kRedoHistory);
+    ClearUndoSide();
+    Engine().redoSteps.clear();
     MainGame().SetWord(state::kStockPassCount, 1);
     SetCfgField(cfg_field::kGameScore, "0");
     CheckSpecialGameState();

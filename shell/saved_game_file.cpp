@@ -7,6 +7,7 @@
 #include "engine/main_game.h"
 #include "engine/table_snapshots.h"
 #include "foundation/card_codes.h"
+#include "foundation/history_strings.h"
 #include "platform/ansi_text.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -75,22 +76,6 @@ bool IsSnapshotLine(std::string_view line) {
     if (value > kLastCardCode || (value == 0 && flag != '0')) return false;
   }
   return true;
-}
-
-// Comma-ended entries of 3-digit numbers.
-bool IsUndoHistory(std::string_view text) {
-  size_t digits = 0;
-  for (const char c : text) {
-    if (c == ',') {
-      if (digits % 3 != 0) return false;
-      digits = 0;
-    } else if (c >= '0' && c <= '9') {
-      ++digits;
-    } else {
-      return false;
-    }
-  }
-  return digits == 0;
 }
 
 bool GameIsKnown(int game) {
@@ -273,7 +258,7 @@ SavedGameDecodeResult DecodeSavedGame(std::string_view bytes) {
     }
   }
   game.undoHistory = lines[logLine];
-  if (!IsUndoHistory(game.undoHistory)) {
+  if (!ParseHistoryText(game.undoHistory)) {
     result.error = Damaged("the undo history is not readable");
     return result;
   }

@@ -43,6 +43,8 @@ struct SavedGame {
   std::string foundationBases;
   StringList position;              // 69 snapshot lines
   std::array<StringList, 4> undo;   // whole snapshots, kSnapshotLinesPerKind lines each
+  // The history line as the file holds it; the game's history lives in its
+  // undo steps, and this text is made from them and given back to them.
   std::string undoHistory;
 };
 

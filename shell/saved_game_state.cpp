@@ -5,11 +5,11 @@
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/table_snapshots.h"
+#include "engine/undo_history.h"
 #include "foundation/card_codes.h"
 #include "foundation/cfg_record.h"
 #include "foundation/cfg_settings.h"
 #include "foundation/game_state.h"
-#include "foundation/history_strings.h"
 #include "platform/ini_file.h"
 #include "records/players.h"
 #include "shell/game_clock.h"
@@ -33,9 +33,11 @@ void ApplyPositionAndUndo(const SavedGame& game) {
   LoadTableSnapshot(game.position);
   EngineGlobals& engine = Engine();
   engine.undoSteps = UndoSideFromKindLists(game.undo);
+  // The history line's entries go to the steps they were written for; a
+  // line of another length than the steps is taken as the game it was saved
+  // from played it (SetHistory).
   SetHistory(kUndoHistory, game.undoHistory);
   engine.redoSteps.clear();
-  ClearHistory(kRedoHistory);
   ApplySavedRuleValues(game);
   RestoreUndoCounters();
 }
@@ -104,7 +106,7 @@ void ApplySavedRuleValues(const SavedGame& game) {
 
 void RestoreUndoCounters() {
   MainGame().SetWord(state::kFillCount, Engine().undoSteps.empty() ? 0 : 2);
-  SetSessionInt(session_int::kStockDeals, CountHistoryNumber(kUndoHistory, 2));
+  SetSessionInt(session_int::kStockDeals, CountHistoryNumber(kUndoHistory, step_mark::kCountedDeal));
 }
 
 void ApplyBookmark(const SavedGame& game) { ApplyPositionAndUndo(game); }

@@ -8,7 +8,6 @@
 #include "engine/rule_words.h"
 #include "engine/state_words.h"
 #include "engine/undo_redo.h"
-#include "foundation/history_strings.h"
 #include "tests/engine/game_state_test_support.h"
 #include "tests/engine/legality_test_support.h"
 #include "tests/support/test_support.h"
@@ -65,7 +64,7 @@ TEST_F(AutoFillTest, EachFillRuleTakesItsCardsFromItsSource) {
        [] { Tableau(1).clear(); Tableau(3).clear(); Stock() = PileOf({7}); }, {{1, PileOf({7})}, {3, ""}}, true},
       {"2: nothing in the stock group", 2, [] { Tableau(1).clear(); }, {{1, ""}}, false},
       {"4: waits while the undo history holds a 1", 4,
-       [] { Tableau(1).clear(); Stock() = PileOf({7}); AppendHistoryText(kUndoHistory, "001"); }, {{1, ""}}, false},
+       [] { Tableau(1).clear(); Stock() = PileOf({7}); PushMarkedUndoStep(step_mark::kWasteCardToTableau); }, {{1, ""}}, false},
       {"4: fills otherwise", 4, [] { Tableau(1).clear(); Stock() = PileOf({7}); }, {{1, PileOf({7})}}, true},
       {"5: up to three cards of the visible stock on one pile", 5,
        [] { Tableau(0).clear(); Tableau(4).clear(); Waste() = PileOf({1, 2, 3, 4}); },

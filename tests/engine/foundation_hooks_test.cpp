@@ -7,7 +7,6 @@
 #include "engine/rule_checker.h"
 #include "engine/rule_words.h"
 #include "engine/table_labels.h"
-#include "foundation/history_strings.h"
 #include "tests/engine/legality_test_support.h"
 
 namespace qbtest {
@@ -115,17 +114,16 @@ TEST_F(FoundationHooksTest, FollowingReservesEndAtTheirHalf) {
 
 TEST_F(FoundationHooksTest, StockGroupsOfTwenty) {
   Waste() = FillerPile(7);
-  SetHistory(kUndoHistory, "");
-  for (int k = 0; k < 25; ++k) AppendHistoryText(kUndoHistory, "001");
+  for (int k = 0; k < 25; ++k) PushMarkedUndoStep(step_mark::kWasteCardToTableau);
   bool boundary = true;
   EXPECT_EQ(GetStockGroupProgress(boundary), 7);
   EXPECT_FALSE(boundary);
   EXPECT_EQ(StockGroupCounterText(), "13/20");
-  for (int k = 0; k < 15; ++k) AppendHistoryText(kUndoHistory, "001");
+  for (int k = 0; k < 15; ++k) PushMarkedUndoStep(step_mark::kWasteCardToTableau);
   EXPECT_TRUE(IsStockGroupBoundary());
   EXPECT_EQ(StockGroupCounterText(), "13/20");
   Waste().clear();
-  AppendHistoryText(kUndoHistory, "001");
+  PushMarkedUndoStep(step_mark::kWasteCardToTableau);
   EXPECT_TRUE(IsStockGroupBoundary());
 }
 

@@ -12,10 +12,10 @@
 #include "engine/pile_access.h"
 #include "engine/rule_words.h"
 #include "engine/state_words.h"
+#include "engine/undo_history.h"
 #include "engine/undo_redo.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
-#include "foundation/history_strings.h"
 #include "tests/engine/engine_test_support.h"
 #include "tests/engine/game_state_test_support.h"
 #include "tests/engine/legality_test_support.h"
@@ -67,7 +67,8 @@ class RedealTest : public LegalityTest {
     SetRule(rule::kFoundationCount, 4);
     SetRule(rule::kTableauDealt, 1);
     SetRule(rule::kTableauFaceUp, 1);
-    AppendHistoryText(kUndoHistory, "001");
+    // The move before the redeal, which marks its step.
+    PushMarkedUndoStep(step_mark::kWasteCardToTableau);
   }
   void Redeal(int method) {
     SetRule(rule::kRedealWhenStockEmpty, method);
@@ -86,7 +87,7 @@ TEST_F(RedealTest, MethodTwoDealsTheMixedCardsRoundRobin) {
   // Mixed: 5, 2, 1, 4, 3.
   EXPECT_EQ(Tableau(0), PileOf({5, 1, 3}));
   EXPECT_EQ(Tableau(1), PileOf({2, 4}));
-  EXPECT_EQ(GetLastHistoryEntry(kUndoHistory), "003");
+  EXPECT_EQ(GetHistory(kUndoHistory), "003,");
 }
 
 TEST_F(RedealTest, MethodOneFillsEachPileToItsDealCountFirst) {
@@ -155,7 +156,7 @@ TEST_F(RedealTest, MethodFifteenDealsTheClock) {
   EXPECT_EQ(Tableau(3), PileOf({Hearts(3)}));
   EXPECT_EQ(Tableau(4), PileOf({Diamonds(9)}));
   EXPECT_EQ(Reserve(0), "");
-  EXPECT_EQ(GetLastHistoryEntry(kUndoHistory), "001");
+  EXPECT_EQ(GetHistory(kUndoHistory), "001,");
 }
 
 TEST_F(RedealTest, MethodFifteenKeepsThePositionWhenItsRankComesUp) {
@@ -282,7 +283,7 @@ TEST_F(RedealTest, AClickOnTheEmptyStockRedealsAsOneUndoStep) {
   SetRule(rule::kTableauCount, 2);
   Tableau(0) = PileOf({1, 2});
   Tableau(1) = PileOf({3, 4, 5});
-  ClearHistory(kUndoHistory);
+  ClearUndoSide();
   SetGameFlag(game_flag::kGameInProgress, 1);
   SetRule(rule::kRedealWhenStockEmpty, 2);
   // The first press arms the empty stock, the release redeals.
@@ -292,7 +293,7 @@ TEST_F(RedealTest, AClickOnTheEmptyStockRedealsAsOneUndoStep) {
   EXPECT_EQ(Tableau(1), PileOf({2, 4}));
   EXPECT_EQ(MainGame().Word(state::kStockPassCount), 1);
   EXPECT_EQ(UndoStepCount(), 1);
-  EXPECT_EQ(GetLastHistoryEntry(kUndoHistory), "003");
+  EXPECT_EQ(GetHistory(kUndoHistory), "003,");
   ASSERT_TRUE(UndoRedo(true));
   EXPECT_EQ(Tableau(0), PileOf({1, 2}));
   EXPECT_EQ(Tableau(1), PileOf({3, 4, 5}));

@@ -15,6 +15,8 @@
 #include "engine/main_game.h"
 #include "engine/move_query.h"
 #include "engine/pile_ref.h"
+#include "engine/undo_history.h"
+#include "engine/undo_redo.h"
 #include "foundation/game_state.h"
 #include "foundation/text_utils.h"
 #include "tests/engine/kind_hooks_test_support.h"
@@ -123,6 +125,11 @@ class LegalityTest : public ::testing::Test {
   static std::string& Stock() { return Engine().stockGroup[0]; }
   static std::string& Waste() { return Engine().stockGroup[1]; }
   static std::string& SecondWaste() { return Engine().stockGroup[2]; }
+  // An undo step of the table as it stands, its history entry the one mark.
+  static void PushMarkedUndoStep(int mark) {
+    PushUndoStep();
+    ReplaceLastUndoEntry(mark);
+  }
 };
 
 }  // namespace qbtest

@@ -2,9 +2,9 @@
 
 #include "engine/rule_words.h"
 #include "engine/table_snapshots.h"
+#include "engine/undo_history.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
-#include "foundation/history_strings.h"
 #include "tests/engine/deal_test_support.h"
 
 namespace {
@@ -142,6 +142,9 @@ TEST_F(TableSnapshots, ClearingTheTable) {
   EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_EQ(ui.calls, (std::vector<std::string>{"tutor"}));
 
+  // An entry older than the one step goes with the undo side too.
+  SetHistory(kUndoHistory, "002,,");
+  ASSERT_EQ(Engine().undoEntriesBeforeSteps.size(), 1u);
   ClearTable(true, true);
   for (auto* list : {&Engine().stockGroup, &Engine().foundations, &Engine().tableau, &Engine().reserves}) {
     for (const std::string& pile : *list) EXPECT_EQ(pile, "");
@@ -149,6 +152,7 @@ TEST_F(TableSnapshots, ClearingTheTable) {
   EXPECT_EQ(Engine().tableau.size(), 40u);  // the lines stay
   EXPECT_TRUE(Engine().undoSteps.empty());
   EXPECT_EQ(GetHistory(kUndoHistory), "");
+  EXPECT_EQ(CountHistoryNumber(kUndoHistory, step_mark::kCountedDeal), 0);
   EXPECT_EQ(ui.calls, (std::vector<std::string>{"tutor", "tutor", "redraw"}));
 }
 

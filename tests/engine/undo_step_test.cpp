@@ -27,13 +27,16 @@ TEST(UndoStepText, StepsSplitIntoTheFourKindListsAndJoinBackUnchanged) {
   EXPECT_TRUE(UndoSideFromKindLists({}).empty());
 }
 
-TEST(UndoStepText, CountersStayOutOfTheTextForm) {
+// The marks travel in the history line instead (engine/undo_history.h).
+TEST(UndoStepText, CountersAndMarksStayOutOfTheTextForm) {
   UndoSide side = {NumberedStep('a')};
   side[0].counters = TableCounters{2, 1, 3};
+  side[0].marks = {step_mark::kCountedDeal};
   const UndoSide read = UndoSideFromKindLists(UndoSideAsKindLists(side));
   ASSERT_EQ(read.size(), 1u);
   EXPECT_EQ(read[0].position, side[0].position);
   EXPECT_FALSE(read[0].counters);
+  EXPECT_TRUE(read[0].marks.empty());
 }
 
 TEST(UndoStepText, ShortListsLeaveTheMissingLinesEmpty) {

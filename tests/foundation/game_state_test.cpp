@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "foundation/game_state.h"
-#include "foundation/history_strings.h"
 #include "foundation/row_offsets.h"
 #include "foundation/shared_random.h"
 
@@ -40,14 +39,10 @@ TEST_F(GameStateTest, MainInitialisationAndReset) {
   for (int i = 0; i < kGameFlagCount; ++i) EXPECT_EQ(GetGameFlag(i), i == game_flag::kBeforeFirstActivation || i == game_flag::kStartedUp) << i;
   EXPECT_EQ(GetSessionInt(session_int::kLastPointerMoveTick), -1);
 
-  AppendHistoryText(kUndoHistory, "001");
-  AppendHistoryText(kRedoHistory, "002");
   SetRowOffset(3, 4, 2);
   ResetGameState();
   EXPECT_FALSE(GetGameFlag(game_flag::kBeforeFirstActivation));
   EXPECT_EQ(GetSessionInt(session_int::kLastPointerMoveTick), 0);
-  EXPECT_EQ(GetHistory(kUndoHistory), "");
-  EXPECT_EQ(GetHistory(kRedoHistory), "");
   EXPECT_EQ(GetRowOffset(3, 4), 0);
 }
 

@@ -1,85 +1,58 @@
+// The text form of a history, as the saved game's history line holds it.
+#include "foundation/history_strings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "foundation/game_state.h"
-#include "foundation/history_strings.h"
+namespace {
 
-class HistoryStringsTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetGameState(); }
-  void TearDown() override { ResetGameState(); }
-};
+using HistoryTextEntries = std::vector<HistoryEntry>;
 
-TEST_F(HistoryStringsTest, AppendAndReadTheLastEntry) {
-  AppendHistoryText(kUndoHistory, "001");
-  AppendHistoryText(kUndoHistory, "002003");
-  EXPECT_EQ(GetHistory(kUndoHistory), "001,002003,");
-  EXPECT_EQ(GetLastHistoryEntry(kUndoHistory), "002003");
-  EXPECT_EQ(HistoryLength(kUndoHistory), 11);
-  // Every number other than 1 is the redo history.
-  EXPECT_EQ(GetHistory(kRedoHistory), "");
-  AppendHistoryText(7, "005");
-  EXPECT_EQ(GetHistory(kRedoHistory), "005,");
-  EXPECT_EQ(GetHistory(kUndoHistory), "001,002003,");
+TEST(HistoryText, ReadableTextsGiveTheirEntriesAndAreWrittenBackUnchanged) {
+  const struct {
+    const char* text;
+    HistoryTextEntries entries;
+  } cases[] = {
+      {"", {}},
+      {",", {{}}},
+      {",,,", {{}, {}, {}}},
+      {"002,,", {{2}, {}}},
+      {"001,002003,", {{1}, {2, 3}}},
+      {"000,010,999,", {{0}, {10}, {999}}},  // leading zeros are the number's, not another group's
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::optional<HistoryTextEntries> read = ParseHistoryText(c.text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, c.entries);
+    EXPECT_EQ(HistoryText(*read), c.text);
+  }
 }
 
-TEST_F(HistoryStringsTest, DroppingEntries) {
-  SetHistory(kUndoHistory, "001,002,");
-  DropLastHistoryEntry(kUndoHistory);
-  EXPECT_EQ(GetHistory(kUndoHistory), "001,");
-  DropLastHistoryEntry(kUndoHistory);
-  EXPECT_EQ(GetHistory(kUndoHistory), "");
-
-  SetHistory(kUndoHistory, "001,002,003,");
-  DropSecondLastHistoryEntry(kUndoHistory);
-  EXPECT_EQ(GetHistory(kUndoHistory), "001,003,");
-
-  SetHistory(kUndoHistory, "001,002,");
-  ReplaceLastUndoEntry(7);
-  EXPECT_EQ(GetHistory(kUndoHistory), "001,007,");
+TEST(HistoryText, TextsThatAreNoHistoryAreRefused) {
+  for (const char* text : {"00a,", "0002,", "02,", "002,003", "002", " ,", "002;003,", "-01,"}) {
+    EXPECT_FALSE(ParseHistoryText(text)) << text;
+  }
 }
 
-TEST_F(HistoryStringsTest, EmptyHistoryIsSafe) {
-  EXPECT_EQ(GetLastHistoryEntry(kRedoHistory), "");
-  DropLastHistoryEntry(kRedoHistory);
-  DropSecondLastHistoryEntry(kRedoHistory);
-  EXPECT_EQ(GetHistory(kRedoHistory), "");
-  EXPECT_EQ(CountHistoryNumber(kRedoHistory, 0), 0);
-  EXPECT_FALSE(LastHistoryEntryHasNumber(kRedoHistory, 0));
-  ReplaceLastUndoEntry(2);
-  EXPECT_EQ(GetHistory(kUndoHistory), "002,");
-  // A single entry stays when the one before it is dropped.
-  DropSecondLastHistoryEntry(kUndoHistory);
-  EXPECT_EQ(GetHistory(kUndoHistory), "002,");
+TEST(HistoryText, ALongHistoryHasNoLimit) {
+  std::string text;
+  for (int i = 0; i < 12000; ++i) text += "002,";
+  text += "004,";
+  const std::optional<HistoryTextEntries> read = ParseHistoryText(text);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->size(), 12001u);
+  EXPECT_EQ(read->back(), HistoryEntry{4});
+  EXPECT_EQ(HistoryText(*read), text);
 }
 
-TEST_F(HistoryStringsTest, CountingNumbersInEntries) {
-  SetHistory(kUndoHistory, "002,001002,");
-  EXPECT_EQ(CountHistoryNumber(kUndoHistory, 2), 2);
-  EXPECT_EQ(CountHistoryNumber(kUndoHistory, 1), 1);
-  EXPECT_EQ(CountHistoryNumber(kUndoHistory, 10), 0);  // "010" straddles two groups
-  EXPECT_TRUE(LastHistoryEntryHasNumber(kUndoHistory, 1));
-  EXPECT_TRUE(LastHistoryEntryHasNumber(kUndoHistory, 2));
-  AppendHistoryText(kUndoHistory, "003");
-  EXPECT_FALSE(LastHistoryEntryHasNumber(kUndoHistory, 2));
+TEST(HistoryText, NumbersOfAnEntryAreCountedOneByOne) {
+  EXPECT_EQ(CountInEntry({2, 1, 2}, 2), 2);
+  EXPECT_EQ(CountInEntry({2, 1, 2}, 1), 1);
+  EXPECT_EQ(CountInEntry({1, 2}, 12), 0);
+  EXPECT_EQ(CountInEntry({}, 0), 0);
 }
 
-TEST_F(HistoryStringsTest, NoLengthLimit) {
-  for (int i = 0; i < 12000; ++i) AppendHistoryText(kUndoHistory, "002");
-  AppendHistoryText(kUndoHistory, "004");
-  EXPECT_EQ(HistoryLength(kUndoHistory), 12001 * 4);
-  EXPECT_EQ(GetLastHistoryEntry(kUndoHistory), "004");
-  EXPECT_EQ(CountHistoryNumber(kUndoHistory, 2), 12000);
-  DropSecondLastHistoryEntry(kUndoHistory);
-  EXPECT_EQ(CountHistoryNumber(kUndoHistory, 2), 11999);
-  EXPECT_EQ(GetLastHistoryEntry(kUndoHistory), "004");
-}
-
-TEST_F(HistoryStringsTest, HistoryLoadedWithoutFinalCommaKeepsItsLastCharacter) {
-  SetHistory(kUndoHistory, "001,002");
-  EXPECT_EQ(GetLastHistoryEntry(kUndoHistory), "002");
-  EXPECT_EQ(CountHistoryNumber(kUndoHistory, 2), 1);
-  DropLastHistoryEntry(kUndoHistory);
-  EXPECT_EQ(GetHistory(kUndoHistory), "001,");
-}
+}  // namespace

@@ -381,7 +381,7 @@ TEST_F(MouseMoves, AStepPushedWithoutItsCountersFollowsTheHistoryFlags) {
   ASSERT_TRUE(table.Deal(kKlondike, 1));
   table.Play("click Mazzo");  // a step with its counters
   PushSnapshot(true, false);  // a redeal recorded the older way: only the "003" flag
-  ReplaceLastUndoEntry(3);
+  ReplaceLastUndoEntry(step_mark::kRedeal);
   MainGame().SetWord(state::kStockPassCount, 4);
   ASSERT_TRUE(UndoRedo(true));
   EXPECT_EQ(MainGame().Word(state::kStockPassCount), 3) << "the flag gives the pass back";

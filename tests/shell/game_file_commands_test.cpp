@@ -18,11 +18,11 @@
 #include "engine/main_game.h"
 #include "engine/table_geometry.h"
 #include "engine/table_snapshots.h"
+#include "engine/undo_history.h"
 #include "engine/undo_redo.h"
 #include "foundation/cfg_record.h"
 #include "foundation/cfg_settings.h"
 #include "foundation/game_state.h"
-#include "foundation/history_strings.h"
 #include "foundation/resource_module.h"
 #include "foundation/text_utils.h"
 #include "platform/ansi_text.h"
@@ -144,16 +144,20 @@ class GameFilesTest : public ::testing::Test {
     QTest::mouseRelease(form_->imgSfondo, Qt::LeftButton, {}, onto);
   }
   // Three moves with the mouse: two drags and a card turned from the stock.
-  void PlayThreeMoves() {
+  // `after`, when given, gets the state after each move.
+  void PlayThreeMoves(std::vector<TableState>* after = nullptr) {
     Drag(CardPoint(kFourOfHearts), CardPoint(kFiveOfClubs, 12, 30));
     ASSERT_EQ(UndoStepCount(), 1);
+    if (after) after->push_back(Now());
     Drag(CardPoint(kAceOfClubs), QPoint(GetTableGeometry().CardLeft({kKindFoundation, 0}, 0, false) + 15,
                                         GetTableGeometry().CardTop({kKindFoundation, 0}, 0, false) + 15));
     ASSERT_EQ(UndoStepCount(), 2);
+    if (after) after->push_back(Now());
     QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, {},
                       QPoint(GetTableGeometry().CardLeft(StockGroupPile(0), 0, false) + 20,
                              GetTableGeometry().CardTop(StockGroupPile(0), 0, false) + 20));
     ASSERT_EQ(UndoStepCount(), 3);
+    if (after) after->push_back(Now());
   }
   QString SavedFile(const QString& name) const { return files_.path() + QLatin1Char('/') + name; }
 
@@ -219,6 +223,48 @@ TEST_F(GameFilesTest, SavedGameComesBackAfterANewDealWithClockScoreAndUndo) {
   EXPECT_EQ(redone.score, loaded.score);
   // The saved file stays where the user put it.
   EXPECT_TRUE(QFileInfo::exists(SavedFile(QStringLiteral("three moves.gam"))));
+}
+
+// A game opened from its file steps back through every move to the deal and
+// forward again: each position, pass count and undo history is the one the
+// game had before it was saved, and saving it again writes the same file.
+TEST_F(GameFilesTest, AnOpenedGameUndoesEveryMoveBackToTheDealAndRedoesThemAll) {
+  DealKnownGame();
+  std::vector<TableState> played = {Now()};
+  PlayThreeMoves(&played);
+  ASSERT_EQ(played.size(), 4u);
+  answers_.push_back(SavedFile(QStringLiteral("round trip")));
+  ASSERT_TRUE(SaveGameCommand());
+  const QString file = SavedFile(QStringLiteral("round trip.gam"));
+  const std::string bytes = qbtest::ReadAll(file);
+
+  form_->mnuNew->trigger();
+  answers_.push_back(file);
+  ASSERT_TRUE(OpenSavedGameCommand());
+  ASSERT_EQ(Now(), played.back());
+
+  auto expectState = [](const TableState& want) {
+    const TableState now = Now();
+    EXPECT_EQ(now.piles, want.piles);
+    EXPECT_EQ(now.undoSteps, want.undoSteps);
+    EXPECT_EQ(now.stockPasses, want.stockPasses);
+    EXPECT_EQ(now.history, want.history);
+  };
+  for (size_t k = played.size() - 1; k > 0; --k) {
+    SCOPED_TRACE("undo to move " + std::to_string(k - 1));
+    form_->mnuUndo->trigger();
+    expectState(played[k - 1]);
+  }
+  form_->mnuUndo->trigger();  // at the deal: refused
+  expectState(played.front());
+  for (size_t k = 1; k < played.size(); ++k) {
+    SCOPED_TRACE("redo to move " + std::to_string(k));
+    form_->mnuRedo->trigger();
+    expectState(played[k]);
+  }
+  answers_.push_back(SavedFile(QStringLiteral("again")));
+  ASSERT_TRUE(SaveGameCommand());
+  EXPECT_EQ(qbtest::ReadAll(SavedFile(QStringLiteral("again.gam"))), bytes);
 }
 
 TEST_F(GameFilesTest, ReplacingAFileIsAskedAndNoOpensTheDialogAgain) {

@@ -5,8 +5,8 @@
 #include "engine/deal_new_game.h"
 #include "engine/state_words.h"
 #include "engine/table_snapshots.h"
+#include "engine/undo_history.h"
 #include "foundation/cfg_record.h"
-#include "foundation/history_strings.h"
 #include "platform/file_io.h"
 #include "shell/saved_game_file.h"
 #include "shell/saved_game_state.h"
@@ -105,7 +105,8 @@ TEST_F(SavedGameFileTest, CapturedTableRoundTripsThroughTheFile) {
   MainGame().SetWord(state::kStockPassCount, 3);
   PushSnapshot(true, false);
   PushSnapshot(true, false);
-  AppendHistoryText(kUndoHistory, "002003");
+  // An entry of two numbers, as a file may hold.
+  SetHistory(kUndoHistory, ",002003,");
   const SavedGame captured = CaptureSavedGame(3600);
   const std::string bytes = EncodeSavedGame(captured);
   const SavedGameDecodeResult decoded = DecodeSavedGame(bytes);

@@ -7,9 +7,10 @@
 #include "engine/game_rules.h"
 #include "engine/state_words.h"
 #include "engine/table_snapshots.h"
+#include "engine/undo_history.h"
+#include "engine/undo_redo.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
-#include "foundation/history_strings.h"
 #include "platform/ini_file.h"
 #include "records/players.h"
 #include "shell/game_clock.h"
@@ -190,7 +191,7 @@ TEST_F(SavedGameStateTest, SavedAndLoadedGameMatchesTheGameThatWasSaved) {
   SetCfgField(cfg_field::kGameScore, "-20");
   MainGame().SetWord(state::kStockPassCount, 3);
   PushSnapshot(true, false);
-  AppendHistoryText(kUndoHistory, "002");
+  ReplaceLastUndoEntry(step_mark::kCountedDeal);
   StringList table;
   SaveTableSnapshot(table);
   const std::array<StringList, 4> undo = UndoSideAsKindLists(Engine().undoSteps);
@@ -220,6 +221,45 @@ TEST_F(SavedGameStateTest, SavedAndLoadedGameMatchesTheGameThatWasSaved) {
   EXPECT_EQ(EncodeSavedGame(CaptureSavedGame(3723)), bytes);
 }
 
+// Files written before each step kept its own entry may hold a history line
+// of another length than their undo steps. Such a file loads and plays as it
+// did: the newest entry goes with the newest step, older entries still count,
+// and missing ones are empty.
+TEST_F(SavedGameStateTest, AHistoryLineOfAnotherLengthThanTheStepsLoadsAndPlaysAsBefore) {
+  const struct {
+    const char* line;
+    int dealsAtLoad;
+    int dealsAfterOneUndo;
+    int dealsAfterTwo;
+    const char* writtenBack;
+  } cases[] = {
+      {"002,,", 1, 1, 0, "002,,"},        // one entry a step
+      {"002,002,,", 2, 2, 1, "002,002,,"},  // an entry older than every step
+      {"002,", 1, 0, 0, ",002,"},         // the oldest step without an entry
+      {"", 0, 0, 0, ",,"},                // no entry at all
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    SavedGame game = Decoded("0530");
+    game.undoHistory = c.line;
+    ASSERT_TRUE(ApplySavedGame(game).loaded);
+    ASSERT_EQ(Engine().undoSteps.size(), 2u);
+    EXPECT_EQ(GetSessionInt(session_int::kStockDeals), c.dealsAtLoad);
+    EXPECT_EQ(GetHistory(kUndoHistory), c.writtenBack);
+    SetGameFlag(game_flag::kGameInProgress, 1);
+    ASSERT_TRUE(UndoRedo(true));
+    EXPECT_EQ(GetSessionInt(session_int::kStockDeals), c.dealsAfterOneUndo);
+    ASSERT_TRUE(UndoRedo(true));
+    EXPECT_EQ(GetSessionInt(session_int::kStockDeals), c.dealsAfterTwo);
+    EXPECT_FALSE(UndoRedo(true));
+    ASSERT_TRUE(UndoRedo(false));
+    ASSERT_TRUE(UndoRedo(false));
+    EXPECT_EQ(GetSessionInt(session_int::kStockDeals), c.dealsAtLoad);
+    EXPECT_EQ(GetHistory(kUndoHistory), c.writtenBack);
+    EXPECT_EQ(GetHistory(kRedoHistory), "");
+  }
+}
+
 TEST_F(SavedGameStateTest, EmptyUndoSideLeavesTheFillCounterAtZero) {
   SavedGame game = Decoded("0530");
   for (StringList& list : game.undo) list.clear();
@@ -237,7 +277,7 @@ TEST_F(SavedGameStateTest, BookmarkReturnsPositionAndCountersButKeepsGameAndCloc
   PushSnapshot(true, false);
   AppendCardToPile(Engine().tableau, 2, 30, '1');
   PushSnapshot(false, false);
-  AppendHistoryText(kRedoHistory, "003");
+  SetHistory(kRedoHistory, "003,");
   MainGame().SetWord(state::kStockPassCount, 4);
   SetCfgField(cfg_field::kGameScore, "50");
   SetSessionTime(session_time::kGameStart, 123.0);

@@ -1,0 +1,186 @@
+// The undo and redo histories kept by the steps themselves: the history line
+// of a saved game given to the steps, the marks of the moves, and entries
+// travelling with their steps through undo, redo and a fold.
+#include "engine/undo_history.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/state_words.h"
+#include "engine/table_snapshots.h"
+#include "engine/undo_redo.h"
+#include "foundation/game_state.h"
+#include "tests/engine/legality_test_support.h"
+#include "tests/support/test_support.h"
+
+namespace qbtest {
+namespace {
+
+class UndoHistoryTest : public LegalityTest {
+ protected:
+  // `count` undo steps, each of a table told apart by its tableau pile 1.
+  static void PushUndoSteps(int count) {
+    for (int k = 0; k < count; ++k) {
+      Tableau(0) = PileOf({k + 1});
+      PushSnapshot(true, false);
+    }
+  }
+  static std::vector<HistoryEntry> UndoMarks() {
+    std::vector<HistoryEntry> marks;
+    for (const UndoStep& step : Engine().undoSteps) marks.push_back(step.marks);
+    return marks;
+  }
+};
+
+// A history line is read the way the game it came from played it: its newest
+// entry belongs to the newest step. A shorter line leaves the oldest steps
+// unmarked; the entries of a longer one stay before the steps, out of undo's
+// reach but counted.
+TEST_F(UndoHistoryTest, AHistoryLineIsGivenToTheStepsFromTheNewest) {
+  const struct {
+    const char* what;
+    int steps;
+    const char* line;
+    std::vector<HistoryEntry> leading;
+    std::vector<HistoryEntry> marks;
+    const char* writtenBack;
+  } cases[] = {
+      {"empty history, no step", 0, "", {}, {}, ""},
+      {"one entry a step", 2, ",002,", {}, {{}, {2}}, ",002,"},
+      {"one step of two numbers", 1, "001002,", {}, {{1, 2}}, "001002,"},
+      {"a line shorter than the steps", 2, "002,", {}, {{}, {2}}, ",002,"},
+      {"no line for two steps", 2, "", {}, {{}, {}}, ",,"},
+      {"a line longer than the steps", 1, "002,,003,", {{2}, {}}, {{3}}, "002,,003,"},
+      {"entries with no step at all", 0, "002,", {{2}}, {}, "002,"},
+      {"a line that is no history", 2, "002", {}, {{}, {}}, ",,"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearUndoSide();
+    PushUndoSteps(c.steps);
+    SetHistory(kUndoHistory, c.line);
+    EXPECT_EQ(Engine().undoEntriesBeforeSteps, c.leading);
+    EXPECT_EQ(UndoMarks(), c.marks);
+    EXPECT_EQ(GetHistory(kUndoHistory), c.writtenBack);
+  }
+}
+
+TEST_F(UndoHistoryTest, TheRedoSideKeepsNoEntryWithoutItsStep) {
+  PushSnapshot(false, false);
+  SetHistory(kRedoHistory, "002,003,");
+  ASSERT_EQ(Engine().redoSteps.size(), 1u);
+  EXPECT_EQ(Engine().redoSteps[0].marks, HistoryEntry{step_mark::kRedeal});
+  EXPECT_EQ(GetHistory(kRedoHistory), "003,");
+  EXPECT_EQ(CountHistoryNumber(kRedoHistory, step_mark::kCountedDeal), 0);
+  EXPECT_TRUE(Engine().undoEntriesBeforeSteps.empty());
+}
+
+// The mark goes to the step the move just pushed; a counted deal made before
+// any step exists is still counted.
+TEST_F(UndoHistoryTest, AMarkReplacesTheNewestEntry) {
+  const struct {
+    int steps;
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {0, "", "002,"},
+      {0, "003,", "002,"},
+      {1, ",", "002,"},
+      {2, ",003,", ",002,"},
+      {2, "001002,,", "001002,002,"},
+      {1, "003,,", "003,002,"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    ClearUndoSide();
+    PushUndoSteps(c.steps);
+    SetHistory(kUndoHistory, c.before);
+    ReplaceLastUndoEntry(step_mark::kCountedDeal);
+    EXPECT_EQ(GetHistory(kUndoHistory), c.after);
+    EXPECT_EQ(UndoStepCount(), c.steps) << "a mark adds no step";
+  }
+}
+
+TEST_F(UndoHistoryTest, NumbersAreCountedOverStepsAndTheEntriesBeforeThem) {
+  PushUndoSteps(2);
+  SetHistory(kUndoHistory, "002,001002,002,");
+  EXPECT_EQ(CountHistoryNumber(kUndoHistory, step_mark::kCountedDeal), 3);
+  EXPECT_EQ(CountHistoryNumber(kUndoHistory, step_mark::kWasteCardToTableau), 1);
+  EXPECT_EQ(CountHistoryNumber(kUndoHistory, step_mark::kRedeal), 0);
+  EXPECT_EQ(CountHistoryNumber(kRedoHistory, step_mark::kCountedDeal), 0);
+}
+
+// Steps without counters (as a saved game gives them) follow their marks:
+// undo takes a counted deal and a redeal back, redo gives them again, and
+// each entry crosses with its step.
+TEST_F(UndoHistoryTest, UndoAndRedoCarryEachEntryWithItsStep) {
+  SetGameFlag(game_flag::kGameInProgress, 1);
+  PushUndoSteps(3);
+  SetHistory(kUndoHistory, "002,,002,003,");
+  Tableau(0) = PileOf({9});
+  SetSessionInt(session_int::kStockDeals, 2);
+  MainGame().SetWord(state::kStockPassCount, 4);
+  const struct {
+    bool undo;
+    int tableauCard;
+    int deals;
+    int passes;
+    const char* undoLine;
+    const char* redoLine;
+  } steps[] = {
+      {true, 3, 2, 3, "002,,002,", "003,"},
+      {true, 2, 1, 3, "002,,", "003,002,"},
+      {true, 1, 1, 3, "002,", "003,002,,"},
+      {false, 2, 1, 3, "002,,", "003,002,"},
+      {false, 3, 2, 3, "002,,002,", "003,"},
+      {false, 9, 2, 4, "002,,002,003,", ""},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(std::string(s.undo ? "undo to " : "redo to ") + std::to_string(s.tableauCard));
+    ASSERT_TRUE(UndoRedo(s.undo));
+    EXPECT_EQ(Tableau(0), PileOf({s.tableauCard}));
+    EXPECT_EQ(GetSessionInt(session_int::kStockDeals), s.deals);
+    EXPECT_EQ(MainGame().Word(state::kStockPassCount), s.passes);
+    EXPECT_EQ(GetHistory(kUndoHistory), s.undoLine);
+    EXPECT_EQ(GetHistory(kRedoHistory), s.redoLine);
+  }
+  EXPECT_FALSE(UndoRedo(false)) << "nothing left to redo";
+}
+
+TEST_F(UndoHistoryTest, UndoStopsAtTheFirstStepAndLeavesTheOlderEntries) {
+  SetGameFlag(game_flag::kGameInProgress, 1);
+  PushUndoSteps(1);
+  SetHistory(kUndoHistory, "002,002,");
+  SetSessionInt(session_int::kStockDeals, 2);
+  ASSERT_TRUE(UndoRedo(true));
+  EXPECT_EQ(GetSessionInt(session_int::kStockDeals), 1);
+  EXPECT_EQ(GetHistory(kUndoHistory), "002,");
+  EXPECT_FALSE(UndoRedo(true));
+  EXPECT_EQ(CountHistoryNumber(kUndoHistory, step_mark::kCountedDeal), 1);
+}
+
+// Moves folded into one step leave the oldest table with the newest move's mark.
+TEST_F(UndoHistoryTest, AFoldKeepsTheOldestTableAndTheNewestEntry) {
+  const struct {
+    int steps;
+    const char* before;
+    int folded;
+    const char* after;
+  } cases[] = {
+      {2, "003,002,", 1, "002,"},
+      {3, ",003,", 2, "003,"},
+      {3, "001,,,002,", 1, "001,,002,"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    ClearUndoSide();
+    PushUndoSteps(c.steps);
+    SetHistory(kUndoHistory, c.before);
+    UndoDeleteLastMoves(true, c.folded);
+    EXPECT_EQ(UndoStepCount(), c.steps - c.folded);
+    EXPECT_EQ(Engine().undoSteps.front().position[kSnapshotFirstTableauLine], "0011");
+    EXPECT_EQ(GetHistory(kUndoHistory), c.after);
+  }
+}
+
+}  // namespace
+}  // namespace qbtest
