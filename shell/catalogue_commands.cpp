@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QToolButton>
 
 #include "catalogue/fast_search_lists.h"
 #include "catalogue/favorites_file.h"
@@ -68,8 +69,8 @@ void ShowFastSearch() {
 QPoint FastSearchDefaultPosition() {
   CommandWindow* window = MainCommandWindow();
   if (!window) return {};
-  const bool largeToolbar = window->Find<QWidget>("pnlTB")->isVisible();
-  QWidget* button = window->Find<QWidget>(largeToolbar ? "tbFastSearch" : "tbFastSearch1");
+  const bool largeToolbar = window->Find<QWidget>(MainControl::LargeToolbar)->isVisible();
+  QWidget* button = window->Button(GameCommand::GamesFastSearch, largeToolbar ? Toolbar::Large : Toolbar::Small);
   const QPoint below = button->mapToGlobal(QPoint(0, button->height()));
   return QPoint(below.x(), below.y() - 3);
 }
@@ -77,15 +78,15 @@ QPoint FastSearchDefaultPosition() {
 }  // namespace
 
 void WireCatalogueCommands(CommandWindow& window) {
-  window.OnCommand("mnuGamesFastSearch", [] { ShowFastSearch(); });
-  window.OnCommand("mnuRandomFavorites", [] { PlayRandomGame(kRandomFromFavorites); });
-  window.OnCommand("mnuRandomAll", [] { PlayRandomGame(kRandomFromAllGames); });
-  window.OnCommand("mnuAddFavorites", [] { ShowAddFavorite(); });
-  window.OnCommand("mnuOrganizeFavorite", [] { ShowOrganizer(); });
-  window.OnCommand("mnuPopFavoriteGames", [] { ShowOrganizer(); });
-  for (const char* fixed : {"mnuAddFavorites", "mnuOrganizeFavorite", "mnuSepFavorites"})
+  window.OnCommand(GameCommand::GamesFastSearch, [] { ShowFastSearch(); });
+  window.OnCommand(GameCommand::RandomFromFavorites, [] { PlayRandomGame(kRandomFromFavorites); });
+  window.OnCommand(GameCommand::RandomFromAll, [] { PlayRandomGame(kRandomFromAllGames); });
+  window.OnCommand(GameCommand::AddToFavorites, [] { ShowAddFavorite(); });
+  window.OnCommand(GameCommand::OrganizeFavorites, [] { ShowOrganizer(); });
+  window.OnCommand(GameCommand::PopFavoriteGames, [] { ShowOrganizer(); });
+  for (GameCommand fixed : {GameCommand::AddToFavorites, GameCommand::OrganizeFavorites, GameCommand::FavoritesSeparator})
     window.Command(fixed)->setProperty(kFixedProperty, kFixedFavoritesTag);
-  window.Command("mnuSepFavorites")->setVisible(false);
+  window.Command(GameCommand::FavoritesSeparator)->setVisible(false);
 
   FavoriteDialogHooks dialogs;
   dialogs.expandMacros = [](const std::string& text) { return ExpandTextMacros(text); };
@@ -121,7 +122,7 @@ void HideUnpinnedFastSearch(bool evenPinned) {
 void BuildFavoritesMenu() {
   CommandWindow* window = MainCommandWindow();
   if (!window) return;
-  QMenu* menu = window->Find<QMenu>("mnuListFavorites");
+  QMenu* menu = window->Find<QMenu>(MainControl::FavoritesMenu);
   for (QAction* item : menu->actions())
     if (item->property(kFixedProperty).toInt() != kFixedFavoritesTag) {
       menu->removeAction(item);
@@ -143,7 +144,7 @@ void BuildFavoritesMenu() {
     const std::string name = entry.name;
     QObject::connect(item, &QAction::triggered, window->Window(), [name] { PlayFavoriteGame(name); });
   }
-  window->Command("mnuSepFavorites")->setVisible(!entries.empty());
+  window->Command(GameCommand::FavoritesSeparator)->setVisible(!entries.empty());
 }
 
 void PlayFavoriteGame(const std::string& name) {

@@ -46,5 +46,5 @@ void ShowCustomizeRules(CommandWindow& window) {
 }  // namespace
 
 void WireCustomizeRulesCommand(CommandWindow& window) {
-  window.OnCommand("mnuCustomizeRules", [&window] { ShowCustomizeRules(window); });
+  window.OnCommand(GameCommand::CustomizeRules, [&window] { ShowCustomizeRules(window); });
 }

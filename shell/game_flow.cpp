@@ -112,7 +112,8 @@ namespace {
 void EnableGameInProgressCommands(CommandWindow* window, bool inProgress) {
   if (!window) return;
   const bool enabled = inProgress && Rule(rule::kNoBookmarks) != 1;
-  for (const char* name : {"mnuSave", "tbSave1", "mnuHoldAndExit"}) window->SetCommandEnabled(name, enabled);
+  for (GameCommand command : {GameCommand::Save, GameCommand::HoldAndExit}) window->SetCommandEnabled(command, enabled);
+  window->SetButtonEnabled(GameCommand::Save, Toolbar::Small, enabled);
   GetMainWindowUi().SetUndoRedoButtons(enabled);
 }
 
@@ -120,7 +121,7 @@ bool RefuseDeal(CommandWindow* window) {
   SetGameFlag(game_flag::kGameInProgress, 0);
   SetGameFlag(game_flag::kNotPaused, 0);  // the clock stands
   if (window) {
-    window->Command("mnuPause")->setEnabled(false);
+    window->Command(GameCommand::Pause)->setEnabled(false);
     window->RefreshGameClock();
   }
   return false;
@@ -177,7 +178,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
     if (window) window->RefreshGameClock();
   }
   if (IsCardCounterShown()) RefreshCardCounter();
-  if (window && window->CommandChecked("mnuAutoPlay") && window->CommandEnabled("mnuAutoPlay")) {
+  if (window && window->CommandChecked(GameCommand::AutoPlay) && window->CommandEnabled(GameCommand::AutoPlay)) {
     // The dealt table shows while the player looks at it before autoplay.
     // A close asked for while the table waits for its window to come on the
     // screen (a start) waits as it would for a move.
@@ -189,9 +190,9 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
     RunAutoplayRounds();
   }
   if (window) {
-    window->Command("mnuPause")->setEnabled(true);
-    window->Command("mnuQuitGame")->setEnabled(true);
-    window->SetCommandEnabled("mnuSnapshotPosition", Rule(rule::kNoBookmarks) != 1);
+    window->Command(GameCommand::Pause)->setEnabled(true);
+    window->Command(GameCommand::QuitGame)->setEnabled(true);
+    window->SetCommandEnabled(GameCommand::InsertBookmark, Rule(rule::kNoBookmarks) != 1);
     EnableGameInProgressCommands(window, true);
   }
   if (KindHooks().end.mayBeWonByTheDeal) {
@@ -235,7 +236,7 @@ bool SelectCurrentGame(int game, const std::string& name, const std::string& pla
   SetCfgField(cfg_field::kGameName, name);
   CommandWindow* window = MainCommandWindow();
   if (gameChanged && !PrepareTable()) return RefuseDeal(window);
-  if (window && !window->CommandEnabled("tbNew")) EnableGameMenus(true);
+  if (window && !window->ButtonEnabled(GameCommand::New, Toolbar::Large)) EnableGameMenus(true);
   if (window && gameChanged) window->SyncAutoPlayMenu(game);
   StartNewGame(true, true, dealMode, false);
   if (save) {
@@ -313,8 +314,9 @@ namespace {
 
 void DisableRunningGameCommands(CommandWindow* window) {
   if (!window) return;
-  for (const char* name : {"mnuPause", "mnuQuitGame", "mnuSnapshotPosition", "mnuUndoToSnapshot"})
-    window->Command(name)->setEnabled(false);
+  for (GameCommand command : {GameCommand::Pause, GameCommand::QuitGame, GameCommand::InsertBookmark,
+                              GameCommand::GoToBookmark})
+    window->Command(command)->setEnabled(false);
   EnableGameInProgressCommands(window, false);
 }
 
@@ -361,7 +363,7 @@ bool FinishGame() {
     // hold it for the next start.
     const ScopedFinishing finishing;
     ScopedHourglass hourglass;
-    if (window) window->Find<QWidget>("pnlPilesSize")->hide();
+    if (window) window->Find<QWidget>(MainControl::PilesSizeTip)->hide();
     const int target = Rule(rule::kScoreToWin);
     if (target != 0) SetGameFlag(game_flag::kWonByLastMove, GetRunningScore() >= target ? 1 : 0);
     won = GetGameFlag(game_flag::kWonByLastMove);

@@ -100,7 +100,7 @@ bool ShowLogStatisticsWindow(QWidget* callingForm, QWidget* owner) {
 
 void WireLogStatisticsCommand(CommandWindow& window) {
   QWidget* owner = window.Window();
-  window.OnCommand("mnuLogStatistics", [owner] { ShowLogStatisticsWindow(nullptr, owner); });
+  window.OnCommand(GameCommand::LogStatistics, [owner] { ShowLogStatisticsWindow(nullptr, owner); });
 }
 
 bool ShowLogStatisticsOfStatistics(TfrmStatistics& dialog) {

@@ -107,8 +107,8 @@ void AddPlayersChooserHook(OpenGameHooks& hooks) {
 }
 
 void WireRecordsCommands(CommandWindow& window) {
-  window.OnCommand("mnuPlayers", [&window] { ShowPlayersDialog(window); });
-  for (const char* single : {"mnuSingleGame", "mnuPublishingSingleGame"})
+  window.OnCommand(GameCommand::Players, [&window] { ShowPlayersDialog(window); });
+  for (GameCommand single : {GameCommand::SingleGameChampions, GameCommand::PublishSingleGame})
     window.OnCommand(single, [&window] { ShowSingleGameValuesDialog(window); });
 
   ClearDialogHooks clearHooks;

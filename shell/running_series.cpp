@@ -73,12 +73,12 @@ bool SeriesGamesExist(const StringList& games) {
 }
 
 void SetNextEnabled(bool enabled) {
-  if (CommandWindow* window = MainCommandWindow()) window->SetCommandEnabled("mnuSeriesNextGame", enabled);
+  if (CommandWindow* window = MainCommandWindow()) window->SetCommandEnabled(GameCommand::SeriesNextGame, enabled);
   if (g_display) g_display->btnNext->setEnabled(enabled);
 }
 
 bool NextEnabled() {
-  if (CommandWindow* window = MainCommandWindow()) return window->CommandEnabled("mnuSeriesNextGame");
+  if (CommandWindow* window = MainCommandWindow()) return window->CommandEnabled(GameCommand::SeriesNextGame);
   return g_display && g_display->btnNext->isEnabled();
 }
 
@@ -213,12 +213,12 @@ void ShowSeriesScore() {
 void EnableSeriesMenus(bool on) {
   CommandWindow* window = MainCommandWindow();
   if (!window) return;
-  for (const char* item : {"mnuSeriesNextGame", "mnuSeriesDisplay", "mnuSeriesSituation", "mnuSeriesEnd"})
+  for (GameCommand item : {GameCommand::SeriesNextGame, GameCommand::SeriesDisplay, GameCommand::SeriesSituation,
+                           GameCommand::QuitSeries})
     window->SetCommandEnabled(item, on);
-  window->SetCommandEnabled("mnuRestartGame", !on);
+  window->SetCommandEnabled(GameCommand::RestartGame, !on);
   // The series' commands are wired before the toolbars are built.
-  for (const char* button : {"tbRestart", "tbRestart1"})
-    if (QObject* restart = window->Lookup<QObject>(button)) EnableCommandUnlessNotAvailable(restart, !on);
+  for (Toolbar bar : {Toolbar::Large, Toolbar::Small}) window->SetButtonEnabled(GameCommand::RestartGame, bar, !on);
 }
 
 void EndSeries(bool ask, bool openManager) {

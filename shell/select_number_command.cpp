@@ -35,5 +35,5 @@ void ShowSelectGameNumber(QWidget* owner) {
 
 void WireSelectNumberCommand(CommandWindow& window) {
   QWidget* owner = window.Window();
-  window.OnCommand("mnuSelect", [owner] { ShowSelectGameNumber(owner); });
+  window.OnCommand(GameCommand::SelectGameNumber, [owner] { ShowSelectGameNumber(owner); });
 }

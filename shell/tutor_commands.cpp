@@ -59,7 +59,7 @@ class MainFormTutorHost : public TutorHost, public QObject {
   }
   // The timer comes back only when it ran before (not once the window closes).
   void SetMainTimerEnabled(bool enabled) override {
-    QTimer* clock = window_.Find<QTimer>("Timer1");
+    QTimer* clock = window_.Find<QTimer>(MainControl::GameTimer);
     if (!enabled) {
       timerWasActive_ = clock->isActive();
       clock->stop();
@@ -97,12 +97,12 @@ void WireTutorCommands(CommandWindow& window) {
   QWidget* form = window.Window();
   // The main form takes the maker back when it goes.
   SetDemoWindowMaker([form] { new TfrmDemo(form); });
-  window.OnCommand("mnuTutorSuggestMove", [] {
+  window.OnCommand(GameCommand::ShowLegalMove, [] {
     if (IsEngineBusy()) return;
     if (TfrmDemo* demo = ExistingDemoWindow(); demo && demo->isVisible()) demo->close();
     DemoStep(false);
   });
-  window.OnCommand("mnuTutorDemo", [] {
+  window.OnCommand(GameCommand::Demo, [] {
     if (IsEngineBusy()) return;
     if (TfrmDemo* demo = frmDemo()) RunDemo(*demo);
   });

@@ -129,7 +129,7 @@ TfrmMain::TfrmMain() : C_TAdvancedMainForm(nullptr) {
   BuildToolbars();
   BuildPanels();
   Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setObjectName(QString::fromLatin1(ControlObjectName(MainControl::GameTimer)));
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
   imgSfondo->installEventFilter(this);
@@ -233,11 +233,11 @@ void TfrmMain::BuildPanels() {
   pnlLineaGrigia->setStyleSheet(QStringLiteral("background: #808080"));
   pnlLineaNera->setStyleSheet(QStringLiteral("background: #000000"));
   pnlStatusBar = new QLabel(client_);
-  pnlStatusBar->setObjectName(QStringLiteral("pnlStatusBar"));
+  pnlStatusBar->setObjectName(QString::fromLatin1(ControlObjectName(MainControl::StatusBar)));
   pnlStatusBar->setAutoFillBackground(true);
   pnlStatusBar->hide();
   pnlPilesSize = new QLabel(client_);
-  pnlPilesSize->setObjectName(QStringLiteral("pnlPilesSize"));
+  pnlPilesSize->setObjectName(QString::fromLatin1(ControlObjectName(MainControl::PilesSizeTip)));
   pnlPilesSize->setAutoFillBackground(true);
   pnlPilesSize->hide();
 }
