@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int kRandomGameWord = state::kRandomGameType;
-constexpr int kNewRandomDeal = 2;     // deal mode of SelectCurrentGame
 constexpr int kFixedFavoritesTag = 1;
 constexpr const char* kFixedProperty = "qbFixedFavoritesItem";
 constexpr const char* kNoFavorites =
@@ -95,7 +94,7 @@ void WireCatalogueCommands(CommandWindow& window) {
   FastSearchHooks search;
   search.defaultPosition = FastSearchDefaultPosition;
   search.startGame = [](int game, const std::string& name) {
-    return SelectCurrentGame(game, name, CurrentPlayer(), kNewRandomDeal, true);
+    return SelectCurrentGame(game, name, CurrentPlayer(), DealMode::NewNumber, true);
   };
   SetFastSearchHooks(search);
   SetGameDealtNotice(RecordDealInRecentLists);
@@ -150,7 +149,7 @@ void BuildFavoritesMenu() {
 void PlayFavoriteGame(const std::string& name) {
   const int game = MainGame().GetGameNumberByName(name);
   if (game < 0 || !MainGame().CanPlayOnThisScreen(game)) return;
-  SelectCurrentGame(game, name, CurrentPlayer(), kNewRandomDeal, true);
+  SelectCurrentGame(game, name, CurrentPlayer(), DealMode::NewNumber, true);
 }
 
 void PlayRandomGame(int kind) {
@@ -169,7 +168,7 @@ void PlayRandomGame(int kind) {
   if (!ConfirmAbandonGame()) return;
   if (FinishGame()) return;
   MainGame().SetWord(kRandomGameWord, kind);
-  SelectCurrentGame(game, name, CurrentPlayer(), kNewRandomDeal, true);
+  SelectCurrentGame(game, name, CurrentPlayer(), DealMode::NewNumber, true);
 }
 
 void RecordDealInRecentLists() {

@@ -85,7 +85,7 @@ bool PutSavedGameOnTable(const SavedGame& game) {
     if (!window->ButtonEnabled(GameCommand::New, Toolbar::Large)) EnableGameMenus(true);
     window->SyncAutoPlayMenu(game.game);
   }
-  StartNewGame(false, false, 1, false);
+  StartNewGame(false, false, DealMode::SettingsNumber, false);
   RestoreUndoCounters();
   ShowScoreAndClock();
   return true;
@@ -199,7 +199,7 @@ bool RestartGameCommand() {
   // The restarted game's clock runs from zero.
   SetGameClockSeconds(0, true);
   // The restarted deal is dealt again before the player's eyes, as a new one.
-  StartNewGame(false, true, 1, false);
+  StartNewGame(false, true, DealMode::SettingsNumber, false);
   RestoreUndoCounters();
   ShowScoreAndClock();
   return true;

@@ -25,6 +25,7 @@
 #include "foundation/text_utils.h"
 #include "foundation/widgets/main_windows.h"
 #include "platform/message_box.h"
+#include "catalogue/deal_selection.h"
 #include "catalogue/widgets/open_game_form.h"
 #include "engine/pairing_selection.h"
 #include "engine/won_lost_tests.h"
@@ -82,11 +83,20 @@ void DrawDealtTable(bool animate) {
 
 }  // namespace
 
+// Each autoplay round moves a card, so the rounds end; the bound only guards
+// a game kind whose fill and autoplay could hand a card back and forth. It is
+// far above any deck's number of moves.
+constexpr int kMaxAutoplayRounds = 10000;
+// How long the dealt table shows before autoplay starts moving its cards, so
+// that the player sees the deal.
+constexpr int kLookBeforeAutoplayMs = 800;
+// The pause between the winning move and the celebration, so that the last
+// card is seen landing.
+constexpr int kPauseBeforeCelebrationMs = 200;
+
 void RunAutoplayRounds() {
   KindHooks().moves.autoPlayToFoundations();
-  // Each round moves a card, so the rounds end; the bound only guards a
-  // game kind whose fill and autoplay could hand a card back and forth.
-  for (int round = 0; round < 10000; ++round) {
+  for (int round = 0; round < kMaxAutoplayRounds; ++round) {
     KindHooks().moves.autoFillTableaus();
     if (!KindHooks().moves.autoPlayToFoundations()) break;
   }
@@ -95,12 +105,14 @@ void RunAutoplayRounds() {
 std::string DealNumberOf(long long a, long long b) {
   char digits[32];
   std::snprintf(digits, sizeof digits, "%.0f", static_cast<double>(a) * static_cast<double>(b));
-  return RightStr(std::string(13, '0') + digits, 13);
+  return RightStr(std::string(kDealNumberDigits, '0') + digits, kDealNumberDigits);
 }
 
 void NewDealNumber() {
-  const long long a = RandomBelow(9999999);
-  const long long b = RandomBelow(999999);
+  // Bounds whose product stays within the deal number's 13 digits.
+  constexpr int kFirstDrawBound = 9999999, kSecondDrawBound = 999999;
+  const long long a = RandomBelow(kFirstDrawBound);
+  const long long b = RandomBelow(kSecondDrawBound);
   SetCfgField(cfg_field::kDealNumber, DealNumberOf(a, b));
   UpdateCaption();
 }
@@ -129,7 +141,7 @@ bool RefuseDeal(CommandWindow* window) {
 
 }  // namespace
 
-bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
+bool StartNewGame(bool prepare, bool animateDeal, DealMode dealMode, bool keepView) {
   ScopedHourglass hourglass;
   CommandWindow* window = MainCommandWindow();
   ClearDemoWindowForNewDeal();
@@ -156,7 +168,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
     if (!rulesReady) return RefuseDeal(window);
     SetGameFlag(game_flag::kNotPaused, 0);
     SetGameClockSeconds(0, false);
-    if (dealMode == 2) {
+    if (dealMode == DealMode::NewNumber) {
       MainGame().SetWord(state::kNewDealNumberMade, 1);
       NewDealNumber();
     }
@@ -186,7 +198,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
       ScopedEngineBusy waitingForTheTable;
       window->Table()->PaintNow();
     }
-    DelayTicks(800);
+    DelayTicks(kLookBeforeAutoplayMs);
     RunAutoplayRounds();
   }
   if (window) {
@@ -213,7 +225,7 @@ void SaveCurrentGameChoice(platform::IniFile& cfg, int game, const std::string& 
 
 void SetGameDealtNotice(std::function<void()> notice) { GameDealtNotice() = std::move(notice); }
 
-bool SelectCurrentGame(int game, const std::string& name, const std::string& player, int dealMode, bool save) {
+bool SelectCurrentGame(int game, const std::string& name, const std::string& player, DealMode dealMode, bool save) {
   ScopedHourglass hourglass;
   const bool gameChanged = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1) != game;
   const bool playerChanged = GetCfgField(cfg_field::kPlayer) != TrimRightBlanks(player);
@@ -328,7 +340,7 @@ void UpdateChooserIcons(int game) {
 // Sound and winning animation. The whole celebration counts as the
 // animation: a close asked for meanwhile waits for its end (state::kMainWindowClosing).
 void CelebrateWin() {
-  DelayWithMessages(200);
+  DelayWithMessages(kPauseBeforeCelebrationMs);
   if (MainWindowClosing()) return;
   ScopedInputFilter swallow(InputFilter::SwallowInputAndStopAnimation);
   SetGameFlag(game_flag::kWinningAnimationOn, 1);

@@ -72,7 +72,7 @@ bool PlayGameFromRecords(int game, const std::string& name) {
       shown.push_back(window);
     }
   RepaintMainWindows();
-  const bool switched = SelectCurrentGame(game, name, GetCfgField(cfg_field::kPlayer), 2, true);
+  const bool switched = SelectCurrentGame(game, name, GetCfgField(cfg_field::kPlayer), DealMode::NewNumber, true);
   if (!switched)
     for (QWidget* window : shown) window->show();
   return switched;

@@ -114,7 +114,7 @@ bool PlaySeries(int series, bool shuffle, const std::string& player) {
   if (!ConfirmAbandonGame() || FinishGame()) return false;
   const int first = StartSeries(series, shuffle, player);
   if (first < 0) return false;
-  if (!SelectCurrentGame(first, GameName(first), player, 2, false) || !GetGameFlag(game_flag::kGameInProgress)) {
+  if (!SelectCurrentGame(first, GameName(first), player, DealMode::NewNumber, false) || !GetGameFlag(game_flag::kGameInProgress)) {
     DeleteSeriesProgress();
     SetSeriesPosition(kNoSeries);
     return false;
@@ -168,7 +168,7 @@ void SeriesNextGame(bool advance) {
   if (!leave) return;
   if (FinishGame()) return;  // the won game has moved the series on
   ShowSeriesProgress();
-  SelectCurrentGame(next, GameName(next), GetCfgField(cfg_field::kPlayer), 2, false);
+  SelectCurrentGame(next, GameName(next), GetCfgField(cfg_field::kPlayer), DealMode::NewNumber, false);
   if (count <= position) SetNextEnabled(false);
 }
 
@@ -299,7 +299,7 @@ bool OfferInterruptedSeries() {
   // series waits to be quit, as after a lost last game.
   const int game = ProgressGameAt(lines, position);
   if (game >= 0 && !GameName(game).empty()) {
-    SelectCurrentGame(game, GameName(game), GetCfgField(cfg_field::kPlayer), 2, false);
+    SelectCurrentGame(game, GameName(game), GetCfgField(cfg_field::kPlayer), DealMode::NewNumber, false);
     ShowSeriesProgress();
   }
   return true;

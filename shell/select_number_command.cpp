@@ -12,14 +12,13 @@
 
 namespace {
 
-constexpr int kDealFromSettings = 1;  // deal mode of SelectCurrentGame: the settings' deal number
 constexpr bool kSaveChoice = true;
 
 void PlayChosenDeal(int game, const std::string& name, const std::string& deal) {
   if (!ConfirmAbandonGame()) return;
   if (FinishGame()) return;
   SetCfgField(cfg_field::kDealNumber, deal);
-  SelectCurrentGame(game, name, TrimRightBlanks(GetCfgField(cfg_field::kPlayer)), kDealFromSettings, kSaveChoice);
+  SelectCurrentGame(game, name, TrimRightBlanks(GetCfgField(cfg_field::kPlayer)), DealMode::SettingsNumber, kSaveChoice);
 }
 
 void ShowSelectGameNumber(QWidget* owner) {

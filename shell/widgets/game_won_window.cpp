@@ -48,7 +48,7 @@ GameWonActions MainWindowActions() {
     if (MainWindowClosing()) return;
     PlaySoundByName("Restart", GetCfgField(cfg_field::kSoundsRestart) == "Y");
     // The same deal number deals the same table again.
-    StartNewGame(true, true, 1, false);
+    StartNewGame(true, true, DealMode::SettingsNumber, false);
   };
   actions.openGame = ActionRunner(GameCommand::Open);
   actions.selectGame = ActionRunner(GameCommand::SelectGameNumber);

@@ -521,7 +521,7 @@ void TfrmMain::mnuNewClick() {
     ScopedHourglass hourglass;
     PlaySoundAndWait("New", GetCfgField(cfg_field::kSoundsNewGame) == "Y");
   }
-  StartNewGame(true, true, 2, false);
+  StartNewGame(true, true, DealMode::NewNumber, false);
 }
 
 void TfrmMain::mnuRestartGameClick() {
@@ -561,7 +561,7 @@ void TfrmMain::mnuOpenClick() {
   // A current player missing from the players' list shows no entry in the
   // chooser: the game is then started for that same player, not for none.
   const std::string player = choice.player.empty() ? GetCfgField(cfg_field::kPlayer) : choice.player;
-  SelectCurrentGame(choice.game, choice.name, player, 2, false);
+  SelectCurrentGame(choice.game, choice.name, player, DealMode::NewNumber, false);
 }
 
 void TfrmMain::mnuRulesClick() { ShowRulesDescription(-1); }

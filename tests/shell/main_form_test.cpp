@@ -280,11 +280,11 @@ TEST_F(ProgramTest, PerGameAutoplayChoiceIsStoredAndApplied) {
 
 TEST_F(ProgramTest, SelectingTheRunningGameDoesNothingAndLeavesNoHourglass) {
   const std::string deal = GetCfgField(cfg_field::kDealNumber);
-  EXPECT_FALSE(SelectCurrentGame(0, "Klondike (draw one)", "Player 1", 2, true));
+  EXPECT_FALSE(SelectCurrentGame(0, "Klondike (draw one)", "Player 1", DealMode::NewNumber, true));
   EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), deal);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   // Another game deals at once and is remembered for the next start.
-  EXPECT_TRUE(SelectCurrentGame(1, "Freecell", "Player 1", 2, true));
+  EXPECT_TRUE(SelectCurrentGame(1, "Freecell", "Player 1", DealMode::NewNumber, true));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(GetCfgField(cfg_field::kGameName), "Freecell");
   platform::IniFile cfg("DATA\\Cfg.dat");
@@ -401,8 +401,8 @@ TEST_F(ProgramTest, RightPressPeeksAtACoveredCardUntilRelease) {
   ASSERT_TRUE(PileEndsWith(Engine().tableau[2], kFourOfHearts));
 
   // The five of clubs lies under one card of the third column.
-  const int left = GetTableGeometry().CardLeft({kKindTableau, 2}, 1, false),
-            top = GetTableGeometry().CardTop({kKindTableau, 2}, 1, false);
+  const int left = GetTableGeometry().CardLeft({kKindTableau, 2}, DealMode::SettingsNumber, false),
+            top = GetTableGeometry().CardTop({kKindTableau, 2}, DealMode::SettingsNumber, false);
   ASSERT_EQ(GetTableGeometry().CardAtPoint(left + 10, top + 4).card, kFiveOfClubs);
   const QRect card(left, top, GetTableGeometry().CardWidth(), GetTableGeometry().CardHeight());
   const QImage before = WindowCanvas().copy(card);
