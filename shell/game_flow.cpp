@@ -32,7 +32,6 @@
 #include "records/finished_game_records.h"
 #include "shell/bookmark_file.h"
 #include "shell/widgets/card_counter_form.h"
-#include "shell/widgets/demo_form.h"
 #include "shell/game_end_hooks.h"
 #include "shell/series_full_score.h"
 #include "view/table_pictures.h"
@@ -61,6 +60,11 @@ void UpdateCaption() {
 }
 
 std::function<void()>& GameDealtNotice() {
+  static std::function<void()> notice;
+  return notice;
+}
+
+std::function<void()>& DealStartingNotice() {
   static std::function<void()> notice;
   return notice;
 }
@@ -144,7 +148,7 @@ bool RefuseDeal(CommandWindow* window) {
 bool StartNewGame(bool prepare, bool animateDeal, DealMode dealMode, bool keepView) {
   ScopedHourglass hourglass;
   CommandWindow* window = MainCommandWindow();
-  ClearDemoWindowForNewDeal();
+  if (DealStartingNotice()) DealStartingNotice()();
   RepaintMainWindows();
   UpdateCaption();
   ClearPlayStartState();
@@ -224,6 +228,8 @@ void SaveCurrentGameChoice(platform::IniFile& cfg, int game, const std::string& 
 }
 
 void SetGameDealtNotice(std::function<void()> notice) { GameDealtNotice() = std::move(notice); }
+
+void SetDealStartingNotice(std::function<void()> notice) { DealStartingNotice() = std::move(notice); }
 
 bool SelectCurrentGame(int game, const std::string& name, const std::string& player, DealMode dealMode, bool save) {
   ScopedHourglass hourglass;

@@ -36,6 +36,9 @@ bool StartNewGame(bool prepare, bool animateDeal, DealMode dealMode, bool keepVi
 // Told of every game StartNewGame puts on the table (the catalogue's recent
 // lists follow the deals); nothing is told until one is set.
 void SetGameDealtNotice(std::function<void()> notice);
+// Told as StartNewGame begins, before anything is dealt (the demo's window
+// forgets the last deal); nothing is told until one is set.
+void SetDealStartingNotice(std::function<void()> notice);
 
 // Switches to a game and player and deals; false when nothing was done or the
 // player declined to leave the running game.

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "foundation/messages_delays.h"
+#include "shell/game_flow.h"
 #include "shell/widgets/demo_form.h"
 #include "shell/command_window.h"
 #include "shell/tutor.h"
@@ -97,6 +98,8 @@ void WireTutorCommands(CommandWindow& window) {
   QWidget* form = window.Window();
   // The main form takes the maker back when it goes.
   SetDemoWindowMaker([form] { new TfrmDemo(form); });
+  // The flow of the game reaches the demo's window only through this notice.
+  SetDealStartingNotice(ClearDemoWindowForNewDeal);
   window.OnCommand(GameCommand::ShowLegalMove, [] {
     if (IsEngineBusy()) return;
     if (TfrmDemo* demo = ExistingDemoWindow(); demo && demo->isVisible()) demo->close();

@@ -401,8 +401,8 @@ TEST_F(ProgramTest, RightPressPeeksAtACoveredCardUntilRelease) {
   ASSERT_TRUE(PileEndsWith(Engine().tableau[2], kFourOfHearts));
 
   // The five of clubs lies under one card of the third column.
-  const int left = GetTableGeometry().CardLeft({kKindTableau, 2}, DealMode::SettingsNumber, false),
-            top = GetTableGeometry().CardTop({kKindTableau, 2}, DealMode::SettingsNumber, false);
+  const int left = GetTableGeometry().CardLeft({kKindTableau, 2}, 1, false),
+            top = GetTableGeometry().CardTop({kKindTableau, 2}, 1, false);
   ASSERT_EQ(GetTableGeometry().CardAtPoint(left + 10, top + 4).card, kFiveOfClubs);
   const QRect card(left, top, GetTableGeometry().CardWidth(), GetTableGeometry().CardHeight());
   const QImage before = WindowCanvas().copy(card);
