@@ -103,7 +103,7 @@ bool DealAndPaint(TfrmMain& form, int game, int deal) {
   std::snprintf(number, sizeof number, "%013d", 1000 + deal);
   SetCfgField(cfg_field::kDealNumber, number);
   if (!SelectCurrentGame(game, MainGame().GetGameNameByNumber(game), GetCfgField(cfg_field::kPlayer),
-                         startup_steps::kDealSetNumber, false))
+                         DealMode::SettingsNumber, false))
     return false;
   form.imgSfondo->repaint();
   QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QToolButton>
 
 #include "catalogue/fast_search_lists.h"
 #include "catalogue/favorites_file.h"
@@ -24,7 +25,6 @@
 namespace {
 
 constexpr int kRandomGameWord = state::kRandomGameType;
-constexpr int kNewRandomDeal = 2;     // deal mode of SelectCurrentGame
 constexpr int kFixedFavoritesTag = 1;
 constexpr const char* kFixedProperty = "qbFixedFavoritesItem";
 constexpr const char* kNoFavorites =
@@ -68,8 +68,8 @@ void ShowFastSearch() {
 QPoint FastSearchDefaultPosition() {
   CommandWindow* window = MainCommandWindow();
   if (!window) return {};
-  const bool largeToolbar = window->Find<QWidget>("pnlTB")->isVisible();
-  QWidget* button = window->Find<QWidget>(largeToolbar ? "tbFastSearch" : "tbFastSearch1");
+  const bool largeToolbar = window->Find<QWidget>(MainControl::LargeToolbar)->isVisible();
+  QWidget* button = window->Button(GameCommand::GamesFastSearch, largeToolbar ? Toolbar::Large : Toolbar::Small);
   const QPoint below = button->mapToGlobal(QPoint(0, button->height()));
   return QPoint(below.x(), below.y() - 3);
 }
@@ -77,15 +77,15 @@ QPoint FastSearchDefaultPosition() {
 }  // namespace
 
 void WireCatalogueCommands(CommandWindow& window) {
-  window.OnCommand("mnuGamesFastSearch", [] { ShowFastSearch(); });
-  window.OnCommand("mnuRandomFavorites", [] { PlayRandomGame(kRandomFromFavorites); });
-  window.OnCommand("mnuRandomAll", [] { PlayRandomGame(kRandomFromAllGames); });
-  window.OnCommand("mnuAddFavorites", [] { ShowAddFavorite(); });
-  window.OnCommand("mnuOrganizeFavorite", [] { ShowOrganizer(); });
-  window.OnCommand("mnuPopFavoriteGames", [] { ShowOrganizer(); });
-  for (const char* fixed : {"mnuAddFavorites", "mnuOrganizeFavorite", "mnuSepFavorites"})
+  window.OnCommand(GameCommand::GamesFastSearch, [] { ShowFastSearch(); });
+  window.OnCommand(GameCommand::RandomFromFavorites, [] { PlayRandomGame(kRandomFromFavorites); });
+  window.OnCommand(GameCommand::RandomFromAll, [] { PlayRandomGame(kRandomFromAllGames); });
+  window.OnCommand(GameCommand::AddToFavorites, [] { ShowAddFavorite(); });
+  window.OnCommand(GameCommand::OrganizeFavorites, [] { ShowOrganizer(); });
+  window.OnCommand(GameCommand::PopFavoriteGames, [] { ShowOrganizer(); });
+  for (GameCommand fixed : {GameCommand::AddToFavorites, GameCommand::OrganizeFavorites, GameCommand::FavoritesSeparator})
     window.Command(fixed)->setProperty(kFixedProperty, kFixedFavoritesTag);
-  window.Command("mnuSepFavorites")->setVisible(false);
+  window.Command(GameCommand::FavoritesSeparator)->setVisible(false);
 
   FavoriteDialogHooks dialogs;
   dialogs.expandMacros = [](const std::string& text) { return ExpandTextMacros(text); };
@@ -94,7 +94,7 @@ void WireCatalogueCommands(CommandWindow& window) {
   FastSearchHooks search;
   search.defaultPosition = FastSearchDefaultPosition;
   search.startGame = [](int game, const std::string& name) {
-    return SelectCurrentGame(game, name, CurrentPlayer(), kNewRandomDeal, true);
+    return SelectCurrentGame(game, name, CurrentPlayer(), DealMode::NewNumber, true);
   };
   SetFastSearchHooks(search);
   SetGameDealtNotice(RecordDealInRecentLists);
@@ -121,7 +121,7 @@ void HideUnpinnedFastSearch(bool evenPinned) {
 void BuildFavoritesMenu() {
   CommandWindow* window = MainCommandWindow();
   if (!window) return;
-  QMenu* menu = window->Find<QMenu>("mnuListFavorites");
+  QMenu* menu = window->Find<QMenu>(MainControl::FavoritesMenu);
   for (QAction* item : menu->actions())
     if (item->property(kFixedProperty).toInt() != kFixedFavoritesTag) {
       menu->removeAction(item);
@@ -143,13 +143,13 @@ void BuildFavoritesMenu() {
     const std::string name = entry.name;
     QObject::connect(item, &QAction::triggered, window->Window(), [name] { PlayFavoriteGame(name); });
   }
-  window->Command("mnuSepFavorites")->setVisible(!entries.empty());
+  window->Command(GameCommand::FavoritesSeparator)->setVisible(!entries.empty());
 }
 
 void PlayFavoriteGame(const std::string& name) {
   const int game = MainGame().GetGameNumberByName(name);
   if (game < 0 || !MainGame().CanPlayOnThisScreen(game)) return;
-  SelectCurrentGame(game, name, CurrentPlayer(), kNewRandomDeal, true);
+  SelectCurrentGame(game, name, CurrentPlayer(), DealMode::NewNumber, true);
 }
 
 void PlayRandomGame(int kind) {
@@ -168,7 +168,7 @@ void PlayRandomGame(int kind) {
   if (!ConfirmAbandonGame()) return;
   if (FinishGame()) return;
   MainGame().SetWord(kRandomGameWord, kind);
-  SelectCurrentGame(game, name, CurrentPlayer(), kNewRandomDeal, true);
+  SelectCurrentGame(game, name, CurrentPlayer(), DealMode::NewNumber, true);
 }
 
 void RecordDealInRecentLists() {

@@ -10,7 +10,57 @@
 #include <string_view>
 
 class QAction;
+class QToolButton;
 class TableWidget;
+
+// The main window's commands: its menu items (and the toolbar buttons that
+// run some of them), in the order of the menus. Each has its object name in
+// the command table (command_window.cpp); the window names its items by it.
+enum class GameCommand {
+  // File
+  New, Open, GamesFastSearch, RestartGame, SelectGameNumber, RandomFromFavorites, RandomFromAll, Save, Players,
+  HoldAndExit, Exit,
+  // Game
+  Undo, Redo, InsertBookmark, GoToBookmark, Pause, QuitGame, AutoPlay, ShowLegalMove, Demo,
+  // Series
+  SeriesManager, SeriesNextGame, SeriesDisplay, SeriesSituation, SeriesHiScores, QuitSeries,
+  // Statistics
+  GameStatistics, HiScores, PlayersStatistics, AllGamesStatistics, LogStatistics, GameInformation,
+  OverallScoreChampions, SingleGameChampions, PublishOverallScore, PublishSingleGame,
+  // Favorites; the separator above the favorite games shows only when there are some.
+  AddToFavorites, OrganizeFavorites, FavoritesSeparator,
+  // Tools
+  Customize, CustomizeRules, CardCounter, Comments,
+  // Help, and its Web submenu
+  Rules, HelpContents, TipOfTheDay, Newsletter, ProductNews, ProgramUpdate, SeeOverallChampions,
+  SeeSingleGameChampions, HomePage, About,
+  // The table's pop-up menu
+  PopPause, PopQuitGame, PopGameInformation, PopFavoriteGames, PopChangeCardSet, PopChangeDeck,
+  PopChangeBackground, PopCardCounter,
+  // The toolbars' and the clock's and score's pop-up menus
+  LargeIcons, SmallIcons, FlatButtons, RaisedButtons, ShowTime, ShowScore, HideTime, HideScore,
+};
+inline constexpr int kGameCommandCount = static_cast<int>(GameCommand::HideScore) + 1;
+
+// The two toolbars: a command's buttons are named after its large one, the
+// small one's name ending in "1" (Save has only the small one).
+enum class Toolbar { Large, Small };
+
+// The main window's other controls the commands reach.
+enum class MainControl {
+  LargeToolbar,    // the panel of the large toolbar (shown while it is the chosen one)
+  StatusBar,
+  PilesSizeTip,    // the pile-count tip over the table
+  GameTimer,       // the clock's one-second timer
+  FavoritesMenu,   // the Favorites menu, which lists the favorite games
+};
+inline constexpr int kMainControlCount = static_cast<int>(MainControl::FavoritesMenu) + 1;
+
+// The object names, as the window's controls carry them.
+const char* CommandObjectName(GameCommand command);
+// Null for a command without a button on that toolbar.
+QString CommandButtonName(GameCommand command, Toolbar bar);
+const char* ControlObjectName(MainControl control);
 
 // The property that marks a command whose window is not part of this build;
 // its value is the reason, shown in the command's tip.
@@ -31,27 +81,31 @@ class CommandWindow {
   // The table the cards are drawn on.
   virtual TableWidget* Table() = 0;
 
-  // --- Controls by object name ("mnuSeriesNextGame", "tbRestart1", "pnlTB") ---
-  // A name the window lacks is the caller's fault: it throws std::logic_error.
+  // --- Commands and controls, found by their object names ---
+  // A control the window lacks is the caller's fault: it throws
+  // std::logic_error.
   template <typename Control>
-  Control* Find(std::string_view name) {
-    Control* found = Lookup<Control>(name);
-    if (!found) ThrowNoControl(name);
-    return found;
+  Control* Find(MainControl control) {
+    return FindNamed<Control>(ControlObjectName(control));
   }
-  // Null for a control not built yet (the menus are wired before the
-  // toolbars and panels exist).
-  template <typename Control>
-  Control* Lookup(std::string_view name) {
-    return Window()->template findChild<Control*>(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
-  }
-  QAction* Command(std::string_view name);
-  // Runs `handler` when the named menu item is chosen.
-  void OnCommand(std::string_view name, std::function<void()> handler);
-  // A menu item or toolbar button enabled unless it is not built yet.
-  void SetCommandEnabled(std::string_view name, bool enabled);
-  bool CommandEnabled(std::string_view name);
-  bool CommandChecked(std::string_view name);
+  QAction* Command(GameCommand command);
+  // Null while the window lacks the item (a window under test may hold only
+  // some of them).
+  QAction* LookupCommand(GameCommand command);
+  // Null for a button not built yet (the menus are wired before the toolbars
+  // exist).
+  QToolButton* LookupButton(GameCommand command, Toolbar bar);
+  QToolButton* Button(GameCommand command, Toolbar bar);
+  // Runs `handler` when the menu item is chosen.
+  void OnCommand(GameCommand command, std::function<void()> handler);
+  // A menu item enabled unless it is not built yet.
+  void SetCommandEnabled(GameCommand command, bool enabled);
+  bool CommandEnabled(GameCommand command);
+  bool CommandChecked(GameCommand command);
+  // A toolbar button enabled unless it is not built yet; nothing while the
+  // toolbars are not built.
+  void SetButtonEnabled(GameCommand command, Toolbar bar, bool enabled);
+  bool ButtonEnabled(GameCommand command, Toolbar bar);
 
   // --- Displays ---
   virtual void RefreshGameClock() = 0;
@@ -81,7 +135,13 @@ class CommandWindow {
   virtual bool Closing() const = 0;
 
  private:
-  [[noreturn]] static void ThrowNoControl(std::string_view name);
+  template <typename Control>
+  Control* FindNamed(const QString& name) {
+    Control* found = Window()->template findChild<Control*>(name);
+    if (!found) ThrowNoControl(name);
+    return found;
+  }
+  [[noreturn]] static void ThrowNoControl(const QString& name);
 };
 
 // The main window's commands side; null before the window exists and after

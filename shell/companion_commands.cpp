@@ -35,14 +35,14 @@ void ShowCommandDialog(QWidget* owner) {
 void WireCompanionCommands(CommandWindow& window) {
   QWidget* owner = window.Window();
   CreateCardCounter(owner);
-  window.OnCommand("mnuCardCounter", [&window] { ToggleCardCounter(window); });
-  window.OnCommand("mnuPopCardCounter", [&window] { ToggleCardCounter(window); });
-  window.OnCommand("mnuComments", [owner] { ShowCommandDialog<TfrmComments>(owner); });
-  window.OnCommand("mnuTips", [owner] {
+  window.OnCommand(GameCommand::CardCounter, [&window] { ToggleCardCounter(window); });
+  window.OnCommand(GameCommand::PopCardCounter, [&window] { ToggleCardCounter(window); });
+  window.OnCommand(GameCommand::Comments, [owner] { ShowCommandDialog<TfrmComments>(owner); });
+  window.OnCommand(GameCommand::TipOfTheDay, [owner] {
     ShowCommandDialog<TfrmTips>(owner);
     owner->repaint();
   });
-  window.OnCommand("mnuAbout", [owner] { ShowCommandDialog<TfrmAbout>(owner); });
+  window.OnCommand(GameCommand::About, [owner] { ShowCommandDialog<TfrmAbout>(owner); });
 }
 
 void ToggleCardCounter(CommandWindow& window) {
@@ -54,13 +54,13 @@ void ToggleCardCounter(CommandWindow& window) {
   LayoutCardCounter();
   RefreshCardCounter();
   if (!wasVisible) counter->show();
-  window.Command("mnuCardCounter")->setChecked(!wasVisible);
+  window.Command(GameCommand::CardCounter)->setChecked(!wasVisible);
 }
 
 bool TipsShownAtStart() { return ReadSettingFlag(platform::IniFile(kCompanionCfg), cfg_key::kTipsAtStart); }
 
 void ShowTipsAtStartup(CommandWindow& window) {
-  if (TipsShownAtStart()) window.Command("mnuTips")->trigger();
+  if (TipsShownAtStart()) window.Command(GameCommand::TipOfTheDay)->trigger();
 }
 
 void ApplyCardCounterSettingsAtStart(CommandWindow& window) {

@@ -72,11 +72,11 @@ void ShowCustomizeDialog(int page) {
 
 void WireCustomizeCommands(CommandWindow& window) {
   InstallCustomizeSubDialogs();
-  const std::pair<const char*, int> commands[] = {
-      {"mnuCustomize", TfrmCustomize::kGeneralPage},
-      {"mnuPopChangeCardSet", TfrmCustomize::kCardsPage},
-      {"mnuPopChangeDeck", TfrmCustomize::kDecksPage},
-      {"mnuPopChangebackground", TfrmCustomize::kBackgroundsPage},
+  const std::pair<GameCommand, int> commands[] = {
+      {GameCommand::Customize, TfrmCustomize::kGeneralPage},
+      {GameCommand::PopChangeCardSet, TfrmCustomize::kCardsPage},
+      {GameCommand::PopChangeDeck, TfrmCustomize::kDecksPage},
+      {GameCommand::PopChangeBackground, TfrmCustomize::kBackgroundsPage},
   };
   for (const auto& [command, page] : commands) window.OnCommand(command, [page = page] { ShowCustomizeDialog(page); });
 }

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kNewDealNumber = 2;  // deal mode of SelectCurrentGame: a fresh deal number, as File > New
 constexpr bool kRulesSaveChoice = true;
 
 // The player has agreed to leave the running game: it ends with its records,
@@ -23,7 +22,7 @@ void PlayNewCustomGame(CommandWindow& window, int game, const std::string& name,
   if (FinishGame()) return;  // a won game: its dialog or the series has taken over
   window.SyncAutoPlayMenu(baseGame);
   window.SaveAutoPlaySetting(game);
-  SelectCurrentGame(game, name, TrimRightBlanks(GetCfgField(cfg_field::kPlayer)), kNewDealNumber, kRulesSaveChoice);
+  SelectCurrentGame(game, name, TrimRightBlanks(GetCfgField(cfg_field::kPlayer)), DealMode::NewNumber, kRulesSaveChoice);
 }
 
 void ShowCustomizeRules(CommandWindow& window) {
@@ -46,5 +45,5 @@ void ShowCustomizeRules(CommandWindow& window) {
 }  // namespace
 
 void WireCustomizeRulesCommand(CommandWindow& window) {
-  window.OnCommand("mnuCustomizeRules", [&window] { ShowCustomizeRules(window); });
+  window.OnCommand(GameCommand::CustomizeRules, [&window] { ShowCustomizeRules(window); });
 }

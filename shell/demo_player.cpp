@@ -13,8 +13,6 @@ namespace {
 constexpr int kStartWaitMs = 200;
 constexpr int kBetweenMovesWaitMs = 500;
 constexpr int kMovesTakenBack = 3;
-// StartNewGame's deal mode that draws a new deal number.
-constexpr int kDealModeNewNumber = 2;
 
 bool g_running = false;
 
@@ -62,7 +60,7 @@ bool IsDemoRunning() { return g_running; }
 
 void RunDemo(DemoWindow& window) {
   if (window.IsShown() || g_running) return;
-  if (!GetGameFlag(game_flag::kGameInProgress)) StartNewGame(true, true, kDealModeNewNumber, false);
+  if (!GetGameFlag(game_flag::kGameInProgress)) StartNewGame(true, true, DealMode::NewNumber, false);
   if (!GetGameFlag(game_flag::kGameInProgress)) return;
   // A hint still shown goes first: stopping it hides the demo window.
   if (TutorMode() != kTutorOff) StopTutor(true);

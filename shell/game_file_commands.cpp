@@ -82,10 +82,10 @@ bool PutSavedGameOnTable(const SavedGame& game) {
   if (CommandWindow* window = MainCommandWindow()) {
     // A game put on the table from a file is a dealt game like any other:
     // New, Restart and their keys work on it, even as the first of the run.
-    if (!window->CommandEnabled("tbNew")) EnableGameMenus(true);
+    if (!window->ButtonEnabled(GameCommand::New, Toolbar::Large)) EnableGameMenus(true);
     window->SyncAutoPlayMenu(game.game);
   }
-  StartNewGame(false, false, 1, false);
+  StartNewGame(false, false, DealMode::SettingsNumber, false);
   RestoreUndoCounters();
   ShowScoreAndClock();
   return true;
@@ -196,7 +196,7 @@ bool RestartGameCommand() {
   // The restarted game's clock runs from zero.
   SetGameClockSeconds(0, true);
   // The restarted deal is dealt again before the player's eyes, as a new one.
-  StartNewGame(false, true, 1, false);
+  StartNewGame(false, true, DealMode::SettingsNumber, false);
   RestoreUndoCounters();
   ShowScoreAndClock();
   return true;
@@ -213,7 +213,7 @@ bool SetBookmarkCommand() {
     platform::ShowErrorBox(error);
     return false;
   }
-  if (CommandWindow* window = MainCommandWindow()) window->Command("mnuUndoToSnapshot")->setEnabled(true);
+  if (CommandWindow* window = MainCommandWindow()) window->Command(GameCommand::GoToBookmark)->setEnabled(true);
   return true;
 }
 
@@ -261,7 +261,7 @@ bool HoldAndExitSave() {
   StopGameClock();
   SetGameFlag(game_flag::kGameInProgress, 0);
   FinishGame();
-  if (CommandWindow* window = MainCommandWindow()) window->Command("mnuUndoToSnapshot")->setEnabled(false);
+  if (CommandWindow* window = MainCommandWindow()) window->Command(GameCommand::GoToBookmark)->setEnabled(false);
   return true;
 }
 

@@ -25,13 +25,13 @@
 #include "foundation/text_utils.h"
 #include "foundation/widgets/main_windows.h"
 #include "platform/message_box.h"
+#include "catalogue/deal_selection.h"
 #include "catalogue/widgets/open_game_form.h"
 #include "engine/pairing_selection.h"
 #include "engine/won_lost_tests.h"
 #include "records/finished_game_records.h"
 #include "shell/bookmark_file.h"
 #include "shell/widgets/card_counter_form.h"
-#include "shell/widgets/demo_form.h"
 #include "shell/game_end_hooks.h"
 #include "shell/series_full_score.h"
 #include "view/table_pictures.h"
@@ -64,6 +64,11 @@ std::function<void()>& GameDealtNotice() {
   return notice;
 }
 
+std::function<void()>& DealStartingNotice() {
+  static std::function<void()> notice;
+  return notice;
+}
+
 void DrawDealtTable(bool animate) {
   QImage& buffer = Pictures().backBuffer;
   HideBoardScrollBar();
@@ -82,11 +87,20 @@ void DrawDealtTable(bool animate) {
 
 }  // namespace
 
+// Each autoplay round moves a card, so the rounds end; the bound only guards
+// a game kind whose fill and autoplay could hand a card back and forth. It is
+// far above any deck's number of moves.
+constexpr int kMaxAutoplayRounds = 10000;
+// How long the dealt table shows before autoplay starts moving its cards, so
+// that the player sees the deal.
+constexpr int kLookBeforeAutoplayMs = 800;
+// The pause between the winning move and the celebration, so that the last
+// card is seen landing.
+constexpr int kPauseBeforeCelebrationMs = 200;
+
 void RunAutoplayRounds() {
   KindHooks().moves.autoPlayToFoundations();
-  // Each round moves a card, so the rounds end; the bound only guards a
-  // game kind whose fill and autoplay could hand a card back and forth.
-  for (int round = 0; round < 10000; ++round) {
+  for (int round = 0; round < kMaxAutoplayRounds; ++round) {
     KindHooks().moves.autoFillTableaus();
     if (!KindHooks().moves.autoPlayToFoundations()) break;
   }
@@ -95,12 +109,14 @@ void RunAutoplayRounds() {
 std::string DealNumberOf(long long a, long long b) {
   char digits[32];
   std::snprintf(digits, sizeof digits, "%.0f", static_cast<double>(a) * static_cast<double>(b));
-  return RightStr(std::string(13, '0') + digits, 13);
+  return RightStr(std::string(kDealNumberDigits, '0') + digits, kDealNumberDigits);
 }
 
 void NewDealNumber() {
-  const long long a = RandomBelow(9999999);
-  const long long b = RandomBelow(999999);
+  // Bounds whose product stays within the deal number's 13 digits.
+  constexpr int kFirstDrawBound = 9999999, kSecondDrawBound = 999999;
+  const long long a = RandomBelow(kFirstDrawBound);
+  const long long b = RandomBelow(kSecondDrawBound);
   SetCfgField(cfg_field::kDealNumber, DealNumberOf(a, b));
   UpdateCaption();
 }
@@ -112,7 +128,8 @@ namespace {
 void EnableGameInProgressCommands(CommandWindow* window, bool inProgress) {
   if (!window) return;
   const bool enabled = inProgress && Rule(rule::kNoBookmarks) != 1;
-  for (const char* name : {"mnuSave", "tbSave1", "mnuHoldAndExit"}) window->SetCommandEnabled(name, enabled);
+  for (GameCommand command : {GameCommand::Save, GameCommand::HoldAndExit}) window->SetCommandEnabled(command, enabled);
+  window->SetButtonEnabled(GameCommand::Save, Toolbar::Small, enabled);
   GetMainWindowUi().SetUndoRedoButtons(enabled);
 }
 
@@ -120,7 +137,7 @@ bool RefuseDeal(CommandWindow* window) {
   SetGameFlag(game_flag::kGameInProgress, 0);
   SetGameFlag(game_flag::kNotPaused, 0);  // the clock stands
   if (window) {
-    window->Command("mnuPause")->setEnabled(false);
+    window->Command(GameCommand::Pause)->setEnabled(false);
     window->RefreshGameClock();
   }
   return false;
@@ -128,10 +145,10 @@ bool RefuseDeal(CommandWindow* window) {
 
 }  // namespace
 
-bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
+bool StartNewGame(bool prepare, bool animateDeal, DealMode dealMode, bool keepView) {
   ScopedHourglass hourglass;
   CommandWindow* window = MainCommandWindow();
-  ClearDemoWindowForNewDeal();
+  if (DealStartingNotice()) DealStartingNotice()();
   RepaintMainWindows();
   UpdateCaption();
   ClearPlayStartState();
@@ -155,7 +172,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
     if (!rulesReady) return RefuseDeal(window);
     SetGameFlag(game_flag::kNotPaused, 0);
     SetGameClockSeconds(0, false);
-    if (dealMode == 2) {
+    if (dealMode == DealMode::NewNumber) {
       MainGame().SetWord(state::kNewDealNumberMade, 1);
       NewDealNumber();
     }
@@ -177,7 +194,7 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
     if (window) window->RefreshGameClock();
   }
   if (IsCardCounterShown()) RefreshCardCounter();
-  if (window && window->CommandChecked("mnuAutoPlay") && window->CommandEnabled("mnuAutoPlay")) {
+  if (window && window->CommandChecked(GameCommand::AutoPlay) && window->CommandEnabled(GameCommand::AutoPlay)) {
     // The dealt table shows while the player looks at it before autoplay.
     // A close asked for while the table waits for its window to come on the
     // screen (a start) waits as it would for a move.
@@ -185,13 +202,13 @@ bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView) {
       ScopedEngineBusy waitingForTheTable;
       window->Table()->PaintNow();
     }
-    DelayTicks(800);
+    DelayTicks(kLookBeforeAutoplayMs);
     RunAutoplayRounds();
   }
   if (window) {
-    window->Command("mnuPause")->setEnabled(true);
-    window->Command("mnuQuitGame")->setEnabled(true);
-    window->SetCommandEnabled("mnuSnapshotPosition", Rule(rule::kNoBookmarks) != 1);
+    window->Command(GameCommand::Pause)->setEnabled(true);
+    window->Command(GameCommand::QuitGame)->setEnabled(true);
+    window->SetCommandEnabled(GameCommand::InsertBookmark, Rule(rule::kNoBookmarks) != 1);
     EnableGameInProgressCommands(window, true);
   }
   if (KindHooks().end.mayBeWonByTheDeal) {
@@ -212,7 +229,9 @@ void SaveCurrentGameChoice(platform::IniFile& cfg, int game, const std::string& 
 
 void SetGameDealtNotice(std::function<void()> notice) { GameDealtNotice() = std::move(notice); }
 
-bool SelectCurrentGame(int game, const std::string& name, const std::string& player, int dealMode, bool save) {
+void SetDealStartingNotice(std::function<void()> notice) { DealStartingNotice() = std::move(notice); }
+
+bool SelectCurrentGame(int game, const std::string& name, const std::string& player, DealMode dealMode, bool save) {
   ScopedHourglass hourglass;
   const bool gameChanged = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1) != game;
   const bool playerChanged = GetCfgField(cfg_field::kPlayer) != TrimRightBlanks(player);
@@ -235,7 +254,7 @@ bool SelectCurrentGame(int game, const std::string& name, const std::string& pla
   SetCfgField(cfg_field::kGameName, name);
   CommandWindow* window = MainCommandWindow();
   if (gameChanged && !PrepareTable()) return RefuseDeal(window);
-  if (window && !window->CommandEnabled("tbNew")) EnableGameMenus(true);
+  if (window && !window->ButtonEnabled(GameCommand::New, Toolbar::Large)) EnableGameMenus(true);
   if (window && gameChanged) window->SyncAutoPlayMenu(game);
   StartNewGame(true, true, dealMode, false);
   if (save) {
@@ -313,8 +332,9 @@ namespace {
 
 void DisableRunningGameCommands(CommandWindow* window) {
   if (!window) return;
-  for (const char* name : {"mnuPause", "mnuQuitGame", "mnuSnapshotPosition", "mnuUndoToSnapshot"})
-    window->Command(name)->setEnabled(false);
+  for (GameCommand command : {GameCommand::Pause, GameCommand::QuitGame, GameCommand::InsertBookmark,
+                              GameCommand::GoToBookmark})
+    window->Command(command)->setEnabled(false);
   EnableGameInProgressCommands(window, false);
 }
 
@@ -326,7 +346,7 @@ void UpdateChooserIcons(int game) {
 // Sound and winning animation. The whole celebration counts as the
 // animation: a close asked for meanwhile waits for its end (state::kMainWindowClosing).
 void CelebrateWin() {
-  DelayWithMessages(200);
+  DelayWithMessages(kPauseBeforeCelebrationMs);
   if (MainWindowClosing()) return;
   ScopedInputFilter swallow(InputFilter::SwallowInputAndStopAnimation);
   SetGameFlag(game_flag::kWinningAnimationOn, 1);
@@ -361,7 +381,7 @@ bool FinishGame() {
     // hold it for the next start.
     const ScopedFinishing finishing;
     ScopedHourglass hourglass;
-    if (window) window->Find<QWidget>("pnlPilesSize")->hide();
+    if (window) window->Find<QWidget>(MainControl::PilesSizeTip)->hide();
     const int target = Rule(rule::kScoreToWin);
     if (target != 0) SetGameFlag(game_flag::kWonByLastMove, GetRunningScore() >= target ? 1 : 0);
     won = GetGameFlag(game_flag::kWonByLastMove);

@@ -23,17 +23,26 @@ void NewDealNumber();
 // The deal number of two draws: their product, 13 digits with leading zeros.
 std::string DealNumberOf(long long a, long long b);
 
+// Where a fresh deal's number comes from.
+enum class DealMode {
+  SettingsNumber,  // the one in the settings: a restart, a chosen number, a replay
+  NewNumber,       // a new random one drawn first, as File > New
+};
+
 // prepare: a fresh deal (table emptied, rules prepared, clock and score reset);
-// false: the caller has set the piles (restart, load). dealMode 2 draws a new
-// deal number first. keepView leaves the appearance and the drawing alone.
-bool StartNewGame(bool prepare, bool animateDeal, int dealMode, bool keepView);
+// false: the caller has set the piles (restart, load). keepView leaves the
+// appearance and the drawing alone.
+bool StartNewGame(bool prepare, bool animateDeal, DealMode dealMode, bool keepView);
 // Told of every game StartNewGame puts on the table (the catalogue's recent
 // lists follow the deals); nothing is told until one is set.
 void SetGameDealtNotice(std::function<void()> notice);
+// Told as StartNewGame begins, before anything is dealt (the demo's window
+// forgets the last deal); nothing is told until one is set.
+void SetDealStartingNotice(std::function<void()> notice);
 
 // Switches to a game and player and deals; false when nothing was done or the
 // player declined to leave the running game.
-bool SelectCurrentGame(int game, const std::string& name, const std::string& player, int dealMode, bool save);
+bool SelectCurrentGame(int game, const std::string& name, const std::string& player, DealMode dealMode, bool save);
 void SaveCurrentGameChoice(platform::IniFile& cfg, int game, const std::string& name, int treeNumber,
                            int treePosition);
 

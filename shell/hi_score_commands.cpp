@@ -35,7 +35,7 @@ void AddHiScoreRecordHooks(RecordHooks& hooks) {
 
 void WireHiScoreCommands(CommandWindow& window) {
   QWidget* owner = window.Window();
-  window.OnCommand("mnuHiScores", [owner] {
+  window.OnCommand(GameCommand::HiScores, [owner] {
     if (!StatisticsRefused()) ShowHiScoresOf(kCurrentGame, owner);
   });
 }

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kDealFromSettings = 1;  // deal mode of SelectCurrentGame: the settings' deal number
 constexpr bool kSaveChoice = true;
 
 // A window put out of sight while the player is asked to leave the game; a
@@ -63,7 +62,7 @@ bool PlayLoggedDeal(int game, const std::string& name, const std::string& deal) 
   }
   if (!FinishGame()) {
     SetCfgField(cfg_field::kDealNumber, deal);
-    SelectCurrentGame(game, name, TrimRightBlanks(GetCfgField(cfg_field::kPlayer)), kDealFromSettings, kSaveChoice);
+    SelectCurrentGame(game, name, TrimRightBlanks(GetCfgField(cfg_field::kPlayer)), DealMode::SettingsNumber, kSaveChoice);
   }
   chooser.Close();
   gameWon.Close();
@@ -100,7 +99,7 @@ bool ShowLogStatisticsWindow(QWidget* callingForm, QWidget* owner) {
 
 void WireLogStatisticsCommand(CommandWindow& window) {
   QWidget* owner = window.Window();
-  window.OnCommand("mnuLogStatistics", [owner] { ShowLogStatisticsWindow(nullptr, owner); });
+  window.OnCommand(GameCommand::LogStatistics, [owner] { ShowLogStatisticsWindow(nullptr, owner); });
 }
 
 bool ShowLogStatisticsOfStatistics(TfrmStatistics& dialog) {

@@ -54,9 +54,9 @@ void ShowOverallScore(QWidget* callingForm, QWidget* owner) {
 
 void WireOverallScoreCommands(CommandWindow& window) {
   QWidget* owner = window.Window();
-  window.OnCommand("mnuOverallScore", [owner] {
+  window.OnCommand(GameCommand::OverallScoreChampions, [owner] {
     if (!StatisticsRefused()) ShowOverallScore(nullptr, owner);
   });
   // Publishing shows the codes already kept, whether or not statistics are kept now.
-  window.OnCommand("mnuPublishOvrScore", [owner] { ShowOverallScore(nullptr, owner); });
+  window.OnCommand(GameCommand::PublishOverallScore, [owner] { ShowOverallScore(nullptr, owner); });
 }

@@ -72,7 +72,7 @@ bool PlayGameFromRecords(int game, const std::string& name) {
       shown.push_back(window);
     }
   RepaintMainWindows();
-  const bool switched = SelectCurrentGame(game, name, GetCfgField(cfg_field::kPlayer), 2, true);
+  const bool switched = SelectCurrentGame(game, name, GetCfgField(cfg_field::kPlayer), DealMode::NewNumber, true);
   if (!switched)
     for (QWidget* window : shown) window->show();
   return switched;
@@ -107,8 +107,8 @@ void AddPlayersChooserHook(OpenGameHooks& hooks) {
 }
 
 void WireRecordsCommands(CommandWindow& window) {
-  window.OnCommand("mnuPlayers", [&window] { ShowPlayersDialog(window); });
-  for (const char* single : {"mnuSingleGame", "mnuPublishingSingleGame"})
+  window.OnCommand(GameCommand::Players, [&window] { ShowPlayersDialog(window); });
+  for (GameCommand single : {GameCommand::SingleGameChampions, GameCommand::PublishSingleGame})
     window.OnCommand(single, [&window] { ShowSingleGameValuesDialog(window); });
 
   ClearDialogHooks clearHooks;

@@ -73,12 +73,12 @@ bool SeriesGamesExist(const StringList& games) {
 }
 
 void SetNextEnabled(bool enabled) {
-  if (CommandWindow* window = MainCommandWindow()) window->SetCommandEnabled("mnuSeriesNextGame", enabled);
+  if (CommandWindow* window = MainCommandWindow()) window->SetCommandEnabled(GameCommand::SeriesNextGame, enabled);
   if (g_display) g_display->btnNext->setEnabled(enabled);
 }
 
 bool NextEnabled() {
-  if (CommandWindow* window = MainCommandWindow()) return window->CommandEnabled("mnuSeriesNextGame");
+  if (CommandWindow* window = MainCommandWindow()) return window->CommandEnabled(GameCommand::SeriesNextGame);
   return g_display && g_display->btnNext->isEnabled();
 }
 
@@ -114,7 +114,7 @@ bool PlaySeries(int series, bool shuffle, const std::string& player) {
   if (!ConfirmAbandonGame() || FinishGame()) return false;
   const int first = StartSeries(series, shuffle, player);
   if (first < 0) return false;
-  if (!SelectCurrentGame(first, GameName(first), player, 2, false) || !GetGameFlag(game_flag::kGameInProgress)) {
+  if (!SelectCurrentGame(first, GameName(first), player, DealMode::NewNumber, false) || !GetGameFlag(game_flag::kGameInProgress)) {
     DeleteSeriesProgress();
     SetSeriesPosition(kNoSeries);
     return false;
@@ -168,7 +168,7 @@ void SeriesNextGame(bool advance) {
   if (!leave) return;
   if (FinishGame()) return;  // the won game has moved the series on
   ShowSeriesProgress();
-  SelectCurrentGame(next, GameName(next), GetCfgField(cfg_field::kPlayer), 2, false);
+  SelectCurrentGame(next, GameName(next), GetCfgField(cfg_field::kPlayer), DealMode::NewNumber, false);
   if (count <= position) SetNextEnabled(false);
 }
 
@@ -213,12 +213,12 @@ void ShowSeriesScore() {
 void EnableSeriesMenus(bool on) {
   CommandWindow* window = MainCommandWindow();
   if (!window) return;
-  for (const char* item : {"mnuSeriesNextGame", "mnuSeriesDisplay", "mnuSeriesSituation", "mnuSeriesEnd"})
+  for (GameCommand item : {GameCommand::SeriesNextGame, GameCommand::SeriesDisplay, GameCommand::SeriesSituation,
+                           GameCommand::QuitSeries})
     window->SetCommandEnabled(item, on);
-  window->SetCommandEnabled("mnuRestartGame", !on);
+  window->SetCommandEnabled(GameCommand::RestartGame, !on);
   // The series' commands are wired before the toolbars are built.
-  for (const char* button : {"tbRestart", "tbRestart1"})
-    if (QObject* restart = window->Lookup<QObject>(button)) EnableCommandUnlessNotAvailable(restart, !on);
+  for (Toolbar bar : {Toolbar::Large, Toolbar::Small}) window->SetButtonEnabled(GameCommand::RestartGame, bar, !on);
 }
 
 void EndSeries(bool ask, bool openManager) {
@@ -299,7 +299,7 @@ bool OfferInterruptedSeries() {
   // series waits to be quit, as after a lost last game.
   const int game = ProgressGameAt(lines, position);
   if (game >= 0 && !GameName(game).empty()) {
-    SelectCurrentGame(game, GameName(game), GetCfgField(cfg_field::kPlayer), 2, false);
+    SelectCurrentGame(game, GameName(game), GetCfgField(cfg_field::kPlayer), DealMode::NewNumber, false);
     ShowSeriesProgress();
   }
   return true;

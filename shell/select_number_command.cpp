@@ -12,14 +12,13 @@
 
 namespace {
 
-constexpr int kNumberDealFromSettings = 1;  // deal mode of SelectCurrentGame: the settings' deal number
 constexpr bool kNumberSaveChoice = true;
 
 void PlayChosenDeal(int game, const std::string& name, const std::string& deal) {
   if (!ConfirmAbandonGame()) return;
   if (FinishGame()) return;
   SetCfgField(cfg_field::kDealNumber, deal);
-  SelectCurrentGame(game, name, TrimRightBlanks(GetCfgField(cfg_field::kPlayer)), kNumberDealFromSettings, kNumberSaveChoice);
+  SelectCurrentGame(game, name, TrimRightBlanks(GetCfgField(cfg_field::kPlayer)), DealMode::SettingsNumber, kNumberSaveChoice);
 }
 
 void ShowSelectGameNumber(QWidget* owner) {
@@ -35,5 +34,5 @@ void ShowSelectGameNumber(QWidget* owner) {
 
 void WireSelectNumberCommand(CommandWindow& window) {
   QWidget* owner = window.Window();
-  window.OnCommand("mnuSelect", [owner] { ShowSelectGameNumber(owner); });
+  window.OnCommand(GameCommand::SelectGameNumber, [owner] { ShowSelectGameNumber(owner); });
 }

@@ -38,7 +38,7 @@ int SeriesGameCount(int series) {
 
 SeriesLeaveAnswer AskLeaveSeriesGame(const std::string& caption) {
   CommandWindow* window = MainCommandWindow();
-  const bool nextEnabled = window && window->CommandEnabled("mnuSeriesNextGame");
+  const bool nextEnabled = window && window->CommandEnabled(GameCommand::SeriesNextGame);
   TfrmSeriesEnd dialog(nextEnabled, OpenSeriesHelp, MainCommandOwner());
   dialog.setWindowTitle(QString::fromStdString(caption));
   dialog.exec();
@@ -54,7 +54,7 @@ void ToggleSeriesDisplay(CommandWindow& window) {
   const bool show = display && !display->isVisible();
   ShowSeriesDisplay(show);
   if (show) ShowSeriesProgress();
-  window.Command("mnuSeriesDisplay")->setChecked(show);
+  window.Command(GameCommand::SeriesDisplay)->setChecked(show);
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ TfrmSeriesDisplay* CreateSeriesDisplay() {
   actions.endSeries = [] { EndSeries(true, true); };
   actions.situation = [] { ShowSeriesSituation(1); };
   actions.shownChanged = [](bool shown) {
-    if (CommandWindow* window = MainCommandWindow()) window->Command("mnuSeriesDisplay")->setChecked(shown);
+    if (CommandWindow* window = MainCommandWindow()) window->Command(GameCommand::SeriesDisplay)->setChecked(shown);
   };
   display->SetActions(std::move(actions));
   return display;
@@ -130,18 +130,18 @@ void AddSeriesRecordHooks(RecordHooks& hooks) {
 }
 
 void WireSeriesCommands(CommandWindow& window) {
-  window.OnCommand("mnuSeriesNextGame", [] { SeriesNextGame(true); });
-  QAction* display = window.Command("mnuSeriesDisplay");
-  window.OnCommand("mnuSeriesDisplay", [&window, display] {
+  window.OnCommand(GameCommand::SeriesNextGame, [] { SeriesNextGame(true); });
+  QAction* display = window.Command(GameCommand::SeriesDisplay);
+  window.OnCommand(GameCommand::SeriesDisplay, [&window, display] {
     // The handler switches the tick itself, as the display's own show and hide do.
     display->setChecked(!display->isChecked());
     ToggleSeriesDisplay(window);
   });
-  window.OnCommand("mnuSeriesSituation", [] { ShowSeriesSituation(1); });
-  window.OnCommand("mnuSeriesStatistics", [] {
+  window.OnCommand(GameCommand::SeriesSituation, [] { ShowSeriesSituation(1); });
+  window.OnCommand(GameCommand::SeriesHiScores, [] {
     if (!StatisticsRefused()) ShowSeriesHiScores(true, 0, "", -1);
   });
-  window.OnCommand("mnuSeriesEnd", [] { EndSeries(true, true); });
+  window.OnCommand(GameCommand::QuitSeries, [] { EndSeries(true, true); });
 
   GameEndHooks endHooks = GetGameEndHooks();
   endHooks.seriesName = [] { return GetSeriesName(CurrentSeriesNumber()); };

@@ -48,6 +48,6 @@ void ShowSeriesManager() {
 }
 
 void WireSeriesManagerCommand(CommandWindow& window) {
-  window.OnCommand("mnuSeriesManager", [] { ShowSeriesManager(); });
+  window.OnCommand(GameCommand::SeriesManager, [] { ShowSeriesManager(); });
   SetSeriesManagerOpener(ShowSeriesManager);
 }

@@ -63,7 +63,7 @@ void AddStatisticsChooserHooks(OpenGameHooks& hooks) {
 
 void WireStatisticsCommands(CommandWindow& window) {
   QWidget* owner = window.Window();
-  window.OnCommand("mnuGameStatistics", [owner] { ShowGameStatistics(owner); });
-  window.OnCommand("mnuAllGamesStatistics", [owner] { RunFromHiddenStatistics(owner, &TfrmStatistics::btnAllGamesClick); });
-  window.OnCommand("mnuPlayersStatistics", [owner] { RunFromHiddenStatistics(owner, &TfrmStatistics::btnPlayersClick); });
+  window.OnCommand(GameCommand::GameStatistics, [owner] { ShowGameStatistics(owner); });
+  window.OnCommand(GameCommand::AllGamesStatistics, [owner] { RunFromHiddenStatistics(owner, &TfrmStatistics::btnAllGamesClick); });
+  window.OnCommand(GameCommand::PlayersStatistics, [owner] { RunFromHiddenStatistics(owner, &TfrmStatistics::btnPlayersClick); });
 }

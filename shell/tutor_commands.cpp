@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "foundation/messages_delays.h"
+#include "shell/game_flow.h"
 #include "shell/widgets/demo_form.h"
 #include "shell/command_window.h"
 #include "shell/tutor.h"
@@ -59,7 +60,7 @@ class MainFormTutorHost : public TutorHost, public QObject {
   }
   // The timer comes back only when it ran before (not once the window closes).
   void SetMainTimerEnabled(bool enabled) override {
-    QTimer* clock = window_.Find<QTimer>("Timer1");
+    QTimer* clock = window_.Find<QTimer>(MainControl::GameTimer);
     if (!enabled) {
       timerWasActive_ = clock->isActive();
       clock->stop();
@@ -97,12 +98,14 @@ void WireTutorCommands(CommandWindow& window) {
   QWidget* form = window.Window();
   // The main form takes the maker back when it goes.
   SetDemoWindowMaker([form] { new TfrmDemo(form); });
-  window.OnCommand("mnuTutorSuggestMove", [] {
+  // The flow of the game reaches the demo's window only through this notice.
+  SetDealStartingNotice(ClearDemoWindowForNewDeal);
+  window.OnCommand(GameCommand::ShowLegalMove, [] {
     if (IsEngineBusy()) return;
     if (TfrmDemo* demo = ExistingDemoWindow(); demo && demo->isVisible()) demo->close();
     DemoStep(false);
   });
-  window.OnCommand("mnuTutorDemo", [] {
+  window.OnCommand(GameCommand::Demo, [] {
     if (IsEngineBusy()) return;
     if (TfrmDemo* demo = frmDemo()) RunDemo(*demo);
   });

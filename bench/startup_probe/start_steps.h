@@ -16,8 +16,6 @@
 
 namespace startup_steps {
 
-// StartNewGame's deal mode that deals the deal number set beforehand.
-constexpr int kDealSetNumber = 1;
 constexpr int kFirstGameNumber = 0;
 // One deal for every warm start measured: the table resumed, and so the work
 // of drawing it, is the same from run to run and from build to build.
@@ -36,7 +34,7 @@ inline void HoldFirstGame(QDialog* chooser) {
   QTimer::singleShot(0, chooser, [] {
     SetCfgField(cfg_field::kDealNumber, kMeasuredDeal);
     SelectCurrentGame(kFirstGameNumber, MainGame().GetGameNameByNumber(kFirstGameNumber),
-                      GetCfgField(cfg_field::kPlayer), kDealSetNumber, false);
+                      GetCfgField(cfg_field::kPlayer), DealMode::SettingsNumber, false);
     auto* hold = new QTimer(qApp);
     QObject::connect(hold, &QTimer::timeout, [hold] {
       if (!GetGameFlag(game_flag::kGameInProgress)) return;

@@ -17,6 +17,7 @@
 #include "foundation/widgets/main_windows.h"
 #include "engine/card_model.h"
 #include "platform/ini_file.h"
+#include "shell/command_window.h"
 
 namespace {
 
@@ -232,7 +233,7 @@ void TfrmCardCounter::SaveSettings() const {
 
 void TfrmCardCounter::FormClose() {
   if (QWidget* main = MainForm()) {
-    if (auto* item = main->findChild<QAction*>(QStringLiteral("mnuCardCounter"))) item->setChecked(false);
+    if (auto* item = main->findChild<QAction*>(QString::fromLatin1(CommandObjectName(GameCommand::CardCounter)))) item->setChecked(false);
   }
   hide();
   RepaintMainWindows();

@@ -18,24 +18,26 @@
 
 namespace {
 
-// A command of the main window by its name; null when the window does not
-// offer it (yet).
-QAction* MainAction(const char* name) {
+// A command of the main window; null when the window does not offer it
+// (yet).
+QAction* MainAction(GameCommand command) {
   CommandWindow* window = MainCommandWindow();
-  return window ? window->Lookup<QAction>(name) : nullptr;
+  return window ? window->LookupCommand(command) : nullptr;
 }
 
 // The command's runner; none when the window does not offer the command or
 // this build lacks its window, so the dialog's button is never a dead one.
-std::function<void()> ActionRunner(const char* name) {
-  QAction* action = MainAction(name);
+std::function<void()> ActionRunner(GameCommand command) {
+  QAction* action = MainAction(command);
   if (!action || !CommandNotAvailableReason(action).isEmpty()) return {};
-  return [name] {
-    if (QAction* a = MainAction(name); a && a->isEnabled() && !MainWindowClosing()) a->trigger();
+  return [command] {
+    if (QAction* a = MainAction(command); a && a->isEnabled() && !MainWindowClosing()) a->trigger();
   };
 }
 
-const char* RandomGameCommand() { return MainGame().Word(state::kRandomGameType) == 1 ? "mnuRandomFavorites" : "mnuRandomAll"; }
+GameCommand RandomGameCommand() {
+  return MainGame().Word(state::kRandomGameType) == 1 ? GameCommand::RandomFromFavorites : GameCommand::RandomFromAll;
+}
 
 GameWonActions MainWindowActions() {
   GameWonActions actions;
@@ -46,10 +48,10 @@ GameWonActions MainWindowActions() {
     if (MainWindowClosing()) return;
     PlaySoundByName("Restart", GetCfgField(cfg_field::kSoundsRestart) == "Y");
     // The same deal number deals the same table again.
-    StartNewGame(true, true, 1, false);
+    StartNewGame(true, true, DealMode::SettingsNumber, false);
   };
-  actions.openGame = ActionRunner("mnuOpen");
-  actions.selectGame = ActionRunner("mnuSelect");
+  actions.openGame = ActionRunner(GameCommand::Open);
+  actions.selectGame = ActionRunner(GameCommand::SelectGameNumber);
   actions.randomGame = ActionRunner(RandomGameCommand());
   actions.showStatistics = [] {
     if (!MainWindowClosing()) ShowGameStatistics(frmGameWon());
@@ -72,9 +74,9 @@ GameWonActions MainWindowActions() {
 
 // A button left disabled says why, in the words of its menu item.
 void ExplainDisabledButtons(TfrmGameWon& dialog) {
-  const std::pair<QPushButton*, const char*> buttons[] = {
-      {dialog.btnApriPartita, "mnuOpen"},
-      {dialog.btnSelPartita, "mnuSelect"},
+  const std::pair<QPushButton*, GameCommand> buttons[] = {
+      {dialog.btnApriPartita, GameCommand::Open},
+      {dialog.btnSelPartita, GameCommand::SelectGameNumber},
       {dialog.btnRandom, RandomGameCommand()},
   };
   for (const auto& [button, command] : buttons)

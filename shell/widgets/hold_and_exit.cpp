@@ -89,7 +89,7 @@ void TfrmHoldAndExit::reject() {
 }
 
 bool HoldOrAskOnClose(CommandWindow& window, HoldQuestion question) {
-  if (!GetGameFlag(game_flag::kGameInProgress) || !window.CommandEnabled("mnuHoldAndExit")) return true;
+  if (!GetGameFlag(game_flag::kGameInProgress) || !window.CommandEnabled(GameCommand::HoldAndExit)) return true;
   const platform::IniFile cfg(cfg_key::kFile);
   const std::string confirm = ReadSetting(cfg, cfg_key::kConfirmHoldAndExit);
   const int type = ReadSettingInteger(cfg, cfg_key::kHoldAndExitType);

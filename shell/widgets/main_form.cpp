@@ -129,7 +129,7 @@ TfrmMain::TfrmMain() : C_TAdvancedMainForm(nullptr) {
   BuildToolbars();
   BuildPanels();
   Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setObjectName(QString::fromLatin1(ControlObjectName(MainControl::GameTimer)));
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
   imgSfondo->installEventFilter(this);
@@ -233,11 +233,11 @@ void TfrmMain::BuildPanels() {
   pnlLineaGrigia->setStyleSheet(QStringLiteral("background: #808080"));
   pnlLineaNera->setStyleSheet(QStringLiteral("background: #000000"));
   pnlStatusBar = new QLabel(client_);
-  pnlStatusBar->setObjectName(QStringLiteral("pnlStatusBar"));
+  pnlStatusBar->setObjectName(QString::fromLatin1(ControlObjectName(MainControl::StatusBar)));
   pnlStatusBar->setAutoFillBackground(true);
   pnlStatusBar->hide();
   pnlPilesSize = new QLabel(client_);
-  pnlPilesSize->setObjectName(QStringLiteral("pnlPilesSize"));
+  pnlPilesSize->setObjectName(QString::fromLatin1(ControlObjectName(MainControl::PilesSizeTip)));
   pnlPilesSize->setAutoFillBackground(true);
   pnlPilesSize->hide();
 }
@@ -521,7 +521,7 @@ void TfrmMain::mnuNewClick() {
     ScopedHourglass hourglass;
     PlaySoundAndWait("New", GetCfgField(cfg_field::kSoundsNewGame) == "Y");
   }
-  StartNewGame(true, true, 2, false);
+  StartNewGame(true, true, DealMode::NewNumber, false);
 }
 
 void TfrmMain::mnuRestartGameClick() {
@@ -561,7 +561,7 @@ void TfrmMain::mnuOpenClick() {
   // A current player missing from the players' list shows no entry in the
   // chooser: the game is then started for that same player, not for none.
   const std::string player = choice.player.empty() ? GetCfgField(cfg_field::kPlayer) : choice.player;
-  SelectCurrentGame(choice.game, choice.name, player, 2, false);
+  SelectCurrentGame(choice.game, choice.name, player, DealMode::NewNumber, false);
 }
 
 void TfrmMain::mnuRulesClick() { ShowRulesDescription(-1); }

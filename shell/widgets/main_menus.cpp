@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -68,7 +69,8 @@ const MenuRow kMenus[] = {
     {MenuSlot::Game, MenuKind::Bar, "mnuGameMenu", "&Game", &TfrmMain::mnuGameMenu, true},
     {MenuSlot::Series, MenuKind::Bar, "mnuSeries", "S&eries", &TfrmMain::mnuSeries, true},
     {MenuSlot::Statistics, MenuKind::Bar, "mnuStatistics", "&Statistics", &TfrmMain::mnuStatistics, true},
-    {MenuSlot::Favorites, MenuKind::Bar, "mnuListFavorites", "F&avorites", &TfrmMain::mnuListFavorites, true},
+    {MenuSlot::Favorites, MenuKind::Bar, ControlObjectName(MainControl::FavoritesMenu), "F&avorites",
+     &TfrmMain::mnuListFavorites, true},
     {MenuSlot::Tools, MenuKind::Bar, "mnuOpzioni", "&Tools", &TfrmMain::mnuOpzioni, true},
     {MenuSlot::Help, MenuKind::Bar, "mnuAiuto", "&Help", &TfrmMain::mnuAiuto, true},
     {MenuSlot::RandomGame, MenuKind::Submenu, "mnuRandomGame", nullptr, nullptr, false},
@@ -100,24 +102,22 @@ struct TfrmMain::CommandRow {
     kGapOnLarge = 8,        // a gap follows its button on the large toolbar
     kGapOnSmall = 16,       // ... and on the small one
     kDisabledGlyph = 32,    // its button has a glyph of its own when disabled
-    kLargeBar = 64,         // it has a button on the large toolbar
-    kSmallBar = 128,        // ... and on the small one
   };
   MenuSlot menu;
-  const char* name;     // the item's object name; null for a plain separator
+  // None for a plain separator and for a submenu (its menu row names it).
+  std::optional<GameCommand> command;
   const char* caption;  // null for a separator
   const char* shortcut = nullptr;
   QAction* TfrmMain::*member = nullptr;
   unsigned flags = 0;
   // What the item does, where this window does it; the other commands are
-  // wired by their own modules, by name.
+  // wired by their own modules, through the command window.
   void (*handler)(TfrmMain&) = nullptr;
   MenuSlot opens = MenuSlot::Count;  // the submenu this row opens
-  // Its place on the toolbars (0 for none); the buttons are named after the
-  // large one, the small one ending in "1", as their glyphs do.
+  // Its place on the toolbars (0 for none); the glyphs are named as the
+  // buttons are, the small one's ending in "1".
   int toolbarPlace = 0;
   const char* hint = nullptr;
-  const char* button = nullptr;
   const char* glyph = nullptr;
   QToolButton* TfrmMain::*largeButton = nullptr;
   QToolButton* TfrmMain::*smallButton = nullptr;
@@ -128,165 +128,164 @@ struct TfrmMain::CommandRow {
 std::span<const TfrmMain::CommandRow> TfrmMain::CommandTable() {
   using Row = CommandRow;
   using M = MenuSlot;
-  constexpr unsigned kBothBars = Row::kLargeBar | Row::kSmallBar;
   constexpr unsigned kGapOnBoth = Row::kGapOnLarge | Row::kGapOnSmall;
   // The order of each menu is the order of its rows; the keys are the ones the
   // tips of the day teach.
   static const Row kRows[] = {
-      {M::File, "mnuNew", "&New game", "F2", &TfrmMain::mnuNew, kBothBars,
-       [](TfrmMain& f) { f.mnuNewClick(); }, M::Count, 1, "New", "tbNew", "TB_NEW", &TfrmMain::tbNew,
+      {M::File, GameCommand::New, "&New game", "F2", &TfrmMain::mnuNew, 0,
+       [](TfrmMain& f) { f.mnuNewClick(); }, M::Count, 1, "New", "TB_NEW", &TfrmMain::tbNew,
        &TfrmMain::tbNew1},
-      {M::File, "mnuOpen", "&Open a game...", "Ctrl+O", &TfrmMain::mnuOpen, kBothBars,
-       [](TfrmMain& f) { f.mnuOpenClick(); }, M::Count, 2, "Open", "tbOpen", "TB_OPEN", &TfrmMain::tbOpen,
+      {M::File, GameCommand::Open, "&Open a game...", "Ctrl+O", &TfrmMain::mnuOpen, 0,
+       [](TfrmMain& f) { f.mnuOpenClick(); }, M::Count, 2, "Open", "TB_OPEN", &TfrmMain::tbOpen,
        &TfrmMain::tbOpen1},
-      {M::File, "mnuGamesFastSearch", "Games &Fast Search...", "Shift+F3", &TfrmMain::mnuGamesFastSearch, kBothBars,
-       nullptr, M::Count, 3, "Fast Search", "tbFastSearch", "TB_FASTSEARCH", &TfrmMain::tbFastSearch,
+      {M::File, GameCommand::GamesFastSearch, "Games &Fast Search...", "Shift+F3", &TfrmMain::mnuGamesFastSearch, 0,
+       nullptr, M::Count, 3, "Fast Search", "TB_FASTSEARCH", &TfrmMain::tbFastSearch,
        &TfrmMain::tbFastSearch1},
-      {M::File, "mnuRestartGame", "&Restart game", "Ctrl+F2", &TfrmMain::mnuRestartGame, kBothBars | kGapOnBoth,
-       [](TfrmMain& f) { f.mnuRestartGameClick(); }, M::Count, 4, "Restart", "tbRestart", "TB_RESTART",
+      {M::File, GameCommand::RestartGame, "&Restart game", "Ctrl+F2", &TfrmMain::mnuRestartGame, kGapOnBoth,
+       [](TfrmMain& f) { f.mnuRestartGameClick(); }, M::Count, 4, "Restart", "TB_RESTART",
        &TfrmMain::tbRestart, &TfrmMain::tbRestart1},
-      {M::File, "mnuSelect", "S&elect a game number...", "F3", &TfrmMain::mnuSelect},
-      {M::File, "mnuRandomGame", "Random &game", nullptr, nullptr, 0, nullptr, M::RandomGame},
-      {M::RandomGame, "mnuRandomFavorites", "From &favorite games", nullptr, &TfrmMain::mnuRandomFavorites},
-      {M::RandomGame, "mnuRandomAll", "From &all games", nullptr, &TfrmMain::mnuRandomAll},
-      {M::File, nullptr, nullptr},
-      {M::File, "mnuSave", "&Save...", "Shift+Ctrl+F12", &TfrmMain::mnuSave, Row::kSmallBar, nullptr, M::Count, 5,
-       "Save", "tbSave", "TB_SAVE", nullptr, &TfrmMain::tbSave1},
-      {M::File, "mnuPlayers", "&Players...", nullptr, &TfrmMain::mnuPlayers},
-      {M::File, "mnuHoldAndExit", "&Hold and exit...", nullptr, &TfrmMain::mnuHoldAndExit, 0,
+      {M::File, GameCommand::SelectGameNumber, "S&elect a game number...", "F3", &TfrmMain::mnuSelect},
+      {M::File, {}, "Random &game", nullptr, nullptr, 0, nullptr, M::RandomGame},
+      {M::RandomGame, GameCommand::RandomFromFavorites, "From &favorite games", nullptr, &TfrmMain::mnuRandomFavorites},
+      {M::RandomGame, GameCommand::RandomFromAll, "From &all games", nullptr, &TfrmMain::mnuRandomAll},
+      {M::File, {}, nullptr},
+      {M::File, GameCommand::Save, "&Save...", "Shift+Ctrl+F12", &TfrmMain::mnuSave, 0, nullptr, M::Count, 5,
+       "Save", "TB_SAVE", nullptr, &TfrmMain::tbSave1},
+      {M::File, GameCommand::Players, "&Players...", nullptr, &TfrmMain::mnuPlayers},
+      {M::File, GameCommand::HoldAndExit, "&Hold and exit...", nullptr, &TfrmMain::mnuHoldAndExit, 0,
        [](TfrmMain& f) {
          // The close sequence holds the game (HoldGameOnClose).
          SetGameFlag(game_flag::kMainWindowActive, 1);
          f.close();
        }},
-      {M::File, nullptr, nullptr},
-      {M::File, "mnuEsci", "E&xit", nullptr, &TfrmMain::mnuEsci, kBothBars, [](TfrmMain& f) { f.mnuEsciClick(); },
-       M::Count, 11, "Exit", "tbExit", "TB_EXIT", &TfrmMain::tbExit, &TfrmMain::tbExit1},
+      {M::File, {}, nullptr},
+      {M::File, GameCommand::Exit, "E&xit", nullptr, &TfrmMain::mnuEsci, 0, [](TfrmMain& f) { f.mnuEsciClick(); },
+       M::Count, 11, "Exit", "TB_EXIT", &TfrmMain::tbExit, &TfrmMain::tbExit1},
 
       // No undo in the middle of a move the demo is making.
-      {M::Game, "mnuUndo", "&Undo", "Ctrl+Z", &TfrmMain::mnuUndo, kBothBars | Row::kDisabledGlyph,
+      {M::Game, GameCommand::Undo, "&Undo", "Ctrl+Z", &TfrmMain::mnuUndo, Row::kDisabledGlyph,
        [](TfrmMain&) {
          if (!IsEngineBusy()) UndoRedo(true);
        },
-       M::Count, 6, "Undo", "tbUndo", "TB_UNDO", &TfrmMain::tbUndo, &TfrmMain::tbUndo1},
-      {M::Game, "mnuRedo", "&Redo", "Ctrl+Y", &TfrmMain::mnuRedo, kBothBars | Row::kDisabledGlyph | kGapOnBoth,
+       M::Count, 6, "Undo", "TB_UNDO", &TfrmMain::tbUndo, &TfrmMain::tbUndo1},
+      {M::Game, GameCommand::Redo, "&Redo", "Ctrl+Y", &TfrmMain::mnuRedo, Row::kDisabledGlyph | kGapOnBoth,
        [](TfrmMain&) {
          if (!IsEngineBusy()) UndoRedo(false);
        },
-       M::Count, 7, "Redo", "tbRedo", "TB_REDO", &TfrmMain::tbRedo, &TfrmMain::tbRedo1},
-      {M::Game, "mnuSnapshotPosition", "Insert &bookmark", nullptr, &TfrmMain::mnuSnapshotPosition,
+       M::Count, 7, "Redo", "TB_REDO", &TfrmMain::tbRedo, &TfrmMain::tbRedo1},
+      {M::Game, GameCommand::InsertBookmark, "Insert &bookmark", nullptr, &TfrmMain::mnuSnapshotPosition,
        Row::kDisabledAtStart},
-      {M::Game, "mnuUndoToSnapshot", "Go &to bookmark", nullptr, &TfrmMain::mnuUndoToSnapshot, Row::kDisabledAtStart},
-      {M::Game, nullptr, nullptr},
+      {M::Game, GameCommand::GoToBookmark, "Go &to bookmark", nullptr, &TfrmMain::mnuUndoToSnapshot, Row::kDisabledAtStart},
+      {M::Game, {}, nullptr},
       // The checkable items are switched by their handlers, as the toolbar's
       // buttons and the pop-up's items switch them.
-      {M::Game, "mnuPause", "P&ause", "Ctrl+P", &TfrmMain::mnuPause, Row::kCheckable | Row::kDisabledAtStart,
+      {M::Game, GameCommand::Pause, "P&ause", "Ctrl+P", &TfrmMain::mnuPause, Row::kCheckable | Row::kDisabledAtStart,
        [](TfrmMain& f) {
          f.mnuPause->setChecked(!f.mnuPause->isChecked());
          f.mnuPauseClick();
        }},
-      {M::Game, "mnuQuitGame", "&Quit game", "Ctrl+Q", &TfrmMain::mnuQuitGame, Row::kDisabledAtStart,
+      {M::Game, GameCommand::QuitGame, "&Quit game", "Ctrl+Q", &TfrmMain::mnuQuitGame, Row::kDisabledAtStart,
        [](TfrmMain& f) { f.mnuQuitGameClick(); }},
-      {M::Game, "mnuAutoPlay", "Aut&oplay", nullptr, &TfrmMain::mnuAutoPlay,
-       Row::kCheckable | kBothBars | Row::kDisabledGlyph | Row::kGapOnLarge,
+      {M::Game, GameCommand::AutoPlay, "Aut&oplay", nullptr, &TfrmMain::mnuAutoPlay,
+       Row::kCheckable | Row::kDisabledGlyph | Row::kGapOnLarge,
        [](TfrmMain& f) {
          f.mnuAutoPlay->setChecked(!f.mnuAutoPlay->isChecked());
          f.mnuAutoPlayClick();
        },
-       M::Count, 8, "Autoplay", "tbAutoPlay", "TB_AUTOPLAY", &TfrmMain::tbAutoPlay, &TfrmMain::tbAutoPlay1},
-      {M::Game, nullptr, nullptr},
-      {M::Game, "mnuTutorSuggestMove", "Show a legal &move", nullptr, &TfrmMain::mnuTutorSuggestMove},
-      {M::Game, "mnuTutorDemo", "&Demo", nullptr, &TfrmMain::mnuTutorDemo},
+       M::Count, 8, "Autoplay", "TB_AUTOPLAY", &TfrmMain::tbAutoPlay, &TfrmMain::tbAutoPlay1},
+      {M::Game, {}, nullptr},
+      {M::Game, GameCommand::ShowLegalMove, "Show a legal &move", nullptr, &TfrmMain::mnuTutorSuggestMove},
+      {M::Game, GameCommand::Demo, "&Demo", nullptr, &TfrmMain::mnuTutorDemo},
 
-      {M::Series, "mnuSeriesManager", "Series &Manager...", nullptr, &TfrmMain::mnuSeriesManager},
-      {M::Series, nullptr, nullptr},
-      {M::Series, "mnuSeriesNextGame", "&Next game", nullptr, &TfrmMain::mnuSeriesNextGame},
-      {M::Series, "mnuSeriesDisplay", "Series &Display", nullptr, &TfrmMain::mnuSeriesDisplay, Row::kCheckable},
-      {M::Series, "mnuSeriesSituation", "S&ituation...", nullptr, &TfrmMain::mnuSeriesSituation},
-      {M::Series, "mnuSeriesStatistics", "Se&ries Hi-Scores...", nullptr, &TfrmMain::mnuSeriesStatistics},
-      {M::Series, "mnuSeriesEnd", "&Quit Series", nullptr, &TfrmMain::mnuSeriesEnd},
+      {M::Series, GameCommand::SeriesManager, "Series &Manager...", nullptr, &TfrmMain::mnuSeriesManager},
+      {M::Series, {}, nullptr},
+      {M::Series, GameCommand::SeriesNextGame, "&Next game", nullptr, &TfrmMain::mnuSeriesNextGame},
+      {M::Series, GameCommand::SeriesDisplay, "Series &Display", nullptr, &TfrmMain::mnuSeriesDisplay, Row::kCheckable},
+      {M::Series, GameCommand::SeriesSituation, "S&ituation...", nullptr, &TfrmMain::mnuSeriesSituation},
+      {M::Series, GameCommand::SeriesHiScores, "Se&ries Hi-Scores...", nullptr, &TfrmMain::mnuSeriesStatistics},
+      {M::Series, GameCommand::QuitSeries, "&Quit Series", nullptr, &TfrmMain::mnuSeriesEnd},
 
-      {M::Statistics, "mnuGameStatistics", "&Game statistics...", "F4", &TfrmMain::mnuGameStatistics, kBothBars,
-       nullptr, M::Count, 9, "Statistics", "tbStat", "TB_STAT", &TfrmMain::tbStat, &TfrmMain::tbStat1},
-      {M::Statistics, "mnuHiScores", "&Hi-Scores...", "F9", &TfrmMain::mnuHiScores},
-      {M::Statistics, "mnuPlayersStatistics", "&Players' statistics...", nullptr, &TfrmMain::mnuPlayersStatistics},
-      {M::Statistics, "mnuAllGamesStatistics", "&All games statistics...", nullptr, &TfrmMain::mnuAllGamesStatistics},
-      {M::Statistics, "mnuLogStatistics", "&Log statistics...", nullptr, &TfrmMain::mnuLogStatistics},
-      {M::Statistics, "mnuGameInformation", "Game &information...", nullptr, &TfrmMain::mnuGameInformation, 0,
+      {M::Statistics, GameCommand::GameStatistics, "&Game statistics...", "F4", &TfrmMain::mnuGameStatistics, 0,
+       nullptr, M::Count, 9, "Statistics", "TB_STAT", &TfrmMain::tbStat, &TfrmMain::tbStat1},
+      {M::Statistics, GameCommand::HiScores, "&Hi-Scores...", "F9", &TfrmMain::mnuHiScores},
+      {M::Statistics, GameCommand::PlayersStatistics, "&Players' statistics...", nullptr, &TfrmMain::mnuPlayersStatistics},
+      {M::Statistics, GameCommand::AllGamesStatistics, "&All games statistics...", nullptr, &TfrmMain::mnuAllGamesStatistics},
+      {M::Statistics, GameCommand::LogStatistics, "&Log statistics...", nullptr, &TfrmMain::mnuLogStatistics},
+      {M::Statistics, GameCommand::GameInformation, "Game &information...", nullptr, &TfrmMain::mnuGameInformation, 0,
        [](TfrmMain& f) { ShowGameInformationWindow(&f); }},
-      {M::Statistics, nullptr, nullptr},
-      {M::Statistics, "mnuOverallScore", "\"&Overall Score\" Champions", nullptr, &TfrmMain::mnuOverallScore},
-      {M::Statistics, "mnuSingleGame", "\"&Single Game\" Champions", nullptr, &TfrmMain::mnuSingleGame},
-      {M::Statistics, nullptr, nullptr},
-      {M::Statistics, "mnuPublishOvrScore", "Publish your score to: \"Overall Score\" &Champions", nullptr,
+      {M::Statistics, {}, nullptr},
+      {M::Statistics, GameCommand::OverallScoreChampions, "\"&Overall Score\" Champions", nullptr, &TfrmMain::mnuOverallScore},
+      {M::Statistics, GameCommand::SingleGameChampions, "\"&Single Game\" Champions", nullptr, &TfrmMain::mnuSingleGame},
+      {M::Statistics, {}, nullptr},
+      {M::Statistics, GameCommand::PublishOverallScore, "Publish your score to: \"Overall Score\" &Champions", nullptr,
        &TfrmMain::mnuPublishOvrScore},
-      {M::Statistics, "mnuPublishingSingleGame", "Publish your score to: \"&Single Game\" Champions", nullptr,
+      {M::Statistics, GameCommand::PublishSingleGame, "Publish your score to: \"&Single Game\" Champions", nullptr,
        &TfrmMain::mnuPublishingSingleGame},
 
-      {M::Favorites, "mnuAddFavorites", "&Add to Favorites...", nullptr, &TfrmMain::mnuAddFavorites},
-      {M::Favorites, "mnuOrganizeFavorite", "&Organize Favorites...", "Ctrl+F", &TfrmMain::mnuOrganizeFavorite},
+      {M::Favorites, GameCommand::AddToFavorites, "&Add to Favorites...", nullptr, &TfrmMain::mnuAddFavorites},
+      {M::Favorites, GameCommand::OrganizeFavorites, "&Organize Favorites...", "Ctrl+F", &TfrmMain::mnuOrganizeFavorite},
       // Named: the favorite games listed below it show it.
-      {M::Favorites, "mnuSepFavorites", nullptr, nullptr, &TfrmMain::mnuSepFavorites},
+      {M::Favorites, GameCommand::FavoritesSeparator, nullptr, nullptr, &TfrmMain::mnuSepFavorites},
 
-      {M::Tools, "mnuCustomize", "C&ustomize...", "Ctrl+U", &TfrmMain::mnuCustomize},
-      {M::Tools, "mnuCustomizeRules", "Customize &rules...", "Ctrl+R", &TfrmMain::mnuCustomizeRules},
-      {M::Tools, nullptr, nullptr},
-      {M::Tools, "mnuCardCounter", "&Card counter...", "F8", &TfrmMain::mnuCardCounter, Row::kCheckable},
-      {M::Tools, "mnuComments", "Co&mments...", nullptr, &TfrmMain::mnuComments},
+      {M::Tools, GameCommand::Customize, "C&ustomize...", "Ctrl+U", &TfrmMain::mnuCustomize},
+      {M::Tools, GameCommand::CustomizeRules, "Customize &rules...", "Ctrl+R", &TfrmMain::mnuCustomizeRules},
+      {M::Tools, {}, nullptr},
+      {M::Tools, GameCommand::CardCounter, "&Card counter...", "F8", &TfrmMain::mnuCardCounter, Row::kCheckable},
+      {M::Tools, GameCommand::Comments, "Co&mments...", nullptr, &TfrmMain::mnuComments},
 
-      {M::Help, "mnuRules", "&Rules", "F1", &TfrmMain::mnuRules, kBothBars, [](TfrmMain& f) { f.mnuRulesClick(); },
-       M::Count, 10, "Rules", "tbRules", "TB_RULES", &TfrmMain::tbRules, &TfrmMain::tbRules1},
-      {M::Help, "mnuContents", "&Contents", nullptr, &TfrmMain::mnuContents, 0,
+      {M::Help, GameCommand::Rules, "&Rules", "F1", &TfrmMain::mnuRules, 0, [](TfrmMain& f) { f.mnuRulesClick(); },
+       M::Count, 10, "Rules", "TB_RULES", &TfrmMain::tbRules, &TfrmMain::tbRules1},
+      {M::Help, GameCommand::HelpContents, "&Contents", nullptr, &TfrmMain::mnuContents, 0,
        [](TfrmMain&) { OpenHelp("rules", kHelpContentsContext); }},
-      {M::Help, "mnuTips", "&Tip of the Day...", nullptr, &TfrmMain::mnuTips},
-      {M::Help, "mnuNewsletter", "&Free Newsletter...", nullptr, &TfrmMain::mnuNewsletter},
-      {M::Help, nullptr, nullptr},
-      {M::Help, "mnuWeb", "[Program] on the &Web...", nullptr, nullptr, Row::kTitleMacros, nullptr, M::Web},
-      {M::Web, "mnuProductNews", "&Product News", nullptr, &TfrmMain::mnuProductNews, 0,
+      {M::Help, GameCommand::TipOfTheDay, "&Tip of the Day...", nullptr, &TfrmMain::mnuTips},
+      {M::Help, GameCommand::Newsletter, "&Free Newsletter...", nullptr, &TfrmMain::mnuNewsletter},
+      {M::Help, {}, nullptr},
+      {M::Help, {}, "[Program] on the &Web...", nullptr, nullptr, Row::kTitleMacros, nullptr, M::Web},
+      {M::Web, GameCommand::ProductNews, "&Product News", nullptr, &TfrmMain::mnuProductNews, 0,
        [](TfrmMain& f) { f.OpenWebPage(kMakerProductNewsPage); }},
-      {M::Web, "mnuUpdate", "[Program] &Update", nullptr, &TfrmMain::mnuUpdate, Row::kTitleMacros,
+      {M::Web, GameCommand::ProgramUpdate, "[Program] &Update", nullptr, &TfrmMain::mnuUpdate, Row::kTitleMacros,
        [](TfrmMain& f) { f.OpenWebPage(kMakerDownloadPage); }},
-      {M::Web, "mnuSeeChampions", "Ch&eck out Top [Program_sw] \"Overall Score\" Champions", nullptr,
+      {M::Web, GameCommand::SeeOverallChampions, "Ch&eck out Top [Program_sw] \"Overall Score\" Champions", nullptr,
        &TfrmMain::mnuSeeChampions, Row::kTitleMacros, [](TfrmMain& f) { f.OpenWebPage(kMakerOverallChampionsPage); }},
-      {M::Web, "mnuCheckOutSingleGame", "Chec&k out Top [Program] \"Single Game\" Champions", nullptr,
+      {M::Web, GameCommand::SeeSingleGameChampions, "Chec&k out Top [Program] \"Single Game\" Champions", nullptr,
        &TfrmMain::mnuCheckOutSingleGame, Row::kTitleMacros,
        [](TfrmMain& f) { f.OpenWebPage(kMakerSingleGameChampionsPage); }},
-      {M::Web, "mnuQuillbayHomePage", "[Program] &Home Page", nullptr, &TfrmMain::mnuQuillbayHomePage,
+      {M::Web, GameCommand::HomePage, "[Program] &Home Page", nullptr, &TfrmMain::mnuQuillbayHomePage,
        Row::kTitleMacros, [](TfrmMain& f) { f.OpenWebPage(kMakerHomePage); }},
-      {M::Help, nullptr, nullptr},
-      {M::Help, "mnuAbout", "A&bout [Program]...", nullptr, &TfrmMain::mnuAbout, Row::kTitleMacros},
+      {M::Help, {}, nullptr},
+      {M::Help, GameCommand::About, "A&bout [Program]...", nullptr, &TfrmMain::mnuAbout, Row::kTitleMacros},
 
-      {M::PopMain, "mnuPopPause", "Pause", nullptr, &TfrmMain::mnuPopPause, 0,
+      {M::PopMain, GameCommand::PopPause, "Pause", nullptr, &TfrmMain::mnuPopPause, 0,
        [](TfrmMain& f) { f.mnuPauseClick(); }},
-      {M::PopMain, "mnuPopQuitGame", "Quit game", nullptr, &TfrmMain::mnuPopQuitGame, 0,
+      {M::PopMain, GameCommand::PopQuitGame, "Quit game", nullptr, &TfrmMain::mnuPopQuitGame, 0,
        [](TfrmMain& f) { f.mnuQuitGameClick(); }},
-      {M::PopMain, nullptr, nullptr},
-      {M::PopMain, "mnuPopGameInformation", "Game information...", nullptr, &TfrmMain::mnuPopGameInformation, 0,
+      {M::PopMain, {}, nullptr},
+      {M::PopMain, GameCommand::PopGameInformation, "Game information...", nullptr, &TfrmMain::mnuPopGameInformation, 0,
        [](TfrmMain& f) { ShowGameInformationWindow(&f); }},
-      {M::PopMain, "mnuPopFavoriteGames", "Favorite games...", nullptr, &TfrmMain::mnuPopFavoriteGames},
-      {M::PopMain, nullptr, nullptr},
-      {M::PopMain, "mnuPopChangeCardSet", "Change card set", nullptr, &TfrmMain::mnuPopChangeCardSet},
-      {M::PopMain, "mnuPopChangeDeck", "Change deck", nullptr, &TfrmMain::mnuPopChangeDeck},
-      {M::PopMain, "mnuPopChangebackground", "Change background", nullptr, &TfrmMain::mnuPopChangebackground},
-      {M::PopMain, "mnuPopCardCounter", "Card counter", nullptr, &TfrmMain::mnuPopCardCounter},
+      {M::PopMain, GameCommand::PopFavoriteGames, "Favorite games...", nullptr, &TfrmMain::mnuPopFavoriteGames},
+      {M::PopMain, {}, nullptr},
+      {M::PopMain, GameCommand::PopChangeCardSet, "Change card set", nullptr, &TfrmMain::mnuPopChangeCardSet},
+      {M::PopMain, GameCommand::PopChangeDeck, "Change deck", nullptr, &TfrmMain::mnuPopChangeDeck},
+      {M::PopMain, GameCommand::PopChangeBackground, "Change background", nullptr, &TfrmMain::mnuPopChangebackground},
+      {M::PopMain, GameCommand::PopCardCounter, "Card counter", nullptr, &TfrmMain::mnuPopCardCounter},
 
-      {M::PopToolbar, "Largeicons1", "Large icons", nullptr, &TfrmMain::Largeicons1, Row::kCheckable,
+      {M::PopToolbar, GameCommand::LargeIcons, "Large icons", nullptr, &TfrmMain::Largeicons1, Row::kCheckable,
        [](TfrmMain& f) { f.ApplyToolbarIconSize(true, true); }},
-      {M::PopToolbar, "Smallicons1", "Small icons", nullptr, &TfrmMain::Smallicons1, Row::kCheckable,
+      {M::PopToolbar, GameCommand::SmallIcons, "Small icons", nullptr, &TfrmMain::Smallicons1, Row::kCheckable,
        [](TfrmMain& f) { f.ApplyToolbarIconSize(false, true); }},
-      {M::PopToolbar, nullptr, nullptr},
-      {M::PopToolbar, "Buttonflat1", "Flat button", nullptr, &TfrmMain::Buttonflat1, Row::kCheckable,
+      {M::PopToolbar, {}, nullptr},
+      {M::PopToolbar, GameCommand::FlatButtons, "Flat button", nullptr, &TfrmMain::Buttonflat1, Row::kCheckable,
        [](TfrmMain& f) { f.ApplyToolbarFlat(true, true); }},
-      {M::PopToolbar, "Buttonnoflat1", "No flat button", nullptr, &TfrmMain::Buttonnoflat1, Row::kCheckable,
+      {M::PopToolbar, GameCommand::RaisedButtons, "No flat button", nullptr, &TfrmMain::Buttonnoflat1, Row::kCheckable,
        [](TfrmMain& f) { f.ApplyToolbarFlat(false, true); }},
-      {M::PopToolbar, nullptr, nullptr},
-      {M::PopToolbar, "mnuShowTime", "Show time", nullptr, &TfrmMain::mnuShowTime, 0,
+      {M::PopToolbar, {}, nullptr},
+      {M::PopToolbar, GameCommand::ShowTime, "Show time", nullptr, &TfrmMain::mnuShowTime, 0,
        [](TfrmMain& f) { f.ApplyShowTime(true, true); }},
-      {M::PopToolbar, "mnuShowScore", "Show score", nullptr, &TfrmMain::mnuShowScore, 0,
+      {M::PopToolbar, GameCommand::ShowScore, "Show score", nullptr, &TfrmMain::mnuShowScore, 0,
        [](TfrmMain& f) { f.ApplyShowScore(true, true); }},
-      {M::PopTime, "mnuHideTime", "&Hide", nullptr, &TfrmMain::mnuHideTime, 0,
+      {M::PopTime, GameCommand::HideTime, "&Hide", nullptr, &TfrmMain::mnuHideTime, 0,
        [](TfrmMain& f) { f.ApplyShowTime(false, true); }},
-      {M::PopScore, "mnuHideScore", "Hide", nullptr, &TfrmMain::mnuHideScore, 0,
+      {M::PopScore, GameCommand::HideScore, "Hide", nullptr, &TfrmMain::mnuHideScore, 0,
        [](TfrmMain& f) { f.ApplyShowScore(false, true); }},
   };
   return kRows;
@@ -333,12 +332,12 @@ void TfrmMain::BuildMenus() {
     QMenu* menu = menuFor(row.menu);
     if (row.opens != MenuSlot::Count) {
       QMenu* sub = menu->addMenu(captionOf(row));
-      sub->setObjectName(QString::fromLatin1(row.name));
+      sub->setObjectName(QString::fromLatin1(main_menus::MenuOf(row.opens).name));
       menus[static_cast<size_t>(row.opens)] = sub;
       continue;
     }
     QAction* action = row.IsSeparator() ? menu->addSeparator() : menu->addAction(captionOf(row));
-    if (row.name) action->setObjectName(QString::fromLatin1(row.name));
+    if (row.command) action->setObjectName(QString::fromLatin1(CommandObjectName(*row.command)));
     if (row.member) this->*row.member = action;
     if (row.IsSeparator()) continue;
     if (row.flags & CommandRow::kCheckable) action->setCheckable(true);
@@ -370,7 +369,7 @@ void TfrmMain::BuildMenus() {
 
 void TfrmMain::BuildToolbars() {
   pnlTB = new QWidget(client_);
-  pnlTB->setObjectName(QStringLiteral("pnlTB"));
+  pnlTB->setObjectName(QString::fromLatin1(ControlObjectName(MainControl::LargeToolbar)));
   pnlTB1 = new QWidget(client_);
   pnlTB1->setObjectName(QStringLiteral("pnlTB1"));
   for (QWidget* bar : {pnlTB, pnlTB1}) {
@@ -386,10 +385,12 @@ void TfrmMain::BuildToolbars() {
             [](const CommandRow* a, const CommandRow* b) { return a->toolbarPlace < b->toolbarPlace; });
   for (const bool large : {true, false}) {
     for (const CommandRow* row : onBars) {
-      if (!(row->flags & (large ? CommandRow::kLargeBar : CommandRow::kSmallBar))) continue;
+      // The command table says which toolbars have its button.
+      const QString name = CommandButtonName(*row->command, large ? Toolbar::Large : Toolbar::Small);
+      if (name.isNull()) continue;
       const QString suffix = large ? QString() : QStringLiteral("1");
-      QToolButton* button = MakeButton(large ? pnlTB : pnlTB1, QString::fromLatin1(row->button) + suffix, row->hint,
-                                       this->*row->member, row->flags & CommandRow::kCheckable);
+      QToolButton* button = MakeButton(large ? pnlTB : pnlTB1, name, row->hint, this->*row->member,
+                                       row->flags & CommandRow::kCheckable);
       this->*(large ? row->largeButton : row->smallButton) = button;
       const unsigned gap = large ? CommandRow::kGapOnLarge : CommandRow::kGapOnSmall;
       (large ? largeButtons_ : smallButtons_)

@@ -119,14 +119,14 @@ void InitMainForm(CommandWindow& window) {
   MainGame().SetWord(state::kAutoplayAllGames, startup.autoplayAllGames);
   if (startup.autoplayAllGames == 1) {
     if (startup.autoplay) {
-      window.Command("mnuAutoPlay")->setChecked(false);
+      window.Command(GameCommand::AutoPlay)->setChecked(false);
       window.mnuAutoPlayClick();
     }
   } else {
     window.SyncAutoPlayMenu(StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1));
   }
   ResetCfgCounters();
-  if (GetCfgField(cfg_field::kStatusBar) == "N") window.Find<QWidget>("pnlStatusBar")->hide();
+  if (GetCfgField(cfg_field::kStatusBar) == "N") window.Find<QWidget>(MainControl::StatusBar)->hide();
 
   BuildCardList(Engine().cardList);
   PreparePileLists();

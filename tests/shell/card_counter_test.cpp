@@ -165,12 +165,12 @@ TEST_F(CardCounterTest, TwoDeckGameMakesTheWindowTallerAndKlondikeShrinksItAgain
     }
   }
   ASSERT_GE(twoDeckGame, 0);
-  ASSERT_TRUE(SelectCurrentGame(twoDeckGame, name, "Player 1", 2, true));
+  ASSERT_TRUE(SelectCurrentGame(twoDeckGame, name, "Player 1", DealMode::NewNumber, true));
   EXPECT_EQ(counter_->Model().Rows(), 8);
   EXPECT_EQ(counter_->height() - oneDeck.height(), 4 * CardCounterModel::kRowSpacing);
   EXPECT_EQ(counter_->width(), oneDeck.width());
   ExpectTableauShown(false, name.c_str());
-  ASSERT_TRUE(SelectCurrentGame(0, "Klondike (draw one)", "Player 1", 2, true));
+  ASSERT_TRUE(SelectCurrentGame(0, "Klondike (draw one)", "Player 1", DealMode::NewNumber, true));
   EXPECT_EQ(counter_->size(), oneDeck);
 }
 

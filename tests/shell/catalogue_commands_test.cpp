@@ -89,12 +89,12 @@ TEST_F(CatalogueCommandsTest, WonAndLostMarksFollowThePlayerOfTheNewGame) {
   const QImage lostGlyph = menuGlyph();
   ASSERT_NE(lostGlyph, plainGlyph);
 
-  ASSERT_TRUE(SelectCurrentGame(0, "Klondike (draw one)", "Player 2", 2, false));
+  ASSERT_TRUE(SelectCurrentGame(0, "Klondike (draw one)", "Player 2", DealMode::NewNumber, false));
   ASSERT_EQ(GetCfgField(cfg_field::kPlayer), "Player 2");
   EXPECT_EQ(iconName(), "TREE5_KLONDIKE_TYPE") << "never played by Player 2";
   EXPECT_EQ(menuGlyph(), plainGlyph);
   // And back: Player 1's loss shows again.
-  ASSERT_TRUE(SelectCurrentGame(0, "Klondike (draw one)", "Player 1", 2, false));
+  ASSERT_TRUE(SelectCurrentGame(0, "Klondike (draw one)", "Player 1", DealMode::NewNumber, false));
   EXPECT_EQ(iconName(), "TREE5_KLONDIKE_TYPE_NOWIN");
   EXPECT_EQ(menuGlyph(), lostGlyph);
 }

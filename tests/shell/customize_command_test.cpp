@@ -210,7 +210,7 @@ class SmallScreenCardSizeTest : public CustomizeCommandTest {
     // The main window as it opens on such a screen: the screen's width.
     form_->resize(ScreenWidth(), 560);
     QApplication::processEvents();
-    ASSERT_TRUE(SelectCurrentGame(kFortyThieves, "Forty Thieves", GetCfgField(cfg_field::kPlayer), 2, false));
+    ASSERT_TRUE(SelectCurrentGame(kFortyThieves, "Forty Thieves", GetCfgField(cfg_field::kPlayer), DealMode::NewNumber, false));
     ASSERT_EQ(GetCfgField(cfg_field::kCardSize), "B");
     // Any advice box is answered and its text kept.
     answerAdvice_.setInterval(20);
@@ -276,7 +276,7 @@ TEST_F(SmallScreenCardSizeTest, LargeCardsChosenInTheDialogGiveWayToNormalOnesWi
   QTest::keyClick(form_, Qt::Key_F2);
   ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(game_flag::kGameInProgress); }, 5000));
   ExpectWholeTableOnTheScreen("F2");
-  ASSERT_TRUE(SelectCurrentGame(0, "Klondike (draw one)", GetCfgField(cfg_field::kPlayer), 2, false));
+  ASSERT_TRUE(SelectCurrentGame(0, "Klondike (draw one)", GetCfgField(cfg_field::kPlayer), DealMode::NewNumber, false));
   EXPECT_EQ(GetCfgField(cfg_field::kCardSize), "S");
   EXPECT_EQ(CardWidth(), 85);
 }

@@ -54,7 +54,7 @@ TEST_F(DamagedGameDataTest, EachDamageIsRefusedWhereItIsFoundAndNothingIsDealt) 
     }
     const size_t told = messages_.Requests().size();
     SetCfgField(cfg_field::kGameNumber, damage.game);
-    EXPECT_FALSE(StartNewGame(true, false, 1, true)) << damage.what;
+    EXPECT_FALSE(StartNewGame(true, false, DealMode::SettingsNumber, true)) << damage.what;
     EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress)) << damage.what;
     EXPECT_FALSE(GetGameFlag(game_flag::kNotPaused)) << damage.what;  // no clock running
     EXPECT_TRUE(TableIsEmpty()) << damage.what;
@@ -72,7 +72,7 @@ TEST_F(DamagedGameDataTest, SoundDataStillDeals) {
   Install({"none", "1", false, [](const std::string& bytes) { return bytes; }});
   ASSERT_TRUE(LoadGameList());
   SetCfgField(cfg_field::kGameNumber, "1");
-  EXPECT_TRUE(StartNewGame(true, false, 1, true));
+  EXPECT_TRUE(StartNewGame(true, false, DealMode::SettingsNumber, true));
   EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_FALSE(TableIsEmpty());
   EXPECT_TRUE(messages_.Requests().empty());

@@ -44,7 +44,7 @@ class DeleteGameTest : public ProgramTest {
     BuildFavoritesMenu();
   }
   void Play(int game, const std::string& name) {
-    SelectCurrentGame(game, name, TrimRightBlanks(GetCfgField(cfg_field::kPlayer)), 2, true);
+    SelectCurrentGame(game, name, TrimRightBlanks(GetCfgField(cfg_field::kPlayer)), DealMode::NewNumber, true);
     ASSERT_EQ(CurrentGame(), game);
   }
   static int CurrentGame() { return StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1); }

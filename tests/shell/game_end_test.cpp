@@ -401,11 +401,11 @@ TEST_F(GameEndTest, AWonGameAndEveryDealAreToldThroughTheirHooks) {
   EXPECT_EQ(wins, 1);
   EXPECT_EQ(frmGameWon(), nullptr);
   EXPECT_EQ(deals, 0);
-  StartNewGame(true, false, 2, false);
-  StartNewGame(true, false, 2, false);
+  StartNewGame(true, false, DealMode::NewNumber, false);
+  StartNewGame(true, false, DealMode::NewNumber, false);
   EXPECT_EQ(deals, 2);
   SetGameDealtNotice({});
-  StartNewGame(true, false, 2, false);
+  StartNewGame(true, false, DealMode::NewNumber, false);
   EXPECT_EQ(deals, 2);
 }
 
@@ -497,7 +497,7 @@ TEST_F(GameEndTest, WonGameInASeriesGoesToTheSeriesWithoutTheDialog) {
 TEST_F(GameEndTest, AMemoryGameEndsWithItsSummaryPage) {
   ASSERT_TRUE(GetGameEndHooks().memoryGameEnd) << "the main window did not wire the memory games' end";
   MainGame().SetWord(state::kCardSetAdviceShown, 1);  // the advice of a small screen given
-  ASSERT_TRUE(SelectCurrentGame(201, "Concentration", "Player 1", 2, true));
+  ASSERT_TRUE(SelectCurrentGame(201, "Concentration", "Player 1", DealMode::NewNumber, true));
   ASSERT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   QString caption;
   int page = -1;
@@ -539,7 +539,7 @@ TEST_F(GameEndTest, EveryRoadToAWinLeavesItsDialogsAnsweringKeys) {
       {"a double click on the last card", [] { StageNearWonTable(); }, [this] { DoubleClickTheKing(); }},
       {"a pair of cards leaving the table",
        [] {
-         ASSERT_TRUE(SelectCurrentGame(127, "Fourteen Out", "Player 1", 2, true));
+         ASSERT_TRUE(SelectCurrentGame(127, "Fourteen Out", "Player 1", DealMode::NewNumber, true));
          EngineGlobals& e = Engine();
          for (StringList* list : {&e.stockGroup, &e.foundations, &e.tableau, &e.reserves})
            for (std::string& pile : *list) pile.clear();

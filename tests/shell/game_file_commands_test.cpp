@@ -130,7 +130,7 @@ class GameFilesTest : public ::testing::Test {
     if (form_->mnuAutoPlay->isChecked()) form_->mnuAutoPlay->trigger();
     SetCfgField(cfg_field::kDealNumber, kDeal);
     FinishGame();
-    StartNewGame(true, false, 1, false);
+    StartNewGame(true, false, DealMode::SettingsNumber, false);
   }
   QPoint CardPoint(int card, int dx = 10, int dy = 10) {
     int left = 0, top = 0, bottom = 0, right = 0;

@@ -280,11 +280,11 @@ TEST_F(ProgramTest, PerGameAutoplayChoiceIsStoredAndApplied) {
 
 TEST_F(ProgramTest, SelectingTheRunningGameDoesNothingAndLeavesNoHourglass) {
   const std::string deal = GetCfgField(cfg_field::kDealNumber);
-  EXPECT_FALSE(SelectCurrentGame(0, "Klondike (draw one)", "Player 1", 2, true));
+  EXPECT_FALSE(SelectCurrentGame(0, "Klondike (draw one)", "Player 1", DealMode::NewNumber, true));
   EXPECT_EQ(GetCfgField(cfg_field::kDealNumber), deal);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   // Another game deals at once and is remembered for the next start.
-  EXPECT_TRUE(SelectCurrentGame(1, "Freecell", "Player 1", 2, true));
+  EXPECT_TRUE(SelectCurrentGame(1, "Freecell", "Player 1", DealMode::NewNumber, true));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(GetCfgField(cfg_field::kGameName), "Freecell");
   platform::IniFile cfg("DATA\\Cfg.dat");

@@ -32,7 +32,6 @@ namespace {
 
 using qbtest::kFreecell;
 using qbtest::kKlondike;
-constexpr int kDealFromSettings = 1;
 constexpr int kStatisticsOff = 1;  // state::kStatisticsDisabled
 
 class OverallScoreCommandTest : public qbtest::ProgramTest {
@@ -58,7 +57,7 @@ class OverallScoreCommandTest : public qbtest::ProgramTest {
   }
   void Play(int game, const std::string& player) {
     ASSERT_TRUE(SelectCurrentGame(game, TrimRightBlanks(MainGame().GetGameNameByNumber(game)), player,
-                                  kDealFromSettings, true));
+                                  DealMode::SettingsNumber, true));
     ASSERT_TRUE(GetGameFlag(game_flag::kGameInProgress));
   }
 

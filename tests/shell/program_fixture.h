@@ -61,7 +61,7 @@ class ProgramTest : public ::testing::Test {
     // A new deal under that number (a restart brings back the dealt position).
     SetCfgField(cfg_field::kDealNumber, kDeal);
     FinishGame();
-    StartNewGame(true, true, 1, false);
+    StartNewGame(true, true, DealMode::SettingsNumber, false);
     ASSERT_EQ(GetCfgField(cfg_field::kDealNumber), kDeal);
   }
 

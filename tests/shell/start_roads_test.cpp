@@ -91,7 +91,7 @@ class StartRoadsTest : public ProgramTest {
     // game asked is the one on the table.
     FinishGame();
     const std::string name = TrimRightBlanks(MainGame().GetGameNameByNumber(game));
-    ASSERT_TRUE(SelectCurrentGame(game, name, TrimRightBlanks(GetCfgField(cfg_field::kPlayer)), 1, false));
+    ASSERT_TRUE(SelectCurrentGame(game, name, TrimRightBlanks(GetCfgField(cfg_field::kPlayer)), DealMode::SettingsNumber, false));
     ASSERT_TRUE(GetGameFlag(game_flag::kGameInProgress));
     ASSERT_FALSE(form_->mnuAutoPlay->isChecked());
     gamesWon_ = 0;

@@ -46,7 +46,7 @@ class TableClicksTest : public ProgramTest {
   // smaller one its card-size advice has been given already this run.
   void ChooseConcentration() {
     MainGame().SetWord(state::kCardSetAdviceShown, 1);
-    ASSERT_TRUE(SelectCurrentGame(kConcentration, "Concentration", "Player 1", 2, true));
+    ASSERT_TRUE(SelectCurrentGame(kConcentration, "Concentration", "Player 1", DealMode::NewNumber, true));
   }
 
   struct Place {

@@ -90,7 +90,7 @@ class TutorTest : public ProgramTest {
     ASSERT_EQ(GetCfgField(cfg_field::kGameName), name);
     SetCfgField(cfg_field::kDealNumber, deal);
     FinishGame();
-    StartNewGame(true, true, 1, false);
+    StartNewGame(true, true, DealMode::SettingsNumber, false);
   }
   std::vector<OverlayLine> Arrow() const { return form_->imgSfondo->OverlayLines(); }
   void AskForHint() {
