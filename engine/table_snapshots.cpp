@@ -9,6 +9,7 @@
 #include "engine/play_watchers.h"
 #include "engine/table_drawing.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/game_state.h"
 #include "foundation/history_strings.h"
 
@@ -84,7 +85,7 @@ void LoadTableSnapshot(const StringList& snapshot) {
 
 void PushSnapshot(bool toUndo, bool clearRedo) {
   EngineGlobals& engine = Engine();
-  SetCfgField(toUndo ? cfg_field::kUndoUsed : cfg_field::kRedoUsed, "0");
+  SetCfgStepUsed(toUndo ? cfg_field::kUndoUsed : cfg_field::kRedoUsed, false);
   UndoSide& side = toUndo ? engine.undoSteps : engine.redoSteps;
   const int history = toUndo ? kUndoHistory : kRedoHistory;
   if (!toUndo && clearRedo) {
