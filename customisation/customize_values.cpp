@@ -7,6 +7,7 @@
 #include "engine/main_game.h"
 #include "engine/state_words.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/cfg_settings.h"
 #include "foundation/text_utils.h"
 
@@ -17,12 +18,10 @@ namespace {
 constexpr int kFirstCustomValuesGame = 8000;
 constexpr size_t kCustomAutoplayGroup = 5;  // 4-digit number and "Y"/"N"
 
-std::string Flag(CfgField field) { return GetCfgField(field); }
-bool FlagIsY(CfgField field) { return Flag(field) == "Y"; }
-bool FlagNotN(CfgField field) { return Flag(field) != "N"; }
-const char* YN(bool on) { return on ? "Y" : "N"; }
-void SetFlag(CfgField field, bool on) { SetCfgField(field, YN(on)); }
-long long CfgNumber(CfgField field) { return StrToIntDef(GetCfgField(field), 0); }
+// Most of the dialog's boxes are ticked unless their field is "N", whatever the
+// field means to the rest of the program.
+bool CheckedUnlessN(CfgField field) { return CfgFlag(field, CfgFlagReading::kUnlessN); }
+
 
 // The appearance fields, in snapshot order.
 constexpr CfgField kAppearanceFields[12] = {
@@ -38,14 +37,14 @@ TreeChoice Entry(int code, std::string text = {}) { return TreeChoice{true, code
 // tested in the order the table draws it: a picture wins over the colours,
 // and a colour of its own over the fixed colour.
 TreeChoice StoredBackgroundEntry(const platform::IniFile& cfg) {
-  if (FlagIsY(cfg_field::kCustomizedBackground))
+  if (CfgFlag(cfg_field::kCustomizedBackground))
     return Entry(kCustomItemCode, FormatBackgroundName(ReadSetting(cfg, cfg_key::kCustomizedBackground)));
   // A folder stands for the default background: "Apply" and "OK" keep it.
-  if (FlagIsY(cfg_field::kDefaultBackground)) return Entry(kFolderCode, "Colors");
+  if (CfgFlag(cfg_field::kDefaultBackground)) return Entry(kFolderCode, "Colors");
   if (const int picture = StrToIntDef(GetCfgField(cfg_field::kBackgroundPicture), 0); picture != 0)
     return Entry(picture);
-  if (CfgNumber(cfg_field::kBackgroundColour) > 0) return Entry(kCustomColourCode);
-  if (const long long fixed = CfgNumber(cfg_field::kFixedBackgroundColour); fixed != 0)
+  if (CfgNumber(cfg_field::kBackgroundColour, 0) > 0) return Entry(kCustomColourCode);
+  if (const long long fixed = CfgNumber(cfg_field::kFixedBackgroundColour, 0); fixed != 0)
     return Entry(static_cast<int>(fixed));
   return Entry(kCustomColourCode);
 }
@@ -53,7 +52,7 @@ TreeChoice StoredBackgroundEntry(const platform::IniFile& cfg) {
 TreeChoice StoredCardSetEntry(const platform::IniFile& cfg) {
   // While smaller cards stand in for the chosen ones the tree shows no set.
   if (!GetCfgField(cfg_field::kCardSetAside).empty()) return Entry(kCustomizedFolderCode);
-  if (!FlagIsY(cfg_field::kCustomizedCardSet)) {
+  if (!CfgFlag(cfg_field::kCustomizedCardSet)) {
     const int code = CardSetCodeFor(GetCfgField(cfg_field::kCardSet), GetCfgField(cfg_field::kCardSize));
     return code == 0 ? TreeChoice{} : Entry(code);
   }
@@ -61,14 +60,14 @@ TreeChoice StoredCardSetEntry(const platform::IniFile& cfg) {
 }
 
 TreeChoice StoredCardBackEntry(const platform::IniFile& cfg) {
-  if (!FlagIsY(cfg_field::kCustomizedCardBack)) return Entry(StrToIntDef(GetCfgField(cfg_field::kCardBack), 0));
+  if (!CfgFlag(cfg_field::kCustomizedCardBack)) return Entry(StrToIntDef(GetCfgField(cfg_field::kCardBack), 0));
   return Entry(kCustomItemCode, ReadSetting(cfg, cfg_key::kCustomizedCardBack));
 }
 
 // The "(Custom color)" colour: the stored background colour; when a fixed
 // colour or picture left it 0 in the store, the colour the file keeps.
 long long LoadWorkingColour(const platform::IniFile& cfg) {
-  if (const long long stored = CfgNumber(cfg_field::kBackgroundColour); stored != 0) return stored;
+  if (const long long stored = CfgNumber(cfg_field::kBackgroundColour, 0); stored != 0) return stored;
   const std::string kept = ReadSetting(cfg, cfg_key::kBackgroundColour, "");
   const long long fromFile = StrToIntDef(kept, 0);
   return fromFile != 0 ? fromFile : kButtonFaceColour;
@@ -157,52 +156,51 @@ CustomizeValues LoadCustomizeValues(const platform::IniFile& cfg) {
   v.toolbarLarge = ReadSettingFlag(cfg, cfg_key::kToolbarLarge);
   v.toolbarFlat = ReadSettingFlag(cfg, cfg_key::kToolbarFlat);
   v.confirmQuit = ReadSettingFlag(cfg, cfg_key::kConfirmQuit);
-  v.confirmQuitGame = FlagNotN(cfg_field::kConfirmQuitGame);
-  v.confirmEnterHiScores = FlagNotN(cfg_field::kConfirmHiScoreEntry);
+  v.confirmQuitGame = CfgFlag(cfg_field::kConfirmQuitGame);
+  v.confirmEnterHiScores = CfgFlag(cfg_field::kConfirmHiScoreEntry);
   v.tipsStartUp = ReadSettingFlag(cfg, cfg_key::kTipsAtStart);
-  const std::string undo = Flag(cfg_field::kUndoEnabled);
-  v.undoLevel = undo == "2" ? 2 : undo == "1" ? 1 : 0;
+  v.undoLevel = static_cast<int>(CfgUndoMode());
   v.saveAndExitMessage = ReadSettingFlag(cfg, cfg_key::kConfirmHoldAndExit);
   v.saveAndExitType = ReadSettingInteger(cfg, cfg_key::kHoldAndExitType);
   v.statisticsDisabled = ReadSettingFlag(cfg, cfg_key::kStatisticsDisabled);
   v.autoplayMode = MainGame().Word(state::kAutoplayAllGames);
   v.autoplayGames = ReadSetting(cfg, cfg_key::kAutoplayGames);
-  v.showToolTips = FlagIsY(cfg_field::kShowToolTips);
+  v.showToolTips = CfgFlag(cfg_field::kShowToolTips);
 
   v.winningAnimation = ReadSetting(cfg, cfg_key::kWinningAnimation);
   v.winningTime = IntToStr(ReadSettingInteger(cfg, cfg_key::kWinningAnimationSeconds, kDefaultWinningSeconds));
 
-  v.showTime = FlagNotN(cfg_field::kShowTime);
-  v.showScore = FlagNotN(cfg_field::kShowScore);
-  v.rightFoundations = FlagNotN(cfg_field::kRightClickToFoundations);
-  v.rightTableaus = FlagNotN(cfg_field::kRightClickToTableaus);
-  v.doubleFoundations = FlagNotN(cfg_field::kDoubleClickToFoundations);
-  v.doubleTableaus = FlagNotN(cfg_field::kDoubleClickToTableaus);
-  v.vertScrollBar = FlagIsY(cfg_field::kVertScrollBar);
-  v.pilesSize = FlagIsY(cfg_field::kShowPilesSize);
-  v.mainPopupMenu = FlagIsY(cfg_field::kShowMainPopupMenu);
-  v.partialHiddenCard = FlagIsY(cfg_field::kShowPartialHiddenCard);
+  v.showTime = CheckedUnlessN(cfg_field::kShowTime);
+  v.showScore = CheckedUnlessN(cfg_field::kShowScore);
+  v.rightFoundations = CheckedUnlessN(cfg_field::kRightClickToFoundations);
+  v.rightTableaus = CheckedUnlessN(cfg_field::kRightClickToTableaus);
+  v.doubleFoundations = CheckedUnlessN(cfg_field::kDoubleClickToFoundations);
+  v.doubleTableaus = CheckedUnlessN(cfg_field::kDoubleClickToTableaus);
+  v.vertScrollBar = CfgFlag(cfg_field::kVertScrollBar);
+  v.pilesSize = CfgFlag(cfg_field::kShowPilesSize);
+  v.mainPopupMenu = CfgFlag(cfg_field::kShowMainPopupMenu);
+  v.partialHiddenCard = CfgFlag(cfg_field::kShowPartialHiddenCard);
   v.highlightMark = MainGame().Word(state::kHighlightFoundations);
   v.highlightColour = ReadSettingInteger(cfg, cfg_key::kHighlightFoundationsColour);
   v.cursorCode = StrToIntDef(GetCfgField(cfg_field::kMousePointer), 10);
 
-  v.fadeBackground = FlagIsY(cfg_field::kFadeBackground);
+  v.fadeBackground = CfgFlag(cfg_field::kFadeBackground);
   v.cardSet = StoredCardSetEntry(cfg);
   v.cardBack = StoredCardBackEntry(cfg);
   v.workingColour = LoadWorkingColour(cfg);
   v.background = StoredBackgroundEntry(cfg);
 
-  v.randomBackground = FlagNotN(cfg_field::kRandomBackground);
-  v.randomCard = FlagNotN(cfg_field::kRandomCardSet);
-  v.randomDeck = FlagNotN(cfg_field::kRandomCardBack);
-  v.soundsDisabled = !FlagIsY(cfg_field::kSoundsEnabled);
-  for (size_t i = 0; i < SoundEntries().size(); ++i) v.soundOn[i] = FlagIsY(SoundEntries()[i].setting->field);
-  v.shadowed = FlagNotN(cfg_field::kCardsShadowed);
-  v.animated = FlagNotN(cfg_field::kCardsAnimate);
-  v.irregularPiles = FlagNotN(cfg_field::kIrregularPiles);
-  v.automaticFaceUp = FlagNotN(cfg_field::kAutomaticFaceUp);
-  v.dealAnimation = FlagNotN(cfg_field::kDealAnimation);
-  v.redealAnimation = FlagNotN(cfg_field::kRedealAnimation);
+  v.randomBackground = CheckedUnlessN(cfg_field::kRandomBackground);
+  v.randomCard = CheckedUnlessN(cfg_field::kRandomCardSet);
+  v.randomDeck = CheckedUnlessN(cfg_field::kRandomCardBack);
+  v.soundsDisabled = !CfgFlag(cfg_field::kSoundsEnabled);
+  for (size_t i = 0; i < SoundEntries().size(); ++i) v.soundOn[i] = CfgFlag(SoundEntries()[i].setting->field);
+  v.shadowed = CheckedUnlessN(cfg_field::kCardsShadowed);
+  v.animated = CheckedUnlessN(cfg_field::kCardsAnimate);
+  v.irregularPiles = CheckedUnlessN(cfg_field::kIrregularPiles);
+  v.automaticFaceUp = CheckedUnlessN(cfg_field::kAutomaticFaceUp);
+  v.dealAnimation = CheckedUnlessN(cfg_field::kDealAnimation);
+  v.redealAnimation = CheckedUnlessN(cfg_field::kRedealAnimation);
 
   v.speedPos = TrackPosFromCardSpeed(StrToIntDef(GetCfgField(cfg_field::kCardMoveSpeed), 10));
   v.cardSetChoice = Copy(GetCfgField(cfg_field::kCardSet), 1, 3) + Copy(GetCfgField(cfg_field::kCardSize), 1, 1);
@@ -272,13 +270,13 @@ void ApplyAppearanceSelection(const CustomizeValues& v, bool storeChoice, Custom
       kept.push_back(KeptKey::Of(cfg, *key));
     bool ok = true;
     StoreCardChoices(v, cfg, ok);
-    SetFlag(cfg_field::kFadeBackground, v.fadeBackground);
+    SetCfgFlag(cfg_field::kFadeBackground, v.fadeBackground);
     // A background the tree has no entry for stays as it is stored.
     if (v.background.selected) StoreBackgroundFields(BackgroundFieldsOf(v.background, v.workingColour));
     // The store's flag stands: the file names the picture only for the redraw.
     WriteSettingFileOnly(cfg, cfg_key::kCustomizedBackground,
-                         FlagIsY(cfg_field::kCustomizedBackground) ? CustomBackgroundPath(v) : "");
-    SetFlag(cfg_field::kIrregularPiles, v.irregularPiles);
+                         CfgFlag(cfg_field::kCustomizedBackground) ? CustomBackgroundPath(v) : "");
+    SetCfgFlag(cfg_field::kIrregularPiles, v.irregularPiles);
   }
   host.RebuildTable();
   for (const KeptKey& key : kept) key.PutBack(cfg);
@@ -316,7 +314,7 @@ bool CommitCustomizeValues(const CustomizeValues& v, platform::IniFile& cfg, Cus
     b.colour = v.workingColour;
     StoreBackgroundFields(b);
   }
-  SetFlag(cfg_field::kFadeBackground, v.fadeBackground);
+  SetCfgFlag(cfg_field::kFadeBackground, v.fadeBackground);
 
   writeFlag(cfg_key::kConfirmQuit, v.confirmQuit);
   writeFlag(cfg_key::kConfirmQuitGame, v.confirmQuitGame);
@@ -345,7 +343,7 @@ bool CommitCustomizeValues(const CustomizeValues& v, platform::IniFile& cfg, Cus
   writeFlag(cfg_key::kFadeBackground, v.fadeBackground);
   // The store's flag stands: a background the tree had no entry for keeps it.
   ok &= WriteSettingFileOnly(cfg, cfg_key::kCustomizedBackground,
-                             FlagIsY(cfg_field::kCustomizedBackground) ? CustomBackgroundPath(v) : "");
+                             CfgFlag(cfg_field::kCustomizedBackground) ? CustomBackgroundPath(v) : "");
   write(cfg_key::kCardMoveSpeed, IntToStr(CardSpeedFromTrackPos(v.speedPos)));
   write(cfg_key::kMousePointer, IntToStr(v.cursorCode));
   for (const FlagSetting& f : kDisplayFlags) writeFlag(*f.key, v.*f.value);

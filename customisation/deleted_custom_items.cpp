@@ -2,6 +2,7 @@
 
 #include "customisation/customize_tables.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/cfg_settings.h"
 #include "foundation/text_utils.h"
 
@@ -30,7 +31,7 @@ Replacement CardSetReplacement(const std::string& name, const CustomizeValues& a
                                const platform::IniFile& cfg) {
   Replacement r;
   r.filed = ReadSetting(cfg, cfg_key::kCustomizedCardSet) == name;
-  r.named = GetCfgField(cfg_field::kCustomizedCardSet) == "Y" && (r.filed || IsPlayersItem(applied.cardSet, name));
+  r.named = CfgFlag(cfg_field::kCustomizedCardSet) && (r.filed || IsPlayersItem(applied.cardSet, name));
   std::string set = IntToStrZero(StrToIntDef(ReadSetting(cfg, cfg_key::kCardSet, ""), 0), 3);
   std::string size = ReadSetting(cfg, cfg_key::kCardSize, kNormalSize);
   if (CardSetCodeFor(set, size) == 0) set = kFirstBuiltInSet, size = kNormalSize;
@@ -45,7 +46,7 @@ Replacement CardBackReplacement(const std::string& name, const CustomizeValues& 
                                 const platform::IniFile& cfg) {
   Replacement r;
   r.filed = ReadSetting(cfg, cfg_key::kCustomizedCardBack) == name;
-  r.named = GetCfgField(cfg_field::kCustomizedCardBack) == "Y" && (r.filed || IsPlayersItem(applied.cardBack, name));
+  r.named = CfgFlag(cfg_field::kCustomizedCardBack) && (r.filed || IsPlayersItem(applied.cardBack, name));
   r.fields = {{cfg_field::kCardBack, kDefaultBack}, {cfg_field::kCustomizedCardBack, "N"}};
   r.keys = {{&cfg_key::kCustomizedCardBack, ""}, {&cfg_key::kCardBack, IntToStr(StrToIntDef(kDefaultBack, 0))}};
   return r;
@@ -57,7 +58,7 @@ Replacement BackgroundReplacement(const std::string& name, const CustomizeValues
   Replacement r;
   r.filed = ReadSetting(cfg, cfg_key::kCustomizedBackground) == ParseBackgroundName(name);
   r.named =
-      GetCfgField(cfg_field::kCustomizedBackground) == "Y" && (r.filed || IsPlayersItem(applied.background, name));
+      CfgFlag(cfg_field::kCustomizedBackground) && (r.filed || IsPlayersItem(applied.background, name));
   const BackgroundFields b = BackgroundFieldsOf(TreeChoice{true, kFolderCode, {}}, 0);
   r.fields = {{cfg_field::kBackgroundPicture, b.picture},
               {cfg_field::kBackgroundColour, IntToStr(b.colour)},

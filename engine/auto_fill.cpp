@@ -7,7 +7,7 @@
 #include "engine/main_game.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
-#include "engine/play_settings.h"
+#include "foundation/cfg_values.h"
 #include "engine/table_drawing.h"
 #include "engine/table_geometry.h"
 #include "engine/undo_history.h"
@@ -219,7 +219,7 @@ bool FillGaps() {
 void MoveCardToPileSlot(const PileRef& target, int column, int fromX, int fromY, int sourceKind, int card) {
   if (card < 1) return;
   GetTableDrawing().RedrawPileWithoutCard(card, true);
-  if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
+  if (CfgFlag(cfg_field::kCardsAnimate)) {
     GetTableDrawing().AnimateCardMove(card, fromX, fromY, GetTableGeometry().CardLeft(target, 0, true),
                                       GetTableGeometry().CardTop(target, 0, true), true);
   }

@@ -11,7 +11,7 @@
 #include "engine/main_window_ui.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
-#include "engine/play_settings.h"
+#include "foundation/cfg_values.h"
 #include "engine/player_messages.h"
 #include "engine/table_geometry.h"
 #include "engine/undo_redo.h"
@@ -44,7 +44,7 @@ void NoteMove(bool& noMove, bool& stop) {
 }
 
 bool TurnsTopsByItself() {
-  return play_setting::IsNotOff(cfg_field::kAutomaticFaceUp) && Rule(rule::kAutomaticFaceUp) == 1;
+  return CfgFlag(cfg_field::kAutomaticFaceUp) && Rule(rule::kAutomaticFaceUp) == 1;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "engine/move_executor.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
-#include "engine/play_settings.h"
+#include "foundation/cfg_values.h"
 #include "engine/table_geometry.h"
 #include "foundation/card_codes.h"
 #include "foundation/game_state.h"
@@ -75,8 +75,8 @@ bool IsPresentX(int x) { return x > -10000; }
 }  // namespace
 
 bool RightClickToDestination(const TableHit& hit) {
-  if (!play_setting::IsOn(cfg_field::kRightClickToFoundations) &&
-      !play_setting::IsOn(cfg_field::kRightClickToTableaus)) {
+  if (!CfgFlag(cfg_field::kRightClickToFoundations) &&
+      !CfgFlag(cfg_field::kRightClickToTableaus)) {
     return false;
   }
   return HandleClickToDestination({false, true}, hit, true, true);
@@ -88,8 +88,8 @@ void HandleTableDoubleClick(bool isDouble, bool strict) {
     SetGameFlag(game_flag::kDoubleClickActed, 0);
     return;
   }
-  if (!play_setting::IsOn(cfg_field::kDoubleClickToFoundations) &&
-      !play_setting::IsOn(cfg_field::kDoubleClickToTableaus)) {
+  if (!CfgFlag(cfg_field::kDoubleClickToFoundations) &&
+      !CfgFlag(cfg_field::kDoubleClickToTableaus)) {
     return;
   }
   HandleClickToDestination({isDouble, false}, hit, true, strict);
@@ -103,11 +103,11 @@ bool HandleClickToDestination(ClickKind click, const TableHit& hit, bool reserve
   if (e.eligible) {
     bool toFoundations = false, toTableaus = false;
     if (click.isDouble) {
-      toFoundations = play_setting::IsOn(cfg_field::kDoubleClickToFoundations);
-      toTableaus = play_setting::IsOn(cfg_field::kDoubleClickToTableaus);
+      toFoundations = CfgFlag(cfg_field::kDoubleClickToFoundations);
+      toTableaus = CfgFlag(cfg_field::kDoubleClickToTableaus);
     } else if (click.isRight) {
-      toFoundations = play_setting::IsOn(cfg_field::kRightClickToFoundations);
-      toTableaus = play_setting::IsOn(cfg_field::kRightClickToTableaus);
+      toFoundations = CfgFlag(cfg_field::kRightClickToFoundations);
+      toTableaus = CfgFlag(cfg_field::kRightClickToTableaus);
     }
     if (MainGame().Word(state::kTutorMode) == tutor_mode::kHint ||
         MainGame().Word(state::kTutorMode) == tutor_mode::kDemo || Rule(rule::kOneClickPlay) == 1)

@@ -11,7 +11,7 @@
 #include "engine/move_executor.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
-#include "engine/play_settings.h"
+#include "foundation/cfg_values.h"
 #include "engine/play_watchers.h"
 #include "engine/table_drawing.h"
 #include "engine/table_geometry.h"
@@ -124,14 +124,14 @@ void StartDrag(int card, int x, int y, int left, int top, int right, int bottom,
   SetMouseDragRects(left, top, right, bottom);
   GetTableDrawing().BuildDragImage(card, g_drag.height);
   GetTableDrawing().RedrawPileWithoutCard(card, redrawSingle);
-  if (play_setting::IsNotOff(cfg_field::kCardsShadowed)) {
+  if (CfgFlag(cfg_field::kCardsShadowed)) {
     // The lifted cards rise by the shadow: the image and the grab point move.
     const int lift = IntMax(0, GetTableDrawing().ShadowWidth() - 2);
     GetTableDrawing().MoveDragImage(left - lift, top - lift);
     g_drag.offsetX += lift;
     g_drag.offsetY += lift;
     if (MainGame().Word(state::kTutorMode) == 0) GetGameSounds().Play("card_up", cfg_field::kSoundsCardUp);
-  } else if (reserveRun || play_setting::IsNotOff(cfg_field::kIrregularPiles)) {
+  } else if (reserveRun || CfgFlag(cfg_field::kIrregularPiles)) {
     GetTableDrawing().MoveDragImage(left, top);
   }
 }
@@ -303,7 +303,7 @@ bool TryMoveToPile(int card, int left, int top, const PileRef& pile, DropFlags f
     GetTableDrawing().RedrawPileWithoutCard(card, single);
     GetTableDrawing().BuildDragImage(card, dragHeight);
   }
-  if (flags.animate && play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
+  if (flags.animate && CfgFlag(cfg_field::kCardsAnimate)) {
     GetTableDrawing().ShiftDragImage();
     const bool nextPlace = pile.kind == kKindTableau ||
                            (pile.kind == kKindFoundation && Rule(rule::kFoundationFanMode) == fan_mode::kBelowPileTop);

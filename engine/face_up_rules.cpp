@@ -6,7 +6,7 @@
 #include "engine/game_sounds.h"
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
-#include "engine/play_settings.h"
+#include "foundation/cfg_values.h"
 #include "engine/play_watchers.h"
 #include "engine/table_drawing.h"
 #include "engine/undo_redo.h"
@@ -36,7 +36,7 @@ void ApplyFaceUpRule(int card, int x, int y, const PileRef& pile) {
 }
 
 bool TurnUpTableauTops() {
-  if (!play_setting::IsNotOff(cfg_field::kAutomaticFaceUp) || Rule(rule::kAutomaticFaceUp) == 0) return false;
+  if (!CfgFlag(cfg_field::kAutomaticFaceUp) || Rule(rule::kAutomaticFaceUp) == 0) return false;
   bool turned = false;
   for (int i = 0; i < TableauPilesInUse(); ++i) {
     const int top = PileTop(TableauPile(i));

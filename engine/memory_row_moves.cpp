@@ -14,7 +14,7 @@
 #include "engine/memory_matches.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
-#include "engine/play_settings.h"
+#include "foundation/cfg_values.h"
 #include "engine/row_grid_gap_rules.h"
 #include "engine/table_drawing.h"
 #include "engine/table_geometry.h"
@@ -32,7 +32,7 @@ void FlyToSecondWaste(int card, int pile) {
   const PileRef from{kKindTableau, pile}, to = StockGroupPile(2);
   const int x = GetTableGeometry().CardLeft(from, 0, false), y = GetTableGeometry().CardTop(from, 0, false);
   GetTableDrawing().RedrawPileWithoutCard(card, true);
-  if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
+  if (CfgFlag(cfg_field::kCardsAnimate)) {
     GetTableDrawing().AnimateCardMove(card, x, y, GetTableGeometry().CardLeft(to, 0, true),
                                       GetTableGeometry().CardTop(to, 0, true), true);
   }
@@ -198,7 +198,7 @@ bool ApplyRowMatchMove(bool apply) {
   // The two cards are seen selected before one covers the other.
   GetTableDrawing().Pause(kRowMatchPauseMs);
   GetTableDrawing().RedrawPileWithoutCard(right, true);
-  if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
+  if (CfgFlag(cfg_field::kCardsAnimate)) {
     GetTableDrawing().AnimateCardMove(
         right, GetTableGeometry().CardSlotX(rightSlot, 0), GetTableGeometry().CardTop({kKindTableau, 0}, 0, false),
         GetTableGeometry().CardSlotX(leftSlot, 0), GetTableGeometry().CardTop({kKindTableau, 0}, 0, false), true);

@@ -11,7 +11,7 @@
 #include "engine/main_window_ui.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
-#include "engine/play_settings.h"
+#include "foundation/cfg_values.h"
 #include "engine/play_watchers.h"
 #include "engine/row_grid_gap_rules.h"
 #include "engine/table_drawing.h"
@@ -110,7 +110,7 @@ void TurnWasteBack(MoveRun& run) {
   std::string& stock = StockLine(0);
   std::string& waste = StockLine(1);
   stock.clear();
-  const bool animate = play_setting::IsNotOff(cfg_field::kRedealAnimation);
+  const bool animate = CfgFlag(cfg_field::kRedealAnimation);
   if (animate) {
     GetGameSounds().Play("Redeal", cfg_field::kSoundsRedeal);
   } else {
@@ -161,7 +161,7 @@ void DealToWaste(MoveRun& run, bool hintShown) {
   PushStep(run);
   const int destination = run.target.pile().kind == kKindWaste ? 1 : 2;
   const PileRef destinationPile = StockGroupPile(destination);
-  const bool animate = play_setting::IsNotOff(cfg_field::kCardsAnimate);
+  const bool animate = CfgFlag(cfg_field::kCardsAnimate);
   const int turned = CardsTurnedPerClick();
   for (int k = 0; k < turned && !StockLine(0).empty(); ++k) {
     const int card = TopOf(StockLine(0));
@@ -381,7 +381,7 @@ void DealFromStock(MoveRun& run) {
     if (index >= 0) first = last = index;
   }
   if (toReserves && Rule(rule::kReserveDealMode) == deal_mode::kReserveFaceDown && !PassesLeft()) last = -1;
-  const bool animate = play_setting::IsNotOff(cfg_field::kCardsAnimate);
+  const bool animate = CfgFlag(cfg_field::kCardsAnimate);
   int dealt = 0;
   for (int n = first; n <= last && !StockPile().empty(); ++n) {
     int mode = deal_mode::kNotDealt;

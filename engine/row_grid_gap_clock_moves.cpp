@@ -10,7 +10,7 @@
 #include "engine/memory_row_moves.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
-#include "engine/play_settings.h"
+#include "foundation/cfg_values.h"
 #include "engine/player_messages.h"
 #include "engine/row_grid_gap_rules.h"
 #include "engine/rule_checker.h"
@@ -31,7 +31,7 @@ std::string& ClockTableauLine(int i) { return Engine().tableau[static_cast<size_
 void FlyFromPile(int card, const PileRef& from, const PileRef& to) {
   const int x = GetTableGeometry().CardLeft(from, 0, false), y = GetTableGeometry().CardTop(from, 0, false);
   GetTableDrawing().RedrawPileWithoutCard(card, true);
-  if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
+  if (CfgFlag(cfg_field::kCardsAnimate)) {
     GetTableDrawing().AnimateCardMove(card, x, y, GetTableGeometry().CardLeft(to, 0, true),
                                       GetTableGeometry().CardTop(to, 0, true), true);
   }
@@ -105,7 +105,7 @@ bool MoveIntoGapSlot(int card, int pile, int slot) {
   if (oldSlot < 0) return false;
   GetGameSounds().Play("card_up", cfg_field::kSoundsCardUp);
   PushUndoStep();
-  if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
+  if (CfgFlag(cfg_field::kCardsAnimate)) {
     GetTableDrawing().AnimateCardMove(
         card, GetTableGeometry().CardSlotX(oldSlot, from.index), GetTableGeometry().CardTop(from, 0, false),
         GetTableGeometry().CardSlotX(slot, pile), GetTableGeometry().CardTop({kKindTableau, pile}, 0, false), true);
@@ -247,7 +247,7 @@ void AutoMoveToDestPile(int card) {
   int left = 0, top = 0, bottom = 0, right = 0;
   if (GetTableGeometry().FindCardPosition(partner, left, top, bottom, right)) {
     GetTableDrawing().RedrawPileWithoutCard(partner, true);
-    if (play_setting::IsNotOff(cfg_field::kCardsAnimate)) {
+    if (CfgFlag(cfg_field::kCardsAnimate)) {
       GetTableDrawing().AnimateCardMove(partner, left, top, GetTableGeometry().CardLeft(target, 0, true),
                                         GetTableGeometry().CardTop(target, 0, true), true);
     }

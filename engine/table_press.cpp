@@ -16,7 +16,7 @@
 #include "engine/move_executor.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
-#include "engine/play_settings.h"
+#include "foundation/cfg_values.h"
 #include "engine/play_watchers.h"
 #include "engine/player_messages.h"
 #include "engine/select_and_remove.h"
@@ -66,7 +66,7 @@ void PickRun(Pick& pick, const TableHit& hit, bool redrawSingle) {
 }
 
 bool Peek(const TableHit& hit) {
-  if (!play_setting::IsOn(cfg_field::kShowPartialHiddenCard)) return false;
+  if (!CfgFlag(cfg_field::kShowPartialHiddenCard)) return false;
   if (!GetTableDrawing().PeekCard(hit.card, hit.left, hit.top)) return false;
   MouseDrag().peekLeft = hit.left;
   MouseDrag().peekTop = hit.top;

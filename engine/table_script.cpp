@@ -12,6 +12,7 @@
 #include "engine/table_press.h"
 #include "engine/undo_redo.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 
 namespace {
 
@@ -164,15 +165,15 @@ bool PlayScriptAction(const ScriptAction& action, std::string& error) {
 }
 
 void SetNewPlayerSwitches() {
-  SetCfgField(cfg_field::kCardSize, "B");
+  SetCfgCardSize(cfg_field::kCardSize, CardSize::kStandard);
   SetCfgField(cfg_field::kCardSet, "001");
-  SetCfgField(cfg_field::kIrregularPiles, "N");
-  SetCfgField(cfg_field::kUndoEnabled, "0");
-  SetCfgField(cfg_field::kRightClickToFoundations, "Y");
-  SetCfgField(cfg_field::kRightClickToTableaus, "Y");
-  SetCfgField(cfg_field::kDoubleClickToFoundations, "Y");
-  SetCfgField(cfg_field::kDoubleClickToTableaus, "N");
-  SetCfgField(cfg_field::kAutomaticFaceUp, "Y");
+  SetCfgFlag(cfg_field::kIrregularPiles, false);
+  SetCfgUndoMode(UndoMode::kFree);
+  SetCfgFlag(cfg_field::kRightClickToFoundations, true);
+  SetCfgFlag(cfg_field::kRightClickToTableaus, true);
+  SetCfgFlag(cfg_field::kDoubleClickToFoundations, true);
+  SetCfgFlag(cfg_field::kDoubleClickToTableaus, false);
+  SetCfgFlag(cfg_field::kAutomaticFaceUp, true);
   SetCfgField(cfg_field::kScoringMode, kCardScoringMode);
   MainGame().SetWord(state::kAppliedSpadePictures, 4);
 }

@@ -10,6 +10,7 @@
 #include "engine/table_drawing.h"
 #include "engine/undo_history.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/game_state.h"
 
 // An undo step holds one snapshot's lines.
@@ -84,7 +85,7 @@ void LoadTableSnapshot(const StringList& snapshot) {
 
 void PushSnapshot(bool toUndo, bool clearRedo) {
   EngineGlobals& engine = Engine();
-  SetCfgField(toUndo ? cfg_field::kUndoUsed : cfg_field::kRedoUsed, "0");
+  SetCfgStepUsed(toUndo ? cfg_field::kUndoUsed : cfg_field::kRedoUsed, false);
   UndoSide& side = toUndo ? engine.undoSteps : engine.redoSteps;
   if (!toUndo && clearRedo) {
     side.clear();

@@ -10,6 +10,7 @@
 #include "engine/table_snapshots.h"
 #include "engine/undo_history.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/game_state.h"
 #include "platform/system_beep.h"
 
@@ -79,14 +80,14 @@ bool UndoRedo(bool undo) {
   GetTutorNotifications().ClearTriedMoves(true);
   EngineGlobals& engine = Engine();
   UndoSide& from = Side(undo);
-  const std::string mode = GetCfgField(cfg_field::kUndoEnabled);
+  const UndoMode mode = CfgUndoMode();
   const CfgField usedField = undo ? cfg_field::kUndoUsed : cfg_field::kRedoUsed;
-  if (!GetGameFlag(game_flag::kGameInProgress) || from.empty() || mode == "2" ||
-      (mode == "1" && GetCfgField(usedField) == "1")) {
+  if (!GetGameFlag(game_flag::kGameInProgress) || from.empty() || mode == UndoMode::kNone ||
+      (mode == UndoMode::kNeverTwiceInARow && CfgStepUsed(usedField))) {
     platform::SystemBeep();
     return false;
   }
-  SetCfgField(usedField, "1");
+  SetCfgStepUsed(usedField, true);
   for (size_t k = 0; k < 4; ++k) {
     engine.backupLists[k] = k == 0 ? engine.stockGroup : k == 1 ? engine.foundations : k == 2 ? engine.tableau
                                                                                              : engine.reserves;

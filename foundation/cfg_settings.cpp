@@ -1,6 +1,7 @@
 #include "foundation/cfg_settings.h"
 
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/text_utils.h"
 
 std::string CfgNumberedKey::At(int number) const { return std::string(prefix) + IntToStrZero(number, digits); }
@@ -52,7 +53,7 @@ void StoreSetting(const CfgKey& key, std::string_view fileValue) {
       SetCfgField(key.field, IntToStrZero(StrToIntDef(fileValue, 0), key.field.len));
       return;
     case CfgStoreForm::kNotEmptyFlag:
-      SetCfgField(key.field, fileValue.empty() ? "N" : "Y");
+      SetCfgFlag(key.field, !fileValue.empty());
       return;
   }
 }

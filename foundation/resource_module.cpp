@@ -9,6 +9,7 @@
 #include <map>
 
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/cfg_settings.h"
 #include "foundation/pixel_picture.h"
 #include "foundation/sound_effect_player.h"
@@ -81,7 +82,7 @@ SoundPlayer& CurrentPlayer() {
   return *Player();
 }
 
-bool SoundsOn() { return GetCfgField(cfg_field::kSoundsEnabled) == "Y"; }
+bool SoundsOn() { return CfgFlag(cfg_field::kSoundsEnabled); }
 
 }  // namespace
 

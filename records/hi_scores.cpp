@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/cfg_settings.h"
 #include "foundation/stat_files.h"
 #include "platform/ini_file.h"
@@ -208,7 +209,7 @@ int RecordHiScore(bool isGame, int number, const std::string& player, const std:
   }
   if (isGame && !UpdateOverallScore(number, player, kOverallAdd, seconds, score)) stored = false;
   if (written) *written = stored;
-  if (position >= 0 && GetCfgField(cfg_field::kConfirmHiScoreEntry) != "N") Announce(isGame, number, position);
+  if (position >= 0 && CfgFlag(cfg_field::kConfirmHiScoreEntry)) Announce(isGame, number, position);
   return position;
 }
 

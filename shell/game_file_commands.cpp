@@ -10,6 +10,7 @@
 #include "engine/table_snapshots.h"
 #include "engine/undo_history.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/cfg_settings.h"
 #include "foundation/files_shell.h"
 #include "foundation/game_state.h"
@@ -190,7 +191,7 @@ bool RestartGameCommand() {
     MainGame().SetWord(state::kStockPassCount, 1);
     SetCfgField(cfg_field::kGameScore, "0");
     CheckSpecialGameState();
-    PlaySoundByName("Restart", GetCfgField(cfg_field::kSoundsRestart) == "Y");
+    PlaySoundByName("Restart", CfgFlag(cfg_field::kSoundsRestart));
   }
   if (CommandWindow* window = MainCommandWindow()) window->SyncAutoPlayMenu(StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1));
   // The restarted game's clock runs from zero.

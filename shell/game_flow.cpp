@@ -15,6 +15,7 @@
 #include "engine/rules_description.h"
 #include "engine/table_snapshots.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/cfg_settings.h"
 #include "foundation/game_state.h"
 #include "foundation/input_filters.h"
@@ -154,8 +155,8 @@ bool StartNewGame(bool prepare, bool animateDeal, DealMode dealMode, bool keepVi
   ClearPlayStartState();
   ClearTable(false, prepare);
   RandomizeRowOffsets();
-  SetCfgField(cfg_field::kUndoUsed, "0");
-  SetCfgField(cfg_field::kRedoUsed, "0");
+  SetCfgStepUsed(cfg_field::kUndoUsed, false);
+  SetCfgStepUsed(cfg_field::kRedoUsed, false);
   MainGame().SetWord(state::kNewDealNumberMade, 0);
   if (prepare) {
     bool rulesReady = true;
@@ -182,12 +183,12 @@ bool StartNewGame(bool prepare, bool animateDeal, DealMode dealMode, bool keepVi
   SetGameFlag(game_flag::kGameInProgress, 1);
   SetGameFlag(game_flag::kWonByLastMove, 0);
   if (IsCardCounterShown()) LayoutCardCounter();
-  if (!keepView && (GetCfgField(cfg_field::kRandomBackground) == "Y" || GetCfgField(cfg_field::kRandomCardSet) == "Y" ||
-                    GetCfgField(cfg_field::kRandomCardBack) == "Y"))
+  if (!keepView && (CfgFlag(cfg_field::kRandomBackground) || CfgFlag(cfg_field::kRandomCardSet) ||
+                    CfgFlag(cfg_field::kRandomCardBack)))
     RandomizeAppearance();
   if (window) window->ShowScore(GetRunningScore());
   if (window) window->RefreshGameClock();
-  if (!keepView) DrawDealtTable(animateDeal && GetCfgField(cfg_field::kDealAnimation) != "N");
+  if (!keepView) DrawDealtTable(animateDeal && CfgFlag(cfg_field::kDealAnimation));
   if (!GetGameFlag(game_flag::kNotPaused)) {
     if (prepare) StartGameClock();
     else ResumeGameClock();
@@ -297,7 +298,7 @@ bool ConfirmAbandonGame(const std::string& question) {
   if (GetGameFlag(game_flag::kWinningAnimationOn)) return false;
   if (MainGame().Word(state::kSeriesRunning) > 0 && GetGameEndHooks().askLeaveSeriesGame)
     return ConfirmAbandonSeriesGame();
-  if (GetCfgField(cfg_field::kConfirmQuitGame) == "N") return true;
+  if (!CfgFlag(cfg_field::kConfirmQuitGame)) return true;
   if (!GetGameFlag(game_flag::kGameInProgress) || GetGameFlag(game_flag::kWonByLastMove)) return true;
   platform::MessageRequest request;
   request.text = question.empty() ? "Quit this game?" : question;
@@ -350,7 +351,7 @@ void CelebrateWin() {
   if (MainWindowClosing()) return;
   ScopedInputFilter swallow(InputFilter::SwallowInputAndStopAnimation);
   SetGameFlag(game_flag::kWinningAnimationOn, 1);
-  PlaySoundByName("Won", GetCfgField(cfg_field::kSoundsGameWon) == "Y");
+  PlaySoundByName("Won", CfgFlag(cfg_field::kSoundsGameWon));
   if (GetGameFlag(game_flag::kWinningAnimationOn) && !MainWindowClosing())
     PlayWinningAnimationInterruptible(std::string(), 0);
   SetGameFlag(game_flag::kWinningAnimationOn, 0);

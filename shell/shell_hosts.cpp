@@ -11,7 +11,7 @@
 #include "engine/main_game.h"
 #include "engine/main_window_ui.h"
 #include "engine/move_legality.h"
-#include "engine/play_settings.h"
+#include "foundation/cfg_values.h"
 #include "engine/play_watchers.h"
 #include "engine/custom_games.h"
 #include "foundation/cfg_record.h"
@@ -220,7 +220,7 @@ class MainFormDrawing : public ViewTableDrawing {
 class ProgramSounds : public GameSounds {
  public:
   void Play(std::string_view name, CfgField soundSwitch) override {
-    PlaySoundByName(name, play_setting::IsOn(soundSwitch));
+    PlaySoundByName(name, CfgFlag(soundSwitch));
   }
   void StopAll() override { StopSounds(); }
 };

@@ -7,6 +7,7 @@
 #include "engine/main_game.h"
 #include "engine/rule_words.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "view/card_size.h"
 #include "view/table_pictures.h"
 #include "view/table_view_host.h"
@@ -18,7 +19,7 @@ constexpr int kFanDown = 1;
 constexpr int kFanGrid = 8;
 constexpr int kFanDownSlots = 12;
 
-bool ScrollingAllowed() { return GetCfgField(cfg_field::kVertScrollBar) == "Y" && GameMayScroll(); }
+bool ScrollingAllowed() { return CfgFlag(cfg_field::kVertScrollBar) && GameMayScroll(); }
 
 // The picture made taller by `amount` rows, its content kept at the top.
 void GrowImage(QImage& image, int amount) {

@@ -8,6 +8,7 @@
 #include "engine/main_game.h"
 #include "foundation/card_codes.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/messages_delays.h"
 #include "foundation/text_utils.h"
 #include "view/canvas_ops.h"
@@ -113,7 +114,7 @@ void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leav
   const std::string shadowed = GetCfgField(cfg_field::kCardsShadowed);
   if (!demo) {
     if (CardsShadowed()) EraseShadowStrips();
-    SetCfgField(cfg_field::kCardsShadowed, "N");
+    SetCfgFlag(cfg_field::kCardsShadowed, false);
   }
   const int wait = fast ? speed / 4 : speed;
   while (step != 0) {

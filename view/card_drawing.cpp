@@ -7,6 +7,7 @@
 #include "engine/main_game.h"
 #include "foundation/card_codes.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/game_state.h"
 #include "foundation/resource_module.h"
 #include "view/board_scroll_bar.h"
@@ -530,7 +531,7 @@ void DrawTable(QImage& canvas, bool deal) {
     DrawCardBack(source.at.x(), source.at.y(), CardHeight(), buffer, false);
     ShowBackBufferNow();
     GetTableDrawingHooks().DealPause(100);
-    PlaySoundLooped("Shuffle", GetCfgField(cfg_field::kSoundsShuffle) == "Y");
+    PlaySoundLooped("Shuffle", CfgFlag(cfg_field::kSoundsShuffle));
   } else if (&canvas != &buffer) {
     drawStockGroupAndFoundations(canvas);
   }

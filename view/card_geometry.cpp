@@ -9,6 +9,7 @@
 #include "engine/main_window_ui.h"
 #include "foundation/card_codes.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/row_offsets.h"
 #include "foundation/text_utils.h"
 #include "view/card_size.h"
@@ -241,7 +242,7 @@ int GetCardLeft(const PileRef& pile, int skip, bool countAll) {
     int y = 0;
     SlotPosition(SlotOf(k, countAll), p.index, p.mode, x, y);
   }
-  if (p.kind == kKindTableau && p.mode == fan_mode::kDown && GetCfgField(cfg_field::kIrregularPiles) != "N")
+  if (p.kind == kKindTableau && p.mode == fan_mode::kDown && CfgFlag(cfg_field::kIrregularPiles))
     x += UntidyOffset(p.index, k, countAll);
   return x;
 }

@@ -7,6 +7,7 @@
 #include "engine/main_window_ui.h"
 #include "engine/state_words.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/cfg_settings.h"
 #include "foundation/resource_module.h"
 #include "platform/ansi_text.h"
@@ -187,7 +188,7 @@ void CardSetSize(char letter, int& width, int& height) {
 
 TRect CardRect() { return MakeRect(0, 0, CardWidth(), CardHeight()); }
 
-bool CardsShadowed() { return GetCfgField(cfg_field::kCardsShadowed) != "N"; }
+bool CardsShadowed() { return CfgFlag(cfg_field::kCardsShadowed); }
 
 int CardShadowWidth() { return CardsShadowed() ? 9 : 0; }
 
@@ -200,16 +201,16 @@ std::string CustomCardBackPath(const std::string& name) {
 }
 
 void ApplyCardSize() {
-  if (GetCfgField(cfg_field::kCustomizedCardSet) == "Y") {
+  if (CfgFlag(cfg_field::kCustomizedCardSet)) {
     std::string letter;
     QImage picture;
     if (ReadCustomSet(ConfiguredCustomSetPath(), picture, true)) {
       SetCfgField(cfg_field::kCardSize, CustomSetLetter(picture));
     } else {
-      SetCfgField(cfg_field::kCustomizedCardSet, "N");
+      SetCfgFlag(cfg_field::kCustomizedCardSet, false);
       if (GetMainWindowUi().ScreenWidth() < 650) {
         SetCfgField(cfg_field::kCardSet, "003");
-        SetCfgField(cfg_field::kCardSize, "M");
+        SetCfgCardSize(cfg_field::kCardSize, CardSize::kMedium);
       } else {
         SetCfgField(cfg_field::kCardSet, ImagesInFewColours() ? "003" : "001");
       }
@@ -230,7 +231,7 @@ void ApplyCardSize() {
 void LoadTableBitmaps(bool cardsOnly) {
   if (Engine().cardList.size() < 108) return;
   EnsureBitmapSlots();
-  if (GetCfgField(cfg_field::kCustomizedCardSet) != "Y") {
+  if (!CfgFlag(cfg_field::kCustomizedCardSet)) {
     for (char suit : {'H', 'D', 'C', 'S'}) LoadSuitImages(suit);
   } else {
     LoadCustomCardSet("", true);
@@ -307,7 +308,7 @@ void ResetToBuiltInCardSet() {
 void ApplyCardBackChoice() {
   EnsureBitmapSlots();
   QImage& back = TableBitmap(table_bitmap::kCardBack);
-  if (GetCfgField(cfg_field::kCustomizedCardBack) == "Y") {
+  if (CfgFlag(cfg_field::kCustomizedCardBack)) {
     LoadCustomCardBack(back);
     return;
   }

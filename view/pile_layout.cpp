@@ -8,6 +8,7 @@
 #include "engine/main_window_ui.h"
 #include "engine/rule_words.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/rect_overlap.h"
 #include "view/card_geometry.h"
 #include "view/card_size.h"
@@ -671,8 +672,7 @@ PileLayoutInput CurrentPileLayoutInput(const std::string& stockCode, int stockCo
   in.fanMode6Step = MainGame().Word(state::kFanMode6StepX);
   in.fanMode8StepX = MainGame().Word(state::kFanMode8StepX);
   in.fanMode8StepY = MainGame().Word(state::kFanMode8StepY);
-  const std::string untidy = GetCfgField(cfg_field::kIrregularPiles);
-  in.untidyPiles = untidy.empty() ? ' ' : untidy[0];
+  in.untidyPiles = CfgFlag(cfg_field::kIrregularPiles);
   if (in.tableauFanMode == kFanSlotsSideBySide) {
     for (int i = 0; i < std::clamp(tableauCount, 0, 40); ++i) {
       in.slotRowLengths[static_cast<size_t>(i)] = Rule(rule::kTableauDealt + i);

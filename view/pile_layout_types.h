@@ -35,7 +35,7 @@ struct PileLayoutInput {
   int stockShown = 0;         // rule::kStockShown: "Mazzo" on the table
   int visibleStockShown = 0;  // rule::kVisibleStockShown: "Mazzo_Vis" on the table
   int tableauLines = 1;       // rule::kTableauLines
-  char untidyPiles = 'N';     // cfg_field::kIrregularPiles ("Piles_TT")
+  bool untidyPiles = false;   // cfg_field::kIrregularPiles ("Piles_TT")
   // Read by a few whole-table styles only: rule::kDeckSize and the fan steps
   // of the game object as the card size set them.
   int deckSize = 0;

@@ -9,6 +9,7 @@
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/cfg_settings.h"
 #include "foundation/resource_module.h"
 #include "foundation/text_utils.h"
@@ -256,7 +257,7 @@ const QImage* EmptyPileMarkerPicture(int kind, int pileIndex) {
 void DrawEmptyPileMarker(int kind, int x, int y, QImage& canvas, int pileIndex) {
   const QImage* marker = EmptyPileMarkerPicture(kind, pileIndex);
   if (!marker || marker->isNull() || x < -9999 || y < -9999) return;
-  if (GetCfgField(cfg_field::kDefaultBackground) == "Y")
+  if (CfgFlag(cfg_field::kDefaultBackground))
     DrawCardBitmap(*marker, x, y, canvas);
   else
     DrawMarkerOverBackground(*marker, x, y, canvas);

@@ -5,6 +5,7 @@
 
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/messages_delays.h"
 #include "foundation/resource_module.h"
 #include "foundation/text_utils.h"
@@ -118,7 +119,7 @@ void ShowPokerHands(const PokerGridScore& score, const std::function<void(int)>&
     DrawPokerPanelText(steps[k]);
     if (showScore) showScore(hand.points + score.total - remaining);
     HighlightPokerHand(hand.piles);
-    PlaySoundByName("Pairing", GetCfgField(cfg_field::kSoundsPairing) == "Y");
+    PlaySoundByName("Pairing", CfgFlag(cfg_field::kSoundsPairing));
     DelayTicks(500);
     HighlightPokerHand(hand.piles);
     remaining -= hand.points;

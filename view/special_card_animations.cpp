@@ -6,6 +6,7 @@
 #include "engine/memory_matches.h"
 #include "engine/table_snapshots.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/messages_delays.h"
 #include "foundation/resource_module.h"
 #include "view/back_buffer.h"
@@ -108,7 +109,7 @@ void MovePileOntoPile(int from, int to) {
                         false, false, true);
     }
   }
-  PlaySoundByName("Shuffle", GetCfgField(cfg_field::kSoundsTableau) == "Y");
+  PlaySoundByName("Shuffle", CfgFlag(cfg_field::kSoundsTableau));
   if (!landed.isNull()) RoundOnBoth(landed);
   const QPoint at = PileOrigin(source);
   DrawEmptyPileMarker(6, at.x(), at.y(), WindowCanvas(), from);

@@ -10,6 +10,7 @@
 #include "engine/table_labels.h"
 #include "foundation/card_codes.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/resource_module.h"
 #include "foundation/shared_random.h"
 #include "foundation/text_utils.h"
@@ -181,17 +182,17 @@ void DrawCardFaceText() {
 
 void RandomizeAppearance() {
   TableViewHost& host = GetTableViewHost();
-  if (GetCfgField(cfg_field::kRandomBackground) == "Y") {
-    SetCfgField(cfg_field::kDefaultBackground, "N");
+  if (CfgFlag(cfg_field::kRandomBackground)) {
+    SetCfgFlag(cfg_field::kDefaultBackground, false);
     SetCfgField(cfg_field::kBackgroundPicture, "0");
     SetCfgField(cfg_field::kFixedBackgroundColour, "0");
-    SetCfgField(cfg_field::kCustomizedBackground, "N");
+    SetCfgFlag(cfg_field::kCustomizedBackground, false);
     static const TColor kFixedColours[] = {0xFF0000, 0x8000, 0x800000, 0x8080, 0x808000, 0xFFFFFF};
     const bool manyColours = host.DisplayColorCount() > 256;
     // Every built-in picture of the range, both ends included.
     const int firstPicture = manyColours ? 257 : 101;
     const int pictures = manyColours ? 324 - 257 + 1 : 105 - 101 + 1;
-    const bool colours = !manyColours || GetCfgField(cfg_field::kFadeBackground) == "Y";
+    const bool colours = !manyColours || CfgFlag(cfg_field::kFadeBackground);
     const int choice = RandomBelow(pictures + (colours ? 6 : 0));
     if (choice >= pictures) {
       SetCfgField(cfg_field::kFixedBackgroundColour,
@@ -202,14 +203,14 @@ void RandomizeAppearance() {
       SetCfgField(cfg_field::kBackgroundPicture, IntToStr(number));
     }
   }
-  if (GetCfgField(cfg_field::kRandomCardSet) == "Y" && GetCfgField(cfg_field::kCardSize) == "B") {
+  if (CfgFlag(cfg_field::kRandomCardSet) && CfgCardSize(cfg_field::kCardSize) == CardSize::kStandard) {
     const int set = RandomBelow(5) + 1;
     if (set != StrToIntDef(GetCfgField(cfg_field::kCardSet), 0)) {
       SetCfgField(cfg_field::kCardSet, IntToStrZero(set, 3));
       host.ApplyCardSize();
     }
   }
-  if (GetCfgField(cfg_field::kRandomCardBack) == "Y") {
+  if (CfgFlag(cfg_field::kRandomCardBack)) {
     // Every built-in back, 1 to 28.
     const int back = RandomBelow(28) + 1;
     if (back != StrToIntDef(GetCfgField(cfg_field::kCardBack), 0)) {

@@ -5,6 +5,7 @@
 
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/cfg_settings.h"
 #include "foundation/pictures.h"
 #include "foundation/resource_module.h"
@@ -45,7 +46,7 @@ TColor FadedShade(TColor colour) {
   return FromQColor(QColor(c.red() * 3 / 10, c.green() * 3 / 10, c.blue() * 3 / 10));
 }
 
-bool Faded() { return GetCfgField(cfg_field::kFadeBackground) == "Y" && !FewColours(); }
+bool Faded() { return CfgFlag(cfg_field::kFadeBackground) && !FewColours(); }
 
 // True when the colour is all there is (no fade).
 // The colour a colour background shows: its own; without one the fixed
@@ -211,9 +212,9 @@ void BuildBackgroundBitmap(QImage& canvas, int mode, TColor colour, bool preview
 
 void DrawTableBackground(QImage& canvas) {
   int mode = kBackgroundColour;
-  if (GetCfgField(cfg_field::kDefaultBackground) == "Y") {
+  if (CfgFlag(cfg_field::kDefaultBackground)) {
     mode = kBackgroundDefault;
-  } else if (GetCfgField(cfg_field::kCustomizedBackground) == "Y") {
+  } else if (CfgFlag(cfg_field::kCustomizedBackground)) {
     mode = kBackgroundUserPicture;
   } else if (const int number = StrToIntDef(GetCfgField(cfg_field::kBackgroundPicture), 0); number != 0) {
     mode = number;

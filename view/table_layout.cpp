@@ -10,6 +10,7 @@
 #include "engine/rule_words.h"
 #include "foundation/cfg_keys.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/text_utils.h"
 #include "view/card_size.h"
 #include "view/pile_layout.h"
@@ -61,12 +62,12 @@ struct FanSteps {
   int vUp, vDown, hUp, hDown, mode6, mode8x, mode8y;
 };
 
-bool FanStepsOf(const std::string& letter, FanSteps& steps) {
-  if (letter == "S" || letter == "B") {
+bool FanStepsOf(CardSize size, FanSteps& steps) {
+  if (size == CardSize::kLarge || size == CardSize::kStandard) {
     steps = {18, 4, 12, 4, 7, 12, 8};
-  } else if (letter == "M") {
+  } else if (size == CardSize::kMedium) {
     steps = {14, 4, 10, 4, 5, 8, 6};
-  } else if (letter == "L") {
+  } else if (size == CardSize::kSmall) {
     // Face-up cards step 10 pixels, not 3: the small faces carry their rank
     // and suit in the top and left 10 pixels, and a thinner strip left every
     // covered card of a fanned column blank.
@@ -101,15 +102,15 @@ PileLayoutInput CurrentLayoutInput() {
 // Whether the current game's table, laid out with cards of this size, stays
 // left of the area's right edge. Rows of thirteen cards side by side do not
 // with medium cards on an 800-pixel screen.
-bool TableFitsWidthWith(char letter) {
+bool TableFitsWidthWith(CardSize cardSize) {
   PileLayoutInput in = CurrentLayoutInput();
   CardDimensions size;
-  if (!CardDimensionsOf(letter, size)) return true;
+  if (!CardDimensionsOf(CardSizeLetter(cardSize), size)) return true;
   in.cardWidth = size.width;
   in.cardHeight = size.height;
   // The steps a few whole-table styles read, as that size would set them.
   FanSteps steps{};
-  FanStepsOf(std::string(1, letter), steps);
+  FanStepsOf(cardSize, steps);
   in.faceUpHorizontalStep = FansRightward() ? steps.hUp : 0;
   in.fanMode6Step = Rule(rule::kTableauFanMode) == fan_mode::kRightByOwnStep ? steps.mode6 : 0;
   in.fanMode8StepX = steps.mode8x;
@@ -133,14 +134,15 @@ void FitCardSizeToScreen() {
   const bool windowLimited = W < screenWidth;
   const int needs = Rule(rule::kScreenNeeded);  // 1: 800-pixel screens, 2: 1024
   TMainGame& game = MainGame();
-  const std::string letter = GetCfgField(cfg_field::kCardSize);
+  const CardSize size = CfgCardSize(cfg_field::kCardSize);
   const std::string saved = GetCfgField(cfg_field::kCardSizeAside);
-  const bool largeCards = letter == "S" || saved == "S";
+  const bool largeCards = size == CardSize::kLarge || CfgCardSize(cfg_field::kCardSizeAside) == CardSize::kLarge;
   const bool check = (W < 650 && needs == 1) || (W < 810 && needs == 2) || (W < 1100 && needs == 2) ||
                      (W < 650 && largeCards) || (W < 810 && needs == 1 && largeCards);
   // A 1024-pixel game is played with medium cards on smaller screens; one
   // whose table is wider than the window even then gets the small cards.
-  const std::string smaller = needs == 2 && W < 810 && !TableFitsWidthWith('M') ? "L" : "M";
+  const CardSize smaller =
+      needs == 2 && W < 810 && !TableFitsWidthWith(CardSize::kMedium) ? CardSize::kSmall : CardSize::kMedium;
   if (!check) {
     if (!TrimRightBlanks(GetCfgField(cfg_field::kCardSetAside)).empty()) {
       SetCfgField(cfg_field::kCardSize, GetCfgField(cfg_field::kCardSizeAside));
@@ -151,25 +153,27 @@ void FitCardSizeToScreen() {
     SetCommandIfChanged(MainCommand::Customize, true);
     return;
   }
-  if ((letter == "B" || letter == "S" || (letter == "M" && smaller == "L")) && saved.empty()) {
-    SetCfgField(cfg_field::kCardSizeAside, letter);
+  if ((size == CardSize::kStandard || size == CardSize::kLarge ||
+       (size == CardSize::kMedium && smaller == CardSize::kSmall)) &&
+      saved.empty()) {
+    SetCfgCardSize(cfg_field::kCardSizeAside, size);
     SetCfgField(cfg_field::kCardSetAside, GetCfgField(cfg_field::kCardSet));
   } else {
     game.SetWord(state::kCardSizeTested, 1);
   }
-  const bool savedLarge = letter == "S" || GetCfgField(cfg_field::kCardSizeAside) == "S";
-  std::string forced;
+  const bool savedLarge = size == CardSize::kLarge || CfgCardSize(cfg_field::kCardSizeAside) == CardSize::kLarge;
+  CardSize forced = CardSize::kUnknown;
   CardAdvice advice = CardAdvice::None;
   if (needs == 1 && W < 650) {
-    if (letter != "M") forced = "M", advice = CardAdvice::Medium640;
+    if (size != CardSize::kMedium) forced = CardSize::kMedium, advice = CardAdvice::Medium640;
   } else if (needs == 2 && W < 810) {
-    if (letter != smaller) forced = smaller, advice = CardAdvice::Medium800;
+    if (size != smaller) forced = smaller, advice = CardAdvice::Medium800;
   } else if (needs == 2 && W < 1100) {
-    if (letter == "S") forced = "B", advice = CardAdvice::Large;
+    if (size == CardSize::kLarge) forced = CardSize::kStandard, advice = CardAdvice::Large;
   } else if (W < 650 || (W < 810 && needs == 1)) {
-    if (savedLarge) forced = "B", advice = CardAdvice::Large;
+    if (savedLarge) forced = CardSize::kStandard, advice = CardAdvice::Large;
   }
-  if (forced.empty()) return;
+  if (forced == CardSize::kUnknown) return;
   ForceCardSize(forced);
   if (windowLimited || game.Word(state::kCardSizeTested) != 0) return;
   game.SetWord(state::kCardSizeTested, 1);
@@ -177,20 +181,20 @@ void FitCardSizeToScreen() {
 }
 
 // Built-in card sizes from the largest to the smallest.
-constexpr char kSizesLargestFirst[] = {'S', 'B', 'M', 'L'};
+constexpr CardSize kSizesLargestFirst[] = {CardSize::kLarge, CardSize::kStandard, CardSize::kMedium, CardSize::kSmall};
 
 // A window narrower than its screen (800 pixels wide on a wide screen) gets
 // the largest card size whose table fits it, as a small screen does: the
 // player's own size is kept aside and comes back once it fits again. A
 // player's card set keeps its own size.
 void FitCardSizeToWindow() {
-  if (GetCfgField(cfg_field::kCustomizedCardSet) == "Y") return;
-  const std::string letter = GetCfgField(cfg_field::kCardSize);
-  if (letter.size() != 1 || TableFitsWidthWith(letter[0])) return;
-  const char* const end = std::end(kSizesLargestFirst);
-  const char* size = std::find(std::begin(kSizesLargestFirst), end, letter[0]);
+  if (CfgFlag(cfg_field::kCustomizedCardSet)) return;
+  const CardSize current = CfgCardSize(cfg_field::kCardSize);
+  if (current == CardSize::kUnknown || TableFitsWidthWith(current)) return;
+  const CardSize* const end = std::end(kSizesLargestFirst);
+  const CardSize* size = std::find(std::begin(kSizesLargestFirst), end, current);
   if (size == end) return;
-  char chosen = kSizesLargestFirst[std::size(kSizesLargestFirst) - 1];
+  CardSize chosen = kSizesLargestFirst[std::size(kSizesLargestFirst) - 1];
   for (++size; size != end; ++size) {
     if (TableFitsWidthWith(*size)) {
       chosen = *size;
@@ -198,10 +202,10 @@ void FitCardSizeToWindow() {
     }
   }
   if (TrimRightBlanks(GetCfgField(cfg_field::kCardSizeAside)).empty()) {
-    SetCfgField(cfg_field::kCardSizeAside, letter);
+    SetCfgCardSize(cfg_field::kCardSizeAside, current);
     SetCfgField(cfg_field::kCardSetAside, GetCfgField(cfg_field::kCardSet));
   }
-  ForceCardSize(std::string(1, chosen));
+  ForceCardSize(chosen);
 }
 
 // The commands that depend on the rules.
@@ -257,10 +261,10 @@ bool PrepareTableAndDeal(int game, std::string_view dealNumber) {
   return PrepareTable() && LoadRulesAndDeal(game, dealNumber);
 }
 
-void ForceCardSize(const std::string& letter) {
-  SetCfgField(cfg_field::kCardSize, letter);
+void ForceCardSize(CardSize size) {
+  SetCfgCardSize(cfg_field::kCardSize, size);
   const bool fewColours = GetTableViewHost().DisplayColorCount() <= 256;
-  SetCfgField(cfg_field::kCardSet, letter == "M" || fewColours ? "003" : "001");
+  SetCfgField(cfg_field::kCardSet, size == CardSize::kMedium || fewColours ? "003" : "001");
 }
 
 void SetPileOffsetsForCardSize() {
@@ -277,7 +281,7 @@ void SetPileOffsetsForCardSize() {
   game.SetWord(state::kFanMode5Step, 3);
   game.SetWord(state::kFanMode4Gap, 6);
   FanSteps steps{};
-  if (FanStepsOf(GetCfgField(cfg_field::kCardSize), steps)) {
+  if (FanStepsOf(CfgCardSize(cfg_field::kCardSize), steps)) {
     if (tableauMode == 1 || tableauMode == 7 || tableauMode == 12 || reserveMode == 1) {
       game.SetWord(state::kFaceUpStepY, steps.vUp);
       game.SetWord(state::kFaceDownStepY, steps.vDown);

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/cfg_values.h"
+
 // The play area handed to the layout engine.
 struct PlayArea {
   int width = 0, height = 0, bottom = 0, left = 0, top = 0;
@@ -34,7 +36,7 @@ bool PrepareTableAndDeal(int game, std::string_view dealNumber);
 // Stores the size letter (cfg_field::kCardSize) and the card set that goes
 // with it (cfg_field::kCardSet): "003" for "M" or a display of 256 colours or fewer,
 // else "001".
-void ForceCardSize(const std::string& letter);
+void ForceCardSize(CardSize size);
 // The fan steps of TMainGame (words 66-69, 74, 77, 85, 86, 103, 104) for the
 // size letter and the fan modes of the rules.
 void SetPileOffsetsForCardSize();

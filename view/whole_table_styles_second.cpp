@@ -381,7 +381,7 @@ class SecondSet : public Arrangement {
 
   // Thirteen columns under the second waste; untidy piles need wider gaps.
   void Style141() {
-    const int s = in.untidyPiles == 'N' ? 2 : 4;
+    const int s = in.untidyPiles ? 4 : 2;
     Line(tab, 1, 13, std::max(Div(W - 13 * CW - 12 * s, 2.0), 3), T + 20 + CH + 10, CW + s);
     Waste() = {Tk(13).X, T + 20};
   }

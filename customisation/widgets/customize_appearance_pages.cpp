@@ -13,6 +13,7 @@
 #include "customisation/widgets/customize_controls.h"
 #include "customisation/widgets/customize_form.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/resource_module.h"
 #include "foundation/text_utils.h"
 #include "foundation/win_types.h"
@@ -330,7 +331,7 @@ void TfrmCustomize::PreviewBackground() {
   QImage canvas = SampleCanvas();
   // The sample shows the fade box as it is ticked, not as it is stored.
   const std::string storedFade = GetCfgField(cfg_field::kFadeBackground);
-  SetCfgField(cfg_field::kFadeBackground, chkFadeBackground->isChecked() ? "Y" : "N");
+  SetCfgFlag(cfg_field::kFadeBackground, chkFadeBackground->isChecked());
   if (code == kCustomColourCode)
     BuildBackgroundBitmap(canvas, kBackgroundColour, WorkingColourRgb(), true, "", 0);
   else if (IsFixedColourCode(code))

@@ -9,6 +9,7 @@
 
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/resource_module.h"
 #include "foundation/widgets/sort_grid.h"
 #include "platform/ansi_text.h"
@@ -77,9 +78,9 @@ Popup NewHiScorePopup(QWidget* form, TSortGrid* grid) {
 
 void PlayOpeningSound(bool newEntry) {
   if (newEntry)
-    PlaySoundByName("Scores", GetCfgField(cfg_field::kSoundsNewHiScores) == "Y");
+    PlaySoundByName("Scores", CfgFlag(cfg_field::kSoundsNewHiScores));
   else
-    PlaySoundByName("Hi-Scor", GetCfgField(cfg_field::kSoundsHiScores) == "Y");
+    PlaySoundByName("Hi-Scor", CfgFlag(cfg_field::kSoundsHiScores));
 }
 
 int ScoreRowWithin(int row) { return IntMax(kFirstScoreRow, IntMin(row, kHiScoreEntries)); }

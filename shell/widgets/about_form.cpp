@@ -9,6 +9,7 @@
 
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/files_shell.h"
 #include "foundation/maker_addresses.h"
 #include "foundation/resource_module.h"
@@ -109,7 +110,7 @@ void TfrmAbout::showEvent(QShowEvent* e) {
   repaint();
   if (!soundPlayed_) {
     soundPlayed_ = true;
-    PlaySoundByName("About", GetCfgField(cfg_field::kSoundsAbout) == "Y");
+    PlaySoundByName("About", CfgFlag(cfg_field::kSoundsAbout));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "catalogue/widgets/help_topics.h"
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/game_state.h"
 #include "foundation/messages_delays.h"
 #include "foundation/resource_module.h"
@@ -46,7 +47,7 @@ GameWonActions MainWindowActions() {
   };
   actions.restartGame = [] {
     if (MainWindowClosing()) return;
-    PlaySoundByName("Restart", GetCfgField(cfg_field::kSoundsRestart) == "Y");
+    PlaySoundByName("Restart", CfgFlag(cfg_field::kSoundsRestart));
     // The same deal number deals the same table again.
     StartNewGame(true, true, DealMode::SettingsNumber, false);
   };

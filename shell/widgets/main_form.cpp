@@ -20,6 +20,7 @@
 #include "engine/table_press.h"
 #include "engine/undo_redo.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/cfg_settings.h"
 #include "foundation/game_state.h"
 #include "foundation/input_filters.h"
@@ -305,7 +306,7 @@ void TfrmMain::ApplyToolbarIconSize(bool large, bool save) {
 }
 
 void TfrmMain::ApplyToolbarFlat(bool flat, bool save) {
-  const bool tips = GetCfgField(cfg_field::kShowToolTips) == "Y";
+  const bool tips = CfgFlag(cfg_field::kShowToolTips);
   for (auto* list : {&largeButtons_, &smallButtons_})
     for (const BarButton& bb : *list) {
       QToolButton* b = bb.button;
@@ -352,7 +353,7 @@ void TfrmMain::ArrangeTimeScorePanels() {
     w = QGuiApplication::primaryScreen()->availableGeometry().width();
   pnlTempo->move(w - pnlTempo->width() - 15, pnlTempo->y());
   const int scoreLeft =
-      GetCfgField(cfg_field::kShowTime) == "Y" ? pnlTempo->x() - pnlScore->width() - 5 : w - pnlScore->width() - 15;
+      CfgFlag(cfg_field::kShowTime) ? pnlTempo->x() - pnlScore->width() - 5 : w - pnlScore->width() - 15;
   pnlScore->move(scoreLeft, pnlScore->y());
   QWidget* toolbar = !pnlTB->isHidden() ? pnlTB : pnlTB1;
   const QToolButton* exitButton = toolbar == pnlTB ? tbExit : tbExit1;
@@ -363,8 +364,8 @@ void TfrmMain::ArrangeTimeScorePanels() {
   pnlLineaGrigia->setGeometry(0, bottom, w, 1);
   pnlLineaNera->setGeometry(0, bottom + 1, w, 1);
   const int r = exitButton->x() + exitButton->width();
-  pnlScore->setVisible(pnlScore->x() > r + 3 && GetCfgField(cfg_field::kShowScore) == "Y");
-  pnlTempo->setVisible(pnlTempo->x() > r + 3 && GetCfgField(cfg_field::kShowTime) == "Y");
+  pnlScore->setVisible(pnlScore->x() > r + 3 && CfgFlag(cfg_field::kShowScore));
+  pnlTempo->setVisible(pnlTempo->x() > r + 3 && CfgFlag(cfg_field::kShowTime));
   pnlTempo->raise();
   pnlScore->raise();
 }
@@ -429,7 +430,7 @@ void TfrmMain::EnableGameMenus(bool enabled, bool tutorEnabled) {
 }
 
 void TfrmMain::ShowMainPopupMenu(int x, int y) {
-  if (GetCfgField(cfg_field::kShowMainPopupMenu) != "Y") return;
+  if (!CfgFlag(cfg_field::kShowMainPopupMenu)) return;
   mnuPopPause->setEnabled(mnuPause->isEnabled());
   popMain->popup(imgSfondo->mapToGlobal(QPoint(x, y)));
 }
@@ -444,7 +445,7 @@ void TfrmMain::Timer1Timer() {
   GameClockTick(GetElapsedSeconds());
   // The pile-count tip: once per rest of the pointer, 500 ms after it stopped.
   const int32_t moved = GetSessionInt(session_int::kLastPointerMoveTick);
-  if (GetCfgField(cfg_field::kShowPilesSize) == "Y" && moved != -1 && pnlPilesSize->isHidden() &&
+  if (CfgFlag(cfg_field::kShowPilesSize) && moved != -1 && pnlPilesSize->isHidden() &&
       static_cast<int32_t>(platform::GetTickCount() - static_cast<uint32_t>(moved)) >= 500) {
     SetSessionInt(session_int::kLastPointerMoveTick, -1);
     ShowPileCountLabel();
@@ -519,7 +520,7 @@ void TfrmMain::mnuNewClick() {
   if (!ConfirmAbandonGame() || FinishGame()) return;
   {
     ScopedHourglass hourglass;
-    PlaySoundAndWait("New", GetCfgField(cfg_field::kSoundsNewGame) == "Y");
+    PlaySoundAndWait("New", CfgFlag(cfg_field::kSoundsNewGame));
   }
   StartNewGame(true, true, DealMode::NewNumber, false);
 }
@@ -586,9 +587,9 @@ void TfrmMain::imgSfondoMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers 
 void TfrmMain::imgSfondoMouseMove(int x, int y) { DragCardsOnMouseMove(x, y); }
 
 void TfrmMain::imgSfondoMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  const std::string cursor = GetCfgField(cfg_field::kMousePointer);
-  if (cursor == "10" || cursor.empty()) imgSfondo->unsetCursor();
-  else imgSfondo->setCursor(ProgramCursor(StrToIntDef(cursor, 10)));
+  const int cursor = CfgNumber(cfg_field::kMousePointer, kSystemPointerSetting);
+  if (cursor == kSystemPointerSetting) imgSfondo->unsetCursor();
+  else imgSfondo->setCursor(ProgramCursor(cursor));
   TableMouseUp();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scores.h"
 #include "catalogue/favorites_file.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/cfg_settings.h"
 #include "foundation/files_shell.h"
 #include "foundation/game_state.h"
@@ -37,6 +38,8 @@
 
 namespace {
 
+// A built-in card set that some resource libraries lack.
+constexpr int kCardSetNotInEveryLibrary = 4;
 bool g_firstRun = false;
 std::map<int, QCursor>& Cursors() {
   static std::map<int, QCursor> cursors;
@@ -96,22 +99,22 @@ void InitMainForm(CommandWindow& window) {
         std::string(cfg_key::kAdviceFewColours.name), 0);
   };
   hooks.afterCardSize = [] {
-    if (GetCfgField(cfg_field::kCardSet) == "004") EnsureDefaultCardSet();
+    if (CfgNumber(cfg_field::kCardSet, 0) == kCardSetNotInEveryLibrary) EnsureDefaultCardSet();
   };
   LoadPreferenceSettings(cfg, hooks);
 
   const StartupSettings startup = LoadStartupSettings(cfg);
   MainGame().SetWord(state::kFastSearchType, startup.fastSearchType);
   MainGame().SetWord(state::kStatisticsDisabled, startup.disableStatistics ? 1 : 0);
-  if (startup.cursor == 10) window.Table()->unsetCursor();
+  if (startup.cursor == kSystemPointerSetting) window.Table()->unsetCursor();
   else window.Table()->setCursor(ProgramCursor(startup.cursor));
   SetCfgField(cfg_field::kMousePointer, IntToStr(startup.cursor));
   SetCfgField(cfg_field::kScoringMode, kCardScoringMode);
   MainGame().SetWord(state::kHighlightFoundations, startup.highlightMark);
   MainGame().SetWord(state::kRandomGameType, startup.randomGameType);
   RepairPreferenceSettings();
-  window.ApplyShowTime(GetCfgField(cfg_field::kShowTime) == "Y", false);
-  window.ApplyShowScore(GetCfgField(cfg_field::kShowScore) == "Y", false);
+  window.ApplyShowTime(CfgFlag(cfg_field::kShowTime), false);
+  window.ApplyShowScore(CfgFlag(cfg_field::kShowScore), false);
   g_firstRun = CreateFirstRunPlayers(cfg);
   RefuseUnstorablePlayerNames();
   CountProgramStart(cfg);
@@ -126,7 +129,7 @@ void InitMainForm(CommandWindow& window) {
     window.SyncAutoPlayMenu(StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1));
   }
   ResetCfgCounters();
-  if (GetCfgField(cfg_field::kStatusBar) == "N") window.Find<QWidget>(MainControl::StatusBar)->hide();
+  if (!CfgFlag(cfg_field::kStatusBar)) window.Find<QWidget>(MainControl::StatusBar)->hide();
 
   BuildCardList(Engine().cardList);
   PreparePileLists();

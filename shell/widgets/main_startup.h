@@ -26,6 +26,8 @@ QRect KeepOnScreens(const QRect& window, const std::vector<QRect>& screens);
 bool FirstRunOfThisStart();
 // Pointer index 10..15 or 20..25 of the resource library; the arrow for others.
 QCursor ProgramCursor(int index);
+// The pointer setting ("Cursor") that leaves the table the system's own pointer.
+inline constexpr int kSystemPointerSetting = 10;
 
 // The lock file in the data folder, made when missing; null, after telling
 // the user what is wrong, when the folder cannot hold the records (a file in

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The settings check reports each numbered use of a field and each key spelled
-# outside its table, and only those.
+# The settings check reports each numbered use of a field, each key spelled
+# outside its table and each field read or set as its stored text, and only
+# those.
 set -u
 checker="$1/scripts/check-named-settings"
 fixtures="$1/tests/fixtures/named_settings"
@@ -19,6 +20,13 @@ for line in 4 5 6 7 8; do
   if ! grep -q "spelled_keys.cpp:$line:" <<<"$out"; then echo "line $line of spelled_keys.cpp not reported"; status=1; fi
 done
 if grep -qE "spelled_keys.cpp:[1239]:" <<<"$out"; then echo "a comment or a line without a key was reported"; status=1; fi
+
+out=$("$checker" "$fixtures/as_text")
+if [[ $? -ne 1 ]]; then echo "fields read as their text were not refused"; status=1; fi
+for line in 4 5 6 7 8 9; do
+  if ! grep -q "text_uses.cpp:$line:" <<<"$out"; then echo "line $line of text_uses.cpp not reported"; status=1; fi
+done
+if grep -qE "text_uses.cpp:([123]|1[0-9]):" <<<"$out"; then echo "a comment, a text field or an accessor was reported"; status=1; fi
 
 out=$("$checker" "$fixtures/named")
 if [[ $? -ne 0 ]]; then echo "named uses were refused:"; echo "$out"; status=1; fi

@@ -7,6 +7,7 @@
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/win_types.h"
 #include "tests/view/layout_test_support.h"
 #include "tests/view/whole_table_styles_support.h"
@@ -38,7 +39,7 @@ PileLayoutInput DirectInput(const LayoutTable& table, const char* style) {
   in.cardWidth = CardWidth();
   in.cardHeight = CardHeight();
   in.stockAllowance = StockAllowance();
-  in.untidyPiles = GetCfgField(cfg_field::kIrregularPiles)[0];
+  in.untidyPiles = CfgFlag(cfg_field::kIrregularPiles);
   in.fanMode8StepX = MainGame().Word(state::kFanMode8StepX);
   in.fanMode8StepY = MainGame().Word(state::kFanMode8StepY);
   return in;

@@ -13,6 +13,7 @@
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "view/card_size.h"
 #include "view/pile_footprints.h"
 #include "view/table_layout.h"
@@ -105,7 +106,7 @@ int RunLayout(const std::vector<std::string>& args) {
   SetCfgField(cfg_field::kGameName, MainGame().GetGameNameByNumber(game));
   SetCfgField(cfg_field::kCardSize, options.size);
   SetCfgField(cfg_field::kCardSet, "001");
-  SetCfgField(cfg_field::kIrregularPiles, "N");
+  SetCfgFlag(cfg_field::kIrregularPiles, false);
   MainGame().SetWord(state::kAppliedSpadePictures, 4);
 
   ScreenOfSize screen(options.width, options.height);

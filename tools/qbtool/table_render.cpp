@@ -12,6 +12,7 @@
 #include "engine/main_game.h"
 #include "engine/state_words.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/game_state.h"
 #include "foundation/resource_module.h"
 #include "platform/file_io.h"
@@ -96,11 +97,11 @@ bool RenderTable(const TableRenderRequest& options, QImage& picture, std::string
   SetCfgField(cfg_field::kCardSize, options.size);
   SetCfgField(cfg_field::kCardSet, options.set);
   SetCfgField(cfg_field::kCardBack, options.back);
-  SetCfgField(cfg_field::kDefaultBackground, options.background.empty() ? "Y" : "N");
-  SetCfgField(cfg_field::kCustomizedBackground, "N");
+  SetCfgFlag(cfg_field::kDefaultBackground, options.background.empty());
+  SetCfgFlag(cfg_field::kCustomizedBackground, false);
   SetCfgField(cfg_field::kBackgroundPicture, "0" + options.background);
-  SetCfgField(cfg_field::kIrregularPiles, "N");
-  SetCfgField(cfg_field::kVertScrollBar, "Y");
+  SetCfgFlag(cfg_field::kIrregularPiles, false);
+  SetCfgFlag(cfg_field::kVertScrollBar, true);
   MainGame().SetWord(state::kCardSizeTested, card_size_tested::kAtStartUp);
   MainGame().SetWord(state::kAppliedSpadePictures, 4);
 
