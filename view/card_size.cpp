@@ -38,6 +38,5 @@ void ApplyCardSizeLetter() {
 }
 
 int StockAllowance() { return State().stockAllowance; }
-void SetStockAllowance(int pixels) { State().stockAllowance = pixels; }
 
 void ResetCardSize() { State() = CardSizeState{}; }

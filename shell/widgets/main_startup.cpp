@@ -37,7 +37,6 @@
 
 namespace {
 
-bool g_firstRun = false;
 std::map<int, QCursor>& Cursors() {
   static std::map<int, QCursor> cursors;
   return cursors;
@@ -61,8 +60,6 @@ const char* CursorName(int index) {
 }
 
 }  // namespace
-
-bool FirstRunOfThisStart() { return g_firstRun; }
 
 QCursor ProgramCursor(int index) {
   const char* name = CursorName(index);
@@ -112,7 +109,7 @@ void InitMainForm(CommandWindow& window) {
   RepairPreferenceSettings();
   window.ApplyShowTime(GetCfgField(cfg_field::kShowTime) == "Y", false);
   window.ApplyShowScore(GetCfgField(cfg_field::kShowScore) == "Y", false);
-  g_firstRun = CreateFirstRunPlayers(cfg);
+  CreateFirstRunPlayers(cfg);
   RefuseUnstorablePlayerNames();
   CountProgramStart(cfg);
   MainGame().SetWord(state::kCardSizeTested, card_size_tested::kAtStartUp);
