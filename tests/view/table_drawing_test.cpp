@@ -348,6 +348,7 @@ TEST(PileDrawing, AWholePileRedrawsBottomFirstAndAFoundationOnlyItsTop) {
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
   qbtest::InstallSignatureFaces();
   Engine().foundations[0] = "001002";
+  for (int code : {1, 2}) SetCardFaceFlag(Engine().cardList, code, '1');
   table.DrawFull();
   const QImage full = Pictures().backBuffer.copy();
   const PileRef column{kKindTableau, 6}, neighbour{kKindTableau, 5}, foundation{kKindFoundation, 0};
