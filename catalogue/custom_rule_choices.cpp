@@ -28,7 +28,6 @@ constexpr int kRuleUnlimited = -1;
 constexpr int kColumnMax = 999;
 
 struct Field {
-  int pos;
   int width;
   int CustomRuleChoices::*value;
   int minimum;
@@ -37,22 +36,14 @@ struct Field {
 
 // The rule line's fields after the empty-pile character, in column order.
 constexpr Field kNumberFields[] = {
-    {8, 2, &CustomRuleChoices::tableauDirection, kUnchanged, kUpOrDown},
-    {10, 3, &CustomRuleChoices::tableauMethod, kUnchanged, kAnySuitButOwn},
-    {13, 2, &CustomRuleChoices::foundationDirection, kUnchanged, kUpOrDown},
-    {15, 3, &CustomRuleChoices::foundationMethod, kUnchanged, kAnySuitButOwn},
+    {2, &CustomRuleChoices::tableauDirection, kUnchanged, kUpOrDown},
+    {3, &CustomRuleChoices::tableauMethod, kUnchanged, kAnySuitButOwn},
+    {2, &CustomRuleChoices::foundationDirection, kUnchanged, kUpOrDown},
+    {3, &CustomRuleChoices::foundationMethod, kUnchanged, kAnySuitButOwn},
 };
 
 int InRangeOr(int value, int minimum, int maximum, int otherwise) {
   return value >= minimum && value <= maximum ? value : otherwise;
-}
-
-bool ReadField(std::string_view line, int pos, int width, int minimum, int maximum, int& value) {
-  int read = 0;
-  if (!gamesdat::ParseDecimal(TrimLeftBlanks(TrimRightBlanks(Copy(line, pos, width))), read)) return false;
-  if (read < minimum || read > maximum) return false;
-  value = read;
-  return true;
 }
 
 int DirectionShown(int rule) {
@@ -93,17 +84,6 @@ std::string FormatRuleLine(const CustomRuleChoices& c) {
   for (const Field& f : kNumberFields)
     line += IntToStrZero(InRangeOr(c.*f.value, f.minimum, f.maximum, kUnchanged), f.width);
   return line;
-}
-
-bool ParseRuleLine(std::string_view line, CustomRuleChoices& c) {
-  if (!ReadField(line, 1, 3, 0, kColumnMax, c.cardsDealt)) return false;
-  if (!ReadField(line, 4, 3, kRedealsUnlimited, kColumnMax, c.redealCode)) return false;
-  const std::string empty = Copy(line, 7, 1);
-  c.emptyPiles = empty.size() == 1 && empty[0] >= '1' && empty[0] <= '3' ? empty[0] - '0' : kEmptyPilesUnchanged;
-  for (const Field& f : kNumberFields) {
-    if (!ReadField(line, f.pos, f.width, f.minimum, f.maximum, c.*f.value)) return false;
-  }
-  return true;
 }
 
 CustomRuleChoices ChoicesShownFor(const CustomRuleWords& w, int baseEmptyFiller, const RuleFeatures& f) {

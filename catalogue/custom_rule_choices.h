@@ -51,9 +51,6 @@ struct CustomRuleChoices {
 // and method (3), each zero-padded with its sign first ("-1", "-01"). Cards
 // and redeals are first kept to what their columns hold.
 std::string FormatRuleLine(const CustomRuleChoices& choices);
-// The choices of a rule line; false when a field is not a number (the fields
-// before it are read, the others keep their defaults) or out of its range.
-bool ParseRuleLine(std::string_view line, CustomRuleChoices& choices);
 
 // The seven rule words the customiser shows.
 struct CustomRuleWords {

@@ -342,7 +342,7 @@ void FillSpacesBeforeDeal(GameKindHooks& h) {
 // are both used up).
 void FillNoDealOverSpaces(GameKindHooks& h) {
   h.presses.pressStock = [] {
-    if (!(StockPile().empty() && WastePile().empty()) && EmptyTableauPileCount() > 0) {
+    if (!(StockPile().empty() && WastePile().empty()) && HasEmptyTableauPile()) {
       TellPlayer("You must fill any space on the tableau before dealing.");
       return std::optional<bool>(false);
     }

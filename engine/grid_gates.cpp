@@ -7,6 +7,7 @@
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
+#include "engine/row_grid_gap_rules.h"
 #include "foundation/text_utils.h"
 
 namespace {
@@ -40,7 +41,7 @@ bool IsGridCardFree(int card) {
 
 bool CheckEmptyPileRows() {
   const int piles = TableauPilesInUse();
-  if (!StockPile().empty() || !WastePile().empty()) return EmptyTableauPileCount() == 0;
+  if (!StockPile().empty() || !WastePile().empty()) return !HasEmptyTableauPile();
   for (int i = 0; i < 24 && i < piles; ++i) {
     if (!TableauPile(i).empty()) continue;
     const int below = (i / 8 + 1) * 8;

@@ -43,8 +43,6 @@ void TMainGame::SetWord(int n, int value) {
 
 void TMainGame::Reset() {
   words_.fill(0);
-  gameList.clear();
-  spareList.clear();
 }
 
 int TMainGame::GetTopCardOfPile(std::string_view pileName) const {
@@ -154,10 +152,7 @@ bool TMainGame::CanPlayOnThisScreen(int game) const {
   return false;
 }
 
-void CreateGameLists() {
-  MainGame().gameList.clear();
-  MainGame().spareList.clear();
-}
+void CreateGameLists() { MainGame().gameList.clear(); }
 
 void FreeGameLists() { CreateGameLists(); }
 
@@ -236,6 +231,7 @@ void EmptyEngineGlobals(EngineGlobals& engine) {
 void InitEngineGlobals() {
   EngineGlobals& engine = Engine();
   EmptyEngineGlobals(engine);
+  CreateGameLists();
   engine.tableauX.fill(0);
   engine.tableauY.fill(0);
   engine.created = true;
@@ -247,6 +243,7 @@ void InitEngineGlobals() {
 void FreeEngineGlobals() {
   EngineGlobals& engine = Engine();
   EmptyEngineGlobals(engine);
+  FreeGameLists();
   engine.created = false;
   TellGlobalsListeners(false);
   DoneCfgRecord();

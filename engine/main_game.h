@@ -46,8 +46,6 @@ class TMainGame {
 
   // The game list (decoded "[Sect1]" lines); a game's index is its column.
   StringList gameList;
-  // Created and freed with the game list; no reader of its own yet.
-  StringList spareList;
 
   // -1 when absent, negative, or a customised number (8000 and up).
   int GetGameIndexByNumber(int number) const;
@@ -66,6 +64,7 @@ class TMainGame {
   // that needs 800 x 600.
   bool CanPlayOnThisScreen(int game) const;
 
+  // Every state word to 0; the game list is the globals' to create and free.
   void Reset();
 
  private:
@@ -80,7 +79,7 @@ class TMainGame {
 // The saved foundation tops are the last 16 state words.
 static_assert(state::kFoundationSavedTop + 16 == TMainGame::kWordCount);
 
-// Create and free the game object's two lists (they start and end empty).
+// Create and free the game object's list (it starts and ends empty).
 void CreateGameLists();
 void FreeGameLists();
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/pile_access.h"
 #include "foundation/card_codes.h"
@@ -135,5 +134,3 @@ std::vector<PokerPanelText> PokerPanelSteps(const PokerGridScore& score) {
   }
   return steps;
 }
-
-bool IsPokerSquaresGame() { return KindHooks().scoring.scoresPokerHands; }

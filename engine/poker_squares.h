@@ -43,5 +43,3 @@ struct PokerPanelText {
 // nothing (the panel stays as it was) when it is positive.
 std::vector<PokerPanelText> PokerPanelSteps(const PokerGridScore& score);
 
-// The game kinds scored here (special codes 9 and 59).
-bool IsPokerSquaresGame();

@@ -122,14 +122,8 @@ std::string SoundIniText(std::string_view bytes, IniDamage& damage) {
 
 IniFile::IniFile(std::string_view programPath) : programPath_(programPath) {}
 
-IniFile IniFile::AtRealPath(const QString& realPath) {
-  IniFile ini;
-  ini.realPath_ = realPath;
-  return ini;
-}
-
 QString IniFile::FileName() const {
-  if (programPath_.empty()) return realPath_;
+  if (programPath_.empty()) return {};
   // Each read asks for the name: the file found stands while it is there
   // (looking it up again meant reading its folders, every time). One not
   // there yet is looked for afresh: it may have come in any case of letters.

@@ -40,7 +40,6 @@ class IniFile {
  public:
   // `programPath` is a path of the program, e.g. "DATA\Cfg.dat".
   explicit IniFile(std::string_view programPath);
-  static IniFile AtRealPath(const QString& realPath);
 
   // The real path, found afresh: the file may have been created meanwhile
   // under another case of its name.
@@ -93,8 +92,6 @@ class IniFile {
   bool DeleteKey(std::string_view section, std::string_view key);
 
  private:
-  IniFile() = default;
-
   // What tells that the file changed on disk: every rewrite is a new file
   // (temporary file and rename), so the inode changes even within one tick.
   struct Stamp {
@@ -114,8 +111,7 @@ class IniFile {
   // Index of the key's line within the section, or -1.
   int FindKey(int header, std::string_view key) const;
 
-  std::string programPath_;  // empty when made from a real path
-  QString realPath_;
+  std::string programPath_;
   // Where programPath_ was last found on the disk.
   mutable QString foundPath_;
   mutable std::vector<std::string> lines_;

@@ -15,5 +15,3 @@ std::string ExpandTextMacros(std::string_view text);
 
 // "h:nn:ss" with the locale's time separator, for the clock label.
 std::string ClockText(long long elapsedSeconds);
-// Seconds shown by a clock text; 0 when the text is not a time.
-long long ElapsedSecondsOf(std::string_view clockText);

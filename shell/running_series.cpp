@@ -309,7 +309,3 @@ void LeaveSeriesAtExit() {
   if (!HeldGameFilesExist()) DeleteSeriesProgress();
 }
 
-void FreeSeriesDisplay() {
-  delete g_display;
-  g_display = nullptr;
-}

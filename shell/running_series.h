@@ -61,5 +61,3 @@ bool OfferInterruptedSeries();
 // The run ends without a held game: the player left the running series, and
 // its file goes (a held game keeps it for its resume).
 void LeaveSeriesAtExit();
-// Frees the display (tests and the end of the run).
-void FreeSeriesDisplay();

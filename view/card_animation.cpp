@@ -141,17 +141,6 @@ void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leav
   }
 }
 
-void FlyCardForPlay(int card, int fromX, int fromY, int toX, int toY, bool faceUp) {
-  const DragState& drag = Drag();
-  const bool dragged = drag.dragRect.topLeft() == QPoint(fromX, fromY) && !DragImage().isNull() &&
-                       DragImage().height() >= drag.dragHeight && drag.dragHeight > 0;
-  if (dragged) {
-    AnimateCardMove(card, fromX, fromY, toX, toY, true, false, true, false);
-  } else {
-    AnimateCardMove(faceUp ? card : -1, fromX, fromY, toX, toY, true, false, false, true);
-  }
-}
-
 // ---- The real drawing hooks ------------------------------------------------
 
 void AnimatedTableDrawing::AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leaveOnBuffer,

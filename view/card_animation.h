@@ -18,13 +18,6 @@
 void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leaveOnBuffer, bool fast, bool offset,
                      bool newImage);
 
-// A flight asked for by the engine's play road (TableDrawing::AnimateCardMove):
-// the image the player dragged flies on as it is when the flight starts
-// where that image lies (a drop: the run keeps its height and settles onto
-// its place by the image's margin); any other flight makes a new image of
-// the card, its back when not faceUp. The card stays in the back buffer.
-void FlyCardForPlay(int card, int fromX, int fromY, int toX, int toY, bool faceUp);
-
 // The stride of one step along the major axis for a distance of `d` pixels
 // (0 for no distance), before the sign toward the target.
 int CardMoveStep(int d, bool fast, bool demo);

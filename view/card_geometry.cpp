@@ -271,7 +271,6 @@ namespace {
 int slotGap = kCardSlotGap;
 }  // namespace
 
-int CardSlotGap() { return slotGap; }
 void SetCardSlotGap(int pixels) { slotGap = pixels; }
 
 int CardSlotX(int n, int column) { return GetTableauLeft(column) + n * (CardWidth() + slotGap); }

@@ -21,7 +21,6 @@ int GetPileBottom(const PileRef& pile);
 
 // Pixels between two slots of a column laid out side by side (fan mode 9):
 // kCardSlotGap, unless the layout closed them up so that a long row fits.
-int CardSlotGap();
 void SetCardSlotGap(int pixels);
 // x of slot n of a tableau column laid out side by side (fan mode 9).
 int CardSlotX(int n, int column);

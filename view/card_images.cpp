@@ -158,10 +158,6 @@ QImage PressedMarkOf(const QImage& mark) {
 
 }  // namespace
 
-const char* TablePictureSuffix(int i) {
-  return i >= 0 && i < table_bitmap::kTablePictureCount ? kTablePictureSuffixes[i] : "";
-}
-
 const QImage& TablePicture(std::string_view suffix) {
   static const QImage none;
   EnsureBitmapSlots();

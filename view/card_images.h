@@ -10,9 +10,6 @@
 #include "foundation/win_types.h"
 #include "view/table_pictures.h"
 
-// The 22 table picture suffixes in loading order ("004" twice: the second
-// copy becomes the pressed mark of the empty stock).
-const char* TablePictureSuffix(int i);
 // A table picture of the current size by its suffix ("004", "_TABLEAU", ...);
 // an empty image when there is none.
 const QImage& TablePicture(std::string_view suffix);

@@ -38,6 +38,5 @@ void ApplyCardSizeLetter() {
 }
 
 int StockAllowance() { return SizeState().stockAllowance; }
-void SetStockAllowance(int pixels) { SizeState().stockAllowance = pixels; }
 
 void ResetCardSize() { SizeState() = CardSizeState{}; }

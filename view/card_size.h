@@ -24,7 +24,6 @@ void SetCardDimensions(int width, int height);
 void ApplyCardSizeLetter();
 
 int StockAllowance();
-void SetStockAllowance(int pixels);
 
 // Size "B" and no stock allowance, as at program start.
 void ResetCardSize();

@@ -77,11 +77,6 @@ void TfrmStatisGiochi::SetPlayers(const StringList& players, int selected) {
 
 AllGamesValues TfrmStatisGiochi::Choice() const { return static_cast<AllGamesValues>(rgbTypeButtons->checkedId()); }
 
-void TfrmStatisGiochi::SetChoice(AllGamesValues choice) {
-  rgbTypeButtons->button(static_cast<int>(choice))->setChecked(true);
-  FillAllGamesStatistics();
-}
-
 void TfrmStatisGiochi::showEvent(QShowEvent* e) {
   C_TAdvancedForm::showEvent(e);
   FillAllGamesStatistics();

@@ -35,7 +35,6 @@ class TfrmStatisGiochi : public C_TAdvancedForm {
   // The players of the box and the one selected (-1: none).
   void SetPlayers(const StringList& players, int selected);
   AllGamesValues Choice() const;
-  void SetChoice(AllGamesValues choice);
 
   void FillAllGamesStatistics();
 

@@ -80,11 +80,6 @@ PlayersChartValue TfrmStatisOperat::Choice() const {
   return static_cast<PlayersChartValue>(rgbTypeValButtons->checkedId());
 }
 
-void TfrmStatisOperat::SetChoice(PlayersChartValue choice) {
-  rgbTypeValButtons->button(static_cast<int>(choice))->setChecked(true);
-  FillPlayersChart();
-}
-
 int TfrmStatisOperat::SelectedGame() const {
   const int row = lsbGames->currentRow();
   if (row < 0 || row >= static_cast<int>(games_.size())) return kNoGame;

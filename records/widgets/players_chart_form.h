@@ -36,7 +36,6 @@ class TfrmStatisOperat : public C_TAdvancedForm {
   // The players charted, in the players list's order.
   std::vector<std::string> players;
   PlayersChartValue Choice() const;
-  void SetChoice(PlayersChartValue choice);
   int SelectedGame() const;
 
   void FillPlayersChart();

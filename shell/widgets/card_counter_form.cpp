@@ -33,8 +33,6 @@ constexpr int kGridBottomMargin = 3;
 
 QPointer<TfrmCardCounter> g_counter;
 
-std::string YesNo(bool on) { return on ? "Y" : "N"; }
-
 }  // namespace
 
 // The grid: the suit glyph of each row at x 0 and one glyph per card.

@@ -40,7 +40,6 @@ namespace {
 
 // A built-in card set that some resource libraries lack.
 constexpr int kCardSetNotInEveryLibrary = 4;
-bool g_firstRun = false;
 std::map<int, QCursor>& Cursors() {
   static std::map<int, QCursor> cursors;
   return cursors;
@@ -64,8 +63,6 @@ const char* CursorName(int index) {
 }
 
 }  // namespace
-
-bool FirstRunOfThisStart() { return g_firstRun; }
 
 QCursor ProgramCursor(int index) {
   const char* name = CursorName(index);
@@ -115,7 +112,7 @@ void InitMainForm(CommandWindow& window) {
   RepairPreferenceSettings();
   window.ApplyShowTime(CfgFlag(cfg_field::kShowTime), false);
   window.ApplyShowScore(CfgFlag(cfg_field::kShowScore), false);
-  g_firstRun = CreateFirstRunPlayers(cfg);
+  CreateFirstRunPlayers(cfg);
   RefuseUnstorablePlayerNames();
   CountProgramStart(cfg);
   MainGame().SetWord(state::kCardSizeTested, card_size_tested::kAtStartUp);

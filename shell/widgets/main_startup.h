@@ -22,8 +22,6 @@ void RestoreMainWindowState(QWidget& form);
 // A window rectangle moved (and shrunk) until it lies on one of the screens.
 QRect KeepOnScreens(const QRect& window, const std::vector<QRect>& screens);
 
-// This start created the first players (the data folder was new).
-bool FirstRunOfThisStart();
 // Pointer index 10..15 or 20..25 of the resource library; the arrow for others.
 QCursor ProgramCursor(int index);
 // The pointer setting ("Cursor") that leaves the table the system's own pointer.

@@ -8,7 +8,7 @@ using namespace custom_rule;
 
 RuleFeatures AllFeatures() { return {true, true, true, true, true, true, true}; }
 
-TEST(CustomRuleLine, ChoicesAndLineGoBothWays) {
+TEST(CustomRuleLine, ChoicesMakeTheLine) {
   struct Case {
     const char* text;
     CustomRuleChoices choices;
@@ -26,9 +26,6 @@ TEST(CustomRuleLine, ChoicesAndLineGoBothWays) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatRuleLine(c.choices), c.line) << c.text;
-    CustomRuleChoices read;
-    EXPECT_TRUE(ParseRuleLine(c.line, read)) << c.text;
-    EXPECT_EQ(read, c.choices) << c.text;
   }
 }
 
@@ -37,24 +34,6 @@ TEST(CustomRuleLine, ValuesOutsideTheirColumnsAreKeptToWhatTheLineHolds) {
   const std::string line = FormatRuleLine(wild);
   EXPECT_EQ(line, "999-010-1-01-1-01");
   EXPECT_EQ(line.size(), 17u);
-}
-
-TEST(CustomRuleLine, UnreadableFieldsStopTheReading) {
-  struct Case {
-    const char* line;
-    CustomRuleChoices expected;  // what was read before the field that is not a number
-  };
-  const Case cases[] = {
-      {"003003", {3, 3, kEmptyPilesUnchanged, kUnchanged, kUnchanged, kUnchanged, kUnchanged}},
-      {"00x003201004" "00003", {}},
-      {"0030032019990000003", {3, 3, kAnyCard, kDown, kUnchanged, kUnchanged, kUnchanged}},  // method 999 is no method
-      {"", {}},
-  };
-  for (const Case& c : cases) {
-    CustomRuleChoices read;
-    EXPECT_FALSE(ParseRuleLine(c.line, read)) << c.line;
-    EXPECT_EQ(read, c.expected) << c.line;
-  }
 }
 
 TEST(CustomRuleChoices, DialogShowsTheRuleWordsAsItsIndexes) {

@@ -160,12 +160,16 @@ TEST(EngineGlobalsLifetime, CreateFreshListsAndTheSettingsStore) {
   EngineTable table;
   Engine().tableau[3] = "001";
   MainGame().SetWord(state::kStockPassCount, 3);
+  MainGame().gameList = {"a game line"};
   InitEngineGlobals();
   EXPECT_TRUE(Engine().tableau.empty());
+  EXPECT_TRUE(MainGame().gameList.empty());
   EXPECT_EQ(MainGame().Word(state::kStockPassCount), 0);
   EXPECT_EQ(GetCfgField(cfg_field::kConfigFileName), "DATA\\Cfg.dat");
+  MainGame().gameList = {"a game line"};
   FreeEngineGlobals();
   EXPECT_FALSE(Engine().created);
+  EXPECT_TRUE(MainGame().gameList.empty());
 }
 
 TEST(EngineGlobalsLifetime, ListenersHearEachCreationAndFreeing) {

@@ -78,7 +78,6 @@ TEST_F(PokerGridTest, OnlyFullLinesScore) {
   const PokerGridScore score = ScorePokerGrid(-1);
   EXPECT_EQ(score.total, 25);
   EXPECT_TRUE(score.handsWithLastCard.empty());
-  EXPECT_TRUE(IsPokerSquaresGame());
 }
 
 TEST_F(PokerGridTest, HandsThroughTheLastCardRowsFirstAndTheTotalClimbs) {

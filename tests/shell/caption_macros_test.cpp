@@ -23,22 +23,8 @@ TEST(TextMacros, OnlyTheFirstOfEachIsExpanded) {
   EXPECT_EQ(ExpandTextMacros("no macro"), "no macro");
 }
 
-TEST(Clock, TextAndSecondsRoundTrip) {
+TEST(Clock, TextShowsHoursMinutesAndSeconds) {
   const std::string sep(1, LocaleTimeSeparator());
   EXPECT_EQ(ClockText(0), "0" + sep + "00" + sep + "00");
   EXPECT_EQ(ClockText(3723), "1" + sep + "02" + sep + "03");
-  EXPECT_EQ(ElapsedSecondsOf(ClockText(3723)), 3723);
-  EXPECT_EQ(ElapsedSecondsOf(ClockText(0)), 0);
-  const struct {
-    const char* text;  // ':' stands for the locale's separator
-    long long seconds;
-  } cases[] = {{"", 0},         {"Paused", 0},  {"1:2", 3720},      {"25:00:00", 0},
-               {"1:60:00", 0},  {"a:00:00", 0}, {"1:00:00:00", 0}, {"23:59:59", 86399}};
-  for (const auto& c : cases) {
-    std::string text = c.text;
-    for (char& ch : text) {
-      if (ch == ':') ch = LocaleTimeSeparator();
-    }
-    EXPECT_EQ(ElapsedSecondsOf(text), c.seconds) << c.text;
-  }
 }

@@ -163,26 +163,6 @@ TEST_F(CardFlight, WithTheOffsetTheCardSettlesOntoItsTargetLate) {
   qbtest::ExpectSameImage(Pictures().backBuffer, qbtest::FullRedraw(), "back buffer");
 }
 
-TEST_F(CardFlight, ThePlayersDraggedRunFliesOnAsItIsAndOtherFlightsMakeTheirImage) {
-  // A run of two cards under the pointer, its image the player's drag.
-  const QRect start(500, 450, CardWidth(), CardHeight() + 20);
-  QImage run(start.size(), QImage::Format_RGB32);
-  run.fill(qbtest::SignatureOf(9));
-  DragImage() = run;
-  Drag().dragHeight = start.height();
-  Drag().cardOffset = 4;
-  SetDragRects(start.left(), start.top(), start.right() + 1, start.bottom() + 1);
-  FlyCardForPlay(10, start.x(), start.y(), 300, 200, true);
-  EXPECT_EQ(Drag().dragRect, QRect(300, 200, CardWidth(), CardHeight() + 20)) << "the run keeps its height";
-  EXPECT_EQ(SignatureAt(Pictures().backBuffer.pixel(310, 200 + CardHeight() + 10)), 9) << "left where it landed";
-  // A flight from elsewhere: a new image of the card, or of its back.
-  FlyCardForPlay(30, 100, 100, 600, 100, false);
-  EXPECT_EQ(Drag().dragRect, QRect(600, 100, CardWidth(), CardHeight()));
-  EXPECT_EQ(SignatureAt(Pictures().backBuffer.pixel(610, 110)), -2);
-  FlyCardForPlay(30, 100, 100, 600, 300, true);
-  EXPECT_EQ(SignatureAt(Pictures().backBuffer.pixel(610, 310)), CardImageIndex(30));
-}
-
 TEST(CardMoveStep, GrowsWithTheDistanceAndShrinksWhenFastOrInDemo) {
   struct Case {
     int d;

@@ -20,6 +20,54 @@ struct MarkerCase {
   const char* suffix;                      // nullptr: no marker
 };
 
+TEST(FoundationHighlight, ThreeWhiteStrokesOpenAtTheBottomOnBothCanvases) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(qbtest::kKlondike, "1234567890123", "B"));
+  table.DrawFull();
+  // Black under the mark, so every white pixel is one it drew.
+  WindowCanvas().fill(Qt::black);
+  Pictures().backBuffer.fill(Qt::black);
+  const QImage windowBefore = WindowCanvas().copy(), bufferBefore = Pictures().backBuffer.copy();
+  const int left = 300, top = 300, right = 371, bottom = 396;
+  DrawFoundationHighlight(left, top, right, bottom);
+  const QRgb white = qRgb(255, 255, 255);
+  struct Point {
+    const char* where;
+    QPoint at;
+    bool marked;
+  };
+  const Point points[] = {
+      {"top edge", {335, top}, true},       {"left edge", {left, 350}, true},
+      {"right edge", {right - 1, 350}, true}, {"bottom edge", {335, bottom - 1}, false},
+      {"inside", {335, 350}, false},
+  };
+  for (const Point& p : points) {
+    const std::pair<const QImage*, const QImage*> canvases[] = {{&WindowCanvas(), &windowBefore},
+                                                                 {&Pictures().backBuffer, &bufferBefore}};
+    for (const auto& [canvas, before] : canvases) {
+      if (p.marked)
+        EXPECT_EQ(canvas->pixel(p.at) | 0xFF000000u, white) << p.where;
+      else
+        EXPECT_EQ(canvas->pixel(p.at), before->pixel(p.at)) << p.where;
+    }
+  }
+}
+
+TEST(CardRectCorners, TakeTheBackgroundUnderTheirCorners) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(qbtest::kKlondike, "1234567890123", "B"));
+  table.DrawFull();
+  Pictures().background.fill(qRgb(10, 200, 30));
+  QImage& window = WindowCanvas();
+  window.fill(qRgb(255, 255, 255));
+  const int left = 200, top = 150, right = 271, bottom = 246;
+  RestoreCardRectCorners(window, left, top, bottom, right);
+  for (const QPoint& corner : {QPoint(left, top), QPoint(right - 1, top), QPoint(left, bottom - 1),
+                               QPoint(right - 1, bottom - 1)})
+    EXPECT_EQ(window.pixel(corner) | 0xFF000000u, qRgb(10, 200, 30)) << corner.x() << "," << corner.y();
+  EXPECT_EQ(window.pixel(left + 5, top + 5) | 0xFF000000u, qRgb(255, 255, 255)) << "the face inside stays";
+}
+
 TEST(PileMarkers, ChosenByTheRulesOfThePile) {
   DrawnTable table;
   ApplyCardSize();

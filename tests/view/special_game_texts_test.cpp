@@ -151,6 +151,23 @@ TEST_F(JokerLabel, ARankOutsideAceToKingClearsTheLabel) {
   EXPECT_NE(MainGame().Word(state::kCardFaceTextKey), 999);
 }
 
+TEST(DemoMenuEntry, LeavesTheTableAndTheWindowAsTheyWere) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  table.DrawFull();
+  const QImage buffer = Pictures().backBuffer.copy(), window = WindowCanvas().copy();
+  const StringList tableau = Engine().tableau, stock = Engine().stockGroup;
+  const int undoSteps = static_cast<int>(Engine().undoSteps.size());
+  ShownAreas shown;
+  DemoMenuNoOp();
+  EXPECT_EQ(Pictures().backBuffer, buffer);
+  EXPECT_EQ(WindowCanvas(), window);
+  EXPECT_EQ(Engine().tableau, tableau);
+  EXPECT_EQ(Engine().stockGroup, stock);
+  EXPECT_EQ(static_cast<int>(Engine().undoSteps.size()), undoSteps);
+  EXPECT_EQ(shown.count, 0);
+}
+
 TEST(RandomAppearance, ReachesTheLastBackgroundAndTheLastBack) {
   DrawnTable table;
   ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));

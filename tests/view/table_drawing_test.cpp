@@ -10,6 +10,7 @@
 
 #include "engine/card_model.h"
 #include "engine/game_rules.h"
+#include "engine/rule_values.h"
 #include "engine/state_words.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
@@ -340,6 +341,38 @@ TEST(PileDrawing, EdgeDepthIsCappedAndAbsentBelowTwoCards) {
     ApplyCardSize();
     EXPECT_EQ(DrawPileThickness(buffer, {kKindStock, 0}, 3 * 104), deepest) << size;
   }
+}
+
+TEST(PileDrawing, AWholePileRedrawsBottomFirstAndAFoundationOnlyItsTop) {
+  DrawnTable table;
+  ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+  qbtest::InstallSignatureFaces();
+  Engine().foundations[0] = "001002";
+  for (int code : {1, 2}) SetCardFaceFlag(Engine().cardList, code, '1');
+  table.DrawFull();
+  const QImage full = Pictures().backBuffer.copy();
+  const PileRef column{kKindTableau, 6}, neighbour{kKindTableau, 5}, foundation{kKindFoundation, 0};
+  ASSERT_EQ(CardCountOf(column), 7);
+  auto redrawnAlone = [](const PileRef& pile) {
+    DrawTableBackground(Pictures().backBuffer);
+    DrawPileCards(pile, Pictures().backBuffer);
+    return Pictures().backBuffer.copy();
+  };
+
+  const QImage alone = redrawnAlone(column);
+  for (int place = 0; place < 7; ++place) {
+    const QPoint inside = CardPlaceRect(column, place).topLeft() + QPoint(CardWidth() / 2, 5);
+    EXPECT_EQ(alone.pixel(inside), full.pixel(inside)) << "place " << place;
+  }
+  EXPECT_EQ(SignatureAt(alone.pixel(CardPlaceRect(column, 0).topLeft() + QPoint(CardWidth() / 2, 5))), -2);
+  EXPECT_EQ(SignatureAt(alone.pixel(CardPlaceRect(column, 6).center())),
+            SignatureAt(full.pixel(CardPlaceRect(column, 6).center())));
+  EXPECT_EQ(SignatureAt(alone.pixel(CardPlaceRect(neighbour, 0).center())), -1) << "only the pile asked for";
+
+  const QPoint foundationTop = CardPlaceRect(foundation, 1).center();
+  EXPECT_EQ(SignatureAt(redrawnAlone(foundation).pixel(foundationTop)), CardImageIndex(2));
+  GameRules().Set(rule::kFoundationFanMode, fan_mode::kRight);
+  EXPECT_EQ(SignatureAt(redrawnAlone(foundation).pixel(foundationTop)), -1) << "nothing in the rightward style";
 }
 
 TEST(Highlights, InvertingTwiceRestoresTheCard) {

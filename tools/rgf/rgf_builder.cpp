@@ -59,16 +59,6 @@ void RgfBuilder::AddPixelBitmap(const QString& name, const QImage& image) {
   bitmaps_[name.toUpper()] = stored;
 }
 
-void RgfBuilder::AddBitmapAlias(const QString& name, const QString& existing) {
-  const auto it = entries_.find(existing.toUpper());
-  if (it == entries_.end()) {
-    std::fprintf(stderr, "rgf: alias %s of missing %s\n", qPrintable(name), qPrintable(existing));
-    std::abort();
-  }
-  Add("BITMAP", name, it->second.file, {}, it->second.packed);
-  bitmaps_[name.toUpper()] = bitmaps_[existing.toUpper()];
-}
-
 void RgfBuilder::AddCursor(const QString& name, const QImage& image, QPoint hotSpot) {
   QImage stored = image.convertToFormat(QImage::Format_ARGB32);
   stored.setText("HotSpotX", QString::number(hotSpot.x()));

@@ -16,8 +16,6 @@ class RgfBuilder {
   // pixels and packed with zstd (the default card set at the default size
   // unpacked), so that loading it costs a copy, not a decode.
   void AddPixelBitmap(const QString& name, const QImage& image);
-  // Another name for a picture already added (the file is stored once).
-  void AddBitmapAlias(const QString& name, const QString& existing);
   // The hot spot travels in the picture's own text fields.
   void AddCursor(const QString& name, const QImage& image, QPoint hotSpot);
   void AddWave(const QString& name, const QByteArray& wave);

@@ -13,6 +13,8 @@
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
 #include "foundation/widgets/sort_grid.h"
+#include "platform/ini_file.h"
+#include "platform/message_box.h"
 #include "records/hi_score_rows.h"
 #include "records/hi_scores.h"
 #include "records/widgets/hi_score_form.h"
@@ -109,6 +111,28 @@ TEST_F(HiScoreFormTest, ANewEntryShowsItsPictureTheRowAndTheDontShowItems) {
   EXPECT_TRUE(dialog.mnuSepDontShow->isVisible());
   EXPECT_EQ(dialog.slScores->Row(), 2);
   EXPECT_EQ(dialog.mnuDontShow->text(), "&Don't show Hi-Scores dialog box again...");
+}
+
+TEST_F(HiScoreFormTest, DontShowSwitchesTheAnnouncingOffOnlyOnOk) {
+  struct Case {
+    const char* road;
+    void (*run)(TfrmHiScore&);
+  };
+  const Case cases[] = {
+      {"the menu item", [](TfrmHiScore& d) { d.mnuDontShow->trigger(); }},
+      {"the window's handler", [](TfrmHiScore& d) { d.mnuDontShowClick(); }},
+  };
+  for (const Case& c : cases) {
+    Put("Cfg.dat", "[Preference]\r\nConfirmEnterHiScores=Y\r\n");
+    TfrmHiScore dialog(actions_);
+    dialog.ShowAsNewEntry(true, 1);
+    messages_.Answer(platform::kResultCancel);
+    c.run(dialog);
+    EXPECT_EQ(platform::IniFile("DATA\\Cfg.dat").ReadString("Preference", "ConfirmEnterHiScores", ""), "Y") << c.road;
+    messages_.Answer(platform::kResultOk);
+    c.run(dialog);
+    EXPECT_EQ(platform::IniFile("DATA\\Cfg.dat").ReadString("Preference", "ConfirmEnterHiScores", ""), "N") << c.road;
+  }
 }
 
 TEST_F(HiScoreFormTest, ClearingValuesRefillsTheGrid) {

@@ -2,6 +2,7 @@
 // adding, renaming and deleting players, and what stays current.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -63,6 +64,21 @@ class PlayersFormTest : public recordstest::RecordsTest {
 };
 
 }  // namespace
+
+TEST_F(PlayersFormTest, APlayersListOrBoxHoldsTheStoredPlayersAlone) {
+  QComboBox box;
+  box.addItem("left over");
+  FillPlayersList(&box);
+  QListWidget list;
+  list.addItem("left over");
+  FillPlayersList(&list);
+  std::vector<std::string> inBox, inList;
+  for (int i = 0; i < box.count(); ++i) inBox.push_back(box.itemText(i).toStdString());
+  for (int i = 0; i < list.count(); ++i) inList.push_back(list.item(i)->text().toStdString());
+  const std::vector<std::string> stored = {"Player 1", "Player 10", "Player 2"};
+  EXPECT_EQ(inBox, stored);
+  EXPECT_EQ(inList, stored);
+}
 
 TEST_F(PlayersFormTest, OpensOnTheCurrentPlayerAndSelectsAnother) {
   EXPECT_EQ(form_.ListedPlayers(), (StringList{"Player 1", "Player 10", "Player 2"}));
