@@ -3,16 +3,15 @@
 // uncovered from the back buffer. Target: under 2 ms a frame, so flights
 // hold 60 frames a second with room to spare. The whole flight from corner
 // to corner is measured too, per frame.
-#include <benchmark/benchmark.h>
-
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
 #include "engine/card_model.h"
 #include "engine/deal_new_game.h"
-#include "engine/main_window_ui.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "foundation/resource_module.h"

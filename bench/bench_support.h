@@ -2,10 +2,9 @@
 // What every benchmark program does after making its application: find the
 // built GAMES.DAT and QBY.RGF in bin/, beside the bench/ folder of the
 // program, then run the benchmarks named on the command line.
-#include <benchmark/benchmark.h>
-
 #include <QFileInfo>
 #include <QString>
+#include <benchmark/benchmark.h>
 
 #include "platform/paths.h"
 

@@ -6,7 +6,6 @@
 // found), moveLeft (ended with a hinted move to a table not yet seen),
 // capped (stopped after kMaxMoves), moves (all deals).
 #include <benchmark/benchmark.h>
-
 #include <set>
 #include <string>
 

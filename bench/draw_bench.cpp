@@ -3,16 +3,15 @@
 // (layout, background, every pile into the back buffer, the window shown),
 // the table alone, and the redraw of one column after a move. Target: a full
 // redraw well under 4 ms.
-#include <benchmark/benchmark.h>
-
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
 #include "engine/card_model.h"
 #include "engine/deal_new_game.h"
-#include "engine/main_window_ui.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "foundation/resource_module.h"
@@ -21,10 +20,10 @@
 #include "view/board_scroll_bar.h"
 #include "view/card_drawing.h"
 #include "view/drawn_table_host.h"
+#include "view/table_background.h"
 #include "view/table_layout.h"
 #include "view/table_pictures.h"
 #include "view/table_window.h"
-#include "view/table_background.h"
 
 namespace {
 

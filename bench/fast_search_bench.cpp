@@ -3,12 +3,11 @@
 // filled from it, on a data folder where the player has played every game
 // (the lost-games filter reads each game's record). Target: each filter
 // change well under 20 ms.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
 #include "catalogue/custom_games_file.h"

@@ -1,9 +1,8 @@
 // A whole table layout of a 104-card game (Spider): PrepareTable reading its
 // rules from GAMES.DAT beside the program, through the fan steps, to the
 // last pile; and the pile layout engine alone for the same table.
-#include <benchmark/benchmark.h>
-
 #include <QFileInfo>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 
 #include "bench/bench_support.h"

@@ -1,9 +1,8 @@
 // The mouse road's speed: hit testing (CardAtPoint) over a full Spider table
 // of 104 cards, and a whole press-drag-release move through the engine's
 // entry points (with its undo, so that every round starts from one table).
-#include <benchmark/benchmark.h>
-
 #include <QFileInfo>
+#include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
 #include "bench/bench_table.h"

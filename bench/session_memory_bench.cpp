@@ -9,20 +9,19 @@
 //   bench/session_memory_bench                        as the program starts
 //   bench/session_memory_bench --no-heap-preparation  without the start's
 //                                                     large-page heap region
-#include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QDialog>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <memory>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <malloc.h>
+#include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "bench/bench_support.h"

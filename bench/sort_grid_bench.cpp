@@ -1,10 +1,9 @@
 // A record grid of 10,000 rows must sort in well under 100 ms, so that a
 // header click on the longest game log feels immediate.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QDateTime>
 #include <QLocale>
+#include <benchmark/benchmark.h>
 #include <random>
 #include <string>
 

@@ -10,13 +10,12 @@
 // four fifths of a real start). Trust bench/startup_compare, which times the
 // real program from exec to its first paint under Xvfb; use this one only to
 // compare changes to the program's own start-up code.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <optional>
 
@@ -24,8 +23,8 @@
 #include "bench/startup_probe/start_steps.h"
 #include "foundation/game_state.h"
 #include "foundation/resource_module.h"
-#include "shell/widgets/main_form.h"
 #include "shell/program_session.h"
+#include "shell/widgets/main_form.h"
 #include "view/widgets/table_widget.h"
 
 namespace {

@@ -9,18 +9,17 @@
 // The ...ToFirstPaint cases time the dialog from its making (or the list's
 // change) to the end of its grid's first paint on whatever platform runs,
 // the window manager's round trips included.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHeaderView>
 #include <QListView>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QEventLoop>
+#include <benchmark/benchmark.h>
 #include <random>
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "catalogue/chooser_catalogue.h"
 
-#include <memory>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/custom_games.h"
 #include "engine/game_rules.h"

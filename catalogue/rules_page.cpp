@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "catalogue/chooser_catalogue.h"
-#include "engine/game_rules.h"
-#include "engine/game_kind_hooks.h"
 #include "engine/foundation_hooks.h"
+#include "engine/game_kind_hooks.h"
+#include "engine/game_rules.h"
 #include "engine/games_dat.h"
 #include "engine/in_game_redeals.h"
+#include "engine/main_game.h"
 #include "engine/select_and_remove.h"
 #include "engine/special_game_states.h"
-#include "engine/main_game.h"
 #include "engine/won_lost_tests.h"
 #include "foundation/card_codes.h"
 #include "foundation/text_utils.h"

@@ -1,14 +1,13 @@
 #include "customisation/customize_values.h"
 
-#include "customisation/deleted_custom_items.h"
-
 #include <vector>
 
+#include "customisation/deleted_custom_items.h"
 #include "engine/main_game.h"
 #include "engine/state_words.h"
 #include "foundation/cfg_record.h"
-#include "foundation/cfg_values.h"
 #include "foundation/cfg_settings.h"
+#include "foundation/cfg_values.h"
 #include "foundation/text_utils.h"
 
 namespace customize {

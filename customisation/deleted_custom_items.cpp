@@ -2,8 +2,8 @@
 
 #include "customisation/customize_tables.h"
 #include "foundation/cfg_record.h"
-#include "foundation/cfg_values.h"
 #include "foundation/cfg_settings.h"
+#include "foundation/cfg_values.h"
 #include "foundation/text_utils.h"
 
 namespace customize {

@@ -7,12 +7,12 @@
 #include "engine/main_game.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
-#include "foundation/cfg_values.h"
 #include "engine/table_drawing.h"
 #include "engine/table_geometry.h"
 #include "engine/undo_history.h"
 #include "engine/undo_redo.h"
 #include "foundation/card_codes.h"
+#include "foundation/cfg_values.h"
 #include "foundation/messages_delays.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/main_window_ui.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
-#include "foundation/cfg_values.h"
 #include "engine/player_messages.h"
 #include "engine/table_geometry.h"
 #include "engine/undo_redo.h"
+#include "foundation/cfg_values.h"
 #include "foundation/game_state.h"
 
 namespace {

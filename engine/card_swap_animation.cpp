@@ -1,8 +1,8 @@
 #include "engine/card_swap_animation.h"
 
-#include "foundation/cfg_values.h"
 #include "engine/table_drawing.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/messages_delays.h"
 
 void SwapCardsAnimated(int card, int pile, int x, int y) {

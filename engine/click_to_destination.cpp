@@ -13,9 +13,9 @@
 #include "engine/move_executor.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
-#include "foundation/cfg_values.h"
 #include "engine/table_geometry.h"
 #include "foundation/card_codes.h"
+#include "foundation/cfg_values.h"
 #include "foundation/game_state.h"
 
 namespace {

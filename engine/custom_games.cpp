@@ -1,8 +1,8 @@
 #include "engine/custom_games.h"
 
+#include <QString>
 #include <algorithm>
 #include <set>
-#include <QString>
 
 #include "engine/games_dat.h"
 #include "platform/file_io.h"

@@ -6,10 +6,10 @@
 #include "engine/game_sounds.h"
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
-#include "foundation/cfg_values.h"
 #include "engine/play_watchers.h"
 #include "engine/table_drawing.h"
 #include "engine/undo_redo.h"
+#include "foundation/cfg_values.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include "engine/memory_matches.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
-#include "foundation/cfg_values.h"
 #include "engine/row_grid_gap_rules.h"
 #include "engine/table_drawing.h"
 #include "engine/table_geometry.h"
 #include "engine/undo_redo.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/game_state.h"
 #include "foundation/shared_random.h"
 

@@ -11,7 +11,6 @@
 #include "engine/main_window_ui.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
-#include "foundation/cfg_values.h"
 #include "engine/play_watchers.h"
 #include "engine/row_grid_gap_rules.h"
 #include "engine/table_drawing.h"
@@ -20,6 +19,7 @@
 #include "engine/undo_redo.h"
 #include "foundation/card_codes.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/game_state.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include "engine/memory_row_moves.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
-#include "foundation/cfg_values.h"
 #include "engine/player_messages.h"
 #include "engine/row_grid_gap_rules.h"
 #include "engine/rule_checker.h"
@@ -18,6 +17,7 @@
 #include "engine/table_geometry.h"
 #include "engine/table_snapshots.h"
 #include "engine/undo_redo.h"
+#include "foundation/cfg_values.h"
 #include "foundation/game_state.h"
 #include "foundation/messages_delays.h"
 

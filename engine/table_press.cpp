@@ -16,7 +16,6 @@
 #include "engine/move_executor.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
-#include "foundation/cfg_values.h"
 #include "engine/play_watchers.h"
 #include "engine/player_messages.h"
 #include "engine/select_and_remove.h"
@@ -25,6 +24,7 @@
 #include "engine/undo_history.h"
 #include "engine/undo_redo.h"
 #include "foundation/card_codes.h"
+#include "foundation/cfg_values.h"
 #include "foundation/game_state.h"
 #include "platform/system_beep.h"
 

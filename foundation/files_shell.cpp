@@ -1,10 +1,10 @@
 #include "foundation/files_shell.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTemporaryFile>

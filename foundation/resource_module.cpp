@@ -1,16 +1,16 @@
 #include "foundation/resource_module.h"
 
+#include <QCache>
 #include <QFile>
 #include <QFileInfo>
-#include <QCache>
-#include <algorithm>
 #include <QImage>
 #include <QResource>
+#include <algorithm>
 #include <map>
 
 #include "foundation/cfg_record.h"
-#include "foundation/cfg_values.h"
 #include "foundation/cfg_settings.h"
+#include "foundation/cfg_values.h"
 #include "foundation/pixel_picture.h"
 #include "foundation/sound_effect_player.h"
 #include "platform/ansi_text.h"

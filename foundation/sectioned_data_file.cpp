@@ -5,13 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/ansi_text.h"

@@ -5,15 +5,13 @@
 //   <target> -replay=FILE    (runs one input, as "fuzz-crash-input" saved it)
 #include <QDirIterator>
 #include <QFile>
-
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"

@@ -1,7 +1,7 @@
 // The settings file: the INI reader and the start-up reads of the
 // preferences into the settings store.
-#include "foundation/cfg_settings.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_settings.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/ini_file.h"
 #include "shell/config_file.h"

@@ -4,10 +4,10 @@
 //
 // Properties: every list reads back as it was written, and writing one list
 // leaves every other list (and the file's other sections) as they were.
-#include "foundation/cfg_settings.h"
 #include "catalogue/favorites_file.h"
 #include "catalogue/recent_lists.h"
 #include "customisation/custom_backgrounds.h"
+#include "foundation/cfg_settings.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/ini_file.h"
 #include "records/players.h"

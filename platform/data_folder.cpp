@@ -3,11 +3,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/file_io.h"
 #include "platform/paths.h"

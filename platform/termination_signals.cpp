@@ -2,10 +2,9 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <csignal>
 
 namespace platform {
 namespace {

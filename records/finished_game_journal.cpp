@@ -1,24 +1,22 @@
 #include "records/finished_game_journal.h"
 
-#include <sys/stat.h>
-
-#include <cstdint>
-
 #include <QFile>
 #include <QFileInfo>
+#include <cstdint>
+#include <sys/stat.h>
 
 #include "foundation/scramble.h"
 #include "foundation/sectioned_data_file.h"
 #include "platform/ansi_text.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
-#include "records/record_context.h"
-#include "records/record_file.h"
-#include "records/record_names.h"
-#include "records/players.h"
 #include "records/game_statistics.h"
 #include "records/hi_scores.h"
 #include "records/overall_score.h"
+#include "records/players.h"
+#include "records/record_context.h"
+#include "records/record_file.h"
+#include "records/record_names.h"
 #include "records/series_progress.h"
 #include "records/single_game_values.h"
 

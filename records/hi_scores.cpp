@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "foundation/cfg_record.h"
-#include "foundation/cfg_values.h"
 #include "foundation/cfg_settings.h"
+#include "foundation/cfg_values.h"
 #include "foundation/stat_files.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"

@@ -8,7 +8,6 @@
 #include <QDate>
 #include <QTime>
 #include <string>
-
 #include <vector>
 
 #include "foundation/text_utils.h"

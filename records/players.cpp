@@ -13,13 +13,13 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "records/game_statistics.h"
+#include "records/hi_scores.h"
 #include "records/overall_score.h"
 #include "records/record_context.h"
 #include "records/record_file.h"
 #include "records/record_names.h"
 #include "records/single_game_values.h"
 #include "records/stat_log.h"
-#include "records/hi_scores.h"
 
 namespace {
 

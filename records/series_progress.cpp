@@ -1,8 +1,8 @@
 #include "records/series_progress.h"
 
 #include <QFile>
-#include <algorithm>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "foundation/shared_random.h"
 #include "platform/file_io.h"

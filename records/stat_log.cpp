@@ -1,12 +1,11 @@
 #include "records/stat_log.h"
 
 #include <QFile>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 
 #include "foundation/text_utils.h"
 #include "platform/ansi_text.h"

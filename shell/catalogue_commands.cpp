@@ -19,8 +19,8 @@
 #include "platform/ansi_text.h"
 #include "platform/message_box.h"
 #include "shell/caption_macros.h"
-#include "shell/game_flow.h"
 #include "shell/command_window.h"
+#include "shell/game_flow.h"
 
 namespace {
 

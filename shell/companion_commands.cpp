@@ -5,11 +5,11 @@
 #include "foundation/cfg_settings.h"
 #include "foundation/widgets/main_windows.h"
 #include "platform/ini_file.h"
+#include "shell/command_window.h"
+#include "shell/game_flow.h"
 #include "shell/widgets/about_form.h"
 #include "shell/widgets/card_counter_form.h"
 #include "shell/widgets/comments_form.h"
-#include "shell/game_flow.h"
-#include "shell/command_window.h"
 #include "shell/widgets/tips_form.h"
 
 namespace {

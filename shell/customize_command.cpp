@@ -1,4 +1,3 @@
-#include "platform/hourglass_pointer.h"
 #include "shell/customize_command.h"
 
 #include <QApplication>
@@ -9,6 +8,7 @@
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
 #include "foundation/widgets/main_windows.h"
+#include "platform/hourglass_pointer.h"
 #include "shell/command_window.h"
 #include "shell/widgets/main_startup.h"
 #include "view/back_buffer.h"

@@ -7,9 +7,9 @@
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
 #include "foundation/widgets/wait_cursor.h"
+#include "shell/command_window.h"
 #include "shell/delete_game.h"
 #include "shell/game_flow.h"
-#include "shell/command_window.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "records/widgets/form_parts.h"
 #include "records/widgets/game_won_form.h"
 #include "records/widgets/statistics_form.h"
-#include "shell/game_flow.h"
 #include "shell/command_window.h"
+#include "shell/game_flow.h"
 #include "shell/statistics_refusal.h"
 
 namespace {

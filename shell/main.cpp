@@ -4,8 +4,8 @@
 #include "platform/fonts.h"
 #include "platform/start_memory.h"
 #include "platform/widgets/widget_dialogs.h"
-#include "shell/widgets/main_form.h"
 #include "shell/program_session.h"
+#include "shell/widgets/main_form.h"
 
 int main(int argc, char* argv[]) {
   platform::PrepareHeapForTheStart();

@@ -14,11 +14,11 @@
 #include "shell/caption_macros.h"
 #include "shell/game_flow.h"
 #include "shell/player_message_boxes.h"
+#include "shell/start_busy_pointer.h"
+#include "shell/startup_files.h"
 #include "shell/widgets/main_form.h"
 #include "shell/widgets/main_startup.h"
 #include "shell/widgets/startup_splash.h"
-#include "shell/start_busy_pointer.h"
-#include "shell/startup_files.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "platform/folder_lock.h"
-
 #include "shell/termination_request.h"
 
 class TfrmMain;

@@ -6,9 +6,9 @@
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
 #include "foundation/widgets/main_windows.h"
-#include "shell/log_statistics_command.h"
-#include "shell/game_flow.h"
 #include "shell/command_window.h"
+#include "shell/game_flow.h"
+#include "shell/log_statistics_command.h"
 
 namespace {
 

@@ -1,4 +1,3 @@
-#include "shell/termination_request.h"
 #include "shell/series_commands.h"
 
 #include <QAction>
@@ -20,11 +19,12 @@
 #include "records/widgets/series_end_form.h"
 #include "records/widgets/series_hi_score_form.h"
 #include "records/widgets/series_situation_form.h"
+#include "shell/command_window.h"
 #include "shell/game_end_hooks.h"
 #include "shell/game_flow.h"
-#include "shell/command_window.h"
 #include "shell/running_series.h"
 #include "shell/statistics_refusal.h"
+#include "shell/termination_request.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
-#include "engine/table_geometry.h"
 #include "engine/rule_words.h"
 #include "engine/table_geometry.h"
 #include "engine/table_press.h"

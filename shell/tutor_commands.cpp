@@ -5,10 +5,10 @@
 #include <QTimer>
 
 #include "foundation/messages_delays.h"
-#include "shell/game_flow.h"
-#include "shell/widgets/demo_form.h"
 #include "shell/command_window.h"
+#include "shell/game_flow.h"
 #include "shell/tutor.h"
+#include "shell/widgets/demo_form.h"
 #include "view/back_buffer.h"
 #include "view/card_geometry.h"
 #include "view/widgets/table_widget.h"

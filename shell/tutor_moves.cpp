@@ -3,11 +3,11 @@
 #include <deque>
 #include <set>
 
-#include "engine/pile_ref.h"
 #include "engine/card_model.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
+#include "engine/pile_ref.h"
 #include "engine/rule_checker.h"
 #include "engine/rule_words.h"
 #include "engine/table_snapshots.h"

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/pile_ref.h"
-
 #include "engine/state_words.h"
 
 // TMainGame words the tutor owns.

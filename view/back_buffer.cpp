@@ -1,8 +1,8 @@
 #include "view/back_buffer.h"
 
 #include <QGuiApplication>
-#include <algorithm>
 #include <QScreen>
+#include <algorithm>
 
 #include "engine/game_rules.h"
 #include "engine/main_game.h"

@@ -3,10 +3,9 @@
 // its points and the running total. The engine scores the grid after each
 // move; the view shows the hands through the card just placed one after
 // another, each with its five cards flashed.
+#include <QRect>
 #include <array>
 #include <functional>
-
-#include <QRect>
 
 #include "engine/poker_squares.h"
 

@@ -3,9 +3,8 @@
 // five-card sum game, the row sums of the grid sum game, what a joker on a
 // foundation stands for), and the random appearance of a new deal. Texts go
 // on white boxes, on the window and the back buffer alike.
-#include <string>
-
 #include <QRect>
+#include <string>
 
 // "Select the 5 cards whose sum is: " and the target, above foundations 0-4.
 void DrawTargetSumText();

@@ -5,8 +5,8 @@
 
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
-#include "foundation/cfg_values.h"
 #include "foundation/cfg_settings.h"
+#include "foundation/cfg_values.h"
 #include "foundation/pictures.h"
 #include "foundation/resource_module.h"
 #include "foundation/text_utils.h"

@@ -17,11 +17,11 @@
 #include "bench/startup_probe/start_steps.h"
 #include "foundation/game_state.h"
 #include "platform/fonts.h"
-#include "platform/start_memory.h"
 #include "platform/paths.h"
+#include "platform/start_memory.h"
 #include "platform/widgets/widget_dialogs.h"
-#include "shell/widgets/main_form.h"
 #include "shell/program_session.h"
+#include "shell/widgets/main_form.h"
 #include "view/widgets/table_widget.h"
 
 namespace {

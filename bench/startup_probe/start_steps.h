@@ -7,12 +7,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "engine/main_game.h"
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "shell/game_file_commands.h"
 #include "shell/game_flow.h"
-#include "engine/main_game.h"
 
 namespace startup_steps {
 

@@ -3,9 +3,9 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -21,10 +21,10 @@
 #include "catalogue/widgets/fast_search_form.h"
 #include "catalogue/widgets/open_game_form.h"
 #include "engine/custom_games.h"
-#include "engine/main_window_ui.h"
 #include "engine/game_rules.h"
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"

@@ -1,26 +1,25 @@
 #include "catalogue/widgets/fast_search_form.h"
 
-#include "foundation/widgets/shown_place.h"
-
 #include <QActionGroup>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QHeaderView>
 #include <QTreeWidget>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "catalogue/fast_search_lists.h"
 #include "catalogue/widgets/favorites_tree.h"
-#include "foundation/cfg_settings.h"
-#include "foundation/widgets/wait_cursor.h"
 #include "engine/main_game.h"
 #include "engine/state_words.h"
+#include "foundation/cfg_settings.h"
 #include "foundation/messages_delays.h"
 #include "foundation/widgets/main_windows.h"
+#include "foundation/widgets/shown_place.h"
+#include "foundation/widgets/wait_cursor.h"
 #include "platform/ansi_text.h"
 #include "platform/ini_file.h"
 #include "platform/widgets/whole_title.h"

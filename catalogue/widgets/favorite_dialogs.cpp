@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 
 #include "catalogue/widgets/favorites_tree.h"
-#include "foundation/widgets/wait_cursor.h"
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
 #include "foundation/messages_delays.h"
 #include "foundation/widgets/main_windows.h"
+#include "foundation/widgets/wait_cursor.h"
 #include "platform/ansi_text.h"
 #include "platform/message_box.h"
 

@@ -1,7 +1,5 @@
 #include "catalogue/widgets/open_game_form.h"
 
-#include "foundation/widgets/shown_place.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +21,6 @@
 #include <memory>
 
 #include "catalogue/favorites_file.h"
-#include "foundation/widgets/wait_cursor.h"
 #include "engine/game_rules.h"
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
@@ -34,6 +31,8 @@
 #include "foundation/pictures.h"
 #include "foundation/resource_module.h"
 #include "foundation/widgets/main_windows.h"
+#include "foundation/widgets/shown_place.h"
+#include "foundation/widgets/wait_cursor.h"
 #include "platform/ansi_text.h"
 #include "records/game_statistics.h"
 #include "records/statistics_values.h"

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QTreeWidget>
 #include <functional>
-#include <optional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -14,13 +14,13 @@
 
 #include "catalogue/deal_selection.h"
 #include "catalogue/recent_lists.h"
-#include "foundation/widgets/wait_cursor.h"
 #include "engine/main_game.h"
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
 #include "foundation/messages_delays.h"
 #include "foundation/widgets/drop_down_list.h"
 #include "foundation/widgets/sort_grid.h"
+#include "foundation/widgets/wait_cursor.h"
 #include "platform/ansi_text.h"
 
 namespace {

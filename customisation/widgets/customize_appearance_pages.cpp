@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "customisation/card_back_design.h"
+#include "customisation/card_set_sample.h"
 #include "customisation/widgets/customize_controls.h"
 #include "customisation/widgets/customize_form.h"
 #include "foundation/cfg_record.h"
@@ -21,8 +23,6 @@
 #include "platform/hourglass_pointer.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
-#include "customisation/card_back_design.h"
-#include "customisation/card_set_sample.h"
 #include "view/card_drawing.h"
 #include "view/card_images.h"
 #include "view/table_background.h"

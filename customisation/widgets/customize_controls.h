@@ -2,12 +2,12 @@
 // Small builders the customise dialog's pages share: named controls and the
 // trees whose entries carry a code.
 #include <QCheckBox>
-#include <QIcon>
-#include <string_view>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <string_view>
 
 namespace customize_controls {
 

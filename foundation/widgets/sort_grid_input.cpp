@@ -1,11 +1,11 @@
 // The sortable grid's keys and mouse: current cell, row marks, type-ahead,
 // row and column keys, and sorting from the header.
-#include "foundation/widgets/sort_grid.h"
-
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
+
+#include "foundation/widgets/sort_grid.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 // Finding a text in the sortable grid, and filtering its rows by it.
-#include "foundation/widgets/sort_grid.h"
-
 #include <algorithm>
 
+#include "foundation/widgets/sort_grid.h"
 #include "platform/ansi_text.h"
 
 // Search and filter -----------------------------------------------------------

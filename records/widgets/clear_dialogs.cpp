@@ -22,8 +22,8 @@
 #include "platform/message_box.h"
 #include "records/clear_records.h"
 #include "records/players.h"
-#include "records/widgets/players_form.h"
 #include "records/widgets/form_parts.h"
+#include "records/widgets/players_form.h"
 
 namespace {
 

@@ -8,12 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <initializer_list>
 
 #include "foundation/widgets/shown_place.h"
-
 #include "platform/hourglass_pointer.h"
 #include "platform/shell_open.h"
 

@@ -1,18 +1,17 @@
 #include "records/widgets/game_won_form.h"
 
-#include "foundation/widgets/shown_place.h"
-
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include <QPointer>
 #include <utility>
 
 #include "foundation/text_utils.h"
+#include "foundation/widgets/shown_place.h"
 #include "platform/ansi_text.h"
 #include "records/game_won_totals.h"
 #include "records/widgets/percent_graph.h"

@@ -2,8 +2,8 @@
 
 #include <QEvent>
 #include <QGridLayout>
-#include <QHideEvent>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>

@@ -17,8 +17,8 @@
 #include "foundation/text_utils.h"
 #include "platform/ansi_text.h"
 #include "records/players.h"
-#include "records/widgets/players_form.h"
 #include "records/widgets/form_parts.h"
+#include "records/widgets/players_form.h"
 
 namespace {
 

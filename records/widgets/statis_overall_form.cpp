@@ -1,7 +1,6 @@
 #include "records/widgets/statis_overall_form.h"
 
 #include <QCursor>
-#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "foundation/maker_addresses.h"
 #include "foundation/text_utils.h"

@@ -1,7 +1,5 @@
 #include "shell/widgets/card_counter_form.h"
 
-#include "foundation/widgets/shown_place.h"
-
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -11,11 +9,12 @@
 #include <QVBoxLayout>
 #include <string>
 
+#include "engine/card_model.h"
 #include "foundation/cfg_settings.h"
 #include "foundation/game_state.h"
 #include "foundation/resource_module.h"
 #include "foundation/widgets/main_windows.h"
-#include "engine/card_model.h"
+#include "foundation/widgets/shown_place.h"
 #include "platform/ini_file.h"
 #include "shell/command_window.h"
 

@@ -1,7 +1,5 @@
 #include "shell/widgets/demo_form.h"
 
-#include "foundation/widgets/shown_place.h"
-
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +11,7 @@
 #include <utility>
 
 #include "foundation/cfg_settings.h"
+#include "foundation/widgets/shown_place.h"
 #include "platform/ini_file.h"
 #include "shell/tutor.h"
 

@@ -12,8 +12,8 @@
 #include "foundation/resource_module.h"
 #include "foundation/widgets/main_windows.h"
 #include "records/widgets/game_won_form.h"
-#include "shell/game_flow.h"
 #include "shell/command_window.h"
+#include "shell/game_flow.h"
 #include "shell/statistics_commands.h"
 #include "view/back_buffer.h"
 

@@ -12,8 +12,8 @@
 #include "platform/ansi_text.h"
 #include "platform/ini_file.h"
 #include "shell/caption_macros.h"
-#include "shell/game_file_commands.h"
 #include "shell/command_window.h"
+#include "shell/game_file_commands.h"
 
 namespace {
 

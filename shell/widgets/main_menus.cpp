@@ -10,13 +10,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "catalogue/widgets/help_topics.h"
 #include "engine/main_game.h"
 #include "engine/undo_redo.h"
 #include "foundation/game_state.h"
 #include "foundation/maker_addresses.h"
-#include "foundation/widgets/main_windows.h"
-#include "catalogue/widgets/help_topics.h"
 #include "foundation/widgets/help_window.h"
+#include "foundation/widgets/main_windows.h"
 #include "platform/ansi_text.h"
 #include "platform/shell_open.h"
 #include "shell/caption_macros.h"
@@ -25,18 +25,18 @@
 #include "shell/customize_command.h"
 #include "shell/customize_rules_command.h"
 #include "shell/game_file_commands.h"
-#include "shell/widgets/game_information_window.h"
 #include "shell/hi_score_commands.h"
 #include "shell/log_statistics_command.h"
 #include "shell/overall_score_command.h"
-#include "shell/statistics_commands.h"
-#include "shell/widgets/main_form.h"
 #include "shell/records_commands.h"
 #include "shell/select_number_command.h"
 #include "shell/series_commands.h"
 #include "shell/series_manager_command.h"
+#include "shell/statistics_commands.h"
 #include "shell/tutor.h"
 #include "shell/tutor_commands.h"
+#include "shell/widgets/game_information_window.h"
+#include "shell/widgets/main_form.h"
 
 namespace {
 

@@ -2,17 +2,18 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <map>
 #include <vector>
 
+#include "catalogue/favorites_file.h"
 #include "engine/card_model.h"
 #include "engine/main_game.h"
 #include "engine/scores.h"
-#include "catalogue/favorites_file.h"
 #include "foundation/cfg_record.h"
-#include "foundation/cfg_values.h"
 #include "foundation/cfg_settings.h"
+#include "foundation/cfg_values.h"
 #include "foundation/files_shell.h"
 #include "foundation/game_state.h"
 #include "foundation/resource_module.h"
@@ -25,16 +26,15 @@
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "records/players.h"
 #include "shell/caption_macros.h"
+#include "shell/command_window.h"
 #include "shell/config_file.h"
 #include "shell/game_flow.h"
-#include "shell/command_window.h"
-#include "records/players.h"
 #include "shell/startup_files.h"
 #include "view/card_images.h"
-#include "view/widgets/table_widget.h"
-#include <QLabel>
 #include "view/table_view_host.h"
+#include "view/widgets/table_widget.h"
 
 namespace {
 

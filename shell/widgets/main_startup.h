@@ -7,7 +7,6 @@
 #include <QRect>
 #include <QString>
 #include <memory>
-
 #include <vector>
 
 #include "platform/folder_lock.h"

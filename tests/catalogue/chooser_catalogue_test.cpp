@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "catalogue/chooser_catalogue.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 
-#include "catalogue/chooser_catalogue.h"
 #include "catalogue/favorites_file.h"
 #include "engine/games_dat.h"
 #include "engine/rule_words.h"

@@ -1,11 +1,11 @@
 // Taking a customised game's record out of "DATA\GAM_CUST.DAT", and the
 // number the next new customised game takes.
-#include <gtest/gtest.h>
+#include "catalogue/custom_games_file_edits.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <gtest/gtest.h>
 
-#include "catalogue/custom_games_file_edits.h"
 #include "engine/custom_games.h"
 #include "tests/engine/engine_test_support.h"
 

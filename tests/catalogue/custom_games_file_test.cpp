@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
+#include "catalogue/custom_games_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <gtest/gtest.h>
 #include <random>
 
 #include "catalogue/custom_game_names.h"
-#include "catalogue/custom_games_file.h"
 #include "engine/main_game.h"
 #include "tests/engine/engine_test_support.h"
 #include "tests/support/kill_points.h"

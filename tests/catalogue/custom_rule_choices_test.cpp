@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "catalogue/custom_rule_choices.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "catalogue/deal_selection.h"
 
 #include <QDate>
 #include <QTime>
+#include <gtest/gtest.h>
 
-#include "catalogue/deal_selection.h"
 #include "records/stat_log.h"
 #include "tests/engine/engine_test_support.h"
 

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "catalogue/favorites_file.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 
-#include "catalogue/favorites_file.h"
 #include "foundation/shared_random.h"
 #include "platform/ini_file.h"
 #include "tests/engine/engine_test_support.h"

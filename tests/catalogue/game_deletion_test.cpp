@@ -1,13 +1,13 @@
 // Deleting a customised game removes every stored trace of it, and of no
 // other game: a data folder holding three customised games and a standard
 // one in every store, the middle customised game deleted.
-#include <gtest/gtest.h>
+#include "catalogue/game_deletion.h"
 
 #include <QDir>
 #include <QFile>
+#include <gtest/gtest.h>
 
 #include "catalogue/favorites_file.h"
-#include "catalogue/game_deletion.h"
 #include "catalogue/recent_lists.h"
 #include "foundation/cfg_record.h"
 #include "platform/ini_file.h"

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "catalogue/recent_lists.h"
 
+#include <gtest/gtest.h>
 #include <random>
 #include <set>
 
-#include "catalogue/recent_lists.h"
 #include "foundation/shared_random.h"
 #include "platform/ini_file.h"
 #include "tests/engine/engine_test_support.h"

@@ -1,6 +1,7 @@
+#include "catalogue/rules_page.h"
+
 #include <gtest/gtest.h>
 
-#include "catalogue/rules_page.h"
 #include "tests/engine/engine_test_support.h"
 
 namespace {

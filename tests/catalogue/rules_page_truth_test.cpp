@@ -4,11 +4,10 @@
 // presses the stock or the cards, or lays a table by hand and asks the won
 // test. A sentence whose claim has no check fails, so a new kind of sentence
 // cannot reach a page without a way to prove it.
-#include <gtest/gtest-spi.h>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <regex>

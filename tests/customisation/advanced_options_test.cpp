@@ -1,7 +1,8 @@
 // What the advanced options and pointer dialogs hand back.
+#include "customisation/advanced_options.h"
+
 #include <gtest/gtest.h>
 
-#include "customisation/advanced_options.h"
 #include "customisation/card_set_sample.h"
 
 namespace {

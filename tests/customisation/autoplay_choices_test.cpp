@@ -1,10 +1,10 @@
 // The list of games whose autoplay can be switched one by one.
-#include <gtest/gtest.h>
+#include "customisation/autoplay_choices.h"
 
 #include <QDir>
 #include <QFile>
+#include <gtest/gtest.h>
 
-#include "customisation/autoplay_choices.h"
 #include "foundation/cfg_record.h"
 #include "tests/engine/engine_test_support.h"
 

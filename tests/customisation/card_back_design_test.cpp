@@ -1,12 +1,12 @@
 // The card-back editor's rules: zoom, tile, the card drawn from the framed
 // part of the picture, the deck name and saving.
-#include <gtest/gtest.h>
+#include "customisation/card_back_design.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <gtest/gtest.h>
 
-#include "customisation/card_back_design.h"
 #include "foundation/cfg_record.h"
 #include "platform/paths.h"
 #include "tests/support/test_support.h"

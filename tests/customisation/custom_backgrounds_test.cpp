@@ -1,7 +1,8 @@
 // The player's own backgrounds in the configuration file.
+#include "customisation/custom_backgrounds.h"
+
 #include <gtest/gtest.h>
 
-#include "customisation/custom_backgrounds.h"
 #include "tests/support/test_support.h"
 
 namespace {

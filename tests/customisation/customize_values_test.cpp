@@ -1,10 +1,10 @@
 // The customise dialog's values apart from its controls: loading, the
 // preview on the table and its undoing, and what "OK" writes.
-#include <gtest/gtest.h>
+#include "customisation/customize_values.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 
-#include "customisation/customize_values.h"
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"

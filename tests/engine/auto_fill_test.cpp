@@ -1,9 +1,8 @@
 // Automatic fills by every fill rule, on hand-built tables.
 #include "engine/auto_fill.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "engine/rule_words.h"
 #include "engine/state_words.h"

@@ -1,9 +1,10 @@
+#include "engine/card_model.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/card_model.h"
-#include "engine/pile_ref.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/pile_ref.h"
 #include "tests/engine/engine_test_support.h"
 
 namespace {

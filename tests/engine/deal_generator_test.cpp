@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "engine/deal_generator.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 
-#include "engine/deal_generator.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "foundation/card_codes.h"

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "engine/deal_new_game.h"
 
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "engine/card_model.h"
-#include "engine/deal_new_game.h"
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
 #include "engine/rule_words.h"

@@ -1,6 +1,7 @@
+#include "engine/deal_primitives.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/deal_primitives.h"
 #include "engine/rule_words.h"
 #include "tests/engine/deal_test_support.h"
 

@@ -1,9 +1,10 @@
 // The special game kinds are reached through their hook tables alone: a kind
 // that exists only in a test's table takes the presses it claims, and the
 // common road takes them back when the table goes.
-#include <gtest/gtest.h>
+#include "engine/game_kinds.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,7 +12,6 @@
 #include "engine/drag_drop.h"
 #include "engine/game_kind_hooks.h"
 #include "engine/game_kind_registry.h"
-#include "engine/game_kinds.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
 #include "engine/row_grid_gap_rules.h"

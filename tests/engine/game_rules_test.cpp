@@ -1,11 +1,12 @@
+#include "engine/game_rules.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/main_window_ui.h"
-#include "engine/scoped_roles.h"
-#include "engine/game_rules.h"
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "engine/rules_description.h"
+#include "engine/scoped_roles.h"
 #include "foundation/cfg_record.h"
 #include "foundation/scramble.h"
 #include "tests/engine/engine_test_support.h"

@@ -2,10 +2,9 @@
 // the sorting of a foundation.
 #include "engine/in_game_redeals.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "engine/completed_sequence.h"
 #include "engine/move_executor.h"

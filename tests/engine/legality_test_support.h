@@ -2,9 +2,8 @@
 // Small hand-built tables for the legality tests: cards by suit and rank,
 // piles from lists of cards, a clean engine with a neutral rules record, and
 // an engine interface whose special-kind hooks record their calls.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <optional>
 #include <string>

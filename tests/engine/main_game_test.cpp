@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
+#include "engine/main_game.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/custom_games.h"
+#include "engine/game_rules.h"
 #include "engine/main_window_ui.h"
 #include "engine/scoped_roles.h"
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
 #include "foundation/cfg_record.h"
 #include "foundation/scramble.h"
 #include "tests/engine/engine_test_support.h"

@@ -1,8 +1,9 @@
+#include "engine/move_legality.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/game_kind_hooks.h"
 #include "engine/grid_gates.h"
-#include "engine/move_legality.h"
 #include "engine/rule_words.h"
 #include "engine/state_words.h"
 #include "foundation/cfg_record.h"

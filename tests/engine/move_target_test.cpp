@@ -3,7 +3,6 @@
 #include "engine/move_target.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

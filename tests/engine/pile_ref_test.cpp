@@ -2,7 +2,6 @@
 #include "engine/pile_ref.h"
 
 #include <gtest/gtest.h>
-
 #include <unordered_set>
 
 #include "engine/pile_access.h"

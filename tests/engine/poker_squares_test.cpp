@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scoped_roles.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
 #include "engine/rule_words.h"
+#include "engine/scoped_roles.h"
 #include "engine/scores.h"
 #include "foundation/game_state.h"
 #include "tests/engine/legality_test_support.h"

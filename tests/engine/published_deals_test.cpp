@@ -3,7 +3,6 @@
 // LoadRulesAndDeal): how many cards each pile holds, how many of them lie
 // face up, what the foundations start with and what is left in the stock.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -3,9 +3,8 @@
 // moves only, by the textbook), and at every position the engine's answer
 // for every card that could move and every pile it could go to must equal
 // the textbook's.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <random>
 #include <sstream>
 #include <string>

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "engine/rule_checker.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 
-#include "engine/rule_checker.h"
 #include "engine/rule_words.h"
 #include "tests/engine/legality_test_support.h"
 

@@ -1,7 +1,6 @@
 #include "engine/rule_value_names.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 

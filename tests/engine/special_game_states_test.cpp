@@ -1,13 +1,12 @@
 // The score of the table per special code, the general card score, the
 // running total and the lost test of the clock game.
-#include "engine/rule_words.h"
 #include "engine/special_game_states.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "engine/game_kind_hooks.h"
+#include "engine/rule_words.h"
 #include "engine/scores.h"
 #include "engine/state_words.h"
 #include "foundation/cfg_record.h"

@@ -1,9 +1,8 @@
 // The moves of the memory, row, gap, grid and clock games: what they leave
 // on the table and on the undo and redo sides.
-#include <gtest/gtest.h>
-
 #include <array>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -12,9 +11,9 @@
 #include "engine/memory_row_moves.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
-#include "engine/scoped_roles.h"
 #include "engine/row_grid_gap_clock_moves.h"
 #include "engine/rule_words.h"
+#include "engine/scoped_roles.h"
 #include "engine/scores.h"
 #include "engine/state_words.h"
 #include "engine/table_snapshots.h"

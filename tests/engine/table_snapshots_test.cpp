@@ -1,7 +1,8 @@
+#include "engine/table_snapshots.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/rule_words.h"
-#include "engine/table_snapshots.h"
 #include "engine/undo_history.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"

@@ -1,7 +1,6 @@
 // Folding executed moves into one undo step: which step goes, which stays,
 // and that an unconfirmed trim only tells the player and changes nothing.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -1,13 +1,12 @@
 // The won test of every special code, on hand-built tables.
-#include "engine/rule_words.h"
-#include "engine/state_words.h"
 #include "engine/won_lost_tests.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
-#include <functional>
-
+#include "engine/rule_words.h"
 #include "engine/scores.h"
+#include "engine/state_words.h"
 #include "foundation/cfg_record.h"
 #include "tests/engine/game_state_test_support.h"
 #include "tests/engine/legality_test_support.h"

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "foundation/card_codes.h"
 
+#include <gtest/gtest.h>
 #include <map>
 #include <utility>
-
-#include "foundation/card_codes.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 #include "foundation/cfg_fields.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <regex>
 #include <sstream>

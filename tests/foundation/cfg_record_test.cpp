@@ -1,6 +1,7 @@
+#include "foundation/cfg_record.h"
+
 #include <gtest/gtest.h>
 
-#include "foundation/cfg_record.h"
 #include "platform/ansi_text.h"
 #include "platform/paths.h"
 #include "tests/support/test_support.h"

@@ -1,12 +1,10 @@
 #include "foundation/cfg_settings.h"
 
-#include <gtest/gtest.h>
-
 #include <QFile>
-
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <regex>
 #include <set>

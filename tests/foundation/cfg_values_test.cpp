@@ -1,7 +1,6 @@
 #include "foundation/cfg_values.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <tuple>
 

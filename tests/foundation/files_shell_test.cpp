@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "foundation/files_shell.h"
 
 #include <QFileInfo>
 #include <QUrl>
+#include <gtest/gtest.h>
 
 #include "foundation/cfg_record.h"
-#include "foundation/files_shell.h"
 #include "foundation/maker_addresses.h"
 #include "platform/ansi_text.h"
 #include "platform/halt.h"

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "foundation/game_state.h"
 
 #include <deque>
+#include <gtest/gtest.h>
 #include <vector>
 
-#include "foundation/game_state.h"
 #include "foundation/row_offsets.h"
 #include "foundation/shared_random.h"
 

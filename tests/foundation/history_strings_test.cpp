@@ -2,7 +2,6 @@
 #include "foundation/history_strings.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "foundation/messages_delays.h"
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <gtest/gtest.h>
 
-#include "foundation/messages_delays.h"
-#include "tests/support/test_support.h"
 #include "tests/support/test_scope.h"
+#include "tests/support/test_support.h"
 
 TEST(Delays, WaitUntilTheTickCountHasAdvanced) {
   qbtest::ManualClock clock;

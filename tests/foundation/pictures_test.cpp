@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "foundation/pictures.h"
 
 #include <QPainter>
+#include <gtest/gtest.h>
 
-#include "foundation/pictures.h"
 #include "foundation/win_types.h"
 #include "tests/support/test_support.h"
 

@@ -1,8 +1,7 @@
 #include "foundation/pixel_picture.h"
 
-#include <gtest/gtest.h>
-
 #include <QtEndian>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "foundation/rect_overlap.h"
+
+#include <gtest/gtest.h>
 
 TEST(RectOverlap, CornersInsideCountAndGiveTheirArea) {
   // B: a 71x96 pile at (100,100).

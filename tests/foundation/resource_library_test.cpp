@@ -1,12 +1,11 @@
 // The built resource library QBY.RGF: every name the program asks for is
 // there, pictures have the sizes the drawing code cuts them by, and the
 // library is found and loaded as the start-up expects.
-#include <gtest/gtest.h>
-
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <gtest/gtest.h>
 #include <set>
 
 #include "foundation/resource_module.h"

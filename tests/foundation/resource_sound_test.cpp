@@ -1,13 +1,12 @@
 // Sounds by name: what reaches the sound player, with sounds on and off.
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "foundation/cfg_record.h"
 #include "foundation/resource_module.h"
 #include "foundation/sound_effect_player.h"
 #include "tests/support/test_support.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "foundation/scramble.h"
+
+#include <gtest/gtest.h>
 
 TEST(Scramble, ShiftCharsIsItsOwnInverseOnPrintableBytes) {
   EXPECT_EQ(ShiftChars("abc"), "123");

@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
+#include "foundation/sectioned_data_file.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <string>
-
-#include "foundation/sectioned_data_file.h"
 #include "platform/paths.h"
 #include "tests/support/test_support.h"
 

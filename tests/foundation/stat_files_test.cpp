@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "foundation/stat_files.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 #include "foundation/cfg_record.h"
-#include "foundation/stat_files.h"
 #include "platform/ini_file.h"
 #include "tests/support/test_support.h"
 

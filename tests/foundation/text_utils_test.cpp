@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "foundation/text_utils.h"
+
+#include <gtest/gtest.h>
 
 TEST(TextUtils, IntToStrZeroPadsSignsAndOverflows) {
   struct Case {

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "platform/data_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "tests/support/test_support.h"
 

@@ -3,13 +3,13 @@
 // folder's new entry after), and cutting a file's bytes into lines takes every
 // line end the files meet (CR LF, LF, a lone CR), a last line without an end
 // still counts, and the ends themselves are never part of a line.
-#include <gtest/gtest.h>
+#include "platform/file_io.h"
 
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "platform/file_io.h"
 #include "tests/support/test_support.h"
 
 namespace {

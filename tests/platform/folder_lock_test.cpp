@@ -1,9 +1,8 @@
 #include "platform/folder_lock.h"
 
-#include <gtest/gtest.h>
-
 #include <QTemporaryDir>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 

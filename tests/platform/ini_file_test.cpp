@@ -1,16 +1,14 @@
-#include <gtest/gtest.h>
+#include "platform/ini_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
-#include <tuple>
-
-#include <functional>
-
-#include "platform/ini_file.h"
 #include "tests/support/test_support.h"
 
 using platform::IniFile;

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "platform/paths.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <gtest/gtest.h>
 
-#include "platform/paths.h"
 #include "tests/support/test_support.h"
 
 using platform::ResolvePath;

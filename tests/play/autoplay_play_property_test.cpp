@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <random>
 
-#include "engine/autoplay.h"
 #include "engine/auto_fill.h"
+#include "engine/autoplay.h"
 #include "engine/rule_words.h"
 #include "engine/won_lost_tests.h"
 #include "foundation/game_state.h"

@@ -4,11 +4,10 @@
 // numbers are read from the definitions' "number:" lines when the tests are
 // listed, before any engine exists; a test that finds the number missing
 // from the built GAMES.DAT fails there.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -2,9 +2,8 @@
 // The lines of tests/fixtures/catalogue_wins.txt, the proof that every game
 // of the catalogue can be won: read by the play tests (the mouse's road) and
 // by the shell's (the program's own start).
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>

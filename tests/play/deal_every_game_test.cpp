@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <QProcess>
+#include <gtest/gtest.h>
 #include <set>
 
 #include "engine/deal_new_game.h"
@@ -8,8 +7,8 @@
 #include "engine/table_snapshots.h"
 #include "foundation/cfg_record.h"
 #include "tests/play/catalogue_test_support.h"
-#include "tools/gamesdat/definition_checks.h"
 #include "tests/play/mouse_test_support.h"
+#include "tools/gamesdat/definition_checks.h"
 #include "view/pile_footprints.h"
 #include "view/whole_table_styles_piles.h"
 

@@ -7,13 +7,14 @@
 // table and on hand-laid ones. A fact the engine breaks fails, unless the row
 // names it as a deliberate difference, which the game's own "variant:" note
 // must then explain (and the engine must indeed play differently).
-#include <gtest/gtest.h>
+#include "tests/play/game_facts.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
-#include <set>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,6 @@
 #include "foundation/card_codes.h"
 #include "foundation/text_utils.h"
 #include "tests/play/catalogue_test_support.h"
-#include "tests/play/game_facts.h"
 #include "tests/play/mouse_test_support.h"
 
 namespace {

@@ -1,20 +1,19 @@
-#include <gtest/gtest.h>
-
 #include <QProcess>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
-#include <sstream>
 #include <set>
+#include <sstream>
 
 #include "engine/games_dat.h"
 #include "engine/rule_features.h"
 #include "engine/rule_value_names.h"
 #include "engine/rule_word_names.h"
 #include "engine/rule_words.h"
-#include "tests/play/catalogue_test_support.h"
 #include "foundation/scramble.h"
+#include "tests/play/catalogue_test_support.h"
 #include "tools/gamesdat/game_definitions.h"
 
 namespace {

@@ -4,7 +4,6 @@
 // view's hit testing and card places, and a recording double for the rest of
 // what the engine reaches (sounds, the end of the game, the shell's calls).
 #include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 #include <string>
@@ -14,9 +13,9 @@
 #include "engine/deal_new_game.h"
 #include "engine/drag_drop.h"
 #include "engine/game_kind_hooks.h"
+#include "engine/game_rules.h"
 #include "engine/game_sounds.h"
 #include "engine/main_window_ui.h"
-#include "engine/game_rules.h"
 #include "engine/pile_access.h"
 #include "engine/scoped_roles.h"
 #include "engine/table_drawing.h"

@@ -6,18 +6,18 @@
 // lost end.
 #include <cstdio>
 #include <map>
-#include <set>
 #include <random>
+#include <set>
 
 #include "engine/drag_drop.h"
 #include "engine/poker_squares.h"
+#include "engine/row_grid_gap_rules.h"
 #include "engine/rule_words.h"
 #include "engine/scores.h"
-#include "engine/row_grid_gap_rules.h"
 #include "engine/state_words.h"
-#include "engine/won_lost_tests.h"
 #include "engine/table_press.h"
 #include "engine/undo_redo.h"
+#include "engine/won_lost_tests.h"
 #include "foundation/game_state.h"
 #include "tests/engine/legality_test_support.h"
 #include "tests/play/catalogue_test_support.h"

@@ -1,8 +1,9 @@
+#include "records/clear_records.h"
+
 #include <gtest/gtest.h>
 
 #include "foundation/scramble.h"
 #include "foundation/text_utils.h"
-#include "records/clear_records.h"
 #include "records/hi_scores.h"
 #include "records/overall_score.h"
 #include "records/single_game_values.h"

@@ -2,22 +2,21 @@
 // either as it was or as the whole new version, and no temporary file. A
 // kill between the files of one change leaves the old change or the new one
 // (one file) or is completed at the next start (a finished game).
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 
 #include "foundation/shared_random.h"
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
-#include "records/finished_game_records.h"
-#include "records/series_progress.h"
 #include "records/clear_records.h"
+#include "records/finished_game_records.h"
 #include "records/game_statistics.h"
 #include "records/hi_scores.h"
 #include "records/overall_score.h"
 #include "records/players.h"
+#include "records/series_progress.h"
 #include "records/single_game_values.h"
 #include "records/stat_log.h"
 #include "tests/records/records_fixture.h"

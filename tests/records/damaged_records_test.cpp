@@ -1,10 +1,11 @@
 // Record files damaged outside the program: the sound part is kept, the
 // damaged part goes, a copy of the file as it was is set aside and the user
 // is told once.
+#include "records/damaged_records.h"
+
 #include <gtest/gtest.h>
 
 #include "foundation/text_utils.h"
-#include "records/damaged_records.h"
 #include "records/game_statistics.h"
 #include "records/hi_scores.h"
 #include "records/record_file.h"

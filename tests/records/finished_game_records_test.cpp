@@ -1,15 +1,15 @@
-#include <gtest/gtest.h>
+#include "records/finished_game_records.h"
 
 #include <QDir>
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "records/finished_game_journal.h"
-#include "records/finished_game_records.h"
-#include "records/record_context.h"
-#include "records/record_file.h"
 #include "records/game_statistics.h"
 #include "records/hi_scores.h"
 #include "records/overall_score.h"
+#include "records/record_context.h"
+#include "records/record_file.h"
 #include "records/single_game_values.h"
 #include "records/stat_log.h"
 #include "tests/records/records_fixture.h"

@@ -1,8 +1,9 @@
 // What "Game information" gathers: the player's and everyone's totals, the
 // first hi-score of the player and of anyone, and the chance of winning.
+#include "records/game_information.h"
+
 #include <gtest/gtest.h>
 
-#include "records/game_information.h"
 #include "records/hi_scores.h"
 #include "tests/records/records_fixture.h"
 

@@ -1,6 +1,7 @@
+#include "records/game_statistics.h"
+
 #include <gtest/gtest.h>
 
-#include "records/game_statistics.h"
 #include "tests/records/records_fixture.h"
 
 namespace {

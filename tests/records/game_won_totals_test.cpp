@@ -1,8 +1,9 @@
 // The totals of the game-won dialog and the choice of its pie picture.
+#include "records/game_won_totals.h"
+
 #include <gtest/gtest.h>
 
 #include "records/game_statistics.h"
-#include "records/game_won_totals.h"
 #include "tests/records/records_fixture.h"
 
 namespace {

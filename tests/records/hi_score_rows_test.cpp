@@ -1,12 +1,12 @@
 // The rows of the hi-score grid: what each column shows of a stored entry.
-#include <gtest/gtest.h>
+#include "records/hi_score_rows.h"
 
 #include <QDate>
 #include <QLocale>
+#include <gtest/gtest.h>
 
 #include "foundation/text_utils.h"
 #include "platform/ansi_text.h"
-#include "records/hi_score_rows.h"
 #include "records/hi_scores.h"
 
 namespace {

@@ -1,9 +1,10 @@
+#include "records/hi_scores.h"
+
 #include <gtest/gtest.h>
 
 #include "foundation/sectioned_data_file.h"
 #include "foundation/text_utils.h"
 #include "platform/ini_file.h"
-#include "records/hi_scores.h"
 #include "tests/records/records_fixture.h"
 
 namespace {

@@ -1,10 +1,11 @@
+#include "records/overall_score.h"
+
 #include <gtest/gtest.h>
 
 #include "foundation/scramble.h"
 #include "foundation/shared_random.h"
 #include "foundation/text_utils.h"
 #include "records/hi_scores.h"
-#include "records/overall_score.h"
 #include "tests/records/records_fixture.h"
 
 namespace {

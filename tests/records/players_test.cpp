@@ -1,3 +1,5 @@
+#include "records/players.h"
+
 #include <gtest/gtest.h>
 
 #include "foundation/cfg_fields.h"
@@ -8,7 +10,6 @@
 #include "records/game_statistics.h"
 #include "records/hi_scores.h"
 #include "records/overall_score.h"
-#include "records/players.h"
 #include "records/single_game_values.h"
 #include "tests/records/records_fixture.h"
 

@@ -1,9 +1,10 @@
 // A record keeper's copy of a file reads exactly what the foundation's file
 // readers read, whatever the line ends and near-misses in the file.
+#include "records/record_file.h"
+
 #include <gtest/gtest.h>
 
 #include "foundation/sectioned_data_file.h"
-#include "records/record_file.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -2,13 +2,12 @@
 // The table every record test starts from: a fresh data folder, a settings
 // store holding a finished game of "Freecell" (12) by "Player 1", statistics
 // enabled and a game dealt, and message boxes answered.
-#include <gtest/gtest.h>
-
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTime>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "foundation/cfg_record.h"

@@ -1,8 +1,7 @@
 #include "records/series_definitions.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
+#include <gtest/gtest.h>
 
 #include "platform/file_io.h"
 #include "records/hi_scores.h"

@@ -1,10 +1,11 @@
 // The running series file: its layout at the start, the result lines the end
 // of each game writes, the sums at the end and what a damaged file does.
+#include "records/series_progress.h"
+
 #include <QFile>
 #include <optional>
 
 #include "foundation/shared_random.h"
-#include "records/series_progress.h"
 #include "tests/records/records_fixture.h"
 
 namespace {

@@ -1,9 +1,10 @@
+#include "records/single_game_values.h"
+
 #include <gtest/gtest.h>
 
 #include "foundation/scramble.h"
 #include "foundation/shared_random.h"
 #include "foundation/text_utils.h"
-#include "records/single_game_values.h"
 #include "tests/records/records_fixture.h"
 
 namespace {

@@ -1,7 +1,8 @@
+#include "records/stat_log.h"
+
 #include <gtest/gtest.h>
 
 #include "foundation/text_utils.h"
-#include "records/stat_log.h"
 #include "tests/records/records_fixture.h"
 
 namespace {

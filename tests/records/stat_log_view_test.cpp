@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "records/stat_log_view.h"
 
 #include <QLocale>
+#include <gtest/gtest.h>
 
 #include "foundation/text_utils.h"
 #include "records/stat_log.h"
-#include "records/stat_log_view.h"
 #include "tests/records/records_fixture.h"
 
 namespace {

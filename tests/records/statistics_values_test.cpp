@@ -1,11 +1,12 @@
 // What the statistics windows show: the streak text, the rows of the
 // all-games table, the players' chart with its tie order and labels, read
 // from a statistics file of two players and three games.
+#include "records/statistics_values.h"
+
 #include <gtest/gtest.h>
 
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
-#include "records/statistics_values.h"
 #include "tests/records/records_fixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "shell/bookmark_file.h"
 
 #include <QFileInfo>
+#include <gtest/gtest.h>
 
 #include "foundation/cfg_record.h"
-#include "shell/bookmark_file.h"
 #include "tests/shell/saved_game_test_support.h"
 
 namespace {

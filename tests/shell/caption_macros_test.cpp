@@ -1,8 +1,9 @@
+#include "shell/caption_macros.h"
+
 #include <gtest/gtest.h>
 
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
-#include "shell/caption_macros.h"
 
 TEST(MainCaption, NamesGamePlayerAndDeal) {
   CreateCfgRecord();

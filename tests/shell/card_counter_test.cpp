@@ -1,9 +1,6 @@
 // The card counter in the running program: shown by its command, following
 // the moves of a Klondike deal under each option, after undo, for a game of
 // two decks, and keeping its options and place in "DATA\Cfg.dat".
-#include "engine/play_watchers.h"
-#include "shell/widgets/card_counter_form.h"
-
 #include <QApplication>
 #include <QMenu>
 
@@ -12,7 +9,9 @@
 #include "engine/main_game.h"
 #include "engine/move_executor.h"
 #include "engine/pile_access.h"
+#include "engine/play_watchers.h"
 #include "platform/ini_file.h"
+#include "shell/widgets/card_counter_form.h"
 #include "shell/widgets/splash_form.h"
 #include "tests/shell/program_fixture.h"
 

@@ -1,20 +1,20 @@
 // The main window's catalogue commands: the favourites menu, the random game
 // and the recent lists every deal feeds.
-#include <gtest/gtest.h>
+#include "shell/catalogue_commands.h"
 
 #include <QCheckBox>
 #include <QMenu>
 #include <QTreeWidget>
+#include <gtest/gtest.h>
 
-#include "catalogue/favorites_file.h"
 #include "catalogue/chooser_catalogue.h"
+#include "catalogue/favorites_file.h"
 #include "catalogue/recent_lists.h"
 #include "catalogue/widgets/open_game_form.h"
 #include "engine/main_game.h"
 #include "engine/state_words.h"
 #include "foundation/shared_random.h"
 #include "platform/ini_file.h"
-#include "shell/catalogue_commands.h"
 #include "tests/shell/program_fixture.h"
 
 using namespace qbtest;

@@ -4,12 +4,11 @@
 // the window installed for the commands while it lives.
 #include "shell/command_window.h"
 
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QMenu>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
 #include <map>
 #include <stdexcept>
 #include <string>

@@ -2,10 +2,9 @@
 // name, gone when the notes are emptied.
 #include "shell/comment_files.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFileInfo>
+#include <gtest/gtest.h>
 #include <set>
 
 #include "platform/file_io.h"

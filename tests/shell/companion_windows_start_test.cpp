@@ -2,19 +2,18 @@
 // chooser is made for the main window when first asked for (the Open
 // command, or right after the first table is on the screen) and goes with
 // it; the demo window's button pictures come when it first shows.
-#include <gtest/gtest.h>
-
 #include <QPushButton>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
 
 #include "catalogue/widgets/open_game_form.h"
 #include "foundation/game_state.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
+#include "shell/program_session.h"
 #include "shell/widgets/demo_form.h"
 #include "shell/widgets/main_form.h"
-#include "shell/program_session.h"
 #include "tests/shell/program_fixture.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_place.h"

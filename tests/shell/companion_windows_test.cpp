@@ -1,21 +1,21 @@
 // The comments window, the tip of the day and the about box in the running
 // program.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QCheckBox>
-#include <QPushButton>
 
 #include "foundation/maker_addresses.h"
 #include "platform/ini_file.h"
 #include "platform/shell_open.h"
 #include "platform/wall_clock.h"
-#include "shell/widgets/about_form.h"
 #include "shell/comment_files.h"
+#include "shell/widgets/about_form.h"
 #include "shell/widgets/comments_form.h"
 #include "shell/widgets/tips_form.h"
 #include "tests/shell/program_fixture.h"

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "shell/config_file.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "foundation/cfg_record.h"
-#include "shell/config_file.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -1,5 +1,7 @@
 // The customise dialog over the running program: its preview changes the
 // live table, "Cancel" puts it back, "OK" makes the main window follow.
+#include "shell/customize_command.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -16,13 +18,12 @@
 #include "engine/main_game.h"
 #include "foundation/widgets/msg_advice.h"
 #include "platform/file_io.h"
-#include "shell/customize_command.h"
-#include "view/card_size.h"
-#include "view/table_piles.h"
-#include "view/table_pictures.h"
-#include "view/widgets/table_widget.h"
 #include "tests/shell/program_fixture.h"
 #include "tests/support/test_scope.h"
+#include "view/card_size.h"
+#include "view/table_pictures.h"
+#include "view/table_piles.h"
+#include "view/widgets/table_widget.h"
 
 namespace {
 

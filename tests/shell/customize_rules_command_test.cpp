@@ -1,14 +1,13 @@
 // The rule customiser from the Tools menu: a customised Klondike whose empty
 // piles take any card is saved, dealt at once, played by its own rule, shown
 // in the chooser's customised folder and described by its comparison box.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include "catalogue/widgets/custom_help_form.h"
 #include "catalogue/widgets/customize_rules_form.h"

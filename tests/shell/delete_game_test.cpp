@@ -1,12 +1,13 @@
 // Deleting a customised game from the chooser and the rule customiser: the
 // question asked, the table left without a game when it was on it, the held
 // games and notes of the game, and the windows that list games.
-#include <gtest/gtest.h>
+#include "shell/delete_game.h"
 
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
+#include <gtest/gtest.h>
 
 #include "catalogue/chooser_catalogue.h"
 #include "catalogue/fast_search_lists.h"
@@ -20,7 +21,6 @@
 #include "shell/bookmark_file.h"
 #include "shell/catalogue_commands.h"
 #include "shell/comment_files.h"
-#include "shell/delete_game.h"
 #include "shell/held_games.h"
 #include "shell/saved_game_state.h"
 #include "tests/engine/engine_test_support.h"

@@ -1,11 +1,10 @@
 // Every dialog of the shell is as large as its content: no control runs past
 // its bottom or right edge, whatever face the fonts fall back to.
-#include <gtest/gtest.h>
-
 #include <QCheckBox>
 #include <QLabel>
 #include <QTest>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "foundation/resource_module.h"

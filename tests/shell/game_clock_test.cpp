@@ -1,10 +1,11 @@
 // The game clock counts on the monotonic tick count: pauses, a stopped clock,
 // the wrap of the 32-bit count, and no dependence on the time of day.
+#include "shell/game_clock.h"
+
 #include <gtest/gtest.h>
 
 #include "foundation/game_state.h"
 #include "shell/caption_macros.h"
-#include "shell/game_clock.h"
 #include "shell/game_flow.h"
 #include "shell/widgets/main_startup.h"
 #include "tests/support/test_support.h"

@@ -1,24 +1,22 @@
 // The end of a game through the main window: a Klondike table one card from
 // won, the winning double click, the records it writes and the game-won
 // dialog; a close during the winning animation; the plain end of a game.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <csignal>
-#include <functional>
-
 #include <QAction>
 #include <QApplication>
-#include <QPixmap>
 #include <QDir>
-#include <QGroupBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
-#include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
 
 #include "engine/card_model.h"
 #include "engine/main_game.h"
@@ -27,13 +25,13 @@
 #include "foundation/game_state.h"
 #include "foundation/resource_module.h"
 #include "foundation/text_utils.h"
+#include "foundation/widgets/sort_grid.h"
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "records/game_statistics.h"
 #include "records/hi_scores.h"
 #include "records/stat_log.h"
-#include "foundation/widgets/sort_grid.h"
 #include "records/widgets/game_won_form.h"
 #include "records/widgets/hi_score_form.h"
 #include "records/widgets/statistics_form.h"
@@ -44,11 +42,11 @@
 #include "shell/widgets/main_startup.h"
 #include "shell/widgets/memory_end.h"
 #include "tests/shell/program_fixture.h"
+#include "tests/support/test_scope.h"
 #include "tests/support/test_support.h"
 #include "view/back_buffer.h"
 #include "view/table_pictures.h"
 #include "view/widgets/table_widget.h"
-#include "tests/support/test_scope.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The program started in-process: a game saved, left and opened again, undo
 // and redo after the load, the bookmark, held games across two starts, the
 // hold-and-exit dialog and the newsletter's e-mail link.
-#include <gtest/gtest.h>
+#include "shell/game_file_commands.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrlQuery>
+#include <gtest/gtest.h>
 
 #include "engine/main_game.h"
 #include "engine/table_geometry.h"
@@ -32,20 +33,19 @@
 #include "platform/shell_open.h"
 #include "shell/bookmark_file.h"
 #include "shell/game_clock.h"
-#include "shell/game_file_commands.h"
 #include "shell/game_file_dialogs.h"
 #include "shell/game_flow.h"
+#include "shell/program_session.h"
 #include "shell/widgets/hold_and_exit.h"
 #include "shell/widgets/main_form.h"
-#include "shell/program_session.h"
 #include "shell/widgets/newsletter.h"
 #include "tests/shell/chooser_answer.h"
 #include "tests/shell/program_fixture.h"
+#include "tests/support/test_scope.h"
 #include "tests/support/test_support.h"
 #include "view/card_size.h"
 #include "view/table_window.h"
 #include "view/widgets/table_widget.h"
-#include "tests/support/test_scope.h"
 
 namespace {
 

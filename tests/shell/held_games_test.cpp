@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "shell/held_games.h"
 
 #include <QFileInfo>
+#include <gtest/gtest.h>
 
-#include "shell/held_games.h"
 #include "tests/shell/saved_game_test_support.h"
 
 namespace {

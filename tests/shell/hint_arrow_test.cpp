@@ -1,9 +1,9 @@
 // The tutor's arrow geometry: rounding halves to even, the centres of the
 // rectangles, the head's barbs in every direction and the turn-up and stock
 // arrows.
-#include <gtest/gtest.h>
-
 #include "shell/hint_arrow.h"
+
+#include <gtest/gtest.h>
 
 TEST(HintArrowTest, HalvesRoundToTheEvenNeighbour) {
   const std::pair<double, int> cases[] = {

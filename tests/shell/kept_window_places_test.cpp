@@ -2,11 +2,10 @@
 // after start: the place stored is the frame's, and the window is put back
 // with its frame there, not with its inside there (a caption lower and the
 // border's width further right, which the next exit would store again).
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QTest>
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "catalogue/widgets/fast_search_form.h"
 #include "foundation/game_state.h"

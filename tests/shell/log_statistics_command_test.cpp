@@ -1,13 +1,14 @@
 // The log viewer on the running program: a logged deal played again from the
 // menu and from the deal-number selector, and the viewer refused while the
 // statistics are off.
-#include <gtest/gtest.h>
+#include "shell/log_statistics_command.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include "catalogue/widgets/open_game_form.h"
 #include "catalogue/widgets/select_game_number_form.h"
@@ -20,10 +21,9 @@
 #include "records/record_context.h"
 #include "records/stat_log.h"
 #include "records/widgets/stat_log_grid.h"
-#include "records/widgets/statistics_form.h"
 #include "records/widgets/statis_log_form.h"
+#include "records/widgets/statistics_form.h"
 #include "shell/game_flow.h"
-#include "shell/log_statistics_command.h"
 #include "shell/widgets/main_form.h"
 #include "tests/shell/program_fixture.h"
 #include "tests/support/test_scope.h"

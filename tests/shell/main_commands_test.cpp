@@ -2,23 +2,22 @@
 // behind Open, every menu item and toolbar button either doing its work or
 // disabled with its reason, the keyboard shortcuts, the pile-count tip and a
 // drag that loses the mouse.
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QPushButton>
 #include <QLabel>
 #include <QMenu>
-#include <QTest>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QPointer>
-#include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 
@@ -39,15 +38,15 @@
 #include "platform/ini_file.h"
 #include "platform/shell_open.h"
 #include "shell/bookmark_file.h"
-#include "shell/widgets/card_counter_form.h"
-#include "shell/widgets/demo_form.h"
 #include "shell/game_file_commands.h"
 #include "shell/game_file_dialogs.h"
-#include "shell/widgets/tips_form.h"
 #include "shell/tutor.h"
+#include "shell/widgets/card_counter_form.h"
+#include "shell/widgets/demo_form.h"
+#include "shell/widgets/tips_form.h"
 #include "tests/shell/program_fixture.h"
-#include "view/widgets/table_widget.h"
 #include "tests/support/test_scope.h"
+#include "view/widgets/table_widget.h"
 
 using namespace qbtest;
 

@@ -1,19 +1,20 @@
 // The program started in-process on a fresh data folder: the first deal, a
 // Klondike deal played with the mouse on imgSfondo, the clock and the pause,
 // the commands of the Game menu and the close.
-#include <gtest/gtest.h>
+#include "shell/widgets/main_form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
-#include <QApplication>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <gtest/gtest.h>
 
 #include "engine/main_game.h"
 #include "engine/scores.h"
@@ -25,20 +26,19 @@
 #include "foundation/resource_module.h"
 #include "foundation/text_utils.h"
 #include "platform/ini_file.h"
-#include "records/game_statistics.h"
 #include "platform/paths.h"
+#include "records/game_statistics.h"
 #include "shell/caption_macros.h"
 #include "shell/game_clock.h"
 #include "shell/game_flow.h"
-#include "shell/widgets/main_form.h"
-#include "shell/widgets/main_startup.h"
 #include "shell/program_session.h"
+#include "shell/widgets/main_startup.h"
 #include "tests/shell/program_fixture.h"
+#include "tests/support/test_scope.h"
 #include "tests/support/test_support.h"
 #include "view/back_buffer.h"
 #include "view/table_window.h"
 #include "view/widgets/table_widget.h"
-#include "tests/support/test_scope.h"
 
 using namespace qbtest;
 

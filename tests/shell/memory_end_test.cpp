@@ -1,11 +1,10 @@
 // The memory games' end dialog: the page and the score of each kind.
 #include "shell/widgets/memory_end.h"
 
-#include <gtest/gtest.h>
-
 #include <QGroupBox>
 #include <QLabel>
 #include <QStackedWidget>
+#include <gtest/gtest.h>
 
 #include "engine/card_model.h"
 #include "engine/game_kind_hooks.h"

@@ -1,15 +1,14 @@
 // The overall-score windows on the running program: two players' wins ranked,
 // a player's games, the publishing code, playing a game from the details, and
 // a damaged total.
-#include <gtest/gtest.h>
-
 #include <QAction>
-#include <QFileInfo>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "engine/main_game.h"
 #include "engine/state_words.h"

@@ -1,9 +1,8 @@
 #pragma once
 // The program started in-process on a fresh data folder, its first game
 // chosen in the chooser: the fixture of the main window's tests.
-#include <gtest/gtest.h>
-
 #include <QTest>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "engine/table_geometry.h"
@@ -13,8 +12,8 @@
 #include "foundation/text_utils.h"
 #include "platform/paths.h"
 #include "shell/game_flow.h"
-#include "shell/widgets/main_form.h"
 #include "shell/program_session.h"
+#include "shell/widgets/main_form.h"
 #include "tests/shell/chooser_answer.h"
 #include "tests/support/test_support.h"
 

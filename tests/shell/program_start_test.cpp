@@ -1,8 +1,6 @@
 // The start as the player sees it: the splash stays until the main window
 // is painted, a message during the start is never hidden behind the splash,
 // and a termination signal at any moment of the start closes the program.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
@@ -10,21 +8,22 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <csignal>
 #include <algorithm>
+#include <csignal>
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "catalogue/widgets/open_game_form.h"
 #include "foundation/game_state.h"
 #include "foundation/resource_module.h"
-#include "platform/message_box.h"
 #include "platform/hourglass_pointer.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/widgets/widget_dialogs.h"
-#include "shell/widgets/main_form.h"
-#include "shell/widgets/main_startup.h"
 #include "shell/held_games.h"
 #include "shell/program_session.h"
+#include "shell/widgets/main_form.h"
+#include "shell/widgets/main_startup.h"
 #include "shell/widgets/splash_form.h"
 #include "shell/widgets/startup_splash.h"
 #include "tests/shell/program_fixture.h"

@@ -1,6 +1,4 @@
 // The players command and the single-game values on the running program.
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -9,15 +7,16 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include "catalogue/widgets/fast_search_form.h"
 #include "catalogue/widgets/open_game_form.h"
 #include "customisation/widgets/options_advanced_form.h"
+#include "engine/main_game.h"
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
-#include "engine/main_game.h"
-#include "records/players.h"
 #include "records/game_statistics.h"
+#include "records/players.h"
 #include "records/single_game_values.h"
 #include "records/widgets/players_form.h"
 #include "records/widgets/single_game_publish_form.h"

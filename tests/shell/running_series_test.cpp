@@ -3,15 +3,16 @@
 // file, the series position word, the display, the menus and the series
 // hi-score list follow each step. Also the refusals: a series whose game is
 // gone, a series started over a running one, a series quit before any result.
-#include <gtest/gtest.h>
+#include "shell/running_series.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QPushButton>
-#include <algorithm>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <gtest/gtest.h>
 
 #include "engine/main_game.h"
 #include "engine/state_words.h"
@@ -24,15 +25,14 @@
 #include "records/hi_scores.h"
 #include "records/series_definitions.h"
 #include "records/series_progress.h"
+#include "records/widgets/game_won_form.h"
 #include "records/widgets/series_display_form.h"
 #include "records/widgets/series_end_form.h"
-#include "records/widgets/game_won_form.h"
 #include "shell/game_file_commands.h"
 #include "shell/game_flow.h"
-#include "shell/widgets/main_form.h"
-#include "shell/running_series.h"
 #include "shell/series_commands.h"
 #include "shell/series_manager_command.h"
+#include "shell/widgets/main_form.h"
 #include "tests/shell/program_fixture.h"
 #include "tests/support/test_scope.h"
 

@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include "shell/saved_game_file.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "engine/deal_new_game.h"
 #include "engine/state_words.h"
@@ -8,7 +9,6 @@
 #include "engine/undo_history.h"
 #include "foundation/cfg_record.h"
 #include "platform/file_io.h"
-#include "shell/saved_game_file.h"
 #include "shell/saved_game_state.h"
 #include "tests/shell/saved_game_test_support.h"
 

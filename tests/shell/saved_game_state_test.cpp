@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include "shell/saved_game_state.h"
 
 #include <QFile>
+#include <gtest/gtest.h>
 
 #include "engine/card_model.h"
 #include "engine/deal_new_game.h"
@@ -14,7 +15,6 @@
 #include "platform/ini_file.h"
 #include "records/players.h"
 #include "shell/game_clock.h"
-#include "shell/saved_game_state.h"
 #include "tests/shell/saved_game_test_support.h"
 
 namespace {

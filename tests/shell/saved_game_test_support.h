@@ -1,9 +1,8 @@
 #pragma once
 // A clean engine with the fixture games (Alpha 000, Beta 005) for the
 // saved-game tests, and the hand-written saved-game files of each version.
-#include <string>
-
 #include <gtest/gtest.h>
+#include <string>
 
 #include "foundation/game_state.h"
 #include "shell/saved_game_file.h"

@@ -1,7 +1,5 @@
 // Series > Series Manager on the running program: the manager over the real
 // game list and the running series.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +9,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "engine/main_game.h"
 #include "engine/state_words.h"

@@ -12,12 +12,12 @@
 #include <sstream>
 
 #include "engine/game_kind_hooks.h"
-#include "foundation/cfg_keys.h"
-#include "platform/ini_file.h"
 #include "engine/main_game.h"
 #include "engine/running_score.h"
 #include "engine/table_script.h"
 #include "engine/table_snapshots.h"
+#include "foundation/cfg_keys.h"
+#include "platform/ini_file.h"
 #include "records/game_statistics.h"
 #include "shell/game_end_hooks.h"
 #include "tests/play/catalogue_test_support.h"

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "shell/startup_files.h"
 
 #include <QFileInfo>
+#include <gtest/gtest.h>
 
 #include "foundation/cfg_record.h"
 #include "platform/ini_file.h"
-#include "shell/startup_files.h"
 #include "tests/support/test_support.h"
 
 namespace {

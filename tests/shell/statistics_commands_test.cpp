@@ -1,13 +1,12 @@
 // The statistics commands on the main window: each opens its window on the
 // current game, or says that statistics are disabled and opens nothing; the
 // chooser's Statistics button opens the dialog on its game.
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QTimer>
 #include <QToolButton>
+#include <gtest/gtest.h>
 
 #include "catalogue/widgets/open_game_form.h"
 #include "engine/main_game.h"

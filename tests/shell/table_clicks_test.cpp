@@ -2,11 +2,10 @@
 // paints: a miss in a memory game shows its second card before the cards
 // turn back; Concentration's grid lies whole and every card answers a
 // click; clicking quickly through the stock turns a card on every click.
-#include <gtest/gtest.h>
-
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QTest>
+#include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 

@@ -1,12 +1,13 @@
 // The tutor's memory of the moves it suggested: the records, the list's
 // length limit, how much of it a move keeps, and which moves count as
 // repeated.
+#include "shell/tutor_moves.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/card_model.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
-#include "shell/tutor_moves.h"
 
 namespace {
 

@@ -3,15 +3,16 @@
 // are worth suggesting on hand-built Klondike tables; and the demo player
 // playing Klondike and Freecell deals with every card kept and undo exact,
 // stopped by a press on the table without that press moving a card.
-#include <gtest/gtest.h>
+#include "shell/tutor.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPushButton>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 
 #include "engine/card_model.h"
@@ -25,9 +26,8 @@
 #include "platform/ini_file.h"
 #include "records/game_statistics.h"
 #include "records/widgets/game_won_form.h"
-#include "shell/widgets/demo_form.h"
-#include "shell/tutor.h"
 #include "shell/tutor_commands.h"
+#include "shell/widgets/demo_form.h"
 #include "tests/engine/legality_test_support.h"
 #include "tests/shell/program_fixture.h"
 #include "view/widgets/table_widget.h"

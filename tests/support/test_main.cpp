@@ -1,9 +1,8 @@
 // The main of every test executable: an offscreen Qt application (a core one
 // for the headless suites), and a data folder of the process's own so that no
 // test touches a real player's records.
-#include <gtest/gtest.h>
-
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include "tests/support/test_scope.h"
 

@@ -3,10 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <sys/resource.h>
-
 #include <csignal>
+#include <sys/resource.h>
 
 #include "platform/halt.h"
 #include "platform/paths.h"

@@ -1,10 +1,9 @@
 // qbtool on game data it cannot use: every command that deals or lays out a
 // game says what is wrong on standard error and exits non-zero; none reports
 // a deal, a layout or a win.
-#include <gtest/gtest.h>
-
 #include <QFile>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include "tests/support/damaged_games_dat.h"
 #include "tests/support/qbtool_run.h"

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <QRegularExpression>
+#include <gtest/gtest.h>
 
 #include "tests/support/qbtool_run.h"
 #include "tests/support/test_support.h"

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <set>
 
 #include "tests/support/qbtool_run.h"

@@ -1,8 +1,7 @@
 // "qbtool render": the dealt table drawn as the window shows it, to a PNG.
-#include <gtest/gtest.h>
-
 #include <QImage>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include "tests/support/qbtool_run.h"
 #include "tests/support/test_support.h"

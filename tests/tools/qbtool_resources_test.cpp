@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <QImage>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include "tests/support/qbtool_run.h"
 

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include "tests/support/qbtool_run.h"
 #include "tests/support/test_support.h"

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "tools/qbtool/rank_pile_search.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,11 +1,12 @@
 // The board scroll bar's logic over its headless model, and the pile edges
 // that must not creep.
+#include "view/board_scroll_bar.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/rule_words.h"
 #include "engine/state_words.h"
 #include "tests/view/layout_test_support.h"
-#include "view/board_scroll_bar.h"
 #include "view/pile_edges.h"
 #include "view/table_pictures.h"
 

@@ -1,16 +1,16 @@
 // Cards flying across the table under a clock that only moves when waited
 // on: every frame on the straight line from start to end, the waits that
 // the speed asks for, and the table afterwards exactly as a full redraw.
-#include <gtest/gtest.h>
+#include "view/card_animation.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "engine/card_model.h"
 #include "foundation/cfg_record.h"
-#include "tests/support/test_support.h"
 #include "tests/support/project_games.h"
+#include "tests/support/test_support.h"
 #include "tests/view/drawing_test_support.h"
-#include "view/card_animation.h"
 #include "view/table_pictures.h"
 #include "view/table_piles.h"
 

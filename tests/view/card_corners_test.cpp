@@ -1,10 +1,9 @@
 // The corner routines that round a card: which corners each one takes from
 // the source, the back buffer or a colour, and how many pixels a corner is.
-#include <gtest/gtest.h>
-
 #include <QImage>
 #include <QPoint>
 #include <array>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "foundation/win_types.h"

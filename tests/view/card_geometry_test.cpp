@@ -1,4 +1,6 @@
 // Card places by fan mode, slot columns, the untidy offsets and the card search.
+#include "view/card_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/card_model.h"
@@ -7,7 +9,6 @@
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "foundation/row_offsets.h"
-#include "view/card_geometry.h"
 #include "view/card_size.h"
 #include "view/pile_layout.h"
 #include "view/table_layout.h"

@@ -2,12 +2,11 @@
 // built-in sets cut by their cell size ("L" included), backs stretched to the
 // real card size, and the player's own card sets and backs told by their
 // content, with clear messages and the built-in pictures when they fail.
-#include <gtest/gtest.h>
-
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
 #include <QPainter>
+#include <gtest/gtest.h>
 
 #include "engine/game_rules.h"
 #include "platform/ansi_text.h"

@@ -3,12 +3,11 @@
 // project's games and the build's resource library, with a host whose card
 // size, back buffer and redraw are the real drawing's. Signature faces paint
 // every card in a colour that names it, so a pixel tells which card lies there.
-#include <gtest/gtest.h>
-
 #include <QColor>
 #include <QEvent>
 #include <QImage>
 #include <QObject>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 

@@ -5,9 +5,8 @@
 // reach of the board scroll bar), no two piles' cards overlap (but for the
 // overlaps reviewed below), and no other pile lies where a downward fan may
 // grow.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 #include <vector>

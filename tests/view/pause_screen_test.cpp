@@ -1,17 +1,17 @@
 // The pause: the table hides behind the cloth while the picture swings, a
 // key ends it through the pause filter (and goes nowhere else), the clock
 // does not count the pause, and the table comes back as it was.
-#include <gtest/gtest.h>
+#include "view/pause_screen.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <gtest/gtest.h>
 
 #include "foundation/game_state.h"
 #include "foundation/input_filters.h"
-#include "tests/support/test_support.h"
 #include "tests/support/project_games.h"
+#include "tests/support/test_support.h"
 #include "tests/view/drawing_test_support.h"
-#include "view/pause_screen.h"
 
 namespace {
 

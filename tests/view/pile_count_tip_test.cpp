@@ -1,5 +1,7 @@
 // The pile-count tip: the count under a resting pointer, its words, and the
 // panel kept inside the window; and quitting a game.
+#include "view/pile_count_tip.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/main_game.h"
@@ -7,7 +9,6 @@
 #include "tests/support/project_games.h"
 #include "tests/view/drawing_test_support.h"
 #include "view/card_geometry.h"
-#include "view/pile_count_tip.h"
 #include "view/table_pictures.h"
 #include "view/table_piles.h"
 

@@ -6,9 +6,9 @@
 // 34) on a 1024 x 768 screen, cards of 71 x 96, no stock. Then W = 1006,
 // G = 10, row 1 = 59 (the stock's row digit is 1), row 2 = 165, row 3 = 271,
 // and the left margin is 5.
-#include <gtest/gtest.h>
-
 #include "view/pile_layout.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

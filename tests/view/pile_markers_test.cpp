@@ -1,4 +1,6 @@
 // Which marker an empty pile shows, by what the rules let be played there.
+#include "view/pile_markers.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/game_kind_hooks.h"
@@ -7,7 +9,6 @@
 #include "engine/state_words.h"
 #include "tests/view/drawing_test_support.h"
 #include "view/board_scroll_bar.h"
-#include "view/pile_markers.h"
 
 namespace {
 

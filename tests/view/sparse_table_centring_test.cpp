@@ -1,9 +1,8 @@
 // A whole-table arrangement that leaves most of a wide window empty stands
 // in its middle (Shamrocks' rows of fans); one that fills the window is
 // laid out as before.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 #include "tests/view/layout_test_support.h"
 #include "view/pile_footprints.h"

@@ -1,18 +1,19 @@
 // Texts over the table of the sum and joker games, and the random
 // appearance of a new deal over the whole ranges of backgrounds and backs.
+#include "view/special_game_texts.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/game_rules.h"
 #include "engine/state_words.h"
+#include "foundation/cfg_record.h"
 #include "foundation/shared_random.h"
 #include "tests/support/project_games.h"
 #include "tests/view/drawing_test_support.h"
+#include "view/back_buffer.h"
 #include "view/canvas_ops.h"
 #include "view/card_animation.h"
 #include "view/poker_panel.h"
-#include "view/special_game_texts.h"
-#include "foundation/cfg_record.h"
-#include "view/back_buffer.h"
 #include "view/table_pictures.h"
 
 namespace {

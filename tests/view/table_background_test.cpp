@@ -1,8 +1,7 @@
 // The table background in each of its modes, and the player's own picture
 // that is missing or damaged: said once, and the default green for good.
-#include <gtest/gtest.h>
-
 #include <QDir>
+#include <gtest/gtest.h>
 
 #include "platform/ini_file.h"
 #include "platform/paths.h"

@@ -2,9 +2,8 @@
 // card faces: every visible card at its place, rounded corners showing the
 // background, incremental redraws equal to a full redraw, and the window
 // showing the back buffer at the scroll position.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <random>
 

@@ -5,7 +5,6 @@
 // (height - 46) less 1 as the bottom, and the large toolbar's bottom (34) as
 // the top.
 #include <gtest/gtest.h>
-
 #include <optional>
 
 #include "engine/state_words.h"

@@ -1,10 +1,11 @@
 // The view's pictures start afresh with the engine's globals and go with them.
+#include "view/table_pictures.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/main_game.h"
 #include "tests/engine/engine_test_support.h"
 #include "view/card_images.h"
-#include "view/table_pictures.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 // the style places on the table and inside the play area, and no two piles
 // on top of each other but for the arrangements that mean it.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -1,14 +1,14 @@
 // Whole-table styles reached through the layout engine with the pile counts
 // each style is made for: two arrangements worked out by hand, and the
 // corner cases the arrangements are known for.
-#include <gtest/gtest.h>
+#include "view/whole_table_styles.h"
 
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "tests/view/whole_table_styles_support.h"
 #include "view/pile_layout.h"
-#include "view/whole_table_styles.h"
 
 namespace {
 

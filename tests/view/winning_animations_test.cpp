@@ -2,18 +2,18 @@
 // pattern stops at once when a key clears game flag 6 (through the real
 // input filter), ends by itself when its time is up, and never shows card
 // code 52; "(None)" plays nothing.
-#include <gtest/gtest.h>
+#include "view/winning_animations.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <gtest/gtest.h>
 
 #include "foundation/game_state.h"
 #include "foundation/input_filters.h"
 #include "foundation/shared_random.h"
-#include "tests/support/test_support.h"
 #include "tests/support/project_games.h"
+#include "tests/support/test_support.h"
 #include "tests/view/drawing_test_support.h"
-#include "view/winning_animations.h"
 
 namespace {
 

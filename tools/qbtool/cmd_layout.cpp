@@ -8,21 +8,21 @@
 #include <cstdio>
 
 #include "engine/card_model.h"
-#include "engine/scoped_roles.h"
 #include "engine/game_rules.h"
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
+#include "engine/scoped_roles.h"
 #include "foundation/cfg_record.h"
 #include "foundation/cfg_values.h"
+#include "tools/qbtool/command_registry.h"
+#include "tools/qbtool/tool_games.h"
+#include "tools/qbtool/tool_hosts.h"
+#include "tools/qbtool/tool_options.h"
 #include "view/card_size.h"
 #include "view/pile_footprints.h"
 #include "view/table_layout.h"
 #include "view/table_view_host.h"
 #include "view/whole_table_styles_piles.h"
-#include "tools/qbtool/command_registry.h"
-#include "tools/qbtool/tool_games.h"
-#include "tools/qbtool/tool_hosts.h"
-#include "tools/qbtool/tool_options.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/games_dat.h"
 #include "foundation/resource_module.h"

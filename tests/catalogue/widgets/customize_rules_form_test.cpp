@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "catalogue/widgets/customize_rules_form.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -11,13 +11,13 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "catalogue/custom_games_file.h"
-#include "catalogue/widgets/customize_rules_form.h"
 #include "catalogue/widgets/customize_rules_name_form.h"
-#include "engine/main_window_ui.h"
 #include "engine/game_rules.h"
+#include "engine/main_window_ui.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "foundation/widgets/up_down_buttons.h"

@@ -1,5 +1,4 @@
-#include <gtest/gtest.h>
-#include "tests/support/screenshots.h"
+#include "catalogue/widgets/fast_search_form.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,9 +7,9 @@
 #include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
+#include <gtest/gtest.h>
 
 #include "catalogue/fast_search_lists.h"
-#include "catalogue/widgets/fast_search_form.h"
 #include "engine/main_game.h"
 #include "engine/state_words.h"
 #include "foundation/cfg_record.h"
@@ -18,6 +17,7 @@
 #include "platform/ini_file.h"
 #include "platform/widgets/whole_title.h"
 #include "tests/engine/engine_test_support.h"
+#include "tests/support/screenshots.h"
 #include "tests/support/window_place.h"
 
 namespace {

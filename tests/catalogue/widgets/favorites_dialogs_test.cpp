@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include "catalogue/favorites_file.h"
 #include "catalogue/widgets/favorite_dialogs.h"

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "catalogue/widgets/help_topics.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -8,11 +8,11 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTimer>
+#include <gtest/gtest.h>
 #include <set>
 
-#include "catalogue/widgets/help_topics.h"
-#include "engine/main_window_ui.h"
 #include "engine/game_rules.h"
+#include "engine/main_window_ui.h"
 #include "engine/rules_description.h"
 #include "foundation/widgets/help_window.h"
 #include "tests/engine/engine_test_support.h"

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "catalogue/widgets/open_game_form.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,10 +11,10 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "catalogue/chooser_catalogue.h"
-#include "catalogue/widgets/open_game_form.h"
 #include "engine/state_words.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"

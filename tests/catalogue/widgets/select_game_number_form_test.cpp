@@ -1,15 +1,15 @@
-#include <gtest/gtest.h>
+#include "catalogue/widgets/select_game_number_form.h"
 
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QTabWidget>
+#include <QTest>
 #include <QTime>
+#include <gtest/gtest.h>
 
-#include "catalogue/widgets/select_game_number_form.h"
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
 #include "foundation/widgets/sort_grid.h"

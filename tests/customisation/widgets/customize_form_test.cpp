@@ -1,34 +1,33 @@
 // The customise dialog as the player uses it: its pages show the stored
 // settings, its handlers change only the dialog until "OK", and the ways of
 // closing it preview, keep or put back the appearance.
+#include "customisation/widgets/customize_form.h"
+
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSlider>
-#include <QWheelEvent>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
-
-#include <QTest>
-
-#include "tests/support/screenshots.h"
+#include <QWheelEvent>
 
 #include "customisation/widgets/customize_controls.h"
 #include "engine/main_window_ui.h"
-#include "customisation/widgets/customize_form.h"
 #include "foundation/resource_module.h"
 #include "foundation/widgets/bitmap_animated.h"
 #include "platform/paths.h"
-#include "view/card_images.h"
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include "tests/customisation/customize_fixture.h"
+#include "tests/support/screenshots.h"
 #include "tests/support/test_scope.h"
+#include "view/card_images.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // The customise dialog's sub-dialogs as the player uses them: advanced
 // options, mouse pointers, the card-set information box and the card-back
 // editor, and the player's own card sets and backs on their pages.
+#include "customisation/widgets/customize_sub_dialogs.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -20,19 +22,18 @@
 #include "customisation/widgets/card_back_editor_form.h"
 #include "customisation/widgets/customize_controls.h"
 #include "customisation/widgets/customize_form.h"
-#include "customisation/widgets/customize_sub_dialogs.h"
 #include "customisation/widgets/options_advanced_form.h"
 #include "customisation/widgets/pointer_and_card_set_forms.h"
-#include "engine/main_window_ui.h"
 #include "engine/main_game.h"
+#include "engine/main_window_ui.h"
 #include "foundation/maker_addresses.h"
 #include "foundation/resource_module.h"
 #include "platform/paths.h"
 #include "platform/shell_open.h"
 #include "tests/customisation/customize_fixture.h"
+#include "tests/support/test_scope.h"
 #include "view/card_images.h"
 #include "view/table_pictures.h"
-#include "tests/support/test_scope.h"
 
 namespace {
 

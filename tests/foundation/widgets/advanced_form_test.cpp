@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "foundation/widgets/advanced_form.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <gtest/gtest.h>
 
 #include "foundation/files_shell.h"
-#include "foundation/widgets/advanced_form.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "foundation/widgets/bitmap_animated.h"
 
 #include <QPainter>
 #include <QTest>
-
-#include "foundation/widgets/bitmap_animated.h"
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "foundation/widgets/color_combo_box.h"
 
 #include <QImage>
 #include <QPainter>
-
-#include "foundation/widgets/color_combo_box.h"
+#include <gtest/gtest.h>
 
 namespace {
 

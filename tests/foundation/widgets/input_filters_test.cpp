@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "foundation/input_filters.h"
 
 #include <QAction>
 #include <QApplication>
@@ -6,9 +6,9 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 #include "foundation/game_state.h"
-#include "foundation/input_filters.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "foundation/widgets/msg_advice.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -7,12 +7,12 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "foundation/cfg_record.h"
-#include "foundation/widgets/msg_advice.h"
 #include "platform/ini_file.h"
-#include "tests/support/test_support.h"
 #include "tests/support/test_scope.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "foundation/widgets/resource_image.h"
 
 #include <QLabel>
+#include <gtest/gtest.h>
 
 #include "foundation/resource_module.h"
-#include "foundation/widgets/resource_image.h"
 
 TEST(ResourceImage, ShowsTheNamedBitmapOrNothing) {
   ResourceModuleHandle library = LoadResourceLibrary(QStringLiteral(QB_BIN_DIR "/QBY.RGF"));

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "foundation/widgets/sort_grid.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
+#include <gtest/gtest.h>
 
-#include "foundation/widgets/sort_grid.h"
 #include "foundation/widgets/sort_grid_delegate.h"
 #include "tests/support/test_support.h"
 

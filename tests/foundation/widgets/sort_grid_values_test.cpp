@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "foundation/widgets/sort_grid_values.h"
 
 #include <QLocale>
+#include <gtest/gtest.h>
 
-#include "foundation/widgets/sort_grid_values.h"
 #include "tests/support/test_support.h"
 
 namespace {

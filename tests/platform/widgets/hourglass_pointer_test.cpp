@@ -3,10 +3,9 @@
 // table showing around it.
 #include "platform/hourglass_pointer.h"
 
-#include <gtest/gtest.h>
-
 #include <QBitmap>
 #include <QImage>
+#include <gtest/gtest.h>
 
 namespace {
 

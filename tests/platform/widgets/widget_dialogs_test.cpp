@@ -2,17 +2,16 @@
 // nothing to minimise or maximise, and the caption as the title.
 #include "platform/widgets/widget_dialogs.h"
 
-#include <gtest/gtest.h>
-#include "tests/support/screenshots.h"
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include "platform/message_box.h"
-#include "tests/support/test_scope.h"
 #include "platform/widgets/whole_title.h"
+#include "tests/support/screenshots.h"
+#include "tests/support/test_scope.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // "Game information" shows what was gathered in its named labels.
-#include <gtest/gtest.h>
+#include "records/widgets/about_game_form.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "records/game_information.h"
-#include "records/widgets/about_game_form.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 // The bar chart's picture: each bar in its own colour, standing up from the
 // zero line for a positive value and hanging below it for a negative one,
 // taller for a larger value.
-#include <gtest/gtest.h>
+#include "records/widgets/bar_chart.h"
 
 #include <QImage>
-
-#include "records/widgets/bar_chart.h"
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The clearing dialogs: what each chooses, asks and clears.
-#include <gtest/gtest.h>
+#include "records/widgets/clear_dialogs.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <gtest/gtest.h>
 
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
@@ -15,7 +16,6 @@
 #include "records/game_statistics.h"
 #include "records/players.h"
 #include "records/stat_log.h"
-#include "records/widgets/clear_dialogs.h"
 #include "tests/records/records_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The game-won dialog over a statistics file: its totals, pie and pages, and
 // what its buttons leave open or closed.
-#include <gtest/gtest.h>
+#include "records/widgets/game_won_form.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,11 +11,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <gtest/gtest.h>
 
 #include "engine/main_game.h"
 #include "records/game_statistics.h"
 #include "records/widgets/form_parts.h"
-#include "records/widgets/game_won_form.h"
 #include "records/widgets/percent_graph.h"
 #include "tests/records/records_fixture.h"
 

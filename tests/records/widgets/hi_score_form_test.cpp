@@ -1,13 +1,14 @@
 // The hi-score dialog on a stored list: which game it opens on, what the grid
 // shows, the caption, and the pop-up menu's commands.
-#include <gtest/gtest.h>
+#include "records/widgets/hi_score_form.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QScrollBar>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollBar>
+#include <gtest/gtest.h>
 
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
@@ -17,7 +18,6 @@
 #include "platform/message_box.h"
 #include "records/hi_score_rows.h"
 #include "records/hi_scores.h"
-#include "records/widgets/hi_score_form.h"
 #include "tests/records/records_fixture.h"
 #include "tests/support/screenshots.h"
 

@@ -1,6 +1,6 @@
 // The players dialog over a configuration and record files: choosing,
 // adding, renaming and deleting players, and what stays current.
-#include <gtest/gtest.h>
+#include "records/widgets/players_form.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,13 +9,13 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <gtest/gtest.h>
 
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
 #include "platform/ini_file.h"
 #include "records/game_statistics.h"
 #include "records/players.h"
-#include "records/widgets/players_form.h"
 #include "tests/records/records_fixture.h"
 
 namespace {

@@ -1,18 +1,16 @@
 // The series windows on a running series file: the situation table, the
 // question when a series game is left, the hi-score list of any series and
 // the display's place on the screen.
-#include <gtest/gtest.h>
-
-#include <QTest>
-
 #include <QAction>
 #include <QApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QToolButton>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
@@ -26,9 +24,9 @@
 #include "records/widgets/series_end_form.h"
 #include "records/widgets/series_hi_score_form.h"
 #include "records/widgets/series_situation_form.h"
+#include "tests/records/records_fixture.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/window_place.h"
-#include "tests/records/records_fixture.h"
 
 namespace {
 

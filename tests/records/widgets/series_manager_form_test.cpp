@@ -1,7 +1,7 @@
 // The series manager and the series editor over a data folder: the tree and
 // what it preselects, playing, deleting and the hi-score button, and the
 // editor's lists and checks.
-#include <gtest/gtest.h>
+#include "records/widgets/series_manager_form.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <gtest/gtest.h>
 
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
@@ -19,7 +20,6 @@
 #include "records/players.h"
 #include "records/series_definitions.h"
 #include "records/widgets/series_editor_form.h"
-#include "records/widgets/series_manager_form.h"
 #include "tests/records/records_fixture.h"
 #include "tests/support/screenshots.h"
 

@@ -1,5 +1,5 @@
 // The single-game publishing dialog: its table, its pages and its code.
-#include <gtest/gtest.h>
+#include "records/widgets/single_game_publish_form.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "foundation/cfg_record.h"
 #include "foundation/maker_addresses.h"
@@ -14,7 +15,6 @@
 #include "platform/shell_open.h"
 #include "records/players.h"
 #include "records/single_game_values.h"
-#include "records/widgets/single_game_publish_form.h"
 #include "tests/records/records_fixture.h"
 
 namespace {

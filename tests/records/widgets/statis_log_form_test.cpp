@@ -1,7 +1,6 @@
 // The log viewer on a fixture log: what the grid shows, the filters, sorting,
 // and playing a listed deal again.
-#include <gtest/gtest.h>
-#include "tests/support/screenshots.h"
+#include "records/widgets/statis_log_form.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -10,11 +9,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include "records/stat_log_view.h"
 #include "records/widgets/stat_log_grid.h"
-#include "records/widgets/statis_log_form.h"
 #include "tests/records/records_fixture.h"
+#include "tests/support/screenshots.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The overall-score windows: the ranking, a player's games and the code to
 // publish, on a small record file.
-#include <gtest/gtest.h>
+#include "records/widgets/statis_overall_form.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "foundation/maker_addresses.h"
@@ -16,7 +17,6 @@
 #include "platform/shell_open.h"
 #include "records/overall_score.h"
 #include "records/overall_score_rows.h"
-#include "records/widgets/statis_overall_form.h"
 #include "tests/records/records_fixture.h"
 #include "tests/support/screenshots.h"
 

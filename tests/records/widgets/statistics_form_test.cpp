@@ -1,7 +1,7 @@
 // The statistics dialog, the all-games table and the players' chart on a
 // statistics file of two players: what each shows, how the boxes change it,
 // and what opens from the statistics dialog.
-#include <gtest/gtest.h>
+#include "records/widgets/statistics_form.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
@@ -21,7 +22,6 @@
 #include "records/widgets/all_games_statistics_form.h"
 #include "records/widgets/bar_chart.h"
 #include "records/widgets/players_chart_form.h"
-#include "records/widgets/statistics_form.h"
 #include "tests/records/records_fixture.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/test_scope.h"

@@ -1,10 +1,9 @@
 // The real scroll bar: moving it applies the scroll offset and shows the back
 // buffer, as its change event does.
-#include <gtest/gtest.h>
-
 #include <QScrollBar>
 #include <QStyle>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 #include "engine/main_game.h"
 #include "view/board_scroll_bar.h"

@@ -1,7 +1,7 @@
 // The table widget shows the window's image of the table, and shows a change
 // at once, without waiting for the event loop (cards fly in loops that pump
 // no events).
-#include <gtest/gtest.h>
+#include "view/widgets/table_widget.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <gtest/gtest.h>
 
-#include "view/canvas_ops.h"
-#include "view/widgets/table_widget.h"
-#include "view/table_window.h"
 #include "tests/support/test_scope.h"
+#include "view/canvas_ops.h"
+#include "view/table_window.h"
 
 namespace {
 
