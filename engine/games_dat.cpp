@@ -101,7 +101,10 @@ std::shared_ptr<const StringList> ReadSharedLines() {
   if (!platform::ReadFileBytes(path, bytes)) return nullptr;
   if (!last.lines || bytes != last.bytes) {
     auto lines = std::make_shared<const StringList>(platform::SplitLines(bytes));
-    last = LastRead{std::move(bytes), std::move(lines)};
+    // A new text starts with its whole-file check not yet made.
+    last = LastRead{};
+    last.bytes = std::move(bytes);
+    last.lines = std::move(lines);
   }
   return last.lines;
 }

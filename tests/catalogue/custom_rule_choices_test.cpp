@@ -106,7 +106,7 @@ TEST(CustomRuleChoices, NumberBoxesTakeDigitsOnlyWithinTheirRange) {
   for (const Case& c : cases) {
     int value = 0;
     EXPECT_EQ(ReadCountBox(c.text, kMinCardsDealt, kMaxCardsDealt, value), c.valid) << c.text;
-    if (c.valid) EXPECT_EQ(value, c.value) << c.text;
+    if (c.valid) { EXPECT_EQ(value, c.value) << c.text; }
   }
 }
 

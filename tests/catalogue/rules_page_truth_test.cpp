@@ -277,7 +277,7 @@ void CheckStockDealsToPiles(const PageUnderTest& page, const RulesSentence& s) {
     EXPECT_EQ(CardsIn(TableauPile(i)) - CardsIn(PileLine(before, i)), dealt ? 1 : 0)
         << Where(page, s) << ": pile " << i + 1;
   }
-  if (wholeStock) EXPECT_TRUE(StockPile().empty()) << Where(page, s);
+  if (wholeStock) { EXPECT_TRUE(StockPile().empty()) << Where(page, s); }
 }
 
 void CheckStockDealNeedsNoSpace(const PageUnderTest& page, const RulesSentence& s) {
@@ -394,7 +394,7 @@ void CheckWaste(const PageUnderTest& page, const RulesSentence& s) {
   Deal(page.game);
   if (WastePile().empty()) PressOnStock();
   ASSERT_FALSE(WastePile().empty()) << Where(page, s) << ": no card reached the waste";
-  if (Contains(s.text, "may be played")) EXPECT_TRUE(CanPickUpCard(PileTop(WastePile()), false)) << Where(page, s);
+  if (Contains(s.text, "may be played")) { EXPECT_TRUE(CanPickUpCard(PileTop(WastePile()), false)) << Where(page, s); }
 }
 
 void CheckWasteDealt(const PageUnderTest& page, const RulesSentence& s) {
@@ -425,7 +425,7 @@ void CheckRedealCount(const PageUnderTest& page, const RulesSentence& s, bool tu
     PressOnStock();
     const bool allowed = times < 0 || pass <= times;
     EXPECT_EQ(Passes() > passes, allowed) << Where(page, s) << ": press " << pass;
-    if (turnsWaste) EXPECT_EQ(!StockPile().empty(), allowed) << Where(page, s) << ": press " << pass;
+    if (turnsWaste) { EXPECT_EQ(!StockPile().empty(), allowed) << Where(page, s) << ": press " << pass; }
   }
 }
 
@@ -544,7 +544,7 @@ void CheckFoundationRule(const PageUnderTest& page, const RulesSentence& s, cons
       }
     } else if (m[4].matched || Contains(s.text, "a card dealt to it at the start")) {
       ASSERT_FALSE(dealt[static_cast<size_t>(f)].empty()) << label;
-      if (rank > 0) EXPECT_EQ(CardRank(PileBottom(dealt[static_cast<size_t>(f)])), rank) << label;
+      if (rank > 0) { EXPECT_EQ(CardRank(PileBottom(dealt[static_cast<size_t>(f)])), rank) << label; }
     } else if (rank > 0 && !closed) {
       // An empty foundation takes the base rank and nothing else.
       ClearPiles();
@@ -882,7 +882,7 @@ void CheckClickToPlay(const PageUnderTest& page, const RulesSentence& s) {
   Deal(page.game);
   for (int i = 0; i < TableauPilesInUse(); ++i) {
     const int top = PileTop(TableauPile(i));
-    if (top > 0) EXPECT_FALSE(CanPickUpCard(top, false)) << Where(page, s) << ": pile " << i + 1;
+    if (top > 0) { EXPECT_FALSE(CanPickUpCard(top, false)) << Where(page, s) << ": pile " << i + 1; }
   }
 }
 
@@ -919,10 +919,12 @@ void CheckTableauBuilding(const PageUnderTest& page, const RulesSentence& s) {
   Put(Engine().tableau, 0, Code(kDiamonds, under));
   EXPECT_TRUE(PileTakes(Code(RightSuit(method, kDiamonds), Step(under, by)))) << Where(page, s);
   EXPECT_EQ(PileTakes(Code(RightSuit(method, kDiamonds), Step(under, -by))), direction == "up or down") << Where(page, s);
-  if (const std::optional<int> wrong = WrongSuit(method, kDiamonds))
+  if (const std::optional<int> wrong = WrongSuit(method, kDiamonds)) {
     EXPECT_FALSE(PileTakes(Code(*wrong, Step(under, by)))) << Where(page, s);
-  if (method == "in any suit but the card's own" || method == "regardless of suit")
+  }
+  if (method == "in any suit but the card's own" || method == "regardless of suit") {
     EXPECT_TRUE(PileTakes(Code(kSpades, Step(under, by)))) << Where(page, s) << ": a card of the other colour";
+  }
   EXPECT_FALSE(PileTakes(Code(RightSuit(method, kDiamonds), under))) << Where(page, s) << ": the same rank";
 }
 
@@ -937,8 +939,8 @@ void CheckBuildingEnds(const PageUnderTest& page, const RulesSentence& s, bool t
     Put(Engine().tableau, 0, Code(kDiamonds, onRank));
     return PileTakes(Code(RightSuit(method, kDiamonds), cardRank));
   };
-  if (direction != "up") EXPECT_EQ(tryEnd(1, 13), turns) << Where(page, s) << ": a king on an ace";
-  if (direction != "down") EXPECT_EQ(tryEnd(13, 1), turns) << Where(page, s) << ": an ace on a king";
+  if (direction != "up") { EXPECT_EQ(tryEnd(1, 13), turns) << Where(page, s) << ": a king on an ace"; }
+  if (direction != "down") { EXPECT_EQ(tryEnd(13, 1), turns) << Where(page, s) << ": an ace on a king"; }
 }
 void CheckBuildingStopsAtEnds(const PageUnderTest& page, const RulesSentence& s) { CheckBuildingEnds(page, s, false); }
 void CheckBuildingTurnsTheCorner(const PageUnderTest& page, const RulesSentence& s) { CheckBuildingEnds(page, s, true); }
@@ -1491,7 +1493,7 @@ void CheckCountedStock(const PageUnderTest& page, const RulesSentence& s) {
       const int turned = PileTop(WastePile());
       bool taken = false;
       for (int f = 0; f < FoundationsInUse(); ++f) taken = taken || CanDropOnFoundation(f, turned, true);
-      if (taken) EXPECT_EQ(CardRank(turned), called) << Where(page, s) << ": deal " << deal;
+      if (taken) { EXPECT_EQ(CardRank(turned), called) << Where(page, s) << ": deal " << deal; }
     }
   }
 }
@@ -1570,7 +1572,7 @@ void CheckGoalThrownOut(const PageUnderTest& page, const RulesSentence& s) {
 // goals that count cards left are tried on tables laid by hand.
 void CheckGoalOfItsOwn(const PageUnderTest& page, const RulesSentence& s) {
   Deal(page.game);
-  if (!KindHooks().end.mayBeWonByTheDeal) EXPECT_FALSE(IsGameWon()) << Where(page, s) << ": the deal";
+  if (!KindHooks().end.mayBeWonByTheDeal) { EXPECT_FALSE(IsGameWon()) << Where(page, s) << ": the deal"; }
   std::smatch m;
   const bool atMost = std::regex_search(s.text, m, std::regex("the stock is out and (\\w+) cards or fewer are left"));
   if (atMost || std::regex_search(s.text, m, std::regex("the stock is out and only (one card|two cards) (?:is |are )?left"))) {

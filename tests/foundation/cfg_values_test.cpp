@@ -140,7 +140,7 @@ TEST_F(CfgValuesTest, CardSizesAreStoredAsTheirLetters) {
     SetCfgCardSize(cfg_field::kCardSizeAside, size);
     EXPECT_EQ(GetCfgField(cfg_field::kCardSizeAside), letter);
     EXPECT_EQ(CfgCardSize(cfg_field::kCardSizeAside), size) << letter;
-    if (size != CardSize::kUnknown) EXPECT_EQ(CardSizeOfLetter(CardSizeLetter(size)), size) << letter;
+    if (size != CardSize::kUnknown) { EXPECT_EQ(CardSizeOfLetter(CardSizeLetter(size)), size) << letter; }
   }
   EXPECT_EQ(CardSizeLetter(CardSize::kUnknown), ' ');
   // The size field's neighbours keep their values.

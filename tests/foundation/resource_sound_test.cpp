@@ -114,7 +114,7 @@ TEST_F(SoundTest, SplashFollowsTheConfigurationFile) {
     PlaySplashSound();
     EXPECT_EQ(GetCfgField(cfg_field::kSoundsEnabled), c.field141) << c.file;
     EXPECT_EQ(calls_.size(), c.splashPlayed ? 1u : 0u) << c.file;
-    if (c.splashPlayed && !calls_.empty()) EXPECT_EQ(calls_[0], (PlayerCall{"Splash", kAsync}));
+    if (c.splashPlayed && !calls_.empty()) { EXPECT_EQ(calls_[0], (PlayerCall{"Splash", kAsync})); }
   }
 }
 

@@ -291,7 +291,7 @@ TEST(IniFile, ASoundSettingsFileIsJudgedSoundAndADamagedOneKeepsWhatReads) {
     EXPECT_EQ(damage.oversized, c.damage.oversized) << c.what;
     EXPECT_EQ(damage.cut, c.damage.cut) << c.what;
     EXPECT_EQ(damage.strayLines, c.damage.strayLines) << c.what;
-    if (damage.Any()) EXPECT_EQ(text, c.kept) << c.what;
+    if (damage.Any()) { EXPECT_EQ(text, c.kept) << c.what; }
   }
 }
 

@@ -80,7 +80,7 @@ void CheckDealsEveryCardExactlyOnce(int game) {
         ASSERT_TRUE(seen.insert(code).second) << game << " deal " << deal << ": twice " << code;
       }
     }
-    if (cards >= 0) ASSERT_EQ(static_cast<int>(seen.size()), cards) << game << " deal " << deal;
+    if (cards >= 0) { ASSERT_EQ(static_cast<int>(seen.size()), cards) << game << " deal " << deal; }
   }
   EXPECT_TRUE(table.messages.Requests().empty());
   EXPECT_TRUE(table.player.Shown().empty());

@@ -103,7 +103,7 @@ TEST(SpecialGamesPlay, ClockEndsWonOrWithTheFourthKing) {
       const int before = PileCardCount(TableauPile(CardRank(card) - 1));
       table.Play("drag " + Fila(from) + " -> " + Fila(CardRank(card) - 1));
       ASSERT_TRUE(PileTop(TableauPile(from)) != card || from == CardRank(card) - 1) << "deal " << deal;
-      if (from != CardRank(card) - 1) ASSERT_EQ(PileCardCount(TableauPile(CardRank(card) - 1)), before + 1);
+      if (from != CardRank(card) - 1) { ASSERT_EQ(PileCardCount(TableauPile(CardRank(card) - 1)), before + 1); }
     }
     if (GetGameFlag(game_flag::kWonByLastMove)) {
       ++won;
@@ -495,7 +495,7 @@ TEST(SpecialGamesPlay, MonteCarloPairsOffUntilNoPairTouches) {
     } else {
       EXPECT_FALSE(IsGameWon()) << "deal " << deal;
       for (int i = 0; i + 1 < 25; ++i) {
-        if (TableauPile(i).empty()) EXPECT_TRUE(TableauPile(i + 1).empty()) << "deal " << deal << ": closed up";
+        if (TableauPile(i).empty()) { EXPECT_TRUE(TableauPile(i + 1).empty()) << "deal " << deal << ": closed up"; }
       }
     }
   }

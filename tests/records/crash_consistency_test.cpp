@@ -290,7 +290,7 @@ TEST_F(CrashConsistencyTest, AGameKilledAtAnyStepOfItsRecordsIsCompletedOnceAtTh
   EndSeriesGame(game);
   const Files after = Snapshot();
   for (const auto& [name, bytes] : before)
-    if (name != "Series_scr.dat") ASSERT_NE(bytes, after.at(name)) << name.toStdString() << " kept its bytes";
+    if (name != "Series_scr.dat") { ASSERT_NE(bytes, after.at(name)) << name.toStdString() << " kept its bytes"; }
   EXPECT_FALSE(after.count("Game_end.dat"));
   SetCfgField(cfg_field::kGamesWonThisRun, run0);
 

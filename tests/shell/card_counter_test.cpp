@@ -69,7 +69,7 @@ TEST_F(CardCounterTest, FreshInstallationWatchesTheTableauHiddenAtItsDefaultPlac
   EXPECT_EQ(counter_->windowTitle(), QStringLiteral("Card counter"));
   // The splash is off the screen once the program runs.
   for (QWidget* window : QApplication::topLevelWidgets())
-    if (qobject_cast<TfrmSplashForm*>(window)) EXPECT_FALSE(window->isVisible());
+    if (qobject_cast<TfrmSplashForm*>(window)) { EXPECT_FALSE(window->isVisible()); }
 }
 
 TEST_F(CardCounterTest, TableauOnlyFollowsAScriptedGameAndUndo) {

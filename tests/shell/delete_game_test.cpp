@@ -121,7 +121,7 @@ TEST_F(DeleteGameTest, DeletingTheGameOnTheTableFromTheChooserLeavesTheTableEmpt
   // Its description left with it: the side shows what is selected now.
   const bool describesAGame = chooser->pnlDescGame->isVisible();
   EXPECT_EQ(describesAGame, chooser->SelectedCode() >= 0);
-  if (describesAGame) EXPECT_EQ(chooser->lblGameName->text(), chooser->trvGames->currentItem()->text(0));
+  if (describesAGame) { EXPECT_EQ(chooser->lblGameName->text(), chooser->trvGames->currentItem()->text(0)); }
   chooser->grab().save("/tmp/i30del-chooser-after-delete.png");
   chooser->hide();
 }

@@ -310,7 +310,7 @@ TEST_F(GameEndTest, EveryGameWonButtonWorksOrSaysWhyNot) {
     const char* command = b.name == QStringLiteral("btnSelPartita")    ? "mnuSelect"
                           : b.name == QStringLiteral("btnStatistiche") ? "mnuGameStatistics"
                                                                         : nullptr;
-    if (command) EXPECT_TRUE(TfrmMain::NotAvailableReason(form_->findChild<QAction*>(command)).isEmpty());
+    if (command) { EXPECT_TRUE(TfrmMain::NotAvailableReason(form_->findChild<QAction*>(command)).isEmpty()); }
   }
 }
 

@@ -247,8 +247,9 @@ class CatalogueWinOnProgramStart : public StartRoadsTest, public ::testing::With
     for (const std::string& dialog : guard_.TakeClosed()) ADD_FAILURE() << "a dialog stayed open: " << dialog;
     EXPECT_TRUE(KindHooks().end.isGameWon()) << "the proof does not win on the program's start";
     EXPECT_EQ(gamesWon_, 1) << "the winning move did not end the game as won";
-    if (KindHooks().selection.isMemoryGame)
+    if (KindHooks().selection.isMemoryGame) {
       EXPECT_EQ(memoryGameEnds_, std::vector<bool>{true}) << "the memory game's end page did not follow the win once";
+    }
     EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress)) << "the won game is still in progress";
     EXPECT_EQ(ReadGameStatistics(kOpenByName, game, player).won, wonBefore + 1)
         << "the player's statistics do not count the win";

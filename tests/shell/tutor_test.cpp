@@ -207,7 +207,7 @@ TEST_F(TutorTest, HintsGoRoundEveryMoveOnceThenSayNoOtherMovesAndStartOver) {
     if (!messages_.Requests().empty()) break;
     ASSERT_FALSE(Arrow().empty());
     // Each hint is a record not seen in this round.
-    if (TriedMoves().size() > before) EXPECT_TRUE(shown.insert(TriedMoves().substr(TriedMoves().size() - 13)).second);
+    if (TriedMoves().size() > before) { EXPECT_TRUE(shown.insert(TriedMoves().substr(TriedMoves().size() - 13)).second); }
   }
   ASSERT_EQ(messages_.Requests().size(), 1u) << "after " << hints << " hints";
   EXPECT_EQ(messages_.Requests()[0].text, "No other moves.");

@@ -105,8 +105,8 @@ TEST_F(HitTesting, EveryPileOfEveryKindIsHitWhereTheEngineGeometryPutsItsTopCard
       EXPECT_EQ(y, top + 1);
       kinds.insert(pile.kind);
     }
-    if (game == kGolf) EXPECT_TRUE(kinds.count(kKindSecondWaste)) << "Golf plays onto its second waste";
-    if (game == 114 || game == 561) EXPECT_TRUE(kinds.count(kKindReserve)) << game << " fans its reserves";
+    if (game == kGolf) { EXPECT_TRUE(kinds.count(kKindSecondWaste)) << "Golf plays onto its second waste"; }
+    if (game == 114 || game == 561) { EXPECT_TRUE(kinds.count(kKindReserve)) << game << " fans its reserves"; }
   }
 }
 

@@ -190,7 +190,7 @@ void CheckTable(LayoutTable& table, int game, const PlayArea& area) {
     // whole on the play area: only the cards fanned from it may run below,
     // where the board scroll bar reaches them.
     const TRect own = pile.places.empty() ? r : CardRect(pile.places.front().corner);
-    if (!MayStartBelowArea(game)) EXPECT_LE(own.Bottom, area.bottom + 1) << pile.name << " starts below the play area";
+    if (!MayStartBelowArea(game)) { EXPECT_LE(own.Bottom, area.bottom + 1) << pile.name << " starts below the play area"; }
     lowest = std::max(lowest, r.Bottom);
   }
   if (lowest > area.bottom + 1) CheckScrollReaches(table, lowest);

@@ -133,7 +133,7 @@ TEST_F(FastSearchTest, EachFilterFillsItsListFromTheStores) {
     for (int i = 0; i < form.trvFastSearch->topLevelItemCount(); ++i) {
       const QTreeWidgetItem* node = form.trvFastSearch->topLevelItem(i);
       const int code = node->data(0, Qt::UserRole).toInt();
-      if (code >= 0) EXPECT_EQ(MainGame().GetGameNameByNumber(code), node->text(0).toStdString());
+      if (code >= 0) { EXPECT_EQ(MainGame().GetGameNameByNumber(code), node->text(0).toStdString()); }
     }
     FreeFastSearch();
   }

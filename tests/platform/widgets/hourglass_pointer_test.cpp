@@ -57,13 +57,13 @@ TEST(HourglassPointerTest, IsAnHourglassOfItsOwnNotAThemesPointer) {
   const QPoint hot = pointer.hotSpot();
   ASSERT_GT(widthOfRow(hot.y()), 0);
   for (int y = 0; y < h; ++y)
-    if (widthOfRow(y) > 0) EXPECT_GE(widthOfRow(y), widthOfRow(hot.y())) << "row " << y;
+    if (widthOfRow(y) > 0) { EXPECT_GE(widthOfRow(y), widthOfRow(hot.y())) << "row " << y; }
   EXPECT_NE(picture.At(hot.x(), hot.y()), Ink::Clear);
   // The outline is black: the first pixel drawn on each side of every row.
   for (int y = 0; y < h; ++y) {
     int x = 0;
     while (x < w && picture.At(x, y) == Ink::Clear) ++x;
-    if (x < w) EXPECT_EQ(picture.At(x, y), Ink::Black) << "row " << y;
+    if (x < w) { EXPECT_EQ(picture.At(x, y), Ink::Black) << "row " << y; }
   }
   if (qEnvironmentVariableIsSet("QB_SCREENSHOTS")) {
     // Four times its size over the table's green, for a person to look at.
