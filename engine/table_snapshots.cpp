@@ -87,7 +87,7 @@ void PushSnapshot(bool toUndo, bool clearRedo) {
   SetCfgField(toUndo ? cfg_field::kUndoUsed : cfg_field::kRedoUsed, "0");
   UndoSide& side = toUndo ? engine.undoSteps : engine.redoSteps;
   if (!toUndo && clearRedo) {
-    side.clear();
+    ClearHistory(kRedoHistory);
     return;
   }
   // The step comes with its own empty history entry.
@@ -98,14 +98,13 @@ void PushSnapshot(bool toUndo, bool clearRedo) {
 }
 
 void ClearTable(bool redraw, bool clearPiles) {
-  EngineGlobals& engine = Engine();
   if (clearPiles) {
     for (const PileKindLists& kind : TableLists()) {
       for (std::string& pile : *kind.list) pile.clear();
     }
-    ClearUndoSide();
+    ClearHistory(kUndoHistory);
   }
-  engine.redoSteps.clear();
+  ClearHistory(kRedoHistory);
   GetTutorNotifications().ForgetTable();
   SetGameFlag(game_flag::kGameInProgress, 0);
   if (redraw) GetTableDrawing().ShowEmptyTable();
