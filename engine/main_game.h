@@ -103,7 +103,7 @@ struct EngineGlobals {
   // Undo history entries older than every undo step, which no undo reaches
   // but which still count: a counted deal marked before any step existed, or
   // a saved game whose history line is longer than its steps. Emptied with
-  // the undo side (ClearUndoSide).
+  // the undo side (ClearHistory).
   std::vector<HistoryEntry> undoEntriesBeforeSteps;
   // Tableau pile positions (the top getter subtracts the scroll offset).
   std::array<int16_t, 40> tableauX{}, tableauY{};

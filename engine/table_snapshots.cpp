@@ -88,7 +88,7 @@ void PushSnapshot(bool toUndo, bool clearRedo) {
   SetCfgStepUsed(toUndo ? cfg_field::kUndoUsed : cfg_field::kRedoUsed, false);
   UndoSide& side = toUndo ? engine.undoSteps : engine.redoSteps;
   if (!toUndo && clearRedo) {
-    side.clear();
+    ClearHistory(kRedoHistory);
     return;
   }
   // The step comes with its own empty history entry.
@@ -99,14 +99,13 @@ void PushSnapshot(bool toUndo, bool clearRedo) {
 }
 
 void ClearTable(bool redraw, bool clearPiles) {
-  EngineGlobals& engine = Engine();
   if (clearPiles) {
     for (const PileKindLists& kind : TableLists()) {
       for (std::string& pile : *kind.list) pile.clear();
     }
-    ClearUndoSide();
+    ClearHistory(kUndoHistory);
   }
-  engine.redoSteps.clear();
+  ClearHistory(kRedoHistory);
   GetTutorNotifications().ForgetTable();
   SetGameFlag(game_flag::kGameInProgress, 0);
   if (redraw) GetTableDrawing().ShowEmptyTable();

@@ -1,12 +1,24 @@
 #include "engine/undo_history.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 #include "engine/main_game.h"
 
 namespace {
 
 UndoSide& Steps(int which) { return which == kUndoHistory ? Engine().undoSteps : Engine().redoSteps; }
+
+// The newest entry of the side, if any: the newest step's, else the newest
+// one before the steps.
+const HistoryEntry* LastEntry(int which) {
+  const UndoSide& steps = Steps(which);
+  if (!steps.empty()) return &steps.back().marks;
+  const std::vector<HistoryEntry>& before = Engine().undoEntriesBeforeSteps;
+  if (which == kUndoHistory && !before.empty()) return &before.back();
+  return nullptr;
+}
 
 }  // namespace
 
@@ -55,7 +67,44 @@ void SetHistory(int which, std::string_view text) {
   SetHistoryEntries(which, ParseHistoryText(text).value_or(std::vector<HistoryEntry>{}));
 }
 
-void ClearUndoSide() {
-  Engine().undoSteps.clear();
-  Engine().undoEntriesBeforeSteps.clear();
+void AppendHistoryText(int which, std::string_view text) {
+  std::optional<std::vector<HistoryEntry>> appended = ParseHistoryText(std::string(text) + ",");
+  if (!appended) return;
+  std::vector<HistoryEntry> entries = HistoryEntries(which);
+  entries.insert(entries.end(), std::make_move_iterator(appended->begin()), std::make_move_iterator(appended->end()));
+  SetHistoryEntries(which, std::move(entries));
+}
+
+std::string GetLastHistoryEntry(int which) {
+  const HistoryEntry* last = LastEntry(which);
+  if (last == nullptr) return {};
+  std::string text = HistoryText({*last});
+  text.pop_back();
+  return text;
+}
+
+void DropLastHistoryEntry(int which) {
+  std::vector<HistoryEntry> entries = HistoryEntries(which);
+  if (entries.empty()) return;
+  entries.pop_back();
+  SetHistoryEntries(which, std::move(entries));
+}
+
+void DropSecondLastHistoryEntry(int which) {
+  std::vector<HistoryEntry> entries = HistoryEntries(which);
+  if (entries.size() < 2) return;
+  entries.erase(entries.end() - 2);
+  SetHistoryEntries(which, std::move(entries));
+}
+
+bool LastHistoryEntryHasNumber(int which, int number) {
+  const HistoryEntry* last = LastEntry(which);
+  return last != nullptr && CountInEntry(*last, number) > 0;
+}
+
+int HistoryLength(int which) { return static_cast<int>(GetHistory(which).size()); }
+
+void ClearHistory(int which) {
+  Steps(which).clear();
+  if (which == kUndoHistory) Engine().undoEntriesBeforeSteps.clear();
 }

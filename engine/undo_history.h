@@ -5,6 +5,15 @@
 // (EngineGlobals::undoEntriesBeforeSteps). A saved game keeps the undo history
 // as one line of text (foundation/history_strings.h); GetHistory and
 // SetHistory are the way between that line and the steps.
+//
+// The operations below that take `which` work on the side's run of entries,
+// oldest first, as if it were that line, and give the run back to the steps
+// as SetHistoryEntries does, the newest entry to the newest step. The run and
+// the steps stay lined up from the newest, so an entry appended or dropped
+// without its step moves every entry on by one step. Where the run ends up
+// shorter than the side's steps, the oldest steps are left with empty entries
+// (each one "," more in the text); the redo side keeps no entry beyond its
+// oldest step.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +22,20 @@
 
 inline constexpr int kUndoHistory = 1;
 inline constexpr int kRedoHistory = 2;  // every number other than kUndoHistory
+
+// The entries of `text` + "," appended as the newest (a text holding ","
+// appends several); a text that is not a history leaves the side as it was.
+void AppendHistoryText(int which, std::string_view text);
+// The newest entry as text, without its ","; empty for an empty history.
+std::string GetLastHistoryEntry(int which);
+// The newest entry dropped; a history of one entry becomes empty.
+void DropLastHistoryEntry(int which);
+// The entry before the newest dropped, the newest kept.
+void DropSecondLastHistoryEntry(int which);
+// Whether a number of the newest entry equals `number`.
+bool LastHistoryEntryHasNumber(int which, int number);
+// The length of the side's text form (GetHistory) in characters.
+int HistoryLength(int which);
 
 // The newest undo step's entry becomes the one number. With no undo step the
 // newest entry before the steps is replaced, or the number becomes one.
@@ -34,5 +57,5 @@ std::string GetHistory(int which);
 // history leaves every step with an empty entry.
 void SetHistory(int which, std::string_view text);
 
-// The undo side emptied: its steps and every entry.
-void ClearUndoSide();
+// The side emptied: its steps and every entry.
+void ClearHistory(int which);

@@ -28,10 +28,14 @@ void PushCounted(bool toUndo) {
 // newest entry stays with the newest step left.
 void EraseUndoStep(int fromEnd) {
   UndoSide& side = Engine().undoSteps;
-  std::vector<HistoryEntry> entries = HistoryEntries(kUndoHistory);
-  if (static_cast<int>(side.size()) > fromEnd) side.erase(side.end() - 1 - fromEnd);
-  if (entries.size() >= 2) entries.erase(entries.end() - 2);
-  SetHistoryEntries(kUndoHistory, std::move(entries));
+  if (static_cast<int>(side.size()) > fromEnd) {
+    // Every entry outlives the step (the oldest moves before the steps), so
+    // that the fold below drops the entry it means to.
+    std::vector<HistoryEntry> entries = HistoryEntries(kUndoHistory);
+    side.erase(side.end() - 1 - fromEnd);
+    SetHistoryEntries(kUndoHistory, std::move(entries));
+  }
+  DropSecondLastHistoryEntry(kUndoHistory);
 }
 
 void DeleteSteps(bool confirm, int n, int fromEnd) {
@@ -102,6 +106,9 @@ bool UndoRedo(bool undo) {
   const UndoStep popped = std::move(from.back());
   from.pop_back();
   PushCounted(!undo);
+  // The step's entry crosses with it.
+  const int toHistory = undo ? kRedoHistory : kUndoHistory;
+  Side(!undo).back().marks = popped.marks;
   const bool stockWasEmpty = PileLine(engine.stockGroup, 0).empty();
   LoadTableSnapshot(popped.position);
   const bool stockIsEmpty = PileLine(engine.stockGroup, 0).empty();
@@ -115,13 +122,11 @@ bool UndoRedo(bool undo) {
       MainGame().SetWord(state::kStockPassCount, MainGame().Word(state::kStockPassCount) - 1);
     if (!undo && stockWasEmpty && !stockIsEmpty)
       MainGame().SetWord(state::kStockPassCount, MainGame().Word(state::kStockPassCount) + 1);
-    if (CountInEntry(popped.marks, step_mark::kCountedDeal) > 0)
+    if (LastHistoryEntryHasNumber(toHistory, step_mark::kCountedDeal))
       SetSessionInt(session_int::kStockDeals, GetSessionInt(session_int::kStockDeals) + sign);
-    if (CountInEntry(popped.marks, step_mark::kRedeal) > 0)
+    if (LastHistoryEntryHasNumber(toHistory, step_mark::kRedeal))
       MainGame().SetWord(state::kStockPassCount, MainGame().Word(state::kStockPassCount) + sign);
   }
-  // The step's entry crosses with it.
-  Side(!undo).back().marks = popped.marks;
 
   GetTableDrawing().TableChanged();
   KindHooks().scoring.checkSpecialGameState();

@@ -186,8 +186,8 @@ bool RestartGameCommand() {
     RepaintMainWindows();
     if (FinishGame()) return false;
     LoadFirstUndoSnapshot();
-    ClearUndoSide();
-    Engine().redoSteps.clear();
+    ClearHistory(kUndoHistory);
+    ClearHistory(kRedoHistory);
     MainGame().SetWord(state::kStockPassCount, 1);
     SetCfgField(cfg_field::kGameScore, "0");
     CheckSpecialGameState();

@@ -37,7 +37,7 @@ void ApplyPositionAndUndo(const SavedGame& game) {
   // line of another length than the steps is taken as the game it was saved
   // from played it (SetHistory).
   SetHistory(kUndoHistory, game.undoHistory);
-  engine.redoSteps.clear();
+  ClearHistory(kRedoHistory);
   ApplySavedRuleValues(game);
   RestoreUndoCounters();
 }

@@ -282,7 +282,7 @@ TEST_F(RedealTest, AClickOnTheEmptyStockRedealsAsOneUndoStep) {
   SetRule(rule::kTableauCount, 2);
   Tableau(0) = PileOf({1, 2});
   Tableau(1) = PileOf({3, 4, 5});
-  ClearUndoSide();
+  ClearHistory(kUndoHistory);
   SetGameFlag(game_flag::kGameInProgress, 1);
   SetRule(rule::kRedealWhenStockEmpty, 2);
   // The first press arms the empty stock, the release redeals.

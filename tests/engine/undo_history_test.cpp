@@ -24,6 +24,17 @@ class UndoHistoryTest : public LegalityTest {
       PushSnapshot(true, false);
     }
   }
+  // Both sides emptied, then one side given `steps` steps and the line.
+  static void StartSide(int which, int steps, const char* line) {
+    ClearHistory(kUndoHistory);
+    ClearHistory(kRedoHistory);
+    if (which == kUndoHistory) {
+      PushUndoSteps(steps);
+    } else {
+      for (int k = 0; k < steps; ++k) PushSnapshot(false, false);
+    }
+    SetHistory(which, line);
+  }
   static std::vector<HistoryEntry> UndoMarks() {
     std::vector<HistoryEntry> marks;
     for (const UndoStep& step : Engine().undoSteps) marks.push_back(step.marks);
@@ -55,7 +66,7 @@ TEST_F(UndoHistoryTest, AHistoryLineIsGivenToTheStepsFromTheNewest) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ClearUndoSide();
+    ClearHistory(kUndoHistory);
     PushUndoSteps(c.steps);
     SetHistory(kUndoHistory, c.line);
     EXPECT_EQ(Engine().undoEntriesBeforeSteps, c.leading);
@@ -91,7 +102,7 @@ TEST_F(UndoHistoryTest, AMarkReplacesTheNewestEntry) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.before);
-    ClearUndoSide();
+    ClearHistory(kUndoHistory);
     PushUndoSteps(c.steps);
     SetHistory(kUndoHistory, c.before);
     ReplaceLastUndoEntry(step_mark::kCountedDeal);
@@ -172,13 +183,133 @@ TEST_F(UndoHistoryTest, AFoldKeepsTheOldestTableAndTheNewestEntry) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.before);
-    ClearUndoSide();
+    ClearHistory(kUndoHistory);
     PushUndoSteps(c.steps);
     SetHistory(kUndoHistory, c.before);
     UndoDeleteLastMoves(true, c.folded);
     EXPECT_EQ(UndoStepCount(), c.steps - c.folded);
     EXPECT_EQ(Engine().undoSteps.front().position[kSnapshotFirstTableauLine], "0011");
     EXPECT_EQ(GetHistory(kUndoHistory), c.after);
+  }
+}
+
+// The operations by name work on the run of entries as on the history line,
+// so the line they leave is the one the same operation on the text leaves,
+// wherever the side's steps can carry it: the entries stay lined up with the
+// steps from the newest, and an entry appended or dropped without its step
+// moves the others on by one step. No step comes or goes with an entry.
+TEST_F(UndoHistoryTest, TheNamedOperationsLeaveTheLineTheTextWouldHold) {
+  using Operation = void (*)();
+  const struct {
+    const char* what;
+    int which;
+    int steps;
+    const char* before;
+    Operation operation;
+    const char* after;
+  } cases[] = {
+      {"append to nothing", kUndoHistory, 0, "", [] { AppendHistoryText(kUndoHistory, "001"); }, "001,"},
+      {"append an empty entry", kUndoHistory, 0, "001,", [] { AppendHistoryText(kUndoHistory, ""); }, "001,,"},
+      {"append two groups", kUndoHistory, 0, "001,", [] { AppendHistoryText(kUndoHistory, "002003"); }, "001,002003,"},
+      {"append two entries", kUndoHistory, 0, "", [] { AppendHistoryText(kUndoHistory, "001,002"); }, "001,002,"},
+      {"append what is no entry", kUndoHistory, 0, "001,", [] { AppendHistoryText(kUndoHistory, "01"); }, "001,"},
+      {"append over steps", kUndoHistory, 2, ",002,", [] { AppendHistoryText(kUndoHistory, "003"); }, ",002,003,"},
+      {"drop the last of two", kUndoHistory, 0, "001,002,", [] { DropLastHistoryEntry(kUndoHistory); }, "001,"},
+      {"drop the only entry", kUndoHistory, 0, "001,", [] { DropLastHistoryEntry(kUndoHistory); }, ""},
+      {"drop from nothing", kUndoHistory, 0, "", [] { DropLastHistoryEntry(kUndoHistory); }, ""},
+      {"drop the last over steps", kUndoHistory, 1, "001,002003,", [] { DropLastHistoryEntry(kUndoHistory); },
+       "001,"},
+      {"drop before the last", kUndoHistory, 0, "001,002,003,", [] { DropSecondLastHistoryEntry(kUndoHistory); },
+       "001,003,"},
+      {"drop before the last over steps", kUndoHistory, 2, "001,002,003,",
+       [] { DropSecondLastHistoryEntry(kUndoHistory); }, "001,003,"},
+      {"drop an empty entry before the last", kUndoHistory, 0, "001,,002,",
+       [] { DropSecondLastHistoryEntry(kUndoHistory); }, "001,002,"},
+      {"nothing before the only entry", kUndoHistory, 0, "001,", [] { DropSecondLastHistoryEntry(kUndoHistory); },
+       "001,"},
+      {"nothing before nothing", kUndoHistory, 0, "", [] { DropSecondLastHistoryEntry(kUndoHistory); }, ""},
+      // Where the run ends up shorter than the steps, the oldest steps keep
+      // empty entries and the line shows them; the redo side keeps no entry
+      // older than its oldest step.
+      {"the newest of one entry a step", kUndoHistory, 2, ",002,", [] { DropLastHistoryEntry(kUndoHistory); }, ",,"},
+      {"the only entry of the only step", kUndoHistory, 1, "002,", [] { DropLastHistoryEntry(kUndoHistory); }, ","},
+      {"redo: an append past the oldest step", kRedoHistory, 1, "002,",
+       [] { AppendHistoryText(kRedoHistory, "003"); }, "003,"},
+      {"redo: an empty entry appended", kRedoHistory, 2, ",002,", [] { AppendHistoryText(kRedoHistory, ""); },
+       "002,,"},
+      {"redo: the entry before the newest", kRedoHistory, 2, "002,003,",
+       [] { DropSecondLastHistoryEntry(kRedoHistory); }, ",003,"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartSide(c.which, c.steps, c.before);
+    c.operation();
+    EXPECT_EQ(GetHistory(c.which), c.after);
+    EXPECT_EQ(static_cast<int>((c.which == kUndoHistory ? Engine().undoSteps : Engine().redoSteps).size()), c.steps);
+    EXPECT_EQ(GetHistory(c.which == kUndoHistory ? kRedoHistory : kUndoHistory), "") << "the other side is untouched";
+  }
+}
+
+// Emptying a side takes its steps with their entries, and the entries before
+// the steps; the other side stays.
+TEST_F(UndoHistoryTest, AnEmptiedSideHasNeitherStepsNorEntries) {
+  PushUndoSteps(2);
+  SetHistory(kUndoHistory, "001,002,003,");
+  PushSnapshot(false, false);
+  SetHistory(kRedoHistory, "002,");
+  ClearHistory(kUndoHistory);
+  EXPECT_EQ(GetHistory(kUndoHistory), "");
+  EXPECT_EQ(UndoStepCount(), 0);
+  EXPECT_TRUE(Engine().undoEntriesBeforeSteps.empty());
+  EXPECT_EQ(GetHistory(kRedoHistory), "002,");
+  ClearHistory(kRedoHistory);
+  EXPECT_TRUE(Engine().redoSteps.empty());
+  EXPECT_EQ(GetHistory(kRedoHistory), "");
+}
+
+// An entry appended without a step becomes the newest step's, and the one it
+// held moves to the step before: undo then follows the appended mark.
+TEST_F(UndoHistoryTest, AnAppendedEntryGoesToTheNewestStep) {
+  SetGameFlag(game_flag::kGameInProgress, 1);
+  PushUndoSteps(2);
+  SetHistory(kUndoHistory, ",002,");
+  AppendHistoryText(kUndoHistory, "003");
+  EXPECT_EQ(UndoMarks(), (std::vector<HistoryEntry>{{step_mark::kCountedDeal}, {step_mark::kRedeal}}));
+  EXPECT_EQ(Engine().undoEntriesBeforeSteps, std::vector<HistoryEntry>{HistoryEntry{}});
+  MainGame().SetWord(state::kStockPassCount, 4);
+  ASSERT_TRUE(UndoRedo(true));
+  EXPECT_EQ(MainGame().Word(state::kStockPassCount), 3);
+  EXPECT_EQ(GetHistory(kRedoHistory), "003,");
+}
+
+TEST_F(UndoHistoryTest, TheNewestEntryIsReadWhereverItIsHeld) {
+  const struct {
+    const char* what;
+    int which;
+    int steps;
+    const char* line;
+    const char* last;
+    int number;
+    bool lastHasNumber;
+    int length;
+  } cases[] = {
+      {"no history", kUndoHistory, 0, "", "", step_mark::kCountedDeal, false, 0},
+      {"two groups in the last entry", kUndoHistory, 0, "001,002003,", "002003", step_mark::kRedeal, true, 11},
+      {"an older entry's number", kUndoHistory, 0, "001,002003,", "002003", step_mark::kWasteCardToTableau, false,
+       11},
+      {"an empty last entry", kUndoHistory, 0, "001,,", "", step_mark::kWasteCardToTableau, false, 5},
+      {"the newest step's entry", kUndoHistory, 1, "002,003,", "003", step_mark::kRedeal, true, 8},
+      {"an entry before the steps", kUndoHistory, 0, "002,", "002", step_mark::kCountedDeal, true, 4},
+      {"a redo step's entry", kRedoHistory, 2, "002,001002,", "001002", step_mark::kCountedDeal, true, 11},
+      {"no redo step", kRedoHistory, 0, "002,", "", step_mark::kCountedDeal, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartSide(c.which, c.steps, c.line);
+    EXPECT_EQ(GetLastHistoryEntry(c.which), c.last);
+    EXPECT_EQ(LastHistoryEntryHasNumber(c.which, c.number), c.lastHasNumber);
+    EXPECT_EQ(HistoryLength(c.which), c.length);
+    EXPECT_EQ(HistoryLength(c.which), static_cast<int>(GetHistory(c.which).size()));
   }
 }
 
