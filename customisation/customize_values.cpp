@@ -260,7 +260,7 @@ void ApplyAppearanceSelection(const CustomizeValues& v, bool storeChoice, Custom
   if (storeChoice) {
     // Another size is checked against the screen as another game is: its
     // first forcing is explained.
-    if (GetCfgField(cfg_field::kCardSize) != Copy(v.cardSetChoice, 4, 1))
+    if (CfgCardSize(cfg_field::kCardSize) != CardSizeOfLetter(Copy(v.cardSetChoice, 4, 1).c_str()[0]))
       MainGame().SetWord(state::kCardSizeTested, card_size_tested::kNotTested);
     SetCfgField(cfg_field::kCardSet, Copy(v.cardSetChoice, 1, 3));
     SetCfgField(cfg_field::kCardSize, Copy(v.cardSetChoice, 4, 1));

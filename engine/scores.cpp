@@ -4,10 +4,9 @@
 #include "engine/pile_access.h"
 #include "engine/special_game_states.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 
 namespace {
-
-bool ScoresCards() { return GetCfgField(cfg_field::kScoringMode) == kCardScoringMode; }
 
 int DeckStartValue() {
   switch (Rule(rule::kDeckVariant)) {
@@ -21,7 +20,7 @@ int DeckStartValue() {
 }  // namespace
 
 int ComputeCardScore() {
-  if (!ScoresCards()) return 0;
+  if (!CfgScoresCards()) return 0;
   int score = DeckStartValue() + 5 * Rule(rule::kScoreBase);
   // Word 374 counts the jokers of the deck list even when the game leaves
   // them out (rule::kJokersInPlay = 0): only jokers in play cost points.
@@ -32,12 +31,12 @@ int ComputeCardScore() {
 }
 
 void AddScore(int points, bool recompute) {
-  if (ScoresCards() && recompute) {
+  if (CfgScoresCards() && recompute) {
     // The table's own score replaces the total (and is stored and shown there).
     CheckSpecialGameState();
     return;
   }
   int total = GetRunningScore();
-  if (ScoresCards()) total += points * 5;
+  if (CfgScoresCards()) total += points * 5;
   StoreRunningScore(total);
 }

@@ -3,11 +3,6 @@
 // the other modes keep the running score at 0.
 #include "engine/running_score.h"
 
-// The scoring mode the program sets at every start, its only one: the tools
-// and tests that stand in for the program's start set it too, so that their
-// running score is the one the player sees.
-inline constexpr const char* kCardScoringMode = "01";
-
 // The general card score of the table: a start value by the deck in use,
 // 5 per card on the second waste and on the foundations, 5 per card start
 // count (rule::kScoreBase), less 5 per joker in play.

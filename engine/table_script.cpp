@@ -174,6 +174,6 @@ void SetNewPlayerSwitches() {
   SetCfgFlag(cfg_field::kDoubleClickToFoundations, true);
   SetCfgFlag(cfg_field::kDoubleClickToTableaus, false);
   SetCfgFlag(cfg_field::kAutomaticFaceUp, true);
-  SetCfgField(cfg_field::kScoringMode, kCardScoringMode);
+  SetCfgCardScoring();
   MainGame().SetWord(state::kAppliedSpadePictures, 4);
 }

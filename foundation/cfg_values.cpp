@@ -15,6 +15,7 @@ constexpr const char* kStepFree = "0";
 
 // The digits of "Undo_Enabled", in UndoMode order.
 constexpr const char* kUndoModeDigits[] = {"0", "1", "2"};
+constexpr const char* kCardScoringText = "01";
 
 struct SizeLetter {
   CardSize size;
@@ -56,6 +57,10 @@ UndoMode CfgUndoMode() {
 }
 
 void SetCfgUndoMode(UndoMode mode) { SetCfgField(cfg_field::kUndoEnabled, kUndoModeDigits[static_cast<int>(mode)]); }
+
+bool CfgScoresCards() { return GetCfgField(cfg_field::kScoringMode) == kCardScoringText; }
+
+void SetCfgCardScoring() { SetCfgField(cfg_field::kScoringMode, kCardScoringText); }
 
 CardSize CardSizeOfLetter(char letter) {
   for (const SizeLetter& s : kSizeLetters)

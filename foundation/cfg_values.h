@@ -46,5 +46,11 @@ void SetCfgCardSize(CfgField sizeField, CardSize size);
 char CardSizeLetter(CardSize size);
 CardSize CardSizeOfLetter(char letter);
 
+// "Scoring mode" (cfg_field::kScoringMode): "01" scores the cards played and
+// is the only mode the program sets, at every start; any other text keeps the
+// running score at 0. The stored text also names the hi-score list.
+bool CfgScoresCards();
+void SetCfgCardScoring();
+
 // A number field; `fallback` when it holds no number.
 int CfgNumber(CfgField field, int fallback);

@@ -225,10 +225,10 @@ void SetRuleCommands() {
 }  // namespace
 
 bool FitCardSize() {
-  const std::string remembered = GetCfgField(cfg_field::kCardSize);
+  const CardSize remembered = CfgCardSize(cfg_field::kCardSize);
   FitCardSizeToScreen();
   FitCardSizeToWindow();
-  return GetCfgField(cfg_field::kCardSize) != remembered;
+  return CfgCardSize(cfg_field::kCardSize) != remembered;
 }
 
 bool RefitCardSize() {

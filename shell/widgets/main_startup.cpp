@@ -106,7 +106,7 @@ void InitMainForm(CommandWindow& window) {
   if (startup.cursor == kSystemPointerSetting) window.Table()->unsetCursor();
   else window.Table()->setCursor(ProgramCursor(startup.cursor));
   SetCfgField(cfg_field::kMousePointer, IntToStr(startup.cursor));
-  SetCfgField(cfg_field::kScoringMode, kCardScoringMode);
+  SetCfgCardScoring();
   MainGame().SetWord(state::kHighlightFoundations, startup.highlightMark);
   MainGame().SetWord(state::kRandomGameType, startup.randomGameType);
   RepairPreferenceSettings();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "foundation/cfg_record.h"
 
@@ -159,4 +160,16 @@ TEST_F(CfgValuesTest, NumbersReadAsIntsAndTheFallbackWithoutOne) {
     SetCfgField(c.field, c.text);
     EXPECT_EQ(CfgNumber(c.field, c.fallback), c.value) << c.field.pos << " holding \"" << c.text << "\"";
   }
+}
+
+TEST_F(CfgValuesTest, OnlyTheCardScoringModeScoresAndItIsStoredAsOhOne) {
+  const std::pair<const char*, bool> cases[] = {{"01", true}, {"00", false}, {"02", false}, {"", false}, {"1", false}};
+  for (const auto& [text, scores] : cases) {
+    SetCfgField(cfg_field::kScoringMode, text);
+    EXPECT_EQ(CfgScoresCards(), scores) << "scoring mode \"" << text << "\"";
+  }
+  SetCfgField(cfg_field::kScoringMode, "00");
+  SetCfgCardScoring();
+  EXPECT_EQ(GetCfgField(cfg_field::kScoringMode), "01");
+  EXPECT_TRUE(CfgScoresCards());
 }
