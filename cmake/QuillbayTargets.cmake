@@ -31,8 +31,9 @@ function(qb_use_shared_pch target kind)
     set(options)
     if(kind MATCHES "^test_(.*)$")
       set(base ${CMAKE_MATCH_1})
-      # Tests are compiled at -O1 (see qb_test_suite); the holder matches.
-      set(options -O1)
+      # Tests are compiled without optimisation (see qb_test_suite); the
+      # holder matches, or GCC would refuse the header.
+      set(options -O0)
     endif()
     if(NOT DEFINED headers_${base})
       message(FATAL_ERROR "qb_use_shared_pch: no kind '${kind}'")
@@ -125,6 +126,7 @@ function(qb_test_suite target)
     return()
   endif()
   add_executable(${target} ${sources})
+  set_property(GLOBAL APPEND PROPERTY QB_TEST_SUITES ${target})
   if(ARG_WIDGETS)
     target_link_libraries(${target} PRIVATE qb_test_main_widgets ${ARG_LINKS})
   elseif(ARG_HEADLESS)
@@ -133,9 +135,10 @@ function(qb_test_suite target)
     target_link_libraries(${target} PRIVATE qb_test_main ${ARG_LINKS})
   endif()
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  # Tests are many files over the same heavy headers; they need no deep
-  # optimisation, and the build on a two-core machine must stay short.
-  target_compile_options(${target} PRIVATE -O1)
+  # Tests are many files over the same heavy headers, and what they run is
+  # mostly the optimised libraries: unoptimised, the suites compile in two
+  # thirds of the time at -O1 and run no slower on two cores.
+  target_compile_options(${target} PRIVATE -O0)
   # Compiled in batches of files, a suite parses the project's headers and
   # instantiates GoogleTest's and Qt's templates once per batch instead of
   # once per file. The batches are small enough that two cores share the
@@ -151,10 +154,30 @@ function(qb_test_suite target)
   else()
     qb_use_shared_pch(${target} test_gui)
   endif()
-  # Listed when ctest starts: the catalogue's tests follow the games of data/
-  # without a new build of the test program.
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  qb_add_grouped_tests(${target})
+endfunction()
+
+# qb_add_grouped_tests(<target>)
+# Registers a GoogleTest program's tests with CTest, one test suite to a
+# process (see cmake/GroupedTestsDiscover.cmake). They are listed when ctest
+# starts, and again once the program is newer than the list: the catalogue's
+# tests follow the games of data/ without a new build of the test program.
+# The list of ctest names is left in <target>_TESTS.
+function(qb_add_grouped_tests target)
+  set(executable "$<TARGET_FILE:${target}>")
+  set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_grouped_tests.cmake")
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_grouped_include.cmake")
+  file(GENERATE OUTPUT "${include_file}" CONTENT
+"if(EXISTS \"${executable}\")
+  if(NOT EXISTS \"${ctest_file}\" OR NOT \"${ctest_file}\" IS_NEWER_THAN \"${executable}\" OR
+     NOT \"${ctest_file}\" IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\")
+    include(\"${PROJECT_SOURCE_DIR}/cmake/GroupedTestsDiscover.cmake\")
+    qb_discover_grouped_tests(\"${executable}\" \"${ctest_file}\" ${target}_TESTS)
+  endif()
+  include(\"${ctest_file}\")
+else()
+  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
