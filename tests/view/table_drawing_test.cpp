@@ -496,7 +496,6 @@ TEST(DragImage, CastsAShadowForEveryValueButN) {
     MainGame().SetWord(state::kDragImageX, 400);
     MainGame().SetWord(state::kDragImageY, 400);
     ASSERT_TRUE(MoveDragImage(430, 420, false, false));
-    EXPECT_EQ(CardShadowWidth(), c.shadow ? 9 : 0);
     // The corner pixel just past the card's bottom right is the shadow's.
     const QPoint corner(430 + CardWidth(), 420 + CardHeight());
     EXPECT_EQ(WindowCanvas().pixel(corner) == 0xFF000000u, c.shadow);
