@@ -146,7 +146,7 @@ void FlyCardForPlay(int card, int fromX, int fromY, int toX, int toY, bool faceU
   const bool dragged = card > 0 && MainGame().Word(state::kDraggedCard) == card && drag.dragHeight > 0 &&
                        DragImage().height() >= drag.dragHeight;
   if (dragged) {
-    GetTableDrawingHooks().AnimateCardMove(card, fromX, fromY, toX, toY, true, false, true, false);
+    GetTableDrawingHooks().AnimateCardMove(card, fromX, fromY, toX, toY, true, false, false, false);
   } else {
     GetTableDrawingHooks().AnimateCardMove(faceUp ? card : -1, fromX, fromY, toX, toY, false, false, false, true);
   }

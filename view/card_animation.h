@@ -20,9 +20,9 @@ void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leav
 
 // A flight the engine's play asks for, through the drawing hooks. The card
 // the engine is dragging (state::kDraggedCard) flies as its drag image shows
-// it, the whole run when a run was picked up, and settles onto its place by
-// the image's margin; any other card flies as a new image of its face, or
-// of its back when not faceUp.
+// it, the whole run when a run was picked up, and stays in the back buffer
+// where it lands; any other card flies as a new image of its face, or of its
+// back when not faceUp.
 void FlyCardForPlay(int card, int fromX, int fromY, int toX, int toY, bool faceUp);
 
 // The stride of one step along the major axis for a distance of `d` pixels
