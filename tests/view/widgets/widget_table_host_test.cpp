@@ -68,7 +68,9 @@ TEST(InvalidateTableRect, PaintsTheRectangleAtOnceAndWhatTheMainFormHadWaiting) 
     const std::vector<QRegion>& windowPaints = c.window == &form ? formPaints.painted : counterPaints.painted;
     ASSERT_FALSE(windowPaints.empty()) << c.what;
     EXPECT_TRUE(windowPaints.front().contains(c.rect.ToQRect())) << c.what << ": the rectangle first";
-    if (c.window != &form) EXPECT_EQ(windowPaints.front(), QRegion(c.rect.ToQRect())) << c.what << ": only the rectangle";
+    if (c.window != &form) {
+      EXPECT_EQ(windowPaints.front(), QRegion(c.rect.ToQRect())) << c.what << ": only the rectangle";
+    }
     QRegion formPainted;
     for (const QRegion& r : formPaints.painted) formPainted += r;
     if (c.formUpdatePending) {
