@@ -68,10 +68,12 @@ void TellCounter(int card, int fromKind, int toKind) {
   GetCardCounterNotifications().UpdateCard(card, toKind, true, 1);
 }
 
-void MoveImageTo(MoveRun& run, const PileRef& pile) {
-  const int x = GetTableGeometry().CardLeft(pile, 0, false), y = GetTableGeometry().CardTop(pile, 0, false);
-  GetTableDrawing().MoveDragImage(x, y);
-  run.landingBottom = IntMax(run.landingBottom, y + GetTableGeometry().CardHeight());
+// The dragged picture goes where the moved card now lies; a run's picture
+// starts at its first card, `below` cards under the pile's top.
+void MoveImageTo(MoveRun& run, const PileRef& pile, int below = 0) {
+  TableGeometry& geometry = GetTableGeometry();
+  GetTableDrawing().MoveDragImage(geometry.CardLeft(pile, below, false), geometry.CardTop(pile, below, false));
+  run.landingBottom = IntMax(run.landingBottom, geometry.CardTop(pile, 0, false) + geometry.CardHeight());
 }
 
 // Takes the card off wherever it lies; the pile kind it left.
@@ -303,7 +305,7 @@ void ToTableau(MoveRun& run, int i) {
     AppendCardToPile(Engine().tableau, i, card, '1');
     TellCounter(card, fromKind, kKindTableau);
   }
-  MoveImageTo(run, {kKindTableau, i});
+  MoveImageTo(run, {kKindTableau, i}, static_cast<int>(cards.size()) - 1);
   if (IsTableau(from)) KindHooks().moves.removeCompletedSequence(from.index);
   KindHooks().moves.removeCompletedSequence(i);
   GetGameSounds().Play("Tableau", cfg_field::kSoundsTableau);

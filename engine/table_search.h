@@ -28,8 +28,6 @@ class TableSearch {
   bool Run();
   const std::vector<std::string>& Path() const { return path_; }
   int Nodes() const { return nodes_; }
-  // The limit was reached (a false Run() did not search everything).
-  bool Exhausted() const { return nodes_ > limit_; }
 
  private:
   bool Search();

@@ -10,12 +10,6 @@ std::string Copy(std::string_view text, int pos, int count) {
   return std::string(text.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(count)));
 }
 
-int Pos(std::string_view sub, std::string_view text) {
-  if (sub.empty()) return 0;
-  const size_t at = text.find(sub);
-  return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
-}
-
 std::string IntToStr(long long value) { return std::to_string(value); }
 
 int StrToIntDef(std::string_view text, int defaultValue) {

@@ -13,8 +13,6 @@ using StringList = std::vector<std::string>;
 
 // `count` characters from the 1-based position; clipped to the text.
 std::string Copy(std::string_view text, int pos, int count);
-// 1-based position of the first occurrence of `sub`, 0 when absent.
-int Pos(std::string_view sub, std::string_view text);
 std::string IntToStr(long long value);
 // Leading blanks, an optional sign and decimal digits (or "$" and hex digits);
 // anything else gives the default.

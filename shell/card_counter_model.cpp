@@ -23,8 +23,7 @@ int CardCounterModel::GlyphX(int card) { return CardRank(card) * kColumnWidth + 
 int CardCounterModel::GlyphY(int card) { return RowY((card - 1) / kCardsPerRow); }
 
 void CardCounterModel::Layout() {
-  deckSize_ = Rule(rule::kDeckSize);
-  rows_ = RowsForDeck(deckSize_);
+  rows_ = RowsForDeck(Rule(rule::kDeckSize));
   cells_.fill(CounterGlyph::Blank);
   // Every place of the grid starts empty, also where a short deck has no card.
   for (int card = 1; card <= rows_ * kCardsPerRow; ++card) cells_[card - 1] = CounterGlyph::None;

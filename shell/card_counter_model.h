@@ -52,13 +52,10 @@ class CardCounterModel {
 
   CounterGlyph Cell(int card) const;
   int Rows() const { return rows_; }
-  // Cards of the current deck (rule::kDeckSize).
-  int DeckSize() const { return deckSize_; }
 
   CardCounterOptions options;
 
  private:
   std::array<CounterGlyph, kCells> cells_{};
   int rows_ = 4;
-  int deckSize_ = 52;
 };

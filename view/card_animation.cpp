@@ -141,6 +141,17 @@ void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leav
   }
 }
 
+void FlyCardForPlay(int card, int fromX, int fromY, int toX, int toY, bool faceUp) {
+  const DragState& drag = Drag();
+  const bool dragged = card > 0 && MainGame().Word(state::kDraggedCard) == card && drag.dragHeight > 0 &&
+                       DragImage().height() >= drag.dragHeight;
+  if (dragged) {
+    GetTableDrawingHooks().AnimateCardMove(card, fromX, fromY, toX, toY, true, false, false, false);
+  } else {
+    GetTableDrawingHooks().AnimateCardMove(faceUp ? card : -1, fromX, fromY, toX, toY, false, false, false, true);
+  }
+}
+
 // ---- The real drawing hooks ------------------------------------------------
 
 void AnimatedTableDrawing::AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leaveOnBuffer,

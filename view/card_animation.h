@@ -18,6 +18,13 @@
 void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leaveOnBuffer, bool fast, bool offset,
                      bool newImage);
 
+// A flight the engine's play asks for, through the drawing hooks. The card
+// the engine is dragging (state::kDraggedCard) flies as its drag image shows
+// it, the whole run when a run was picked up, and stays in the back buffer
+// where it lands; any other card flies as a new image of its face, or of its
+// back when not faceUp.
+void FlyCardForPlay(int card, int fromX, int fromY, int toX, int toY, bool faceUp);
+
 // The stride of one step along the major axis for a distance of `d` pixels
 // (0 for no distance), before the sign toward the target.
 int CardMoveStep(int d, bool fast, bool demo);

@@ -182,11 +182,7 @@ void CardSetSize(char letter, int& width, int& height) {
   }
 }
 
-TRect CardRect() { return MakeRect(0, 0, CardWidth(), CardHeight()); }
-
 bool CardsShadowed() { return CfgFlag(cfg_field::kCardsShadowed); }
-
-int CardShadowWidth() { return CardsShadowed() ? 9 : 0; }
 
 std::string CustomCardSetPath(const std::string& name) {
   return GetCfgField(cfg_field::kProgramFolder) + "data\\custom card sets\\" + name + ".crs";

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/win_types.h"
 #include "view/table_pictures.h"
 
 // A table picture of the current size by its suffix ("004", "_TABLEAU", ...);
@@ -19,13 +18,9 @@ const QImage& PressedStockMark();
 // Width and height of the cells a built-in suit picture is cut in.
 void CardSetSize(char letter, int& width, int& height);
 
-// The card rectangle inside a card bitmap: (0, 0, card width, card height).
-TRect CardRect();
 // Whether cards are drawn with a shadow: "Cards_Shadowed" is anything but
 // "N" (a hand-edited "y" or "1" still means a shadow).
 bool CardsShadowed();
-// The width of a card's shadow: 9 pixels while cards are shadowed, else 0.
-int CardShadowWidth();
 
 // Card width and height from the size letter (cfg_field::kCardSize), then every card
 // and table picture reloaded. A custom card set that has become unusable is

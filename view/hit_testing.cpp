@@ -6,12 +6,12 @@
 #include "engine/pile_access.h"
 #include "foundation/messages_delays.h"
 #include "view/back_buffer.h"
+#include "view/card_animation.h"
 #include "view/card_drawing.h"
 #include "view/card_geometry.h"
 #include "view/card_size.h"
 #include "view/drag_image.h"
 #include "view/special_card_animations.h"
-#include "view/table_drawing_hooks.h"
 #include "view/table_window.h"
 
 namespace {
@@ -294,7 +294,7 @@ void ViewTableDrawing::MoveDragImage(int x, int y) { ::MoveDragImage(x, y, false
 int ViewTableDrawing::ShadowWidth() { return ::Drag().cardOffset; }
 void ViewTableDrawing::ShiftDragImage() { ::ShiftDragImage(); }
 void ViewTableDrawing::AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool faceUp) {
-  GetTableDrawingHooks().AnimateCardMove(faceUp ? card : -1, fromX, fromY, toX, toY, false, false, false, true);
+  FlyCardForPlay(card, fromX, fromY, toX, toY, faceUp);
 }
 void ViewTableDrawing::TableChanged() { ::RedrawTable(); }
 // Drawn on the window only: the back buffer keeps the table as it is, and

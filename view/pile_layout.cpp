@@ -689,10 +689,6 @@ void ComputePileLayout(const std::string& stockCode, int stockCount, const std::
       CurrentPileLayoutInput(stockCode, stockCount, foundationCode, foundationCount, tableauCode, tableauCount,
                              reserveCode, reserveCount, wasteCode, wasteCount, areaWidth, areaHeight, areaBottom,
                              areaLeft, areaTop);
-  ComputePileLayout(in);
-}
-
-void ComputePileLayout(const PileLayoutInput& in) {
   // Every y getter reads the stored y while the layout runs.
   MainGame().SetWord(state::kScrollOffset, 0);
   CommitTableLayout(LayoutPiles(in));

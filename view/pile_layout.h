@@ -36,7 +36,5 @@ void ComputePileLayout(const std::string& stockCode, int stockCount, const std::
                        const std::string& reserveCode, int reserveCount, const std::string& wasteCode,
                        int wasteCount, int areaWidth, int areaHeight, int areaBottom, int areaLeft, int areaTop);
 
-// The same from an input already gathered.
-void ComputePileLayout(const PileLayoutInput& in);
 // Writes a computed layout to the engine's globals (see ComputePileLayout).
 void CommitTableLayout(const TableLayout& layout);

@@ -86,11 +86,13 @@ bool FansRightward() {
          rules[rule::kReserveFanMode] == fan_mode::kRight;
 }
 
-// The input of the current table's layout, as ComputeTableLayout hands it on.
-PileLayoutInput CurrentLayoutInput() {
+// The five pile layout codes with their pile counts, then the play area, of
+// the current game and window, handed to `take` in the layout engine's order.
+template <typename Take>
+auto WithCurrentLayoutArguments(Take take) {
   const GameRulesRecord& r = GameRules();
   const PlayArea area = CurrentPlayArea();
-  return CurrentPileLayoutInput(
+  return take(
       MakePileLayoutCode(r[rule::kStockPlacement], r[rule::kStockPlacementRow]), r[rule::kStockPileCount],
       MakePileLayoutCode(r[rule::kFoundationPlacement], r[rule::kFoundationPlacementRow]), r[rule::kFoundationCount],
       MakePileLayoutCode(r[rule::kTableauPlacement], r[rule::kTableauPlacementRow]), r[rule::kTableauCount],
@@ -98,6 +100,9 @@ PileLayoutInput CurrentLayoutInput() {
       MakePileLayoutCode(r[rule::kWastePlacement], r[rule::kWastePlacementRow]), r[rule::kWastePileCount], area.width,
       area.height, area.bottom, area.left, area.top);
 }
+
+// The input of the current table's layout, as ComputeTableLayout hands it on.
+PileLayoutInput CurrentLayoutInput() { return WithCurrentLayoutArguments(CurrentPileLayoutInput); }
 
 // Whether the current game's table, laid out with cards of this size, stays
 // left of the area's right edge. Rows of thirteen cards side by side do not
@@ -324,7 +329,7 @@ PlayArea CurrentPlayArea() {
   return area;
 }
 
-void ComputeTableLayout() { ComputePileLayout(CurrentLayoutInput()); }
+void ComputeTableLayout() { WithCurrentLayoutArguments(ComputePileLayout); }
 
 void WriteAbsentPileSentinels() {
   TMainGame& game = MainGame();

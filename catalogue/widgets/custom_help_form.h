@@ -18,7 +18,6 @@ class TfrmCustomHelp : public C_TAdvancedForm {
   QLabel *Label2, *lblGameFrom2;
   QPushButton *btnHelpStandard, *btnOK;
 
-  int BaseGame() const { return baseGame_; }
   void btnHelpStandardClick();
 
  protected:

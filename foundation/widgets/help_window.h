@@ -40,7 +40,6 @@ class THelpWindow : public QDialog {
 
   void ShowTopic(int context);
   int CurrentContext() const { return context_; }
-  QString WindowName() const { return name_; }
 
  private:
   QString name_;

@@ -68,7 +68,6 @@ class TfrmStatisDeleteLog : public C_TAdvancedForm {
   QSpinBox* UpDown1;  // its text field is edtNum
   QPushButton *btnOK, *btnAnnulla, *btnClearAll;
 
-  long long RecordCount() const { return recordCount_; }
   void edtNumChange();
   void btnOKClick();
   void btnClearAllClick();

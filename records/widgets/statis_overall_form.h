@@ -49,7 +49,6 @@ class TfrmStatisOverall : public C_TAdvancedForm {
   // The window that opened this one: it closes too when a game is played
   // from the details.
   void SetCallingForm(QWidget* form) { callingForm_ = form; }
-  QWidget* CallingForm() const { return callingForm_; }
   void FillScoreGrid();
   // The ranked player of the selected row; empty on a row without one.
   const OverallScoreRow* SelectedPlayer() const;

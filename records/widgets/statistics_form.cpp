@@ -193,9 +193,9 @@ TfrmStatistics::TfrmStatistics(StatisticsFormActions actions, QWidget* owner)
   });
 
   // What the dialog opens on: the current player and game.
-  playerAtCreation_ = TrimLeftBlanks(TrimRightBlanks(GetCfgField(cfg_field::kPlayer)));
-  gameAtCreation_ = StrToIntDef(TrimLeftBlanks(GetCfgField(cfg_field::kGameNumber)), kNoGame);
-  if (gameAtCreation_ < 0) gameAtCreation_ = kNoGame;
+  const std::string playerAtCreation = TrimLeftBlanks(TrimRightBlanks(GetCfgField(cfg_field::kPlayer)));
+  int gameAtCreation = StrToIntDef(TrimLeftBlanks(GetCfgField(cfg_field::kGameNumber)), kNoGame);
+  if (gameAtCreation < 0) gameAtCreation = kNoGame;
   games_ = actions_.gameNames ? actions_.gameNames() : std::vector<NamedGame>{};
   players_ = LoadPlayers();
   {
@@ -203,8 +203,8 @@ TfrmStatistics::TfrmStatistics(StatisticsFormActions actions, QWidget* owner)
     for (const NamedGame& game : games_) cboGames->addItem(Q(TrimRightBlanks(game.first)));
     for (const std::string& player : players_) cboPlayers->addItem(Q(player));
   }
-  SelectGame(gameAtCreation_);
-  SelectPlayer(playerAtCreation_);
+  SelectGame(gameAtCreation);
+  SelectPlayer(playerAtCreation);
   btnHiScore->setEnabled(actions_.showHiScores && SelectedGame() != kNoGame);
 }
 

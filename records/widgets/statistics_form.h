@@ -67,8 +67,6 @@ class TfrmStatistics : public C_TAdvancedForm {
   int SelectedGame() const;
   const std::vector<NamedGame>& Games() const { return games_; }
   const StringList& Players() const { return players_; }
-  // The game of the settings store when the dialog was made.
-  int GameAtCreation() const { return gameAtCreation_; }
 
   void FillStatistics();
   void SetStatisticsCaption();
@@ -90,8 +88,6 @@ class TfrmStatistics : public C_TAdvancedForm {
   StatisticsFormActions actions_;
   std::vector<NamedGame> games_;
   StringList players_;
-  int gameAtCreation_ = kNoGame;
-  std::string playerAtCreation_;
   int gameShown_ = kNoGame;
 };
 

@@ -44,8 +44,6 @@ TEST(TextUtils, WidthAndSliceHelpers) {
   EXPECT_EQ(Copy("abcdef", 2, 3), "bcd");
   EXPECT_EQ(Copy("abc", 5, 1), "");
   EXPECT_EQ(Copy("abc", 0, 2), "ab");
-  EXPECT_EQ(Pos("cd", "abcdcd"), 3);
-  EXPECT_EQ(Pos("x", "abc"), 0);
 }
 
 TEST(TextUtils, TrimHelpersHaveNoLengthLimit) {

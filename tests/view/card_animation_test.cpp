@@ -163,6 +163,49 @@ TEST_F(CardFlight, WithTheOffsetTheCardSettlesOntoItsTargetLate) {
   qbtest::ExpectSameImage(Pictures().backBuffer, qbtest::FullRedraw(), "back buffer");
 }
 
+// The play's flights: the card being dragged flies as its image shows it
+// (a run keeps its height and stays in the back buffer where it lands);
+// any other card flies as a new card-sized image of its face or back.
+TEST_F(CardFlight, ThePlayFliesTheDraggedImageAndMakesOneForAnyOtherCard) {
+  const ScopedAnimatedTableDrawing animated;
+  SetCfgField(cfg_field::kCardMoveSpeed, "00");
+  constexpr int kDragged = 10, kOther = 30, kRunSignature = 9;
+  const int runHeight = CardHeight() + 20;
+  struct Case {
+    const char* what;
+    int card;
+    bool faceUp;
+    int draggedWord;  // state::kDraggedCard
+    int dragHeight;
+    bool flewTheRun;
+    int signatureLeft;  // in the image after the flight
+  };
+  const Case cases[] = {
+      {"the dragged run", kDragged, true, kDragged, runHeight, true, kRunSignature},
+      {"another card while one is dragged", kOther, true, kDragged, runHeight, false, CardImageIndex(kOther)},
+      {"a face-down card", kOther, false, 0, runHeight, false, -2},
+      {"the dragged card without a drag height", kDragged, true, kDragged, 0, false, CardImageIndex(kDragged)},
+  };
+  for (const Case& c : cases) {
+    const QRect start(500, 450, CardWidth(), runHeight);
+    QImage run(start.size(), QImage::Format_RGB32);
+    run.fill(qbtest::SignatureOf(kRunSignature));
+    DragImage() = run;
+    Drag().dragHeight = c.dragHeight;
+    SetDragRects(start.left(), start.top(), start.right() + 1, start.bottom() + 1);
+    MainGame().SetWord(state::kDraggedCard, c.draggedWord);
+    table.DrawFull();
+    FlyCardForPlay(c.card, start.x(), start.y(), 300, 200, c.faceUp);
+    EXPECT_EQ(Drag().dragRect, QRect(300, 200, CardWidth(), c.flewTheRun ? runHeight : CardHeight())) << c.what;
+    EXPECT_EQ(SignatureAt(DragImage().pixel(10, 10)), c.signatureLeft) << c.what;
+    // The run stays where it landed; a new image is shown on the window only.
+    const QPoint belowTheCard(310, 200 + CardHeight() + 10);
+    EXPECT_EQ(SignatureAt(Pictures().backBuffer.pixel(belowTheCard)) == kRunSignature, c.flewTheRun) << c.what;
+    EXPECT_EQ(SignatureAt(WindowCanvas().pixel(310, 210)), c.signatureLeft) << c.what;
+  }
+  MainGame().SetWord(state::kDraggedCard, 0);
+}
+
 TEST(CardMoveStep, GrowsWithTheDistanceAndShrinksWhenFastOrInDemo) {
   struct Case {
     int d;

@@ -3,9 +3,11 @@
 // background, incremental redraws equal to a full redraw, and the window
 // showing the back buffer at the scroll position.
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
+#include <string>
 
 #include "engine/card_model.h"
 #include "engine/game_rules.h"
@@ -494,7 +496,6 @@ TEST(DragImage, CastsAShadowForEveryValueButN) {
     MainGame().SetWord(state::kDragImageX, 400);
     MainGame().SetWord(state::kDragImageY, 400);
     ASSERT_TRUE(MoveDragImage(430, 420, false, false));
-    EXPECT_EQ(CardShadowWidth(), c.shadow ? 9 : 0);
     // The corner pixel just past the card's bottom right is the shadow's.
     const QPoint corner(430 + CardWidth(), 420 + CardHeight());
     EXPECT_EQ(WindowCanvas().pixel(corner) == 0xFF000000u, c.shadow);
@@ -547,6 +548,54 @@ TEST(BackBuffer, PaintAfterAnyDialogShowsTheBufferAtTheScrollPosition) {
   GetTableViewHost().ScrollBar().SetPosition(25);
   ShowBackBuffer();
   EXPECT_EQ(WindowCanvas(), Pictures().backBuffer.copy(WindowCanvas().rect().translated(0, 25)));
+}
+
+// The first card of a column gets its corners back from the background on
+// both targets: all four when it lies alone, the top two under a downward
+// fan, none when the column fans sideways. Read while scrolled too, so that
+// a corner taken from the wrong table row shows the wrong shade.
+TEST(BackBuffer, AColumnsFirstCardGetsItsCornersBackByItsCountAndFan) {
+  constexpr QRgb kSquare = 0xFF123456u;
+  const bool Y = true, N = false;
+  struct Case {
+    const char* what;
+    int column;
+    int fanMode;
+    std::array<bool, 4> restored;  // top left, top right, bottom left, bottom right
+  };
+  const Case cases[] = {
+      {"one card", 0, fan_mode::kDown, {Y, Y, Y, Y}},
+      {"fanned down", 3, fan_mode::kDown, {Y, Y, N, N}},
+      {"fanned right", 3, fan_mode::kRight, {N, N, N, N}},
+      {"fanned left", 3, fan_mode::kLeft, {N, N, N, N}},
+  };
+  for (const int scroll : {0, 40}) {
+    for (const Case& c : cases) {
+      DrawnTable table;
+      DrawnTable::UseFadedBackground();
+      ASSERT_TRUE(table.Deal(kKlondike, "1234567890123", "B"));
+      table.DrawFull();
+      GetTableViewHost().ScrollBar().SetPosition(scroll);
+      ApplyScrollOffset(false, false);
+      GameRules().Set(rule::kTableauFanMode, c.fanMode);
+      const PileRef column{kKindTableau, c.column};
+      ASSERT_EQ(CardCountOf(column) == 1, c.column == 0) << c.what;
+      const QRect card = CardPlaceRect(column, 0);
+      // The card painted square on both targets.
+      FillCanvasRect(WindowCanvas(), card, kSquare);
+      FillCanvasRect(Pictures().backBuffer, card.translated(0, scroll), kSquare);
+      RestoreColumnTopCorners(c.column);
+      const QPoint corners[] = {card.topLeft(), card.topRight(), card.bottomLeft(), card.bottomRight()};
+      for (size_t k = 0; k < 4; ++k) {
+        const QPoint inTable = corners[k] + QPoint(0, scroll);
+        const QRgb expected = c.restored[k] ? Pictures().background.pixel(inTable) : kSquare;
+        const std::string what = std::string(c.what) + " corner " + std::to_string(k) + " scroll " + std::to_string(scroll);
+        EXPECT_EQ(WindowCanvas().pixel(corners[k]), expected) << what << " on the window";
+        EXPECT_EQ(Pictures().backBuffer.pixel(inTable), expected) << what << " in the back buffer";
+      }
+      EXPECT_EQ(WindowCanvas().pixel(card.center()), kSquare) << c.what << ": the face stays";
+    }
+  }
 }
 
 class RecordingHooks : public TableDrawingHooks {

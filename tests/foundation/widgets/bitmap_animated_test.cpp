@@ -109,6 +109,34 @@ TEST(BitmapAnimated, TheTimerRunsOnlyWhilePlayingWithAnInterval) {
   EXPECT_FALSE(animation.TimerRunning());
 }
 
+// The published properties start at their defaults and read back what was
+// set; the film strip is the control's own copy.
+TEST(BitmapAnimated, PropertiesStartAtTheirDefaultsAndKeepTheirOwnStrip) {
+  C_TBitmapAnimated animation;
+  EXPECT_TRUE(animation.BitMap().isNull());
+  EXPECT_EQ(animation.FrameCount(), 1);
+  EXPECT_EQ(animation.Interval(), 0);
+  EXPECT_FALSE(animation.Play());
+  EXPECT_FALSE(animation.Reverse());
+  EXPECT_TRUE(animation.Loop());
+  EXPECT_EQ(animation.TransparentColor(), -1);
+
+  QImage strip = Strip(3);
+  animation.SetBitMap(strip);
+  strip.fill(Qt::black);
+  EXPECT_EQ(animation.BitMap(), Strip(3)) << "the caller's picture changing later leaves the strip";
+  animation.SetFrameCount(3);
+  animation.SetInterval(40);
+  animation.SetReverse(true);
+  animation.SetLoop(false);
+  animation.SetTransparentColor(0x00FF00FF);
+  EXPECT_EQ(animation.FrameCount(), 3);
+  EXPECT_EQ(animation.Interval(), 40);
+  EXPECT_TRUE(animation.Reverse());
+  EXPECT_FALSE(animation.Loop());
+  EXPECT_EQ(animation.TransparentColor(), 0x00FF00FF);
+}
+
 TEST(BitmapAnimated, TakesThePicturesHeight) {
   C_TBitmapAnimated animation;
   EXPECT_EQ(animation.size(), QSize(30, 30));

@@ -34,9 +34,11 @@ TEST(ColorComboBox, AddsColoursInTheOrderOfItsSortOption) {
       {1, {"black", "Red", "Teal", "Dark Blue", "Silver"}},  // by 0x00BBGGRR value
       {2, {"black", "Dark Blue", "Red", "Silver", "Teal"}},
   };
+  EXPECT_EQ(C_TColorComboBox().SortBy(), 0) << "unsorted by default";
   for (const Case& c : cases) {
     C_TColorComboBox box;
     box.SetSortBy(c.sortBy);
+    EXPECT_EQ(box.SortBy(), c.sortBy);
     AddColours(box);
     EXPECT_EQ(Names(box), c.names) << c.sortBy;
   }

@@ -183,6 +183,21 @@ TEST(SortGrid, SwitchingTheFilterOffBringsEveryRowBack) {
   EXPECT_EQ(Contents(grid), sorted);
 }
 
+// The search and print options are each grid's own: what one record
+// dialog sets does not reach the grid of another.
+TEST(SortGrid, EachGridOwnsItsOptionObjects) {
+  TSortGrid first, second;
+  EXPECT_EQ(first.PrintOptions().Copies, 1);
+  first.PrintOptions().JobTitle = "Statistics";
+  first.PrintOptions().Copies = 3;
+  first.SearchOptions().SearchText = "anna";
+  EXPECT_EQ(first.PrintOptions().JobTitle, "Statistics");
+  EXPECT_EQ(first.PrintOptions().Copies, 3);
+  EXPECT_TRUE(second.PrintOptions().JobTitle.empty());
+  EXPECT_EQ(second.PrintOptions().Copies, 1);
+  EXPECT_TRUE(second.SearchOptions().SearchText.empty());
+}
+
 TEST(SortGrid, FilterGathersLaterMatchesAboveEarlierOnes) {
   TSortGrid grid;
   Fill(grid, {{"Name", "Note"}, {"a1", "x"}, {"b", "no"}, {"a2", "x"}, {"c", "x"}});
