@@ -49,12 +49,11 @@ QRect DrawnArea(const QImage& table) {
 
 // The picture of one game; null when the game cannot be dealt.
 QImage GamePicture(int game, std::string& error) {
-  TableRenderRequest request;
-  request.game = game;
-  request.deal = kPictureDeal;
-  request.size = kPictureCardSize;
-  request.width = kWindowWidth;
-  request.height = kWindowHeight;
+  const TableRenderRequest request{.game = game,
+                                   .deal = kPictureDeal,
+                                   .size = kPictureCardSize,
+                                   .width = kWindowWidth,
+                                   .height = kWindowHeight};
   QImage table;
   int status = 0;
   if (!RenderTable(request, table, error, status)) return {};
