@@ -54,6 +54,19 @@ function(qb_use_shared_pch target kind)
   target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
+# qb_moc(<target>)
+# Runs Qt's moc over a target whose headers declare QObject classes. What moc
+# writes is not the project's own code: a warning in it stays a warning even
+# when QB_WERROR makes the project's own warnings errors.
+function(qb_moc target)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  if(QB_WERROR)
+    get_target_property(dir ${target} BINARY_DIR)
+    set_source_files_properties(${dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+                                PROPERTIES COMPILE_OPTIONS -Wno-error)
+  endif()
+endfunction()
+
 # qb_batch_build(<target>)
 # Compiles a target's files in batches (a unity build): a batch parses the
 # project's and Qt's headers and instantiates their templates once instead of
@@ -104,7 +117,7 @@ function(qb_subsystem_library target)
       qb_use_shared_pch(${target} core)
     elseif(ARG_DIR MATCHES "/widgets$")
       qb_use_shared_pch(${target} widgets)
-      set_target_properties(${target} PROPERTIES AUTOMOC ON)
+      qb_moc(${target})
     else()
       qb_use_shared_pch(${target} gui)
     endif()

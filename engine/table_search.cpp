@@ -76,7 +76,8 @@ std::string PositionKey() {
   if (Rule(rule::kRedealLimit) >= 0) key += std::to_string(CurrentTableCounters().stockPasses);
   // Where the stock's turns are counted, the rank called next is part of the
   // position: the same cards a call later take other moves.
-  if (KindHooks().stock.countsStockDeals) key += "/" + std::to_string(CurrentTableCounters().rowDeals % kCalledRanks);
+  if (KindHooks().stock.countsStockDeals)
+    key.append("/").append(std::to_string(CurrentTableCounters().rowDeals % kCalledRanks));
   return key;
 }
 
@@ -159,8 +160,9 @@ class CandidateList {
   }
 
   void AddPress(const char* verb, const PileRef& pile, int place, int priority) {
-    out_.push_back(
-        {priority, std::string(verb) + " " + ShortPileNameOf(pile) + (place > 0 ? " " + std::to_string(place) : "")});
+    std::string move = std::string(verb).append(" ").append(ShortPileNameOf(pile));
+    if (place > 0) move.append(" ").append(std::to_string(place));
+    out_.push_back({priority, std::move(move)});
   }
 
   void AddPresses() {

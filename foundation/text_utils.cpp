@@ -110,7 +110,7 @@ std::string FloatToStrZero(int width, int decimals, double value) {
   }
   if (static_cast<int>(text.size()) > width) return StringOfChar('*', width);
   const size_t minus = text.find('-');
-  if (minus != std::string::npos) text = "-" + text.substr(0, minus) + text.substr(minus + 1);
+  if (minus != std::string::npos) text = std::string("-").append(text, 0, minus).append(text, minus + 1);
   return text;
 }
 
@@ -120,7 +120,7 @@ std::string IntToStrZero(long long value, int width) {
   const bool negative = value < 0;
   if (negative) text.erase(0, 1);
   const int zeros = width - static_cast<int>(text.size()) - (negative ? 1 : 0);
-  return (negative ? "-" : "") + StringOfChar('0', zeros) + text;
+  return std::string(negative ? "-" : "").append(StringOfChar('0', zeros)).append(text);
 }
 
 std::string TrimRightBlanks(std::string_view text) {

@@ -250,7 +250,7 @@ bool IniFile::WriteStrings(std::string_view section,
     const std::string_view keyName = TrimBlanks(key);
     const int header = FindSection(sectionName);
     if (header < 0) {
-      lines_.push_back("[" + std::string(sectionName) + "]");
+      lines_.push_back(std::string("[").append(sectionName).append("]"));
       lines_.push_back(std::string(keyName) + "=" + value);
     } else if (const int line = FindKey(header, keyName); line >= 0) {
       std::string& text = lines_[static_cast<size_t>(line)];

@@ -76,7 +76,7 @@ QImage& SpecialStockPicture() {
   // Loaded when asked for: only two special games show it.
   static QImage picture;
   static std::string loadedFor;
-  const std::string name = "W" + GetCfgField(cfg_field::kCardSize) + "021";
+  const std::string name = std::string("W").append(GetCfgField(cfg_field::kCardSize)).append("021");
   if (loadedFor != name) {
     LoadResourceBitmap(picture, name);
     picture = picture.convertToFormat(QImage::Format_RGB32);

@@ -199,7 +199,7 @@ void RandomizeAppearance() {
                   IntToStr(static_cast<long long>(kFixedColours[choice - pictures])));
     } else {
       int number = firstPicture + choice;
-      while (number > 0 && !FindResource(ResourceType::Bitmap, "B" + IntToStrZero(number, 3))) --number;
+      while (number > 0 && !FindResource(ResourceType::Bitmap, BuiltInBackgroundName(number))) --number;
       SetCfgField(cfg_field::kBackgroundPicture, IntToStr(number));
     }
   }

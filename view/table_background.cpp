@@ -112,7 +112,7 @@ std::optional<QRgb>& LastBuiltSolid() {
 
 void PaintBuiltInPicture(QImage& canvas, const QSize& area, int number) {
   FillSolid(canvas, area, DefaultGreen());
-  const std::string name = "B" + IntToStrZero(number, 3);
+  const std::string name = BuiltInBackgroundName(number);
   if (number < 500)
     DrawTiledImage(canvas, area.width(), area.height(), nullptr, true, name);
   else
@@ -165,6 +165,8 @@ TColor HighlightColor(int index) {
                                           0x808000, 0x408000, 0xFF80FF, 0x400080, 0x008080, 0x000080, 0xC0C0C0};
   return index >= 1 && index <= 14 ? kColours[index] : 0;
 }
+
+std::string BuiltInBackgroundName(int number) { return std::string("B").append(IntToStrZero(number, 3)); }
 
 std::string UserBackgroundPath(const std::string& name) {
   if (name.find_first_of("\\/") != std::string::npos) return name;

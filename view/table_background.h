@@ -27,6 +27,8 @@ void BuildBackgroundBitmap(QImage& canvas, int mode, TColor colour, bool preview
 void DrawTableBackground(QImage& canvas);
 // Copies the background bitmap onto the canvas at (0, 0).
 void PaintBackground(QImage& canvas);
+// The resource name of built-in background picture `number` ("B" and three digits).
+std::string BuiltInBackgroundName(int number);
 // The program path of a user background named in the configuration file:
 // without a folder the program's folder goes in front and ".bmp" after it.
 std::string UserBackgroundPath(const std::string& name);

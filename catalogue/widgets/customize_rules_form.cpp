@@ -76,7 +76,7 @@ void Uncheck(const std::initializer_list<QRadioButton*>& buttons) {
 }
 
 std::string QuotedTotalDeals(int deals) {
-  return "(" + IntToStr(deals) + (deals == 1 ? " deal in all)" : " deals in all)");
+  return std::string("(").append(IntToStr(deals)).append(deals == 1 ? " deal in all)" : " deals in all)");
 }
 
 int CurrentGameNumber() { return StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1); }

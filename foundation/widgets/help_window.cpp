@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/widgets/main_windows.h"
@@ -59,8 +60,7 @@ void AddHelpTopicProvider(HelpTopicProvider provider) { Providers().push_back(st
 
 void ResetHelp() {
   Providers().clear();
-  std::map<std::string, THelpWindow*> windows;
-  windows.swap(Windows());
+  const std::map<std::string, THelpWindow*> windows = std::exchange(Windows(), {});
   for (auto& [name, window] : windows) delete window;
 }
 

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -36,6 +35,7 @@
 #include "foundation/game_state.h"
 #include "foundation/text_utils.h"
 #include "tests/engine/engine_test_support.h"
+#include "tests/support/std_regex.h"
 
 namespace {
 

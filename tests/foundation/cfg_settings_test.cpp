@@ -6,12 +6,12 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "foundation/cfg_record.h"
+#include "tests/support/std_regex.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +28,7 @@
 #include "foundation/text_utils.h"
 #include "tests/play/catalogue_test_support.h"
 #include "tests/play/mouse_test_support.h"
+#include "tests/support/std_regex.h"
 
 namespace {
 

@@ -25,7 +25,9 @@ class Reporter {
  public:
   explicit Reporter(std::vector<std::string>& errors) : errors_(errors) {}
   void At(const std::string& file, int line, const std::string& message) {
-    errors_.push_back(file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + message);
+    std::string where = file;
+    if (line > 0) where.append(":").append(std::to_string(line));
+    errors_.push_back(where.append(": ").append(message));
   }
 
  private:

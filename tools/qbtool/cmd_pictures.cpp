@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QTextStream>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
@@ -21,10 +22,10 @@ namespace {
 
 constexpr int kFrameWidth = 300, kFrameHeight = 185;  // the chooser's picture
 constexpr int kMargin = 6;                            // table colour kept round the cards, in the drawn table's pixels
-constexpr const char* kPictureDeal = "0000000000001";
+constexpr std::string_view kPictureDeal = "0000000000001";
 // Mid-sized cards on a window that gives the wide games room: scaled into the
 // frame they stay readable as cards, not specks.
-constexpr const char* kPictureCardSize = "M";
+constexpr std::string_view kPictureCardSize = "M";
 constexpr int kWindowWidth = 1024, kWindowHeight = 768;
 
 constexpr const char* kPicturesUsage = "usage: qbtool pictures --library QBY.RGF --out DIR --qrc FILE.qrc [--only GAME]\n";
