@@ -229,9 +229,7 @@ void TfrmCardCounter::SaveSettings() const {
 }
 
 void TfrmCardCounter::FormClose() {
-  if (QWidget* main = MainForm()) {
-    if (auto* item = main->findChild<QAction*>(QString::fromLatin1(CommandObjectName(GameCommand::CardCounter)))) item->setChecked(false);
-  }
+  if (CommandWindow* window = MainCommandWindow()) window->Command(GameCommand::CardCounter)->setChecked(false);
   hide();
   RepaintMainWindows();
 }

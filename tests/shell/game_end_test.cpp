@@ -17,6 +17,7 @@
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "engine/card_model.h"
 #include "engine/main_game.h"
@@ -307,10 +308,11 @@ TEST_F(GameEndTest, EveryGameWonButtonWorksOrSaysWhyNot) {
     if (b.name.isEmpty()) continue;
     EXPECT_TRUE(b.enabled || !b.toolTip.isEmpty()) << b.name.toStdString();
     if (!b.enabled) continue;
-    const char* command = b.name == QStringLiteral("btnSelPartita")    ? "mnuSelect"
-                          : b.name == QStringLiteral("btnStatistiche") ? "mnuGameStatistics"
-                                                                        : nullptr;
-    if (command) { EXPECT_TRUE(TfrmMain::NotAvailableReason(form_->findChild<QAction*>(command)).isEmpty()); }
+    const std::optional<GameCommand> command =
+        b.name == QStringLiteral("btnSelPartita")    ? std::optional(GameCommand::SelectGameNumber)
+        : b.name == QStringLiteral("btnStatistiche") ? std::optional(GameCommand::GameStatistics)
+                                                      : std::nullopt;
+    if (command) { EXPECT_TRUE(TfrmMain::NotAvailableReason(form_->Command(*command)).isEmpty()); }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/widgets/fast_search_form.h"
+#include "foundation/cfg_settings.h"
 #include "foundation/game_state.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
@@ -114,8 +115,8 @@ TEST_F(KeptWindowPlacesTest, EveryKeptWindowStandsWhereItStoodOverThreeStarts) {
       cfg.WriteString("Preference", "News_Question", "N");  // fifteen starts: no newsletter offer
       // Each start's deal is laid at once and left as dealt: the places do
       // not wait on the cards.
-      cfg.WriteString("Preference", "Deal_Animation", "N");
-      cfg.WriteString("Preference", "AutoPlay", "N");
+      WriteSettingFlag(cfg, cfg_key::kDealAnimation, false);
+      WriteSettingFlag(cfg, cfg_key::kAutoplaySwitch, false);
     }
     for (int start = 1; start <= 3; ++start) {
       SCOPED_TRACE("start " + std::to_string(start));

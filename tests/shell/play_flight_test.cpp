@@ -15,6 +15,7 @@
 #include "engine/pile_ref.h"
 #include "engine/state_words.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/text_utils.h"
 #include "tests/shell/program_fixture.h"
 #include "view/back_buffer.h"
@@ -62,8 +63,8 @@ class PlayFlightTest : public ProgramTest {
     ProgramTest::SetUp();
     if (HasFatalFailure()) return;
     if (form_->mnuAutoPlay->isChecked()) form_->mnuAutoPlay->trigger();
-    SetCfgField(cfg_field::kCardsAnimate, "Y");
-    SetCfgField(cfg_field::kDoubleClickToTableaus, "Y");
+    SetCfgFlag(cfg_field::kCardsAnimate, true);
+    SetCfgFlag(cfg_field::kDoubleClickToTableaus, true);
     SetCfgField(cfg_field::kCardMoveSpeed, "00");
   }
   // `cards` (face up, bottom first) alone on tableau pile `pile`, taken off

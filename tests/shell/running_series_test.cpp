@@ -18,6 +18,7 @@
 #include "engine/state_words.h"
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/game_state.h"
 #include "foundation/shared_random.h"
 #include "foundation/text_utils.h"
@@ -51,7 +52,7 @@ class RunningSeriesTest : public qbtest::ProgramTest {
     cfg.WriteInteger("Preference", "Winning_Animations_Time", 0);
     // A series deals game after game: each laid at once, its cards flying
     // without a pause between steps.
-    SetCfgField(cfg_field::kDealAnimation, "N");
+    SetCfgFlag(cfg_field::kDealAnimation, false);
     SetCfgField(cfg_field::kCardMoveSpeed, "00");
     SetCfgField(cfg_field::kConfirmHiScoreEntry, "N");
     SetSeriesManagerOpener([this] { ++managers_; });

@@ -22,6 +22,8 @@
 #include "engine/rule_words.h"
 #include "engine/table_snapshots.h"
 #include "engine/undo_redo.h"
+#include "foundation/cfg_settings.h"
+#include "foundation/cfg_values.h"
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
 #include "records/game_statistics.h"
@@ -63,14 +65,14 @@ class TutorTest : public ProgramTest {
     g_action = nullptr;
     previousWait_ = SetTutorWaitHandler(InstantWait);
     platform::IniFile cfg("DATA\\Cfg.dat");
-    cfg.WriteString("Preference", "ConfirmQuitGame", "N");
+    WriteSettingFlag(cfg, cfg_key::kConfirmQuitGame, false);
     // A deal the demo wins would otherwise celebrate for half a minute
     // before its dialog comes up.
     cfg.WriteString("Preference", "Winning_Animations", "(None)");
     // Cards jump to their places and a deal is laid at once: the demo's
     // moves need no flight.
     SetCfgField(cfg_field::kCardsAnimate, "N");
-    SetCfgField(cfg_field::kDealAnimation, "N");
+    SetCfgFlag(cfg_field::kDealAnimation, false);
   }
   void TearDown() override {
     SetTutorWaitHandler(previousWait_);
