@@ -409,8 +409,7 @@ void TfrmOpenGame::BuildSkeleton() {
   // skeleton is announced to the tree's model one by one.
   constexpr FolderIcons kFavoritesFolder{"S_TREE1", "S_TREE2"}, kListFolder{"D_TREE1", "D_TREE2"},
       kSelectionFolder{"F_TREE1", "F_TREE2"}, kCustomFolder{"C_TREE1", "C_TREE2"},
-      kGroupsFolder{"I_TREE1", "I_TREE2"}, kOthersFolder{"T_TREE1", "T_TREE2"},
-      kOriginalFolder{"TREE5_ORIGINAL_TYPE", "TREE5_ORIGINAL_TYPE"};
+      kGroupsFolder{"I_TREE1", "I_TREE2"}, kOthersFolder{"T_TREE1", "T_TREE2"};
   QTreeWidgetItem* favorites = AddFolder(nullptr, "Favorite games", codes::kFavorites, true, kFavoritesFolder);
   QTreeWidgetItem* list = AddFolder(nullptr, "Folders list", codes::kFoldersList, false, kListFolder);
   AddFolder(list, "Selected games", codes::kSelectedGames, true, kSelectionFolder);
@@ -438,8 +437,7 @@ void TfrmOpenGame::BuildSkeleton() {
     for (int value : g.values) AddFolder(group, FindAttributeFolder(value)->caption, value, true);
   }
   QTreeWidgetItem* others = AddFolder(list, "Others Groups", codes::kOtherGroups, false, kOthersFolder);
-  // The program's own games carry its own mark.
-  AddFolder(others, "Original games", codes::kOriginalGames, true, kOriginalFolder);
+  AddFolder(others, "Original games", codes::kOriginalGames, true);
   AddFolder(others, "Games for Children", codes::kChildrenGames, true);
   AddFolder(list, QString("New games (vers.") + kVersionTag + ")", codes::kNewGames, true, kCustomFolder);
   QTreeWidgetItem* all = AddFolder(nullptr, "All games (alphabetically)", codes::kAllGames, true);

@@ -245,7 +245,8 @@ TEST_F(ChooserTest, FoldersOpenWhenSelected) {
       {codes::kByGameTime, "TREE1", "TREE2"},
       {-1, "I_TREE1", "I_TREE2"},  // "Game Groups"
       {codes::kOtherGroups, "T_TREE1", "T_TREE2"},
-      {codes::kOriginalGames, "TREE5_ORIGINAL_TYPE", "TREE5_ORIGINAL_TYPE"},
+      {codes::kOriginalGames, "TREE1", "TREE2"},
+      {codes::kChildrenGames, "TREE1", "TREE2"},
       {codes::kNewGames, "C_TREE1", "C_TREE2"},
       {codes::kAllGames, "TREE1", "TREE2"},
   };
