@@ -442,6 +442,15 @@ void ClearCurrentGame() {
   FinishGame();
   SetCfgField(cfg_field::kGameNumber, "-1");
   SetCfgField(cfg_field::kGameName, "");
+  // No game, no deal: the caption loses its deal number with the game.
+  SetCfgField(cfg_field::kDealNumber, "");
+  {
+    // The file holds the choice made in the chooser, and closing does not
+    // write it again: without this the next start looks for the game left.
+    platform::IniFile cfg(cfg_key::kFile);
+    WriteSettingFileOnly(cfg, cfg_key::kGameNumber, "-1");
+    WriteSettingFileOnly(cfg, cfg_key::kGameName, "");
+  }
   UpdateCaption();
   EnableGameMenus(false);
   if (MainWindowClosing()) return;

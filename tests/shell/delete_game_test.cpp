@@ -103,6 +103,8 @@ TEST_F(DeleteGameTest, DeletingTheGameOnTheTableFromTheChooserLeavesTheTableEmpt
   EXPECT_EQ(messages_.Requests().back().icon, platform::MsgIcon::Warning);
   EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "-1");
   EXPECT_EQ(TrimRightBlanks(GetCfgField(cfg_field::kGameName)), "");
+  // Neither the game nor its deal stays in the caption.
+  EXPECT_EQ(form_->windowTitle().toStdString(), "Quillbay 2001 []  [Player 1]");
   EXPECT_EQ(GetCustomGameName(kMorning), "");
   EXPECT_EQ(GetCustomGameName(8000), "Evening Klondike");
   // The game the table ended is forgotten with the rest of its records.
@@ -124,6 +126,11 @@ TEST_F(DeleteGameTest, DeletingTheGameOnTheTableFromTheChooserLeavesTheTableEmpt
   if (describesAGame) { EXPECT_EQ(chooser->lblGameName->text(), chooser->trvGames->currentItem()->text(0)); }
   chooser->grab().save("/tmp/i30del-chooser-after-delete.png");
   chooser->hide();
+  // Closed now, the program leaves no game for the next start to look for.
+  form_->close();
+  const platform::IniFile cfg("DATA\\Cfg.dat");
+  EXPECT_EQ(cfg.ReadString("Preference", "Game", "?"), "-1");
+  EXPECT_EQ(cfg.ReadString("Preference", "Game_Name", "?"), "");
 }
 
 TEST_F(DeleteGameTest, DecliningKeepsTheGameAndTheTable) {
