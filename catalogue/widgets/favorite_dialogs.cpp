@@ -214,8 +214,8 @@ TfrmFavorite::TfrmFavorite(QWidget* owner) : QDialog(owner) {
   trvSelected->expandAll();
   UpdateRenameButton();
 
-  connect(btnAdd, &QPushButton::clicked, this, [this] { AddSelectedGames(nullptr); });
-  connect(lbAll, &QListWidget::itemDoubleClicked, this, [this] { AddSelectedGames(nullptr); });
+  connect(btnAdd, &QPushButton::clicked, this, [this] { AddSelectedGames(trvSelected->currentItem()); });
+  connect(lbAll, &QListWidget::itemDoubleClicked, this, [this] { AddSelectedGames(trvSelected->currentItem()); });
   connect(btnRemove, &QPushButton::clicked, this, &TfrmFavorite::RemoveSelectedNode);
   connect(btnRemoveAll, &QPushButton::clicked, this, [this] { trvSelected->clear(); });
   connect(btnCreateFolder, &QPushButton::clicked, this, &TfrmFavorite::btnCreateFolderClick);
@@ -223,7 +223,8 @@ TfrmFavorite::TfrmFavorite(QWidget* owner) : QDialog(owner) {
   connect(btnOK, &QPushButton::clicked, this, &TfrmFavorite::btnOKClick);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(trvSelected, &QTreeWidget::currentItemChanged, this, [this] { UpdateRenameButton(); });
-  trvSelected->dropFromList = [this](QTreeWidgetItem* target) { AddSelectedGames(target ? target : nullptr); };
+  // A drop goes where it lands: on no node, the top level.
+  trvSelected->dropFromList = [this](QTreeWidgetItem* target) { AddSelectedGames(target); };
   lbAll->dropFromTree = [this] { RemoveSelectedNode(); };
 }
 
@@ -231,7 +232,7 @@ void TfrmFavorite::UpdateRenameButton() { btnRenameFolder->setEnabled(IsFavorite
 
 void TfrmFavorite::AddSelectedGames(QTreeWidgetItem* target) {
   if (lbAll->selectedItems().isEmpty()) return;
-  QTreeWidgetItem* folder = FavoriteTargetFolder(target ? target : trvSelected->currentItem());
+  QTreeWidgetItem* folder = FavoriteTargetFolder(target);
   for (int row = 0; row < lbAll->count(); ++row) {
     const QListWidgetItem* item = lbAll->item(row);
     if (!item->isSelected()) continue;

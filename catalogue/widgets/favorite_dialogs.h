@@ -68,7 +68,8 @@ class TfrmFavorite : public QDialog {
   FavoritesTreeWidget* trvSelected;
   QPushButton *btnAdd, *btnRemove, *btnRemoveAll, *btnCreateFolder, *btnRenameFolder, *btnOK, *btnCancel;
 
-  // The selected names of the list, added at the node (the selected one when null).
+  // The selected names of the list, added at the node: its folder, or the top
+  // level when it is null or a game outside any folder.
   void AddSelectedGames(QTreeWidgetItem* target);
   void RemoveSelectedNode();
   void btnCreateFolderClick();

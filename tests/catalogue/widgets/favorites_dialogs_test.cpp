@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QDropEvent>
+#include <QListWidget>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -119,6 +122,39 @@ TEST_F(FavoritesTest, OrganiserAddsInNameOrderAndSavesOnlyOnOk) {
   EXPECT_EQ(changed, 1);
   EXPECT_EQ(ReadFavoriteEntries(), (std::vector<FavoriteEntry>{{1, 0, "Klondike (draw one)"},
                                                                {1, kStoredFavoriteFolderCode, "Weekends"}}));
+}
+
+// A drop from the games list goes where it lands, whatever node is selected.
+TEST_F(FavoritesTest, GamesDroppedOnTheTreeGoWhereTheyLand) {
+  table.data.Write("Cfg.dat", kFavorites);
+  struct Case {
+    const char* target;  // null: the empty space below the nodes
+    std::vector<std::string> shape;
+  };
+  const Case cases[] = {
+      {nullptr, {"Evenings", "  Yukon", "  Freecell", "Golf", "Klondike (draw one)", "Weekends"}},
+      {"Weekends", {"Evenings", "  Yukon", "  Freecell", "Klondike (draw one)", "Weekends", "  Golf"}},
+      {"Freecell", {"Evenings", "  Golf", "  Yukon", "  Freecell", "Klondike (draw one)", "Weekends"}},
+      {"Klondike (draw one)", {"Evenings", "  Yukon", "  Freecell", "Golf", "Klondike (draw one)", "Weekends"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target ? c.target : "(nothing)");
+    TfrmFavorite organiser;
+    organiser.resize(600, 500);
+    organiser.show();
+    QApplication::processEvents();
+    // The selection is in a folder other than the drop's.
+    organiser.trvSelected->setCurrentItem(Node(organiser.trvSelected, "Yukon"));
+    organiser.lbAll->findItems("Golf", Qt::MatchExactly).first()->setSelected(true);
+    QWidget* viewport = organiser.trvSelected->viewport();
+    const QPoint at = c.target ? organiser.trvSelected->visualItemRect(Node(organiser.trvSelected, c.target)).center()
+                               : QPoint(5, viewport->height() - 5);
+    ASSERT_EQ(organiser.trvSelected->itemAt(at) == nullptr, c.target == nullptr);
+    QMimeData data;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    EXPECT_EQ(Shape(organiser.trvSelected), c.shape);
+  }
 }
 
 TEST_F(FavoritesTest, AddingTheCurrentGameToAnEmptyListAndTwice) {
