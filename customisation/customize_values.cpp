@@ -64,12 +64,11 @@ TreeChoice StoredCardBackEntry(const platform::IniFile& cfg) {
 }
 
 // The "(Custom color)" colour: the stored background colour; when a fixed
-// colour or picture left it 0 in the store, the colour the file keeps.
-long long LoadWorkingColour(const platform::IniFile& cfg) {
-  if (const long long stored = CfgNumber(cfg_field::kBackgroundColour, 0); stored != 0) return stored;
-  const std::string kept = ReadSetting(cfg, cfg_key::kBackgroundColour, "");
-  const long long fromFile = StrToIntDef(kept, 0);
-  return fromFile != 0 ? fromFile : kButtonFaceColour;
+// colour or a picture left it 0 in the store, the button-face colour, as on a
+// first opening: the colour the file keeps is not the one in force.
+long long LoadWorkingColour() {
+  const long long stored = CfgNumber(cfg_field::kBackgroundColour, 0);
+  return stored != 0 ? stored : kButtonFaceColour;
 }
 
 // The card set and back entries go to the store and, as the item names
@@ -186,7 +185,7 @@ CustomizeValues LoadCustomizeValues(const platform::IniFile& cfg) {
   v.fadeBackground = CfgFlag(cfg_field::kFadeBackground);
   v.cardSet = StoredCardSetEntry(cfg);
   v.cardBack = StoredCardBackEntry(cfg);
-  v.workingColour = LoadWorkingColour(cfg);
+  v.workingColour = LoadWorkingColour();
   v.background = StoredBackgroundEntry(cfg);
 
   v.randomBackground = CheckedUnlessN(cfg_field::kRandomBackground);

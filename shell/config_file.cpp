@@ -122,6 +122,12 @@ void LoadPreferenceSettings(const platform::IniFile& cfg, const PreferenceLoadHo
         break;
     }
   }
+  // "Background_Col" keeps the last custom colour whatever background was
+  // chosen since; a fixed colour written after it is the choice in force, as
+  // it was when chosen (the custom colour would cover it on the table).
+  if (SettingExists(cfg, cfg_key::kFixedBackgroundColour) &&
+      StrToIntDef(GetCfgField(cfg_field::kFixedBackgroundColour), 0) != 0)
+    SetCfgField(cfg_field::kBackgroundColour, "0");
 }
 
 void RepairPreferenceSettings() {

@@ -203,7 +203,7 @@ TEST_F(CustomizeValuesTest, OkClearsTheCardSetKeptAsideForSmallerCards) {
   EXPECT_EQ(Key("Card_Size"), "M");
 }
 
-TEST_F(CustomizeValuesTest, FixedColourKeepsTheCustomColourForTheNextOpening) {
+TEST_F(CustomizeValuesTest, FixedColourKeepsTheCustomColourInTheFileOnly) {
   {
     CustomizeSession session(host_);
     session.values.background = {true, 8388608, ""};  // "Navy"
@@ -214,8 +214,9 @@ TEST_F(CustomizeValuesTest, FixedColourKeepsTheCustomColourForTheNextOpening) {
   EXPECT_EQ(Key("Background_Col"), "255");
   EXPECT_EQ(GetCfgField(cfg_field::kBackgroundColour), "0");
   EXPECT_EQ(GetCfgField(cfg_field::kFixedBackgroundColour), "8388608");
+  // The colour the file keeps is not in force: the next opening starts as a first one.
   CustomizeSession again(host_);
-  EXPECT_EQ(again.values.workingColour, 255);
+  EXPECT_EQ(again.values.workingColour, kButtonFaceColour);
   EXPECT_EQ(again.values.background.code, 8388608);
 }
 

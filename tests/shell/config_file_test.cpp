@@ -81,6 +81,28 @@ TEST_F(PreferenceTest, ShadowDefaultFollowsTheAnimationSetting) {
   EXPECT_EQ(GetCfgField(cfg_field::kCardsShadowed), "Y");
 }
 
+// The file keeps the last custom colour whatever background follows; the
+// colour in force is the custom one only while no fixed colour was written.
+TEST_F(PreferenceTest, AFixedColourWrittenAfterTheCustomOneIsTheColourInForce) {
+  struct Case {
+    const char* keys;
+    const char* colour;
+    const char* fixed;
+  };
+  const Case cases[] = {
+      {"Background_Col=255\r\nBackground_Fixed_Col=8388608\r\n", "-2147483633", "8388608"},
+      {"Background_Col=255\r\nBackground_Fixed_Col=0\r\n", "255", "0"},
+      {"Background_Col=255\r\n", "255", "32768"},  // from before fixed colours were kept
+  };
+  for (const Case& c : cases) {
+    WriteCfg(std::string("[Preference]\r\n") + c.keys);
+    LoadPreferenceSettings(Cfg());
+    RepairPreferenceSettings();
+    EXPECT_EQ(GetCfgField(cfg_field::kBackgroundColour), c.colour) << c.keys;
+    EXPECT_EQ(GetCfgField(cfg_field::kFixedBackgroundColour), c.fixed) << c.keys;
+  }
+}
+
 TEST_F(PreferenceTest, ValuesAreConvertedToTheirStoredForm) {
   WriteCfg(
       "[preference]\r\nCustomized_Deck=N\r\nCustomized_Background=c:\\pics\\felt.jpg\r\nGame_Name=Spider\r\n"

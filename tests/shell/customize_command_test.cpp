@@ -108,6 +108,45 @@ TEST_F(CustomizeCommandTest, OkMakesTheMainWindowFollow) {
   EXPECT_EQ(ToQColor(8388608).rgb() & 0xFFFFFF, TableBackground() & 0xFFFFFF);
 }
 
+// "Background_Col" keeps the last custom colour after a fixed colour is
+// chosen: the fixed colour is what the table shows, in the run and after it.
+TEST_F(CustomizeCommandTest, AFixedColourChosenAfterACustomOneStaysAfterARestart) {
+  auto restart = [this] {
+    form_->close();
+    EndProgram(session_);
+    qbtest::ChooseInChooser(0);
+    ASSERT_TRUE(StartProgram(session_));
+    form_ = session_.form.get();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(game_flag::kGameInProgress); }, 5000));
+  };
+  const long long red = 255, navy = 8388608;
+  {
+    platform::IniFile cfg("DATA\\Cfg.dat");
+    cfg.WriteString("Preference", "Background_Col", std::to_string(red));
+    cfg.WriteString("Preference", "Background_Fixed_Col", "0");
+  }
+  restart();
+  ASSERT_EQ(TableBackground() & 0xFFFFFF, ToQColor(red).rgb() & 0xFFFFFF);
+  WithDialog(TfrmCustomize::kBackgroundsPage, [&](TfrmCustomize& dialog) {
+    EXPECT_EQ(dialog.trvBackGround->currentItem()->text(0).toStdString(), "(Custom color)");
+    Select(dialog.trvBackGround, "Navy");
+    dialog.btnOK->click();
+  });
+  EXPECT_EQ(TableBackground() & 0xFFFFFF, ToQColor(navy).rgb() & 0xFFFFFF);
+  EXPECT_EQ(platform::IniFile("DATA\\Cfg.dat").ReadString("Preference", "Background_Col", ""), "255");
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start == 0 ? "opened again in the run" : "after a restart");
+    if (start == 1) restart();
+    EXPECT_EQ(TableBackground() & 0xFFFFFF, ToQColor(navy).rgb() & 0xFFFFFF);
+    WithDialog(TfrmCustomize::kBackgroundsPage, [&](TfrmCustomize& dialog) {
+      EXPECT_EQ(dialog.trvBackGround->currentItem()->text(0).toStdString(), "Navy");
+      EXPECT_EQ(dialog.CurrentValues().workingColour, customize::kButtonFaceColour);
+      dialog.btnCancel->click();
+    });
+  }
+}
+
 TEST_F(CustomizeCommandTest, WorksBeforeAnyGameIsDealt) {
   // A second program whose chooser is cancelled at start: no game.
   form_->close();
