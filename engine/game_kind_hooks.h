@@ -278,6 +278,10 @@ struct KindEnd {
   bool wonTestedAfterMoveToReserve = false;
   // The game may be won by its deal.
   bool mayBeWonByTheDeal = false;
+  // However the game ends, played out or left, its result is the running
+  // total against the score to win, even a score to win of 0 (where the
+  // common end takes the won test's last answer).
+  bool resultIsScoreToWin = false;
   // Said when the game is won, before the result is recorded.
   std::function<void()> announceWin;
   // The table that loses the game by itself (never in the common table).

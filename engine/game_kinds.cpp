@@ -217,16 +217,15 @@ void FillAceToKingTurns(GameKindHooks& h) {
 }
 
 // Codes 37 and 39: memory, a face-down card is turned to look for its pair.
-// A grid is won once it is played out with the score to win: a total that
-// reaches it halfway still has its misses and matches to come.
+// The game ends by itself only once the grid is played out: a total that
+// reaches the score to win halfway still has its misses and matches to come.
+// Its result, played out or left, is the total against the score to win.
 void FillMemory(GameKindHooks& h, int (*score)()) {
   MemoryCommon(h);
   WonByScore(h, score);
-  // The pair games are played out before their score counts: every grid
-  // clears for a final score of at least the game's score to win. The score
-  // alone cannot say it: a table with pairs left can stand above that score
-  // and fall below it with the misses still to come, and a score to win
-  // only reachable by the last pair would shrink the misses the games allow.
+  h.end.resultIsScoreToWin = true;
+  // Over and won: the won test also says the game is over, which a grid
+  // with pairs left is not.
   h.end.isGameWon = [] { return IsScoreToWinReached() && AreTableauCardsFaceUp(); };
   h.presses.pressTableauCard = [](int, const TableHit& hit, int) {
     if (!IsCardFaceDown(hit.card)) return KindPress{};

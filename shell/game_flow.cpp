@@ -384,7 +384,8 @@ bool FinishGame() {
     ScopedHourglass hourglass;
     if (window) window->Find<QWidget>(MainControl::PilesSizeTip)->hide();
     const int target = Rule(rule::kScoreToWin);
-    if (target != 0) SetGameFlag(game_flag::kWonByLastMove, GetRunningScore() >= target ? 1 : 0);
+    if (target != 0 || KindHooks().end.resultIsScoreToWin)
+      SetGameFlag(game_flag::kWonByLastMove, GetRunningScore() >= target ? 1 : 0);
     won = GetGameFlag(game_flag::kWonByLastMove);
     const QDateTime now = QDateTime::currentDateTime();
     StopGameClock();

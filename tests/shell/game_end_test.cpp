@@ -21,6 +21,11 @@
 
 #include "engine/card_model.h"
 #include "engine/main_game.h"
+#include "engine/pile_access.h"
+#include "engine/row_grid_gap_rules.h"
+#include "engine/rule_words.h"
+#include "engine/rules_record.h"
+#include "engine/state_words.h"
 #include "engine/table_geometry.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
@@ -517,6 +522,75 @@ TEST_F(GameEndTest, AMemoryGameEndsWithItsSummaryPage) {
   EXPECT_EQ(page, 3) << "Concentration's page";
   EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_EQ(ReadGameStatistics(kOpenByName, 201, "Player 1").lost, 1);
+}
+
+// A memory game ends by itself only once its grid is played out; played out
+// or left (F2), its result is its total against the score to win, even when
+// that score is 0. Pairs are found by clicking the cards on the table.
+TEST_F(GameEndTest, AMemoryGamesResultIsItsTotalAgainstTheScoreToWin) {
+  constexpr int kConcentration = 201, kPairs = 204;
+  struct Case {
+    int game;
+    const char* name;
+    int pairs;   // found before the end; all of them plays the grid out
+    int misses;  // counted before the first pair
+    const char* caption;
+  };
+  const Case cases[] = {
+      {kConcentration, "Concentration", 8, 0, "Game Won"},   // -52 + 8 x 7 = 4, to win 0, left
+      {kConcentration, "Concentration", 7, 0, "Game Lost"},  // -3, left
+      {kPairs, "Pairs", 10, 0, "Game Won"},                  // -52 + 10 x 10 = 48, to win 40, two pairs left
+      {kPairs, "Pairs", 10, 5, "Game Lost"},                 // 38, left
+      {kPairs, "Pairs", 12, 0, "Game Won"},                  // played out at 68
+      {kPairs, "Pairs", 12, 15, "Game Lost"},                // played out at 38
+  };
+  MainGame().SetWord(state::kCardSetAdviceShown, 1);  // Concentration's advice of a small screen given
+  SetCfgField(cfg_field::kCardsAnimate, "N");
+  std::vector<QString> captions;
+  QTimer answer;  // the end page, then the game-won dialog of a win
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* page = qobject_cast<TfrmMemoryEnd*>(modal)) {
+      captions.push_back(page->windowTitle());
+      page->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    } else if (auto* won = qobject_cast<TfrmGameWon*>(modal)) {
+      won->findChild<QPushButton*>(QStringLiteral("btnAnnulla"))->click();
+    }
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + IntToStr(c.pairs) + " pairs, " + IntToStr(c.misses) + " misses");
+    if (!GetGameFlag(game_flag::kGameInProgress) || GetCfgField(cfg_field::kGameNumber) != IntToStrZero(c.game, 4))
+      SelectCurrentGame(c.game, c.name, "Player 1", DealMode::NewNumber, true);
+    ASSERT_TRUE(GetGameFlag(game_flag::kGameInProgress));
+    ASSERT_EQ(StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1), c.game);
+    const GameStatistics before = ReadGameStatistics(kOpenByName, c.game, "Player 1");
+    MainGame().SetWord(state::kMemoryMisses, c.misses);
+    captions.clear();
+    answer.start();
+    for (int found = 0; found < c.pairs; ++found) {
+      std::vector<int> grid;
+      for (int i = 0; i < TableauPilesInUse(); ++i)
+        for (int k = 0; k < PileCardCount(TableauPile(i)); ++k)
+          if (const int card = PileCardAt(TableauPile(i), k); card > 0) grid.push_back(card);
+      ASSERT_FALSE(grid.empty());
+      const auto twin = std::find_if(grid.begin() + 1, grid.end(), [&](int card) {
+        return IsMemoryPair(grid.front(), card, Rule(rule::kSpecialGameCode));
+      });
+      ASSERT_NE(twin, grid.end());
+      const int second = *twin;
+      QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, {}, CardPoint(grid.front()));
+      QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, {}, CardPoint(second));
+      if (found + 1 < c.pairs) ASSERT_TRUE(GetGameFlag(game_flag::kGameInProgress)) << "ended with pairs left";
+    }
+    if (GetGameFlag(game_flag::kGameInProgress)) form_->mnuNew->trigger();
+    answer.stop();
+    EXPECT_EQ(captions, std::vector<QString>{QString::fromLatin1(c.caption)});
+    const GameStatistics after = ReadGameStatistics(kOpenByName, c.game, "Player 1");
+    const bool won = std::string(c.caption) == "Game Won";
+    EXPECT_EQ(after.won - before.won, won ? 1 : 0);
+    EXPECT_EQ(after.lost - before.lost, won ? 0 : 1);
+  }
 }
 
 // A game ended from inside a road that holds presses off (a pair leaving
