@@ -353,7 +353,7 @@ bool CommitCustomizeValues(const CustomizeValues& v, platform::IniFile& cfg, Cus
 
   ok &= cfg.SaveHeldWrites();
 
-  // The card shadow follows "Cards_Shadowed" in the store.
+  // The card shadow follows "Cards_Shadowed" in the store: the table rebuilt at the close takes it.
   MainGame().SetWord(state::kHighlightFoundations, v.highlightMark);
   host.ApplyMainWindowOptions(v.toolbarLarge, v.toolbarFlat, v.showTime, v.showScore);
   host.SetMainCursor(v.cursorCode);

@@ -17,15 +17,6 @@
 
 namespace {
 
-constexpr int kDefaultCursor = 10;
-
-void SetTableCursor(CommandWindow& window, int code) {
-  if (code == kDefaultCursor) {
-    window.Table()->unsetCursor();
-    return;
-  }
-  window.Table()->setCursor(ProgramCursor(code));
-}
 
 // Plays the chosen winning animation at the chosen card speed while the
 // dialog is hidden; the stored speed comes back afterwards.
@@ -52,7 +43,7 @@ void ShowCustomizeDialog(int page) {
     window->ApplyShowTime(time, false);
     window->ApplyShowScore(score, false);
   };
-  host.setMainCursor = [window](int code) { SetTableCursor(*window, code); };
+  host.setMainCursor = [window](int code) { ShowTablePointer(*window->Table(), code, false); };
   host.syncAutoPlayMenu = [window](int game) { window->SyncAutoPlayMenu(game); };
 
   QApplication::setOverrideCursor(platform::HourglassPointer());

@@ -30,6 +30,7 @@
 #include "shell/widgets/card_counter_form.h"
 #include "shell/widgets/demo_form.h"
 #include "shell/widgets/main_form.h"
+#include "shell/widgets/main_startup.h"
 #include "view/back_buffer.h"
 #include "view/canvas_ops.h"
 #include "view/card_animation.h"
@@ -171,7 +172,7 @@ class MainFormDrawing : public ViewTableDrawing {
     Drag().markedCard = QPoint(left, top);
   }
   void SetDragCursor(bool dragging) override {
-    if (!dragging) form_->imgSfondo->unsetCursor();
+    ShowTablePointer(*form_->imgSfondo, CfgNumber(cfg_field::kMousePointer, kSystemPointerSetting), dragging);
   }
   void HidePileCountLabel() override { form_->pnlPilesSize->hide(); }
   // A drag near the top or bottom of a table taller than the window scrolls

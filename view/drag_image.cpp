@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/main_game.h"
+#include "foundation/cfg_values.h"
 #include "view/canvas_ops.h"
 #include "view/card_images.h"
 #include "view/card_size.h"
@@ -74,6 +75,10 @@ DragState& Drag() {
 }
 
 void ResetDragState() { Drag() = DragState{}; }
+
+void ApplyCardShadowSetting() {
+  Drag().cardOffset = CfgFlag(cfg_field::kCardsShadowed, CfgFlagReading::kUnlessN) ? kCardShadowWidth : 0;
+}
 
 QImage& DragImage() {
   auto& bitmaps = Pictures().tableBitmaps;

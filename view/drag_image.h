@@ -17,6 +17,11 @@ struct DragState {
 
 DragState& Drag();
 void ResetDragState();
+// The width of the shadow a picked-up or flying card casts, which lifts it
+// up and left by the width less 2: the image's margin (cardOffset).
+inline constexpr int kCardShadowWidth = 9;
+// The margin from "Cards_Shadowed": kCardShadowWidth unless it is "N".
+void ApplyCardShadowSetting();
 // The drag image's picture.
 QImage& DragImage();
 void SetDragRects(int left, int top, int right, int bottom);

@@ -5,6 +5,7 @@
 #include "view/back_buffer.h"
 #include "view/card_drawing.h"
 #include "view/card_images.h"
+#include "view/drag_image.h"
 #include "view/pile_markers.h"
 #include "view/table_background.h"
 #include "view/table_layout.h"
@@ -12,6 +13,8 @@
 #include "view/table_window.h"
 
 void TableCustomizeHost::RebuildTable() {
+  // "OK" may have changed "Cards_Shadowed"; a preview or "Cancel" leaves it.
+  ApplyCardShadowSetting();
   ApplyCardBackChoice();
   // A size chosen here must fit the screen as a size chosen with the game.
   FitCardSize();

@@ -587,9 +587,7 @@ void TfrmMain::imgSfondoMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers 
 void TfrmMain::imgSfondoMouseMove(int x, int y) { DragCardsOnMouseMove(x, y); }
 
 void TfrmMain::imgSfondoMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  const int cursor = CfgNumber(cfg_field::kMousePointer, kSystemPointerSetting);
-  if (cursor == kSystemPointerSetting) imgSfondo->unsetCursor();
-  else imgSfondo->setCursor(ProgramCursor(cursor));
+  // The release ends any drag: the table shows the chosen pointer again.
   TableMouseUp();
 }
 

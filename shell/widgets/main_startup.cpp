@@ -33,6 +33,7 @@
 #include "shell/game_flow.h"
 #include "shell/startup_files.h"
 #include "view/card_images.h"
+#include "view/drag_image.h"
 #include "view/table_view_host.h"
 #include "view/widgets/table_widget.h"
 
@@ -72,6 +73,15 @@ QCursor ProgramCursor(int index) {
   return found->second;
 }
 
+void ShowTablePointer(QWidget& table, int setting, bool dragging) {
+  if (setting == kSystemPointerSetting) {
+    table.unsetCursor();
+    return;
+  }
+  // Each pointer of the first set has its dragging variant in the second.
+  table.setCursor(ProgramCursor(dragging ? setting + (kFirstCursorB - kFirstCursor) : setting));
+}
+
 void InitMainForm(CommandWindow& window) {
   LoadProgramResourceModule();
   LoadCursors();
@@ -103,8 +113,7 @@ void InitMainForm(CommandWindow& window) {
   const StartupSettings startup = LoadStartupSettings(cfg);
   MainGame().SetWord(state::kFastSearchType, startup.fastSearchType);
   MainGame().SetWord(state::kStatisticsDisabled, startup.disableStatistics ? 1 : 0);
-  if (startup.cursor == kSystemPointerSetting) window.Table()->unsetCursor();
-  else window.Table()->setCursor(ProgramCursor(startup.cursor));
+  ShowTablePointer(*window.Table(), startup.cursor, false);
   SetCfgField(cfg_field::kMousePointer, IntToStr(startup.cursor));
   SetCfgCardScoring();
   MainGame().SetWord(state::kHighlightFoundations, startup.highlightMark);
@@ -127,6 +136,7 @@ void InitMainForm(CommandWindow& window) {
   }
   ResetCfgCounters();
   if (!CfgFlag(cfg_field::kStatusBar)) window.Find<QWidget>(MainControl::StatusBar)->hide();
+  ApplyCardShadowSetting();
 
   BuildCardList(Engine().cardList);
   PreparePileLists();

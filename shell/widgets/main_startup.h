@@ -25,6 +25,10 @@ QRect KeepOnScreens(const QRect& window, const std::vector<QRect>& screens);
 QCursor ProgramCursor(int index);
 // The pointer setting ("Cursor") that leaves the table the system's own pointer.
 inline constexpr int kSystemPointerSetting = 10;
+// The table's pointer for a pointer setting: the chosen pointer, or while
+// cards are dragged its dragging variant; the system's own arrow either way
+// for kSystemPointerSetting.
+void ShowTablePointer(QWidget& table, int setting, bool dragging);
 
 // The lock file in the data folder, made when missing; null, after telling
 // the user what is wrong, when the folder cannot hold the records (a file in

@@ -37,6 +37,7 @@
 #include "tests/support/test_scope.h"
 #include "tests/support/test_support.h"
 #include "view/back_buffer.h"
+#include "view/drag_image.h"
 #include "view/table_window.h"
 #include "view/widgets/table_widget.h"
 
@@ -450,4 +451,62 @@ TEST_F(ProgramTest, DraggingPastTheEdgesScrollsATallTable) {
   bool placed = PileEndsWith(Engine().tableau[6], kAceOfClubs);
   for (const std::string& pile : Engine().foundations) placed = placed || PileEndsWith(pile, kAceOfClubs);
   EXPECT_TRUE(placed);
+}
+
+// The table's pointer is the one chosen ("Cursor" 12, a hand) from the start,
+// after a click and after a drag, and its dragging variant (22) while cards
+// are carried; a picked-up card lifts up and left by its shadow less 2, and
+// not at all without shadows.
+TEST_F(ProgramTest, TheChosenPointerAndTheShadowFollowTheSettingsThroughPressAndDrag) {
+  constexpr int kHand = 12, kHandDragging = 22;
+  ASSERT_NE(ProgramCursor(kHand).pixmap().toImage(), ProgramCursor(kHandDragging).pixmap().toImage());
+  const auto pointer = [this] {
+    if (!form_->imgSfondo->testAttribute(Qt::WA_SetCursor)) return kSystemPointerSetting;
+    const QImage shown = form_->imgSfondo->cursor().pixmap().toImage();
+    for (int code : {kHand, kHandDragging})
+      if (ProgramCursor(code).pixmap().toImage() == shown) return code;
+    return -1;
+  };
+  struct Case {
+    const char* shadowed;
+    int lift;
+  };
+  for (const Case& c : {Case{"Y", kCardShadowWidth - 2}, Case{"N", 0}}) {
+    SCOPED_TRACE(std::string("Cards_Shadowed=") + c.shadowed);
+    form_->close();
+    EndProgram(session_);
+    {
+      platform::IniFile cfg("DATA\\Cfg.dat");
+      cfg.WriteString("Preference", "Cursor", IntToStr(kHand));
+      cfg.WriteString("Preference", "Cards_Shadowed", c.shadowed);
+    }
+    qbtest::ChooseInChooser(0);
+    ASSERT_TRUE(StartProgram(session_));
+    form_ = session_.form.get();
+    form_->resize(1000, 740);
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return GetGameFlag(game_flag::kGameInProgress); }, 5000));
+    EXPECT_EQ(pointer(), kHand) << "after the start";
+    EXPECT_EQ(GetTableDrawing().ShadowWidth(), c.lift == 0 ? 0 : kCardShadowWidth);
+
+    if (form_->mnuAutoPlay->isChecked()) form_->mnuAutoPlay->trigger();
+    DealKnownGame();
+    const QPoint empty(form_->imgSfondo->width() - 5, form_->imgSfondo->height() - 5);
+    ASSERT_EQ(GetTableGeometry().CardAtPoint(empty.x(), empty.y()).card, 0);
+    QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, {}, empty);
+    EXPECT_EQ(pointer(), kHand) << "after a click";
+
+    int left = 0, top = 0, bottom = 0, right = 0;
+    ASSERT_TRUE(GetTableGeometry().FindCardPosition(kFourOfHearts, left, top, bottom, right));
+    const QPoint from(left + 10, top + 10);
+    QTest::mousePress(form_->imgSfondo, Qt::LeftButton, {}, from);
+    // The card is painted where it was lifted to.
+    const QRect lifted(left - c.lift, top - c.lift, right - left, bottom - top);
+    const QRect inner = lifted.adjusted(4, 4, -4, -4);
+    EXPECT_EQ(WindowCanvas().copy(inner), DragImage().copy(inner.translated(-lifted.topLeft())));
+    QTest::mouseMove(form_->imgSfondo, from + QPoint(30, 40));
+    EXPECT_EQ(pointer(), kHandDragging) << "while dragging";
+    QTest::mouseRelease(form_->imgSfondo, Qt::LeftButton, {}, from + QPoint(30, 40));
+    EXPECT_EQ(pointer(), kHand) << "after the drag";
+  }
 }

@@ -11,6 +11,7 @@
 #include "tests/support/project_games.h"
 #include "tests/support/test_support.h"
 #include "tests/view/drawing_test_support.h"
+#include "view/drag_image.h"
 #include "view/table_pictures.h"
 #include "view/table_piles.h"
 
@@ -149,13 +150,14 @@ TEST_F(CardFlight, ABackFliesForAFaceDownCardAndOffTheWindowBelowMinus9999) {
 }
 
 TEST_F(CardFlight, WithTheOffsetTheCardSettlesOntoItsTargetLate) {
-  Drag().cardOffset = 6;
+  SetCfgField(cfg_field::kCardsShadowed, "Y");
+  ApplyCardShadowSetting();
   const Move move = MoveTopCardInLists(6, 0);
   const uint32_t start = clock.Now();
   FrameRecorder recorder;
   AnimateCardMove(move.code, move.from.x(), move.from.y(), move.to.x(), move.to.y(), true, false, true, true);
   ASSERT_GE(recorder.shown.size(), 2u);
-  EXPECT_EQ(recorder.shown[recorder.shown.size() - 2], move.to.topLeft() - QPoint(6, 6));
+  EXPECT_EQ(recorder.shown[recorder.shown.size() - 2], move.to.topLeft() - QPoint(kCardShadowWidth, kCardShadowWidth));
   EXPECT_EQ(recorder.shown.back(), move.to.topLeft());
   // Each stride waits, the last one too (it arrives without a frame); then
   // twice the speed before the card settles.

@@ -22,6 +22,7 @@
 #include "view/canvas_ops.h"
 #include "view/card_geometry.h"
 #include "view/card_images.h"
+#include "view/drag_image.h"
 #include "view/pile_markers.h"
 #include "view/table_drawing_hooks.h"
 #include "view/table_pictures.h"
@@ -509,7 +510,8 @@ TEST(DragImage, ShiftsTowardsThePointerAndMarksAreRepaired) {
   table.DrawFull();
   DragImage() = qbtest::SignatureCard(qbtest::SignatureOf(7), CardWidth(), CardHeight());
   Drag().dragHeight = CardHeight();
-  Drag().cardOffset = 9;
+  SetCfgField(cfg_field::kCardsShadowed, "Y");
+  ApplyCardShadowSetting();
   Drag().grabOffset = QPoint(10, 20);
   SetDragRects(300, 400, 300 + CardWidth(), 400 + CardHeight());
   ShiftDragImage();
