@@ -270,6 +270,9 @@ TfrmSeriesDisplay* SeriesDisplay() {
 void ShowSeriesDisplay(bool show) {
   TfrmSeriesDisplay* display = SeriesDisplay();
   if (!display) return;
+  // Its first showing places it from its width: its title and games must be
+  // in it by then, or they widen it past the main form's edge afterwards.
+  if (show && !display->isVisible()) ShowSeriesProgress();
   display->setVisible(show);
   if (show) ShowSeriesScore();
   RepaintMainWindows();

@@ -152,6 +152,23 @@ TEST_F(RunningSeriesTest, AWonALostANextAndAQuitGameMakeASeriesAndItsHiScore) {
   EXPECT_EQ(list[0].substr(79, 4), "Lost");                            // not every game won
 }
 
+// On its first showing the display stands 20 pixels inside the main form's
+// right and bottom edges, as wide as its title and games make it.
+TEST_F(RunningSeriesTest, TheDisplayFirstShowsWhollyInsideTheMainForm) {
+  form_->resize(800, 600);
+  QTRY_COMPARE(form_->width(), 800);
+  ASSERT_TRUE(PlaySeries(kFreecellSeries, false, "Player 1"));
+  TfrmSeriesDisplay* display = Display();
+  ASSERT_TRUE(display->isVisible());
+  QApplication::processEvents();
+  const int bare = display->width();
+  display->adjustSize();
+  ASSERT_EQ(display->width(), bare) << "the display was shown before its texts";
+  EXPECT_EQ(display->x(), form_->width() - display->width() - 20);
+  EXPECT_EQ(display->y(), form_->height() - display->height() - 20);
+  EXPECT_TRUE(display->findChild<QToolButton*>(QStringLiteral("btnSituation"))->isVisible());
+}
+
 TEST_F(RunningSeriesTest, TheSeriesQuestionLeadsToTheNextGameOrEndsTheSeries) {
   // The series is written for the player it is played by.
   ASSERT_TRUE(PlaySeries(kFreecellSeries, false, "Anna"));
