@@ -14,12 +14,12 @@
 namespace {
 
 // Pushes the table, turns the card up and tells the view and the counter.
-void TurnCardUp(int card) {
+void TurnCardUp(int card, const PileRef& pile) {
   PushUndoStep();
   ClearRedoSide();  // turning a card is a move of its own
   SetCardFaceFlag(Engine().cardList, card, '1');
   GetGameSounds().Play("Face_up", cfg_field::kSoundsFaceUp);
-  GetTableDrawing().TableChanged();
+  GetTableDrawing().ShowCardTurnedUp(card, pile);
   CardCounterNotifications& counter = GetCardCounterNotifications();
   if (counter.IsVisible()) counter.UpdateCard(card, kKindTableau, true, 1);
 }
@@ -32,7 +32,7 @@ void ApplyFaceUpRule(int card, int x, int y, const PileRef& pile) {
   // The tutor sees the turn first; a hint only shows it.
   if (tutor == tutor_mode::kHint || tutor == tutor_mode::kDemo) GetTutorNotifications().ShowTurnUpCardHint(card, x, y);
   if (tutor == tutor_mode::kHint) return;
-  TurnCardUp(card);
+  TurnCardUp(card, pile);
 }
 
 bool TurnUpTableauTops() {

@@ -5,6 +5,8 @@
 // events itself; the view replays what a transition did. NoTableDrawing
 // draws nothing, for code that plays without a table on the screen.
 #include <utility>
+
+#include "engine/pile_ref.h"
 #include <vector>
 
 struct PokerGridScore;
@@ -35,6 +37,9 @@ class TableDrawing {
   virtual void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool faceUp) = 0;
   // The piles changed: the view redraws what it needs from the lists.
   virtual void TableChanged() = 0;
+  // A face-down card of `pile` just turned face up: drawn where it lies (a
+  // view without its own way redraws the table).
+  virtual void ShowCardTurnedUp(int card, const PileRef& pile) { TableChanged(); }
   virtual void RestoreMarkedArea() = 0;
   // A selected card is shown inverted (a second call restores it).
   virtual void HighlightCard(int card, int left, int top) = 0;

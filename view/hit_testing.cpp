@@ -297,6 +297,9 @@ void ViewTableDrawing::AnimateCardMove(int card, int fromX, int fromY, int toX, 
   FlyCardForPlay(card, fromX, fromY, toX, toY, faceUp);
 }
 void ViewTableDrawing::TableChanged() { ::RedrawTable(); }
+void ViewTableDrawing::ShowCardTurnedUp(int card, const PileRef& pile) {
+  if (!::ShowTableauCardTurnedUp(card, pile)) ::RedrawTable();
+}
 // Drawn on the window only: the back buffer keeps the table as it is, and
 // the release repairs the card's place from it.
 bool ViewTableDrawing::PeekCard(int card, int left, int top) {

@@ -4,16 +4,19 @@
 #include "engine/game_kind_hooks.h"
 #include "engine/main_game.h"
 #include "engine/memory_matches.h"
+#include "engine/state_words.h"
 #include "engine/table_snapshots.h"
 #include "foundation/cfg_record.h"
 #include "foundation/cfg_values.h"
 #include "foundation/messages_delays.h"
 #include "foundation/resource_module.h"
+#include "foundation/text_utils.h"
 #include "view/back_buffer.h"
 #include "view/canvas_ops.h"
 #include "view/card_animation.h"
 #include "view/card_drawing.h"
 #include "view/card_size.h"
+#include "view/drag_image.h"
 #include "view/pile_markers.h"
 #include "view/table_background.h"
 #include "view/table_pictures.h"
@@ -39,6 +42,34 @@ void RoundOnBoth(const QRect& r) { RestoreCardCornersOnBoth(r.left(), r.top(), r
 }  // namespace
 
 void TurnTableauCardsFaceDown() { ShowTableauCardsTurnedBack(TurnFaceUpTableauCardsDown()); }
+
+bool ShowTableauCardTurnedUp(int card, const PileRef& pile) {
+  const std::string* cards = pile.kind == kKindTableau ? MutablePileStringOf(pile) : nullptr;
+  if (!cards || card < 1) return false;
+  int place = 0;
+  while (place < CardCountOf(pile) && CardAt(*cards, place) != card) ++place;
+  if (place == CardCountOf(pile)) return false;
+  const QRect r = CardPlaceRect(pile, place);
+  // The place as a full redraw draws it, the card face up; a lone card's
+  // corners and a neighbour lying over it come with it.
+  QRect area = r.translated(0, ScrollPosition()).adjusted(-2, -2, 2, 2);
+  RedrawTableArea(area, false);
+  // A card that casts a shadow shows lifted off the table as it turns, with
+  // its shadow, then settles in place.
+  const int lift = Drag().cardOffset - 2;
+  if (lift > 0) {
+    Drag().dragHeight = CardHeight();
+    SetDragRects(r.x(), r.y(), r.x() + CardWidth(), r.y() + CardHeight());
+    BuildCardDragImage(card);
+    MainGame().SetWord(state::kDragImageX, r.x());
+    MainGame().SetWord(state::kDragImageY, r.y());
+    MoveDragImage(r.x() - lift, r.y() - lift, false, true);
+    DelayTicks(2 * StrToIntDef(GetCfgField(cfg_field::kCardMoveSpeed), 0));
+    area = area.adjusted(-lift, -lift, Drag().cardOffset, Drag().cardOffset);
+  }
+  RedrawTableArea(area, true);
+  return true;
+}
 
 void ShowTableauCardsTurnedBack(const std::vector<std::pair<int, int>>& turned) {
   for (const auto& [pile, place] : turned) {

@@ -8,8 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/pile_ref.h"
+
 // Every face-up tableau card turned face down, 200 ms apart; one more miss.
 void TurnTableauCardsFaceDown();
+// A face-down card of a tableau pile, just turned face up, drawn where it
+// lies on the window and the back buffer; with a card shadow it shows
+// lifted by the shadow less 2 pixels and settles in place. False, drawing
+// nothing, for a card that is not on that tableau pile.
+bool ShowTableauCardTurnedUp(int card, const PileRef& pile);
 // Cards already turned face down ((tableau pile, place) in table order)
 // drawn as backs one after another, each 200 ms after the one before and the
 // first 200 ms after the call, so that the cards that missed are seen.

@@ -61,6 +61,7 @@ class ForwardingTableDrawing : public TableDrawing {
     Before().AnimateCardMove(card, fromX, fromY, toX, toY, faceUp);
   }
   void TableChanged() override { Before().TableChanged(); }
+  void ShowCardTurnedUp(int card, const PileRef& pile) override { Before().ShowCardTurnedUp(card, pile); }
   void RestoreMarkedArea() override { Before().RestoreMarkedArea(); }
   void HighlightCard(int card, int left, int top) override { Before().HighlightCard(card, left, top); }
   bool PeekCard(int card, int left, int top) override { return Before().PeekCard(card, left, top); }

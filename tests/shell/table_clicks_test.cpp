@@ -1,12 +1,15 @@
 // What the player sees of the clicks on the table, read from what the table
 // paints: a miss in a memory game shows its second card before the cards
 // turn back; Concentration's grid lies whole and every card answers a
-// click; clicking quickly through the stock turns a card on every click.
+// click; clicking quickly through the stock turns a card on every click; a
+// card turned face up is drawn where it lies.
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/card_model.h"
@@ -20,6 +23,9 @@
 #include "shell/game_end_hooks.h"
 #include "shell/game_flow.h"
 #include "tests/shell/program_fixture.h"
+#include "view/canvas_ops.h"
+#include "view/drag_image.h"
+#include "view/table_pictures.h"
 #include "view/table_window.h"
 #include "view/widgets/table_widget.h"
 
@@ -193,3 +199,35 @@ TEST_F(TableClicksTest, ADoubleClickThatDoesNotActIsAnOrdinaryPress) {
 }
 
 }  // namespace
+
+// A face-down top card pressed turns face up where it lies: with a card
+// shadow it is first seen lifted up and left by the shadow less 2 pixels,
+// then the window shows it in place as the back buffer holds it.
+TEST_F(TableClicksTest, ACardTurnedFaceUpIsDrawnInPlaceAndLiftedByItsShadowFirst) {
+  if (form_->mnuAutoPlay->isChecked()) form_->mnuAutoPlay->trigger();
+  for (const char* shadowed : {"Y", "N"}) {
+    SCOPED_TRACE(std::string("Cards_Shadowed=") + shadowed);
+    SetCfgField(cfg_field::kCardsShadowed, shadowed);
+    ApplyCardShadowSetting();
+    const int lift = std::string(shadowed) == "Y" ? kCardShadowWidth - 2 : 0;
+    DealKnownGame();
+    SetCardFaceFlag(Engine().cardList, kFourOfHearts, '0');
+    RedrawTable();
+    int left = 0, top = 0, bottom = 0, right = 0;
+    ASSERT_TRUE(GetTableGeometry().FindCardPosition(kFourOfHearts, left, top, bottom, right));
+    const QRect place(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    const QRect inner = place.adjusted(4, 4, -4, -4), liftedInner = inner.translated(-lift, -lift);
+    std::vector<QImage> lifted;  // what each paint shows where the lifted card would be
+    const QMetaObject::Connection watch = QObject::connect(
+        form_->imgSfondo, &TableWidget::aboutToPaint, [&] { lifted.push_back(WindowCanvas().copy(liftedInner)); });
+    QTest::mousePress(form_->imgSfondo, Qt::LeftButton, {}, place.center());
+    QObject::disconnect(watch);
+    QTest::mouseRelease(form_->imgSfondo, Qt::LeftButton, {}, place.center());
+    ASSERT_FALSE(IsCardFaceDown(kFourOfHearts));
+    const QImage face = Pictures().backBuffer.copy(inner.translated(0, ScrollPosition()));
+    EXPECT_EQ(Painted().copy(inner), face) << "drawn in place";
+    if (lift > 0) {
+      EXPECT_NE(std::find(lifted.begin(), lifted.end(), face), lifted.end()) << "never seen lifted";
+    }
+  }
+}
