@@ -360,8 +360,7 @@ void FillKingsFromStock(GameKindHooks& h) {
       KindHooks().moves.dealKingsToFoundations();
       return std::optional<bool>(true);
     }
-    if (Rule(rule::kRedealLimit) >= 0 && MainGame().Word(state::kStockPassCount) >= Rule(rule::kRedealLimit))
-      return std::optional<bool>(false);
+    if (!StockPassesLeft()) return std::optional<bool>(false);
     return std::optional<bool>();
   };
 }

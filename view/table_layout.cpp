@@ -60,7 +60,7 @@ void ShowCardAdvice(CardAdvice advice) {
   TMainGame& game = MainGame();
   if (game.Word(text.shownFlagWord) == 0) {
     const std::string gameName = TrimRightBlanks(GetCfgField(cfg_field::kGameName));
-    host.ShowAdvice(std::string(text.first) + gameName + " " + text.last, std::string(text.key->name), 0);
+    host.ShowAdvice(std::string(text.first) + gameName + " " + text.last, *text.key, 0);
     game.SetWord(text.shownFlagWord, 1);
   }
   host.RepaintMainWindows();
@@ -118,7 +118,7 @@ PileLayoutInput CurrentLayoutInput() { return WithCurrentLayoutArguments(Current
 bool TableFitsWidthWith(CardSize cardSize) {
   PileLayoutInput in = CurrentLayoutInput();
   CardDimensions size;
-  if (!CardDimensionsOf(CardSizeLetter(cardSize), size)) return true;
+  if (!CardDimensionsOf(cardSize, size)) return true;
   in.cardWidth = size.width;
   in.cardHeight = size.height;
   // The steps a few whole-table styles read, as that size would set them.
