@@ -107,7 +107,7 @@ bool UndoRedo(bool undo) {
   from.pop_back();
   PushCounted(!undo);
   // The step's entry crosses with it.
-  const int toHistory = undo ? HistorySide::kRedo : HistorySide::kUndo;
+  const HistorySide toHistory = undo ? HistorySide::kRedo : HistorySide::kUndo;
   Side(!undo).back().marks = popped.marks;
   const bool stockWasEmpty = PileLine(engine.stockGroup, 0).empty();
   LoadTableSnapshot(popped.position);

@@ -25,7 +25,7 @@ class UndoHistoryTest : public LegalityTest {
     }
   }
   // Both sides emptied, then one side given `steps` steps and the line.
-  static void StartSide(int which, int steps, const char* line) {
+  static void StartSide(HistorySide which, int steps, const char* line) {
     ClearHistory(HistorySide::kUndo);
     ClearHistory(HistorySide::kRedo);
     if (which == HistorySide::kUndo) {
@@ -202,7 +202,7 @@ TEST_F(UndoHistoryTest, TheNamedOperationsLeaveTheLineTheTextWouldHold) {
   using Operation = void (*)();
   const struct {
     const char* what;
-    int which;
+    HistorySide which;
     int steps;
     const char* before;
     Operation operation;
@@ -295,7 +295,7 @@ TEST_F(UndoHistoryTest, AnAppendedEntryGoesToTheNewestStep) {
 TEST_F(UndoHistoryTest, TheNewestEntryIsReadWhereverItIsHeld) {
   const struct {
     const char* what;
-    int which;
+    HistorySide which;
     int steps;
     const char* line;
     const char* last;
