@@ -8,6 +8,7 @@
 #include "engine/game_rules.h"
 #include "engine/games_dat.h"
 #include "engine/main_game.h"
+#include "engine/rule_values.h"
 #include "foundation/cfg_settings.h"
 #include "foundation/scramble.h"
 #include "platform/ini_file.h"
@@ -103,22 +104,22 @@ const GameFamilyRow* FindFamilyRowByFamily(int family) {
 
 const std::vector<AttributeFolder>& AttributeFolders() {
   static const std::vector<AttributeFolder> folders = {
-      {-203030, rule::kGameTime, 0, "Long"},
-      {-203020, rule::kGameTime, 1, "Medium"},
-      {-203010, rule::kGameTime, 2, "Quick"},
-      {-204010, rule::kDifficulty, 0, "Easy"},
-      {-204020, rule::kDifficulty, 1, "Medium"},
-      {-204030, rule::kDifficulty, 2, "Hard"},
-      {-205010, rule::kSkill, 0, "Difficult"},
-      {-205020, rule::kSkill, 1, "Mostly skill"},
-      {-205030, rule::kSkill, 2, "Moderate"},
-      {-205040, rule::kSkill, 3, "Mostly chance"},
-      {-205050, rule::kSkill, 4, "Chance only"},
-      {-206050, rule::kChanceOfWinning, 0, "Very high"},
-      {-206040, rule::kChanceOfWinning, 1, "High"},
-      {-206030, rule::kChanceOfWinning, 2, "Medium"},
-      {-206020, rule::kChanceOfWinning, 3, "Low"},
-      {-206010, rule::kChanceOfWinning, 4, "Very low"},
+      {-203030, rule::kGameTime, playing_time::kLong, "Long"},
+      {-203020, rule::kGameTime, playing_time::kMedium, "Medium"},
+      {-203010, rule::kGameTime, playing_time::kQuick, "Quick"},
+      {-204010, rule::kDifficulty, difficulty_level::kEasy, "Easy"},
+      {-204020, rule::kDifficulty, difficulty_level::kMedium, "Medium"},
+      {-204030, rule::kDifficulty, difficulty_level::kHard, "Hard"},
+      {-205010, rule::kSkill, skill_or_chance::kDifficult, "Difficult"},
+      {-205020, rule::kSkill, skill_or_chance::kMostlySkill, "Mostly skill"},
+      {-205030, rule::kSkill, skill_or_chance::kModerate, "Moderate"},
+      {-205040, rule::kSkill, skill_or_chance::kMostlyChance, "Mostly chance"},
+      {-205050, rule::kSkill, skill_or_chance::kChanceOnly, "Chance only"},
+      {-206050, rule::kChanceOfWinning, winning_chance::kVeryHigh, "Very high"},
+      {-206040, rule::kChanceOfWinning, winning_chance::kHigh, "High"},
+      {-206030, rule::kChanceOfWinning, winning_chance::kMedium, "Medium"},
+      {-206020, rule::kChanceOfWinning, winning_chance::kLow, "Low"},
+      {-206010, rule::kChanceOfWinning, winning_chance::kVeryLow, "Very low"},
   };
   return folders;
 }

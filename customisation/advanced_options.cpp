@@ -1,6 +1,6 @@
 #include "customisation/advanced_options.h"
 
-#include "foundation/text_utils.h"
+#include "foundation/autoplay_settings.h"
 
 namespace customize {
 
@@ -12,17 +12,13 @@ constexpr int kArrowLargeItem = 1;
 AutoplayTexts BuildAutoplayTexts(const std::vector<AutoplayChoice>& choices) {
   AutoplayTexts texts{std::string(kAutoplayGamesTextLength, 'Y'), {}};
   for (const AutoplayChoice& choice : choices) {
-    const char flag = choice.on ? 'Y' : 'N';
     // A name the game list no longer knows has no place in either text.
     if (choice.number < 0) continue;
     if (choice.number >= kFirstCustomGame) {
-      texts.customGames += IntToStrZero(choice.number, 4);
-      texts.customGames += flag;
+      AppendAutoplayChoiceToCustomText(texts.customGames, choice.number, choice.on);
       continue;
     }
-    const size_t at = static_cast<size_t>(choice.number);
-    if (texts.games.size() <= at + 1) texts.games.resize(at + kAutoplayGamesTextGrowth, 'Y');
-    texts.games[at] = flag;
+    SetAutoplayChoiceInGamesText(texts.games, choice.number, choice.on);
   }
   return texts;
 }

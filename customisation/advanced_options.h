@@ -34,9 +34,8 @@ inline constexpr int kAutoplayAllGames = autoplay_scope::kAllGames;
 inline constexpr int kAutoplayEachGame = autoplay_scope::kEachGame;
 
 // The "Games" text starts with one "Y" for every game number the list had
-// when the file was designed; a game past its end grows it by ten.
+// when the file was designed (foundation/autoplay_settings.h grows it).
 inline constexpr size_t kAutoplayGamesTextLength = 262;
-inline constexpr size_t kAutoplayGamesTextGrowth = 10;
 
 struct AutoplayTexts {
   std::string games;        // character number + 1 holds "Y"/"N" for game number

@@ -6,6 +6,7 @@
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/rule_words.h"
+#include "foundation/autoplay_settings.h"
 #include "foundation/cfg_record.h"
 #include "foundation/cfg_settings.h"
 #include "foundation/text_utils.h"
@@ -17,25 +18,10 @@ namespace {
 
 constexpr int kRuleValueWidth = 10;
 constexpr int kNameColumn = 11, kNameWidth = 50;  // of a game-list line
-constexpr size_t kCustomGroup = 5;                 // 4-digit number and "Y"/"N"
 constexpr int kFirstCustomAutoplayGame = 8000;
 
 bool AutoplayAllowed(const std::string& rulePairLine) {
   return !IsAllZeros(Copy(rulePairLine, 1, kRuleValueWidth));
-}
-
-// The held choice of a customised game; none when the text does not mention it.
-const char* HeldCustomChoice(const std::string& customGames, int number) {
-  const std::string wanted = IntToStrZero(number, 4);
-  for (size_t i = 0; i + kCustomGroup <= customGames.size(); i += kCustomGroup)
-    if (customGames.compare(i, 4, wanted) == 0) return customGames[i + 4] == 'N' ? "N" : "Y";
-  return nullptr;
-}
-
-bool StoredCustomChoice(int number) {
-  const platform::IniFile cfg(CfgFilePath());
-  const std::string value = ReadSetting(cfg, cfg_key::kCustomGameAutoplay, number);
-  return value.empty() || value[0] != 'N';
 }
 
 }  // namespace
@@ -49,8 +35,7 @@ std::vector<AutoplayChoice> BuildAutoplayChoices(const std::string& games, const
     if (!AutoplayAllowed(rules[i])) continue;
     const std::string name = TrimRightBlanks(Copy(game.gameList[i], kNameColumn, kNameWidth));
     const int number = game.GetGameNumberByName(name);
-    const size_t at = static_cast<size_t>(number);
-    choices.push_back({name, number, number < 0 || at >= games.size() || games[at] != 'N'});
+    choices.push_back({name, number, AutoplayChoiceInGamesText(games, number)});
   }
 
   StringList names, numbers, bases, extras;
@@ -64,8 +49,10 @@ std::vector<AutoplayChoice> BuildAutoplayChoices(const std::string& games, const
     if (baseIndex < 0 || static_cast<size_t>(baseIndex) >= rules.size() ||
         !AutoplayAllowed(rules[static_cast<size_t>(baseIndex)]))
       continue;
-    const char* held = number >= kFirstCustomAutoplayGame ? HeldCustomChoice(customGames, number) : nullptr;
-    choices.push_back({TrimRightBlanks(names[i]), number, held ? *held != 'N' : StoredCustomChoice(number)});
+    const std::optional<bool> held =
+        number >= kFirstCustomAutoplayGame ? AutoplayChoiceInCustomText(customGames, number) : std::nullopt;
+    choices.push_back({TrimRightBlanks(names[i]), number,
+                       held ? *held : ReadAutoplayChoice(platform::IniFile(CfgFilePath()), number)});
   }
   std::stable_sort(choices.begin(), choices.end(), [](const AutoplayChoice& a, const AutoplayChoice& b) {
     return LowerCase(a.name) < LowerCase(b.name);

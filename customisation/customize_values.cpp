@@ -40,8 +40,7 @@ TreeChoice StoredBackgroundEntry(const platform::IniFile& cfg) {
     return Entry(kCustomItemCode, FormatBackgroundName(ReadSetting(cfg, cfg_key::kCustomizedBackground)));
   // A folder stands for the default background: "Apply" and "OK" keep it.
   if (CfgFlag(cfg_field::kDefaultBackground)) return Entry(kFolderCode, "Colors");
-  if (const int picture = StrToIntDef(GetCfgField(cfg_field::kBackgroundPicture), 0); picture != 0)
-    return Entry(picture);
+  if (const int picture = CfgNumber(cfg_field::kBackgroundPicture, 0); picture != 0) return Entry(picture);
   if (CfgNumber(cfg_field::kBackgroundColour, 0) > 0) return Entry(kCustomColourCode);
   if (const long long fixed = CfgNumber(cfg_field::kFixedBackgroundColour, 0); fixed != 0)
     return Entry(static_cast<int>(fixed));
@@ -59,7 +58,7 @@ TreeChoice StoredCardSetEntry(const platform::IniFile& cfg) {
 }
 
 TreeChoice StoredCardBackEntry(const platform::IniFile& cfg) {
-  if (!CfgFlag(cfg_field::kCustomizedCardBack)) return Entry(StrToIntDef(GetCfgField(cfg_field::kCardBack), 0));
+  if (!CfgFlag(cfg_field::kCustomizedCardBack)) return Entry(CfgNumber(cfg_field::kCardBack, 0));
   return Entry(kCustomItemCode, ReadSetting(cfg, cfg_key::kCustomizedCardBack));
 }
 
@@ -180,7 +179,7 @@ CustomizeValues LoadCustomizeValues(const platform::IniFile& cfg) {
   v.partialHiddenCard = CfgFlag(cfg_field::kShowPartialHiddenCard);
   v.highlightMark = MainGame().Word(state::kHighlightFoundations);
   v.highlightColour = ReadSettingInteger(cfg, cfg_key::kHighlightFoundationsColour);
-  v.cursorCode = StrToIntDef(GetCfgField(cfg_field::kMousePointer), 10);
+  v.cursorCode = CfgNumber(cfg_field::kMousePointer, 10);
 
   v.fadeBackground = CfgFlag(cfg_field::kFadeBackground);
   v.cardSet = StoredCardSetEntry(cfg);
@@ -200,8 +199,10 @@ CustomizeValues LoadCustomizeValues(const platform::IniFile& cfg) {
   v.dealAnimation = CheckedUnlessN(cfg_field::kDealAnimation);
   v.redealAnimation = CheckedUnlessN(cfg_field::kRedealAnimation);
 
-  v.speedPos = TrackPosFromCardSpeed(StrToIntDef(GetCfgField(cfg_field::kCardMoveSpeed), 10));
-  v.cardSetChoice = Copy(GetCfgField(cfg_field::kCardSet), 1, 3) + Copy(GetCfgField(cfg_field::kCardSize), 1, 1);
+  v.speedPos = TrackPosFromCardSpeed(CfgNumber(cfg_field::kCardMoveSpeed, 10));
+  const CardSize size = CfgCardSize(cfg_field::kCardSize);
+  v.cardSetChoice = Copy(GetCfgField(cfg_field::kCardSet), 1, 3) +
+                    (size == CardSize::kUnknown ? std::string() : std::string(1, CardSizeLetter(size)));
   return v;
 }
 
@@ -303,7 +304,7 @@ bool CommitCustomizeValues(const CustomizeValues& v, platform::IniFile& cfg, Cus
   else StoreSetting(cfg_key::kCardSet, IntToStr(setNumber));
   write(cfg_key::kCardSize, Copy(v.cardSetChoice, 4, 1));
   StoreCardChoices(v, cfg, ok);
-  write(cfg_key::kCardBack, IntToStr(StrToIntDef(GetCfgField(cfg_field::kCardBack), 0)));
+  write(cfg_key::kCardBack, IntToStr(CfgNumber(cfg_field::kCardBack, 0)));
 
   // "Background_Col" keeps the custom colour whatever background is chosen;
   // the store takes it with a chosen background only.
@@ -394,7 +395,7 @@ void CustomizeSession::Close() {
   if (undoOnClose_) RestoreAppearanceSnapshot(snapshot_);
   ApplyAppearanceSelection(values, !undoOnClose_, host_);
   host_.RedrawFoundationOneCards();
-  if (!undoOnClose_) host_.SyncAutoPlayMenu(StrToIntDef(GetCfgField(cfg_field::kGameNumber), 0));
+  if (!undoOnClose_) host_.SyncAutoPlayMenu(CfgNumber(cfg_field::kGameNumber, 0));
 }
 
 }  // namespace customize

@@ -107,7 +107,8 @@ bool Preconditions(int rule) {
     case fill_rule::kGapsFromStock:
     case fill_rule::kAllButOneFromStock: return !StockPile().empty() || !WastePile().empty();
     case fill_rule::kFromWasteOnceReservesEmpty: return !AnyReserveHoldsCards();
-    case fill_rule::kFromWasteBeforeFirstUndo: return CountHistoryNumber(kUndoHistory, step_mark::kWasteCardToTableau) == 0;
+    case fill_rule::kFromWasteBeforeFirstUndo:
+      return CountHistoryNumber(HistorySide::kUndo, step_mark::kWasteCardToTableau) == 0;
     case fill_rule::kOnFirstFoundationMatches:
       if (!FoundationMatchedByTops()) return false;
       DelayTicks(300);

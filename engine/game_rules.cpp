@@ -9,11 +9,12 @@
 #include "engine/main_game.h"
 #include "engine/player_messages.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "platform/paths.h"
 
 namespace {
 
-int CurrentGameNumber() { return StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1); }
+int CurrentGameNumber() { return CfgNumber(cfg_field::kGameNumber, -1); }
 
 void SetPileWords(int first, int count, int value) {
   for (int i = 0; i < count; ++i) GameRules().Set(first + i, value);

@@ -29,11 +29,6 @@ constexpr int kDiscardPauseMs = 150;
 int TutorMode() { return MainGame().Word(state::kTutorMode); }
 bool TutorOnlyHints() { return TutorMode() != tutor_mode::kOff && TutorMode() != tutor_mode::kDemo; }
 
-// Pass limits: -1 (any negative value) means no limit.
-bool PassesLeft() {
-  return Rule(rule::kRedealLimit) < 0 || MainGame().Word(state::kStockPassCount) < Rule(rule::kRedealLimit);
-}
-
 std::string& StockLine(int i) { return Engine().stockGroup[static_cast<size_t>(i)]; }
 int TopOf(const std::string& pile) { return PileTop(pile); }
 void RemoveTopCard(std::string& pile) {
@@ -187,7 +182,7 @@ bool StockClick(MoveRun& run) {
   if (KindHooks().stock.stockWaitsForSecondRow && !KindHooks().selection.checkSecondRowFilled()) return false;
   bool redealt = false, hintShown = false;
   const bool stockEmpty = StockPile().empty();
-  if (Rule(rule::kRedealWhenStockEmpty) > 0 && PassesLeft() &&
+  if (Rule(rule::kRedealWhenStockEmpty) > 0 && StockPassesLeft() &&
       (stockEmpty || Rule(rule::kRedealWhenStockEmpty) == redeal_method::kMixWithWasteAcesOut)) {
     if (TutorStockHint(hintShown)) return true;
     const bool armed = StockClickArmed();
@@ -204,7 +199,8 @@ bool StockClick(MoveRun& run) {
       // redo would bring back a table from before it.
       run.moved = true;
     }
-  } else if (run.target.pile().kind == kKindWaste && stockEmpty && PileCardCount(WastePile()) > 1 && PassesLeft()) {
+  } else if (run.target.pile().kind == kKindWaste && stockEmpty && PileCardCount(WastePile()) > 1 &&
+             StockPassesLeft()) {
     if (TutorStockHint(hintShown)) return true;
     if (!StockClickArmed()) return false;
     TurnWasteBack(run);
@@ -382,7 +378,7 @@ void DealFromStock(MoveRun& run) {
     const int index = PileIndexInUse(run.target.pile());
     if (index >= 0) first = last = index;
   }
-  if (toReserves && Rule(rule::kReserveDealMode) == deal_mode::kReserveFaceDown && !PassesLeft()) last = -1;
+  if (toReserves && Rule(rule::kReserveDealMode) == deal_mode::kReserveFaceDown && !StockPassesLeft()) last = -1;
   const bool animate = CfgFlag(cfg_field::kCardsAnimate);
   int dealt = 0;
   for (int n = first; n <= last && !StockPile().empty(); ++n) {
@@ -574,6 +570,10 @@ void CloseMove(MoveRun& run) {
 }
 
 }  // namespace
+
+bool StockPassesLeft() {
+  return Rule(rule::kRedealLimit) < 0 || MainGame().Word(state::kStockPassCount) < Rule(rule::kRedealLimit);
+}
 
 void ExecuteMove(int card, const MoveTarget& target, MoveSize size) {
   if (Rule(rule::kOpeningMoveRule) != 0 && MainGame().Word(state::kFillCount) == 0 &&

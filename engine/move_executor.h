@@ -17,6 +17,11 @@ enum class MoveSize { kOneCard, kWithCardsAbove };
 // on the table for a move that puts one on a pile, is no move.
 void ExecuteMove(int card, const MoveTarget& target, MoveSize size = MoveSize::kOneCard);
 
+// Whether the stock may be turned over once more: the game's pass limit
+// (rule::kRedealLimit, any negative value none) is above the passes made
+// (state::kStockPassCount).
+bool StockPassesLeft();
+
 // The end of every road that moves cards (a drop, a click, a stock press, a
 // selection, a memory card, the timer): when the last move left the game won
 // it ends as any other game ends. True when the game ended won.

@@ -332,8 +332,51 @@ inline constexpr int kFreeGridCardOnEmpty = 103;
 inline constexpr int kAcesAlternating = 107;
 }  // namespace reserve_rule
 
-// Whole-table layout styles (kTableauPlacement) that the drawing knows by name.
+// The tableau's layout style (kTableauPlacement): 1-50 place the tableau
+// alone, beside the other kinds' own styles; from 51 on, a whole-table
+// style places every pile kind in one fixed arrangement
+// (view/whole_table_styles.h). Named here: the styles the games use.
 namespace tableau_placement {
+inline constexpr int kEvenlySpacedColumns = 1;  // one line, the gaps shared out evenly
+inline constexpr int kCentredColumns = 2;       // one line, fixed gaps, centred
+inline constexpr int kColumnsBesideStock = 3;   // one line, room kept on its left for the stock
+inline constexpr int kLinesFromLeftEdge = 10;   // lines of columns from the left edge, one row each
+inline constexpr int kRowPastStock = 13;        // one line starting past the stock's allowance
+inline constexpr int kLinesInFourRows = 18;     // lines of columns in the centred set of four rows
+inline constexpr int kCross = 52;               // a cross of five, foundations in its corners
+inline constexpr int kClockRing = 61;           // twelve foundations in a ring, the piles beside it
+inline constexpr int kTwoRowsOfFive = 63;       // the discards above, the stock below
+inline constexpr int kFiveByFiveSquare = 66;    // the stock and the pairs beside it
+inline constexpr int kTwoWingsOfFourRows = 67;  // beside the foundations
+inline constexpr int kFiveByFiveSquareRightOfDeck = 68;
+inline constexpr int kTwoRowsOfNineFans = 72;           // the free cells below
+inline constexpr int kLineOfNineUnderFoundations = 76;  // two rows of eight foundations over it
+inline constexpr int kFansInRowsOfFive = 78;            // stock and foundations on top
+inline constexpr int kGuidesAndFoundationsInTwoRows = 80;
+inline constexpr int kFansInLinesOfFive = 88;       // the second waste beside the last line
+inline constexpr int kRowsOfFiveFiveAndThree = 93;  // the stock left, the discards right
+inline constexpr int kThreeByThreeBetweenStockAndWaste = 94;
+inline constexpr int kThreeByFourBetweenStockAndWaste = 95;
+inline constexpr int kStockOverOneColumn = 96;
+inline constexpr int kSquareBetweenFoundationColumns = 97;
+inline constexpr int kFourRowsWasteBelow = 118;
+inline constexpr int kThreeByThreeSquare = 124;
+inline constexpr int kFiveByFiveCentred = 125;
+inline constexpr int kFourRowsOfSixWasteBeside = 127;
+inline constexpr int kFiveRowsWasteBeside = 128;
+inline constexpr int kThreeRowsOfFourWasteBeside = 129;
+inline constexpr int kThreeByFourKingsBeside = 131;
+inline constexpr int kFourByFourStockBeside = 142;
+inline constexpr int kSixRowsInOneColumn = 144;
+inline constexpr int kPilesUnderFoundationLine = 147;
+inline constexpr int kTwoRowsOfTenUnderStock = 148;
+inline constexpr int kThreeRowsOfEightReservesBelow = 149;
+inline constexpr int kWheel = 158;
+inline constexpr int kFiveRowsOfEightUnderTopRow = 159;
+inline constexpr int kThreeRowsOfEightFoundationsBelow = 161;
+inline constexpr int kRowsOfSevenFansUnderFoundations = 162;
+inline constexpr int kFourByFourSquare = 166;
+inline constexpr int kTwoLinesOfFiveUnderCells = 167;
 inline constexpr int kMarkedSixthColumn = 172;  // a bar marks the sixth column
 }  // namespace tableau_placement
 
@@ -396,20 +439,101 @@ inline constexpr int kSumGrid = 18;
 inline constexpr int kSumDigits = 19;
 }  // namespace deal_style
 
-// Special game codes (kSpecialGameCode) that code outside the game kinds'
-// table (engine/game_kinds.cpp) names; the table gives every code its kind.
+// The special game codes (kSpecialGameCode): each selects the hooks of one
+// game kind in the kinds' table (engine/game_kinds.cpp); 0 none.
 namespace special_code {
 inline constexpr int kNone = 0;
-inline constexpr int kWasteFollowing = 2;    // a tableau top one rank from the waste's, not round the corner
-inline constexpr int kCountedStock = 28;     // each stock turn calls the next rank
+inline constexpr int kTensOrCourts = 1;        // pairs of numbers making ten, or four courts of a rank
+inline constexpr int kWasteFollowing = 2;      // a tableau top one rank from the waste's, not round the corner
+inline constexpr int kPairingTableauTops = 3;  // tops making fourteen
+inline constexpr int kPairingWithStock = 4;
+inline constexpr int kTwoAtMost = 7;  // at most two cards making the rule's sum
+inline constexpr int kGridPairs = 8;  // neighbours of a rank; the grid closes up
+inline constexpr int kPokerSquares = 9;
+inline constexpr int kFoundationHints = 10;  // the rank each foundation needs next is shown
+inline constexpr int kAcesOfReserveAndWaste = 11;
+inline constexpr int kWasteRankNeighbours = 12;  // one rank from the second waste's top, both ways round
+inline constexpr int kTopPairs = 14;
+inline constexpr int kWasteFollowingRoundTheCorner = 15;
+inline constexpr int kTopPairsFromAnyPile = 16;
+inline constexpr int kElevens = 17;
+inline constexpr int kEighteens = 18;
+inline constexpr int kRowSlots = 19;
+inline constexpr int kDecade = 20;  // cards in a row making 10, 20 or 30
+inline constexpr int kFourOnFirstPile = 21;
+inline constexpr int kRoyalCouple = 22;
+inline constexpr int kWasteGroupsOfTwenty = 23;
+inline constexpr int kNines = 24;
+inline constexpr int kTableauPairs = 25;
+inline constexpr int kTableauElevens = 26;
+inline constexpr int kOneCardPerPile = 27;
+inline constexpr int kCountedStock = 28;  // each stock turn calls the next rank
+inline constexpr int kFourOfAKind = 29;
 inline constexpr int kCourtPartners = 30;    // jacks and kings open foundations with their partners
 inline constexpr int kAceAlonePerPile = 31;  // a top outranked in its suit is discarded, till aces stand alone
+inline constexpr int kGapRowsOfSuitRuns = 32;
+inline constexpr int kPairingAnyButton = 33;
+inline constexpr int kBaseCardsInOrder = 34;
+inline constexpr int kDiscardedCards = 35;
 inline constexpr int kAceToKingTurns = 36;
 inline constexpr int kMemoryOfTwins = 37;
 inline constexpr int kTwinMatches = 38;
 inline constexpr int kMemoryOfRanks = 39;
-inline constexpr int kGapRowsInARing = 46;   // gap rows scored by their sequences, the rows one ring
+inline constexpr int kFaceDownCardsFixed = 40;  // the clock
+inline constexpr int kEmptiedFoundations = 41;
+inline constexpr int kRankSteps = 42;
+inline constexpr int kNineDownToOne = 43;
+inline constexpr int kSumOfNinetyOne = 44;  // the tops adding up to 91
+inline constexpr int kFourPilesLeft = 45;
+inline constexpr int kGapRowsInARing = 46;  // gap rows scored by their sequences, the rows one ring
+inline constexpr int kRowsOfSeven = 47;
+inline constexpr int kOneCardLeft = 48;
+inline constexpr int kSpacesFilledBeforeDeal = 49;
+inline constexpr int kDoubledFoundations = 50;
 inline constexpr int kNoDealOverSpaces = 51;  // no stock turn while a tableau pile is empty
-inline constexpr int kCoveredRows = 53;      // five rows of eight, a card free by the empty places beside it
-inline constexpr int kCoverASuit = 55;       // the row's tops of one suit covered from the stock
+inline constexpr int kEightInReserve = 52;
+inline constexpr int kCoveredRows = 53;  // five rows of eight, a card free by the empty places beside it
+inline constexpr int kMiddleRowFixed = 54;
+inline constexpr int kCoverASuit = 55;  // the row's tops of one suit covered from the stock
+inline constexpr int kKingsFromStock = 56;
+inline constexpr int kGridRowSums = 57;
+inline constexpr int kFiveFoundationSum = 58;
+inline constexpr int kPokerSquaresToo = 59;
+inline constexpr int kSecondRowBeforeDeal = 60;
 }  // namespace special_code
+
+// The game's attributes shown by the game chooser and its description
+// (kGameTime, kDifficulty, kSkill, kChanceOfWinning): each value picks the
+// word and the picture of its list, the first word for 0.
+namespace playing_time {
+inline constexpr int kLong = 0;
+inline constexpr int kMedium = 1;
+inline constexpr int kQuick = 2;
+}  // namespace playing_time
+namespace difficulty_level {
+inline constexpr int kEasy = 0;
+inline constexpr int kMedium = 1;
+inline constexpr int kHard = 2;
+}  // namespace difficulty_level
+namespace skill_or_chance {
+inline constexpr int kDifficult = 0;  // skill alone decides
+inline constexpr int kMostlySkill = 1;
+inline constexpr int kModerate = 2;
+inline constexpr int kMostlyChance = 3;
+inline constexpr int kChanceOnly = 4;
+}  // namespace skill_or_chance
+namespace winning_chance {
+inline constexpr int kVeryHigh = 0;
+inline constexpr int kHigh = 1;
+inline constexpr int kMedium = 2;
+inline constexpr int kLow = 3;
+inline constexpr int kVeryLow = 4;
+}  // namespace winning_chance
+
+// The screen width a game's table needs (kScreenNeeded): on a narrower
+// screen the table layout forces smaller cards.
+namespace screen_needed {
+inline constexpr int kAnyWidth = 0;
+inline constexpr int kWidth800 = 1;   // 800 pixels wide
+inline constexpr int kWidth1024 = 2;  // 1024 pixels wide
+}  // namespace screen_needed

@@ -10,6 +10,7 @@
 #include "engine/main_window_ui.h"
 #include "engine/rule_features.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ std::string SpacesTextFromOverride(std::string_view code, std::string unchanged)
 }  // namespace
 
 void ShowRulesDescription(int game, std::string name) {
-  if (game < 0) game = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
+  if (game < 0) game = CfgNumber(cfg_field::kGameNumber, -1);
   if (game < gamesdat::kLowestCustomGame) {
     GetMainWindowUi().ShowHelpContext(GetCfgField(cfg_field::kProgramFolder) + "quillbay.hlp", "rules", game + 3000);
     return;

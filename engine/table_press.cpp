@@ -177,8 +177,7 @@ void FillPilesToThree() {
   bool turnedBack = false;
   for (int i = 0; i < TableauPilesInUse(); ++i) {
     for (int tries = 0; tries < 3 && PileCardCount(TableauPile(i)) < 3; ++tries) {
-      if (StockPile().empty() && !WastePile().empty() &&
-          (Rule(rule::kRedealLimit) < 0 || MainGame().Word(state::kStockPassCount) < Rule(rule::kRedealLimit))) {
+      if (StockPile().empty() && !WastePile().empty() && StockPassesLeft()) {
         const int steps = UndoSteps();
         MainGame().SetWord(state::kStockClickPending, 1);
         ExecuteMove(0, MoveTarget::StockClick(StockGroupPile(1)));

@@ -88,7 +88,7 @@ void PushSnapshot(bool toUndo, bool clearRedo) {
   SetCfgStepUsed(toUndo ? cfg_field::kUndoUsed : cfg_field::kRedoUsed, false);
   UndoSide& side = toUndo ? engine.undoSteps : engine.redoSteps;
   if (!toUndo && clearRedo) {
-    ClearHistory(kRedoHistory);
+    ClearHistory(HistorySide::kRedo);
     return;
   }
   // The step comes with its own empty history entry.
@@ -103,9 +103,9 @@ void ClearTable(bool redraw, bool clearPiles) {
     for (const PileKindLists& kind : TableLists()) {
       for (std::string& pile : *kind.list) pile.clear();
     }
-    ClearHistory(kUndoHistory);
+    ClearHistory(HistorySide::kUndo);
   }
-  ClearHistory(kRedoHistory);
+  ClearHistory(HistorySide::kRedo);
   GetTutorNotifications().ForgetTable();
   SetGameFlag(game_flag::kGameInProgress, 0);
   if (redraw) GetTableDrawing().ShowEmptyTable();

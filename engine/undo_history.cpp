@@ -8,15 +8,15 @@
 
 namespace {
 
-UndoSide& Steps(int which) { return which == kUndoHistory ? Engine().undoSteps : Engine().redoSteps; }
+UndoSide& Steps(HistorySide which) { return which == HistorySide::kUndo ? Engine().undoSteps : Engine().redoSteps; }
 
 // The newest entry of the side, if any: the newest step's, else the newest
 // one before the steps.
-const HistoryEntry* LastEntry(int which) {
+const HistoryEntry* LastEntry(HistorySide which) {
   const UndoSide& steps = Steps(which);
   if (!steps.empty()) return &steps.back().marks;
   const std::vector<HistoryEntry>& before = Engine().undoEntriesBeforeSteps;
-  if (which == kUndoHistory && !before.empty()) return &before.back();
+  if (which == HistorySide::kUndo && !before.empty()) return &before.back();
   return nullptr;
 }
 
@@ -33,23 +33,23 @@ void ReplaceLastUndoEntry(int number) {
   }
 }
 
-int CountHistoryNumber(int which, int number) {
+int CountHistoryNumber(HistorySide which, int number) {
   int count = 0;
-  if (which == kUndoHistory) {
+  if (which == HistorySide::kUndo) {
     for (const HistoryEntry& entry : Engine().undoEntriesBeforeSteps) count += CountInEntry(entry, number);
   }
   for (const UndoStep& step : Steps(which)) count += CountInEntry(step.marks, number);
   return count;
 }
 
-std::vector<HistoryEntry> HistoryEntries(int which) {
+std::vector<HistoryEntry> HistoryEntries(HistorySide which) {
   std::vector<HistoryEntry> entries;
-  if (which == kUndoHistory) entries = Engine().undoEntriesBeforeSteps;
+  if (which == HistorySide::kUndo) entries = Engine().undoEntriesBeforeSteps;
   for (const UndoStep& step : Steps(which)) entries.push_back(step.marks);
   return entries;
 }
 
-void SetHistoryEntries(int which, std::vector<HistoryEntry> entries) {
+void SetHistoryEntries(HistorySide which, std::vector<HistoryEntry> entries) {
   UndoSide& steps = Steps(which);
   const size_t stepped = std::min(steps.size(), entries.size());
   const size_t firstStepped = entries.size() - stepped;
@@ -58,16 +58,16 @@ void SetHistoryEntries(int which, std::vector<HistoryEntry> entries) {
     steps[s].marks = s < firstMarkedStep ? HistoryEntry{} : std::move(entries[firstStepped + s - firstMarkedStep]);
   }
   entries.resize(firstStepped);
-  if (which == kUndoHistory) Engine().undoEntriesBeforeSteps = std::move(entries);
+  if (which == HistorySide::kUndo) Engine().undoEntriesBeforeSteps = std::move(entries);
 }
 
-std::string GetHistory(int which) { return HistoryText(HistoryEntries(which)); }
+std::string GetHistory(HistorySide which) { return HistoryText(HistoryEntries(which)); }
 
-void SetHistory(int which, std::string_view text) {
+void SetHistory(HistorySide which, std::string_view text) {
   SetHistoryEntries(which, ParseHistoryText(text).value_or(std::vector<HistoryEntry>{}));
 }
 
-void AppendHistoryText(int which, std::string_view text) {
+void AppendHistoryText(HistorySide which, std::string_view text) {
   std::optional<std::vector<HistoryEntry>> appended = ParseHistoryText(std::string(text) + ",");
   if (!appended) return;
   std::vector<HistoryEntry> entries = HistoryEntries(which);
@@ -75,7 +75,7 @@ void AppendHistoryText(int which, std::string_view text) {
   SetHistoryEntries(which, std::move(entries));
 }
 
-std::string GetLastHistoryEntry(int which) {
+std::string GetLastHistoryEntry(HistorySide which) {
   const HistoryEntry* last = LastEntry(which);
   if (last == nullptr) return {};
   std::string text = HistoryText({*last});
@@ -83,28 +83,28 @@ std::string GetLastHistoryEntry(int which) {
   return text;
 }
 
-void DropLastHistoryEntry(int which) {
+void DropLastHistoryEntry(HistorySide which) {
   std::vector<HistoryEntry> entries = HistoryEntries(which);
   if (entries.empty()) return;
   entries.pop_back();
   SetHistoryEntries(which, std::move(entries));
 }
 
-void DropSecondLastHistoryEntry(int which) {
+void DropSecondLastHistoryEntry(HistorySide which) {
   std::vector<HistoryEntry> entries = HistoryEntries(which);
   if (entries.size() < 2) return;
   entries.erase(entries.end() - 2);
   SetHistoryEntries(which, std::move(entries));
 }
 
-bool LastHistoryEntryHasNumber(int which, int number) {
+bool LastHistoryEntryHasNumber(HistorySide which, int number) {
   const HistoryEntry* last = LastEntry(which);
   return last != nullptr && CountInEntry(*last, number) > 0;
 }
 
-int HistoryLength(int which) { return static_cast<int>(GetHistory(which).size()); }
+int HistoryLength(HistorySide which) { return static_cast<int>(GetHistory(which).size()); }
 
-void ClearHistory(int which) {
+void ClearHistory(HistorySide which) {
   Steps(which).clear();
-  if (which == kUndoHistory) Engine().undoEntriesBeforeSteps.clear();
+  if (which == HistorySide::kUndo) Engine().undoEntriesBeforeSteps.clear();
 }

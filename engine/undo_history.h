@@ -20,42 +20,42 @@
 
 #include "engine/undo_step.h"
 
-inline constexpr int kUndoHistory = 1;
-inline constexpr int kRedoHistory = 2;  // every number other than kUndoHistory
+// The side of the histories an operation works on.
+enum class HistorySide { kUndo, kRedo };
 
 // The entries of `text` + "," appended as the newest (a text holding ","
 // appends several); a text that is not a history leaves the side as it was.
-void AppendHistoryText(int which, std::string_view text);
+void AppendHistoryText(HistorySide which, std::string_view text);
 // The newest entry as text, without its ","; empty for an empty history.
-std::string GetLastHistoryEntry(int which);
+std::string GetLastHistoryEntry(HistorySide which);
 // The newest entry dropped; a history of one entry becomes empty.
-void DropLastHistoryEntry(int which);
+void DropLastHistoryEntry(HistorySide which);
 // The entry before the newest dropped, the newest kept.
-void DropSecondLastHistoryEntry(int which);
+void DropSecondLastHistoryEntry(HistorySide which);
 // Whether a number of the newest entry equals `number`.
-bool LastHistoryEntryHasNumber(int which, int number);
+bool LastHistoryEntryHasNumber(HistorySide which, int number);
 // The length of the side's text form (GetHistory) in characters.
-int HistoryLength(int which);
+int HistoryLength(HistorySide which);
 
 // The newest undo step's entry becomes the one number. With no undo step the
 // newest entry before the steps is replaced, or the number becomes one.
 void ReplaceLastUndoEntry(int number);
 // How many numbers of all the side's entries equal `number`.
-int CountHistoryNumber(int which, int number);
+int CountHistoryNumber(HistorySide which, int number);
 
 // Every entry of the side, oldest first.
-std::vector<HistoryEntry> HistoryEntries(int which);
+std::vector<HistoryEntry> HistoryEntries(HistorySide which);
 // Gives the entries to the side's steps, the newest entry to the newest step.
 // Steps left over (the oldest) get empty entries; entries left over (the
 // oldest) stay before the steps on the undo side and are dropped on the redo
 // side, which never holds such entries.
-void SetHistoryEntries(int which, std::vector<HistoryEntry> entries);
+void SetHistoryEntries(HistorySide which, std::vector<HistoryEntry> entries);
 
 // The side's history as text: every entry with its ",".
-std::string GetHistory(int which);
+std::string GetHistory(HistorySide which);
 // The side's entries from text, as SetHistoryEntries; a text that is not a
 // history leaves every step with an empty entry.
-void SetHistory(int which, std::string_view text);
+void SetHistory(HistorySide which, std::string_view text);
 
 // The side emptied: its steps and every entry.
-void ClearHistory(int which);
+void ClearHistory(HistorySide which);

@@ -31,11 +31,11 @@ void EraseUndoStep(int fromEnd) {
   if (static_cast<int>(side.size()) > fromEnd) {
     // Every entry outlives the step (the oldest moves before the steps), so
     // that the fold below drops the entry it means to.
-    std::vector<HistoryEntry> entries = HistoryEntries(kUndoHistory);
+    std::vector<HistoryEntry> entries = HistoryEntries(HistorySide::kUndo);
     side.erase(side.end() - 1 - fromEnd);
-    SetHistoryEntries(kUndoHistory, std::move(entries));
+    SetHistoryEntries(HistorySide::kUndo, std::move(entries));
   }
-  DropSecondLastHistoryEntry(kUndoHistory);
+  DropSecondLastHistoryEntry(HistorySide::kUndo);
 }
 
 void DeleteSteps(bool confirm, int n, int fromEnd) {
@@ -107,7 +107,7 @@ bool UndoRedo(bool undo) {
   from.pop_back();
   PushCounted(!undo);
   // The step's entry crosses with it.
-  const int toHistory = undo ? kRedoHistory : kUndoHistory;
+  const HistorySide toHistory = undo ? HistorySide::kRedo : HistorySide::kUndo;
   Side(!undo).back().marks = popped.marks;
   const bool stockWasEmpty = PileLine(engine.stockGroup, 0).empty();
   LoadTableSnapshot(popped.position);

@@ -43,6 +43,7 @@ struct CfgNumberedKey {
   std::string_view prefix;
   int digits;
   std::string_view defaultValue;
+  CfgFlagReading flag = CfgFlagReading::kWhenY;
   std::string At(int number) const;
 };
 
@@ -165,7 +166,7 @@ inline constexpr CfgKey kAutoplaySwitch{kPreference, "AutoPlay", "Y"};
 // Character number + 1 per built-in game, "Y" or "N".
 inline constexpr CfgKey kAutoplayGames{kAutoplay, "Games", ""};
 // A customised game's choice: "N..." is off, anything else on.
-inline constexpr CfgNumberedKey kCustomGameAutoplay{kAutoplay, "Cust_", 4, "Y"};
+inline constexpr CfgNumberedKey kCustomGameAutoplay{kAutoplay, "Cust_", 4, "Y", On::kUnlessN};
 
 // The winning animation: a name or "(Random)", and how long it runs.
 inline constexpr CfgKey kWinningAnimation{kPreference, "Winning_Animations", "(Random)"};
@@ -230,10 +231,10 @@ inline constexpr CfgKey kSeriesWindowTop{kSettings, "Series_Form_Top", ""};
 inline constexpr CfgKey kProgramStarts{kParameters, "Run_Exe", "0"};
 inline constexpr CfgNumberedKey kPlayerName{kUsers, "User", 3, ""};
 // One key per advice message: "N" once the player ticked "do not show again".
-inline constexpr CfgKey kAdviceSmallScreen{kShowMessages, "Msg_Cards_Medium_640x480", "Y"};
-inline constexpr CfgKey kAdviceMediumScreen{kShowMessages, "Msg_Cards_Medium_800x600", "Y"};
-inline constexpr CfgKey kAdviceLargeCards{kShowMessages, "Msg_Cards_Large", "Y"};
-inline constexpr CfgKey kAdviceFewColours{kShowMessages, "Screen_Under_256_Colors", "Y"};
+inline constexpr CfgKey kAdviceSmallScreen{kShowMessages, "Msg_Cards_Medium_640x480", "Y", {}, F::kNone, On::kUnlessN};
+inline constexpr CfgKey kAdviceMediumScreen{kShowMessages, "Msg_Cards_Medium_800x600", "Y", {}, F::kNone, On::kUnlessN};
+inline constexpr CfgKey kAdviceLargeCards{kShowMessages, "Msg_Cards_Large", "Y", {}, F::kNone, On::kUnlessN};
+inline constexpr CfgKey kAdviceFewColours{kShowMessages, "Screen_Under_256_Colors", "Y", {}, F::kNone, On::kUnlessN};
 inline constexpr CfgNumberedKey kFavoriteEntry{kFavoriteGames, "Game", 4, ""};
 inline constexpr CfgNumberedKey kOldFavoriteEntry{kOldFavoriteGames, "Game", 3, ""};
 // The recent deal numbers, and the last played games under the same keys:

@@ -28,9 +28,22 @@ int ReadSettingInteger(const platform::IniFile& cfg, const CfgKey& key, int fall
   return cfg.ReadInteger(key.section, key.name, fallback);
 }
 
+namespace {
+
+bool FlagOf(std::string_view value, CfgFlagReading reading) {
+  return reading == CfgFlagReading::kUnlessN ? value != "N" : value == "Y";
+}
+
+std::string_view FlagText(bool on) { return on ? "Y" : "N"; }
+
+}  // namespace
+
 bool ReadSettingFlag(const platform::IniFile& cfg, const CfgKey& key) {
-  const std::string value = ReadSetting(cfg, key);
-  return key.flag == CfgFlagReading::kUnlessN ? value != "N" : value == "Y";
+  return FlagOf(ReadSetting(cfg, key), key.flag);
+}
+
+bool ReadSettingFlag(const platform::IniFile& cfg, const CfgNumberedKey& key, int number) {
+  return FlagOf(ReadSetting(cfg, key, number), key.flag);
 }
 
 bool SettingExists(const platform::IniFile& cfg, const CfgKey& key) { return cfg.ValueExists(key.section, key.name); }
@@ -67,7 +80,9 @@ bool WriteSettingInteger(platform::IniFile& cfg, const CfgKey& key, int value) {
   return WriteSetting(cfg, key, IntToStr(value));
 }
 
-bool WriteSettingFlag(platform::IniFile& cfg, const CfgKey& key, bool on) { return WriteSetting(cfg, key, on ? "Y" : "N"); }
+bool WriteSettingFlag(platform::IniFile& cfg, const CfgKey& key, bool on) {
+  return WriteSetting(cfg, key, FlagText(on));
+}
 
 bool WriteSettingFileOnly(platform::IniFile& cfg, const CfgKey& key, std::string_view value) {
   return cfg.WriteString(key.section, key.name, value);
@@ -75,6 +90,10 @@ bool WriteSettingFileOnly(platform::IniFile& cfg, const CfgKey& key, std::string
 
 bool WriteSetting(platform::IniFile& cfg, const CfgNumberedKey& key, int number, std::string_view value) {
   return cfg.WriteString(key.section, key.At(number), value);
+}
+
+bool WriteSettingFlag(platform::IniFile& cfg, const CfgNumberedKey& key, int number, bool on) {
+  return WriteSetting(cfg, key, number, FlagText(on));
 }
 
 bool DeleteSetting(platform::IniFile& cfg, const CfgNumberedKey& key, int number) {

@@ -19,6 +19,7 @@ int ReadSettingInteger(const platform::IniFile& cfg, const CfgKey& key);
 int ReadSettingInteger(const platform::IniFile& cfg, const CfgKey& key, int fallback);
 // On or off as the key's own reading of "Y" and "N" says.
 bool ReadSettingFlag(const platform::IniFile& cfg, const CfgKey& key);
+bool ReadSettingFlag(const platform::IniFile& cfg, const CfgNumberedKey& key, int number);
 // What a missing key reads as, as a number.
 int DefaultSettingInteger(const CfgKey& key);
 bool SettingExists(const platform::IniFile& cfg, const CfgKey& key);
@@ -35,6 +36,7 @@ bool WriteSettingFlag(platform::IniFile& cfg, const CfgKey& key, bool on);
 // stored only once confirmed, a colour kept for later).
 bool WriteSettingFileOnly(platform::IniFile& cfg, const CfgKey& key, std::string_view value);
 bool WriteSetting(platform::IniFile& cfg, const CfgNumberedKey& key, int number, std::string_view value);
+bool WriteSettingFlag(platform::IniFile& cfg, const CfgNumberedKey& key, int number, bool on);
 bool DeleteSetting(platform::IniFile& cfg, const CfgNumberedKey& key, int number);
 
 // The mirrored store field set from a value as the file holds it; nothing for

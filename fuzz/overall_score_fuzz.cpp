@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (fuzzing::ReadOutput("STAT_GLO.DAT") != repaired) FUZZ_PROPERTY_BROKEN();
 
   const std::string player = first.empty() ? "Player 1" : first.begin()->first;
-  if (!UpdateOverallScore(12, player, kOverallAdd, 60, 999999)) return 0;  // not written: reported
+  if (!UpdateOverallScore(12, player, OverallUpdate::kAdd, 60, 999999)) return 0;  // not written: reported
   std::map<std::string, PlayerSeen> after = Everyone();
   std::map<std::string, PlayerSeen> others = first;
   // The result goes to the section of the name without blanks at its ends.

@@ -182,7 +182,7 @@ bool RemoveHiScoreEntries(int game, const std::string& player, const std::string
   bool updated = true;
   for (const std::string& removed : removedPlayers) {
     if (removed.empty() || !overall.count(removed) || !done.insert(removed).second) continue;
-    updated = UpdateOverallScore(game, removed, kOverallRemove, 0, 0) && updated;
+    updated = UpdateOverallScore(game, removed, OverallUpdate::kRemove, 0, 0) && updated;
   }
   return updated;
 }

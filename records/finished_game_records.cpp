@@ -43,7 +43,7 @@ bool OfferHiScore(const FinishedGame& game, int& position) {
 }
 
 bool AddOverallScore(const FinishedGame& game) {
-  return UpdateOverallScore(game.game, game.player, kOverallAdd, game.seconds, Score(game));
+  return UpdateOverallScore(game.game, game.player, OverallUpdate::kAdd, game.seconds, Score(game));
 }
 
 // The result line in the running series, as the end of the game writes it.

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/stat_files.h"
 #include "foundation/text_utils.h"
 #include "platform/file_io.h"
@@ -34,8 +35,8 @@ constexpr std::array<StatField, 7> kFields{{
 }};
 
 std::string CurrentPlayer() { return TrimLeftBlanks(GetCfgField(cfg_field::kPlayer)); }
-int CurrentGame() { return StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1); }
-long long RunCounter(CfgField counter) { return StrToIntDef(GetCfgField(counter), 0); }
+int CurrentGame() { return CfgNumber(cfg_field::kGameNumber, -1); }
+long long RunCounter(CfgField counter) { return CfgNumber(counter, 0); }
 
 std::string KeyOf(const std::string& line) { return line.substr(0, line.find('=')); }
 

@@ -207,7 +207,7 @@ int RecordHiScore(bool isGame, int number, const std::string& player, const std:
       stored = false;
     }
   }
-  if (isGame && !UpdateOverallScore(number, player, kOverallAdd, seconds, score)) stored = false;
+  if (isGame && !UpdateOverallScore(number, player, OverallUpdate::kAdd, seconds, score)) stored = false;
   if (written) *written = stored;
   if (position >= 0 && CfgFlag(cfg_field::kConfirmHiScoreEntry)) Announce(isGame, number, position);
   return position;

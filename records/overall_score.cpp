@@ -174,10 +174,10 @@ std::string PlainOverallGameTime(long long seconds) {
   return WithChecksum(Interleave(IntToStrZero(seconds, 6), "ffddfddfdd"), 6);
 }
 
-bool UpdateOverallScore(int game, const std::string& player, int mode, long long seconds, long long score) {
+bool UpdateOverallScore(int game, const std::string& player, OverallUpdate mode, long long seconds, long long score) {
   // Taking a game out follows a clearing, which the user may ask for before
   // any deal of the run: only new results wait for a dealt game.
-  if (game < 0 || game > 7999 || score < 0 || (mode == kOverallAdd && !RecordsMayBeWritten())) return true;
+  if (game < 0 || game > 7999 || score < 0 || (mode == OverallUpdate::kAdd && !RecordsMayBeWritten())) return true;
   const std::string section = PlayerSection(player);
   CreateFileIfMissing(FileName());
   RecordFile file(FileName());
@@ -190,7 +190,7 @@ bool UpdateOverallScore(int game, const std::string& player, int mode, long long
   DecodeTotals(file, section, totals);
   DecodeGame(file, section, game, stored);
   Totals result;  // remove mode: the game goes back to 0
-  if (mode == kOverallAdd) {
+  if (mode == OverallUpdate::kAdd) {
     const bool better = score > 0 && (score > stored.score || (score == stored.score && seconds < stored.seconds));
     if (!better) return true;
     result = {score, seconds};

@@ -16,8 +16,8 @@
 #include "foundation/text_utils.h"
 
 inline constexpr const char* kOverallScoreFile = "DATA\\STAT_GLO.DAT";
-inline constexpr int kOverallAdd = 0;
-inline constexpr int kOverallRemove = 1;
+// What UpdateOverallScore does with a game's result.
+enum class OverallUpdate { kAdd, kRemove };
 
 // The plain values (before scrambling) with fresh filler digits.
 std::string PlainOverallTotalScore(long long score);            // "T01", 28 characters
@@ -27,11 +27,11 @@ std::string PlainOverallGameScore(long long score);             // "GS-", 16 cha
 std::string PlainOverallGameTime(long long seconds);            // "GT-", 16 characters
 
 // Adds a result of a standard game (0-7999) when it beats the player's best
-// in that game, or (kOverallRemove) takes the game out. A result is skipped
+// in that game, or (OverallUpdate::kRemove) takes the game out. A result is skipped
 // while records may not be written and for a negative score. The player's values are
 // written in one rewrite of the file. False when the file could not be
 // written (reported).
-bool UpdateOverallScore(int game, const std::string& player, int mode, long long seconds, long long score);
+bool UpdateOverallScore(int game, const std::string& player, OverallUpdate mode, long long seconds, long long score);
 
 struct OverallScoreRow {
   std::string player;

@@ -14,6 +14,7 @@
 #include "engine/main_game.h"
 #include "engine/state_words.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/messages_delays.h"
 #include "foundation/widgets/main_windows.h"
 #include "platform/ansi_text.h"
@@ -31,7 +32,7 @@ constexpr const char* kNoFavorites =
     "You haven't selected any favorite game.\rDo you want to select now your favorite games?";
 
 std::string CurrentPlayer() { return TrimRightBlanks(GetCfgField(cfg_field::kPlayer)); }
-int CurrentGame() { return StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1); }
+int CurrentGame() { return CfgNumber(cfg_field::kGameNumber, -1); }
 
 void ShowOrganizer() {
   TfrmFavorite dialog(MainForm());

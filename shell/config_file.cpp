@@ -5,6 +5,7 @@
 
 #include "foundation/cfg_record.h"
 #include "foundation/cfg_settings.h"
+#include "foundation/cfg_values.h"
 #include "foundation/text_utils.h"
 
 namespace {
@@ -113,9 +114,9 @@ void LoadPreferenceSettings(const platform::IniFile& cfg, const PreferenceLoadHo
         break;
       case CfgStoreForm::kNone:
         if (&k == &cfg_key::kToolbarLarge) {
-          toolbarLarge = ReadSetting(cfg, k, fallback) == "Y";
+          toolbarLarge = ReadSettingFlag(cfg, k);
         } else {
-          const bool flat = ReadSetting(cfg, k, fallback) == "Y";
+          const bool flat = ReadSettingFlag(cfg, k);
           if (hooks.applyToolbars) hooks.applyToolbars(toolbarLarge, flat);
           if (hooks.afterToolbars) hooks.afterToolbars();
         }
@@ -131,8 +132,8 @@ void LoadPreferenceSettings(const platform::IniFile& cfg, const PreferenceLoadHo
 }
 
 void RepairPreferenceSettings() {
-  if (StrToIntDef(GetCfgField(cfg_field::kCardBack), -1) == 0) SetCfgField(cfg_field::kCardBack, "001");
-  if (StrToIntDef(GetCfgField(cfg_field::kBackgroundColour), -1) == 0)
+  if (CfgNumber(cfg_field::kCardBack, -1) == 0) SetCfgField(cfg_field::kCardBack, "001");
+  if (CfgNumber(cfg_field::kBackgroundColour, -1) == 0)
     SetCfgField(cfg_field::kBackgroundColour, IntToStr(kButtonFaceColor));
   if (GetCfgField(cfg_field::kBackgroundPicture).empty()) SetCfgField(cfg_field::kBackgroundPicture, "0");
 }

@@ -5,6 +5,7 @@
 #include "catalogue/widgets/customize_rules_form.h"
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/text_utils.h"
 #include "foundation/widgets/wait_cursor.h"
 #include "shell/command_window.h"
@@ -27,7 +28,7 @@ void PlayNewCustomGame(CommandWindow& window, int game, const std::string& name,
 
 void ShowCustomizeRules(CommandWindow& window) {
   // The customiser reads the rules of the game on the table.
-  if (StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1) < 0) return;
+  if (CfgNumber(cfg_field::kGameNumber, -1) < 0) return;
   CustomizeRulesHooks hooks;
   hooks.playNewGame = [&window](int game, const std::string& name, int baseGame) {
     PlayNewCustomGame(window, game, name, baseGame);

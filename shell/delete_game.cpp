@@ -8,6 +8,7 @@
 #include "engine/custom_games.h"
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/text_utils.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -82,7 +83,7 @@ std::string JoinNames(const std::vector<std::string>& names) {
 }  // namespace
 
 bool DeleteGame(int game, int source, const std::string& name) {
-  const bool onTable = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1) == game;
+  const bool onTable = CfgNumber(cfg_field::kGameNumber, -1) == game;
   if (!AskToDelete(Question(onTable, source, name))) return false;
   ScopedHourglass hourglass;
   // The record's own name: the caller's may be a caption.

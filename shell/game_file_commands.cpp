@@ -186,14 +186,14 @@ bool RestartGameCommand() {
     RepaintMainWindows();
     if (FinishGame()) return false;
     LoadFirstUndoSnapshot();
-    ClearHistory(kUndoHistory);
-    ClearHistory(kRedoHistory);
+    ClearHistory(HistorySide::kUndo);
+    ClearHistory(HistorySide::kRedo);
     MainGame().SetWord(state::kStockPassCount, 1);
     SetCfgField(cfg_field::kGameScore, "0");
     CheckSpecialGameState();
     PlaySoundByName("Restart", CfgFlag(cfg_field::kSoundsRestart));
   }
-  if (CommandWindow* window = MainCommandWindow()) window->SyncAutoPlayMenu(StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1));
+  if (CommandWindow* window = MainCommandWindow()) window->SyncAutoPlayMenu(CfgNumber(cfg_field::kGameNumber, -1));
   // The restarted game's clock runs from zero.
   SetGameClockSeconds(0, true);
   // The restarted deal is dealt again before the player's eyes, as a new one.
@@ -235,7 +235,7 @@ bool GoToBookmarkCommand() {
   }
   // A bookmark belongs to the game it was set in; another game's position
   // would not fit this table.
-  if (read.game->game != StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1) ||
+  if (read.game->game != CfgNumber(cfg_field::kGameNumber, -1) ||
       read.game->dealNumber != GetCfgField(cfg_field::kDealNumber)) {
     ShowInfo("The bookmark belongs to another game.");
     return false;

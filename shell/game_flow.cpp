@@ -234,7 +234,7 @@ void SetDealStartingNotice(std::function<void()> notice) { DealStartingNotice() 
 
 bool SelectCurrentGame(int game, const std::string& name, const std::string& player, DealMode dealMode, bool save) {
   ScopedHourglass hourglass;
-  const bool gameChanged = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1) != game;
+  const bool gameChanged = CfgNumber(cfg_field::kGameNumber, -1) != game;
   const bool playerChanged = GetCfgField(cfg_field::kPlayer) != TrimRightBlanks(player);
   if (!gameChanged && !playerChanged && GetGameFlag(game_flag::kGameInProgress)) return false;
   if (!ConfirmAbandonGame()) return false;
@@ -371,7 +371,7 @@ bool FinishGame() {
   // brought the game here.
   RestoreSavedInputHandler();
   CommandWindow* window = MainCommandWindow();
-  const int game = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
+  const int game = CfgNumber(cfg_field::kGameNumber, -1);
   bool won = false;
   long long elapsed = 0;
   FinishedGameRecords records;

@@ -9,6 +9,7 @@
 #include "foundation/card_codes.h"
 #include "foundation/cfg_record.h"
 #include "foundation/cfg_settings.h"
+#include "foundation/cfg_values.h"
 #include "foundation/game_state.h"
 #include "platform/ini_file.h"
 #include "records/players.h"
@@ -36,8 +37,8 @@ void ApplyPositionAndUndo(const SavedGame& game) {
   // The history line's entries go to the steps they were written for; a
   // line of another length than the steps is taken as the game it was saved
   // from played it (SetHistory).
-  SetHistory(kUndoHistory, game.undoHistory);
-  ClearHistory(kRedoHistory);
+  SetHistory(HistorySide::kUndo, game.undoHistory);
+  ClearHistory(HistorySide::kRedo);
   ApplySavedRuleValues(game);
   RestoreUndoCounters();
 }
@@ -46,22 +47,22 @@ void ApplyPositionAndUndo(const SavedGame& game) {
 
 SavedGame CaptureSavedGame(long long elapsedSeconds) {
   SavedGame game;
-  game.game = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
+  game.game = CfgNumber(cfg_field::kGameNumber, -1);
   game.appearance = FixWidth(GetCfgField(cfg_field::kBackgroundPicture), 30) +
-                    IntToStrZero(StrToIntDef(GetCfgField(cfg_field::kBackgroundColour), 0), 15) +
+                    IntToStrZero(CfgNumber(cfg_field::kBackgroundColour, 0), 15) +
                     FixWidth(GetCfgField(cfg_field::kDefaultBackground), 4) +
                     FixWidth(GetCfgField(cfg_field::kCardSize), 1) + FixWidth(GetCfgField(cfg_field::kCardSet), 9) +
-                    IntToStrZero(StrToIntDef(GetCfgField(cfg_field::kCardBack), 0), 4);
+                    IntToStrZero(CfgNumber(cfg_field::kCardBack, 0), 4);
   game.elapsedSeconds = elapsedSeconds;
-  game.scoringMode = StrToIntDef(GetCfgField(cfg_field::kScoringMode), 0);
-  game.score = StrToIntDef(GetCfgField(cfg_field::kGameScore), 0);
+  game.scoringMode = CfgNumber(cfg_field::kScoringMode, 0);
+  game.score = CfgNumber(cfg_field::kGameScore, 0);
   game.stockPasses = MainGame().Word(state::kStockPassCount);
   game.player = GetCfgField(cfg_field::kPlayer);
   game.dealNumber = GetCfgField(cfg_field::kDealNumber);
   for (int i = 0; i < 16; ++i) game.foundationBases += IntToStrZero(Rule(rule::kFoundationBase + i), 2);
   SaveTableSnapshot(game.position);
   game.undo = UndoSideAsKindLists(Engine().undoSteps);
-  game.undoHistory = GetHistory(kUndoHistory);
+  game.undoHistory = GetHistory(HistorySide::kUndo);
   return game;
 }
 
@@ -106,7 +107,7 @@ void ApplySavedRuleValues(const SavedGame& game) {
 
 void RestoreUndoCounters() {
   MainGame().SetWord(state::kFillCount, Engine().undoSteps.empty() ? 0 : 2);
-  SetSessionInt(session_int::kStockDeals, CountHistoryNumber(kUndoHistory, step_mark::kCountedDeal));
+  SetSessionInt(session_int::kStockDeals, CountHistoryNumber(HistorySide::kUndo, step_mark::kCountedDeal));
 }
 
 void ApplyBookmark(const SavedGame& game) { ApplyPositionAndUndo(game); }

@@ -84,7 +84,7 @@ void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leav
                      bool newImage) {
   TMainGame& game = MainGame();
   const bool demo = InDemoPlay();
-  int speed = StrToIntDef(GetCfgField(cfg_field::kCardMoveSpeed), 0);
+  int speed = CfgNumber(cfg_field::kCardMoveSpeed, 0);
   if (demo) speed *= 3;
   const int margin = Drag().cardOffset;
   if (offset) {

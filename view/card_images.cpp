@@ -27,10 +27,8 @@ constexpr int kPressedStockSlot = 5;  // the second "004"
 
 platform::IniFile ConfigFile() { return platform::IniFile(CfgFilePath()); }
 
-char SizeLetter() {
-  const std::string letter = GetCfgField(cfg_field::kCardSize);
-  return letter.empty() ? ' ' : letter[0];
-}
+// The size letter as the pictures' resource names spell it; a blank for an unknown size.
+char SizeLetter() { return CardSizeLetter(CfgCardSize(cfg_field::kCardSize)); }
 
 bool ImagesInFewColours() { return GetTableViewHost().DisplayColorCount() <= 256; }
 
@@ -142,9 +140,10 @@ bool ReadCustomSet(const std::string& path, QImage& picture, bool report) {
 
 // The card back of the library at the current card size.
 QImage BuiltInCardBack(const std::string& number) {
-  const char letter = SizeLetter();
-  if (letter != 'B' && number != "011") return Stretched(LoadPicture("DB" + number), CardWidth(), CardHeight());
-  return Stretched(LoadPicture(std::string("D") + letter + number), CardWidth(), CardHeight());
+  const CardSize size = CfgCardSize(cfg_field::kCardSize);
+  if (size != CardSize::kStandard && number != "011")
+    return Stretched(LoadPicture("DB" + number), CardWidth(), CardHeight());
+  return Stretched(LoadPicture(std::string("D") + CardSizeLetter(size) + number), CardWidth(), CardHeight());
 }
 
 // The mark of a pressed empty stock: the redeal mark sunk into the table.
@@ -172,14 +171,13 @@ const QImage& PressedStockMark() {
 }
 
 void CardSetSize(char letter, int& width, int& height) {
-  // Size "L" has cells of its own; cutting it in 71 x 96 cells showed a
-  // corner of four cards in every face.
-  switch (letter) {
-    case 'M': width = 59, height = 80; return;
-    case 'S': width = 85, height = 115; return;
-    case 'L': width = 25, height = 32; return;
-    default: width = 71, height = 96; return;
-  }
+  // Each size has cells of its own (cutting the small one in standard cells
+  // showed a corner of four cards in every face); another letter is cut as
+  // the standard size.
+  CardDimensions cell;
+  if (!CardDimensionsOf(CardSizeOfLetter(letter), cell)) CardDimensionsOf(CardSize::kStandard, cell);
+  width = cell.width;
+  height = cell.height;
 }
 
 bool CardsShadowed() { return CfgFlag(cfg_field::kCardsShadowed); }
@@ -214,8 +212,7 @@ void ApplyCardSize() {
     }
   }
   CardDimensions size;
-  const char letter = SizeLetter();
-  if (CardDimensionsOf(letter, size)) SetCardDimensions(size.width, size.height);
+  if (CardDimensionsOf(CfgCardSize(cfg_field::kCardSize), size)) SetCardDimensions(size.width, size.height);
   LoadTableBitmaps(false);
   TableBitmap(table_bitmap::kWork) = Pictures().cardFaces[0].copy();
 }

@@ -1,6 +1,6 @@
 #include "view/card_size.h"
 
-#include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 
 namespace {
 
@@ -16,14 +16,24 @@ CardSizeState& SizeState() {
 
 }  // namespace
 
-bool CardDimensionsOf(char letter, CardDimensions& out) {
-  switch (letter) {
-    case 'S': out = {85, 115}; return true;
-    case 'B': out = {71, 96}; return true;
-    case 'M': out = {59, 80}; return true;
-    case 'L': out = {25, 32}; return true;
-    default: return false;
+bool CardDimensionsOf(CardSize size, CardDimensions& out) {
+  switch (size) {
+    case CardSize::kLarge:
+      out = {85, 115};
+      return true;
+    case CardSize::kStandard:
+      out = {71, 96};
+      return true;
+    case CardSize::kMedium:
+      out = {59, 80};
+      return true;
+    case CardSize::kSmall:
+      out = {25, 32};
+      return true;
+    case CardSize::kUnknown:
+      return false;
   }
+  return false;
 }
 
 int CardWidth() { return SizeState().card.width; }
@@ -32,9 +42,8 @@ int CardHeight() { return SizeState().card.height; }
 void SetCardDimensions(int width, int height) { SizeState().card = {width, height}; }
 
 void ApplyCardSizeLetter() {
-  const std::string letter = GetCfgField(cfg_field::kCardSize);
   CardDimensions size;
-  if (!letter.empty() && CardDimensionsOf(letter[0], size)) SizeState().card = size;
+  if (CardDimensionsOf(CfgCardSize(cfg_field::kCardSize), size)) SizeState().card = size;
 }
 
 int StockAllowance() { return SizeState().stockAllowance; }

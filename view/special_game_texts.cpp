@@ -205,7 +205,7 @@ void RandomizeAppearance() {
   }
   if (CfgFlag(cfg_field::kRandomCardSet) && CfgCardSize(cfg_field::kCardSize) == CardSize::kStandard) {
     const int set = RandomBelow(5) + 1;
-    if (set != StrToIntDef(GetCfgField(cfg_field::kCardSet), 0)) {
+    if (set != CfgNumber(cfg_field::kCardSet, 0)) {
       SetCfgField(cfg_field::kCardSet, IntToStrZero(set, 3));
       host.ApplyCardSize();
     }
@@ -213,7 +213,7 @@ void RandomizeAppearance() {
   if (CfgFlag(cfg_field::kRandomCardBack)) {
     // Every built-in back, 1 to 28.
     const int back = RandomBelow(28) + 1;
-    if (back != StrToIntDef(GetCfgField(cfg_field::kCardBack), 0)) {
+    if (back != CfgNumber(cfg_field::kCardBack, 0)) {
       SetCfgField(cfg_field::kCardBack, IntToStrZero(back, 3));
       ApplyCardBackChoice();
     }

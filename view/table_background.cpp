@@ -218,11 +218,11 @@ void DrawTableBackground(QImage& canvas) {
     mode = kBackgroundDefault;
   } else if (CfgFlag(cfg_field::kCustomizedBackground)) {
     mode = kBackgroundUserPicture;
-  } else if (const int number = StrToIntDef(GetCfgField(cfg_field::kBackgroundPicture), 0); number != 0) {
+  } else if (const int number = CfgNumber(cfg_field::kBackgroundPicture, 0); number != 0) {
     mode = number;
   }
-  const TColor colour = static_cast<TColor>(StrToIntDef(GetCfgField(cfg_field::kBackgroundColour), 0));
-  const TColor fixedColour = static_cast<TColor>(StrToIntDef(GetCfgField(cfg_field::kFixedBackgroundColour), 0));
+  const TColor colour = static_cast<TColor>(CfgNumber(cfg_field::kBackgroundColour, 0));
+  const TColor fixedColour = static_cast<TColor>(CfgNumber(cfg_field::kFixedBackgroundColour, 0));
   BuildBackgroundBitmap(canvas, mode, colour, false, "", fixedColour);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/main_window_ui.h"
+#include "engine/rule_values.h"
 #include "engine/rule_words.h"
 #include "foundation/cfg_keys.h"
 #include "foundation/cfg_record.h"
@@ -17,6 +18,13 @@
 #include "view/table_view_host.h"
 
 namespace {
+
+// The screen widths, in pixels, under which a game's table is tested against
+// the card size: a 640-pixel screen is under the first, an 800-pixel one under
+// the second, a 1024-pixel one under the third.
+constexpr int kUnder800Screen = 650;
+constexpr int kUnder1024Screen = 810;
+constexpr int kUnderWideScreen = 1100;
 
 enum class CardAdvice { None, Medium640, Medium800, Large };
 
@@ -52,7 +60,7 @@ void ShowCardAdvice(CardAdvice advice) {
   TMainGame& game = MainGame();
   if (game.Word(text.shownFlagWord) == 0) {
     const std::string gameName = TrimRightBlanks(GetCfgField(cfg_field::kGameName));
-    host.ShowAdvice(std::string(text.first) + gameName + " " + text.last, std::string(text.key->name), 0);
+    host.ShowAdvice(std::string(text.first) + gameName + " " + text.last, *text.key, 0);
     game.SetWord(text.shownFlagWord, 1);
   }
   host.RepaintMainWindows();
@@ -110,7 +118,7 @@ PileLayoutInput CurrentLayoutInput() { return WithCurrentLayoutArguments(Current
 bool TableFitsWidthWith(CardSize cardSize) {
   PileLayoutInput in = CurrentLayoutInput();
   CardDimensions size;
-  if (!CardDimensionsOf(CardSizeLetter(cardSize), size)) return true;
+  if (!CardDimensionsOf(cardSize, size)) return true;
   in.cardWidth = size.width;
   in.cardHeight = size.height;
   // The steps a few whole-table styles read, as that size would set them.
@@ -137,17 +145,21 @@ void FitCardSizeToScreen() {
   const int windowWidth = GetTableViewHost().FormMetrics().width;
   const int W = windowWidth > 0 ? std::min(screenWidth, windowWidth) : screenWidth;
   const bool windowLimited = W < screenWidth;
-  const int needs = Rule(rule::kScreenNeeded);  // 1: 800-pixel screens, 2: 1024
+  const int needs = Rule(rule::kScreenNeeded);
+  const bool needs800 = needs == screen_needed::kWidth800;
+  const bool needs1024 = needs == screen_needed::kWidth1024;
   TMainGame& game = MainGame();
   const CardSize size = CfgCardSize(cfg_field::kCardSize);
   const std::string saved = GetCfgField(cfg_field::kCardSizeAside);
   const bool largeCards = size == CardSize::kLarge || CfgCardSize(cfg_field::kCardSizeAside) == CardSize::kLarge;
-  const bool check = (W < 650 && needs == 1) || (W < 810 && needs == 2) || (W < 1100 && needs == 2) ||
-                     (W < 650 && largeCards) || (W < 810 && needs == 1 && largeCards);
+  const bool check = (W < kUnder800Screen && needs800) || (W < kUnder1024Screen && needs1024) ||
+                     (W < kUnderWideScreen && needs1024) || (W < kUnder800Screen && largeCards) ||
+                     (W < kUnder1024Screen && needs800 && largeCards);
   // A 1024-pixel game is played with medium cards on smaller screens; one
   // whose table is wider than the window even then gets the small cards.
-  const CardSize smaller =
-      needs == 2 && W < 810 && !TableFitsWidthWith(CardSize::kMedium) ? CardSize::kSmall : CardSize::kMedium;
+  const CardSize smaller = needs1024 && W < kUnder1024Screen && !TableFitsWidthWith(CardSize::kMedium)
+                               ? CardSize::kSmall
+                               : CardSize::kMedium;
   if (!check) {
     if (!TrimRightBlanks(GetCfgField(cfg_field::kCardSetAside)).empty()) {
       SetCfgField(cfg_field::kCardSize, GetCfgField(cfg_field::kCardSizeAside));
@@ -169,13 +181,13 @@ void FitCardSizeToScreen() {
   const bool savedLarge = size == CardSize::kLarge || CfgCardSize(cfg_field::kCardSizeAside) == CardSize::kLarge;
   CardSize forced = CardSize::kUnknown;
   CardAdvice advice = CardAdvice::None;
-  if (needs == 1 && W < 650) {
+  if (needs800 && W < kUnder800Screen) {
     if (size != CardSize::kMedium) forced = CardSize::kMedium, advice = CardAdvice::Medium640;
-  } else if (needs == 2 && W < 810) {
+  } else if (needs1024 && W < kUnder1024Screen) {
     if (size != smaller) forced = smaller, advice = CardAdvice::Medium800;
-  } else if (needs == 2 && W < 1100) {
+  } else if (needs1024 && W < kUnderWideScreen) {
     if (size == CardSize::kLarge) forced = CardSize::kStandard, advice = CardAdvice::Large;
-  } else if (W < 650 || (W < 810 && needs == 1)) {
+  } else if (W < kUnder800Screen || (W < kUnder1024Screen && needs800)) {
     if (savedLarge) forced = CardSize::kStandard, advice = CardAdvice::Large;
   }
   if (forced == CardSize::kUnknown) return;

@@ -11,6 +11,8 @@
 
 #include "view/board_scroll_bar_model.h"
 
+struct CfgKey;
+
 struct ToolbarPanel {
   bool visible = false;
   int top = 0;
@@ -62,8 +64,8 @@ class TableViewHost {
   // scrBarMain; the stand-in is a plain model of one.
   virtual BoardScrollBar& ScrollBar() { return scrollBar_; }
 
-  // The advice box (text, message key, notebook page); nothing by default.
-  virtual void ShowAdvice(const std::string& text, const std::string& key, int page) {}
+  // The advice box (text, its key of "Show_Messages", notebook page); nothing by default.
+  virtual void ShowAdvice(const std::string& text, const CfgKey& key, int page) {}
   virtual void RepaintMainWindows() {}
   // Sets the card size from cfg_field::kCardSize and reloads the card
   // pictures; the stand-in only sets the size.

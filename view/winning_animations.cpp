@@ -7,6 +7,7 @@
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
 #include "foundation/cfg_settings.h"
+#include "foundation/cfg_values.h"
 #include "foundation/game_state.h"
 #include "foundation/input_filters.h"
 #include "foundation/messages_delays.h"
@@ -25,7 +26,7 @@ namespace {
 
 int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-int MoveSpeed() { return StrToIntDef(GetCfgField(cfg_field::kCardMoveSpeed), 0); }
+int MoveSpeed() { return CfgNumber(cfg_field::kCardMoveSpeed, 0); }
 
 // What every pattern needs: the area, the card size, the clock and the pace.
 struct Stage {

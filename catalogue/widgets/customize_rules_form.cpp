@@ -27,6 +27,7 @@
 #include "engine/main_window_ui.h"
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/game_state.h"
 #include "foundation/messages_delays.h"
 #include "foundation/widgets/main_windows.h"
@@ -79,7 +80,7 @@ std::string QuotedTotalDeals(int deals) {
   return std::string("(").append(IntToStr(deals)).append(deals == 1 ? " deal in all)" : " deals in all)");
 }
 
-int CurrentGameNumber() { return StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1); }
+int CurrentGameNumber() { return CfgNumber(cfg_field::kGameNumber, -1); }
 
 CustomRuleWords WordsOf(const std::vector<int>& v) {
   return {v[0], v[1], v[2], v[3], v[4], v[5], v[6]};

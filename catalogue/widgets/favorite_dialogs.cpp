@@ -14,6 +14,7 @@
 #include "catalogue/widgets/favorites_tree.h"
 #include "engine/main_game.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/messages_delays.h"
 #include "foundation/widgets/main_windows.h"
 #include "foundation/widgets/wait_cursor.h"
@@ -333,7 +334,7 @@ void TfrmFavoriteAdd::btnNewFolderClick() {
 }
 
 bool TfrmFavoriteAdd::AddCurrentGameToFavorites() {
-  const int game = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
+  const int game = CfgNumber(cfg_field::kGameNumber, -1);
   const std::string name = TrimRightBlanks(GetCfgField(cfg_field::kGameName));
   // The target is resolved before the stand-in root goes: the selection may
   // be that root itself.

@@ -26,6 +26,7 @@
 #include "engine/main_game.h"
 #include "engine/rules_description.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/game_state.h"
 #include "foundation/messages_delays.h"
 #include "foundation/pictures.h"
@@ -58,7 +59,7 @@ constexpr const char* kCustomiseHelp =
 QString OpenGameText(const std::string& ansi) { return platform::FromAnsi(ansi); }
 std::string Ansi(const QString& text) { return platform::ToAnsi(text); }
 
-int CurrentGame() { return StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1); }
+int CurrentGame() { return CfgNumber(cfg_field::kGameNumber, -1); }
 
 // The family folders of "Game Type", in the order the tree lists them.
 constexpr int kFamilyFolderOrder[] = {-202080, -202005, -202100, -202010, -202015, -202020, -202025, -202030,

@@ -11,6 +11,7 @@
 
 #include "foundation/cfg_keys.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_settings.h"
 #include "foundation/widgets/main_windows.h"
 #include "platform/ansi_text.h"
 #include "platform/ini_file.h"
@@ -79,12 +80,12 @@ void TfrmMsgAdvice::closeEvent(QCloseEvent* event) {
   C_TAdvancedForm::closeEvent(event);
 }
 
-void ShowAdviceMessage(const std::string& text, const std::string& messageKey, int pageIndex) {
+void ShowAdviceMessage(const std::string& text, const CfgKey& adviceKey, int pageIndex) {
   platform::IniFile cfg(CfgFilePath());
-  if (cfg.ReadString(cfg_key::kShowMessages, messageKey, "Y") == "N") return;
+  if (!ReadSettingFlag(cfg, adviceKey)) return;
   TfrmMsgAdvice box(MainForm());
   box.lblMessage->setText(platform::FromAnsi(text));
   box.Notebook1->setCurrentIndex(pageIndex == 1 ? 1 : 0);
   box.exec();
-  if (box.chkNotDisplay->isChecked()) cfg.WriteString(cfg_key::kShowMessages, messageKey, "N");
+  if (box.chkNotDisplay->isChecked()) WriteSettingFlag(cfg, adviceKey, false);
 }

@@ -4,6 +4,7 @@
 // configuration file, "N" under the message's key).
 #include <string>
 
+#include "foundation/cfg_keys.h"
 #include "foundation/widgets/advanced_form.h"
 
 class QCheckBox;
@@ -33,5 +34,6 @@ class TfrmMsgAdvice : public C_TAdvancedForm {
   void btnOKClick();
 };
 
-// Shows the advice unless the user switched it off under `messageKey`.
-void ShowAdviceMessage(const std::string& text, const std::string& messageKey, int pageIndex);
+// Shows the advice unless the user switched it off under its key (one of
+// section "Show_Messages").
+void ShowAdviceMessage(const std::string& text, const CfgKey& adviceKey, int pageIndex);

@@ -17,6 +17,7 @@
 
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/text_utils.h"
 #include "platform/ansi_text.h"
 #include "platform/message_box.h"
@@ -168,7 +169,7 @@ void TfrmStatisDelete::btnOKClick() {
       ClearStatistics(selection);
     }
   }
-  const bool currentGame = !selection.allGames && selection.game == StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
+  const bool currentGame = !selection.allGames && selection.game == CfgNumber(cfg_field::kGameNumber, -1);
   if (currentGame || selection.allGames || selection.allPlayers) ResetCfgCounters();
   InformCleared(hiScores ? "Hi-Scores have been cleared." : "Statistics have been cleared.");
   RepaintMainWindows();

@@ -13,6 +13,7 @@
 
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/maker_addresses.h"
 #include "foundation/text_utils.h"
 #include "platform/ansi_text.h"
@@ -216,7 +217,7 @@ void TfrmStatInternetSingleGame::btnPlayClick() {
   const int row = stgGames->currentRow();
   if (row >= 0 && row < static_cast<int>(rows_.size())) {
     const SingleGameRow& r = rows_[static_cast<size_t>(row)];
-    if (r.game != StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1) && actions_.playGame) {
+    if (r.game != CfgNumber(cfg_field::kGameNumber, -1) && actions_.playGame) {
       hide();
       if (!actions_.playGame(r.game, r.name)) {
         show();

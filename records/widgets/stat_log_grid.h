@@ -53,8 +53,6 @@ class TStatLogGrid : public QTableView {
   void SelectRow(int row);
   // A header click on a column: see the class comment.
   void HeaderClicked(int column, bool rightButton);
-  int SortColumn() const { return sortColumn_; }
-  TSortDirection SortDirection() const { return sortDirection_; }
   // Filling forgets the order of an earlier sort.
   void ForgetSort();
   // Widens the columns to their titles and to the first rows' texts in the

@@ -18,6 +18,9 @@
 namespace {
 
 constexpr int kHoldAndExitHelpContext = 1260;
+// "ConfirmSaveAndExitType" while the question is off: the game is held
+// without asking (any other value closes without holding it).
+constexpr int kHoldWithoutAsking = 1;
 
 QLabel* Label(QWidget* parent, const char* name, const QString& text) {
   auto* label = new QLabel(text, parent);
@@ -91,17 +94,17 @@ void TfrmHoldAndExit::reject() {
 bool HoldOrAskOnClose(CommandWindow& window, HoldQuestion question) {
   if (!GetGameFlag(game_flag::kGameInProgress) || !window.CommandEnabled(GameCommand::HoldAndExit)) return true;
   const platform::IniFile cfg(cfg_key::kFile);
-  const std::string confirm = ReadSetting(cfg, cfg_key::kConfirmHoldAndExit);
+  const bool confirm = ReadSettingFlag(cfg, cfg_key::kConfirmHoldAndExit);
   const int type = ReadSettingInteger(cfg, cfg_key::kHoldAndExitType);
   if (GetGameFlag(game_flag::kMainWindowActive)) return HoldAndExitSave();
-  if (confirm == "Y" && question == HoldQuestion::kKeepWithoutAsking) return HoldAndExitSave();
-  if (confirm == "Y") {
+  if (confirm && question == HoldQuestion::kKeepWithoutAsking) return HoldAndExitSave();
+  if (confirm) {
     TfrmHoldAndExit dialog(window.Window());
     dialog.exec();
     RepaintMainWindows();
     return dialog.CancelFlag() == 0;
   }
-  if (confirm == "N" && type == 1) return HoldAndExitSave();
+  if (type == kHoldWithoutAsking) return HoldAndExitSave();
   return true;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/table_drawing.h"
 #include "engine/table_press.h"
 #include "engine/undo_redo.h"
+#include "foundation/autoplay_settings.h"
 #include "foundation/cfg_record.h"
 #include "foundation/cfg_settings.h"
 #include "foundation/cfg_values.h"
@@ -470,26 +471,11 @@ void TfrmMain::UpdateMainCaption() {
 
 // ---- Autoplay choice -------------------------------------------------------------
 
-namespace {
-
-bool LoadAutoPlaySetting(int game) {
-  platform::IniFile cfg(kCfg);
-  if (game >= 8000) {
-    const std::string value = ReadSetting(cfg, cfg_key::kCustomGameAutoplay, game);
-    return value.empty() || value[0] != 'N';
-  }
-  const std::string games = ReadSetting(cfg, cfg_key::kAutoplayGames);
-  const size_t at = static_cast<size_t>(game);
-  return at >= games.size() || games[at] != 'N';
-}
-
-}  // namespace
-
 void TfrmMain::SyncAutoPlayMenu(int game) {
   // No current game (-1) has no stored choice to apply.
   if (game < 0 || !mnuAutoPlay->isEnabled() || MainGame().Word(state::kAutoplayAllGames) != autoplay_scope::kEachGame)
     return;
-  const bool on = LoadAutoPlaySetting(game);
+  const bool on = ReadAutoplayChoice(platform::IniFile(kCfg), game);
   if (on != tbAutoPlay->isChecked()) {
     mnuAutoPlay->setChecked(!on);
     mnuAutoPlayClick();
@@ -499,17 +485,8 @@ void TfrmMain::SyncAutoPlayMenu(int game) {
 void TfrmMain::SaveAutoPlaySetting(int game) {
   if (game < 0 || !mnuAutoPlay->isEnabled() || MainGame().Word(state::kAutoplayAllGames) != autoplay_scope::kEachGame)
     return;
-  const std::string value = tbAutoPlay->isChecked() ? "Y" : "N";
   platform::IniFile cfg(kCfg);
-  if (game >= 8000) {
-    WriteSetting(cfg, cfg_key::kCustomGameAutoplay, game, value);
-    return;
-  }
-  std::string games = ReadSetting(cfg, cfg_key::kAutoplayGames);
-  const size_t at = static_cast<size_t>(game);
-  if (games.size() <= at + 1) games = (games + std::string(at + 10, 'Y')).substr(0, at + 10);
-  games[at] = value[0];
-  WriteSetting(cfg, cfg_key::kAutoplayGames, games);
+  WriteAutoplayChoice(cfg, game, tbAutoPlay->isChecked());
 }
 
 // ---- Commands ------------------------------------------------------------------
@@ -541,7 +518,7 @@ void TfrmMain::mnuAutoPlayClick() {
   tbAutoPlay->setChecked(on);
   tbAutoPlay1->setChecked(on);
   if (on && GetGameFlag(game_flag::kGameInProgress)) RunAutoplayRounds();
-  SaveAutoPlaySetting(StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1));
+  SaveAutoPlaySetting(CfgNumber(cfg_field::kGameNumber, -1));
 }
 
 void TfrmMain::mnuEsciClick() { close(); }

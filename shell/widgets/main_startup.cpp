@@ -103,7 +103,7 @@ void InitMainForm(CommandWindow& window) {
         "(65,536 colors) or the 24 bit (16.8 million colors) palettes or higher resolutions. \rIf your video driver "
         "allows High or True color mode settings (16 bit or 24 bit), modify your screen resolution using the Display "
         "Properties Settings in the Control Panel.",
-        std::string(cfg_key::kAdviceFewColours.name), 0);
+        cfg_key::kAdviceFewColours, 0);
   };
   hooks.afterCardSize = [] {
     if (CfgNumber(cfg_field::kCardSet, 0) == kCardSetNotInEveryLibrary) EnsureDefaultCardSet();
@@ -132,7 +132,7 @@ void InitMainForm(CommandWindow& window) {
       window.mnuAutoPlayClick();
     }
   } else {
-    window.SyncAutoPlayMenu(StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1));
+    window.SyncAutoPlayMenu(CfgNumber(cfg_field::kGameNumber, -1));
   }
   ResetCfgCounters();
   if (!CfgFlag(cfg_field::kStatusBar)) window.Find<QWidget>(MainControl::StatusBar)->hide();
@@ -148,7 +148,7 @@ void InitMainForm(CommandWindow& window) {
     platform::HaltProgram(1);
   }
   if (!ReadSetting(cfg, cfg_key::kOldFavoriteEntry, 0).empty()) MigrateFavouritesSection(cfg);
-  const int game = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
+  const int game = CfgNumber(cfg_field::kGameNumber, -1);
   if (game >= 0 && MainGame().GetGameNameByNumber(game).empty()) {
     SetCfgField(cfg_field::kGameNumber, IntToStrZero(-1, 4));
     SetCfgField(cfg_field::kGameName, "");

@@ -86,7 +86,7 @@ TEST_F(RedealTest, MethodTwoDealsTheMixedCardsRoundRobin) {
   // Mixed: 5, 2, 1, 4, 3.
   EXPECT_EQ(Tableau(0), PileOf({5, 1, 3}));
   EXPECT_EQ(Tableau(1), PileOf({2, 4}));
-  EXPECT_EQ(GetHistory(kUndoHistory), "003,");
+  EXPECT_EQ(GetHistory(HistorySide::kUndo), "003,");
 }
 
 TEST_F(RedealTest, MethodOneFillsEachPileToItsDealCountFirst) {
@@ -155,7 +155,7 @@ TEST_F(RedealTest, MethodFifteenDealsTheClock) {
   EXPECT_EQ(Tableau(3), PileOf({Hearts(3)}));
   EXPECT_EQ(Tableau(4), PileOf({Diamonds(9)}));
   EXPECT_EQ(Reserve(0), "");
-  EXPECT_EQ(GetHistory(kUndoHistory), "001,");
+  EXPECT_EQ(GetHistory(HistorySide::kUndo), "001,");
 }
 
 TEST_F(RedealTest, MethodFifteenKeepsThePositionWhenItsRankComesUp) {
@@ -282,7 +282,7 @@ TEST_F(RedealTest, AClickOnTheEmptyStockRedealsAsOneUndoStep) {
   SetRule(rule::kTableauCount, 2);
   Tableau(0) = PileOf({1, 2});
   Tableau(1) = PileOf({3, 4, 5});
-  ClearHistory(kUndoHistory);
+  ClearHistory(HistorySide::kUndo);
   SetGameFlag(game_flag::kGameInProgress, 1);
   SetRule(rule::kRedealWhenStockEmpty, 2);
   // The first press arms the empty stock, the release redeals.
@@ -292,7 +292,7 @@ TEST_F(RedealTest, AClickOnTheEmptyStockRedealsAsOneUndoStep) {
   EXPECT_EQ(Tableau(1), PileOf({2, 4}));
   EXPECT_EQ(MainGame().Word(state::kStockPassCount), 1);
   EXPECT_EQ(UndoStepCount(), 1);
-  EXPECT_EQ(GetHistory(kUndoHistory), "003,");
+  EXPECT_EQ(GetHistory(HistorySide::kUndo), "003,");
   ASSERT_TRUE(UndoRedo(true));
   EXPECT_EQ(Tableau(0), PileOf({1, 2}));
   EXPECT_EQ(Tableau(1), PileOf({3, 4, 5}));

@@ -4,8 +4,10 @@
 #include <set>
 #include <string>
 
+#include "engine/game_kinds.h"
 #include "engine/rule_checker.h"
 #include "engine/rule_checker_special.h"
+#include "engine/rule_values.h"
 #include "engine/rule_word_names.h"
 #include "engine/rule_words.h"
 
@@ -41,6 +43,16 @@ TEST(RuleValueNames, AWordTakesTheNamesOfItsOwnValueSetOnly) {
       {rule::kRedealWhenStockEmpty, "gather_in_order", redeal_method::kGatherInOrder},
       {rule::kPickUpRule, "by_free_cells_and_spaces", pick_up_rule::kByFreeCellsAndSpaces},
       {rule::kDealStyle, "counting_out", deal_style::kCountingOut},
+      {rule::kDifficulty, "hard", difficulty_level::kHard},
+      {rule::kSkill, "mostly_chance", skill_or_chance::kMostlyChance},
+      {rule::kChanceOfWinning, "very_low", winning_chance::kVeryLow},
+      {rule::kGameTime, "quick", playing_time::kQuick},
+      {rule::kScreenNeeded, "width1024", screen_needed::kWidth1024},
+      {rule::kTableauPlacement, "rows_of_five_five_and_three", tableau_placement::kRowsOfFiveFiveAndThree},
+      {rule::kSpecialGameCode, "court_partners", special_code::kCourtPartners},
+      // The attribute words share "medium" but each has its own value set.
+      {rule::kSkill, "hard", std::nullopt},
+      {rule::kDifficulty, "very_low", std::nullopt},
       // Another set's name, a word without a set, and the constant's own spelling are refused.
       {rule::kTableauFanMode, "alternate_colours", std::nullopt},
       {rule::kTableauMethod + rule::kTableauSlots, "alternate_colours", std::nullopt},
@@ -53,6 +65,22 @@ TEST(RuleValueNames, AWordTakesTheNamesOfItsOwnValueSetOnly) {
   EXPECT_EQ(RuleValueName(rule::kTableauCount, 8), "");
   EXPECT_EQ(RuleValueName(rule::kTableauEmptyFiller, 7), "");
   EXPECT_EQ(RuleValueName(rule::kTableauMethod, 999), "");
+}
+
+// Every special code a game kind answers to has a name, so that a game
+// definition can write it; a name without a kind would select no hooks.
+TEST(RuleValueNames, EverySpecialCodeOfAKindHasANameAndEveryNameAKind) {
+  std::set<int> kindCodes;
+  for (const GameKindEntry& kind : GameKinds()) {
+    for (int code : kind.specialCodes) {
+      kindCodes.insert(code);
+      EXPECT_NE(RuleValueName(rule::kSpecialGameCode, code), "") << kind.name << ", code " << code;
+    }
+  }
+  for (int code = 1; code <= 1000; ++code) {
+    if (RuleValueName(rule::kSpecialGameCode, code).empty()) continue;
+    EXPECT_EQ(kindCodes.count(code), 1u) << RuleValueName(rule::kSpecialGameCode, code) << " has no game kind";
+  }
 }
 
 // Every word of the rules record but the unused ones has one name, and the

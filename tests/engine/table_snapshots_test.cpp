@@ -89,7 +89,7 @@ TEST_F(TableSnapshots, PushesGrowTheStacksBySnapshots) {
     EXPECT_FALSE(step.counters) << "a bare push records no counters";
   }
   EXPECT_EQ(undo[1].position[kSnapshotFirstTableauLine], "0011");  // tableau pile 1 of the second snapshot
-  EXPECT_EQ(GetHistory(kUndoHistory), ",,,");
+  EXPECT_EQ(GetHistory(HistorySide::kUndo), ",,,");
   EXPECT_EQ(GetCfgField(cfg_field::kUndoUsed), "0");
 
   // To redo; a push to undo ignores clearRedo.
@@ -98,13 +98,13 @@ TEST_F(TableSnapshots, PushesGrowTheStacksBySnapshots) {
   PushSnapshot(true, true);
   EXPECT_EQ(Engine().redoSteps.size(), 1u);
   EXPECT_EQ(undo.size(), 4u);
-  EXPECT_EQ(GetHistory(kRedoHistory), ",");
+  EXPECT_EQ(GetHistory(HistorySide::kRedo), ",");
   EXPECT_EQ(GetCfgField(cfg_field::kRedoUsed), "0");
 
   // Clearing redo pushes nothing.
   PushSnapshot(false, true);
   EXPECT_TRUE(Engine().redoSteps.empty());
-  EXPECT_EQ(GetHistory(kRedoHistory), "");
+  EXPECT_EQ(GetHistory(HistorySide::kRedo), "");
   EXPECT_EQ(undo.size(), 4u);
 }
 
@@ -139,12 +139,12 @@ TEST_F(TableSnapshots, ClearingTheTable) {
   EXPECT_EQ(Tableau(3), "001");
   EXPECT_EQ(Engine().undoSteps.size(), 1u);
   EXPECT_TRUE(Engine().redoSteps.empty());
-  EXPECT_EQ(GetHistory(kRedoHistory), "");
+  EXPECT_EQ(GetHistory(HistorySide::kRedo), "");
   EXPECT_FALSE(GetGameFlag(game_flag::kGameInProgress));
   EXPECT_EQ(ui.calls, (std::vector<std::string>{"tutor"}));
 
   // An entry older than the one step goes with the undo side too.
-  SetHistory(kUndoHistory, "002,,");
+  SetHistory(HistorySide::kUndo, "002,,");
   ASSERT_EQ(Engine().undoEntriesBeforeSteps.size(), 1u);
   ClearTable(true, true);
   for (auto* list : {&Engine().stockGroup, &Engine().foundations, &Engine().tableau, &Engine().reserves}) {
@@ -152,8 +152,8 @@ TEST_F(TableSnapshots, ClearingTheTable) {
   }
   EXPECT_EQ(Engine().tableau.size(), 40u);  // the lines stay
   EXPECT_TRUE(Engine().undoSteps.empty());
-  EXPECT_EQ(GetHistory(kUndoHistory), "");
-  EXPECT_EQ(CountHistoryNumber(kUndoHistory, step_mark::kCountedDeal), 0);
+  EXPECT_EQ(GetHistory(HistorySide::kUndo), "");
+  EXPECT_EQ(CountHistoryNumber(HistorySide::kUndo, step_mark::kCountedDeal), 0);
   EXPECT_EQ(ui.calls, (std::vector<std::string>{"tutor", "tutor", "redraw"}));
 }
 

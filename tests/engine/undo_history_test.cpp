@@ -25,10 +25,10 @@ class UndoHistoryTest : public LegalityTest {
     }
   }
   // Both sides emptied, then one side given `steps` steps and the line.
-  static void StartSide(int which, int steps, const char* line) {
-    ClearHistory(kUndoHistory);
-    ClearHistory(kRedoHistory);
-    if (which == kUndoHistory) {
+  static void StartSide(HistorySide which, int steps, const char* line) {
+    ClearHistory(HistorySide::kUndo);
+    ClearHistory(HistorySide::kRedo);
+    if (which == HistorySide::kUndo) {
       PushUndoSteps(steps);
     } else {
       for (int k = 0; k < steps; ++k) PushSnapshot(false, false);
@@ -66,22 +66,22 @@ TEST_F(UndoHistoryTest, AHistoryLineIsGivenToTheStepsFromTheNewest) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ClearHistory(kUndoHistory);
+    ClearHistory(HistorySide::kUndo);
     PushUndoSteps(c.steps);
-    SetHistory(kUndoHistory, c.line);
+    SetHistory(HistorySide::kUndo, c.line);
     EXPECT_EQ(Engine().undoEntriesBeforeSteps, c.leading);
     EXPECT_EQ(UndoMarks(), c.marks);
-    EXPECT_EQ(GetHistory(kUndoHistory), c.writtenBack);
+    EXPECT_EQ(GetHistory(HistorySide::kUndo), c.writtenBack);
   }
 }
 
 TEST_F(UndoHistoryTest, TheRedoSideKeepsNoEntryWithoutItsStep) {
   PushSnapshot(false, false);
-  SetHistory(kRedoHistory, "002,003,");
+  SetHistory(HistorySide::kRedo, "002,003,");
   ASSERT_EQ(Engine().redoSteps.size(), 1u);
   EXPECT_EQ(Engine().redoSteps[0].marks, HistoryEntry{step_mark::kRedeal});
-  EXPECT_EQ(GetHistory(kRedoHistory), "003,");
-  EXPECT_EQ(CountHistoryNumber(kRedoHistory, step_mark::kCountedDeal), 0);
+  EXPECT_EQ(GetHistory(HistorySide::kRedo), "003,");
+  EXPECT_EQ(CountHistoryNumber(HistorySide::kRedo, step_mark::kCountedDeal), 0);
   EXPECT_TRUE(Engine().undoEntriesBeforeSteps.empty());
 }
 
@@ -102,22 +102,22 @@ TEST_F(UndoHistoryTest, AMarkReplacesTheNewestEntry) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.before);
-    ClearHistory(kUndoHistory);
+    ClearHistory(HistorySide::kUndo);
     PushUndoSteps(c.steps);
-    SetHistory(kUndoHistory, c.before);
+    SetHistory(HistorySide::kUndo, c.before);
     ReplaceLastUndoEntry(step_mark::kCountedDeal);
-    EXPECT_EQ(GetHistory(kUndoHistory), c.after);
+    EXPECT_EQ(GetHistory(HistorySide::kUndo), c.after);
     EXPECT_EQ(UndoStepCount(), c.steps) << "a mark adds no step";
   }
 }
 
 TEST_F(UndoHistoryTest, NumbersAreCountedOverStepsAndTheEntriesBeforeThem) {
   PushUndoSteps(2);
-  SetHistory(kUndoHistory, "002,001002,002,");
-  EXPECT_EQ(CountHistoryNumber(kUndoHistory, step_mark::kCountedDeal), 3);
-  EXPECT_EQ(CountHistoryNumber(kUndoHistory, step_mark::kWasteCardToTableau), 1);
-  EXPECT_EQ(CountHistoryNumber(kUndoHistory, step_mark::kRedeal), 0);
-  EXPECT_EQ(CountHistoryNumber(kRedoHistory, step_mark::kCountedDeal), 0);
+  SetHistory(HistorySide::kUndo, "002,001002,002,");
+  EXPECT_EQ(CountHistoryNumber(HistorySide::kUndo, step_mark::kCountedDeal), 3);
+  EXPECT_EQ(CountHistoryNumber(HistorySide::kUndo, step_mark::kWasteCardToTableau), 1);
+  EXPECT_EQ(CountHistoryNumber(HistorySide::kUndo, step_mark::kRedeal), 0);
+  EXPECT_EQ(CountHistoryNumber(HistorySide::kRedo, step_mark::kCountedDeal), 0);
 }
 
 // Steps without counters (as a saved game gives them) follow their marks:
@@ -126,7 +126,7 @@ TEST_F(UndoHistoryTest, NumbersAreCountedOverStepsAndTheEntriesBeforeThem) {
 TEST_F(UndoHistoryTest, UndoAndRedoCarryEachEntryWithItsStep) {
   SetGameFlag(game_flag::kGameInProgress, 1);
   PushUndoSteps(3);
-  SetHistory(kUndoHistory, "002,,002,003,");
+  SetHistory(HistorySide::kUndo, "002,,002,003,");
   Tableau(0) = PileOf({9});
   SetSessionInt(session_int::kStockDeals, 2);
   MainGame().SetWord(state::kStockPassCount, 4);
@@ -151,8 +151,8 @@ TEST_F(UndoHistoryTest, UndoAndRedoCarryEachEntryWithItsStep) {
     EXPECT_EQ(Tableau(0), PileOf({s.tableauCard}));
     EXPECT_EQ(GetSessionInt(session_int::kStockDeals), s.deals);
     EXPECT_EQ(MainGame().Word(state::kStockPassCount), s.passes);
-    EXPECT_EQ(GetHistory(kUndoHistory), s.undoLine);
-    EXPECT_EQ(GetHistory(kRedoHistory), s.redoLine);
+    EXPECT_EQ(GetHistory(HistorySide::kUndo), s.undoLine);
+    EXPECT_EQ(GetHistory(HistorySide::kRedo), s.redoLine);
   }
   EXPECT_FALSE(UndoRedo(false)) << "nothing left to redo";
 }
@@ -160,13 +160,13 @@ TEST_F(UndoHistoryTest, UndoAndRedoCarryEachEntryWithItsStep) {
 TEST_F(UndoHistoryTest, UndoStopsAtTheFirstStepAndLeavesTheOlderEntries) {
   SetGameFlag(game_flag::kGameInProgress, 1);
   PushUndoSteps(1);
-  SetHistory(kUndoHistory, "002,002,");
+  SetHistory(HistorySide::kUndo, "002,002,");
   SetSessionInt(session_int::kStockDeals, 2);
   ASSERT_TRUE(UndoRedo(true));
   EXPECT_EQ(GetSessionInt(session_int::kStockDeals), 1);
-  EXPECT_EQ(GetHistory(kUndoHistory), "002,");
+  EXPECT_EQ(GetHistory(HistorySide::kUndo), "002,");
   EXPECT_FALSE(UndoRedo(true));
-  EXPECT_EQ(CountHistoryNumber(kUndoHistory, step_mark::kCountedDeal), 1);
+  EXPECT_EQ(CountHistoryNumber(HistorySide::kUndo, step_mark::kCountedDeal), 1);
 }
 
 // Moves folded into one step leave the oldest table with the newest move's mark.
@@ -183,13 +183,13 @@ TEST_F(UndoHistoryTest, AFoldKeepsTheOldestTableAndTheNewestEntry) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.before);
-    ClearHistory(kUndoHistory);
+    ClearHistory(HistorySide::kUndo);
     PushUndoSteps(c.steps);
-    SetHistory(kUndoHistory, c.before);
+    SetHistory(HistorySide::kUndo, c.before);
     UndoDeleteLastMoves(true, c.folded);
     EXPECT_EQ(UndoStepCount(), c.steps - c.folded);
     EXPECT_EQ(Engine().undoSteps.front().position[kSnapshotFirstTableauLine], "0011");
-    EXPECT_EQ(GetHistory(kUndoHistory), c.after);
+    EXPECT_EQ(GetHistory(HistorySide::kUndo), c.after);
   }
 }
 
@@ -202,51 +202,61 @@ TEST_F(UndoHistoryTest, TheNamedOperationsLeaveTheLineTheTextWouldHold) {
   using Operation = void (*)();
   const struct {
     const char* what;
-    int which;
+    HistorySide which;
     int steps;
     const char* before;
     Operation operation;
     const char* after;
   } cases[] = {
-      {"append to nothing", kUndoHistory, 0, "", [] { AppendHistoryText(kUndoHistory, "001"); }, "001,"},
-      {"append an empty entry", kUndoHistory, 0, "001,", [] { AppendHistoryText(kUndoHistory, ""); }, "001,,"},
-      {"append two groups", kUndoHistory, 0, "001,", [] { AppendHistoryText(kUndoHistory, "002003"); }, "001,002003,"},
-      {"append two entries", kUndoHistory, 0, "", [] { AppendHistoryText(kUndoHistory, "001,002"); }, "001,002,"},
-      {"append what is no entry", kUndoHistory, 0, "001,", [] { AppendHistoryText(kUndoHistory, "01"); }, "001,"},
-      {"append over steps", kUndoHistory, 2, ",002,", [] { AppendHistoryText(kUndoHistory, "003"); }, ",002,003,"},
-      {"drop the last of two", kUndoHistory, 0, "001,002,", [] { DropLastHistoryEntry(kUndoHistory); }, "001,"},
-      {"drop the only entry", kUndoHistory, 0, "001,", [] { DropLastHistoryEntry(kUndoHistory); }, ""},
-      {"drop from nothing", kUndoHistory, 0, "", [] { DropLastHistoryEntry(kUndoHistory); }, ""},
-      {"drop the last over steps", kUndoHistory, 1, "001,002003,", [] { DropLastHistoryEntry(kUndoHistory); },
+      {"append to nothing", HistorySide::kUndo, 0, "", [] { AppendHistoryText(HistorySide::kUndo, "001"); }, "001,"},
+      {"append an empty entry", HistorySide::kUndo, 0, "001,", [] { AppendHistoryText(HistorySide::kUndo, ""); },
+       "001,,"},
+      {"append two groups", HistorySide::kUndo, 0, "001,", [] { AppendHistoryText(HistorySide::kUndo, "002003"); },
+       "001,002003,"},
+      {"append two entries", HistorySide::kUndo, 0, "", [] { AppendHistoryText(HistorySide::kUndo, "001,002"); },
+       "001,002,"},
+      {"append what is no entry", HistorySide::kUndo, 0, "001,", [] { AppendHistoryText(HistorySide::kUndo, "01"); },
        "001,"},
-      {"drop before the last", kUndoHistory, 0, "001,002,003,", [] { DropSecondLastHistoryEntry(kUndoHistory); },
-       "001,003,"},
-      {"drop before the last over steps", kUndoHistory, 2, "001,002,003,",
-       [] { DropSecondLastHistoryEntry(kUndoHistory); }, "001,003,"},
-      {"drop an empty entry before the last", kUndoHistory, 0, "001,,002,",
-       [] { DropSecondLastHistoryEntry(kUndoHistory); }, "001,002,"},
-      {"nothing before the only entry", kUndoHistory, 0, "001,", [] { DropSecondLastHistoryEntry(kUndoHistory); },
+      {"append over steps", HistorySide::kUndo, 2, ",002,", [] { AppendHistoryText(HistorySide::kUndo, "003"); },
+       ",002,003,"},
+      {"drop the last of two", HistorySide::kUndo, 0, "001,002,", [] { DropLastHistoryEntry(HistorySide::kUndo); },
        "001,"},
-      {"nothing before nothing", kUndoHistory, 0, "", [] { DropSecondLastHistoryEntry(kUndoHistory); }, ""},
+      {"drop the only entry", HistorySide::kUndo, 0, "001,", [] { DropLastHistoryEntry(HistorySide::kUndo); }, ""},
+      {"drop from nothing", HistorySide::kUndo, 0, "", [] { DropLastHistoryEntry(HistorySide::kUndo); }, ""},
+      {"drop the last over steps", HistorySide::kUndo, 1, "001,002003,",
+       [] { DropLastHistoryEntry(HistorySide::kUndo); }, "001,"},
+      {"drop before the last", HistorySide::kUndo, 0, "001,002,003,",
+       [] { DropSecondLastHistoryEntry(HistorySide::kUndo); }, "001,003,"},
+      {"drop before the last over steps", HistorySide::kUndo, 2, "001,002,003,",
+       [] { DropSecondLastHistoryEntry(HistorySide::kUndo); }, "001,003,"},
+      {"drop an empty entry before the last", HistorySide::kUndo, 0, "001,,002,",
+       [] { DropSecondLastHistoryEntry(HistorySide::kUndo); }, "001,002,"},
+      {"nothing before the only entry", HistorySide::kUndo, 0, "001,",
+       [] { DropSecondLastHistoryEntry(HistorySide::kUndo); }, "001,"},
+      {"nothing before nothing", HistorySide::kUndo, 0, "", [] { DropSecondLastHistoryEntry(HistorySide::kUndo); }, ""},
       // Where the run ends up shorter than the steps, the oldest steps keep
       // empty entries and the line shows them; the redo side keeps no entry
       // older than its oldest step.
-      {"the newest of one entry a step", kUndoHistory, 2, ",002,", [] { DropLastHistoryEntry(kUndoHistory); }, ",,"},
-      {"the only entry of the only step", kUndoHistory, 1, "002,", [] { DropLastHistoryEntry(kUndoHistory); }, ","},
-      {"redo: an append past the oldest step", kRedoHistory, 1, "002,",
-       [] { AppendHistoryText(kRedoHistory, "003"); }, "003,"},
-      {"redo: an empty entry appended", kRedoHistory, 2, ",002,", [] { AppendHistoryText(kRedoHistory, ""); },
-       "002,,"},
-      {"redo: the entry before the newest", kRedoHistory, 2, "002,003,",
-       [] { DropSecondLastHistoryEntry(kRedoHistory); }, ",003,"},
+      {"the newest of one entry a step", HistorySide::kUndo, 2, ",002,",
+       [] { DropLastHistoryEntry(HistorySide::kUndo); }, ",,"},
+      {"the only entry of the only step", HistorySide::kUndo, 1, "002,",
+       [] { DropLastHistoryEntry(HistorySide::kUndo); }, ","},
+      {"redo: an append past the oldest step", HistorySide::kRedo, 1, "002,",
+       [] { AppendHistoryText(HistorySide::kRedo, "003"); }, "003,"},
+      {"redo: an empty entry appended", HistorySide::kRedo, 2, ",002,",
+       [] { AppendHistoryText(HistorySide::kRedo, ""); }, "002,,"},
+      {"redo: the entry before the newest", HistorySide::kRedo, 2, "002,003,",
+       [] { DropSecondLastHistoryEntry(HistorySide::kRedo); }, ",003,"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     StartSide(c.which, c.steps, c.before);
     c.operation();
     EXPECT_EQ(GetHistory(c.which), c.after);
-    EXPECT_EQ(static_cast<int>((c.which == kUndoHistory ? Engine().undoSteps : Engine().redoSteps).size()), c.steps);
-    EXPECT_EQ(GetHistory(c.which == kUndoHistory ? kRedoHistory : kUndoHistory), "") << "the other side is untouched";
+    EXPECT_EQ(static_cast<int>((c.which == HistorySide::kUndo ? Engine().undoSteps : Engine().redoSteps).size()),
+              c.steps);
+    EXPECT_EQ(GetHistory(c.which == HistorySide::kUndo ? HistorySide::kRedo : HistorySide::kUndo), "")
+        << "the other side is untouched";
   }
 }
 
@@ -254,17 +264,17 @@ TEST_F(UndoHistoryTest, TheNamedOperationsLeaveTheLineTheTextWouldHold) {
 // the steps; the other side stays.
 TEST_F(UndoHistoryTest, AnEmptiedSideHasNeitherStepsNorEntries) {
   PushUndoSteps(2);
-  SetHistory(kUndoHistory, "001,002,003,");
+  SetHistory(HistorySide::kUndo, "001,002,003,");
   PushSnapshot(false, false);
-  SetHistory(kRedoHistory, "002,");
-  ClearHistory(kUndoHistory);
-  EXPECT_EQ(GetHistory(kUndoHistory), "");
+  SetHistory(HistorySide::kRedo, "002,");
+  ClearHistory(HistorySide::kUndo);
+  EXPECT_EQ(GetHistory(HistorySide::kUndo), "");
   EXPECT_EQ(UndoStepCount(), 0);
   EXPECT_TRUE(Engine().undoEntriesBeforeSteps.empty());
-  EXPECT_EQ(GetHistory(kRedoHistory), "002,");
-  ClearHistory(kRedoHistory);
+  EXPECT_EQ(GetHistory(HistorySide::kRedo), "002,");
+  ClearHistory(HistorySide::kRedo);
   EXPECT_TRUE(Engine().redoSteps.empty());
-  EXPECT_EQ(GetHistory(kRedoHistory), "");
+  EXPECT_EQ(GetHistory(HistorySide::kRedo), "");
 }
 
 // An entry appended without a step becomes the newest step's, and the one it
@@ -272,20 +282,20 @@ TEST_F(UndoHistoryTest, AnEmptiedSideHasNeitherStepsNorEntries) {
 TEST_F(UndoHistoryTest, AnAppendedEntryGoesToTheNewestStep) {
   SetGameFlag(game_flag::kGameInProgress, 1);
   PushUndoSteps(2);
-  SetHistory(kUndoHistory, ",002,");
-  AppendHistoryText(kUndoHistory, "003");
+  SetHistory(HistorySide::kUndo, ",002,");
+  AppendHistoryText(HistorySide::kUndo, "003");
   EXPECT_EQ(UndoMarks(), (std::vector<HistoryEntry>{{step_mark::kCountedDeal}, {step_mark::kRedeal}}));
   EXPECT_EQ(Engine().undoEntriesBeforeSteps, std::vector<HistoryEntry>{HistoryEntry{}});
   MainGame().SetWord(state::kStockPassCount, 4);
   ASSERT_TRUE(UndoRedo(true));
   EXPECT_EQ(MainGame().Word(state::kStockPassCount), 3);
-  EXPECT_EQ(GetHistory(kRedoHistory), "003,");
+  EXPECT_EQ(GetHistory(HistorySide::kRedo), "003,");
 }
 
 TEST_F(UndoHistoryTest, TheNewestEntryIsReadWhereverItIsHeld) {
   const struct {
     const char* what;
-    int which;
+    HistorySide which;
     int steps;
     const char* line;
     const char* last;
@@ -293,15 +303,15 @@ TEST_F(UndoHistoryTest, TheNewestEntryIsReadWhereverItIsHeld) {
     bool lastHasNumber;
     int length;
   } cases[] = {
-      {"no history", kUndoHistory, 0, "", "", step_mark::kCountedDeal, false, 0},
-      {"two groups in the last entry", kUndoHistory, 0, "001,002003,", "002003", step_mark::kRedeal, true, 11},
-      {"an older entry's number", kUndoHistory, 0, "001,002003,", "002003", step_mark::kWasteCardToTableau, false,
+      {"no history", HistorySide::kUndo, 0, "", "", step_mark::kCountedDeal, false, 0},
+      {"two groups in the last entry", HistorySide::kUndo, 0, "001,002003,", "002003", step_mark::kRedeal, true, 11},
+      {"an older entry's number", HistorySide::kUndo, 0, "001,002003,", "002003", step_mark::kWasteCardToTableau, false,
        11},
-      {"an empty last entry", kUndoHistory, 0, "001,,", "", step_mark::kWasteCardToTableau, false, 5},
-      {"the newest step's entry", kUndoHistory, 1, "002,003,", "003", step_mark::kRedeal, true, 8},
-      {"an entry before the steps", kUndoHistory, 0, "002,", "002", step_mark::kCountedDeal, true, 4},
-      {"a redo step's entry", kRedoHistory, 2, "002,001002,", "001002", step_mark::kCountedDeal, true, 11},
-      {"no redo step", kRedoHistory, 0, "002,", "", step_mark::kCountedDeal, false, 0},
+      {"an empty last entry", HistorySide::kUndo, 0, "001,,", "", step_mark::kWasteCardToTableau, false, 5},
+      {"the newest step's entry", HistorySide::kUndo, 1, "002,003,", "003", step_mark::kRedeal, true, 8},
+      {"an entry before the steps", HistorySide::kUndo, 0, "002,", "002", step_mark::kCountedDeal, true, 4},
+      {"a redo step's entry", HistorySide::kRedo, 2, "002,001002,", "001002", step_mark::kCountedDeal, true, 11},
+      {"no redo step", HistorySide::kRedo, 0, "002,", "", step_mark::kCountedDeal, false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

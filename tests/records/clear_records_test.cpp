@@ -99,7 +99,7 @@ TEST_F(ClearRecordsTest, ClearingEverythingAlsoReachesSingleGameValuesLeftWithou
 }
 
 TEST_F(ClearRecordsTest, ClearingAllHiScoresAlsoClearsAnOverallScoreLeftWithoutThem) {
-  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", kOverallAdd, 300, 500));
+  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 300, 500));
   ASSERT_TRUE(Exists("STAT_GLO.DAT"));
   ASSERT_FALSE(Exists("Stat_scr.dat"));
   EXPECT_TRUE(ClearHiScores({-1, "", true, true}, "01", {12}));
@@ -111,9 +111,9 @@ TEST_F(ClearRecordsTest, ClearingAllHiScoresAlsoClearsAnOverallScoreLeftWithoutT
 
 TEST_F(ClearRecordsTest, RemovedEntriesTakeOnlyTheirOwnPlayersOverallScore) {
   // "Ann" and "ann" are two players; only the exact name loses its share.
-  ASSERT_TRUE(UpdateOverallScore(12, "Ann", kOverallAdd, 300, 500));
-  ASSERT_TRUE(UpdateOverallScore(40, "Ann", kOverallAdd, 100, 200));
-  ASSERT_TRUE(UpdateOverallScore(12, "ann", kOverallAdd, 200, 400));
+  ASSERT_TRUE(UpdateOverallScore(12, "Ann", OverallUpdate::kAdd, 300, 500));
+  ASSERT_TRUE(UpdateOverallScore(40, "Ann", OverallUpdate::kAdd, 100, 200));
+  ASSERT_TRUE(UpdateOverallScore(12, "ann", OverallUpdate::kAdd, 200, 400));
   StringList list = {BuildHiScoreEntry(500, 300, date_, time_, "Ann", "1", true),
                      BuildHiScoreEntry(400, 200, date_, time_, "ann", "2", true)};
   std::string file = "[Version]\r\nVersion=0300\r\n\r\n[0012]\r\n";

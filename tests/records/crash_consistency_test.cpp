@@ -126,7 +126,7 @@ TEST_F(CrashConsistencyTest, Statistics) {
 TEST_P(CrashConsistencyByLimitsTest, HiScoresAndOverallScore) {
   Files before{{"Stat_scr.dat", Fixture("stat_scr_mixed.dat")}, {"Series_scr.dat", "[Version]\r\nVersion=0300\r\n"}};
   Restore(before);
-  UpdateOverallScore(40, "Player 1", kOverallAdd, 100, 300);
+  UpdateOverallScore(40, "Player 1", OverallUpdate::kAdd, 100, 300);
   before = Snapshot();
   ExpectOldOrNew(
       before, [this] { RecordHiScore(true, 12, "Player 1", "0000000012345", false, time_, date_, 60, 120, "01"); },
@@ -147,7 +147,7 @@ TEST_F(CrashConsistencyTest, SingleGameValues) {
 TEST_F(CrashConsistencyTest, RenamingAPlayer) {
   // Small files: every byte count of the largest is tried.
   Restore({{"Stat.dat", Fixture("stat_two_games.dat")}, {"Stat_log.dat", BuildStatLogLine(Finished(true, 245))}});
-  UpdateOverallScore(12, "Player 1", kOverallAdd, 100, 300);
+  UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 100, 300);
   CountSingleGameResult(12, "Player 1", true, true);
   ExpectOldOrNew(Snapshot(), [] { RenamePlayerInStatFiles("Player 1", "Zed"); });
 }
@@ -159,7 +159,7 @@ TEST_F(CrashConsistencyTest, RenamingAPlayerKilledAtAnyStepLeavesTheOldNameOrThe
   Restore({{"Stat.dat", Fixture("stat_two_games.dat")},
            {"Stat_log.dat", BuildStatLogLine(Finished(true, 245)) + "\r\n"},
            {"Cfg.dat", "[Preference]\r\nUserDefault=Player 1\r\n[Users]\r\nUser001=Player 1\r\nUser002=Player 2\r\n"}});
-  UpdateOverallScore(12, "Player 1", kOverallAdd, 100, 300);
+  UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 100, 300);
   CountSingleGameResult(12, "Player 1", true, true);
   RecordHiScore(true, 12, "Player 1", "0000000012345", true, time_, date_, 60, 120, "01");
   const Files before = Snapshot();
@@ -215,7 +215,7 @@ TEST_F(CrashConsistencyTest, AWriteErrorNamesTheRealFileInTheDataFolder) {
       {"Game_end.dat", [this] { RecordFinishedGame(Finished(true)); }},
       {"Stat.dat", [this] { UpdateGameStatistics(Finished(true)); }},
       {"Stat_log.dat", [this] { AppendStatLog(Finished(true)); }},
-      {"STAT_GLO.DAT", [] { UpdateOverallScore(12, "Player 1", kOverallAdd, 100, 300); }},
+      {"STAT_GLO.DAT", [] { UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 100, 300); }},
   };
   for (const auto& c : cases) {
     Restore({});
@@ -279,7 +279,7 @@ TEST_F(CrashConsistencyTest, AGameKilledAtAnyStepOfItsRecordsIsCompletedOnceAtTh
             {"Stat_scr.dat", Fixture("stat_scr_mixed.dat")},
             {"Series_scr.dat", "[Version]\r\nVersion=0300\r\n"},
             {"Stat_log.dat", BuildStatLogLine(Finished(false, 12)) + "\r\n"}});
-  UpdateOverallScore(40, "Player 1", kOverallAdd, 100, 300);
+  UpdateOverallScore(40, "Player 1", OverallUpdate::kAdd, 100, 300);
   CountSingleGameResult(12, "Player 1", true, true);
   ASSERT_TRUE(SaveSeriesProgress(NewSeriesProgressLines(6, "Player 1", {"012", "028", "030"})));
   const Files before = Snapshot();
@@ -330,7 +330,7 @@ TEST_P(CrashConsistencyByLimitsTest, AGameCutShortByAFullDiskIsCompletedAtTheNex
             {"Stat_scr.dat", Fixture("stat_scr_mixed.dat")},
             {"Series_scr.dat", "[Version]\r\nVersion=0300\r\n"},
             {"Stat_log.dat", BuildStatLogLine(Finished(false, 12)) + "\r\n"}});
-  UpdateOverallScore(40, "Player 1", kOverallAdd, 100, 300);
+  UpdateOverallScore(40, "Player 1", OverallUpdate::kAdd, 100, 300);
   const Files before = Snapshot();
   FinishedGame game = Finished(true);
   game.freshDeal = true;
@@ -415,8 +415,8 @@ TEST_F(CrashConsistencyTest, AGameKilledWhileItsDamagedFilesAreRepairedIsCounted
             {"Stat_scr.dat", Damaged(Fixture("stat_scr_mixed.dat"), "01-02=000500", "01-02=0x0500")},
             {"Series_scr.dat", "[Version]\r\nVersion=0300\r\n"},
             {"Stat_log.dat", BuildStatLogLine(Finished(false, 12)) + "\r\n"}});
-  UpdateOverallScore(12, "Player 1", kOverallAdd, 100, 30);
-  UpdateOverallScore(40, "Player 1", kOverallAdd, 100, 300);
+  UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 100, 30);
+  UpdateOverallScore(40, "Player 1", OverallUpdate::kAdd, 100, 300);
   CountSingleGameResult(12, "Player 1", true, true);
   CountSingleGameResult(13, "Player 1", true, true);
   ASSERT_TRUE(SaveSeriesProgress(NewSeriesProgressLines(6, "Player 1", {"012", "028", "030"})));

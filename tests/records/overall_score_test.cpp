@@ -45,20 +45,20 @@ class OverallScoreTest : public RecordsTest {
 }  // namespace
 
 TEST_F(OverallScoreTest, ABetterScoreOrTimeCountsAndAWorseOneDoesNot) {
-  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", kOverallAdd, 300, 120));
+  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 300, 120));
   EXPECT_EQ(Summary(), "Player 1 120/300; ");
-  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", kOverallAdd, 250, 120));
+  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 250, 120));
   EXPECT_EQ(Summary(), "Player 1 120/250; ");
   const std::string stored = Read("STAT_GLO.DAT");
-  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", kOverallAdd, 100, 100));
-  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", kOverallAdd, 10, 0));
+  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 100, 100));
+  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 10, 0));
   EXPECT_EQ(Read("STAT_GLO.DAT"), stored);  // nothing written
   EXPECT_EQ(Summary(), "Player 1 120/250; ");
 
-  ASSERT_TRUE(UpdateOverallScore(40, " Player 1 ", kOverallAdd, 100, 300));
+  ASSERT_TRUE(UpdateOverallScore(40, " Player 1 ", OverallUpdate::kAdd, 100, 300));
   EXPECT_EQ(Summary(), "Player 1 420/350; ");
   EXPECT_EQ(Games("Player 1"), "12:120/250 40:300/100 ");
-  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", kOverallRemove, 0, 0));
+  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", OverallUpdate::kRemove, 0, 0));
   EXPECT_EQ(Summary(), "Player 1 300/100; ");
   EXPECT_EQ(Games("Player 1"), "12:0/0 40:300/100 ");
   EXPECT_TRUE(MessageTexts().empty());
@@ -89,7 +89,7 @@ TEST_F(OverallScoreTest, ValuesAreStoredScrambledWithTheirChecksums) {
   EXPECT_EQ(gs, "7007017207" "001987");
   EXPECT_EQ(gt, "7700703700" "001956");
 
-  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", kOverallAdd, 300, 120));
+  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 300, 120));
   EXPECT_EQ(Read("STAT_GLO.DAT"), "\r\n[Player 1]\r\nT01=" + AddKey(t01, kScrambleKey) + "\r\nT02=" +
                                       AddKey(t02, kScrambleKey) + "\r\nT03=" + AddKey(t03, kScrambleKey) +
                                       "\r\nGS-0012=" + AddKey(gs, kScrambleKey) + "\r\nGT-0012=" +
@@ -103,17 +103,17 @@ TEST_F(OverallScoreTest, ValuesAreStoredScrambledWithTheirChecksums) {
 }
 
 TEST_F(OverallScoreTest, PlayersRankByScoreThenTimeThenFileOrder) {
-  UpdateOverallScore(12, "Ann", kOverallAdd, 500, 300);
-  UpdateOverallScore(12, "Bob", kOverallAdd, 400, 300);
-  UpdateOverallScore(12, "Cid", kOverallAdd, 10, 100);
-  UpdateOverallScore(12, "Dan", kOverallAdd, 400, 300);
+  UpdateOverallScore(12, "Ann", OverallUpdate::kAdd, 500, 300);
+  UpdateOverallScore(12, "Bob", OverallUpdate::kAdd, 400, 300);
+  UpdateOverallScore(12, "Cid", OverallUpdate::kAdd, 10, 100);
+  UpdateOverallScore(12, "Dan", OverallUpdate::kAdd, 400, 300);
   EXPECT_EQ(Summary(), "Bob 300/400; Dan 300/400; Ann 300/500; Cid 100/10; ");
 }
 
 TEST_F(OverallScoreTest, AFlippedByteCostsOnlyTheDamagedValue) {
-  UpdateOverallScore(12, "Player 1", kOverallAdd, 250, 120);
-  UpdateOverallScore(40, "Player 1", kOverallAdd, 100, 300);
-  UpdateOverallScore(12, "Anna", kOverallAdd, 90, 80);
+  UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 250, 120);
+  UpdateOverallScore(40, "Player 1", OverallUpdate::kAdd, 100, 300);
+  UpdateOverallScore(12, "Anna", OverallUpdate::kAdd, 90, 80);
   const std::string intact = Read("STAT_GLO.DAT");
   const std::string annaSection = intact.substr(intact.find("[Anna]"));
 
@@ -141,14 +141,14 @@ TEST_F(OverallScoreTest, AFlippedByteCostsOnlyTheDamagedValue) {
 }
 
 TEST_F(OverallScoreTest, AnUpdateRepairsADamagedPlayerAndStillCountsTheResult) {
-  UpdateOverallScore(12, "Player 1", kOverallAdd, 250, 120);
-  UpdateOverallScore(40, "Player 1", kOverallAdd, 100, 300);
+  UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 250, 120);
+  UpdateOverallScore(40, "Player 1", OverallUpdate::kAdd, 100, 300);
   std::string bytes = Read("STAT_GLO.DAT");
   const size_t at = bytes.find("T03=") + 4;
   bytes.replace(at, 12, "zz");  // no number at all
   Put("STAT_GLO.DAT", bytes);
 
-  ASSERT_TRUE(UpdateOverallScore(50, "Player 1", kOverallAdd, 60, 40));
+  ASSERT_TRUE(UpdateOverallScore(50, "Player 1", OverallUpdate::kAdd, 60, 40));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_TRUE(SaysOverallScoreRepaired(MessageTexts()[0]));
   EXPECT_EQ(Read("STAT_GLO.DAT.bad"), bytes);
@@ -156,12 +156,12 @@ TEST_F(OverallScoreTest, AnUpdateRepairsADamagedPlayerAndStillCountsTheResult) {
 }
 
 TEST_F(OverallScoreTest, OnlyStandardGamesWithRecordsEnabledCount) {
-  EXPECT_TRUE(UpdateOverallScore(8000, "Player 1", kOverallAdd, 10, 100));
-  EXPECT_TRUE(UpdateOverallScore(12, "Player 1", kOverallAdd, 10, -1));
+  EXPECT_TRUE(UpdateOverallScore(8000, "Player 1", OverallUpdate::kAdd, 10, 100));
+  EXPECT_TRUE(UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 10, -1));
   state_.statisticsDisabled = true;
-  EXPECT_TRUE(UpdateOverallScore(12, "Player 1", kOverallAdd, 10, 100));
+  EXPECT_TRUE(UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 10, 100));
   state_ = RecordGameState{};
-  EXPECT_TRUE(UpdateOverallScore(12, "Player 1", kOverallAdd, 10, 100));
+  EXPECT_TRUE(UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 10, 100));
   EXPECT_FALSE(Exists("STAT_GLO.DAT"));
 
   std::vector<OverallScoreRow> rows{{"x", 1, 1, ""}};
@@ -170,8 +170,8 @@ TEST_F(OverallScoreTest, OnlyStandardGamesWithRecordsEnabledCount) {
 }
 
 TEST_F(OverallScoreTest, ADamagedPlayerWhoseNameCannotBeStoredIsRepairedOnce) {
-  UpdateOverallScore(12, "Player 1", kOverallAdd, 250, 120);
-  UpdateOverallScore(12, "Anna", kOverallAdd, 90, 80);
+  UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 250, 120);
+  UpdateOverallScore(12, "Anna", OverallUpdate::kAdd, 90, 80);
   Flip("Anna", "T01", 10);
   std::string bytes = Read("STAT_GLO.DAT");
   bytes.replace(bytes.find("[Anna]"), 6, "[An]na]");  // a header no rewrite can give back
@@ -197,7 +197,7 @@ TEST_F(OverallScoreTest, ADamagedPlayerWhoseNameCannotBeStoredIsRepairedOnce) {
 // cannot store, the next one comes to light: the rows must be those of the
 // file as repaired, the same at the next read, with nothing more to repair.
 TEST_F(OverallScoreTest, ANameHeadingTwoSectionsIsOnePlayerBeforeAndAfterItsRepair) {
-  UpdateOverallScore(12, "Anna", kOverallAdd, 90, 80);
+  UpdateOverallScore(12, "Anna", OverallUpdate::kAdd, 90, 80);
   const std::string stored = Read("STAT_GLO.DAT");
   const std::string sound = stored.substr(stored.find("[Anna]"));
   Flip("Anna", "GT-0012", 3);

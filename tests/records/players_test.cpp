@@ -93,12 +93,12 @@ TEST_F(PlayersTest, NamesAreTrimmedAndCheckedBeforeTheyAreStored) {
 
 TEST_F(PlayersTest, RenamingMovesEveryRecordOfThePlayerAndNoOtherOne) {
   for (const char* file : {"Stat.dat", "Stat_log.dat", "Stat_scr.dat"}) Put(file, Fixture((std::string("clearing/input/") + file).c_str()));
-  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", kOverallAdd, 300, 500));
-  ASSERT_TRUE(UpdateOverallScore(12, "Player 10", kOverallAdd, 300, 400));
+  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 300, 500));
+  ASSERT_TRUE(UpdateOverallScore(12, "Player 10", OverallUpdate::kAdd, 300, 400));
   ASSERT_TRUE(CountSingleGameResult(12, "Player 1", true, true));
   ASSERT_TRUE(CountSingleGameResult(12, "Player 10", false, true));
   // A deleted player "Zed" left records behind that the renamed player must not inherit.
-  ASSERT_TRUE(UpdateOverallScore(40, "Zed", kOverallAdd, 300, 900));
+  ASSERT_TRUE(UpdateOverallScore(40, "Zed", OverallUpdate::kAdd, 300, 900));
   ASSERT_TRUE(CountSingleGameResult(40, "Zed", true, true));
   std::string stat = Read("Stat.dat");
   stat.insert(stat.find("Player 10="), "Zed=000000 000000 000000 000000 000000 000000 000000000000 000000000000\r\n");

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/game_state.h"
 #include "foundation/text_utils.h"
 #include "records/finished_game.h"
@@ -57,7 +58,7 @@ class RecordsTest : public ::testing::Test {
     game.seconds = seconds;
     game.date = date_;
     game.time = time_;
-    game.game = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
+    game.game = CfgNumber(cfg_field::kGameNumber, -1);
     game.gameName = GetCfgField(cfg_field::kGameName);
     game.player = GetCfgField(cfg_field::kPlayer);
     game.dealNumber = GetCfgField(cfg_field::kDealNumber);

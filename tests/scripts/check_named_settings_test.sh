@@ -23,10 +23,10 @@ if grep -qE "spelled_keys.cpp:[1239]:" <<<"$out"; then echo "a comment or a line
 
 out=$("$checker" "$fixtures/as_text")
 if [[ $? -ne 1 ]]; then echo "fields read as their text were not refused"; status=1; fi
-for line in 4 5 6 7 8 9; do
+for line in 4 5 6 7 8 9 10 11 12; do
   if ! grep -q "text_uses.cpp:$line:" <<<"$out"; then echo "line $line of text_uses.cpp not reported"; status=1; fi
 done
-if grep -qE "text_uses.cpp:([123]|1[0-9]):" <<<"$out"; then echo "a comment, a text field or an accessor was reported"; status=1; fi
+if grep -qE "text_uses.cpp:([123]|1[3-9]):" <<<"$out"; then echo "a comment, a text field or an accessor was reported"; status=1; fi
 
 out=$("$checker" "$fixtures/named")
 if [[ $? -ne 0 ]]; then echo "named uses were refused:"; echo "$out"; status=1; fi

@@ -17,6 +17,7 @@
 #include "engine/custom_games.h"
 #include "engine/main_game.h"
 #include "engine/state_words.h"
+#include "foundation/cfg_values.h"
 #include "platform/ini_file.h"
 #include "shell/bookmark_file.h"
 #include "shell/catalogue_commands.h"
@@ -47,7 +48,7 @@ class DeleteGameTest : public ProgramTest {
     SelectCurrentGame(game, name, TrimRightBlanks(GetCfgField(cfg_field::kPlayer)), DealMode::NewNumber, true);
     ASSERT_EQ(CurrentGame(), game);
   }
-  static int CurrentGame() { return StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1); }
+  static int CurrentGame() { return CfgNumber(cfg_field::kGameNumber, -1); }
   // A held game of the game on the table, under held number `slot`, as another game.
   static void HoldAs(int slot, int game) {
     SavedGame held = CaptureSavedGame(0);

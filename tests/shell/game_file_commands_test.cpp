@@ -73,7 +73,7 @@ TableState Now() {
   state.seconds = GetElapsedSeconds();
   state.undoSteps = UndoStepCount();
   state.stockPasses = MainGame().Word(state::kStockPassCount);
-  state.history = GetHistory(kUndoHistory);
+  state.history = GetHistory(HistorySide::kUndo);
   return state;
 }
 

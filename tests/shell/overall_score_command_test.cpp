@@ -14,6 +14,7 @@
 #include "engine/state_words.h"
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/game_state.h"
 #include "foundation/scramble.h"
 #include "foundation/text_utils.h"
@@ -190,7 +191,7 @@ TEST_F(OverallScoreCommandTest, PlayThisGameSwitchesTheGameAndClosesTheWindows) 
   });
   EXPECT_TRUE(detailsShown);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // the details and the ranking closed
-  EXPECT_EQ(StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1), kFreecell);
+  EXPECT_EQ(CfgNumber(cfg_field::kGameNumber, -1), kFreecell);
   EXPECT_EQ(TrimRightBlanks(GetCfgField(cfg_field::kPlayer)), "Player 1");
   EXPECT_TRUE(GetGameFlag(game_flag::kGameInProgress));
 }

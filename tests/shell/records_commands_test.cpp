@@ -15,6 +15,7 @@
 #include "engine/main_game.h"
 #include "foundation/cfg_fields.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "records/game_statistics.h"
 #include "records/players.h"
 #include "records/single_game_values.h"
@@ -27,7 +28,7 @@
 using qbtest::ProgramTest;
 
 TEST_F(ProgramTest, OnlyGamesOfAFreshDealCountInTheSingleGameValues) {
-  const int game = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
+  const int game = CfgNumber(cfg_field::kGameNumber, -1);
   form_->mnuNew->trigger();
   const long long lost = ReadSingleGameValues(game, "Player 1").lost;
   form_->mnuRestartGame->trigger();  // leaves the freshly dealt game
@@ -39,7 +40,7 @@ TEST_F(ProgramTest, OnlyGamesOfAFreshDealCountInTheSingleGameValues) {
 
 TEST_F(ProgramTest, ThePlayersCommandSwitchesPlayerAfterRecordingTheGameLeft) {
   ASSERT_TRUE(form_->mnuPlayers->isEnabled());
-  const int game = StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1);
+  const int game = CfgNumber(cfg_field::kGameNumber, -1);
   const long long lost = ReadGameStatistics(-1, game, "Player 1").lost;
   // Answers the players dialog, then closes the chooser that follows a change of player.
   bool shown = false;

@@ -63,7 +63,7 @@ class RunningSeriesTest : public qbtest::ProgramTest {
   }
 
   static int Position() { return MainGame().Word(state::kSeriesRunning); }
-  static int CurrentGame() { return StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1); }
+  static int CurrentGame() { return CfgNumber(cfg_field::kGameNumber, -1); }
   static StringList Progress() {
     StringList lines;
     LoadSeriesProgress(lines);

@@ -106,7 +106,7 @@ TEST_F(SavedGameFileTest, CapturedTableRoundTripsThroughTheFile) {
   PushSnapshot(true, false);
   PushSnapshot(true, false);
   // An entry of two numbers, as a file may hold.
-  SetHistory(kUndoHistory, ",002003,");
+  SetHistory(HistorySide::kUndo, ",002003,");
   const SavedGame captured = CaptureSavedGame(3600);
   const std::string bytes = EncodeSavedGame(captured);
   const SavedGameDecodeResult decoded = DecodeSavedGame(bytes);
@@ -117,7 +117,7 @@ TEST_F(SavedGameFileTest, CapturedTableRoundTripsThroughTheFile) {
   EXPECT_EQ(decoded.game->player, "Ann O'Neil");
   EXPECT_EQ(decoded.game->elapsedSeconds, 3600);
   EXPECT_EQ(decoded.game->undo[2].size(), 80u);
-  EXPECT_EQ(decoded.game->undoHistory, GetHistory(kUndoHistory));
+  EXPECT_EQ(decoded.game->undoHistory, GetHistory(HistorySide::kUndo));
   StringList table;
   SaveTableSnapshot(table);
   EXPECT_EQ(decoded.game->position, table);

@@ -72,8 +72,8 @@ TEST_F(SavedGameStateTest, EveryVersionLoadsToTheSameTable) {
     EXPECT_EQ(engine.undoSteps[0].position[59 + 2], "0451");
     EXPECT_EQ(engine.undoSteps[1].position[59 + 2], "0451");
     EXPECT_TRUE(engine.redoSteps.empty());
-    EXPECT_EQ(GetHistory(kUndoHistory), "002,,");
-    EXPECT_EQ(GetHistory(kRedoHistory), "");
+    EXPECT_EQ(GetHistory(HistorySide::kUndo), "002,,");
+    EXPECT_EQ(GetHistory(HistorySide::kRedo), "");
     EXPECT_EQ(MainGame().Word(state::kStockPassCount), 2);
     EXPECT_EQ(MainGame().Word(state::kFillCount), 2);
     EXPECT_EQ(GetSessionInt(session_int::kStockDeals), 1);
@@ -175,7 +175,7 @@ TEST_F(SavedGameStateTest, GameWhoseRulesCannotBeReadChangesNothing) {
   const SavedGame game = Decoded("0530");
   StringList before;
   SaveTableSnapshot(before);
-  const std::string history = GetHistory(kUndoHistory);
+  const std::string history = GetHistory(HistorySide::kUndo);
   ASSERT_TRUE(QFile::remove(table_.program.Path() + "/GAMES.DAT"));
   EXPECT_FALSE(ApplySavedGame(game).loaded);
   StringList after;
@@ -183,7 +183,7 @@ TEST_F(SavedGameStateTest, GameWhoseRulesCannotBeReadChangesNothing) {
   EXPECT_EQ(after, before);
   EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "0005");
   EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Someone Else");
-  EXPECT_EQ(GetHistory(kUndoHistory), history);
+  EXPECT_EQ(GetHistory(HistorySide::kUndo), history);
   EXPECT_EQ(Engine().redoSteps.size(), 1u);
 }
 
@@ -195,7 +195,7 @@ TEST_F(SavedGameStateTest, SavedAndLoadedGameMatchesTheGameThatWasSaved) {
   StringList table;
   SaveTableSnapshot(table);
   const std::array<StringList, 4> undo = UndoSideAsKindLists(Engine().undoSteps);
-  const std::string history = GetHistory(kUndoHistory);
+  const std::string history = GetHistory(HistorySide::kUndo);
   const std::string bytes = EncodeSavedGame(CaptureSavedGame(3723));
 
   ASSERT_TRUE(LoadRulesAndDeal(0, "0000000000001"));
@@ -209,7 +209,7 @@ TEST_F(SavedGameStateTest, SavedAndLoadedGameMatchesTheGameThatWasSaved) {
   SaveTableSnapshot(loaded);
   EXPECT_EQ(loaded, table);
   EXPECT_EQ(UndoSideAsKindLists(Engine().undoSteps), undo);
-  EXPECT_EQ(GetHistory(kUndoHistory), history);
+  EXPECT_EQ(GetHistory(HistorySide::kUndo), history);
   EXPECT_EQ(GetCfgField(cfg_field::kGameNumber), "0005");
   EXPECT_EQ(GetCfgField(cfg_field::kGameScore), "-20");
   EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Someone Else");
@@ -245,7 +245,7 @@ TEST_F(SavedGameStateTest, AHistoryLineOfAnotherLengthThanTheStepsLoadsAndPlaysA
     ASSERT_TRUE(ApplySavedGame(game).loaded);
     ASSERT_EQ(Engine().undoSteps.size(), 2u);
     EXPECT_EQ(GetSessionInt(session_int::kStockDeals), c.dealsAtLoad);
-    EXPECT_EQ(GetHistory(kUndoHistory), c.writtenBack);
+    EXPECT_EQ(GetHistory(HistorySide::kUndo), c.writtenBack);
     SetGameFlag(game_flag::kGameInProgress, 1);
     ASSERT_TRUE(UndoRedo(true));
     EXPECT_EQ(GetSessionInt(session_int::kStockDeals), c.dealsAfterOneUndo);
@@ -255,8 +255,8 @@ TEST_F(SavedGameStateTest, AHistoryLineOfAnotherLengthThanTheStepsLoadsAndPlaysA
     ASSERT_TRUE(UndoRedo(false));
     ASSERT_TRUE(UndoRedo(false));
     EXPECT_EQ(GetSessionInt(session_int::kStockDeals), c.dealsAtLoad);
-    EXPECT_EQ(GetHistory(kUndoHistory), c.writtenBack);
-    EXPECT_EQ(GetHistory(kRedoHistory), "");
+    EXPECT_EQ(GetHistory(HistorySide::kUndo), c.writtenBack);
+    EXPECT_EQ(GetHistory(HistorySide::kRedo), "");
   }
 }
 
@@ -277,7 +277,7 @@ TEST_F(SavedGameStateTest, BookmarkReturnsPositionAndCountersButKeepsGameAndCloc
   PushSnapshot(true, false);
   AppendCardToPile(Engine().tableau, 2, 30, '1');
   PushSnapshot(false, false);
-  SetHistory(kRedoHistory, "003,");
+  SetHistory(HistorySide::kRedo, "003,");
   MainGame().SetWord(state::kStockPassCount, 4);
   SetCfgField(cfg_field::kGameScore, "50");
   SetSessionTime(session_time::kGameStart, 123.0);
@@ -289,8 +289,8 @@ TEST_F(SavedGameStateTest, BookmarkReturnsPositionAndCountersButKeepsGameAndCloc
   EXPECT_EQ(GetCfgField(cfg_field::kGameScore), "15");
   EXPECT_EQ(Engine().undoSteps.size(), 2u);
   EXPECT_TRUE(Engine().redoSteps.empty());
-  EXPECT_EQ(GetHistory(kRedoHistory), "");
-  EXPECT_EQ(GetHistory(kUndoHistory), "002,,");
+  EXPECT_EQ(GetHistory(HistorySide::kRedo), "");
+  EXPECT_EQ(GetHistory(HistorySide::kUndo), "002,,");
   EXPECT_EQ(GetSessionInt(session_int::kStockDeals), 1);
   EXPECT_EQ(GetCfgField(cfg_field::kPlayer), "Player 2");
   EXPECT_DOUBLE_EQ(GetSessionTime(session_time::kGameStart), 123.0);

@@ -9,6 +9,7 @@
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/main_window_ui.h"
+#include "foundation/cfg_keys.h"
 #include "foundation/cfg_record.h"
 #include "foundation/game_state.h"
 #include "tests/engine/engine_test_support.h"
@@ -30,8 +31,8 @@ class RecordingHost : public TableViewHost {
   MainFormMetrics FormMetrics() const override { return form; }
   PictureSize PreviewPicture() const override { return preview; }
   long long DisplayColorCount() const override { return colours; }
-  void ShowAdvice(const std::string& text, const std::string& key, int page) override {
-    adviceKeys.push_back(key);
+  void ShowAdvice(const std::string& text, const CfgKey& key, int page) override {
+    adviceKeys.push_back(std::string(key.name));
     adviceTexts.push_back(text);
     advicePages.push_back(page);
   }

@@ -7,6 +7,7 @@
 #include "engine/game_rules.h"
 #include "engine/state_words.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/shared_random.h"
 #include "tests/support/project_games.h"
 #include "tests/view/drawing_test_support.h"
@@ -183,8 +184,8 @@ TEST(RandomAppearance, ReachesTheLastBackgroundAndTheLastBack) {
   });
   RandomizeAppearance();
   EXPECT_EQ(ranges, (std::vector<int>{68, 28})) << "pictures 257-324, backs 1-28";
-  EXPECT_EQ(StrToIntDef(GetCfgField(cfg_field::kCardBack), 0), 28);
-  const int picture = StrToIntDef(GetCfgField(cfg_field::kBackgroundPicture), 0);
+  EXPECT_EQ(CfgNumber(cfg_field::kCardBack, 0), 28);
+  const int picture = CfgNumber(cfg_field::kBackgroundPicture, 0);
   EXPECT_LE(picture, 324);
   EXPECT_GE(picture, 257);
   EXPECT_TRUE(FindResource(ResourceType::Bitmap, "B" + IntToStrZero(picture, 3)));
@@ -203,8 +204,8 @@ TEST(RandomAppearance, FixedColoursJoinWithTheFadeAndOnSmallDisplays) {
     ScopedRandomSource last([](int range) { return range - 1; });
     RandomizeAppearance();
   }
-  EXPECT_EQ(StrToIntDef(GetCfgField(cfg_field::kFixedBackgroundColour), -1), 0xFFFFFF) << "the sixth fixed colour";
-  EXPECT_EQ(StrToIntDef(GetCfgField(cfg_field::kBackgroundPicture), -1), 0);
+  EXPECT_EQ(CfgNumber(cfg_field::kFixedBackgroundColour, -1), 0xFFFFFF) << "the sixth fixed colour";
+  EXPECT_EQ(CfgNumber(cfg_field::kBackgroundPicture, -1), 0);
   table.host.colours = 256;
   std::vector<int> ranges;
   {
@@ -215,7 +216,7 @@ TEST(RandomAppearance, FixedColoursJoinWithTheFadeAndOnSmallDisplays) {
     RandomizeAppearance();
   }
   EXPECT_EQ(ranges, std::vector<int>{5 + 6});
-  EXPECT_LE(StrToIntDef(GetCfgField(cfg_field::kBackgroundPicture), -1), 101);
+  EXPECT_LE(CfgNumber(cfg_field::kBackgroundPicture, -1), 101);
 }
 
 }  // namespace

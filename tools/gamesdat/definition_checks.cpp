@@ -105,10 +105,10 @@ class Checker {
     const struct {
       int word, highest;
       const char* what;
-    } attributes[] = {{rule::kGameTime, 2, "game time"},
-                      {rule::kDifficulty, 2, "difficulty"},
-                      {rule::kSkill, 4, "skill"},
-                      {rule::kChanceOfWinning, 4, "chance of winning"}};
+    } attributes[] = {{rule::kGameTime, playing_time::kQuick, "game time"},
+                      {rule::kDifficulty, difficulty_level::kHard, "difficulty"},
+                      {rule::kSkill, skill_or_chance::kChanceOnly, "skill"},
+                      {rule::kChanceOfWinning, winning_chance::kVeryLow, "chance of winning"}};
     for (const auto& a : attributes) {
       if (R(a.word) < 0 || R(a.word) > a.highest) {
         Report({a.word}, "rule " + std::to_string(a.word) + " (" + a.what + ") runs from 0 to " +

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/main_window_ui.h"
+#include "foundation/cfg_keys.h"
 #include "view/table_view_host.h"
 
 // No window, on a screen of a given size.
@@ -23,7 +24,7 @@ class WindowOfSize : public TableViewHost {
  public:
   WindowOfSize(int width = 1024, int height = 768) : form_(MainFormOfSize(width, height)) {}
   MainFormMetrics FormMetrics() const override { return form_; }
-  void ShowAdvice(const std::string& text, const std::string& key, int page) override { advice = key; }
+  void ShowAdvice(const std::string& text, const CfgKey& key, int page) override { advice = key.name; }
 
   std::string advice;
 

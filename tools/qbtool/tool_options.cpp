@@ -14,8 +14,7 @@ bool ParseWindow(const std::string& text, int& width, int& height) {
 }
 
 bool IsCardSizeLetter(const std::string& text) {
-  CardDimensions unused;
-  return text.size() == 1 && CardDimensionsOf(text[0], unused);
+  return text.size() == 1 && CardSizeOfLetter(text[0]) != CardSize::kUnknown;
 }
 
 bool CheckDealDigits(const std::string& text) {

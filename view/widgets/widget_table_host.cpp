@@ -9,7 +9,7 @@
 
 WidgetTableViewHost::WidgetTableViewHost(QScrollBar* scrBarMain) : scrollBar_(scrBarMain) {}
 
-void WidgetTableViewHost::ShowAdvice(const std::string& text, const std::string& key, int page) {
+void WidgetTableViewHost::ShowAdvice(const std::string& text, const CfgKey& key, int page) {
   ShowAdviceMessage(text, key, page);
 }
 

@@ -19,7 +19,7 @@ class WidgetTableViewHost : public TableViewHost {
   explicit WidgetTableViewHost(QScrollBar* scrBarMain);
 
   BoardScrollBar& ScrollBar() override { return scrollBar_; }
-  void ShowAdvice(const std::string& text, const std::string& key, int page) override;
+  void ShowAdvice(const std::string& text, const CfgKey& key, int page) override;
   void RepaintMainWindows() override;
   void InvalidateTable() override;
 

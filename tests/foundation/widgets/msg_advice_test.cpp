@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "foundation/cfg_keys.h"
 #include "foundation/cfg_record.h"
 #include "platform/ini_file.h"
 #include "tests/support/test_scope.h"
@@ -51,7 +52,7 @@ class AdviceTest : public ::testing::Test {
 TEST_F(AdviceTest, ShowsTheAdviceAndLeavesTheKeyAloneWhenNotTicked) {
   AdviceAnswer answer;
   answer.Arm();
-  ShowAdviceMessage("Large cards do not fit.", "Msg_Cards_Large", 0);
+  ShowAdviceMessage("Large cards do not fit.", cfg_key::kAdviceLargeCards, 0);
   EXPECT_TRUE(answer.shown);
   EXPECT_EQ(answer.text, "Large cards do not fit.");
   EXPECT_EQ(answer.caption, "Information");
@@ -63,14 +64,14 @@ TEST_F(AdviceTest, TickingTheBoxSwitchesTheAdviceOffForGood) {
   AdviceAnswer first;
   first.tick = true;
   first.Arm();
-  ShowAdviceMessage("Medium cards.", "Msg_Cards_Medium_800x600", 1);
+  ShowAdviceMessage("Medium cards.", cfg_key::kAdviceMediumScreen, 1);
   EXPECT_TRUE(first.shown);
   EXPECT_EQ(first.page, 1);
   EXPECT_EQ(Cfg().ReadString("Show_Messages", "Msg_Cards_Medium_800x600", ""), "N");
 
   AdviceAnswer second;
   second.Arm();
-  ShowAdviceMessage("Medium cards.", "Msg_Cards_Medium_800x600", 1);
+  ShowAdviceMessage("Medium cards.", cfg_key::kAdviceMediumScreen, 1);
   QApplication::processEvents();
   EXPECT_FALSE(second.shown);
 }
@@ -79,6 +80,6 @@ TEST_F(AdviceTest, AnyValueButNShowsTheAdvice) {
   Cfg().WriteString("Show_Messages", "Msg_Cards_Large", "y");
   AdviceAnswer answer;
   answer.Arm();
-  ShowAdviceMessage("x", "Msg_Cards_Large", 0);
+  ShowAdviceMessage("x", cfg_key::kAdviceLargeCards, 0);
   EXPECT_TRUE(answer.shown);
 }

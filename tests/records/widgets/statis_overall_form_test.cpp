@@ -60,7 +60,7 @@ class StatisOverallFormTest : public recordstest::RecordsTest {
 
   // Player 1's ranking shown over a calling window, both on screen.
   std::unique_ptr<TfrmStatisOverall> ShowRankingOverCaller() {
-    EXPECT_TRUE(UpdateOverallScore(12, "Player 1", kOverallAdd, 300, 120));
+    EXPECT_TRUE(UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 300, 120));
     caller_.show();
     auto form = std::make_unique<TfrmStatisOverall>(actions_);
     form->SetCallingForm(&caller_);
@@ -79,12 +79,12 @@ class StatisOverallFormTest : public recordstest::RecordsTest {
 }  // namespace
 
 TEST_F(StatisOverallFormTest, RanksThePlayersAndEnablesTheButtonsOnlyOnAPlayer) {
-  ASSERT_TRUE(UpdateOverallScore(12, "Player 2", kOverallAdd, 3725, 150));
-  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", kOverallAdd, 300, 120));
-  ASSERT_TRUE(UpdateOverallScore(40, "Player 1", kOverallAdd, 100, 30));  // 150 as well, in less time
+  ASSERT_TRUE(UpdateOverallScore(12, "Player 2", OverallUpdate::kAdd, 3725, 150));
+  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 300, 120));
+  ASSERT_TRUE(UpdateOverallScore(40, "Player 1", OverallUpdate::kAdd, 100, 30));  // 150 as well, in less time
   // A player whose only game was taken out again keeps a section, with no score.
-  ASSERT_TRUE(UpdateOverallScore(5, "Player 3", kOverallAdd, 10, 5));
-  ASSERT_TRUE(UpdateOverallScore(5, "Player 3", kOverallRemove, 0, 0));
+  ASSERT_TRUE(UpdateOverallScore(5, "Player 3", OverallUpdate::kAdd, 10, 5));
+  ASSERT_TRUE(UpdateOverallScore(5, "Player 3", OverallUpdate::kRemove, 0, 0));
   TfrmStatisOverall form(actions_);
   EXPECT_EQ(form.windowTitle(), "Publish your score to: \"Overall Score\" Champions");
   EXPECT_EQ(Row(form.slScores, 0), (std::vector<std::string>{"N.", "Player", "Score", "Time"}));
@@ -113,13 +113,13 @@ TEST_F(StatisOverallFormTest, WithoutAFileOrWithManyPlayersTheGridFollows) {
     EXPECT_FALSE(form.btnDetails->isEnabled());
     EXPECT_FALSE(form.btnInternet->isEnabled());
   }
-  for (int p = 1; p <= 12; ++p) ASSERT_TRUE(UpdateOverallScore(12, "P" + IntToStr(p), kOverallAdd, 10, p));
+  for (int p = 1; p <= 12; ++p) ASSERT_TRUE(UpdateOverallScore(12, "P" + IntToStr(p), OverallUpdate::kAdd, 10, p));
   TfrmStatisOverall form(actions_);
   EXPECT_EQ(form.slScores->RowCount(), 13);
   EXPECT_EQ(Row(form.slScores, 12), (std::vector<std::string>{"12", "P1", "1", Hms(0, 0, 10)}));
 
   // "Clear values..." refills the grid with what the clearing left.
-  actions_.clearValues = [](QWidget*) { UpdateOverallScore(12, "P12", kOverallRemove, 0, 0); };
+  actions_.clearValues = [](QWidget*) { UpdateOverallScore(12, "P12", OverallUpdate::kRemove, 0, 0); };
   TfrmStatisOverall cleared(actions_);
   cleared.mnuClearScores->trigger();
   EXPECT_EQ(Cell(cleared.slScores, 1, 1), "P11");
@@ -127,11 +127,11 @@ TEST_F(StatisOverallFormTest, WithoutAFileOrWithManyPlayersTheGridFollows) {
 }
 
 TEST_F(StatisOverallFormTest, DetailsListEveryStandardGameByNameWithItsBestResult) {
-  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", kOverallAdd, 300, 120));
-  ASSERT_TRUE(UpdateOverallScore(30, "Player 1", kOverallAdd, 4000, 60));   // the full score
-  ASSERT_TRUE(UpdateOverallScore(40, "Player 1", kOverallAdd, 10, 250));    // above it
-  ASSERT_TRUE(UpdateOverallScore(40, "Player 2", kOverallAdd, 10, 20));
-  ASSERT_TRUE(UpdateOverallScore(9000, "Player 1", kOverallAdd, 10, 500));  // never a customised game
+  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 300, 120));
+  ASSERT_TRUE(UpdateOverallScore(30, "Player 1", OverallUpdate::kAdd, 4000, 60));  // the full score
+  ASSERT_TRUE(UpdateOverallScore(40, "Player 1", OverallUpdate::kAdd, 10, 250));   // above it
+  ASSERT_TRUE(UpdateOverallScore(40, "Player 2", OverallUpdate::kAdd, 10, 20));
+  ASSERT_TRUE(UpdateOverallScore(9000, "Player 1", OverallUpdate::kAdd, 10, 500));  // never a customised game
   TfrmStatisOverall form(actions_);
   ASSERT_EQ(form.SelectedPlayer()->player, "Player 1");
   TfrmStatisOverallDetails details(actions_, *form.SelectedPlayer(), {&form});
@@ -190,7 +190,7 @@ TEST_F(StatisOverallFormTest, TheDetailsButtonClosesTheRankingAndItsCallerAfterA
 }
 
 TEST_F(StatisOverallFormTest, ThePublishingWindowHoldsTheStoredCodeSelected) {
-  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", kOverallAdd, 300, 120));
+  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 300, 120));
   std::vector<OverallScoreRow> rows;
   ReadOverallScores(rows);
   ASSERT_EQ(rows.size(), 1u);
@@ -213,8 +213,8 @@ TEST_F(StatisOverallFormTest, ThePublishingWindowHoldsTheStoredCodeSelected) {
 }
 
 TEST_F(StatisOverallFormTest, TheWindowsFitTheirContent) {
-  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", kOverallAdd, 300, 120));
-  ASSERT_TRUE(UpdateOverallScore(30, "Player 2", kOverallAdd, 4000, 60));
+  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 300, 120));
+  ASSERT_TRUE(UpdateOverallScore(30, "Player 2", OverallUpdate::kAdd, 4000, 60));
   TfrmStatisOverall form(actions_);
   ExpectWithinItsEdges(form, "frmStatisOverall");
   TfrmStatisOverallDetails details(actions_, *form.SelectedPlayer(), {&form});
@@ -222,7 +222,7 @@ TEST_F(StatisOverallFormTest, TheWindowsFitTheirContent) {
 }
 
 TEST_F(StatisOverallFormTest, AnAddressNoBrowserCouldOpenIsToldWithTheAddressToCopy) {
-  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", kOverallAdd, 300, 120));
+  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 300, 120));
   std::vector<QString> asked;
   auto previous = platform::SetExternalOpener([&asked](const QUrl& url) {
     asked.push_back(url.toString());
