@@ -380,19 +380,24 @@ void DealFromStock(MoveRun& run) {
   }
   if (toReserves && Rule(rule::kReserveDealMode) == deal_mode::kReserveFaceDown && !StockPassesLeft()) last = -1;
   const bool animate = CfgFlag(cfg_field::kCardsAnimate);
+  auto modeOf = [&](int n) {
+    if (action == Action::kDealLastRow) return deal_mode::kFaceUp;
+    if (fill) return TableauPile(n).empty() ? deal_mode::kFaceUp : deal_mode::kNotDealt;
+    return toReserves ? PileRulesWord(rule::kReserveDealMode, 10, n) : TableauWord(rule::kTableauDealMode, n);
+  };
+  auto takesCard = [&](int mode, int n) {
+    return mode >= deal_mode::kFirstDealing && mode <= deal_mode::kLastDealing &&
+           !(mode == deal_mode::kWhileTableauPileHolds && TableauPile(n).empty());
+  };
+  // A stock too short to give every pile its card leaves out the piles
+  // that wait for a whole row, so the last cards go to the others.
+  int piles = 0;
+  for (int n = first; n <= last; ++n) piles += takesCard(modeOf(n), n) ? 1 : 0;
+  const bool shortDeal = PileCardCount(StockPile()) < piles;
   int dealt = 0;
   for (int n = first; n <= last && !StockPile().empty(); ++n) {
-    int mode = deal_mode::kNotDealt;
-    if (action == Action::kDealLastRow) {
-      mode = deal_mode::kFaceUp;
-    } else if (fill) {
-      mode = TableauPile(n).empty() ? deal_mode::kFaceUp : deal_mode::kNotDealt;
-    } else {
-      mode = toReserves ? PileRulesWord(rule::kReserveDealMode, 10, n) : TableauWord(rule::kTableauDealMode, n);
-    }
-    if (mode < deal_mode::kFirstDealing || mode > deal_mode::kLastDealing ||
-        (mode == deal_mode::kWhileTableauPileHolds && TableauPile(n).empty()))
-      continue;
+    const int mode = modeOf(n);
+    if (!takesCard(mode, n) || (shortDeal && mode == deal_mode::kLeftOutOfShortDeal)) continue;
     const int card = TopOf(StockPile());
     RemoveTopCard(StockLine(0));
     ++dealt;

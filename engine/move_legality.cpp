@@ -34,16 +34,43 @@ bool RowSumsMatch(int (*rankSum)(int, int), int& code) {
   return true;
 }
 
-bool IsPickUpWithinLimit(int runLength, bool toEmptyPile) {
+// A run moves through free cells and spaces one card at a time: every card
+// but its bottom one waits on a cell or a space meanwhile. A space that
+// refuses one of those cards (one that takes only Kings, say) is no help,
+// so only the spaces that take each of them count; `targetSpace` is the
+// empty pile the run goes to, which cannot also hold a waiting card.
+int SpacesForRun(const std::vector<int>& run, int targetSpace) {
+  int spaces = 0;
+  for (int p = 0; p < TableauPilesInUse(); ++p) {
+    if (p == targetSpace || !TableauPile(p).empty()) continue;
+    bool takesEach = true;
+    for (size_t k = 1; k < run.size() && takesEach; ++k) {
+      MoveQuery query = TableauMoveQuery(p, PileTop(TableauPile(p)), run[k], true);
+      query.singleCard = true;
+      takesEach = CheckMoveAllowed(query);
+    }
+    if (takesEach) ++spaces;
+  }
+  return spaces;
+}
+
+// Where a run goes, for its limit: the index of the empty tableau pile it
+// is dropped on, or one of these.
+constexpr int kNoSpace = -1;       // not onto a space (or not known to be)
+constexpr int kUnknownSpace = -2;  // onto a space not named: one of those counted
+
+// `targetSpace`: the empty tableau pile the run is dropped on, or one of
+// the marks above.
+bool IsPickUpWithinLimit(const std::vector<int>& run, int targetSpace) {
+  const int runLength = static_cast<int>(run.size());
   const int rule = Rule(rule::kPickUpRule);
   const int emptyPiles = EmptyTableauPileCount();
   const int emptyReserves = EmptyReserveCount();
   if (rule >= 0) return runLength <= rule;
   if (rule == pick_up_rule::kByFreeCellsAndSpaces) {
-    const int limit = emptyPiles == 0 ? emptyReserves + 1
-                      : toEmptyPile   ? emptyReserves + emptyPiles
-                                      : emptyReserves + emptyPiles + 1;
-    return runLength <= limit;
+    int spaces = SpacesForRun(run, targetSpace);
+    if (targetSpace == kUnknownSpace) spaces = IntMax(spaces - 1, 0);
+    return runLength <= emptyReserves + spaces + 1;
   }
   if (rule == pick_up_rule::kByFreeCellsOrSpaces)
     return runLength <= (emptyPiles > 0 ? emptyReserves + emptyPiles : emptyReserves + 1);
@@ -130,7 +157,7 @@ bool CanDropOnTableau(int pile, int card, bool singleCard) {
     ok = false;
   if (ok && Rule(rule::kRunRule) != run_rule::kAnyRun && !singleCard) ok = IsRunValid(card, pile);
   if (ok && Rule(rule::kPickUpRule) == pick_up_rule::kByFreeCellsAndSpaces && !singleCard && cards.empty())
-    ok = CanPickUpCard(card, true);
+    ok = IsPickUpWithinLimit(RunFromCard(card), pile);
   // Dropping a run back on its own pile is no move. The pile is found from
   // the card itself: the run top that the last pick-up remembered may be
   // stale, and would then refuse any card on the pile it left.
@@ -203,7 +230,7 @@ bool CanPickUpCard(int card, bool toEmptyPile) {
     }
     case pick_up_rule::kFreeGridCard: return IsGridCardFree(card);
     case pick_up_rule::kAtGapEdge: return IsAtGapEdge(card);
-    default: return IsPickUpWithinLimit(length, toEmptyPile);
+    default: return IsPickUpWithinLimit(run, toEmptyPile ? kUnknownSpace : kNoSpace);
   }
 }
 

@@ -176,6 +176,7 @@ constexpr RuleValueEntry k_deal_mode[] = {
     QB_VALUE(deal_mode, kNotDealt),          QB_VALUE(deal_mode, kFaceUp),
     QB_VALUE(deal_mode, kOnlyWithoutSpaces), QB_VALUE(deal_mode, kReserveFaceDown),
     QB_VALUE(deal_mode, kTableauFaceDown),   QB_VALUE(deal_mode, kWhileTableauPileHolds),
+    QB_VALUE(deal_mode, kLeftOutOfShortDeal),
 };
 constexpr RuleValueEntry k_fill_rule[] = {
     QB_VALUE(fill_rule, kNone),

@@ -200,6 +200,7 @@ inline constexpr int kNotDealt = 0;
 inline constexpr int kFirstDealing = 1;
 inline constexpr int kFaceUp = 1;
 inline constexpr int kOnlyWithoutSpaces = 2;      // every tableau pile must hold a card first
+inline constexpr int kLeftOutOfShortDeal = 3;     // dealt a card unless the stock is too short for every pile
 inline constexpr int kReserveFaceDown = 5;        // reserves: face down, turned up when the stock runs out
 inline constexpr int kTableauFaceDown = 6;        // tableau: face down
 inline constexpr int kWhileTableauPileHolds = 7;  // only while the tableau pile of the same number holds cards

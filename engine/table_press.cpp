@@ -214,7 +214,8 @@ void DealByMethod() {
   const int lastReserve = IntMax(0, ReservesInUse() - 1);
   auto tableauMethodIs = [&](int m) { return TableauMethod(0) == m || TableauMethod(lastPile) == m; };
   auto reserveMethodIs = [&](int m) { return ReserveMethod(0) == m || ReserveMethod(lastReserve) == m; };
-  if (tableauMethodIs(1)) {
+  // Piles left out of a short last deal take part in every full one.
+  if (tableauMethodIs(1) || tableauMethodIs(deal_mode::kLeftOutOfShortDeal)) {
     const int before = UndoSteps();
     ExecuteMove(1, MoveTarget::DealToTableaus());
     if (ReserveMethod(0) == 5) ExecuteMove(1, MoveTarget::DealToReserves());

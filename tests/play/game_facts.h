@@ -27,6 +27,7 @@ inline constexpr int kFirstDealtRank = -2;  // the rank of the card dealt to the
 inline constexpr int kNoRank = 0;          // nothing
 inline constexpr int kBelowFirstRank = -3;  // the rank below the first foundation's base, King below Ace
 inline constexpr int kFromWaste = -4;       // any card from the waste, none from the tableau
+inline constexpr int kWasteFill = -5;       // filled at once from the waste, from the stock when the waste is empty
 
 // How cards go on a pile: direction and suit, and whether King and Ace
 // follow each other.
@@ -65,11 +66,23 @@ struct GameFacts {
   // Whether a foundation's top card may be taken back to the tableau.
   enum class TakeBack { kUnchecked, kNever, kAlways, kOnceStockEmpty } takeBack = TakeBack::kUnchecked;
   std::vector<std::pair<PileRange, Building>> building;  // empty: not checked
+  // A pairing game's build column: which cards leave the table together.
+  struct Pairing {
+    int sum = 0;               // two cards whose ranks add up to this (0: none)
+    bool ofARank = false;      // two cards of one rank
+    bool kingAlone = false;    // a King leaves by itself
+    bool courtAlone = false;   // a Jack, Queen or King leaves the table by itself (onto a reserve)
+  };
+  std::optional<Pairing> pairing;
   enum class Move { kUnchecked, kOne, kRuns, kSuitRuns, kRunsByCells, kAnyGroup, kTopOrWholePile } move = Move::kUnchecked;
   std::vector<std::pair<PileRange, int>> space;  // rank a space takes (kAnyRank, 13...); empty: not checked
   enum class Stock { kUnchecked, kNone, kToWaste, kToEveryPile, kToEveryReserve, kRedeal } stock = Stock::kUnchecked;
   int stockCards = 0;  // cards a click turns (kToWaste)
-  int passes = 0;      // -1 unlimited, 0 not checked
+  // kToEveryPile: the piles a last deal too short for every pile goes to,
+  // from the first; nothing: the first piles in order.
+  std::optional<PileRange> shortDealPiles;
+  int passes = 0;      // -1 unlimited, 0 not checked, kNoPass: nothing to pass through
+  static constexpr int kNoPass = -2;
   enum class Won { kUnchecked, kFoundations, kTableauEmpty, kCleared, kRowsFromTwo } won = Won::kUnchecked;
   std::set<std::string> variant;  // the columns the game plays differently on purpose
 };
@@ -157,6 +170,7 @@ inline int RankOfWord(const std::string& word) {
   if (word == "first") return kFirstDealtRank;
   if (word == "below") return kBelowFirstRank;
   if (word == "waste") return kFromWaste;
+  if (word == "waste-fill") return kWasteFill;
   if (word == "none") return kNoRank;
   return -99;
 }
@@ -294,7 +308,19 @@ inline bool ParseGameFactsRow(const std::string& row, GameFacts& facts, std::str
     facts.foundations = groups;
   }
 
-  if (cells[6] != "-") {
+  if (const std::vector<std::string> words = Words(cells[6]); !words.empty() && words[0] == "pairs") {
+    // "pairs sum13 king": two cards making 13 leave together, a King alone.
+    GameFacts::Pairing pairing;
+    for (size_t k = 1; k < words.size(); ++k) {
+      if (words[k].rfind("sum", 0) == 0 && Number(words[k].substr(3)) > 1) pairing.sum = Number(words[k].substr(3));
+      else if (words[k] == "rank") pairing.ofARank = true;
+      else if (words[k] == "king") pairing.kingAlone = true;
+      else if (words[k] == "court") pairing.courtAlone = true;
+      else return fail("build", "unknown pairing " + words[k]);
+    }
+    if (pairing.sum == 0 && !pairing.ofARank) return fail("build", "a pairing needs sumN or rank");
+    facts.pairing = pairing;
+  } else if (cells[6] != "-") {
     for (std::string part : Split(cells[6], ';')) {
       PileRange range;
       Building building;
@@ -318,7 +344,7 @@ inline bool ParseGameFactsRow(const std::string& row, GameFacts& facts, std::str
       PileRange range;
       if (!ParseRange(part, range, error)) return fail("space", error);
       const int rank = RankOfWord(part);
-      if (rank < kFromWaste || rank == kFirstDealtRank) return fail("space", "unknown " + part);
+      if (rank < kWasteFill || rank == kFirstDealtRank) return fail("space", "unknown " + part);
       facts.space.emplace_back(range, rank);
     }
   }
@@ -326,6 +352,15 @@ inline bool ParseGameFactsRow(const std::string& row, GameFacts& facts, std::str
   const std::vector<std::string> stock = Words(cells[9]);
   if (stock.size() == 1 && stock[0] == "none") facts.stock = GameFacts::Stock::kNone;
   else if (stock.size() == 1 && stock[0] == "rows") facts.stock = GameFacts::Stock::kToEveryPile;
+  else if (stock.size() == 2 && stock[0] == "rows") {
+    // "rows last:2-8": the short last deal goes to piles 2 to 8.
+    std::string part = stock[1].substr(stock[1].find(':') + 1) + ":";
+    PileRange range;
+    if (stock[1].rfind("last:", 0) != 0 || !ParseRange(part, range, error) || !part.empty())
+      return fail("stock", "unknown " + cells[9]);
+    facts.stock = GameFacts::Stock::kToEveryPile;
+    facts.shortDealPiles = range;
+  }
   else if (stock.size() == 1 && stock[0] == "reserves") facts.stock = GameFacts::Stock::kToEveryReserve;
   else if (stock.size() == 1 && stock[0] == "redeal") facts.stock = GameFacts::Stock::kRedeal;
   else if (stock.size() == 2 && stock[1] == "waste" && Number(stock[0]) > 0) {
@@ -336,6 +371,7 @@ inline bool ParseGameFactsRow(const std::string& row, GameFacts& facts, std::str
   }
 
   if (cells[10] == "inf") facts.passes = -1;
+  else if (cells[10] == "none") facts.passes = GameFacts::kNoPass;
   else if (cells[10] != "-" && (facts.passes = Number(cells[10])) < 1) return fail("passes", "unknown " + cells[10]);
 
   const std::string& won = cells[11];

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/card_model.h"
+#include "engine/auto_fill.h"
 #include "engine/game_rules.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
@@ -330,7 +331,9 @@ class FactCheck {
     int suit = kHearts, rank = base;
     Put(Engine().foundations, f, Code(suit, rank));
     for (int n = 1; n < 13; ++n) {
-      const int nextRank = Step(rank, by), nextSuit = RightSuit(g.building.suit, suit);
+      // Where suits do not matter the next card is of another suit, as the
+      // rule lets it be.
+      const int nextRank = Step(rank, by), nextSuit = OtherSuitThatFollows(g.building.suit, suit);
       const std::string on = " on " + CardName(Code(suit, rank));
       if (const int wrong = WrongSuit(g.building.suit, suit); wrong >= 0 && DropOnFoundation(f, Code(wrong, nextRank)))
         Fault("foundations", at + "takes " + CardName(Code(wrong, nextRank)) + on);
@@ -398,6 +401,67 @@ class FactCheck {
     for (const auto& [range, building] : facts_.building)
       if (range.Holds(pile)) return &building;
     return nullptr;
+  }
+
+  static bool OnTableau(int card) {
+    for (int p = 0; p < TableauPilesInUse(); ++p)
+      for (int k = 0; k < PileCardCount(TableauPile(p)); ++k)
+        if (PileCardAt(TableauPile(p), k) == card) return true;
+    return false;
+  }
+
+  // A pairing game: the cards laid on the first piles, each clicked in
+  // turn, leave the table together when they pair and stay when they do not.
+  void Pairs() {
+    if (!facts_.pairing) return;
+    const GameFacts::Pairing& rule = *facts_.pairing;
+    struct Group {
+      std::vector<int> ranks;
+      bool leaves;
+    };
+    std::vector<Group> groups;
+    if (rule.sum > 0) {
+      // Two different numbers making the sum, and the near misses.
+      int low = rule.sum / 2, high = rule.sum - low;
+      if (low == high) --low, ++high;
+      groups.push_back({{low, high}, true});
+      groups.push_back({{low, high + 1}, false});
+    }
+    if (rule.ofARank) {
+      groups.push_back({{7, 7}, true});
+      groups.push_back({{7, 5}, rule.sum == 12});
+    }
+    groups.push_back({{13}, rule.kingAlone || rule.courtAlone});
+    groups.push_back({{11}, rule.courtAlone});
+    for (const Group& group : groups) {
+      if (!Begin(kDeals[0])) return;
+      if (TableauPilesInUse() < static_cast<int>(group.ranks.size())) return;
+      std::vector<int> cards;
+      std::string names;
+      for (size_t k = 0; k < group.ranks.size(); ++k) {
+        const int card = Code(k % 2 == 0 ? kHearts : kClubs, group.ranks[k]);
+        cards.push_back(card);
+        names += (names.empty() ? "" : " ") + CardName(card);
+        RemoveCardFromTable(card);
+      }
+      for (size_t k = 0; k < cards.size(); ++k) {
+        const int p = static_cast<int>(k);
+        while (!TableauPile(p).empty()) RemoveCardFromTable(PileTop(TableauPile(p)));
+        Put(Engine().tableau, p, cards[k]);
+      }
+      for (size_t k = 0; k < cards.size(); ++k) {
+        ScriptAction action;
+        bool empty = false;
+        std::string error;
+        if (!ParseScriptLine("click Fila" + IntToStr(static_cast<int>(k) + 1), action, empty, error) ||
+            !PlayScriptAction(action, error))
+          Fault("build", "cannot click pile " + IntToStr(static_cast<int>(k) + 1) + ": " + error);
+      }
+      bool left = true;
+      for (int card : cards) left = left && !OnTableau(card);
+      if (left != group.leaves)
+        Fault("build", names + (group.leaves ? " stay on the table" : " leave the table"));
+    }
   }
 
   void TableauBuilding() {
@@ -523,6 +587,7 @@ class FactCheck {
     if (MayMove(run[1]) != byCells)
       Fault("move", std::string(byCells ? "refuses" : "moves") + " the run " + CardName(run[1]) + " " +
                         CardName(run[2]) + " with free cells or a space");
+    if (move == M::kRunsByCells) CellsLimit(*b);
     // A run of mixed suits that the building rule allows moves only where
     // runs need not be of one suit.
     if (move == M::kSuitRuns && b->suit != Building::Suit::kSuit) {
@@ -539,6 +604,51 @@ class FactCheck {
                         CardName(mixed[2]) + ", out of sequence");
   }
 
+  // A run as long as `length` by the building rule, from the King down (or
+  // the Ace up), its suits changing where the rule lets them.
+  static std::vector<int> LongRun(const Building& b, int length) {
+    const int by = b.direction == Building::Direction::kUp ? 1 : -1;
+    std::vector<int> run;
+    int suit = kClubs, rank = by < 0 ? 13 : 1;
+    for (int n = 0; n < length; ++n, rank += by) {
+      run.push_back(Code(suit, rank));
+      suit = OtherSuitThatFollows(b.suit, suit);
+    }
+    return run;
+  }
+
+  // Does an empty pile `p` take every card of the run but its bottom one,
+  // as the row's space column says? Such a space helps a run along.
+  bool SpaceHelpsRun(int p) const {
+    for (const auto& [range, rank] : facts_.space)
+      if (range.Holds(p)) return rank == qbtest::kAnyRank;
+    return false;
+  }
+
+  // Runs limited by free cells and spaces: with every cell free a run of
+  // cells + 1 moves and one card more does not; a space that takes the
+  // run's cards adds one card to that, a space that refuses them none.
+  void CellsLimit(const Building& b) {
+    const int cells = ReservesInUse();
+    std::vector<std::pair<bool, int>> cases = {{false, cells + 1}};  // (a space on pile 2, the limit)
+    if (TableauPilesInUse() > 1 && !facts_.space.empty()) cases.emplace_back(true, cells + (SpaceHelpsRun(1) ? 2 : 1));
+    for (const auto& [space, limit] : cases) {
+      const std::string with = IntToStr(cells) + " free cells" + (space ? " and a space" : "");
+      for (const int length : {limit, limit + 1}) {
+        if (length > 13) continue;
+        const std::vector<int> run = LongRun(b, length);
+        ClearPiles();
+        for (int card : run) Put(Engine().tableau, 0, card);
+        FillOtherPiles(run);
+        for (int r = 0; r < ReservesInUse(); ++r) Engine().reserves[static_cast<size_t>(r)].clear();
+        if (space) Engine().tableau[1].clear();
+        const bool wanted = length == limit;
+        if (MayMove(run[0]) != wanted)
+          Fault("move", std::string(wanted ? "refuses" : "moves") + " a run of " + IntToStr(length) + " with " + with);
+      }
+    }
+  }
+
   void Spaces() {
     if (facts_.space.empty() || !Begin(kDeals[0])) return;
     const int below = FirstDealtRank() == 0 ? 0 : Step(FirstDealtRank(), -1);
@@ -547,6 +657,10 @@ class FactCheck {
       for (const auto& [range, rank] : facts_.space)
         if (range.Holds(p)) takes = rank == qbtest::kBelowFirstRank ? below : rank;
       if (!takes) continue;
+      if (*takes == qbtest::kWasteFill) {
+        WasteFill(p);
+        continue;
+      }
       for (int rank : {1, 2, 7, 12, 13, below}) {
         if (rank < 1) continue;
         ClearPiles();
@@ -561,6 +675,29 @@ class FactCheck {
         if (DropOnTableau(p, Code(kClubs, rank)) != wanted)
           Fault("space", "pile " + IntToStr(p + 1) + (wanted ? " refuses " : " takes ") + CardName(Code(kClubs, rank)));
       }
+    }
+  }
+
+  // A space filled at once, as the mouse's release fills it after every
+  // move (the test table only counts those fills, so the engine's own is
+  // called): by the waste's top card, or the stock's when the waste is empty.
+  void WasteFill(int p) {
+    const std::string at = "pile " + IntToStr(p + 1) + ": ";
+    for (const bool wasteHolds : {true, false}) {
+      if (!Begin(kDeals[0])) return;
+      if (wasteHolds && WastePile().empty()) ClickStock();
+      if (!wasteHolds)
+        while (!WastePile().empty()) RemoveCardFromTable(PileTop(WastePile()));
+      const int wanted = wasteHolds ? PileTop(WastePile()) : PileTop(StockPile());
+      if (wanted < 1) {
+        Fault("space", at + "no card in the " + (wasteHolds ? "waste" : "stock") + " to fill a space with");
+        continue;
+      }
+      while (!TableauPile(p).empty()) RemoveCardFromTable(PileTop(TableauPile(p)));
+      AutoFillTableaus();
+      if (PileTop(TableauPile(p)) != wanted)
+        Fault("space", at + "a space holds " + CardName(PileTop(TableauPile(p))) + " where the " +
+                           (wasteHolds ? "waste's " : "stock's ") + CardName(wanted) + " fills it");
     }
   }
 
@@ -625,6 +762,41 @@ class FactCheck {
           Fault("stock", at + "a click takes " + IntToStr(dealt) + " cards and deals " + IntToStr(onPiles) +
                              " to the piles");
       }
+      ShortLastDeal(at);
+    }
+  }
+
+  // The stock dealt on until it holds fewer cards than a click deals: the
+  // last click deals them all, to the waste or to the piles the row names
+  // (the first ones when it names none).
+  void ShortLastDeal(const std::string& at) {
+    using S = GameFacts::Stock;
+    if (facts_.stock != S::kToWaste && facts_.stock != S::kToEveryPile) return;
+    const int piles = TableauPilesInUse();
+    const int perClick = facts_.stock == S::kToWaste ? facts_.stockCards : piles;
+    for (int guard = 0; guard < 200 && PileCardCount(StockPile()) >= perClick; ++guard) {
+      const int before = PileCardCount(StockPile());
+      ClickStock();
+      if (PileCardCount(StockPile()) >= before) return;  // the stock will not deal here
+    }
+    const int rest = PileCardCount(StockPile());
+    if (rest == 0 || rest >= perClick) return;
+    std::vector<int> before;
+    for (int p = 0; p < piles; ++p) before.push_back(PileCardCount(TableauPile(p)));
+    const int waste = WasteCards();
+    ClickStock();
+    const std::string last = at + "the last click on a stock of " + IntToStr(rest) + ": ";
+    if (!StockPile().empty()) Fault("stock", last + IntToStr(PileCardCount(StockPile())) + " cards stay in the stock");
+    if (facts_.stock == S::kToWaste) {
+      if (WasteCards() - waste != rest)
+        Fault("stock", last + IntToStr(WasteCards() - waste) + " cards turned onto the waste");
+      return;
+    }
+    const qbtest::PileRange wanted = facts_.shortDealPiles.value_or(qbtest::PileRange{0, rest - 1});
+    for (int p = 0; p < piles; ++p) {
+      const int added = PileCardCount(TableauPile(p)) - before[static_cast<size_t>(p)];
+      if (added != (wanted.Holds(p) ? 1 : 0))
+        Fault("stock", last + "pile " + IntToStr(p + 1) + " is dealt " + IntToStr(added) + " cards");
     }
   }
 
@@ -647,6 +819,14 @@ class FactCheck {
   // table: the waste turned over, or the tableau dealt again.
   void Passes() {
     if (facts_.passes == 0 || !Begin(kDeals[0])) return;
+    if (facts_.passes == GameFacts::kNoPass) {
+      // Nothing to pass through: a click where a stock would lie changes nothing.
+      const StringList tableau = Engine().tableau, stock = Engine().stockGroup, reserves = Engine().reserves;
+      ClickStock();
+      if (Engine().tableau != tableau || Engine().stockGroup != stock || Engine().reserves != reserves)
+        Fault("passes", "a click on the stock deals, published as no pass");
+      return;
+    }
     const int most = facts_.passes < 0 ? 5 : facts_.passes + 1;  // an unlimited stock shown by five passes
     int passes = 1;
     for (int guard = 0; guard < 3000 && passes <= most; ++guard) {
@@ -727,6 +907,7 @@ class FactCheck {
     Foundations();
     TakeBack();
     TableauBuilding();
+    Pairs();
     Moves();
     Spaces();
     Cells();
@@ -802,6 +983,37 @@ TEST(GameFactsTable, EveryCoveredSourcedGameHasARow) {
   }
 }
 
+// The faults found in a right row with one column's value replaced; the
+// columns the row names a difference are left out, as the game breaks them.
+std::map<std::string, std::vector<std::string>> FaultsWith(qbtest::MouseTable& table, const std::string& right,
+                                                           const std::string& column, const std::string& value) {
+  const size_t c = static_cast<size_t>(
+      std::find(qbtest::FactColumns().begin(), qbtest::FactColumns().end(), column) - qbtest::FactColumns().begin());
+  std::vector<std::string> cells = qbtest::facts_detail::Split(right, '|');
+  cells[c] = value;
+  std::string row;
+  for (const std::string& cell : cells) row += (row.empty() ? "" : " | ") + cell;
+  GameFacts facts;
+  std::string error;
+  EXPECT_TRUE(qbtest::ParseGameFactsRow(row, facts, error)) << row << ": " << error;
+  FactCheck check(table, facts);
+  check.All();
+  for (const std::string& difference : facts.variant) check.faults.erase(difference);
+  return check.faults;
+}
+
+// A wrong value is found in its column and in no other but `alsoIn`.
+void ExpectFoundWrong(qbtest::MouseTable& table, const std::string& right, const std::string& column,
+                      const std::string& value, const std::set<std::string>& alsoIn) {
+  SCOPED_TRACE(right.substr(0, 3) + ": " + column + " = " + value);
+  auto faults = FaultsWith(table, right, column, value);
+  for (const auto& [name, found] : faults) {
+    if (name == column || alsoIn.count(name) != 0) continue;
+    EXPECT_TRUE(found.empty()) << "found wrong in " << name;
+  }
+  EXPECT_FALSE(faults[column].empty()) << "not found wrong";
+}
+
 // Each fact is really asked: a row that states Klondike's facts wrongly, one
 // column at a time, is found wrong in that column and in no other.
 TEST(GameFactsTable, AWrongFactIsFoundInItsColumn) {
@@ -811,32 +1023,58 @@ TEST(GameFactsTable, AWrongFactIsFoundInItsColumn) {
   const std::vector<std::pair<std::string, std::string>> wrong = {
       {"tableau", "1 1+1 2+1 3+1 4+1 5+1 7+1"}, {"tableau", "7*1"},          {"reserves", "4*0 cells"},
       {"foundations", "4 ace up alt"},          {"foundations", "4 king down suit"},
-      {"foundations", "8 ace up suit"},         {"build", "down suit"},      {"build", "down alt wrap"},
-      {"build", "updown alt"},                  {"move", "one"},             {"move", "group"},
-      {"move", "cells"},                        {"space", "any"},            {"stock", "3 waste"},
+      {"foundations", "8 ace up suit"},         {"foundations", "4 ace up any"},
+      {"build", "down suit"},                   {"build", "down alt wrap"},  {"build", "updown alt"},
+      {"move", "one"},                          {"move", "group"},           {"move", "cells"},
+      {"space", "any"},                         {"space", "waste-fill"},     {"stock", "3 waste"},
       {"stock", "rows"},                        {"stock", "none"},           {"passes", "3"},
-      {"won", "tableau-empty"}};
+      {"passes", "none"},                       {"won", "tableau-empty"}};
   qbtest::MouseTable table;
-  for (const auto& [column, value] : wrong) {
-    const size_t c = static_cast<size_t>(
-        std::find(qbtest::FactColumns().begin(), qbtest::FactColumns().end(), column) - qbtest::FactColumns().begin());
-    std::vector<std::string> cells = qbtest::facts_detail::Split(right, '|');
-    cells[c] = value;
-    std::string row;
-    for (const std::string& cell : cells) row += (row.empty() ? "" : " | ") + cell;
-    GameFacts facts;
-    std::string error;
-    ASSERT_TRUE(qbtest::ParseGameFactsRow(row, facts, error)) << row << ": " << error;
-    FactCheck check(table, facts);
-    check.All();
-    // Which runs move follows from how cards build: a wrong building rule
-    // shows in the moves as well.
-    for (const auto& [name, found] : check.faults) {
-      if (name == column || (column == "build" && name == "move")) continue;
-      EXPECT_TRUE(found.empty()) << column << " = " << value << " is found wrong in " << name;
-    }
-    EXPECT_FALSE(check.faults[column].empty()) << column << " = " << value << " is not found wrong";
-  }
+  // Which runs move follows from how cards build: a wrong building rule
+  // shows in the moves as well.
+  for (const auto& [column, value] : wrong)
+    ExpectFoundWrong(table, right, column, value, column == "build" ? std::set<std::string>{"move"} : std::set<std::string>{});
+}
+
+// The same for the facts that only other games show: the limit of a run
+// moved through cells and spaces, a short last deal, a space filled from
+// the waste, what pairs, foundation cards coming back.
+TEST(GameFactsTable, AWrongFactOfOtherGamesIsFoundInItsColumn) {
+  const std::string freecell =
+      "001 | Freecell | FreeCell | 4*7 4*6 | 4*0 cells | 4 ace up suit | down alt | cells | any | none | none | "
+      "foundations | -";
+  const std::string forecell =
+      "450 | Forecell | ForeCell | 8*6 | 4*1 cells | 4 ace up suit | down alt | cells | king | none | none | "
+      "foundations | -";
+  const std::string irmgard =
+      "534 | Irmgard | Irmgard | 1 1+1 2+1 3+1 4+1 3+1 2+1 1+1 1 | none | 8 ace up suit | down alt | runs | king | "
+      "rows last:2-8 | 1 | foundations | -";
+  const std::string terrace =
+      "561 | Terrace | Terrace | 4*1 5*0 | 11 | - | down alt wrap | one | waste-fill | 1 waste | 1 | foundations | "
+      "tableau";
+  const std::string queenOfItaly =
+      "562 | Queen of Italy | QueenOfItaly | 4*1 5*0 | 11 | - | down alt wrap | one | any | 1 waste | 1 | "
+      "foundations | tableau";
+  const std::string thirteens =
+      "005 | Thirteens | Thirteens | 10*1 | - | - | pairs sum13 king | - | - | - | - | cleared | -";
+  const std::string rankAndFile =
+      "505 | Rank and File | RankAndFile | 10*3+1 | none | 8 ace up suit back | down alt | runs | any | 1 waste | 1 | "
+      "foundations | -";
+  struct Case {
+    const std::string& right;
+    std::string column, value;
+    std::set<std::string> alsoIn;
+  };
+  // A space's rule decides whether it helps a run along: a wrong one shows
+  // in the moves as well.
+  const std::vector<Case> cases = {
+      {freecell, "space", "king", {"move"}},    {forecell, "space", "any", {"move"}},
+      {irmgard, "stock", "rows", {}},           {irmgard, "stock", "rows last:1-7", {}},
+      {terrace, "space", "any", {}},            {queenOfItaly, "space", "waste-fill", {}},
+      {thirteens, "build", "pairs sum12 king", {}}, {thirteens, "build", "pairs sum13", {}},
+      {thirteens, "build", "pairs rank king", {}},  {rankAndFile, "foundations", "8 ace up suit keep", {}}};
+  qbtest::MouseTable table;
+  for (const Case& c : cases) ExpectFoundWrong(table, c.right, c.column, c.value, c.alsoIn);
 }
 
 TEST(GameFactsTable, ARowThatCannotBeReadSaysWhy) {
