@@ -125,6 +125,7 @@ TEST_F(CustomizeCommandTest, AFixedColourChosenAfterACustomOneStaysAfterARestart
     platform::IniFile cfg("DATA\\Cfg.dat");
     cfg.WriteString("Preference", "Background_Col", std::to_string(red));
     cfg.WriteString("Preference", "Background_Fixed_Col", "0");
+    cfg.WriteString("Preference", "Fade_Background", "N");  // one colour all over
   }
   restart();
   ASSERT_EQ(TableBackground() & 0xFFFFFF, ToQColor(red).rgb() & 0xFFFFFF);

@@ -551,23 +551,24 @@ TEST_F(GameEndTest, AMemoryGamesResultIsItsTotalAgainstTheScoreToWin) {
   answer.setInterval(10);
   QObject::connect(&answer, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (auto* page = qobject_cast<TfrmMemoryEnd*>(modal)) {
+    if (auto* page = dynamic_cast<TfrmMemoryEnd*>(modal)) {
       captions.push_back(page->windowTitle());
       page->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
     } else if (auto* won = qobject_cast<TfrmGameWon*>(modal)) {
       won->findChild<QPushButton*>(QStringLiteral("btnAnnulla"))->click();
     }
   });
+  answer.start();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + IntToStr(c.pairs) + " pairs, " + IntToStr(c.misses) + " misses");
-    if (!GetGameFlag(game_flag::kGameInProgress) || GetCfgField(cfg_field::kGameNumber) != IntToStrZero(c.game, 4))
+    // Another game's fresh deal, left here, ends with its own page.
+    if (!GetGameFlag(game_flag::kGameInProgress) || StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1) != c.game)
       SelectCurrentGame(c.game, c.name, "Player 1", DealMode::NewNumber, true);
     ASSERT_TRUE(GetGameFlag(game_flag::kGameInProgress));
     ASSERT_EQ(StrToIntDef(GetCfgField(cfg_field::kGameNumber), -1), c.game);
     const GameStatistics before = ReadGameStatistics(kOpenByName, c.game, "Player 1");
     MainGame().SetWord(state::kMemoryMisses, c.misses);
     captions.clear();
-    answer.start();
     for (int found = 0; found < c.pairs; ++found) {
       std::vector<int> grid;
       for (int i = 0; i < TableauPilesInUse(); ++i)
@@ -581,10 +582,11 @@ TEST_F(GameEndTest, AMemoryGamesResultIsItsTotalAgainstTheScoreToWin) {
       const int second = *twin;
       QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, {}, CardPoint(grid.front()));
       QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, {}, CardPoint(second));
-      if (found + 1 < c.pairs) ASSERT_TRUE(GetGameFlag(game_flag::kGameInProgress)) << "ended with pairs left";
+      if (found + 1 < c.pairs) {
+        ASSERT_TRUE(GetGameFlag(game_flag::kGameInProgress)) << "ended with pairs left";
+      }
     }
     if (GetGameFlag(game_flag::kGameInProgress)) form_->mnuNew->trigger();
-    answer.stop();
     EXPECT_EQ(captions, std::vector<QString>{QString::fromLatin1(c.caption)});
     const GameStatistics after = ReadGameStatistics(kOpenByName, c.game, "Player 1");
     const bool won = std::string(c.caption) == "Game Won";

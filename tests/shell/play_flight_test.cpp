@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QTest>
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/main_game.h"
 #include "engine/pile_ref.h"
 #include "engine/state_words.h"
+#include "engine/table_drawing.h"
 #include "foundation/cfg_record.h"
 #include "foundation/cfg_values.h"
 #include "foundation/text_utils.h"
@@ -117,7 +119,9 @@ TEST_F(PlayFlightTest, ARunFliesWholeToWhereItsFirstCardLandsAndLeavesAFullRedra
     } else {
       // Let go a little right of the nine and above where the run belongs.
       const QPoint drop = OnCard(kTargetPile, 0) + QPoint(45, -10);
-      flightStart = drop - QPoint(20, 8);
+      // The run was lifted by its shadow less 2 pixels when picked up.
+      const int lift = std::max(0, GetTableDrawing().ShadowWidth() - 2);
+      flightStart = drop - QPoint(20, 8) - QPoint(lift, lift);
       QTest::mousePress(form_->imgSfondo, Qt::LeftButton, {}, eight);
       QTest::mouseMove(form_->imgSfondo, (eight + drop) / 2);
       QTest::mouseMove(form_->imgSfondo, drop);
@@ -139,9 +143,12 @@ TEST_F(PlayFlightTest, ARunFliesWholeToWhereItsFirstCardLandsAndLeavesAFullRedra
       EXPECT_TRUE(SameCards(frame->shown, landed)) << what << ": the run's three cards fly at " << frame->rect.x();
     }
     // The image never strays beyond the way from the start to the landing.
-    // (The image first shows 2 pixels nearer the pointer.)
-    const QRect way(QPoint(std::min(flightStart.x(), landing.x()) - 2, std::min(flightStart.y(), landing.y()) - 2),
-                    QPoint(std::max(flightStart.x(), landing.x()) + 2, std::max(flightStart.y(), landing.y()) + 2));
+    // (The image first shows lifted by the card shadow less 2 pixels, or 2
+    // pixels nearer the pointer without a shadow.)
+    const int shift = std::abs(GetTableDrawing().ShadowWidth() - 2);
+    const QRect way(
+        QPoint(std::min(flightStart.x(), landing.x()) - shift, std::min(flightStart.y(), landing.y()) - shift),
+        QPoint(std::max(flightStart.x(), landing.x()) + shift, std::max(flightStart.y(), landing.y()) + shift));
     for (const PaintedFrames::Frame& frame : painted.frames)
       EXPECT_TRUE(way.contains(frame.rect.topLeft()))
           << what << ": the image shown at " << frame.rect.x() << "," << frame.rect.y();

@@ -23,6 +23,7 @@
 #include "shell/game_end_hooks.h"
 #include "shell/game_flow.h"
 #include "tests/shell/program_fixture.h"
+#include "view/back_buffer.h"
 #include "view/canvas_ops.h"
 #include "view/drag_image.h"
 #include "view/table_pictures.h"

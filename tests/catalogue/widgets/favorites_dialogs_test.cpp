@@ -1,7 +1,5 @@
 #include <QApplication>
-#include <QDropEvent>
 #include <QListWidget>
-#include <QMimeData>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -149,10 +147,11 @@ TEST_F(FavoritesTest, GamesDroppedOnTheTreeGoWhereTheyLand) {
     QWidget* viewport = organiser.trvSelected->viewport();
     const QPoint at = c.target ? organiser.trvSelected->visualItemRect(Node(organiser.trvSelected, c.target)).center()
                                : QPoint(5, viewport->height() - 5);
-    ASSERT_EQ(organiser.trvSelected->itemAt(at) == nullptr, c.target == nullptr);
-    QMimeData data;
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &drop);
+    QTreeWidgetItem* under = organiser.trvSelected->itemAt(at);
+    ASSERT_EQ(under == nullptr, c.target == nullptr);
+    // What the tree's drop hands on: the node under the drop point (a drop
+    // needs a drag under way, which a test cannot start).
+    organiser.trvSelected->dropFromList(under);
     EXPECT_EQ(Shape(organiser.trvSelected), c.shape);
   }
 }
