@@ -49,7 +49,7 @@ TEST(AutoplayTexts, ACustomisedGameIsFoundByItsNumberInTheRun) {
     int game;
     std::optional<bool> on;
   } cases[] = {
-      {"8001Y8012N", 8012, false}, {"8001Y8012N", 8001, true}, {"8001Y8012N", 8002, std::nullopt},
+      {"8001Y8012N", 8012, false}, {"8001Y8012N", 8001, true},   {"8001Y8012N", 8002, std::nullopt},
       {"8001y", 8001, true},       {"8001", 8001, std::nullopt},  // a cut group says nothing
       {"", 8001, std::nullopt},
   };

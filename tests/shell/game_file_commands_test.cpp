@@ -551,6 +551,28 @@ TEST_F(GameFilesTest, HoldAndExitDialogCancelStaysAndHoldKeepsStatistics) {
   EXPECT_EQ(qbtest::ReadAll(data_.Path() + QStringLiteral("/Stat_log.dat")), log);
 }
 
+// With the question switched off, "ConfirmSaveAndExitType" 1 holds the game
+// without asking; any other type closes without holding it.
+TEST_F(GameFilesTest, WithoutTheQuestionTheTypeDecidesWhetherTheGameIsHeld) {
+  const struct {
+    const char* type;
+    bool held;
+  } cases[] = {{"0", false}, {"2", false}, {"1", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    if (!form_) Start();
+    DealKnownGame();
+    platform::IniFile cfg("DATA\\Cfg.dat");
+    cfg.WriteString("Preference", "ConfirmSaveAndExit", "N");
+    cfg.WriteString("Preference", "ConfirmSaveAndExitType", c.type);
+    form_->close();
+    EXPECT_TRUE(form_->Closed());
+    EXPECT_EQ(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e01.dat")), c.held);
+    Stop();
+  }
+  Start();  // the program the fixture ends
+}
+
 TEST_F(GameFilesTest, HoldWithEveryNameTakenKeepsTheWindowOpen) {
   DealKnownGame();
   for (int n = 1; n <= 99; ++n) data_.Write(QStringLiteral("Stat_e%1.dat").arg(n, 2, 10, QLatin1Char('0')), "x");
