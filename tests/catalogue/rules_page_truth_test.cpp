@@ -1053,7 +1053,11 @@ void CheckMovesByFreeCells(const PageUnderTest& page, const RulesSentence& s) {
   for (int r = 0; r < ReservesInUse(); ++r) Put(Engine().reserves, r, Code(kClubs, 1 + r));
   const int bottom = LayRun(0, 2, true, building);
   Put(Engine().tableau, 1, Code(kHearts, 13));
-  EXPECT_TRUE(CanPickUpCard(bottom, false)) << Where(page, s) << ": one space";
+  // The space (pile 3) helps only when it could hold the run's top card
+  // while the bottom one moves: a space for Kings alone does not.
+  const bool spaceHolds = CanDropOnTableau(2, PileTop(TableauPile(0)), true);
+  EXPECT_EQ(CanPickUpCard(bottom, false), spaceHolds)
+      << Where(page, s) << ": one space" << (spaceHolds ? "" : " that cannot hold the run's top card");
   EXPECT_FALSE(CanPickUpCard(bottom, true)) << Where(page, s) << ": one space, the run going into it";
 }
 
