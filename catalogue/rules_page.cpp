@@ -204,22 +204,6 @@ std::string PilesWords(const std::vector<int>& piles, int count) {
   return text;
 }
 
-// Where the last cards go when they are too few for every pile and some
-// piles wait for a whole row; empty when they never are.
-std::string ShortDealWords(const PageWriter& w, int stockCards) {
-  const std::vector<int> piles = PilesDealtFromStock(w);
-  const int n = static_cast<int>(piles.size());
-  if (n == 0 || stockCards <= n || stockCards % n == 0) return "";
-  std::vector<int> takers;
-  for (int i : piles)
-    if (w[rule::kTableauDealMode + i] != deal_mode::kLeftOutOfShortDeal) takers.push_back(i);
-  const int rest = stockCards % n;
-  if (takers.size() == piles.size() || static_cast<int>(takers.size()) < rest) return "";
-  takers.resize(static_cast<size_t>(rest));
-  return "The last " + Count(rest, "card", "cards") + ", too few for every pile, go onto " +
-         PilesWords(takers, w[rule::kTableauCount]) + ".";
-}
-
 // What a click on the stock deals onto the tableau piles.
 RulesSentence StockDealWords(const PageWriter& w, int stockCards) {
   const std::vector<int> piles = PilesDealtFromStock(w);
@@ -364,8 +348,6 @@ void WriteStock(PageWriter& p) {
     stock.push_back(StockDealWords(w, stockCards));
     if (w[rule::kTableauDealMode] == deal_mode::kOnlyWithoutSpaces)
       stock.push_back({RulesClaim::kStockDealNeedsNoSpace, "Every pile must hold a card before you may do so."});
-    if (const std::string rest = ShortDealWords(w, stockCards); !rest.empty())
-      stock.push_back({RulesClaim::kStockShortDealPiles, rest});
   } else if (const std::string reserves = ReservesDealtWords(w); !reserves.empty()) {
     stock.push_back({RulesClaim::kStockDealsToReserves, "A click on the stock deals one card onto " + reserves + "."});
   } else if (HasTurnedWaste(w)) {

@@ -280,26 +280,6 @@ void CheckStockDealsToPiles(const PageUnderTest& page, const RulesSentence& s) {
   if (wholeStock) { EXPECT_TRUE(StockPile().empty()) << Where(page, s); }
 }
 
-// The stock dealt on until fewer cards are left than piles: the last click
-// deals them onto the piles named, one each, and onto no other.
-void CheckStockShortDealPiles(const PageUnderTest& page, const RulesSentence& s) {
-  Deal(page.game);
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("The last (\\w+) cards?"))) << Where(page, s);
-  const int rest = CountOfWord(m[1]);
-  for (int guard = 0; guard < 100 && PileCardCount(StockPile()) > rest; ++guard) ASSERT_TRUE(PressOnStock());
-  ASSERT_EQ(PileCardCount(StockPile()), rest) << Where(page, s);
-  const std::vector<int> named = NamedPiles(s.text);
-  ASSERT_EQ(static_cast<int>(named.size()), rest) << Where(page, s);
-  const StringList before = Engine().tableau;
-  EXPECT_TRUE(PressOnStock()) << Where(page, s);
-  for (int i = 0; i < TableauPilesInUse(); ++i) {
-    const bool dealt = std::find(named.begin(), named.end(), i) != named.end();
-    EXPECT_EQ(CardsIn(TableauPile(i)) - CardsIn(PileLine(before, i)), dealt ? 1 : 0)
-        << Where(page, s) << ": pile " << i + 1;
-  }
-}
-
 void CheckStockDealNeedsNoSpace(const PageUnderTest& page, const RulesSentence& s) {
   Deal(page.game);
   const std::string stock = StockPile();
@@ -1053,7 +1033,11 @@ void CheckMovesByFreeCells(const PageUnderTest& page, const RulesSentence& s) {
   for (int r = 0; r < ReservesInUse(); ++r) Put(Engine().reserves, r, Code(kClubs, 1 + r));
   const int bottom = LayRun(0, 2, true, building);
   Put(Engine().tableau, 1, Code(kHearts, 13));
-  EXPECT_TRUE(CanPickUpCard(bottom, false)) << Where(page, s) << ": one space";
+  // The space (pile 3) helps only when it could hold the run's top card
+  // while the bottom one moves: a space for Kings alone does not.
+  const bool spaceHolds = CanDropOnTableau(2, PileTop(TableauPile(0)), true);
+  EXPECT_EQ(CanPickUpCard(bottom, false), spaceHolds)
+      << Where(page, s) << ": one space" << (spaceHolds ? "" : " that cannot hold the run's top card");
   EXPECT_FALSE(CanPickUpCard(bottom, true)) << Where(page, s) << ": one space, the run going into it";
 }
 
@@ -1642,7 +1626,6 @@ const std::map<RulesClaim, Check>& Checks() {
       {C::kStockCards, CheckStockCards},
       {C::kStockDealsToPiles, CheckStockDealsToPiles},
       {C::kStockDealNeedsNoSpace, CheckStockDealNeedsNoSpace},
-      {C::kStockShortDealPiles, CheckStockShortDealPiles},
       {C::kStockDealsRowOfEight, CheckStockDealsRowOfEight},
       {C::kStockTurnsToWaste, CheckStockTurnsToWaste},
       {C::kStockTurnsOneToEmptyWaste, CheckStockTurnsOneToEmptyWaste},

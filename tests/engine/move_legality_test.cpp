@@ -4,6 +4,7 @@
 
 #include "engine/game_kind_hooks.h"
 #include "engine/grid_gates.h"
+#include "engine/rule_values.h"
 #include "engine/rule_words.h"
 #include "engine/state_words.h"
 #include "foundation/cfg_record.h"
@@ -208,6 +209,8 @@ TEST_F(MoveLegality, ReserveDrops) {
 TEST_F(MoveLegality, PickUpRules) {
   SetRule(rule::kTableauCount, 4);
   SetRule(rule::kReserveCount, 4);
+  // Spaces that take any card: each one can hold a card of a run passing through.
+  SetRules(rule::kTableauEmptyFiller, 40, start_code::kAnyCard);
   Tableau(0) = PileOf({Spades(13), Hearts(12), Clubs(11), Diamonds(10), Spades(9)});
   Tableau(1) = PileOf({Clubs(3), Hearts(12) + 52, Spades(11), Hearts(10), Clubs(9), Diamonds(8)});
   Tableau(2) = PileOf({Clubs(4)});
@@ -248,8 +251,13 @@ TEST_F(MoveLegality, PickUpRules) {
   ASSERT_TRUE(CanPickUpCard(Clubs(6), false));
   EXPECT_EQ(MainGame().Word(state::kExaminedRunTop), Clubs(6));
 
-  // With -5 and no space: R + 1.
+  // With -5, a space that takes only Kings holds none of the cards a run
+  // of Jack, Ten and Nine passes through it: R + 1, as with no space.
   SetRule(rule::kPickUpRule, -5);
+  SetRules(rule::kTableauEmptyFiller, 40, 13);
+  EXPECT_TRUE(CanPickUpCard(Hearts(10), false));
+  EXPECT_FALSE(CanPickUpCard(Spades(11), false)) << "a Kings-only space counted";
+  // With -5 and no space: R + 1.
   Tableau(3) = PileOf({Clubs(7)});
   EXPECT_TRUE(CanPickUpCard(Hearts(10), false));
   EXPECT_FALSE(CanPickUpCard(Spades(11), false));
