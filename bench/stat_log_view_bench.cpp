@@ -27,6 +27,7 @@
 #include "foundation/widgets/sort_grid.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "platform/start_memory.h"
 #include "records/record_context.h"
 #include "records/stat_log.h"
 #include "records/stat_log_view.h"
@@ -282,7 +283,9 @@ void BM_OpenLogViewerToFirstPaint(benchmark::State& state) {
 // A change of filter through the game's drop-down list over the main
 // window: the list opened, an entry taken with the keyboard, to the end of
 // the last paint it caused: the grid's, the dialog's or the main window's
-// where the closed list uncovered them.
+// where the closed list uncovered them. Argument 1 times the change to one
+// game (364 lines), 0 the change back to "[All games]"; the other change
+// comes before it, untimed.
 void BM_LogViewerFilterChangeToFirstPaint(benchmark::State& state) {
   MainWindowStandIn mainWindow;
   mainWindow.show();
@@ -298,39 +301,47 @@ void BM_LogViewerFilterChangeToFirstPaint(benchmark::State& state) {
   PaintWatch paint(form.stgLog->viewport(), elapsed);
   PaintWatch dialogPaint(&form, elapsed);
   PaintWatch mainPaint(&mainWindow, elapsed);
-  int entry = 0;
-  for (auto _ : state) {
-    // [All games] and a game in turn.
-    entry = entry == 0 ? 1 + 12 : 0;
+  const int oneGame = 1 + 12;
+  const int timedEntry = state.range(0) == 1 ? oneGame : 0;
+  // Takes an entry as the player does; true once the grid was painted.
+  const auto choose = [&](int entry) {
     form.cboGames->showPopup();
     QWidget* list = form.cboGames->view();
-    if (!QTest::qWaitForWindowExposed(list->window())) {
-      state.SkipWithError("the game's list did not open");
-      return;
-    }
+    if (!QTest::qWaitForWindowExposed(list->window())) return false;
     WaitForEventsToSettle();
     form.cboGames->view()->setCurrentIndex(form.cboGames->model()->index(entry, 0));
     elapsed.start();
     for (PaintWatch* watch : {&paint, &dialogPaint, &mainPaint}) watch->Arm();
     QTest::keyClick(list, Qt::Key_Return);
-    if (!paint.Wait()) {
-      state.SkipWithError("the grid was not painted");
-      return;
-    }
+    if (!paint.Wait()) return false;
     // The paints of what the closed list uncovers come in as the display
     // server sends them.
     WaitForEventsToSettle();
+    return true;
+  };
+  for (auto _ : state) {
+    const int other = timedEntry == 0 ? oneGame : 0;
+    if ((form.cboGames->currentIndex() != other && !choose(other)) || !choose(timedEntry)) {
+      state.SkipWithError("the game's list did not open, or the grid was not painted");
+      return;
+    }
     const qint64 settled = std::max({paint.LastPaintEnd(), dialogPaint.LastPaintEnd(), mainPaint.LastPaintEnd()});
     state.SetIterationTime(static_cast<double>(settled) * 1e-9);
   }
   const QSize list = form.cboGames->view()->window()->size();
-  state.SetLabel("game list " + std::to_string(list.width()) + "x" + std::to_string(list.height()));
+  state.SetLabel(std::to_string(form.stgLog->LogModel()->ShownCount()) + " lines shown, game list " +
+                 std::to_string(list.width()) + "x" + std::to_string(list.height()));
 }
 
 }  // namespace
 
 BENCHMARK(BM_OpenLogViewerToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
-BENCHMARK(BM_LogViewerFilterChangeToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_LogViewerFilterChangeToFirstPaint)
+    ->ArgName("one_game")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(15);
 BENCHMARK(BM_FillStringGridForComparison)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndFilterLog)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillLogViewer)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
@@ -343,6 +354,9 @@ BENCHMARK(BM_SortWholeLog)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+  // The heap as the program has it (shell/main.cpp): its tuning decides
+  // whether the 15 MB the viewer reads comes from memory already paged in.
+  platform::PrepareHeapForTheStart();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir data;
   qputenv("QUILLBAY_DATA", data.path().toLocal8Bit());

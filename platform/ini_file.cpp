@@ -1,5 +1,6 @@
 #include "platform/ini_file.h"
 
+#include <mutex>
 #include <sys/stat.h>
 
 #include "platform/ansi_text.h"
@@ -142,16 +143,60 @@ IniFile::Stamp IniFile::StampOf(const QString& path) {
   return stamp;
 }
 
+namespace {
+
+// A file that exists has an inode number other than 0.
+constexpr unsigned long long kNoInode = 0;
+
+std::mutex& KnownTextsMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+}  // namespace
+
+std::map<QString, std::pair<IniFile::Stamp, std::vector<std::string>>>& IniFile::KnownTexts() {
+  static std::map<QString, std::pair<Stamp, std::vector<std::string>>> texts;
+  return texts;
+}
+
+bool IniFile::KnownLines(const QString& path, const Stamp& stamp, std::vector<std::string>& lines) {
+  const std::lock_guard<std::mutex> guard(KnownTextsMutex());
+  const auto& texts = KnownTexts();
+  const auto known = texts.find(path);
+  if (stamp.inode == kNoInode || known == texts.end() || !(known->second.first == stamp)) return false;
+  lines = known->second.second;
+  return true;
+}
+
+void IniFile::KeepLines(const QString& path, const Stamp& stamp, const std::vector<std::string>& lines) {
+  const std::lock_guard<std::mutex> guard(KnownTextsMutex());
+  if (stamp.inode == kNoInode) KnownTexts().erase(path);
+  else KnownTexts()[path] = {stamp, lines};
+}
+
 void IniFile::Refresh() const {
   // Held writes are the file's text until they are saved.
   if (heldChanges_) return;
-  const QString path = FileName();
-  const Stamp now = StampOf(path);
+  // The file where it was found, unless it went: one look at the disk.
+  QString path = foundPath_;
+  Stamp now = path.isEmpty() ? Stamp{} : StampOf(path);
+  if (now.inode == kNoInode) {
+    path = FileName();
+    now = StampOf(path);
+  }
   if (loaded_ && now == stamp_) return;
+  if (KnownLines(path, now, lines_)) {
+    stamp_ = now;
+    unreadable_ = false;
+    loaded_ = true;
+    return;
+  }
   std::string bytes;
   const bool read = ReadFileBytes(path, bytes);
   lines_ = SplitLines(bytes);
   stamp_ = now;
+  if (read) KeepLines(path, now, lines_);
   // A file that would not read is tried afresh each time: its permissions
   // may be mended while the program runs.
   unreadable_ = !read && PathEntryExists(path);
@@ -172,6 +217,7 @@ bool IniFile::Save() {
     return false;
   }
   stamp_ = StampOf(path);
+  KeepLines(path, stamp_, lines_);
   return true;
 }
 

@@ -7,6 +7,7 @@
 // Each read sees the file as it is on disk (another object, or another
 // program, may have changed it), as on the original platform.
 #include <QString>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -101,6 +102,13 @@ class IniFile {
     bool operator==(const Stamp&) const = default;
   };
   static Stamp StampOf(const QString& path);
+  // The lines of a file this program read or wrote at `stamp`, kept for
+  // every object: each reader makes an object of its own, and a start reads
+  // the settings file through some twenty of them. False when the file read
+  // had another stamp.
+  static bool KnownLines(const QString& path, const Stamp& stamp, std::vector<std::string>& lines);
+  static void KeepLines(const QString& path, const Stamp& stamp, const std::vector<std::string>& lines);
+  static std::map<QString, std::pair<Stamp, std::vector<std::string>>>& KnownTexts();
 
   void Refresh() const;
   bool Save();

@@ -22,7 +22,13 @@ constexpr std::size_t kMegabyte = std::size_t{1} << 20;
 constexpr std::size_t kStartHeapRegion = 32 * kMegabyte;
 // Blocks below this come from the heap, and so from the large pages; the
 // library's default sends every block over 128 KB to a mapping of its own.
-constexpr int kSeparateMappingFrom = static_cast<int>(4 * kMegabyte);
+// Setting it stops the library from raising it by itself, which it does on
+// each free of such a mapping (up to 32 MB on a 64-bit system), so that a
+// large block asked for again reuses heap memory already paged in. Set here
+// to that same ceiling: a window that reads a large file each time it opens
+// (the log viewer's 15 MB) then pays the fresh pages once a session, not a
+// page fault per page at every opening.
+constexpr int kSeparateMappingFrom = static_cast<int>(4 * sizeof(long) * kMegabyte);
 // Free memory at the heap's top is kept up to this much: giving the region
 // back would give up its large pages.
 constexpr int kKeptFreeAtTop = static_cast<int>(kStartHeapRegion);

@@ -74,19 +74,11 @@ void ResizeTableBitmaps(int width, int height) {
   }
 }
 
-void ShowBackBuffer() {
-  QImage& window = WindowCanvas();
-  if (window.isNull()) return;
-  const QImage& buffer = Pictures().backBuffer;
-  const QRect shown(0, ScrollPosition(), window.width(), window.height());
-  // Only what the buffer does not reach is painted black.
-  const QRect covered = shown.intersected(buffer.rect()).translated(0, -ScrollPosition());
-  if (covered != window.rect()) FillCanvasRect(window, window.rect(), 0xFF000000u);
-  BlitImage(window, 0, 0, buffer, shown);
-  WindowCanvasChanged(window.rect());
-}
+void ShowBackBuffer() { ShowOnWindow(Pictures().backBuffer, ScrollPosition()); }
 
 void RedrawTable() {
+  // The window shows the new table in one paint, and only where it changed.
+  const WindowChangeBatch shownOnce;
   ComputeTableLayout();
   QImage& buffer = Pictures().backBuffer;
   DrawTableBackground(buffer);

@@ -15,10 +15,11 @@
 // arranging itself); their content is lost until the next redraw.
 void ResizeTableBitmaps(int width, int height);
 
-// Copies the back buffer from (0, scroll position) to the window at (0, 0).
+// Copies the back buffer from (0, scroll position) to the window at (0, 0);
+// only the parts that differ from what the window showed are painted.
 void ShowBackBuffer();
 // Lays the table out again, draws background and table into the back buffer
-// and shows it.
+// and shows it: one paint of what changed.
 void RedrawTable();
 
 // Redraws a part of the table (table coordinates) into the back buffer as a

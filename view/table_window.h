@@ -3,10 +3,11 @@
 // coordinates (the back buffer shown from the scroll position, plus whatever
 // is drawn straight onto the window: dragged cards, highlights, marks). The
 // table widget paints this image; drawing on it tells the widget which
-// rectangle changed, and the widget shows it at once, also in the middle of
-// an animation that pumps no events.
+// part changed, and the widget shows it at once, also in the middle of an
+// animation that pumps no events.
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <functional>
 
 // The window's image; a null image until the window has a size.
@@ -16,8 +17,26 @@ bool IsWindowCanvas(const QImage& canvas);
 // where it fits, the rest is the default green until the next redraw.
 void ResizeWindowCanvas(int width, int height);
 
-// The rectangle of the window's image changed (window coordinates).
+// A part of the window's image changed (window coordinates).
 void WindowCanvasChanged(const QRect& rect);
+void WindowCanvasChanged(const QRegion& region);
 // The widget's way to be told; an empty function for none. Returns the old one.
-using WindowRepaintHandler = std::function<void(const QRect&)>;
+using WindowRepaintHandler = std::function<void(const QRegion&)>;
 WindowRepaintHandler SetWindowRepaintHandler(WindowRepaintHandler handler);
+
+// While one lives, the changes of the window's image are gathered instead of
+// shown; when the outermost ends, everything gathered is shown at once, in
+// one paint: a redraw that touches a part twice paints it once.
+class WindowChangeBatch {
+ public:
+  WindowChangeBatch();
+  ~WindowChangeBatch();
+  WindowChangeBatch(const WindowChangeBatch&) = delete;
+  WindowChangeBatch& operator=(const WindowChangeBatch&) = delete;
+};
+
+// Puts `source` from (0, sourceTop) on, as large as the window's image, onto
+// it, rows it does not reach black, and tells only the tiles that came out
+// different: a picture that is mostly what the window already shows (the
+// table after a move) costs the screen only what changed.
+void ShowOnWindow(const QImage& source, int sourceTop);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -81,6 +82,36 @@ TEST(IniFile, SeesChangesMadeByAnotherObject) {
   EXPECT_EQ(second.ReadInteger("Parameters", "Run_Exe", 0), 1);
   ASSERT_TRUE(second.WriteString("Parameters", "Run_Exe", "2"));
   EXPECT_EQ(first.ReadInteger("Parameters", "Run_Exe", 0), 2);
+}
+
+// A file already read is not read again by the next object while it stands
+// unchanged on the disk (same file, time and size): the bytes are changed
+// here behind the program's back, keeping all three, and the old value is
+// still what reads. Any rewrite is seen at once.
+TEST(IniFile, AFileAlreadyReadIsReadOnceWhileItIsUnchanged) {
+  qbtest::ScopedDataFolder data;
+  ASSERT_TRUE(IniFile("DATA\\Cfg.dat").WriteString("Parameters", "Run_Exe", "1"));
+  IniFile reader("DATA\\Cfg.dat");
+  ASSERT_EQ(reader.ReadInteger("Parameters", "Run_Exe", 0), 1);
+  const QByteArray path = reader.FileName().toLocal8Bit();
+  struct stat before {};
+  ASSERT_EQ(::stat(path.constData(), &before), 0);
+  {
+    QFile file(QString::fromLocal8Bit(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const qsizetype at = bytes.indexOf("Run_Exe=1");
+    ASSERT_GE(at, 0);
+    bytes[at + 8] = '7';
+    ASSERT_TRUE(file.seek(0));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  }
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+  EXPECT_EQ(IniFile("DATA\\Cfg.dat").ReadInteger("Parameters", "Run_Exe", 0), 1);
+  ASSERT_TRUE(IniFile("DATA\\Cfg.dat").WriteString("Parameters", "Run_Exe", "3"));
+  EXPECT_EQ(reader.ReadInteger("Parameters", "Run_Exe", 0), 3);
+  EXPECT_EQ(IniFile("DATA\\Cfg.dat").ReadInteger("Parameters", "Run_Exe", 0), 3);
 }
 
 // The file is looked for under any case of its name, also when it comes,

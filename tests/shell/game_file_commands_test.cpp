@@ -356,9 +356,9 @@ TEST_F(GameFilesTest, RestartDealsWithTheDealAnimationWhenItIsOn) {
     // each is a card flying from the stock.
     int flights = 0;
     WindowRepaintHandler previous;
-    previous = SetWindowRepaintHandler([&](const QRect& r) {
-      if (r.size() == QSize(CardWidth(), CardHeight())) ++flights;
-      if (previous) previous(r);
+    previous = SetWindowRepaintHandler([&](const QRegion& changed) {
+      if (changed.boundingRect().size() == QSize(CardWidth(), CardHeight())) ++flights;
+      if (previous) previous(changed);
     });
     messages_.Answer(platform::kResultOk);
     form_->mnuRestartGame->trigger();

@@ -27,7 +27,8 @@ using qbtest::kKlondike;
 class FrameRecorder {
  public:
   FrameRecorder() {
-    previous_ = SetWindowRepaintHandler([this](const QRect& r) {
+    previous_ = SetWindowRepaintHandler([this](const QRegion& changed) {
+      const QRect r = changed.boundingRect();
       if (r.size() == QSize(CardWidth(), CardHeight())) shown.push_back(r.topLeft());
     });
   }

@@ -30,7 +30,7 @@ bool IsWhite(QRgb pixel) { return (pixel | 0xFF000000u) == 0xFFFFFFFFu; }
 class ShownAreas {
  public:
   ShownAreas() {
-    previous_ = SetWindowRepaintHandler([this](const QRect&) { ++count; });
+    previous_ = SetWindowRepaintHandler([this](const QRegion&) { ++count; });
   }
   ~ShownAreas() { SetWindowRepaintHandler(previous_); }
   int count = 0;

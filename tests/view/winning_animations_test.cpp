@@ -27,7 +27,8 @@ constexpr int kKingOfSpadesPicture = 51;  // card code 52
 class DrawnCards {
  public:
   explicit DrawnCards(std::function<void(int)> afterEach = {}) : afterEach_(std::move(afterEach)) {
-    previous_ = SetWindowRepaintHandler([this](const QRect& r) {
+    previous_ = SetWindowRepaintHandler([this](const QRegion& changed) {
+      const QRect r = changed.boundingRect();
       if (r.size() != QSize(CardWidth(), CardHeight())) return;
       ++count;
       const QPoint centre = r.center();

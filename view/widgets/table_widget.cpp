@@ -20,20 +20,20 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setMouseTracking(true);
-  SetWindowRepaintHandler([this](const QRect& rect) { CanvasChanged(rect); });
+  SetWindowRepaintHandler([this](const QRegion& region) { CanvasChanged(region); });
 }
 
 TableWidget::~TableWidget() { SetWindowRepaintHandler({}); }
 
-void TableWidget::CanvasChanged(const QRect& rect) {
+void TableWidget::CanvasChanged(const QRegion& region) {
   // A change made while painting is part of that paint.
   if (painting_) return;
   // Painted now where the widget shows: the drawing may be in a loop that
   // hands no events to the application.
   if (isVisible() && updatesEnabled())
-    repaint(rect);
+    repaint(region);
   else
-    update(rect);
+    update(region);
 }
 
 void TableWidget::PaintNow() {

@@ -66,7 +66,7 @@ class TableWidget : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  void CanvasChanged(const QRect& rect);
+  void CanvasChanged(const QRegion& region);
   QRect OverlayBounds() const;
   bool painting_ = false;
   bool paintedOnce_ = false;
