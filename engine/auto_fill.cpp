@@ -168,7 +168,7 @@ bool DealOnFoundationMatches() {
   bool placed = false;
   for (int i = 0; i < TableauPilesInUse(); ++i) {
     const int top = PileTop(TableauPile(i));
-    if (top < 1 || StockPile().empty() || !PileContainsCard(IntToStrZero(top, 3), FoundationPile(0))) continue;
+    if (top < 1 || StockPile().empty() || !PileHoldsCard(FoundationPile(0), top)) continue;
     placed |= PlaceOnPile(kStock, i);
     DelayTicks(35);
   }
@@ -234,7 +234,7 @@ void InsertCardIntoTableau(int pile, int slot, int card) {
   std::string& target = Engine().tableau[static_cast<size_t>(pile)];
   if (slot < 0 || slot >= PileCardCount(target)) return;
   RemoveCardFromTable(card);
-  target.replace(static_cast<size_t>(slot) * 3, 3, IntToStrZero(card, 3));
+  SetPileCardAt(target, slot, card);
   SetCardFaceFlag(Engine().cardList, card, '1');
   GetTableDrawing().TableChanged();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/pile_text.h"
 #include "foundation/card_codes.h"
 
 namespace {
@@ -10,8 +11,6 @@ constexpr int kCardCount = 108;
 constexpr int kFaceFlagPos = 20;
 
 bool HasRecord(int code) { return code >= 1 && code <= kCardCount; }
-
-int GroupValue(std::string_view pile, size_t pos) { return StrToIntDef(pile.substr(pos, 3), -1); }
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
@@ -24,7 +23,7 @@ int PileCount(const StringList& list) { return static_cast<int>(list.size()); }
 int Longest(const StringList& list, int count) {
   int longest = 0;
   for (int i = 0; i < count && i < PileCount(list); ++i) {
-    longest = IntMax(longest, static_cast<int>(list[static_cast<size_t>(i)].size() / 3));
+    longest = IntMax(longest, PileCardCount(list[static_cast<size_t>(i)]));
   }
   return longest;
 }
@@ -43,7 +42,7 @@ void BuildCardList(StringList& cards) {
       name = std::string(kSuits[s]) + "_" + kRanks[CardRank(code) - 1];
       suit = IntToStr(s + 1);
     }
-    cards.push_back(FixWidth(name, 15) + suit + IntToStrZero(code, 3) + "1");
+    cards.push_back(FixWidth(name, 15) + suit + CardCodeText(code) + "1");
   }
 }
 
@@ -63,9 +62,9 @@ void SetCardFaceFlag(StringList& cards, int code, char flag) {
 
 void SetPileFaceFlags(std::string_view pile, int n, char flag) {
   StringList& cards = Engine().cardList;
-  const int count = static_cast<int>(pile.size() / 3);
+  const int count = PileCardCount(pile);
   for (int k = 0; k < count; ++k) {  // k: place from the bottom, 0-based
-    const int code = GroupValue(pile, static_cast<size_t>(k) * 3);
+    const int code = PileCardAt(pile, k);
     if (n >= 1) {
       if (k >= count - n) SetCardFaceFlag(cards, code, flag);
     } else if (n == -1 || n == -2) {
@@ -86,7 +85,7 @@ bool IsCardFaceDown(int code) {
 void AppendCardToPile(StringList& list, int line, int code, char flag) {
   std::string* pile = PileLine(list, line);
   if (!pile) return;
-  *pile += IntToStrZero(code, 3);
+  PutCardOnTop(*pile, code);
   if (code != 0 && flag != 0) SetCardFaceFlag(Engine().cardList, code, flag);
 }
 
@@ -106,21 +105,17 @@ void AppendCardToNamedPile(std::string_view pileName, int code, char flag) {
 bool FindCardInPile(StringList& list, int line, int code, int mode) {
   std::string* pile = PileLine(list, line);
   if (!pile) return false;
-  for (size_t pos = 0; pos + 3 <= pile->size(); pos += 3) {
-    if (GroupValue(*pile, pos) != code) continue;
-    if (mode == kFindBlank) {
-      pile->replace(pos, 3, "000");
-    } else if (mode == kFindRemove || mode == kFindRemoveWithHolder) {
-      pile->erase(pos, 3);
-      // The place holder under the card goes with it; at the bottom, the group now first.
-      const size_t below = pos >= 3 ? pos - 3 : 0;
-      if (mode == kFindRemoveWithHolder && below + 3 <= pile->size() && pile->compare(below, 3, "000") == 0) {
-        pile->erase(below, 3);
-      }
-    }
-    return true;
+  const int k = PlaceOfCard(*pile, code);
+  if (k < 0) return false;
+  if (mode == kFindBlank) {
+    SetPileCardAt(*pile, k, kEmptySlotCode);
+  } else if (mode == kFindRemove || mode == kFindRemoveWithHolder) {
+    RemovePileCards(*pile, k);
+    // The place holder under the card goes with it; at the bottom, the card now first.
+    const int below = k >= 1 ? k - 1 : 0;
+    if (mode == kFindRemoveWithHolder && PileCardAt(*pile, below) == kEmptySlotCode) RemovePileCards(*pile, below);
   }
-  return false;
+  return true;
 }
 
 int FindCardOnTable(int code, int mode) {
@@ -167,11 +162,9 @@ void RemoveRunFromCard(int code) {
         IntMin(PileCount(*list), list == &engine.tableau ? Rule(rule::kTableauCount) : Rule(rule::kReserveCount));
     for (int i = 0; i < count; ++i) {
       std::string& pile = (*list)[static_cast<size_t>(i)];
-      for (size_t pos = 0; pos + 3 <= pile.size(); pos += 3) {
-        if (GroupValue(pile, pos) == code) {
-          pile.erase(pos);
-          return;
-        }
+      if (const int k = PlaceOfCard(pile, code); k >= 0) {
+        KeepPileCardsBelow(pile, k);
+        return;
       }
     }
   }

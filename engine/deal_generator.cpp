@@ -14,7 +14,6 @@ namespace {
 constexpr int kDigits = 13;
 constexpr int kPasses = 13;
 constexpr int kMaxJokers = 4;
-constexpr const char* kEmptySlot = "000";
 
 // Suit of set j (columns 1-8) for a row chosen by the pass; each half of a
 // row is a permutation of the four suits.
@@ -93,11 +92,6 @@ void PlaceJokers(Slots& deckSlots, int deckSize, int row, int jokers, int pos) {
   }
 }
 
-std::string CodeText(int code) {
-  return {static_cast<char>('0' + code / 100 % 10), static_cast<char>('0' + code / 10 % 10),
-          static_cast<char>('0' + code % 10)};
-}
-
 void ShowDeckError(const std::string& text) {
   TellPlayer(text);
 }
@@ -111,6 +105,7 @@ DeckRules DeckRulesOfCurrentGame() {
 }
 
 int FindFreeDeckSlot(const StringList& deck, int pos, bool forward) {
+  static const std::string kEmptySlot = CardCodeText(kEmptySlotCode);
   return FindFreeSlot(static_cast<int>(deck.size()), pos, forward,
                       [&deck](int i) { return deck[static_cast<size_t>(i)] == kEmptySlot; });
 }
@@ -119,7 +114,7 @@ void PlaceJokersInDeck(StringList& deck, int deckSize, int row, int jokers, int 
   std::vector<int> deckSlots(deck.size());
   for (size_t i = 0; i < deck.size(); ++i) deckSlots[i] = StrToIntDef(deck[i], 0);
   PlaceJokers(deckSlots, deckSize, row, jokers, pos);
-  for (size_t i = 0; i < deck.size(); ++i) deck[i] = CodeText(deckSlots[i]);
+  for (size_t i = 0; i < deck.size(); ++i) deck[i] = CardCodeText(deckSlots[i]);
 }
 
 bool GenerateDeck(std::string_view dealNumber, const DeckRules& rules, StringList& deck) {
@@ -171,7 +166,7 @@ bool GenerateDeck(std::string_view dealNumber, const DeckRules& rules, StringLis
   deck.reserve(deckSlots.size());
   for (int code : deckSlots) {
     if ((rules.variant == 1 || rules.variant == 2) && RemovedByVariant(code, rules.variant)) continue;
-    deck.push_back(CodeText(code));
+    deck.push_back(CardCodeText(code));
   }
   return true;
 }

@@ -21,7 +21,7 @@ int NewDeckCard(const StringList& deck, size_t line) { return StrToIntDef(deck[l
 
 // Deletes the first deck line holding the card, when there is one.
 void DeleteFromDeck(StringList& deck, int card) {
-  const std::string text = IntToStrZero(card, 3);
+  const std::string text = CardCodeText(card);
   for (auto it = deck.begin(); it != deck.end(); ++it) {
     if (*it == text) {
       deck.erase(it);
@@ -244,27 +244,27 @@ void PlaceAcesOfReserveAndWaste() {
   EngineGlobals& engine = Engine();
   std::string& reserve = engine.reserves[0];
   int moved = 0;
-  for (size_t p = 0; p + 3 <= reserve.size();) {
-    if (CardRank(PileCardAt(reserve, static_cast<int>(p / 3))) != 1 || moved >= 15) {
-      p += 3;
+  for (int k = 0; k < PileCardCount(reserve);) {
+    if (CardRank(PileCardAt(reserve, k)) != 1 || moved >= 15) {
+      ++k;
       continue;
     }
-    engine.foundations[static_cast<size_t>(++moved)] = reserve.substr(p, 3);
-    reserve.erase(p, 3);
-    p = 0;
+    engine.foundations[static_cast<size_t>(++moved)] = SingleCardPile(PileCardAt(reserve, k));
+    RemovePileCards(reserve, k);
+    k = 0;
   }
   std::string& waste = engine.stockGroup[1];
   bool aceToFirst = false;
-  for (size_t p = 0; p + 3 <= waste.size(); p += 3) {
-    const int card = PileCardAt(waste, static_cast<int>(p / 3));
+  for (int k = 0; k < PileCardCount(waste); ++k) {
+    const int card = PileCardAt(waste, k);
     if (CardRank(card) == 1) {
       AppendCardToPile(engine.foundations, 0, card, '1');
-      waste.erase(p, 3);
+      RemovePileCards(waste, k);
       aceToFirst = true;
     } else if (moved > 0) {
       AppendCardToPile(engine.reserves, 0, card);
       SetPileFaceFlags(reserve, PileCardCount(reserve), '1');
-      waste.erase(p, 3);
+      RemovePileCards(waste, k);
       --moved;
     }
     // The card that moved into the vacated place is not examined.
@@ -295,7 +295,7 @@ void MoveAcesUpReplacingFromStock() {
 void PlaceHeartsQueenAndKing() {
   RemoveCardFromTable(12);
   RemoveCardFromTable(13);
-  Engine().stockGroup[0].insert(0, "013");
+  PutCardAtBottom(Engine().stockGroup[0], 13);
   AppendCardToPile(Engine().tableau, 0, 12, '1');
 }
 
@@ -319,7 +319,7 @@ void DealFromDeck(StringList deck) {
     PreparePileLists();
   }
   // Slots that no card took (a deck size the generator refused) deal nothing.
-  std::erase(deck, std::string("000"));
+  std::erase(deck, CardCodeText(kEmptySlotCode));
 
   TrimDeckForDealStyle(deck);
   PlaceFoundationStartCards(deck);

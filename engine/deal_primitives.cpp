@@ -74,7 +74,7 @@ void DealCardsToPile(int count, StringList& deck, StringList& pileList, int line
     }
   } else if (count >= kFirstJokerCount && count <= kLastJokerCount) {
     const int joker = 104 + (count - 1500);
-    std::erase(deck, IntToStrZero(joker, 3));
+    std::erase(deck, CardCodeText(joker));
     AppendCardToPile(pileList, line, joker, '1');
   } else if (count < kFirstRankCount || count > kLastSpecialCount) {
     // An empty deck ends the count: there is no card to take.
@@ -109,14 +109,14 @@ bool FillFreeSlotWithCard(StringList& pileList, int line, int card) {
   if (line < 0 || line >= static_cast<int>(pileList.size())) return false;
   std::string& pile = pileList[static_cast<size_t>(line)];
   const int rank = CardRank(card);
-  size_t freeSlot = std::string::npos;
+  int freeSlot = -1;
   for (int k = 0; k < PileCardCount(pile); ++k) {
     const int code = PileCardAt(pile, k);
     if (code > 0 && CardRank(code) == rank) return false;
-    if (code == 0 && freeSlot == std::string::npos) freeSlot = static_cast<size_t>(k) * 3;
+    if (code == kEmptySlotCode && freeSlot < 0) freeSlot = k;
   }
-  if (freeSlot == std::string::npos) return false;
-  pile.replace(freeSlot, 3, IntToStrZero(card, 3));
+  if (freeSlot < 0) return false;
+  SetPileCardAt(pile, freeSlot, card);
   return true;
 }
 
@@ -126,15 +126,15 @@ void ReplaceBottomKingsFromStock(StringList& pileList) {
   for (std::string& pile : pileList) {
     const int bottom = PileBottom(pile);
     if (CardRank(bottom) != 13) continue;
-    stock.insert(0, pile, 0, 3);
-    std::string above = pile.substr(3);
+    PutCardAtBottom(stock, bottom);
+    std::string above(PileCardsFrom(pile, 1));
     pile.clear();
     SetCardFaceFlag(Engine().cardList, PileTop(stock), '0');
     for (int k = 0; k < PileCardCount(stock); ++k) {
       const int card = PileCardAt(stock, k);
       if (CardRank(card) == 13) continue;
-      stock.erase(static_cast<size_t>(k) * 3, 3);
-      pile = IntToStrZero(card, 3);
+      RemovePileCards(stock, k);
+      pile = SingleCardPile(card);
       SetCardFaceFlag(Engine().cardList, card, '1');
       break;
     }
@@ -147,9 +147,9 @@ void MoveKingsToBottom() {
     std::string& pile = Engine().tableau[static_cast<size_t>(t)];
     for (int k = 1; k < PileCardCount(pile); ++k) {
       if (CardRank(PileCardAt(pile, k)) != 13) continue;
-      const std::string king = pile.substr(static_cast<size_t>(k) * 3, 3);
-      pile.erase(static_cast<size_t>(k) * 3, 3);
-      pile.insert(0, king);
+      const int king = PileCardAt(pile, k);
+      RemovePileCards(pile, k);
+      PutCardAtBottom(pile, king);
     }
   }
 }

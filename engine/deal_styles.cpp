@@ -111,12 +111,12 @@ void FillSlotBySwap(int pileIndex, int slot, int card) {
     for (int k = 0; k < PileCardCount(other); ++k) {
       const int earlier = PileCardAt(other, k);
       if (earlier <= 0 || PileHoldsRank(pile, CardRank(earlier)) || PileHoldsRank(other, CardRank(card), k)) continue;
-      other.replace(static_cast<size_t>(k) * 3, 3, IntToStrZero(card, 3));
-      pile.replace(static_cast<size_t>(slot) * 3, 3, IntToStrZero(earlier, 3));
+      SetPileCardAt(other, k, card);
+      SetPileCardAt(pile, slot, earlier);
       return;
     }
   }
-  pile.replace(static_cast<size_t>(slot) * 3, 3, IntToStrZero(card, 3));
+  SetPileCardAt(pile, slot, card);
 }
 
 void DealDistinctRanks() {
@@ -126,22 +126,20 @@ void DealDistinctRanks() {
   for (int k = 0; k < piles; ++k) {
     std::string& pile = engine.tableau[static_cast<size_t>(k)];
     pool += pile;
-    pile.assign(pile.size(), '0');
+    pile = PileOfCards(std::vector<int>(static_cast<size_t>(PileCardCount(pile)), kEmptySlotCode));
   }
   for (int k = 0; k < piles; ++k) {
     const int slotCount = PileCardCount(TableauPile(k));
     for (int slot = 0; slot < slotCount && !pool.empty(); ++slot) {
-      size_t p = 0;
-      while (p + 3 <= pool.size() && !FillFreeSlotWithCard(engine.tableau, k, PileCardAt(pool, static_cast<int>(p / 3)))) {
-        p += 3;
-      }
+      int p = 0;
+      while (p < PileCardCount(pool) && !FillFreeSlotWithCard(engine.tableau, k, PileCardAt(pool, p))) ++p;
       // No card of a new rank is left for this pile: the first card left
       // takes the slot, through a swap with an earlier pile where one helps.
-      if (p + 3 > pool.size()) {
+      if (p >= PileCardCount(pool)) {
         p = 0;
         FillSlotBySwap(k, slot, PileCardAt(pool, 0));
       }
-      pool.erase(p, 3);
+      RemovePileCards(pool, p);
     }
   }
 }
@@ -163,7 +161,7 @@ void BlankTableauCards(Predicate blanked) {
   for (int k = 0; k < TableauPilesInUse(); ++k) {
     std::string& pile = engine.tableau[static_cast<size_t>(k)];
     for (int p = 0; p < PileCardCount(pile); ++p) {
-      if (blanked(PileCardAt(pile, p))) pile.replace(static_cast<size_t>(p) * 3, 3, "000");
+      if (blanked(PileCardAt(pile, p))) SetPileCardAt(pile, p, kEmptySlotCode);
     }
   }
 }

@@ -109,7 +109,7 @@ bool AreFollowingReservePilesEmpty(int reserve) {
 }
 
 int GetStockGroupProgress(bool& boundary) {
-  const int onWaste = static_cast<int>((WastePile().size() + 1) / 3);
+  const int onWaste = PileCardCount(WastePile());
   const int groupsDone = CountHistoryNumber(HistorySide::kUndo, step_mark::kWasteCardToTableau) % 20;
   boundary = groupsDone == 0 || onWaste == 0;
   return std::min(onWaste, 20 - groupsDone);

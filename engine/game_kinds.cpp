@@ -211,7 +211,7 @@ void FillAceToKingTurns(GameKindHooks& h) {
   h.presses.pressTableauCard = [](int, const TableHit& hit, int) {
     if (!IsCardFaceDown(hit.card)) return KindPress{};
     KindHooks().moves.applyFaceUpRule(hit.card, hit.left, hit.top, hit.pile);
-    if (!IsCardFaceDown(hit.card)) CheckAceToKingSequence(IntToStrZero(hit.card, 3));
+    if (!IsCardFaceDown(hit.card)) CheckAceToKingSequence(SingleCardPile(hit.card));
     return AfterPressTurnedCard();
   };
 }

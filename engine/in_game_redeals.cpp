@@ -42,8 +42,7 @@ void PlayShuffle() { GetGameSounds().Play("Shuffle", cfg_field::kSoundsShuffle);
 
 // The top card of a pile flies to the redeal stock (kind 4 tableau, 6 reserve).
 int TakeTopToStock(std::string& pile, int kind) {
-  const int card = PileTop(pile);
-  pile.resize(pile.size() - 3);
+  const int card = TakeTopCard(pile);
   const PileRef stock = RedealStock();
   GetTableDrawing().AnimateCardMove(card, 0, 0, GetTableGeometry().CardLeft(stock, 0, false),
                                     GetTableGeometry().CardTop(stock, 0, false), !IsCardFaceDown(card));
@@ -64,7 +63,7 @@ void GatherEveryTableauPile(std::vector<int>& gathered) {
 
 // The card goes onto a pile from the redeal stock.
 void DealCard(int card, std::string& pile, char face, const PileRef& to) {
-  pile += IntToStrZero(card, 3);
+  PutCardOnTop(pile, card);
   SetFace(card, face);
   const PileRef stock = RedealStock();
   TableGeometry& geometry = GetTableGeometry();
@@ -75,15 +74,15 @@ void DealCard(int card, std::string& pile, char face, const PileRef& to) {
 }
 
 void AppendToStock(int index, int card, char face) {
-  RedealStockLine(index) += IntToStrZero(card, 3);
+  PutCardOnTop(RedealStockLine(index), card);
   SetFace(card, face);
 }
 
 void ReverseStock() {
   std::string& stock = RedealStockLine(0);
-  std::string reversed;
-  for (int k = PileCardCount(stock) - 1; k >= 0; --k) reversed += stock.substr(static_cast<size_t>(k) * 3, 3);
-  stock = reversed;
+  std::vector<int> cards = PileCodes(stock);
+  std::reverse(cards.begin(), cards.end());
+  stock = PileOfCards(cards);
 }
 
 // Methods 4 and 5: the piles from the last, each from its top, onto the stock.
@@ -230,10 +229,11 @@ void RedealRowsWithGaps() {
     for (int k = PileCardCount(pile) - 1; k >= run; --k) {
       const int card = PileCardAt(pile, k);
       if (card < 1) continue;
-      RedealStockLine(0) += IntToStrZero(card, 3);
+      PutCardOnTop(RedealStockLine(0), card);
       gathered.push_back(card);
     }
-    pile = pile.substr(0, static_cast<size_t>(run) * 3) + "000";
+    KeepPileCardsBelow(pile, run);
+    PutCardOnTop(pile, kEmptySlotCode);
     kept[static_cast<size_t>(i)] = run;
   }
   const std::vector<int> redeal = MixGatheredCards(gathered);
@@ -242,8 +242,7 @@ void RedealRowsWithGaps() {
     std::string& pile = TableauLine(i);
     while (PileCardCount(pile) < 13 && next < redeal.size()) {
       DealCard(redeal[next++], pile, '1', {kKindTableau, i});
-      std::string& stock = RedealStockLine(0);
-      if (!stock.empty()) stock.resize(stock.size() - 3);
+      TakeTopCard(RedealStockLine(0));
     }
   }
 }
@@ -259,13 +258,12 @@ void RedealGrid() {
   }
   std::string& waste = RedealStockLine(1);
   for (int card : MixGatheredCards(gathered)) {
-    waste.insert(0, IntToStrZero(card, 3));
+    PutCardAtBottom(waste, card);
     SetFace(card, '1');
   }
   for (int i = 0; i < TableauPilesInUse(); ++i) {
     if (IsFixedGridPile(i) || TableauWord(rule::kTableauDealt, i) == 0 || waste.empty()) continue;
-    const int card = PileTop(waste);
-    waste.resize(waste.size() - 3);
+    const int card = TakeTopCard(waste);
     DealCard(card, TableauLine(i), '1', {kKindTableau, i});
   }
 }
@@ -314,8 +312,8 @@ void RotateTableauPiles() {
   for (int i = 0; i < TableauPilesInUse(); ++i) {
     std::string& pile = TableauLine(i);
     if (PileCardCount(pile) < 2) continue;
-    const int bottom = PileBottom(pile);
-    pile = pile.substr(3) + IntToStrZero(bottom, 3);
+    const int bottom = TakeBottomCard(pile);
+    PutCardOnTop(pile, bottom);
     SetFace(bottom, '1');
     SwapCardsAnimated(bottom, i, GetTableGeometry().CardLeft({kKindTableau, i}, 0, false),
                       GetTableGeometry().CardTop({kKindTableau, i}, 0, false));
@@ -338,8 +336,9 @@ void SowTableauPile() {
     return;
   }
   std::string& pile = TableauLine(i);
-  const std::string sown = pile.substr(0, pile.size() - 3);
-  pile = pile.substr(pile.size() - 3);
+  const int top = PileCardCount(pile) - 1;
+  const std::string sown(PileCardsBelow(pile, top));
+  pile = std::string(PileCardsFrom(pile, top));
   for (int k = 0; k < PileCardCount(sown); ++k) {
     const int target = k % piles;
     const int card = PileCardAt(sown, k);
@@ -412,11 +411,9 @@ void RedealTableau() {
 void SortFoundation(int foundation) {
   if (foundation < 0 || foundation >= static_cast<int>(Engine().foundations.size())) return;
   std::string& pile = Line(Engine().foundations, foundation);
-  std::vector<int> cards;
-  for (int k = 0; k < PileCardCount(pile); ++k) cards.push_back(PileCardAt(pile, k));
+  std::vector<int> cards = PileCodes(pile);
   std::stable_sort(cards.begin(), cards.end());
-  pile.clear();
-  for (int card : cards) pile += IntToStrZero(card, 3);
+  pile = PileOfCards(cards);
   GetTableDrawing().TableChanged();
   if (cards.size() > 1) GetGameSounds().Play("Reorder", cfg_field::kSoundsFoundation);
 }

@@ -6,6 +6,7 @@
 #include "engine/custom_games.h"
 #include "engine/games_dat.h"
 #include "engine/main_window_ui.h"
+#include "engine/pile_text.h"
 #include "engine/player_messages.h"
 #include "engine/rules_record.h"
 #include "foundation/cfg_record.h"
@@ -13,10 +14,8 @@
 
 namespace {
 
-int TopCardOf(const std::string& pile) {
-  if (pile.size() < 3) return 0;
-  return StrToIntDef(pile.substr(pile.size() - 3), 0);
-}
+// The top card; 0 for an empty pile.
+int TopCardOf(const std::string& pile) { return std::max(0, PileTop(pile)); }
 
 // The pile of a list by its 1-based number in the name from `pos` on; null when out of range.
 const std::string* NumberedPile(const StringList& list, std::string_view name, int pos) {

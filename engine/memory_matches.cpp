@@ -1,7 +1,10 @@
 #include "engine/memory_matches.h"
 
+#include <algorithm>
+
 #include "engine/card_model.h"
 #include "engine/main_game.h"
+#include "engine/pile_text.h"
 #include "foundation/shared_random.h"
 #include "foundation/text_utils.h"
 
@@ -10,7 +13,8 @@ namespace {
 constexpr int kTwinRows = 10;
 constexpr int kFirstTwinPile = 10, kLastTwinPile = 19;
 
-int FirstCard(const std::string& pile) { return pile.size() >= 3 ? StrToIntDef(pile.substr(0, 3), 0) : 0; }
+// The bottom card; 0 for an empty pile.
+int FirstCard(const std::string& pile) { return std::max(0, PileBottom(pile)); }
 
 const std::string& MatchLine(const StringList& list, int i) {
   static const std::string empty;
@@ -40,8 +44,8 @@ std::vector<std::pair<int, int>> TurnFaceUpTableauCardsDown() {
   EngineGlobals& engine = Engine();
   for (int i = 0; i < static_cast<int>(engine.tableau.size()); ++i) {
     const std::string& pile = engine.tableau[static_cast<size_t>(i)];
-    for (int place = 0; place * 3 + 3 <= static_cast<int>(pile.size()); ++place) {
-      const int code = StrToIntDef(pile.substr(static_cast<size_t>(place) * 3, 3), 0);
+    for (int place = 0; place < PileCardCount(pile); ++place) {
+      const int code = PileCardAt(pile, place);
       if (code <= 0 || IsCardFaceDown(code)) continue;
       SetCardFaceFlag(engine.cardList, code, '0');
       turned.emplace_back(i, place);

@@ -47,7 +47,7 @@ void RemoveLeavingSlot(int pile, int slot) {
   const std::string before = TableauPile(pile);
   ExecuteMoveFolded(card, MoveTarget::ToPile(StockGroupPile(2)));
   std::string rebuilt = before;
-  rebuilt.replace(static_cast<size_t>(slot) * 3, 3, "000");
+  SetPileCardAt(rebuilt, slot, kEmptySlotCode);
   Engine().tableau[static_cast<size_t>(pile)] = rebuilt;
 }
 
@@ -207,10 +207,9 @@ bool ApplyRowMatchMove(bool apply) {
   // the match is one undo step and a new move empties the redo side.
   ExecuteMove(left, MoveTarget::ToPile({kKindFoundation, 1}));
   std::string rebuilt = row;
-  const size_t rightAt = static_cast<size_t>(rightSlot) * 3;
-  const bool gapBefore = rightSlot > 0 && SlotCard(row, rightSlot - 1) == 0;
-  rebuilt.erase(gapBefore ? rightAt - 3 : rightAt, gapBefore ? 6 : 3);
-  rebuilt.replace(static_cast<size_t>(leftSlot) * 3, 3, IntToStrZero(right, 3));
+  const bool gapBefore = rightSlot > 0 && SlotCard(row, rightSlot - 1) == kEmptySlotCode;
+  RemovePileCards(rebuilt, gapBefore ? rightSlot - 1 : rightSlot, gapBefore ? 2 : 1);
+  SetPileCardAt(rebuilt, leftSlot, right);
   Engine().tableau[0] = rebuilt;
   Engine().foundations[0].clear();
   GetTableDrawing().TableChanged();

@@ -31,9 +31,7 @@ bool TutorOnlyHints() { return TutorMode() != tutor_mode::kOff && TutorMode() !=
 
 std::string& StockLine(int i) { return Engine().stockGroup[static_cast<size_t>(i)]; }
 int TopOf(const std::string& pile) { return PileTop(pile); }
-void RemoveTopCard(std::string& pile) {
-  if (pile.size() >= 3) pile.resize(pile.size() - 3);
-}
+void RemoveTopCard(std::string& pile) { TakeTopCard(pile); }
 
 // What one call carries from step to step.
 struct MoveRun {
@@ -116,7 +114,7 @@ void TurnWasteBack(MoveRun& run) {
   const char face = Rule(rule::kStockFaceDown) != 0 ? '0' : '1';
   while (!waste.empty()) {
     const int card = TopOf(waste);
-    stock += IntToStrZero(card, 3);
+    PutCardOnTop(stock, card);
     RemoveTopCard(waste);
     SetCardFaceFlag(Engine().cardList, card, face);
     if (animate) {
@@ -131,7 +129,7 @@ void TurnWasteBack(MoveRun& run) {
     std::string& first = Engine().foundations[0];
     for (int k = 0; k < 2 && k < PileCardCount(first); ++k) {
       if (PileCardAt(first, k) == bottom) {
-        first.erase(static_cast<size_t>(k) * 3, 3);
+        RemovePileCards(first, k);
         break;
       }
     }
@@ -165,7 +163,7 @@ void DealToWaste(MoveRun& run, bool hintShown) {
     const int fromX = GetTableGeometry().CardLeft(StockGroupPile(0), 0, false),
               fromY = GetTableGeometry().CardTop(StockGroupPile(0), 0, false);
     RemoveTopCard(StockLine(0));
-    StockLine(destination) += IntToStrZero(card, 3);
+    PutCardOnTop(StockLine(destination), card);
     SetCardFaceFlag(Engine().cardList, card, '1');
     const int toX = GetTableGeometry().CardLeft(destinationPile, 0, false),
               toY = GetTableGeometry().CardTop(destinationPile, 0, false);
@@ -247,10 +245,8 @@ void ExchangeJoker(int foundation) {
     }
   }
   if (standsFor != CardRank(top)) return;
-  const std::string below = pile.substr(0, static_cast<size_t>(joker) * 3);
-  const std::string jokerCode = pile.substr(static_cast<size_t>(joker) * 3, 3);
-  const std::string between = pile.substr(static_cast<size_t>(joker + 1) * 3, static_cast<size_t>(count - joker - 2) * 3);
-  pile = below + IntToStrZero(top, 3) + between + jokerCode;
+  SetPileCardAt(pile, count - 1, PileCardAt(pile, joker));
+  SetPileCardAt(pile, joker, top);
   const PileRef foundationPile{kKindFoundation, foundation};
   SwapCardsAnimated(PileTop(pile), foundation, GetTableGeometry().CardLeft(foundationPile, 0, false),
                     GetTableGeometry().CardTop(foundationPile, 0, false));
@@ -322,7 +318,7 @@ void ToReserve(MoveRun& run, int i) {
 void ToStockGroup(MoveRun& run, int line) {
   PushStep(run);
   const int fromKind = TakeCard(run, run.card);
-  StockLine(line) += IntToStrZero(run.card, 3);
+  PutCardOnTop(StockLine(line), run.card);
   SetCardFaceFlag(Engine().cardList, run.card, '1');
   MoveImageTo(run, StockGroupPile(line));
   TellCounter(run.card, fromKind, line == 1 ? kKindWaste : kKindSecondWaste);
@@ -450,8 +446,7 @@ void DiscardSelection(MoveRun& run) {
   const bool rowsOfSeven = KindHooks().selection.rowsOfSevenCloseUp;
   int lastPile = -1;  // rows of seven: the tableau pile the last card left
   while (!selection.empty()) {
-    const int card = PileBottom(selection);
-    selection.erase(0, 3);
+    const int card = TakeBottomCard(selection);
     const PileRef from = PileOfCard(card);
     if (rowsOfSeven && IsTableau(from)) lastPile = from.index;
     if (Rule(rule::kTableauFanMode) == fan_mode::kSideBySide) {
@@ -466,7 +461,7 @@ void DiscardSelection(MoveRun& run) {
       if (IsTableau(from)) run.fromTableau = true;
       RemoveCardFromTable(card);
     }
-    StockLine(2) += IntToStrZero(card, 3);
+    PutCardOnTop(StockLine(2), card);
     SetCardFaceFlag(engine.cardList, card, '1');
     TellCounter(card, kKindTableau, kKindSecondWaste);
     GetMainWindowUi().RefreshGameClock();
@@ -474,7 +469,7 @@ void DiscardSelection(MoveRun& run) {
     if (rowsOfSeven && selection.empty() && lastPile >= 0 && IsLastPileInRow(lastPile)) {
       const int first = lastPile / 7 * 7;
       for (int i = first; i < first + 7; ++i) {
-        if (!TableauPile(i).empty()) selection = IntToStrZero(PileTop(TableauPile(i)), 3);
+        if (!TableauPile(i).empty()) selection = SingleCardPile(PileTop(TableauPile(i)));
       }
     }
   }

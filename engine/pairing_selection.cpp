@@ -18,15 +18,9 @@ namespace {
 std::string& Selection() { return Engine().foundations[0]; }
 
 // The place of the card in the selection (0-based), -1 when not selected.
-int SelectedAt(int card) {
-  const std::string& selection = Selection();
-  for (int k = 0; k < PileCardCount(selection); ++k) {
-    if (PileCardAt(selection, k) == card) return k;
-  }
-  return -1;
-}
+int SelectedAt(int card) { return PlaceOfCard(Selection(), card); }
 
-void Unselect(int place) { Selection().erase(static_cast<size_t>(place) * 3, 3); }
+void Unselect(int place) { RemovePileCards(Selection(), place); }
 
 int SelectedRankSum() {
   int sum = 0;
@@ -55,7 +49,7 @@ bool SelectCardForPairing(int card, const PileRef& pile, int x, int y) {
     if (place >= 0) {
       Unselect(place);
     } else {
-      Selection() += IntToStrZero(card, 3);
+      PutCardOnTop(Selection(), card);
       if (PileCardCount(Selection()) > 2) {
         platform::SystemBeep();
         Unselect(PileCardCount(Selection()) - 1);
@@ -63,7 +57,7 @@ bool SelectCardForPairing(int card, const PileRef& pile, int x, int y) {
       }
     }
   } else {
-    Selection() += IntToStrZero(card, 3);
+    PutCardOnTop(Selection(), card);
     if (!hooks.selection.isSelectedChainValid(chainComplete)) {
       platform::SystemBeep();
       Unselect(PileCardCount(Selection()) - 1);

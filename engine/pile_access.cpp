@@ -34,20 +34,14 @@ const std::string& PileCards(const PileRef& pile) {
   }
 }
 
-int PileCardAt(const std::string& pile, int k) {
-  if (k < 0 || k >= PileCardCount(pile)) return -1;
-  return StrToIntDef(std::string_view(pile).substr(static_cast<size_t>(k) * 3, 3), -1);
-}
-
 int PileRulesWord(int first, int count, int pile) { return pile >= 0 && pile < count ? Rule(first + pile) : 0; }
 
 int FoundationsInUse() { return InUse(rule::kFoundationCount, Engine().foundations); }
 int TableauPilesInUse() { return InUse(rule::kTableauCount, Engine().tableau); }
 int ReservesInUse() { return InUse(rule::kReserveCount, Engine().reserves); }
 int TableauIndexOf(int card) {
-  const std::string code = IntToStrZero(card, 3);
   for (int i = 0; i < TableauPilesInUse(); ++i) {
-    if (PileContainsCard(code, TableauPile(i))) return i;
+    if (PileHoldsCard(TableauPile(i), card)) return i;
   }
   return -1;
 }

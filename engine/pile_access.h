@@ -3,21 +3,17 @@
 // index, their cards by place, and the locations of cards. Every index is
 // guarded: a pile outside its list reads as empty, a place outside a pile
 // reads as no card (-1), so a rule value can never make a test read past
-// the table.
+// the table. A pile's cards by place are read through pile_text.h.
 #include <string>
 
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_ref.h"
+#include "engine/pile_text.h"
 #include "foundation/card_codes.h"
 
 // Line i of a pile list; an empty text when i lies outside the list.
 const std::string& PileLine(const StringList& list, int i);
-inline int PileCardCount(const std::string& pile) { return static_cast<int>(pile.size() / 3); }
-// The card at place k from the bottom (0-based); -1 outside the pile.
-int PileCardAt(const std::string& pile, int k);
-inline int PileTop(const std::string& pile) { return PileCardAt(pile, PileCardCount(pile) - 1); }
-inline int PileBottom(const std::string& pile) { return PileCardAt(pile, 0); }
 
 inline const std::string& StockPile() { return PileLine(Engine().stockGroup, 0); }
 inline const std::string& WastePile() { return PileLine(Engine().stockGroup, 1); }

@@ -105,7 +105,7 @@ PokerGridScore ScorePokerGrid(int lastCard) {
       if (cell.empty()) return;
       hand.piles[static_cast<size_t>(k)] = pile;
       cards[static_cast<size_t>(k)] = PileTop(cell);
-      holdsLast = holdsLast || (lastCard > 0 && PileContainsCard(IntToStrZero(lastCard, 3), cell));
+      holdsLast = holdsLast || (lastCard > 0 && PileHoldsCard(cell, lastCard));
     }
     hand.points = EvaluatePokerHand(cards, hand.name);
     if (hand.points <= 0) return;

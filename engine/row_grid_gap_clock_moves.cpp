@@ -110,8 +110,8 @@ bool MoveIntoGapSlot(int card, int pile, int slot) {
         card, GetTableGeometry().CardSlotX(oldSlot, from.index), GetTableGeometry().CardTop(from, 0, false),
         GetTableGeometry().CardSlotX(slot, pile), GetTableGeometry().CardTop({kKindTableau, pile}, 0, false), true);
   }
-  source.replace(static_cast<size_t>(oldSlot) * 3, 3, "000");
-  ClockTableauLine(pile).replace(static_cast<size_t>(slot) * 3, 3, IntToStrZero(card, 3));
+  SetPileCardAt(source, oldSlot, kEmptySlotCode);
+  SetPileCardAt(ClockTableauLine(pile), slot, card);
   GetGameSounds().Play("card_down", cfg_field::kSoundsCardUp);
   ClearRedoSide();
   GetTableDrawing().TableChanged();
@@ -123,8 +123,7 @@ bool MoveIntoGapSlot(int card, int pile, int slot) {
 void CompactGappedRows() {
   if (!StockPile().empty()) return;
   for (int i = 0; i < TableauPilesInUse(); ++i) {
-    std::string& row = ClockTableauLine(i);
-    while (row.size() >= 3 && row.compare(row.size() - 3, 3, "000") == 0) row.resize(row.size() - 3);
+    DropTopEmptySlots(ClockTableauLine(i));
   }
 }
 
@@ -158,11 +157,10 @@ void DealSingleCardPiles() {
 void TurnUpClockPileCard(int pile) {
   if (pile < 0 || pile > 12) return;
   std::string& cards = ClockTableauLine(pile);
-  if (cards.size() < 3) return;
-  const std::string top = cards.substr(cards.size() - 3);
-  cards.resize(cards.size() - 3);
-  cards.insert(0, top);
-  SetCardFaceFlag(Engine().cardList, StrToIntDef(top, 0), '1');
+  if (PileCardCount(cards) == 0) return;
+  const int top = TakeTopCard(cards);
+  PutCardAtBottom(cards, top);
+  SetCardFaceFlag(Engine().cardList, top, '1');
   TurnUpTop(pile);
   GetTableDrawing().TableChanged();
   ContinueClockChain(pile);
@@ -266,7 +264,7 @@ void ReturnBottomCardOffBase(const PileRef& from, int pile) {
   FlyFromPile(bottom, {kKindTableau, pile}, {kKindTableau, source});
   // Appended, not put in place of the source's cards: a source that still
   // held cards under the dropped one keeps them.
-  ClockTableauLine(pile) = IntToStrZero(dropped, 3);
+  ClockTableauLine(pile) = SingleCardPile(dropped);
   AppendCardToPile(Engine().tableau, source, bottom, '1');
   GetTableDrawing().TableChanged();
   KindHooks().scoring.checkSpecialGameState();

@@ -16,7 +16,7 @@ namespace {
 
 const std::string& Row() { return TableauPile(0); }
 const std::string& GapSelection() { return FoundationPile(0); }
-bool IsSelected(int card) { return card > 0 && PileContainsCard(IntToStrZero(card, 3), GapSelection()); }
+bool IsSelected(int card) { return card > 0 && PileHoldsCard(GapSelection(), card); }
 int RankOf(int card) { return card > 0 ? CardRank(card) : 0; }
 bool ShareRankOrSuit(int a, int b) {
   return a > 0 && b > 0 && (CardRank(a) == CardRank(b) || (CardSuit(a) >= 0 && CardSuit(a) == CardSuit(b)));

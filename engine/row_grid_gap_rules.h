@@ -10,10 +10,11 @@
 #include <string>
 
 #include "engine/pile_ref.h"
+#include "engine/pile_text.h"
 
 // Slot k of a pile (0-based): the card code, 0 for an empty slot or past the end.
 int SlotCard(const std::string& pile, int slot);
-inline int SlotCount(const std::string& pile) { return static_cast<int>(pile.size() / 3); }
+inline int SlotCount(const std::string& pile) { return PileCardCount(pile); }
 
 // --- Single row ---
 // The selected cards lie together: no unselected card between them.

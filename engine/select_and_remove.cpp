@@ -128,8 +128,7 @@ bool TakesNumbersOrCourtsOfARank(const std::vector<int>& sel, const TableHit&) {
 
 bool TakesTowardsEighteen(const std::vector<int>& sel, const TableHit&) {
   const size_t n = sel.size();
-  std::string ranks;
-  for (int c : sel) ranks += IntToStrZero(c, 3);
+  const std::string ranks = PileOfCards(sel);
   const int courts = CourtCount(sel);
   const bool aceWithOthers = CountRank(sel, 1) > 0 && n > 1;
   return n < 5 && courts <= 1 && static_cast<int>(n) - courts <= 3 && !aceWithOthers && AreRanksDistinct(ranks);
@@ -287,8 +286,8 @@ std::optional<bool> ExchangeSelectedPair(const std::vector<int>& sel) {
   PushUndoStep();
   SetCardFaceFlag(Engine().cardList, sel[0], '1');
   SetCardFaceFlag(Engine().cardList, sel[1], '1');
-  Engine().tableau[static_cast<size_t>(a)] = IntToStrZero(sel[1], 3);
-  Engine().tableau[static_cast<size_t>(b)] = IntToStrZero(sel[0], 3);
+  Engine().tableau[static_cast<size_t>(a)] = SingleCardPile(sel[1]);
+  Engine().tableau[static_cast<size_t>(b)] = SingleCardPile(sel[0]);
   ClearRedoSide();
   GetTableDrawing().TableChanged();
   KindHooks().scoring.checkSpecialGameState();
@@ -349,24 +348,21 @@ bool PressSelectAndRemove(int button, const TableHit& hit) {
   }
   if (hit.card < 1 && !(hooks.selection.selectsWithEitherButton && hit.pile.kind == kKindFoundation)) return false;
   // A card in the selection leaves it; any other joins when the kind allows.
-  const std::string code = IntToStrZero(hit.card, 3);
   std::string& selection = RemovalSelection();
-  for (size_t pos = 0; pos + 3 <= selection.size(); pos += 3) {
-    if (selection.compare(pos, 3, code) == 0) {
-      selection.erase(pos, 3);
-      GetTableDrawing().HighlightCard(hit.card, hit.left, hit.top);
-      return false;
-    }
+  if (const int place = PlaceOfCard(selection, hit.card); place >= 0) {
+    RemovePileCards(selection, place);
+    GetTableDrawing().HighlightCard(hit.card, hit.left, hit.top);
+    return false;
   }
   if (hit.card < 1) {
     platform::SystemBeep();
     return false;
   }
-  selection += code;
+  PutCardOnTop(selection, hit.card);
   std::vector<int> sel = SelectedCards();
   if (!hooks.selection.selectionTakesCard(sel, hit)) {
     platform::SystemBeep();
-    selection.resize(selection.size() - 3);
+    TakeTopCard(selection);
     return false;
   }
   GetTableDrawing().HighlightCard(hit.card, hit.left, hit.top);

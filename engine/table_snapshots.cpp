@@ -6,6 +6,7 @@
 #include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/pile_text.h"
 #include "engine/play_watchers.h"
 #include "engine/table_drawing.h"
 #include "engine/undo_history.h"
@@ -18,7 +19,8 @@ static_assert(kLinesPerStep == kSnapshotLineCount);
 
 namespace {
 
-constexpr int kGroupWidth = 4;
+// A group is the card as its pile writes it, then the card's face flag.
+constexpr int kGroupWidth = kCardTextWidth + 1;
 
 // The pile lists in snapshot order, each with the number of lines it takes.
 struct PileKindLists {
@@ -33,11 +35,11 @@ std::array<PileKindLists, 4> TableLists() {
 
 std::string SnapshotLine(const std::string& pile) {
   std::string line;
-  line.reserve(pile.size() / 3 * kGroupWidth);
-  for (size_t pos = 0; pos + 3 <= pile.size(); pos += 3) {
-    const std::string_view group(pile.data() + pos, 3);
-    line += group;
-    line += group == "000" ? '0' : (IsCardFaceDown(StrToIntDef(group, 0)) ? '0' : '1');
+  line.reserve(static_cast<size_t>(PileCardCount(pile) * kGroupWidth));
+  for (const int code : PileCodes(pile)) {
+    line += CardCodeText(code);
+    // An empty slot has no record, so it reads as face down.
+    line += IsCardFaceDown(code) ? '0' : '1';
   }
   return line;
 }
@@ -48,6 +50,26 @@ bool KeepsFirstFoundationOutOfUndo() {
 }
 
 }  // namespace
+
+bool IsTableSnapshotLine(std::string_view line) {
+  if (line.size() % kGroupWidth != 0) return false;
+  for (size_t pos = 0; pos < line.size(); pos += kGroupWidth) {
+    const std::string_view code = line.substr(pos, kCardTextWidth);
+    const char flag = line[pos + kCardTextWidth];
+    if (!IsDigitsOnly(code) || (flag != '0' && flag != '1')) return false;
+    const int value = StrToIntDef(code, -1);
+    if (value > kLastCardCode || (value == kEmptySlotCode && flag != '0')) return false;
+  }
+  return true;
+}
+
+size_t SnapshotGroupOfCard(std::string_view line, int card) {
+  const std::string code = CardCodeText(card);
+  for (size_t at = 0; at + kGroupWidth <= line.size(); at += kGroupWidth) {
+    if (line.compare(at, kCardTextWidth, code) == 0) return at;
+  }
+  return std::string_view::npos;
+}
 
 void SaveTableSnapshot(StringList& list) {
   list.clear();
@@ -66,11 +88,8 @@ void LoadPileFromSnapshot(StringList& list, int line, std::string_view snapshotL
   const size_t groups = snapshotLine.size() / kGroupWidth;
   for (size_t g = 0; g < groups; ++g) {
     const std::string_view group = snapshotLine.substr(g * kGroupWidth, kGroupWidth);
-    if (group == "0000") {
-      AppendCardToPile(list, line, 0);
-    } else {
-      AppendCardToPile(list, line, StrToIntDef(group.substr(0, 3), 0), group[3]);
-    }
+    // An empty slot takes no face flag: it has no record.
+    AppendCardToPile(list, line, StrToIntDef(group.substr(0, kCardTextWidth), 0), group[kCardTextWidth]);
   }
 }
 

@@ -11,6 +11,12 @@ inline constexpr int kSnapshotLineCount = 69;
 inline constexpr int kSnapshotFirstFoundationLine = 3;
 inline constexpr int kSnapshotFirstTableauLine = 19;
 
+// True when the line is a run of groups of a card code 0..108 and a face
+// flag, an empty slot face down: a line a snapshot can be loaded from.
+bool IsTableSnapshotLine(std::string_view line);
+// Where the card's group starts in a snapshot line; npos when the line does not hold it.
+size_t SnapshotGroupOfCard(std::string_view line, int card);
+
 // Clears the list and adds the 69 lines of the current table.
 void SaveTableSnapshot(StringList& list);
 // Rebuilds line `line` of a pile list from one snapshot line; the face flag of

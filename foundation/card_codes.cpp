@@ -23,6 +23,14 @@ int GroupValue(std::string_view group) {
 
 }  // namespace
 
+std::string CardCodeText(int code) {
+  // The deal writes a whole deck this way: the digits straight, for the
+  // codes that fit; anything else as IntToStrZero writes it.
+  static_assert(kCardTextWidth == 3);
+  if (code < 0 || code > 999) return IntToStrZero(code, kCardTextWidth);
+  return {static_cast<char>('0' + code / 100), static_cast<char>('0' + code / 10 % 10), static_cast<char>('0' + code % 10)};
+}
+
 int CardSuit(int code) {
   const int inDeck = CodeInDeck(code);
   return inDeck == 0 ? -1 : (inDeck - 1) / kSuitSize;
@@ -67,8 +75,8 @@ int NextRankWrap(int rank) { return rank == 13 ? 1 : rank + 1; }
 
 bool AreRanksDistinct(std::string_view pile) {
   std::array<int, 14> seen{};
-  for (size_t at = 0; at + 3 <= pile.size(); at += 3) {
-    const int rank = CardRank(GroupValue(pile.substr(at, 3)));
+  for (size_t at = 0; at + kCardTextWidth <= pile.size(); at += kCardTextWidth) {
+    const int rank = CardRank(GroupValue(pile.substr(at, kCardTextWidth)));
     if (rank < 1 || rank > 13) continue;
     if (seen[rank] > 0) return false;
     ++seen[rank];
@@ -79,8 +87,8 @@ bool AreRanksDistinct(std::string_view pile) {
 bool PileContainsCard(std::string_view card, std::string_view pile) {
   const int wanted = GroupValue(card);
   if (wanted < 0) return false;
-  for (size_t at = 0; at + 3 <= pile.size(); at += 3) {
-    if (GroupValue(pile.substr(at, 3)) == wanted) return true;
+  for (size_t at = 0; at + kCardTextWidth <= pile.size(); at += kCardTextWidth) {
+    if (GroupValue(pile.substr(at, kCardTextWidth)) == wanted) return true;
   }
   return false;
 }

@@ -9,6 +9,13 @@
 inline constexpr int kFirstJokerCode = 105;
 inline constexpr int kLastCardCode = 108;
 inline constexpr int kJokerRank = 100;
+// An empty slot ("000"): a place holder that keeps the places of a pile's other cards.
+inline constexpr int kEmptySlotCode = 0;
+// The characters one card takes in a pile string.
+inline constexpr int kCardTextWidth = 3;
+
+// A card as a pile string writes it: three zero-padded digits ("007").
+std::string CardCodeText(int code);
 
 // 0 hearts, 1 diamonds, 2 clubs, 3 spades; -1 for jokers and codes below 1.
 int CardSuit(int code);

@@ -1,6 +1,7 @@
 #include "shell/caption_macros.h"
 
 #include "foundation/cfg_record.h"
+#include "foundation/program_title.h"
 #include "foundation/text_utils.h"
 
 std::string MainCaptionText() {

@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-inline constexpr const char* kProgramTitle = "Quillbay 2001";
-
 // "Quillbay 2001 [game]  [player]" and, when a deal number is set, "  [deal]",
 // from the settings store.
 std::string MainCaptionText();

@@ -53,7 +53,7 @@ void CardCounterModel::Redraw() {
     if (stockShown == 1 && shown == 1) {
       drawPile(visible, false, true);
     } else if (stockShown == 0 && shown == 1 && !visible.empty()) {
-      drawPile(visible.substr(0, visible.size() - 3), false, false);
+      drawPile(std::string(PileCardsBelow(visible, PileCardCount(visible) - 1)), false, false);
       DrawGlyph(PileTop(visible), true, kModeDraw);
     }
   }

@@ -1,23 +1,31 @@
 #include "shell/game_flow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
-#include <QLabel>
+#include <QImage>
 #include <cstdio>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "catalogue/deal_selection.h"
 #include "catalogue/widgets/open_game_form.h"
 #include "engine/deal_new_game.h"
 #include "engine/game_kind_hooks.h"
-#include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/main_window_ui.h"
 #include "engine/pairing_selection.h"
+#include "engine/rule_words.h"
 #include "engine/rules_description.h"
-#include "engine/scores.h"
+#include "engine/rules_record.h"
+#include "engine/running_score.h"
+#include "engine/state_words.h"
 #include "engine/table_snapshots.h"
 #include "engine/won_lost_tests.h"
+#include "foundation/cfg_fields.h"
+#include "foundation/cfg_keys.h"
 #include "foundation/cfg_record.h"
 #include "foundation/cfg_settings.h"
 #include "foundation/cfg_values.h"
@@ -30,10 +38,11 @@
 #include "foundation/text_utils.h"
 #include "foundation/widgets/main_windows.h"
 #include "platform/hourglass_pointer.h"
+#include "platform/ini_file.h"
 #include "platform/message_box.h"
+#include "records/finished_game.h"
 #include "records/finished_game_records.h"
 #include "shell/bookmark_file.h"
-#include "shell/caption_macros.h"
 #include "shell/command_window.h"
 #include "shell/game_clock.h"
 #include "shell/game_end_hooks.h"

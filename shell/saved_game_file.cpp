@@ -64,20 +64,6 @@ bool ReadSigned(std::string_view text, long long& value) {
   return true;
 }
 
-// Empty when the line is a run of 4-character groups of a card code 0..108
-// and a face flag; an empty slot is "0000".
-bool IsSnapshotLine(std::string_view line) {
-  if (line.size() % 4 != 0) return false;
-  for (size_t pos = 0; pos < line.size(); pos += 4) {
-    const std::string_view code = line.substr(pos, 3);
-    const char flag = line[pos + 3];
-    if (!IsDigitsOnly(code) || (flag != '0' && flag != '1')) return false;
-    const int value = StrToIntDef(code, -1);
-    if (value > kLastCardCode || (value == 0 && flag != '0')) return false;
-  }
-  return true;
-}
-
 bool GameIsKnown(int game) {
   if (game >= gamesdat::kLowestCustomGame) {
     int base = -1;
@@ -220,7 +206,7 @@ SavedGameDecodeResult DecodeSavedGame(std::string_view bytes) {
   }
 
   for (size_t i = kPositionFirstLine; i < titles[0]; ++i) {
-    if (!IsSnapshotLine(lines[i])) {
+    if (!IsTableSnapshotLine(lines[i])) {
       result.error = Damaged(AtLine(i) + " does not hold valid cards");
       return result;
     }
@@ -237,7 +223,7 @@ SavedGameDecodeResult DecodeSavedGame(std::string_view bytes) {
     }
     snapshots = count / perSnapshot;
     for (size_t i = first; i < titles[k + 1]; ++i) {
-      if (!IsSnapshotLine(lines[i])) {
+      if (!IsTableSnapshotLine(lines[i])) {
         result.error = Damaged(AtLine(i) + " does not hold valid cards");
         return result;
       }

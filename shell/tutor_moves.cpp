@@ -11,6 +11,7 @@
 #include "engine/rule_checker.h"
 #include "engine/rule_words.h"
 #include "engine/table_snapshots.h"
+#include "foundation/card_codes.h"
 #include "foundation/text_utils.h"
 
 namespace {
@@ -26,7 +27,15 @@ std::string g_triedMoves;
 // undo only while the rest of the table is as the move left it.
 std::deque<std::string> g_triedTables;
 
-constexpr int kSnapshotGroupWidth = 4;  // card code and face flag
+// A tried-move record: the card as a pile writes it, then the kind and index
+// of the pile it lies on, then those of the target.
+constexpr int kRecordKindWidth = 2;
+constexpr int kRecordIndexWidth = 3;
+constexpr int kRecordTargetWidth = kRecordKindWidth + kRecordIndexWidth;
+constexpr int kRecordTargetAt = kCardTextWidth + kRecordTargetWidth;
+static_assert(kRecordTargetAt + kRecordTargetWidth == kTriedMoveLength);
+
+int RecordedCard(const std::string& record) { return StrToIntDef(record.substr(0, kCardTextWidth), 0); }
 
 // The table, every card with its face, without `card` and the cards lying on
 // it; empty for no card (a stock hint).
@@ -34,14 +43,9 @@ std::string TableAround(int card) {
   if (card < 1) return {};
   StringList lines;
   SaveTableSnapshot(lines);
-  const std::string code = IntToStrZero(card, 3);
   std::string table;
   for (std::string& line : lines) {
-    for (size_t at = 0; at + kSnapshotGroupWidth <= line.size(); at += kSnapshotGroupWidth)
-      if (line.compare(at, 3, code) == 0) {
-        line.erase(at);
-        break;
-      }
+    if (const size_t at = SnapshotGroupOfCard(line, card); at != std::string::npos) line.erase(at);
     table += line;
     table += '|';
   }
@@ -78,15 +82,14 @@ std::string TableAfterMove(int card, const PileRef& target) {
   SaveTableSnapshot(lines);
   const int to = SnapshotLineOf(target);
   if (to < 0 || to >= static_cast<int>(lines.size())) return {};
-  const std::string code = IntToStrZero(card, 3);
-  for (std::string& line : lines)
-    for (size_t at = 0; at + kSnapshotGroupWidth <= line.size(); at += kSnapshotGroupWidth)
-      if (line.compare(at, 3, code) == 0) {
-        const std::string moving = line.substr(at);
-        line.erase(at);
-        lines[static_cast<size_t>(to)] += moving;
-        return TableKey(lines);
-      }
+  for (std::string& line : lines) {
+    const size_t at = SnapshotGroupOfCard(line, card);
+    if (at == std::string::npos) continue;
+    const std::string moving = line.substr(at);
+    line.erase(at);
+    lines[static_cast<size_t>(to)] += moving;
+    return TableKey(lines);
+  }
   return {};
 }
 
@@ -100,8 +103,8 @@ bool IsMoveInTriedListAround(const std::string& record, const std::string& table
 
 std::string Record(int card, int fromKind, int fromIndex, int targetKind, int targetIndex) {
   if (targetKind == kKindReserve) targetIndex = 0;
-  return IntToStrZero(card, 3) + IntToStrZero(fromKind, 2) + IntToStrZero(fromIndex, 3) +
-         IntToStrZero(targetKind, 2) + IntToStrZero(targetIndex, 3);
+  return CardCodeText(card) + IntToStrZero(fromKind, kRecordKindWidth) + IntToStrZero(fromIndex, kRecordIndexWidth) +
+         IntToStrZero(targetKind, kRecordKindWidth) + IntToStrZero(targetIndex, kRecordIndexWidth);
 }
 
 // A record names the card's own pile by kind and index for a tableau pile or
@@ -178,7 +181,7 @@ void RecordTriedMove(const std::string& record) {
     g_demoTables.insert(TableKey(lines));
   }
   g_triedMoves += record;
-  g_triedTables.push_back(TableAround(StrToIntDef(record.substr(0, 3), 0)));
+  g_triedTables.push_back(TableAround(RecordedCard(record)));
   if (g_triedMoves.size() > static_cast<size_t>(kTriedMovesMax)) {
     g_triedMoves.erase(0, kTriedMoveLength);
     g_triedTables.pop_front();
@@ -212,8 +215,8 @@ bool IsMoveNotRepeated(int card, const PileRef& target) {
   if (g_triedMoves.size() < static_cast<size_t>(kTriedMoveLength)) return true;
   const std::string last = g_triedMoves.substr(g_triedMoves.size() - kTriedMoveLength);
   const std::string move = Record(card, 0, 0, target.kind, RecordedTargetIndex(target));
-  const bool sameCard = last.compare(0, 3, move, 0, 3) == 0;
-  const bool sameTarget = last.compare(8, 5, move, 8, 5) == 0;
+  const bool sameCard = last.compare(0, kCardTextWidth, move, 0, kCardTextWidth) == 0;
+  const bool sameTarget = last.compare(kRecordTargetAt, kRecordTargetWidth, move, kRecordTargetAt, kRecordTargetWidth) == 0;
   return !(sameCard && !sameTarget);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/pile_text.h"
 #include "foundation/cfg_record.h"
 #include "foundation/text_utils.h"
 #include "platform/large_image.h"
@@ -50,11 +51,11 @@ QRect EdgedPlace(const PileRef& pile) {
 
 void RedrawPileChange(const PileRef& pile, const std::string& oldPile, const std::string& newPile, bool toWindow) {
   if (!PilePresent(pile)) return;
-  size_t first = 0;
-  while (first + 3 <= oldPile.size() && first + 3 <= newPile.size() && oldPile.compare(first, 3, newPile, first, 3) == 0)
-    first += 3;
   if (oldPile == newPile) return;
-  const int fromPlace = static_cast<int>(first / 3);
+  int fromPlace = 0;
+  while (fromPlace < std::min(PileCardCount(oldPile), PileCardCount(newPile)) &&
+         PileCardAt(oldPile, fromPlace) == PileCardAt(newPile, fromPlace))
+    ++fromPlace;
   const QRect area = PileArea(pile, oldPile, fromPlace) | PileArea(pile, newPile, fromPlace);
   RedrawTableArea(area.adjusted(-2, -2, 2, 2), toWindow);
 }

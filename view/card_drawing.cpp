@@ -5,6 +5,7 @@
 #include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/pile_text.h"
 #include "foundation/card_codes.h"
 #include "foundation/cfg_record.h"
 #include "foundation/cfg_values.h"
@@ -168,7 +169,7 @@ bool StockGroupShowsBack(const PileRef& pile) {
 void DrawStockGroupPile(const PileRef& pile, QImage& canvas) {
   if (!PilePresent(pile)) return;
   const std::string& cards = PileCards(pile);
-  const int depth = DrawPileThickness(canvas, pile, static_cast<int>(cards.size()));
+  const int depth = DrawPileThickness(canvas, pile, PileCardCount(cards));
   const QPoint at = PileOrigin(pile);
   const int count = CardCountOf(pile);
   if (count == 0) {
@@ -188,7 +189,7 @@ void DrawFoundationPile(const PileRef& pile, QImage& canvas) {
   const int style = Rule(rule::kFoundationFanMode);
   int depth = 0;
   if (style != fan_mode::kRight && style != fan_mode::kBelowPileTop)
-    depth = DrawPileThickness(canvas, pile, static_cast<int>(cards.size()));
+    depth = DrawPileThickness(canvas, pile, PileCardCount(cards));
   const int count = CardCountOf(pile);
   if (count == 0) {
     const QPoint at = PileOrigin(pile);
@@ -352,7 +353,7 @@ void RaiseScrollExtent(int y, int height) {
 
 // ---- Piles -----------------------------------------------------------------
 
-int DrawPileThickness(QImage& canvas, const PileRef& pile, int pileStringLength) {
+int DrawPileThickness(QImage& canvas, const PileRef& pile, int cards) {
   const bool stockGroup = IsStockGroup(pile);
   if (!stockGroup && pile.kind != kKindFoundation) return 0;
   const int index = pile.index;
@@ -362,7 +363,6 @@ int DrawPileThickness(QImage& canvas, const PileRef& pile, int pileStringLength)
   const int baseX = game.Word((stockGroup ? state::kStockGroupSavedLeft : state::kFoundationSavedLeft) + index);
   const int baseY = game.Word((stockGroup ? state::kStockGroupSavedTop : state::kFoundationSavedTop) + index);
   if (AbsentPlace(baseX, baseY)) return 0;
-  const int cards = pileStringLength / 3;
   int depth = 0;
   // One pixel for every six cards, never deeper than a fifth of the card's
   // width: small cards get a thin edge.
@@ -407,7 +407,7 @@ void DrawPileTop(const PileRef& pile, QImage& canvas) {
   if (pile.kind == kKindFoundation) {
     const int style = Rule(rule::kFoundationFanMode);
     if (style != fan_mode::kRight && style != fan_mode::kBelowPileTop)
-      depth = DrawPileThickness(canvas, pile, static_cast<int>(PileCards(pile).size()));
+      depth = DrawPileThickness(canvas, pile, CardCountOf(pile));
   }
   const int count = CardCountOf(pile);
   if (count == 0) {

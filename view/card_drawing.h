@@ -57,7 +57,7 @@ void RaiseScrollExtent(int y, int height);
 // foundation); the pile's stored position moves up and left by the depth,
 // always counted from the layout's own position, so its top card sits on
 // the edge. Answers the depth.
-int DrawPileThickness(QImage& canvas, const PileRef& pile, int pileStringLength);
+int DrawPileThickness(QImage& canvas, const PileRef& pile, int cards);
 // The top card of a pile, its back when it lies face down, or the pile's
 // empty marker; the stock and foundations get their edge first.
 void DrawPileTop(const PileRef& pile, QImage& canvas);

@@ -1,5 +1,6 @@
 #include "view/card_geometry.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/card_model.h"
@@ -7,6 +8,7 @@
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/main_window_ui.h"
+#include "engine/pile_text.h"
 #include "foundation/card_codes.h"
 #include "foundation/cfg_record.h"
 #include "foundation/cfg_values.h"
@@ -26,8 +28,9 @@ struct ResolvedPile {
   int x = 0;
   int y = 0;
   int mode = 0;
-  int Count() const { return cards ? static_cast<int>(cards->size()) / 3 : 0; }
-  int CodeAt(int group) const { return StrToIntDef(cards->substr(static_cast<size_t>(3 * group), 3), 0); }
+  int Count() const { return cards ? PileCardCount(*cards) : 0; }
+  // The card at a place; 0 for an empty slot or a place outside the pile.
+  int CodeAt(int place) const { return std::max(0, PileCardAt(*cards, place)); }
 };
 
 const std::string& NoCards() {
@@ -97,11 +100,12 @@ bool IsSlotColumn(const ResolvedPile& p) {
   return p.kind == kKindTableau && (p.mode == fan_mode::kGrid || p.mode == fan_mode::kSlotsSideBySide);
 }
 
-// Groups that start before character k: the cards up to the one with `skip`
-// cards above it. Without countAll that card's own step is left out.
-int GroupsToWalk(int k, bool countAll) {
-  const int groups = k >= 1 ? (k + 1) / 3 : 0;
-  return countAll ? groups : groups - 1;
+// The cards to step over for the card with `skip` cards above it, `upTo`
+// being the count of cards up to and including it. Without countAll that
+// card's own step is left out.
+int CardsToWalk(int upTo, bool countAll) {
+  const int cards = std::max(0, upTo);
+  return countAll ? cards : cards - 1;
 }
 
 int GridColumns() {
@@ -117,9 +121,7 @@ int GridColumns() {
 int RowGridPlace(int pos) {
   const std::string* row = LineOf(Engine().tableau, 0);
   int gaps = 0;
-  for (int k = 0; k < pos && k * 3 + 3 <= static_cast<int>(row->size()); ++k) {
-    gaps += row->compare(static_cast<size_t>(k) * 3, 3, "000") == 0 ? 1 : 0;
-  }
+  for (int k = 0; k < pos && k < PileCardCount(*row); ++k) gaps += PileCardAt(*row, k) == kEmptySlotCode ? 1 : 0;
   return gaps;
 }
 
@@ -145,18 +147,18 @@ void SlotPosition(int slot, int column, int mode, int& x, int& y) {
   }
 }
 
-// The slot of the card that `k` characters end (the next slot with countAll).
-int SlotOf(int k, bool countAll) {
-  const int slot = k / 3 - (countAll ? 0 : 1);
+// The slot of the card that is the `upTo`-th from the bottom (the next slot with countAll).
+int SlotOf(int upTo, bool countAll) {
+  const int slot = upTo - (countAll ? 0 : 1);
   return slot > 0 ? slot : 0;
 }
 
-int UntidyOffset(int column, int k, bool countAll) {
+int UntidyOffset(int column, int upTo, bool countAll) {
   int c = column;
   if (c > 6) c %= 6;
   // The card's own place from the bottom, whether or not it is the top card,
   // so that covering a card does not shift it.
-  int r = k / 3 + (countAll ? 1 : 0) - 1;
+  int r = upTo + (countAll ? 1 : 0) - 1;
   if (r > 12) r %= 12;
   if (r < 0) return 0;
   return GetRowOffset(c + 1, r);
@@ -167,9 +169,8 @@ bool IsVerticalMode(int mode) {
          mode == fan_mode::kBelowPileTop || mode == fan_mode::kDownWithGaps;
 }
 
-int TopCardCode(const std::string& pile) {
-  return pile.size() >= 3 ? StrToIntDef(pile.substr(pile.size() - 3), 0) : 0;
-}
+// The top card; 0 for an empty pile.
+int TopCardCode(const std::string& pile) { return std::max(0, PileTop(pile)); }
 
 // The top card's corner, as the card search probes it.
 TPoint TopCardCorner(const PileRef& pile, const ResolvedPile& p) {
@@ -194,13 +195,13 @@ int TableauFanMode(int column) {
 
 int GetCardTop(const PileRef& pile, int skip, bool countAll) {
   const ResolvedPile p = ResolvePile(pile);
-  const int k = static_cast<int>(p.cards->size()) - 3 * skip;
+  const int upTo = p.Count() - skip;
   int y = p.y;
-  if (p.mode == fan_mode::kBelowPileTop && k >= 3 && !(p.Count() == 1 && skip == 0 && !countAll))
+  if (p.mode == fan_mode::kBelowPileTop && upTo >= 1 && !(p.Count() == 1 && skip == 0 && !countAll))
     y += MainGame().Word(state::kFaceUpStepY);
   if (WalksDownward(p)) {
-    const int groups = GroupsToWalk(k, countAll);
-    for (int g = 0; g < groups; ++g) {
+    const int cards = CardsToWalk(upTo, countAll);
+    for (int g = 0; g < cards; ++g) {
       const int code = p.CodeAt(g);
       if (p.mode == fan_mode::kSquared) {
         y += MainGame().Word(state::kFanMode5Step);
@@ -212,7 +213,7 @@ int GetCardTop(const PileRef& pile, int skip, bool countAll) {
     }
   } else if (IsSlotColumn(p)) {
     int x = 0;
-    SlotPosition(SlotOf(k, countAll), p.index, p.mode, x, y);
+    SlotPosition(SlotOf(upTo, countAll), p.index, p.mode, x, y);
   }
   // A lone card off its base keeps to its pile's top where the kind says so.
   if (KindHooks().drawing.loneCardOffBaseStaysOnTop && countAll && p.kind == kKindTableau && p.Count() == 1 &&
@@ -224,11 +225,11 @@ int GetCardTop(const PileRef& pile, int skip, bool countAll) {
 
 int GetCardLeft(const PileRef& pile, int skip, bool countAll) {
   const ResolvedPile p = ResolvePile(pile);
-  const int k = static_cast<int>(p.cards->size()) - 3 * skip;
+  const int upTo = p.Count() - skip;
   int x = p.x;
   if (WalksSideways(p)) {
-    const int groups = GroupsToWalk(k, countAll);
-    for (int g = 0; g < groups; ++g) {
+    const int cards = CardsToWalk(upTo, countAll);
+    for (int g = 0; g < cards; ++g) {
       const int code = p.CodeAt(g);
       switch (p.mode) {
         case fan_mode::kRight: x += FaceStep(code, state::kFaceUpStepX, state::kFaceDownStepX); break;
@@ -240,10 +241,10 @@ int GetCardLeft(const PileRef& pile, int skip, bool countAll) {
     }
   } else if (IsSlotColumn(p)) {
     int y = 0;
-    SlotPosition(SlotOf(k, countAll), p.index, p.mode, x, y);
+    SlotPosition(SlotOf(upTo, countAll), p.index, p.mode, x, y);
   }
   if (p.kind == kKindTableau && p.mode == fan_mode::kDown && CfgFlag(cfg_field::kIrregularPiles))
-    x += UntidyOffset(p.index, k, countAll);
+    x += UntidyOffset(p.index, upTo, countAll);
   return x;
 }
 
@@ -276,22 +277,14 @@ void SetCardSlotGap(int pixels) { slotGap = pixels; }
 int CardSlotX(int n, int column) { return GetTableauLeft(column) + n * (CardWidth() + slotGap); }
 
 bool FindCardSlotX(int& x, int cardCode, int column) {
-  const std::string* pile = LineOf(Engine().tableau, column);
-  for (size_t pos = 0; pos + 3 <= pile->size(); pos += 3) {
-    if (StrToIntDef(pile->substr(pos, 3), -1) == cardCode) {
-      x = CardSlotX(static_cast<int>(pos + 1) / 3, column);
-      return true;
-    }
-  }
-  x = -1;
-  return false;
+  const int slot = PlaceOfCard(*LineOf(Engine().tableau, column), cardCode);
+  x = slot >= 0 ? CardSlotX(slot, column) : -1;
+  return slot >= 0;
 }
 
-void CardPosInColumn(int& x, int& y, int& code, int count, int column) {
-  const std::string* pile = LineOf(Engine().tableau, column);
-  SlotPosition(count / 3, column, TableauFanMode(column), x, y);
-  code = 0;
-  if (count >= 1 && count + 2 <= static_cast<int>(pile->size())) code = StrToIntDef(Copy(*pile, count, 3), 0);
+void CardPosInColumn(int& x, int& y, int& code, int slot, int column) {
+  SlotPosition(slot, column, TableauFanMode(column), x, y);
+  code = std::max(0, PileCardAt(*LineOf(Engine().tableau, column), slot));
 }
 
 bool GridRowFirstCardPlace(const PileRef& pile, TPoint& place) {
@@ -309,23 +302,18 @@ bool SpecialFanCardPos(int column, int cardCode, int& x, int& y) {
     return true;
   }
   if (mode != fan_mode::kGrid) return false;
-  const std::string* pile = LineOf(Engine().tableau, 0);
-  for (size_t pos = 0; pos + 3 <= pile->size(); pos += 3) {
-    if (StrToIntDef(pile->substr(pos, 3), -1) == cardCode) {
-      SlotPosition(static_cast<int>(pos / 3), 0, 8, x, y);
-      return true;
-    }
-  }
-  return false;
+  const int slot = PlaceOfCard(*LineOf(Engine().tableau, 0), cardCode);
+  if (slot < 0) return false;
+  SlotPosition(slot, 0, 8, x, y);
+  return true;
 }
 
 bool FindCardPosition(int cardCode, int& left, int& top, int& bottom, int& right) {
   const EngineGlobals& engine = Engine();
   const TMainGame& game = MainGame();
-  const std::string code = IntToStrZero(cardCode, 3);
   for (int i = 0; i < 3; ++i) {
     if (!IsPresent(game.Word(state::kStockGroupLeft + i)) || !IsPresent(game.Word(state::kStockGroupTop + i))) continue;
-    if (!PileContainsCard(code, *LineOf(engine.stockGroup, i))) continue;
+    if (!PileHoldsCard(*LineOf(engine.stockGroup, i), cardCode)) continue;
     SetCardRect({game.GetStockPileLeft(i), game.GetStockPileTop(i)}, left, top, bottom, right);
     return true;
   }

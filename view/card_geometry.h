@@ -26,9 +26,9 @@ void SetCardSlotGap(int pixels);
 int CardSlotX(int n, int column);
 // The slot x of a card of a column; false with x = -1 when it is not there.
 bool FindCardSlotX(int& x, int cardCode, int column);
-// Position and card of the slot that starts at character `count` of a
-// column's pile string in fan mode 8 or 9 (code 0 past the end).
-void CardPosInColumn(int& x, int& y, int& code, int count, int column);
+// Position and card of slot `slot` (0-based) of a column in fan mode 8 or 9
+// (code 0 past the end).
+void CardPosInColumn(int& x, int& y, int& code, int slot, int column);
 // The grid row of fan mode 8 (tableau column 1): the window place its first
 // card takes, which is where the empty row shows. Each card comes to the row
 // with an empty slot before it, so the row's own first place never holds a

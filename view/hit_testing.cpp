@@ -4,6 +4,7 @@
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
+#include "engine/pile_text.h"
 #include "foundation/messages_delays.h"
 #include "view/back_buffer.h"
 #include "view/card_animation.h"
@@ -197,9 +198,10 @@ int CardInPileAtPoint(const PileRef& column, int x, int y, int& left, int& top) 
   int py = tableau ? GetTableauTop(index) : game.GetReserveTop(index);
   const int mode = tableau ? TableauFanMode(index) : Rule(rule::kReserveFanMode);
   if (mode == fan_mode::kGrid || mode == fan_mode::kSlotsSideBySide) {
-    for (int n = mode == fan_mode::kGrid ? 4 : 1; n - 3 <= static_cast<int>(pile.size()); n += 3) {
+    // Every slot and the one past the top; the grid's first slot never holds a card.
+    for (int slot = mode == fan_mode::kGrid ? 1 : 0; slot <= count; ++slot) {
       int sx = 0, sy = 0, code = 0;
-      CardPosInColumn(sx, sy, code, n, index);
+      CardPosInColumn(sx, sy, code, slot, index);
       if (code >= 1 && Inside(x, y, sx, sy, sx + CardWidth(), sy + CardHeight())) {
         left = sx, top = sy;
         return code;

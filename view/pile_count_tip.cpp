@@ -2,6 +2,7 @@
 
 #include "engine/main_game.h"
 #include "engine/main_window_ui.h"
+#include "engine/pile_text.h"
 #include "foundation/text_utils.h"
 #include "view/back_buffer.h"
 #include "view/hit_testing.h"
@@ -36,7 +37,7 @@ PileCountHost* SetPileCountHost(PileCountHost* host) {
 
 int PileCardCount(const PileRef& pile) {
   if (!pile || !MutablePileStringOf(pile)) return -1;
-  return static_cast<int>(PileCards(pile).size() / 3);
+  return PileCardCount(PileCards(pile));
 }
 
 std::string PileCountText(int count) { return IntToStr(count) + (count == 1 ? " card" : " cards"); }

@@ -5,6 +5,7 @@
 #include "engine/card_model.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/pile_text.h"
 #include "foundation/text_utils.h"
 #include "view/card_geometry.h"
 #include "view/card_size.h"
@@ -18,7 +19,7 @@ PileFootprint Footprint(const PileRef& pileRef, const TPoint& origin, const std:
   f.name = PileNameOf(pileRef);
   f.origin = origin;
   f.present = IsPresent(origin);
-  f.cardCount = static_cast<int>(pile.size() / 3);
+  f.cardCount = PileCardCount(pile);
   const int CW = CardWidth(), CH = CardHeight();
   TPoint empty = origin;
   GridRowFirstCardPlace(pileRef, empty);
@@ -27,7 +28,7 @@ PileFootprint Footprint(const PileRef& pileRef, const TPoint& origin, const std:
     const int skip = f.cardCount - 1 - place;
     const int x = GetCardLeft(pileRef, skip, false);
     const int y = GetCardTop(pileRef, skip, false);
-    const int code = StrToIntDef(pile.substr(static_cast<size_t>(3 * place), 3), 0);
+    const int code = std::max(0, PileCardAt(pile, place));
     f.places.push_back({{x, y}, code, IsCardFaceDown(code)});
     if (place == 0) {
       f.cards = MakeRect(x, y, x + CW, y + CH);

@@ -8,6 +8,7 @@
 #include "engine/game_kind_hooks.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/pile_text.h"
 #include "foundation/cfg_record.h"
 #include "foundation/cfg_settings.h"
 #include "foundation/cfg_values.h"
@@ -334,8 +335,7 @@ void RedrawFoundationOneCards(QImage& canvas, bool onWindow) {
   if (!SelectsIntoFoundationOne() || Engine().foundations.empty()) return;
   const std::string selected = Engine().foundations[0];
   std::vector<TRect> places;
-  for (size_t at = 0; at + 3 <= selected.size(); at += 3) {
-    const int code = StrToIntDef(selected.substr(at, 3), 0);
+  for (const int code : PileCodes(selected)) {
     int left = 0, top = 0, bottom = 0, right = 0;
     if (code <= 0 || !FindCardPosition(code, left, top, bottom, right)) continue;
     DrawCard(code, left, top, {kKindTableau, -1}, canvas, false);
@@ -347,8 +347,7 @@ void RedrawFoundationOneCards(QImage& canvas, bool onWindow) {
 void ClearFoundationOneCards() {
   if (Engine().foundations.empty()) return;
   const std::string selected = Engine().foundations[0];
-  for (size_t at = 0; at + 3 <= selected.size(); at += 3) {
-    const int code = StrToIntDef(selected.substr(at, 3), 0);
+  for (const int code : PileCodes(selected)) {
     int left = 0, top = 0, bottom = 0, right = 0;
     if (code <= 0 || !FindCardPosition(code, left, top, bottom, right)) continue;
     DrawCard(code, left, top, {kKindTableau, -1}, Pictures().backBuffer, false);

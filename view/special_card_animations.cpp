@@ -4,6 +4,7 @@
 #include "engine/game_kind_hooks.h"
 #include "engine/main_game.h"
 #include "engine/memory_matches.h"
+#include "engine/pile_text.h"
 #include "engine/state_words.h"
 #include "engine/table_snapshots.h"
 #include "foundation/cfg_record.h"
@@ -126,12 +127,11 @@ void MovePileOntoPile(int from, int to) {
   std::string* targetCards = MutablePileStringOf(target);
   if (!sourceCards || !targetCards || sourceCards == targetCards) return;
   QRect landed;
-  while (sourceCards->size() >= 3) {
+  while (PileCardCount(*sourceCards) > 0) {
     const QRect fromRect = CardPlaceRect(source, 0);
     const std::string before = *sourceCards;
     const int code = CardAt(before, 0);
-    *targetCards += before.substr(0, 3);
-    sourceCards->erase(0, 3);
+    PutCardOnTop(*targetCards, TakeBottomCard(*sourceCards));
     // What the flying card uncovers is the pile as it is now.
     RedrawTableArea(PileArea(source, before, 0), false);
     landed = CardPlaceRect(target, CardCountOf(target) - 1);

@@ -1,7 +1,10 @@
 #include "view/table_piles.h"
 
+#include <algorithm>
+
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/pile_text.h"
 #include "foundation/text_utils.h"
 #include "view/card_geometry.h"
 #include "view/card_size.h"
@@ -35,10 +38,7 @@ std::string* MutablePileStringOf(const PileRef& pile) {
 
 int CardCountOf(const PileRef& pile) { return PileCardCount(PileCards(pile)); }
 
-int CardAt(const std::string& pileString, int place) {
-  if (place < 0 || static_cast<size_t>(place) * 3 + 3 > pileString.size()) return 0;
-  return StrToIntDef(pileString.substr(static_cast<size_t>(place) * 3, 3), 0);
-}
+int CardAt(const std::string& pileString, int place) { return std::max(0, PileCardAt(pileString, place)); }
 
 bool PilePresent(const PileRef& pile) {
   const TMainGame& game = MainGame();

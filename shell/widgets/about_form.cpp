@@ -12,6 +12,7 @@
 #include "foundation/cfg_values.h"
 #include "foundation/files_shell.h"
 #include "foundation/maker_addresses.h"
+#include "foundation/program_title.h"
 #include "foundation/resource_module.h"
 #include "foundation/widgets/main_windows.h"
 #include "platform/ansi_text.h"

@@ -27,6 +27,7 @@
 #include "foundation/cfg_values.h"
 #include "foundation/game_state.h"
 #include "foundation/input_filters.h"
+#include "foundation/program_title.h"
 #include "foundation/resource_module.h"
 #include "foundation/stat_files.h"
 #include "foundation/text_utils.h"

@@ -35,6 +35,23 @@ const char* const kDeal1234567890123TwoDecksTwoJokers =
     "054 029 094 011 074 096 006 095 012 008 031 106 086 053 043 104 063 003 093 020 081 101 005 069 061 097 "
     "028 077";
 
+// Two decks without jokers, worked out by a separate program written from the
+// deal procedure alone. With the decks above they tell apart every entry of
+// the offset table moved by one either way and every two suits swapped within
+// a half of a suit row: many numbers never reach the second deck's columns
+// of some offset rows (digit 9's last column only counts where a collision
+// does not end in the slot it would have taken anyway).
+const char* const kDeal9876543210987TwoDecks =
+    "072 086 067 034 012 074 069 042 040 048 059 104 083 071 037 076 093 018 043 009 022 073 021 064 082 035 "
+    "046 001 068 078 054 028 085 075 062 020 097 017 011 031 090 047 101 032 015 023 092 088 094 065 010 033 "
+    "080 084 026 030 096 036 049 006 055 053 103 008 002 091 051 063 095 029 013 045 007 081 057 077 060 014 "
+    "079 005 050 019 025 052 016 041 100 089 061 087 056 098 099 003 066 038 070 039 027 058 044 004 024 102";
+const char* const kDeal0018263304348TwoDecks =
+    "070 097 087 039 103 104 081 056 028 024 099 012 046 023 008 010 013 048 053 100 083 082 094 071 038 041 "
+    "034 063 049 030 031 042 045 022 072 057 074 051 026 079 047 036 017 058 029 076 002 035 044 004 096 003 "
+    "093 019 098 092 090 040 086 065 084 018 033 062 043 009 016 054 089 050 059 014 032 064 066 088 075 069 "
+    "060 078 020 055 080 005 027 102 061 085 037 052 095 006 068 007 091 077 067 015 073 025 011 001 021 101";
+
 std::string Joined(const StringList& deck) {
   std::string text;
   for (const std::string& card : deck) text += (text.empty() ? "" : " ") + card;
@@ -67,6 +84,8 @@ TEST_F(DealGenerator, GoldenDecks) {
   EXPECT_EQ(Joined(Deck("1234567890123")), kDeal1234567890123);
   EXPECT_EQ(Joined(Deck("1234567890123", {.cards = 104, .jokersInPlay = 1, .jokers = 2})),
             kDeal1234567890123TwoDecksTwoJokers);
+  EXPECT_EQ(Joined(Deck("9876543210987", {.cards = 104})), kDeal9876543210987TwoDecks);
+  EXPECT_EQ(Joined(Deck("0018263304348", {.cards = 104})), kDeal0018263304348TwoDecks);
   EXPECT_TRUE(player.Shown().empty());
 }
 

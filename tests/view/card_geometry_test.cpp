@@ -219,11 +219,11 @@ TEST_F(CardGeometry, SlotColumns) {
   EXPECT_FALSE(FindCardSlotX(x, 40, 1));
   EXPECT_EQ(x, -1);
   int y = 0, code = 0;
-  CardPosInColumn(x, y, code, 4, 1);
+  CardPosInColumn(x, y, code, 1, 1);
   EXPECT_EQ(code, 12);
   EXPECT_EQ(x, 373);
   EXPECT_EQ(y, 200);
-  CardPosInColumn(x, y, code, 10, 1);
+  CardPosInColumn(x, y, code, 3, 1);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(GetCardLeft({kKindTableau, 1}, 0, false), 300 + 2 * 73);
   EXPECT_EQ(GetCardLeft({kKindTableau, 1}, 0, true), 300 + 3 * 73);

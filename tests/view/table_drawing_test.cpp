@@ -328,20 +328,20 @@ TEST(PileDrawing, EdgeDepthIsCappedAndAbsentBelowTwoCards) {
   ASSERT_TRUE(table.Deal(kSpiderOneSuit, "1234567890123", "B"));
   table.DrawFull();
   QImage& buffer = Pictures().backBuffer;
-  EXPECT_EQ(DrawPileThickness(buffer, {kKindStock, 0}, 3), 0);
-  EXPECT_EQ(DrawPileThickness(buffer, {kKindStock, 0}, 6), 1);
-  EXPECT_EQ(DrawPileThickness(buffer, {kKindStock, 0}, 3 * 50), 9);
-  EXPECT_EQ(DrawPileThickness(buffer, {kKindStock, 0}, 3 * 104), 14);
+  EXPECT_EQ(DrawPileThickness(buffer, {kKindStock, 0}, 1), 0);
+  EXPECT_EQ(DrawPileThickness(buffer, {kKindStock, 0}, 2), 1);
+  EXPECT_EQ(DrawPileThickness(buffer, {kKindStock, 0}, 50), 9);
+  EXPECT_EQ(DrawPileThickness(buffer, {kKindStock, 0}, 104), 14);
   // The edge ends where the laid-out card would have ended.
   EXPECT_EQ(PileOrigin(StockGroupPile(0)), QPoint(MainGame().Word(state::kStockGroupSavedLeft) - 14, MainGame().Word(state::kStockGroupSavedTop) - 14));
-  EXPECT_EQ(DrawPileThickness(buffer, {kKindFoundation, 0}, 3), 0);
-  EXPECT_EQ(DrawPileThickness(buffer, {kKindFoundation, 0}, 3 * 13), 2);
-  EXPECT_EQ(DrawPileThickness(buffer, {kKindFoundation, 0}, 3 * 104), 2);
+  EXPECT_EQ(DrawPileThickness(buffer, {kKindFoundation, 0}, 1), 0);
+  EXPECT_EQ(DrawPileThickness(buffer, {kKindFoundation, 0}, 13), 2);
+  EXPECT_EQ(DrawPileThickness(buffer, {kKindFoundation, 0}, 104), 2);
   // Size "S" reaches the cap of 15, size "L" stays thin.
   for (const auto& [size, deepest] : {std::pair{"S", 15}, std::pair{"L", 5}}) {
     SetCfgField(cfg_field::kCardSize, size);
     ApplyCardSize();
-    EXPECT_EQ(DrawPileThickness(buffer, {kKindStock, 0}, 3 * 104), deepest) << size;
+    EXPECT_EQ(DrawPileThickness(buffer, {kKindStock, 0}, 104), deepest) << size;
   }
 }
 

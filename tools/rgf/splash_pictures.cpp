@@ -7,8 +7,8 @@
 #include <QTransform>
 #include <cmath>
 
+#include "foundation/program_title.h"
 #include "platform/fonts.h"
-#include "shell/caption_macros.h"
 #include "tools/rgf/rgf_builder.h"
 
 namespace {
