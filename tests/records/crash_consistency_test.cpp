@@ -30,6 +30,7 @@
 namespace {
 
 using recordstest::Fixture;
+using recordstest::Occurrences;
 using recordstest::RecordsTest;
 
 using Files = qbtest::FolderFiles;
@@ -535,12 +536,6 @@ Files EarlierGames(const std::string& logLine) {
           {"Stat_scr.dat", Fixture("stat_scr_mixed.dat")},
           {"Series_scr.dat", "[Version]\r\nVersion=0300\r\n"},
           {"Stat_log.dat", logLine + "\r\n"}};
-}
-
-int Occurrences(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
 }
 
 }  // namespace

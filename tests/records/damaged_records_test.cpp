@@ -17,6 +17,7 @@ namespace {
 using recordstest::Fixture;
 using recordstest::RecordsTest;
 using recordstest::kVersion;
+using recordstest::Occurrences;
 
 class DamagedRecordsTest : public RecordsTest {
  protected:
@@ -31,13 +32,6 @@ class DamagedRecordsTest : public RecordsTest {
     return list;
   }
 };
-
-
-int CountOf(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
 
 }  // namespace
 
@@ -94,7 +88,7 @@ TEST_F(DamagedRecordsTest, AStatisticsHeaderWithItsDigitsLeftKeepsItsPlayersReco
     EXPECT_EQ(player.won, 2) << c.what;
     EXPECT_EQ(player.totalScore, 30 + 120) << c.what;
     EXPECT_EQ(anna.won, 7) << c.what;
-    EXPECT_EQ(CountOf(Read("Stat.dat"), "[0012]"), 1) << c.what << "\n" << Read("Stat.dat");
+    EXPECT_EQ(Occurrences(Read("Stat.dat"), "[0012]"), 1) << c.what << "\n" << Read("Stat.dat");
     EXPECT_EQ(LastKeptCopy(), damaged) << c.what;
   }
   EXPECT_EQ(MessageTexts().size(), std::size(cases));
