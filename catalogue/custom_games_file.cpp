@@ -22,11 +22,30 @@ void Report(const std::string& text, std::string* error) {
     platform::ShowErrorBox(text);
 }
 
+// The lines no game is read from: neither the header, a record's first line
+// (the first of its number) nor the rule line after it, and not blank.
+StringList UnreadLines(const StringList& lines) {
+  std::vector<bool> read(lines.size(), false);
+  if (!lines.empty() && lines.front() == kCustomGamesHeader) read.front() = true;
+  std::set<int> numbers;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!IsCustomGameFirstLine(lines[i]) || !numbers.insert(StrToIntDef(lines[i].substr(0, kNumberWidth), -1)).second)
+      continue;
+    read[i] = true;
+    if (i + 1 < lines.size() && !IsCustomGameFirstLine(lines[i + 1])) read[i + 1] = true;
+  }
+  StringList unread;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (!read[i] && !TrimRightBlanks(lines[i]).empty()) unread.push_back(lines[i]);
+  return unread;
+}
+
 }  // namespace
 
 bool CustomGamesFile::Load(std::string* error) {
   records_.clear();
   damaged_ = false;
+  strayLines_.clear();
   const std::string fileName(kCustomGamesFile);
   const QString realPath = platform::ResolvePath(fileName);
   exists_ = platform::PathEntryExists(realPath);
@@ -41,6 +60,7 @@ bool CustomGamesFile::Load(std::string* error) {
   // Judged now, against what was read: compared after an edit, every edit
   // would look like damage.
   damaged_ = lines != NormalLines();
+  if (damaged_) strayLines_ = UnreadLines(lines);
   return true;
 }
 
@@ -50,8 +70,8 @@ const CustomGameRecord* CustomGamesFile::Find(int number) const {
   return nullptr;
 }
 
-int CustomGamesFile::NextFreeNumber() const {
-  std::set<int> taken;
+int CustomGamesFile::NextFreeNumber(const std::set<int>& alsoTaken) const {
+  std::set<int> taken = alsoTaken;
   for (const CustomGameRecord& record : records_) taken.insert(record.number);
   for (int number = gamesdat::kLowestCustomGame; number <= kHighestCustomGame; ++number)
     if (!taken.count(number)) return number;

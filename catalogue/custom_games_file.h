@@ -4,6 +4,7 @@
 // engine/custom_games.h), and written whole in its normal form (the header,
 // then each record in 30 lines) through a temporary file and a rename. A file
 // that had to be mended is first kept beside it as "GAM_CUST.DAT.bad".
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,14 @@ class CustomGamesFile {
   const std::vector<CustomGameRecord>& Records() const { return records_; }
   // The record of that number, or null.
   const CustomGameRecord* Find(int number) const;
-  // The lowest number from 8000 to 9999 that no record holds; -1 when every
-  // one is taken.
-  int NextFreeNumber() const;
+  // Lines of the file as it was read that name no customised game (a record's
+  // first line damaged, a record given twice), in file order: the games they
+  // named are no longer there.
+  const StringList& StrayLines() const { return strayLines_; }
+
+  // The lowest number from 8000 to 9999 that no record holds and that is not
+  // `alsoTaken`; -1 when every one is taken.
+  int NextFreeNumber(const std::set<int>& alsoTaken = {}) const;
   void Add(CustomGameRecord record);
   // Takes out the game's record; false when there is none.
   bool Remove(int number);
@@ -45,6 +51,7 @@ class CustomGamesFile {
   std::vector<CustomGameRecord> records_;
   bool exists_ = false;
   bool damaged_ = false;
+  StringList strayLines_;
 };
 
 // The message of a customised-games file that has every number taken.

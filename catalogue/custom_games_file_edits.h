@@ -16,7 +16,15 @@
 // `error`, when the file could not be read or written (it is then unchanged).
 bool RemoveCustomGameRecord(int game, std::string* error = nullptr);
 
-// The lowest number from 8000 on that no record uses; empty when every number
-// up to 9999 is taken (then no further customised game can be made), and
-// when the file exists but cannot be read.
+// The lowest number from 8000 on that no record of the file uses and that
+// no records (statistics, hi-scores, log, GamesWithRecords) still hold;
+// empty when every number up to 9999 is taken (then no further customised
+// game can be made), and when the file exists but cannot be read.
 std::optional<int> NextFreeCustomGameNumber();
+
+// At start-up: a file with lines that name no customised game (a record's
+// first line damaged outside the program) is told once: the file as it was
+// is kept beside it ("GAM_CUST.DAT.bad"), the games that read are written
+// back in the file's normal form, and the user is told which lines were
+// left out. False only when the mended file could not be written.
+bool RepairDamagedCustomGamesFile();

@@ -89,7 +89,7 @@ bool IsSoundLine(std::string_view line) {
 
 }  // namespace
 
-std::string SoundIniText(std::string_view bytes, IniDamage& damage) {
+std::string SoundIniText(std::string_view bytes, IniDamage& damage, std::vector<IniDroppedKey>* droppedKeys) {
   damage = IniDamage{};
   if (bytes.empty()) {
     damage.empty = true;
@@ -112,11 +112,29 @@ std::string SoundIniText(std::string_view bytes, IniDamage& damage) {
   }
   const bool marked = bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark;
   std::vector<std::string> kept;
+  bool inSection = false;
+  std::string section;
   for (size_t i = 0; i < lines.size(); ++i) {
     std::string_view line = lines[i];
     if (i == 0 && marked) line.remove_prefix(kByteOrderMark.size());
-    if (IsSoundLine(line)) kept.push_back(lines[i]);
-    else damage.strayLines = true;
+    std::string_view name;
+    const bool header = !HasControlCharacter(line) && HeaderName(line, name);
+    if (header) {
+      inSection = true;
+      section = std::string(name);
+    }
+    // The program writes every key into a section: one above them all is
+    // junk that happens to hold an "=".
+    const bool keyAboveSections = !inSection && !header && KeyName(TrimBlanks(line), name);
+    if (IsSoundLine(line) && !keyAboveSections) {
+      kept.push_back(lines[i]);
+      continue;
+    }
+    damage.strayLines = true;
+    if (droppedKeys && inSection && KeyName(TrimBlanks(line), name)) {
+      const std::string_view value = line.substr(line.find('=') + 1);
+      droppedKeys->push_back({section, std::string(name), std::string(value)});
+    }
   }
   return JoinLinesCrLf(kept);
 }

@@ -22,20 +22,30 @@ inline constexpr size_t kMostIniBytes = size_t{1} << 20;
 // What makes an INI file damaged. None of it is found in a file the program
 // wrote, nor in one a person edited with care: a key missing, a section
 // missing or an unknown key is no damage.
+// A "key=value" line left out of a damaged file, with its section: the
+// caller may name what it held.
+struct IniDroppedKey {
+  std::string section;
+  std::string key;
+  std::string value;
+};
+
 struct IniDamage {
   bool empty = false;       // not one byte: a write that never reached the disk
   bool oversized = false;   // more than kMostIniBytes
   bool cut = false;         // the last line has no line break: cut off inside it
   bool strayLines = false;  // lines that are neither a section, a key nor a
-                            // comment, or that hold control characters
+                            // comment, that hold control characters, or keys
+                            // above every section (no reader looks there)
   bool Any() const { return empty || oversized || cut || strayLines; }
 };
 
 // The lines of an INI file's bytes that read as sections, keys, comments or
 // blank lines, within its first kMostIniBytes, joined with CR LF; `damage`
 // tells what was left out. A leading byte-order mark is no damage and is
-// kept.
-std::string SoundIniText(std::string_view bytes, IniDamage& damage);
+// kept. `droppedKeys`, when given, receives the "key=value" lines left out
+// that stood in a section.
+std::string SoundIniText(std::string_view bytes, IniDamage& damage, std::vector<IniDroppedKey>* droppedKeys = nullptr);
 
 class IniFile {
  public:

@@ -11,10 +11,15 @@ MessageHandler& Handler() {
   return handler;
 }
 
+bool& HeldBack() {
+  static bool heldBack = false;
+  return heldBack;
+}
+
 }  // namespace
 
 int ShowMessageBox(const MessageRequest& request) {
-  if (Handler()) return Handler()(request);
+  if (Handler() && !HeldBack()) return Handler()(request);
   std::fprintf(stderr, "[%s] %s\n", request.caption.c_str(), request.text.c_str());
   return request.defaultResult;
 }
@@ -22,6 +27,8 @@ int ShowMessageBox(const MessageRequest& request) {
 MessageHandler SetMessageHandler(MessageHandler handler) {
   return std::exchange(Handler(), std::move(handler));
 }
+
+void HoldBackMessageBoxes(bool heldBack) { HeldBack() = heldBack; }
 
 void ShowErrorBox(const std::string& text, const std::string& caption) {
   ShowMessageBox({text, caption, MsgIcon::Error, MsgButtons::Ok, kResultOk, 0});

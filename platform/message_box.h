@@ -44,6 +44,12 @@ int ShowMessageBox(const MessageRequest& request);
 // Installs a handler; returns the one it replaces.
 MessageHandler SetMessageHandler(MessageHandler handler);
 
+// While held back, no message reaches the handler: it goes to standard error
+// and the default answer is returned at once. A program told to end from
+// outside opens no box: no one may be there to answer it, and a box waiting
+// for an answer would keep the program from ending.
+void HoldBackMessageBoxes(bool heldBack);
+
 // Convenience forms used all over the program.
 void ShowErrorBox(const std::string& text, const std::string& caption = "Error");
 int AskYesNo(const std::string& text, const std::string& caption = "", int defaultResult = kResultYes);

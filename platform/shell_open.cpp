@@ -1,6 +1,9 @@
 #include "platform/shell_open.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
 #include <utility>
 
 #include "platform/ansi_text.h"
@@ -14,11 +17,41 @@ std::function<bool(const QUrl&)>& Opener() {
   return opener;
 }
 
+// The desktop's opener finds the program for an address, and says by its
+// exit status when it found none ("no method available") or the program
+// failed: started is not opened. Its answer is awaited for a while only: to
+// a browser that was not running yet it may stay attached until the browser
+// ends, and then the address was taken.
+constexpr const char* kDesktopOpener = "xdg-open";
+constexpr int kOpenerAnswerMs = 3000;
+
+bool OpenWithDesktopOpener(const QUrl& url) {
+  const QString opener = QStandardPaths::findExecutable(QString::fromLatin1(kDesktopOpener));
+  if (opener.isEmpty()) return QDesktopServices::openUrl(url);
+  auto* process = new QProcess(QCoreApplication::instance());
+  process->setProgram(opener);
+  process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+  process->setStandardOutputFile(QProcess::nullDevice());
+  process->setStandardErrorFile(QProcess::nullDevice());
+  process->start();
+  if (!process->waitForStarted()) {
+    delete process;
+    return false;
+  }
+  if (!process->waitForFinished(kOpenerAnswerMs)) {
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    return true;
+  }
+  const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+  delete process;
+  return opened;
+}
+
 }  // namespace
 
 bool OpenExternal(const QUrl& url) {
   if (Opener()) return Opener()(url);
-  return QDesktopServices::openUrl(url);
+  return OpenWithDesktopOpener(url);
 }
 
 bool OpenLinkOrTell(const QUrl& url) {

@@ -16,6 +16,7 @@
 #include "records/overall_score.h"
 #include "records/record_context.h"
 #include "records/record_file.h"
+#include "records/record_repair.h"
 #include "records/single_game_values.h"
 #include "records/stat_log.h"
 
@@ -153,6 +154,23 @@ bool ForgetGameRecords(int game) {
   selection.game = game;
   selection.allPlayers = true;
   return ClearLogLines(selection) && written;
+}
+
+std::set<int> GamesWithRecords() {
+  std::set<int> games;
+  for (const char* name : {kStatisticsFile, kGameHiScoreFile}) {
+    RecordFile file(RecordFileName(name));
+    if (!file.Load()) continue;
+    for (const std::string& section : file.SectionNames())
+      if (IsNumberSection(section)) games.insert(StrToIntDef(section, -1));
+  }
+  std::string bytes;
+  platform::ReadFileBytes(RealPath(RecordFileName(kStatLogFile)), bytes);
+  for (const std::string& line : platform::SplitLines(bytes)) {
+    const std::string game = Copy(line, kLogGameColumn, kNumberSectionDigits);
+    if (IsNumberSection(game)) games.insert(StrToIntDef(game, -1));
+  }
+  return games;
 }
 
 bool RemoveHiScoreEntries(int game, const std::string& player, const std::string& scoringMode, bool allPlayers) {

@@ -6,6 +6,7 @@
 // players; player names compare with blanks at both ends removed,
 // case-sensitively.
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,12 @@ bool ClearStatistics(const RecordSelection& selection);
 // Missing files are skipped. False when a file could not be written
 // (reported); the other files are still cleaned.
 bool ForgetGameRecords(int game);
+
+// The numbers of the games that records still hold: a section of the
+// statistics or of the hi-scores, or a line of the log. A number handed out
+// to a new customised game must hold none of them, or the new game would
+// start with the results of a game that went without its records.
+std::set<int> GamesWithRecords();
 
 // Game hi-scores "Data\Stat_scr.dat" of the scoring mode; all games means
 // every game of `gameList`. All games of all players: the file starts anew

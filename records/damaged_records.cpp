@@ -14,7 +14,7 @@ void RepairDamagedRecordFiles() {
   // First, while each file still stands as the interrupted game left it: a
   // repair's rewrite would read as the file having taken the game.
   CompleteInterruptedFinishedGame();
-  CompleteInterruptedPlayerRename();
+  CompleteInterruptedPlayerChange();
   RecordFile statistics(RecordFileName(kStatisticsFile));
   if (statistics.Load()) RepairLoadedStatisticsFile(statistics);
   const struct {

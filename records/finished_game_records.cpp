@@ -173,6 +173,49 @@ std::string KeptAsText(bool kept, const std::string& keptAs) {
   return kept ? "\nThe file as it was is kept as " + keptAs + "." : "\nThe file as it was could not be kept.";
 }
 
+std::string JoinedNames(const StringList& names) {
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+  return joined;
+}
+
+// Holds back the messages shown while it lives, to be told as part of one.
+class HeldBackMessages {
+ public:
+  HeldBackMessages()
+      : previous_(platform::SetMessageHandler([this](const platform::MessageRequest& request) {
+          texts_.push_back(request.text);
+          return request.defaultResult;
+        })) {}
+  ~HeldBackMessages() { platform::SetMessageHandler(std::move(previous_)); }
+  HeldBackMessages(const HeldBackMessages&) = delete;
+  HeldBackMessages& operator=(const HeldBackMessages&) = delete;
+  const StringList& Texts() const { return texts_; }
+
+ private:
+  platform::MessageHandler previous_;
+  StringList texts_;
+};
+
+// The journal is written first; without it the game is recorded nowhere
+// rather than in some files only (a file left behind would never be
+// completed), and the write error says so plainly.
+bool JournalWrittenOrTold(const FinishedGameJournal& journal) {
+  StringList told;
+  bool written = false;
+  {
+    const HeldBackMessages held;
+    written = WriteFinishedGameJournal(journal);
+    told = held.Texts();
+  }
+  std::string text;
+  for (const std::string& line : told) text += line + "\n";
+  if (!written) text += GameDescription(journal.game) + " was not recorded: it is not counted in the statistics, the "
+                                                        "hi-scores or the log.";
+  if (!text.empty()) Tell(text);
+  return written;
+}
+
 // Completes a journal left behind, or sets it aside once it cannot be: a
 // damaged one is never replayed, and one that still fails is not tried at
 // every start. True when no journal is left to meet again.
@@ -193,13 +236,17 @@ bool CompleteLeftJournal(bool sameRun) {
     RemoveFinishedGameJournal();
     return true;
   }
-  std::string files;
-  for (const std::string& file : failed) files += (files.empty() ? "" : ", ") + file;
+  const std::string files = JoinedNames(failed);
   std::string keptAs;
-  const bool kept = SetFinishedGameJournalAside(&keptAs);
+  if (!SetFinishedGameJournalAside(&keptAs)) {
+    // The journal stays, and the next start completes the game from it.
+    Tell(GameDescription(left.journal.game) + " could not be recorded in " + files + " yet. Its record stays in " +
+         ShownPath(JournalFileName()) + ", and the next start records it there.");
+    return false;
+  }
   Tell(GameDescription(left.journal.game) + " could not be recorded in " + files +
-       "; it is not counted there. The other records of the game were written." + KeptAsText(kept, keptAs));
-  return kept;
+       "; it is not counted there. The other records of the game were written." + KeptAsText(true, keptAs));
+  return true;
 }
 
 }  // namespace
@@ -211,8 +258,13 @@ FinishedGameRecords RecordFinishedGame(const FinishedGame& game) {
     return records;
   }
   // A game of this run whose records a failed write left incomplete is
-  // completed first (or set aside and told): its journal is not written over.
-  if (!CompleteLeftJournal(true)) return records;
+  // completed first (or set aside and told): its journal is not written over,
+  // nor are the files it judges by their stamps written before it is done.
+  if (!CompleteLeftJournal(true)) {
+    Tell(GameDescription(game) + " was not recorded: it is not counted. The records of an earlier game, kept in " +
+         ShownPath(JournalFileName()) + ", have to be completed first.");
+    return records;
+  }
   // The hi-score lists are made before they are written to: made now, their
   // making does not read as the list having taken the game.
   CreateStatScoreFiles();
@@ -220,9 +272,7 @@ FinishedGameRecords RecordFinishedGame(const FinishedGame& game) {
   FinishedGameJournal journal{game, GetCfgField(cfg_field::kGamesWonThisRun),
                               GetCfgField(cfg_field::kGamesLostThisRun), {}};
   for (const char* file : kJournalledFiles) journal.stamps[file] = RecordFileStamp(file);
-  // Without its journal the game is not recorded at all rather than in some
-  // files only (the write error is reported).
-  if (!WriteFinishedGameJournal(journal)) return records;
+  if (!JournalWrittenOrTold(journal)) return records;
 
   records.logWritten = AppendStatLog(game);
   records.statisticsWritten = UpdateGameStatistics(game);

@@ -21,10 +21,14 @@ struct FinishedGameRecords {
 
 // Writes the game's records. A journal an earlier game of the run left
 // (a file could not be written) is completed first, or set aside as below:
-// one journal is never written over another. The journal stays while the
-// game is in a series, until FinishedGameSeriesResultWritten; it also stays
-// when a file could not be written (reported), to be completed at the next
-// game's end or the next start.
+// one journal is never written over another. When that earlier journal can
+// be neither completed nor set aside (it stays for the next start), this game
+// is not recorded, and the user is told so. The journal stays while the game
+// is in a series, until FinishedGameSeriesResultWritten; it also stays when a
+// file could not be written (reported), to be completed at the next game's
+// end or the next start. When the journal itself cannot be written (a data
+// folder that takes no new file), the game is recorded nowhere, and the
+// write error says plainly that the game is not counted.
 FinishedGameRecords RecordFinishedGame(const FinishedGame& game);
 // The series' result line of the game is written: the game is whole.
 void FinishedGameSeriesResultWritten(const FinishedGameRecords& records);

@@ -47,6 +47,12 @@ bool SoundHeader(std::string_view line, std::string& name) {
   return IsNumberSection(name) || LowerCase(name) == "version";
 }
 
+// A "key=value" line (its record may still be damaged, and mended on its own).
+bool IsRecordLine(std::string_view line) {
+  const size_t equals = line.find('=');
+  return equals != std::string_view::npos && equals > 0;
+}
+
 struct Section {
   std::string name;  // empty: lines before the first header
   StringList lines;
@@ -152,6 +158,12 @@ bool MendStatisticsSectionHeaders(RecordFile& file) {
   bool damaged = false;
   for (const std::string& line : platform::SplitLines(file.Bytes())) {
     if (line.empty() || line.front() != '[') {
+      // The file holds sections of "key=record" lines and nothing else: a
+      // line above them all, or one that is no key, is junk.
+      if (!TrimRightBlanks(line).empty() && (sections.size() == 1 || !IsRecordLine(line))) {
+        damaged = true;
+        continue;
+      }
       sections.back().lines.push_back(line);
       continue;
     }
@@ -246,9 +258,19 @@ std::string DamagedRecordsText(const std::vector<DamagedStatisticsRecord>& damag
 bool RepairLoadedStatisticsFile(RecordFile& file) {
   if (!file.Exists()) return true;
   const bool headersMended = MendStatisticsSectionHeaders(file);
+  const std::string path = ShownPath(file.FileName());
+  if (headersMended && file.SectionNames().empty()) {
+    // Nothing in it reads as statistics (junk in its place): it is set aside
+    // whole, and the statistics start again in a sound file.
+    if (!SetAsideUnreadableFile(file, "The records file " + path +
+                                          " was damaged: nothing in it could be read as statistics.\n"
+                                          "The statistics start again from zero."))
+      return false;
+    file.ReplaceBytes(kVersionSection);
+    return file.Save();
+  }
   const std::vector<DamagedStatisticsRecord> damaged = ResetDamagedStatisticsFields(file);
   if (!headersMended && damaged.empty()) return true;
-  const std::string path = ShownPath(file.FileName());
   std::string told;
   if (headersMended)
     told = "The records file " + path + " was damaged. What could be read is kept and the damaged part was removed.";

@@ -12,6 +12,7 @@
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "records/clear_records.h"
 #include "records/game_statistics.h"
 #include "records/hi_scores.h"
 #include "records/overall_score.h"
@@ -145,8 +146,10 @@ bool RenamePlayerInStatFiles(const std::string& oldPlayer, const std::string& ne
 namespace {
 
 constexpr const char* kRenameSection = "Rename";
+constexpr const char* kDeleteSection = "Delete";
+constexpr const char* kDeletedPlayerKey = "Player";
 
-std::string RenameJournalName() { return RecordFileName(kPlayerRenameJournalFile); }
+std::string RenameJournalName() { return RecordFileName(kPlayerChangeJournalFile); }
 
 void RemoveRenameJournal() {
   const QString path = platform::ResolvePath(RenameJournalName());
@@ -180,9 +183,25 @@ bool RenamePlayer(const std::string& oldPlayer, const std::string& newPlayer, co
   return renamed;
 }
 
-void CompleteInterruptedPlayerRename() {
-  RecordFile journal(RenameJournalName());
-  if (!journal.Load() || !journal.Exists()) return;
+namespace {
+
+// The deletion a journal holds, completed: the player's statistics cleared
+// again (clearing what is clear already changes nothing) and the name taken
+// out of the list.
+void CompleteInterruptedDeletion(const RecordFile& journal) {
+  const std::string player = CleanPlayerName(journal.ValueOr(kDeleteSection, kDeletedPlayerKey, ""));
+  // A journal that names no storable player, or the current one, is no
+  // deletion of this program's: nothing is deleted after it.
+  if (!CheckPlayerName(player, {}).empty() || player == TrimRightBlanks(GetCfgField(cfg_field::kPlayer))) {
+    RemoveRenameJournal();
+    return;
+  }
+  StringList players = LoadPlayers();
+  players.erase(std::remove(players.begin(), players.end(), player), players.end());
+  DeletePlayer(player, players);
+}
+
+void CompleteInterruptedRename(const RecordFile& journal) {
   const std::string oldName = CleanPlayerName(journal.ValueOr(kRenameSection, "Old", ""));
   const std::string newName = CleanPlayerName(journal.ValueOr(kRenameSection, "New", ""));
   const bool current = journal.ValueOr(kRenameSection, "Current", "") == "1";
@@ -204,15 +223,61 @@ void CompleteInterruptedPlayerRename() {
   if (renamed) RemoveRenameJournal();
 }
 
-namespace {
+}  // namespace
 
-// A name as a message can show it: a control character as "?".
-std::string Shown(const std::string& name) {
+bool DeletePlayer(const std::string& deleted, const StringList& players) {
+  const std::string player = CleanPlayerName(deleted);
+  if (player.empty() || player == TrimRightBlanks(GetCfgField(cfg_field::kPlayer))) return false;
+  RecordFile journal(RenameJournalName());
+  if (!journal.SetValue(kDeleteSection, kDeletedPlayerKey, player) || !journal.Save()) return false;
+  bool deletedEverywhere = ClearStatistics(RecordSelection{-1, player, true, false});
+  deletedEverywhere = SavePlayersList(players) && deletedEverywhere;
+  if (deletedEverywhere) RemoveRenameJournal();
+  return deletedEverywhere;
+}
+
+void CompleteInterruptedPlayerChange() {
+  RecordFile journal(RenameJournalName());
+  if (!journal.Load() || !journal.Exists()) return;
+  if (journal.HasSection(kDeleteSection)) CompleteInterruptedDeletion(journal);
+  else CompleteInterruptedRename(journal);
+}
+
+std::string ShownPlayerName(const std::string& name) {
   std::string shown = name;
   for (char& c : shown)
     if (static_cast<unsigned char>(c) < ' ') c = '?';
   return shown;
 }
+
+std::optional<PlayersListRepair> PlayersListRepairNeeded(bool damaged) {
+  const platform::IniFile cfg(RecordFileName(std::string(kConfigFile)));
+  StringList players;
+  for (const std::string& name : LoadPlayers()) players.push_back(TrimRightBlanks(name));
+  const std::string current = TrimRightBlanks(ReadSetting(cfg, cfg_key::kPlayer));
+  if (current.empty() && (players.empty() || !damaged)) return std::nullopt;
+  if (std::find(players.begin(), players.end(), current) != players.end()) return std::nullopt;
+  PlayersListRepair repair;
+  repair.players = players;
+  if (players.empty()) {
+    repair.players.push_back(current);
+    repair.current = current;
+    repair.told = "its players list was empty: the current player \"" + ShownPlayerName(current) +
+                  "\" was put back in it";
+    return repair;
+  }
+  repair.current = players.front();
+  repair.told = current.empty() ? std::string("it named no current player")
+                                : "its current player \"" + ShownPlayerName(current) + "\" was not one of the players";
+  repair.told += ": \"" + repair.current + "\" is the current player now";
+  return repair;
+}
+
+bool StorePlayersListRepair(const PlayersListRepair& repair) {
+  return SavePlayersList(repair.players) && StoreCurrentPlayer(repair.current);
+}
+
+namespace {
 
 bool Storable(const std::string& name) { return CheckPlayerName(name, {}).empty(); }
 
@@ -244,7 +309,7 @@ void RefuseUnstorablePlayerNames() {
     SetCfgField(cfg_field::kPlayer, newCurrent);
   }
   std::string names;
-  for (const std::string& name : refused) names += (names.empty() ? "\"" : ", \"") + Shown(name) + "\"";
+  for (const std::string& name : refused) names += (names.empty() ? "\"" : ", \"") + ShownPlayerName(name) + "\"";
   platform::MessageRequest request;
   request.icon = platform::MsgIcon::Warning;
   request.text = "The player name " + names + " in " + ShownPath(RecordFileName(std::string(kConfigFile))) +

@@ -2,6 +2,7 @@
 // The players: names kept in the configuration file (section "Users", keys
 // "User001" to "User020"; "Preference" "UserDefault" the current player), and
 // renaming a player across every record file that holds the name.
+#include <optional>
 #include <string>
 
 #include "foundation/text_utils.h"
@@ -44,21 +45,56 @@ bool StoreCurrentPlayer(const std::string& player);
 // reported and the others are still renamed. False when any failed.
 bool RenamePlayerInStatFiles(const std::string& oldName, const std::string& newName);
 
-// The journal of a rename under way: the old and the new name, written before
-// any file is renamed and removed once every file and the players list hold
-// the new name.
-inline constexpr const char* kPlayerRenameJournalFile = "Data\\Player_rename.dat";
+// The journal of a change of players under way, "Data\Player_rename.dat": a
+// rename (the old and the new name), or a deletion (the player), written
+// before any file is changed and removed once every file and the players
+// list hold the change.
+inline constexpr const char* kPlayerChangeJournalFile = "Data\\Player_rename.dat";
 
 // Renames a player as one step: its records (RenamePlayerInStatFiles), then
 // the players list `players` (which holds the new name already) and, when
 // `current`, "UserDefault". A kill anywhere leaves the old name everywhere or,
-// once the next start completes it (CompleteInterruptedPlayerRename), the new
+// once the next start completes it (CompleteInterruptedPlayerChange), the new
 // one: never records under one name and the list under the other. False when
 // a file could not be written (told; the journal stays for the next start).
 bool RenamePlayer(const std::string& oldName, const std::string& newName, const StringList& players, bool current);
-// At start-up: finishes a rename a kill cut short, in the records, the
-// players list and "UserDefault" (and the settings store's current player).
-void CompleteInterruptedPlayerRename();
+
+// Deletes a player as one step: its statistics of all games are cleared (the
+// records, the single-game values and the log lines, ClearStatistics) and the
+// players list `players` (which no longer holds it) is stored. A kill anywhere
+// leaves the player whole or, once the next start completes it
+// (CompleteInterruptedPlayerChange), gone from every file. The current player
+// is never deleted. False when a file could not be written (told; the journal
+// stays for the next start).
+bool DeletePlayer(const std::string& player, const StringList& players);
+
+// At start-up: finishes a rename or a deletion a kill cut short, in the
+// records, the players list and "UserDefault" (and the settings store's
+// current player).
+void CompleteInterruptedPlayerChange();
+
+// The players list and current player as a repair of the configuration file
+// leaves them, and what the user is told of it.
+struct PlayersListRepair {
+  StringList players;
+  std::string current;
+  std::string told;  // a clause: "the players list was empty: ..."
+};
+// The repair the configuration file needs so that the current player
+// ("UserDefault") is one of the players ("User001" to "User020"): a list
+// left empty (cut short, its section header damaged) takes the current
+// player back; a current player the list does not hold (its name changed
+// outside the program) gives way to the first listed player, and so does a
+// missing one while players are listed in a file found `damaged` (lost with
+// a damaged line; a sound file without one is an older file, which the
+// start completes as a first run). Nothing when the two agree, or when
+// neither names anyone (a first run).
+std::optional<PlayersListRepair> PlayersListRepairNeeded(bool damaged);
+// Writes the repaired list and current player; false when it could not.
+bool StorePlayersListRepair(const PlayersListRepair& repair);
+
+// A name as a message can show it: a control character as "?".
+std::string ShownPlayerName(const std::string& name);
 
 // At start-up: names of the configuration file that no record could be
 // written under (as CheckPlayerName refuses them: "[", "]", "=", control

@@ -23,9 +23,7 @@ bool IsDigitRun(std::string_view text) {
 
 bool IsNumberSection(std::string_view name) { return name.size() == kNumberSectionDigits && IsDigitRun(name); }
 
-namespace {
-
-void TellRepair(const std::string& whatHappened, bool kept, const QString& keptAs) {
+void TellRecordRepair(const std::string& whatHappened, bool kept, const QString& keptAs) {
   platform::MessageRequest request;
   request.text = whatHappened + (kept ? "\nThe file as it was is kept as " + platform::ToAnsi(keptAs) + "."
                                       : "\nThe file as it was could not be kept.");
@@ -34,13 +32,11 @@ void TellRepair(const std::string& whatHappened, bool kept, const QString& keptA
   if (GetRecordHooks().repaintMainWindows) GetRecordHooks().repaintMainWindows();
 }
 
-}  // namespace
-
 bool StoreRecordRepair(RecordFile& file, const std::string& whatHappened) {
   QString keptAs;
   const bool kept = file.KeepDamagedCopy(&keptAs);
   if (!file.Save()) return false;
-  TellRepair(whatHappened, kept, keptAs);
+  TellRecordRepair(whatHappened, kept, keptAs);
   return true;
 }
 
@@ -51,7 +47,7 @@ bool SetAsideUnreadableFile(RecordFile& file, const std::string& whatHappened) {
     platform::ShowErrorBox("Error in deleting the file: " + ShownPath(file.FileName()));
     return false;
   }
-  TellRepair(whatHappened, true, keptAs);
+  TellRecordRepair(whatHappened, true, keptAs);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+class QString;
 class RecordFile;
 
 // Digits in the name of a game's or a series' section.
@@ -21,6 +22,10 @@ bool IsNumberSection(std::string_view name);
 // told of a repair that could not be written (the write error is). False
 // only when the repair could not be written.
 bool StoreRecordRepair(RecordFile& file, const std::string& whatHappened);
+
+// Tells the user of a repair stored by hand: `whatHappened`, then where the
+// file as it was is kept (`keptAs`), or that it could not be kept.
+void TellRecordRepair(const std::string& whatHappened, bool kept, const QString& keptAs);
 
 // For a file of which nothing could be read: keeps it as a damaged copy and
 // removes it, so that the program starts as without the file (an empty file

@@ -156,6 +156,9 @@ bool RefuseDeal(CommandWindow* window) {
 }  // namespace
 
 bool StartNewGame(bool prepare, bool animateDeal, DealMode dealMode, bool keepView) {
+  // A program told to end deals nothing more: the close under way would find
+  // a new game in progress and keep it to be played again.
+  if (TerminationRequested()) return false;
   ScopedHourglass hourglass;
   CommandWindow* window = MainCommandWindow();
   if (DealStartingNotice()) DealStartingNotice()();

@@ -4,12 +4,14 @@
 #include <QDialog>
 #include <QTimer>
 
+#include "catalogue/custom_games_file_edits.h"
 #include "catalogue/game_deletion.h"
 #include "engine/main_game.h"
 #include "engine/scoped_roles.h"
 #include "foundation/program_title.h"
 #include "foundation/resource_module.h"
 #include "platform/data_folder.h"
+#include "platform/message_box.h"
 #include "platform/termination_signals.h"
 #include "records/damaged_records.h"
 #include "shell/game_flow.h"
@@ -68,6 +70,7 @@ bool StartProgram(ProgramSession& session) {
   // A signal reaches the program only through its event loop, which has not
   // run yet: nothing of this session is lost here.
   SetTerminationRequested(false);
+  platform::HoldBackMessageBoxes(false);
   session.lock = LockDataFolder();
   if (!session.lock) return false;
   // Under the lock no other copy is writing: what a temporary file still
@@ -92,6 +95,7 @@ bool StartProgram(ProgramSession& session) {
   session.form = std::make_unique<TfrmMain>();
   RepairDamagedRecordFiles();
   CompleteInterruptedGameDeletion();
+  RepairDamagedCustomGamesFile();
   RestoreMainWindowState(*session.form);
   if (TerminationRequested()) {
     EndProgram(session);
@@ -104,6 +108,10 @@ bool StartProgram(ProgramSession& session) {
 void CloseOnTerminationSignals(ProgramSession& session) {
   platform::OnTerminationSignal([&session] {
     SetTerminationRequested(true);
+    // What fails from now on (a record file that cannot be written as the
+    // game in progress ends) is left for the next start: the finished game's
+    // journal keeps it.
+    platform::HoldBackMessageBoxes(true);
     DismissOpenDialogs();
     // Once the loops of the dismissed dialogs have ended.
     QTimer::singleShot(0, session.queuedCalls.get(), [&session] { CloseForTermination(session); });
@@ -112,6 +120,7 @@ void CloseOnTerminationSignals(ProgramSession& session) {
 
 void EndProgram(ProgramSession& session) {
   platform::OnTerminationSignal(nullptr);
+  platform::HoldBackMessageBoxes(false);
   LowerStartBusyPointer();
   session.splash.reset();
   session.form.reset();

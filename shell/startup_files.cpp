@@ -5,7 +5,9 @@
 #include "foundation/files_shell.h"
 #include "foundation/text_utils.h"
 #include "platform/file_io.h"
+#include "platform/ini_file.h"
 #include "platform/paths.h"
+#include "records/players.h"
 #include "records/record_file.h"
 #include "records/record_repair.h"
 
@@ -31,22 +33,72 @@ void CountProgramStart(platform::IniFile& cfg) {
   if (runs < kStartsCounted) WriteSettingInteger(cfg, cfg_key::kProgramStarts, runs + 1);
 }
 
+namespace {
+
+// The players whose lines were left out of the file: their names no longer
+// reach the players list.
+StringList DroppedPlayers(const std::vector<platform::IniDroppedKey>& droppedKeys) {
+  StringList dropped;
+  const std::string users = LowerCase(std::string(cfg_key::kUsers));
+  const std::string userKey = LowerCase(std::string(cfg_key::kPlayerName.prefix));
+  for (const platform::IniDroppedKey& key : droppedKeys)
+    if (LowerCase(key.section) == users && LowerCase(key.key).rfind(userKey, 0) == 0 && !key.value.empty())
+      dropped.push_back(key.value);
+  return dropped;
+}
+
+}  // namespace
+
 bool SetAsideDamagedSettingsFile() {
   RecordFile file{std::string(cfg_key::kFile)};
   if (!file.Load() || !file.Exists()) return true;
   platform::IniDamage damage;
-  std::string sound = platform::SoundIniText(file.Bytes(), damage);
-  if (!damage.Any()) return true;
+  std::vector<platform::IniDroppedKey> droppedKeys;
+  std::string sound = platform::SoundIniText(file.Bytes(), damage, &droppedKeys);
   StringList reasons;
   if (damage.empty) reasons.push_back("it was empty");
   if (damage.oversized) reasons.push_back("it was far larger than a settings file can be");
   if (damage.cut) reasons.push_back("its last line was cut short");
   if (damage.strayLines) reasons.push_back("it held lines that are no settings");
-  std::string told = "The settings file " + ShownPath(file.FileName()) + " was damaged: ";
-  for (size_t i = 0; i < reasons.size(); ++i) told += (i > 0 ? "; " : "") + reasons[i];
-  if (sound.empty()) return SetAsideUnreadableFile(file, told + ".\nThe settings start from their defaults.");
-  file.ReplaceBytes(std::move(sound));
-  return StoreRecordRepair(file, told + ".\nThe settings that could be read are kept; the others start from their defaults.");
+  const StringList droppedPlayers = DroppedPlayers(droppedKeys);
+  for (const std::string& name : droppedPlayers)
+    reasons.push_back("the player \"" + ShownPlayerName(name) +
+                      "\" was taken out of the players list, as a player name cannot hold control characters");
+  const std::string path = ShownPath(file.FileName());
+  auto told = [&reasons, &path] {
+    std::string text = "The settings file " + path + " was damaged: ";
+    for (size_t i = 0; i < reasons.size(); ++i) text += (i > 0 ? "; " : "") + reasons[i];
+    return text + ".";
+  };
+  if (damage.Any() && sound.empty())
+    return SetAsideUnreadableFile(file, told() + "\nThe settings start from their defaults.");
+  QString keptAs;
+  bool kept = false;
+  bool repaired = false;
+  if (damage.Any()) {
+    kept = file.KeepDamagedCopy(&keptAs);
+    repaired = true;
+    file.ReplaceBytes(std::move(sound));
+    if (!file.Save()) return false;
+  }
+  // Read from the file as mended: the current player is always one of the
+  // players.
+  const std::optional<PlayersListRepair> players = PlayersListRepairNeeded(damage.Any());
+  if (players) {
+    if (!repaired) kept = file.KeepDamagedCopy(&keptAs);
+    repaired = true;
+    if (!StorePlayersListRepair(*players)) return false;
+    reasons.push_back(players->told);
+  }
+  if (!repaired) return true;
+  std::string text = told();
+  if (damage.Any()) text += "\nThe settings that could be read are kept; the others start from their defaults.";
+  if (!players && !droppedPlayers.empty()) {
+    const std::string current = TrimRightBlanks(ReadSetting(platform::IniFile(cfg_key::kFile), cfg_key::kPlayer));
+    if (!current.empty()) text += "\n\"" + ShownPlayerName(current) + "\" is the current player.";
+  }
+  TellRecordRepair(text, kept, keptAs);
+  return true;
 }
 
 void WriteVersionMarker() {

@@ -16,6 +16,7 @@
 
 #include "catalogue/custom_game_names.h"
 #include "catalogue/custom_games_file.h"
+#include "records/clear_records.h"
 #include "catalogue/fast_search_lists.h"
 #include "catalogue/widgets/customize_rules_name_form.h"
 #include "catalogue/widgets/fast_search_form.h"
@@ -454,7 +455,7 @@ bool TfrmCustomizeRules::SaveNewGame(int& number, std::string& name) {
   if (!fnReadRules(true, chosen)) return false;
   CustomGamesFile file;
   if (!file.Load()) return false;
-  number = file.NextFreeNumber();
+  number = file.NextFreeNumber(GamesWithRecords());
   if (number < 0) {
     ShowInfo(kNoFreeCustomNumber);
     return false;

@@ -16,7 +16,6 @@
 #include "foundation/cfg_record.h"
 #include "platform/ansi_text.h"
 #include "platform/message_box.h"
-#include "records/clear_records.h"
 #include "records/players.h"
 #include "records/widgets/form_parts.h"
 
@@ -270,12 +269,12 @@ void TfrmPlayers::btnCancellaClick() {
   request.defaultResult = platform::kResultCancel;
   if (platform::ShowMessageBox(request) != platform::kResultOk) return;
   changed_ = true;
-  {
-    HourglassCursor hourglass;
-    ClearStatistics(RecordSelection{-1, selected, true, false});
-  }
   StringList players = ListedPlayers();
   players.erase(std::remove(players.begin(), players.end(), selected), players.end());
+  {
+    HourglassCursor hourglass;
+    DeletePlayer(selected, players);
+  }
   FillList(players, {});
   if (lboOperatori->count() > 0) lboOperatori->setCurrentRow(0);
   UpdateButtons();

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/custom_games.h"
+#include "records/finished_game.h"
+#include "records/stat_log.h"
+#include "tests/support/test_support.h"
 #include "tests/engine/engine_test_support.h"
 
 namespace {
@@ -106,3 +109,59 @@ TEST(RemoveCustomGameRecord, MissingFileIsNoErrorAndAnUnreadableOneIsReported) {
 }
 
 }  // namespace
+
+// A number whose records remain (the game's record went from the file, its
+// results did not) is never handed to a new game: it would start with the
+// old game's results.
+TEST(NextFreeCustomGameNumber, ANumberRecordsStillHoldIsNotHandedOut) {
+  FinishedGame logged;
+  logged.game = 8000;
+  logged.gameName = "My Klondike";
+  logged.player = "Player 1";
+  logged.date = QDate(2026, 3, 7);
+  logged.time = QTime(9, 5, 3);
+  logged.scoringMode = "01";
+  const std::string record = "Player 1=000005 000002 000003 000001 000000 000001 000000000300 000000000000\r\n";
+  const struct {
+    const char* what;
+    const char* file;
+    std::string bytes;
+  } cases[] = {
+      {"statistics", "Stat.dat", "[Version]\r\nVersion=0300\r\n[8000]\r\n" + record},
+      {"hi-scores", "Stat_scr.dat", "[Version]\r\nVersion=0300\r\n[8000]\r\n01-01=" + std::string(84, ' ') + "x\r\n"},
+      {"log", "Stat_log.dat", BuildStatLogLine(logged) + "\r\n"},
+  };
+  for (const auto& c : cases) {
+    EngineTable table;
+    table.data.Write("GAM_CUST.DAT", CustomGamesFile(CustomGames({8002})));
+    table.data.Write(c.file, c.bytes);
+    EXPECT_EQ(NextFreeCustomGameNumber(), std::optional<int>(8001)) << c.what;
+  }
+}
+
+// One bad byte in a record's first line: the game is no longer read, which
+// the start tells once, keeping the file as it was; the next new game does
+// not take the number its records still hold.
+TEST(RepairDamagedCustomGamesFile, ARecordThatNoLongerReadsIsToldOnceAndItsNumberStaysTaken) {
+  EngineTable table;
+  const qbtest::MessageRecorder messages;
+  std::string bytes = CustomGamesFile({{8000, "My Klondike", 3, "      1"}, {8001, "Other", 3, "      1"}});
+  bytes.replace(bytes.find("8000My Klondike"), 4, "8j00");
+  table.data.Write("GAM_CUST.DAT", bytes);
+  table.data.Write("Stat.dat", "[Version]\r\nVersion=0300\r\n[8000]\r\nPlayer 1=000005 000002 000003 000001 000000 "
+                               "000001 000000000300 000000000000\r\n");
+  EXPECT_TRUE(RepairDamagedCustomGamesFile());
+  ASSERT_EQ(messages.Requests().size(), 1u);
+  const std::string told = messages.Requests()[0].text;
+  const QString path = table.data.Path() + "/GAM_CUST.DAT";
+  EXPECT_EQ(told.rfind("The customized games file " + path.toStdString() + " was damaged:", 0), 0u) << told;
+  EXPECT_NE(told.find("\n\"8j00My Klondike"), std::string::npos) << told;
+  EXPECT_NE(told.find("kept as " + path.toStdString() + ".bad."), std::string::npos) << told;
+  EXPECT_EQ(qbtest::ReadAll(path + ".bad"), bytes);
+  EXPECT_EQ(StoredFile(table), CustomGamesFile({{8001, "Other", 3, "      1"}}));
+  EXPECT_EQ(GetCustomGameName(8000), "");
+
+  EXPECT_TRUE(RepairDamagedCustomGamesFile());
+  EXPECT_EQ(messages.Requests().size(), 1u) << messages.Requests().back().text;
+  EXPECT_EQ(NextFreeCustomGameNumber(), std::optional<int>(8002));
+}

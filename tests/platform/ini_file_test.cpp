@@ -310,7 +310,10 @@ TEST(IniFile, ASoundSettingsFileIsJudgedSoundAndADamagedOneKeepsWhatReads) {
       {"cut inside a header", "[Preference]\r\nGame=12\r\n[Us", "[Preference]\r\nGame=12\r\n", {.cut = true}},
       {"a control character", "[Preference]\r\nGame=1\x02\r\nCard=3\r\n", "[Preference]\r\nCard=3\r\n",
        {.strayLines = true}},
-      {"a header's bracket flipped", "{Preference]\r\nGame=12\r\n", "Game=12\r\n", {.strayLines = true}},
+      // Its keys then stand above every section, where nothing reads them.
+      {"a header's bracket flipped", "{Preference]\r\nGame=12\r\n", "", {.strayLines = true}},
+      {"junk keys above the sections", "\xa3\xb2=\xfe\r\n; a note\r\n[Preference]\r\nGame=12\r\n",
+       "; a note\r\n[Preference]\r\nGame=12\r\n", {.strayLines = true}},
       {"an equals sign flipped", "[Preference]\r\nGame>12\r\nCard=3\r\n", "[Preference]\r\nCard=3\r\n",
        {.strayLines = true}},
       {"binary junk", kBinaryJunk, "[Users]\r\nUser001=A\r\n", {.strayLines = true}},

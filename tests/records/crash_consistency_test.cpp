@@ -2,9 +2,14 @@
 // either as it was or as the whole new version, and no temporary file. A
 // kill between the files of one change leaves the old change or the new one
 // (one file) or is completed at the next start (a finished game).
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <map>
+#include <memory>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include "foundation/shared_random.h"
 #include "platform/data_folder.h"
@@ -25,6 +30,7 @@
 namespace {
 
 using recordstest::Fixture;
+using recordstest::Occurrences;
 using recordstest::RecordsTest;
 
 using Files = qbtest::FolderFiles;
@@ -173,13 +179,47 @@ TEST_F(CrashConsistencyTest, RenamingAPlayerKilledAtAnyStepLeavesTheOldNameOrThe
     ++kills;
     // The next start: the current player as the settings file names it.
     SetCfgField(cfg_field::kPlayer, platform::IniFile("DATA\\Cfg.dat").ReadString("Preference", "UserDefault", ""));
-    CompleteInterruptedPlayerRename();
+    CompleteInterruptedPlayerChange();
     const Files now = Snapshot();
     EXPECT_TRUE(now == before || now == after) << "killed at rewrite " << at;
     EXPECT_EQ(GetCfgField(cfg_field::kPlayer), now == after ? "Zed" : "Player 1") << "killed at rewrite " << at;
   });
   // The journal, five record files, the list and the current player.
   EXPECT_GE(kills, 8);
+}
+
+// Deleting a player killed at any of its rewrites (the journal, the
+// statistics, the single-game values, the log, the players list): after the
+// next start the player is whole everywhere or gone from everywhere.
+TEST_F(CrashConsistencyTest, DeletingAPlayerKilledAtAnyStepLeavesThePlayerWholeOrGone) {
+  SetCfgField(cfg_field::kPlayer, "Player 1");
+  SetCfgField(cfg_field::kGameNumber, "40");
+  Restore({{"Stat.dat", Fixture("stat_two_games.dat")},
+           {"Stat_log.dat", BuildStatLogLine(Finished(true, 245)) + "\r\n"},
+           {"Cfg.dat", "[Preference]\r\nUserDefault=Player 1\r\n[Users]\r\nUser001=Player 1\r\nUser002=Anna\r\n"}});
+  SetCfgField(cfg_field::kPlayer, "Anna");
+  UpdateGameStatistics(Finished(false, 30));
+  CountSingleGameResult(40, "Anna", true, true);
+  AppendStatLog(Finished(false, 30));
+  SetCfgField(cfg_field::kPlayer, "Player 1");
+  const Files before = Snapshot();
+  auto remove = [] { DeletePlayer("Anna", {"Player 1"}); };
+  // The fillers of the single-game values as the kills below draw them.
+  const ScopedRandomSource fillers([](int range) { return range / 2; });
+  remove();
+  const Files after = Snapshot();
+  for (const char* name : {"Stat.dat", "Stat_log.dat", "Stat_uni.dat", "Cfg.dat"})
+    ASSERT_NE(before.at(name), after.at(name)) << name << " kept the player";
+  EXPECT_FALSE(after.count("Player_rename.dat"));
+  int kills = 0;
+  KillAtEachRewrite(before, remove, [&](const Files&, int at) {
+    ++kills;
+    CompleteInterruptedPlayerChange();
+    const Files now = Snapshot();
+    EXPECT_TRUE(now == before || now == after) << "killed at rewrite " << at;
+  });
+  // The journal, three record files and the list.
+  EXPECT_GE(kills, 5);
 }
 
 TEST_F(CrashConsistencyTest, ClearingAndTrimming) {
@@ -456,4 +496,119 @@ TEST_F(CrashConsistencyTest, AGameKilledWhileItsDamagedFilesAreRepairedIsCounted
   });
   // The four repairs, the journal and the five files the game goes into.
   EXPECT_GE(kills, 10);
+}
+
+namespace {
+
+// A folder that takes no new file, or a file that cannot be replaced, while
+// this lives ("chattr +i": the folder's files stay writable in place). It
+// stops root as well, where permissions do not. Not taken where the file
+// system has no such flag or the test may not set it.
+class ScopedImmutable {
+ public:
+  explicit ScopedImmutable(const QString& path)
+      : descriptor_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK)) {
+    int flags = 0;
+    if (descriptor_ < 0 || ::ioctl(descriptor_, FS_IOC_GETFLAGS, &flags) != 0) return;
+    flags |= FS_IMMUTABLE_FL;
+    taken_ = ::ioctl(descriptor_, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ~ScopedImmutable() {
+    int flags = 0;
+    if (taken_ && ::ioctl(descriptor_, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags &= ~FS_IMMUTABLE_FL;
+      ::ioctl(descriptor_, FS_IOC_SETFLAGS, &flags);
+    }
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  ScopedImmutable(const ScopedImmutable&) = delete;
+  ScopedImmutable& operator=(const ScopedImmutable&) = delete;
+  bool Taken() const { return taken_; }
+
+ private:
+  int descriptor_;
+  bool taken_ = false;
+};
+
+// Every record file a game goes into holds earlier games.
+Files EarlierGames(const std::string& logLine) {
+  return {{"Stat.dat", Fixture("stat_two_games.dat")},
+          {"Stat_scr.dat", Fixture("stat_scr_mixed.dat")},
+          {"Series_scr.dat", "[Version]\r\nVersion=0300\r\n"},
+          {"Stat_log.dat", logLine + "\r\n"}};
+}
+
+}  // namespace
+
+// A data folder that takes no new file (its files stay writable in place):
+// the journal cannot be written, so the game is recorded nowhere, not even
+// in the log that could still be appended to, and one message says so
+// plainly, which the next start leaves true.
+TEST_F(CrashConsistencyTest, AGameEndingInAFolderThatTakesNoNewFileIsToldPlainlyThatItWasNotRecorded) {
+  Restore(EarlierGames(BuildStatLogLine(Finished(false, 12))));
+  UpdateOverallScore(40, "Player 1", kOverallAdd, 100, 300);
+  CountSingleGameResult(12, "Player 1", true, true);
+  const Files before = Snapshot();
+  {
+    const ScopedImmutable folder(data_.Path());
+    if (!folder.Taken()) GTEST_SKIP() << "the data folder cannot be made immutable here";
+    RecordFinishedGame(Finished(true));
+  }
+  EXPECT_EQ(Snapshot(), before);
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  const std::string told = MessageTexts()[0];
+  EXPECT_EQ(told.rfind("Write error on file " + (data_.Path() + "/Game_end.dat").toStdString() + "\n", 0), 0u) << told;
+  EXPECT_NE(told.find("\nThe won game of Freecell by Player 1 (ended 20260307 09:05:03) was not recorded: it is not "
+                      "counted in the statistics, the hi-scores or the log."),
+            std::string::npos)
+      << told;
+  // Nothing is left to complete: what was told stays true.
+  EXPECT_TRUE(CompleteInterruptedFinishedGame());
+  EXPECT_EQ(Snapshot(), before);
+}
+
+// Game A's files refuse it (its journal stays), then the folder refuses new
+// files for game B: A is never told uncounted, since the next start counts
+// it, and B is told plainly that it was not recorded.
+TEST_F(CrashConsistencyTest, AnEarlierGameWaitingForTheNextStartIsNotToldUncountedAndTheNextGameIsToldUnrecorded) {
+  Restore(EarlierGames(BuildStatLogLine(Finished(false, 12))));
+  UpdateOverallScore(40, "Player 1", kOverallAdd, 100, 300);
+  CountSingleGameResult(12, "Player 1", true, true);
+  const Files before = Snapshot();
+  const GameStatistics statsBefore = ReadGameStatistics(kOpenByName, 12, "Player 1");
+  const FinishedGame a = Finished(false, 100);
+  const FinishedGame b = Finished(true, 200);
+  const std::string run0 = GetCfgField(cfg_field::kGamesLostThisRun);
+  {
+    std::vector<std::unique_ptr<ScopedImmutable>> files;
+    for (const auto& [name, bytes] : before) {
+      files.push_back(std::make_unique<ScopedImmutable>(data_.Path() + "/" + name));
+      if (!files.back()->Taken()) GTEST_SKIP() << "the record files cannot be made immutable here";
+    }
+    RecordFinishedGame(a);
+  }
+  ASSERT_TRUE(Exists("Game_end.dat"));
+  {
+    const ScopedImmutable folder(data_.Path());
+    ASSERT_TRUE(folder.Taken());
+    RecordFinishedGame(b);
+  }
+  bool toldUnrecorded = false;
+  for (const std::string& text : MessageTexts()) {
+    if (text.rfind("The lost game", 0) == 0) { EXPECT_EQ(text.find("not counted"), std::string::npos) << text; }
+    if (text.rfind("The won game", 0) == 0)
+      toldUnrecorded = toldUnrecorded || text.find(" was not recorded: it is not counted.") != std::string::npos;
+  }
+  EXPECT_TRUE(toldUnrecorded);
+
+  // The next start: A is counted once, B nowhere, as told.
+  SetCfgField(cfg_field::kGamesLostThisRun, run0);
+  EXPECT_TRUE(CompleteInterruptedFinishedGame());
+  EXPECT_FALSE(Exists("Game_end.dat"));
+  const GameStatistics stats = ReadGameStatistics(kOpenByName, 12, "Player 1");
+  EXPECT_EQ(stats.lost, statsBefore.lost + 1);
+  EXPECT_EQ(stats.won, statsBefore.won);
+  const std::string log = Read("Stat_log.dat");
+  EXPECT_EQ(Occurrences(log, BuildStatLogLine(a)), 1) << log;
+  EXPECT_EQ(Occurrences(log, BuildStatLogLine(b)), 0) << log;
 }

@@ -4,6 +4,7 @@
 #include "records/damaged_records.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 #include "foundation/text_utils.h"
 #include "records/game_statistics.h"
@@ -16,6 +17,7 @@ namespace {
 using recordstest::Fixture;
 using recordstest::RecordsTest;
 using recordstest::kVersion;
+using recordstest::Occurrences;
 
 class DamagedRecordsTest : public RecordsTest {
  protected:
@@ -30,13 +32,6 @@ class DamagedRecordsTest : public RecordsTest {
     return list;
   }
 };
-
-
-int CountOf(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
 
 }  // namespace
 
@@ -93,7 +88,7 @@ TEST_F(DamagedRecordsTest, AStatisticsHeaderWithItsDigitsLeftKeepsItsPlayersReco
     EXPECT_EQ(player.won, 2) << c.what;
     EXPECT_EQ(player.totalScore, 30 + 120) << c.what;
     EXPECT_EQ(anna.won, 7) << c.what;
-    EXPECT_EQ(CountOf(Read("Stat.dat"), "[0012]"), 1) << c.what << "\n" << Read("Stat.dat");
+    EXPECT_EQ(Occurrences(Read("Stat.dat"), "[0012]"), 1) << c.what << "\n" << Read("Stat.dat");
     EXPECT_EQ(LastKeptCopy(), damaged) << c.what;
   }
   EXPECT_EQ(MessageTexts().size(), std::size(cases));
@@ -165,4 +160,43 @@ TEST_F(DamagedRecordsTest, DamagedStatisticsRecordsAreMendedAtStartWithOneMessag
   EXPECT_EQ(ReadGameStatistics(kOpenByName, 12, "Player 1").lost, 0);
   EXPECT_EQ(MessageTexts().size(), 1u);
   EXPECT_FALSE(Exists("Stat.dat.bad2"));
+}
+
+// Junk in place of the statistics (random bytes), or above their first
+// section: told once, the file as it was kept, and what is left is a sound
+// file that the next game's record goes into.
+TEST_F(DamagedRecordsTest, StatisticsJunkIsToldOnceKeptAsACopyAndASoundFileGoesOn) {
+  std::mt19937 random(6101);
+  std::string junk(64 * 1024, '\0');
+  for (char& c : junk) c = static_cast<char>(random());
+  const std::string sound = "[0040]\r\nAnna=000002 000000 000002 000000 000002 000000 000000000100 000000000000\r\n";
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string mended;
+    const char* told;
+  } cases[] = {
+      {"random bytes", junk, kVersion, "nothing in it could be read as statistics"},
+      {"a stray line above the sections", "stray text\r\n" + kVersion + sound, kVersion + sound,
+       "What could be read is kept"},
+  };
+  for (const auto& c : cases) {
+    QDir(data_.Path()).removeRecursively();
+    QDir().mkpath(data_.Path());
+    Put("Stat.dat", c.bytes);
+    const size_t toldBefore = MessageTexts().size();
+    RepairDamagedRecordFiles();
+    EXPECT_EQ(Read("Stat.dat"), c.mended) << c.what;
+    EXPECT_EQ(Read("Stat.dat.bad"), c.bytes) << c.what;
+    ASSERT_EQ(MessageTexts().size(), toldBefore + 1) << c.what;
+    EXPECT_NE(MessageTexts().back().find(c.told), std::string::npos) << MessageTexts().back();
+    EXPECT_NE(MessageTexts().back().find((data_.Path() + "/Stat.dat was damaged").toStdString()), std::string::npos)
+        << MessageTexts().back();
+    RepairDamagedRecordFiles();
+    EXPECT_EQ(MessageTexts().size(), toldBefore + 1) << c.what << ": " << MessageTexts().back();
+    EXPECT_TRUE(UpdateGameStatistics(Finished(true)));
+    EXPECT_EQ(Read("Stat.dat").rfind(c.mended, 0), 0u) << c.what;
+    EXPECT_EQ(ReadGameStatistics(kOpenByName, 12, "Player 1").won, 1) << c.what;
+    EXPECT_EQ(MessageTexts().size(), toldBefore + 1) << c.what << ": " << MessageTexts().back();
+  }
 }

@@ -23,6 +23,13 @@ namespace recordstest {
 // A record file holding nothing but its version section.
 inline const std::string kVersion = "[Version]\r\nVersion=0300\r\n";
 
+// How many times `part` stands in `text`.
+inline int Occurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
 inline std::string Fixture(const char* name) {
   return qbtest::ReadAll(QStringLiteral(QB_FIXTURES_DIR "/records/") + name);
 }

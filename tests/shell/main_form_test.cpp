@@ -27,6 +27,7 @@
 #include "foundation/text_utils.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
+#include "records/finished_game_records.h"
 #include "records/game_statistics.h"
 #include "shell/caption_macros.h"
 #include "shell/game_clock.h"
@@ -316,7 +317,8 @@ TEST(ProgramRestart, ASecondStartDealsTheStoredGame) {
     EXPECT_TRUE(session.form->windowTitle().startsWith(QStringLiteral("Quillbay 2001 [Yukon]  [Ann]  [")));
     EXPECT_TRUE(session.form->pnlTB->isVisible());
     EXPECT_EQ(platform::IniFile("DATA\\Cfg.dat").ReadInteger("Parameters", "Run_Exe", 0), 8);
-    EXPECT_FALSE(platform::IniFile("DATA\\Cfg.dat").SectionExists("Users"));
+    // A file that lists no players gets its current player listed.
+    EXPECT_EQ(platform::IniFile("DATA\\Cfg.dat").ReadString("Users", "User001", ""), "Ann");
     session.form->close();
     EndProgram(session);
   }
@@ -386,6 +388,34 @@ TEST_F(ProgramTest, ATerminationSignalClosesTheProgramAsItsCloseButtonDoes) {
   EndProgram(session_);
   form_ = nullptr;  // gone with the session
   EXPECT_NE(LockDataFolder(), nullptr);
+}
+
+// A termination signal whose game in progress cannot be recorded (the log is
+// a folder): no box waits for an answer, the program ends, and the game waits
+// in its journal for the next start, which records it.
+TEST_F(ProgramTest, ATerminationSignalMeetingAWriteErrorEndsWithoutABoxAndTheNextStartRecordsTheGame) {
+  DealKnownGame();
+  const QString log = data_.Path() + "/Stat_log.dat";
+  QFile::remove(log);
+  ASSERT_TRUE(QDir().mkdir(log));
+  const size_t toldBefore = messages_.Requests().size();
+  CloseOnTerminationSignals(session_);
+  ::raise(SIGTERM);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return form_->Closed(); }, 5000));
+  for (size_t i = toldBefore; i < messages_.Requests().size(); ++i)
+    ADD_FAILURE() << "a box opened after the signal: " << messages_.Requests()[i].text;
+  EXPECT_TRUE(QFileInfo::exists(data_.Path() + "/Game_end.dat"));
+  EndProgram(session_);
+  form_ = nullptr;  // gone with the session
+
+  // Mended before the next start, which completes the game.
+  ASSERT_TRUE(QDir(log).removeRecursively());
+  SetCfgField(cfg_field::kGamesLostThisRun, "0000");
+  EXPECT_TRUE(CompleteInterruptedFinishedGame());
+  EXPECT_FALSE(QFileInfo::exists(data_.Path() + "/Game_end.dat"));
+  const std::string lines = qbtest::ReadAll(log);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1) << lines;
+  EXPECT_NE(lines.find("Lost "), std::string::npos) << lines;
 }
 
 // Ctrl and a right press on a covered face-up card show it whole until the

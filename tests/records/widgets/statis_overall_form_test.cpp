@@ -3,6 +3,7 @@
 #include "records/widgets/statis_overall_form.h"
 
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -250,4 +251,40 @@ TEST_F(StatisOverallFormTest, AnAddressNoBrowserCouldOpenIsToldWithTheAddressToC
     EXPECT_NE(told.find(std::string("\n") + link.address + "\n"), std::string::npos) << told;
   }
   platform::SetExternalOpener(previous);
+}
+
+// The desktop's opener is there but finds no browser (it exits 3, "no method
+// available", or 4 when the browser it started failed): the link says so with
+// the address to copy; when it opens the page nothing is said.
+TEST_F(StatisOverallFormTest, ALinkTheDesktopOpenerCouldNotOpenIsToldWithTheAddressToCopy) {
+  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", kOverallAdd, 300, 120));
+  QTemporaryDir bin;
+  ASSERT_TRUE(bin.isValid());
+  const QString asked = bin.filePath("asked");
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", (bin.path() + ":").toLocal8Bit() + path);
+  TfrmStatisOverall form(actions_);
+  form.show();
+  const struct {
+    int exitCode;
+    bool told;
+  } cases[] = {{3, true}, {4, true}, {0, false}};
+  for (const auto& c : cases) {
+    const QString opener = bin.filePath("xdg-open");
+    qbtest::WriteAll(opener, "#!/bin/sh\necho \"$1\" > '" + asked.toStdString() + "'\nexit " +
+                                 std::to_string(c.exitCode) + "\n");
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::remove(asked);
+    const size_t toldBefore = MessageTexts().size();
+    QTest::mouseClick(form.lblWWWChampion, Qt::LeftButton);
+    EXPECT_EQ(qbtest::ReadAll(asked), std::string(kMakerOverallChampionsPage) + "\n") << c.exitCode;
+    ASSERT_EQ(MessageTexts().size(), toldBefore + (c.told ? 1 : 0)) << "exit " << c.exitCode;
+    if (!c.told) continue;
+    const std::string told = MessageTexts().back();
+    EXPECT_NE(told.find(std::string("No web browser could be started to open the page:\n") +
+                        kMakerOverallChampionsPage + "\n"),
+              std::string::npos)
+        << told;
+  }
+  qputenv("PATH", path);
 }
