@@ -412,4 +412,17 @@ inline constexpr int kGapRowsInARing = 46;   // gap rows scored by their sequenc
 inline constexpr int kNoDealOverSpaces = 51;  // no stock turn while a tableau pile is empty
 inline constexpr int kCoveredRows = 53;      // five rows of eight, a card free by the empty places beside it
 inline constexpr int kCoverASuit = 55;       // the row's tops of one suit covered from the stock
+inline constexpr int kPokerSquares = 9;
+inline constexpr int kFoundationHints = 10;   // each foundation shows the rank it takes next
+inline constexpr int kWasteNeighbours = 12;   // a tableau top one rank from the waste's, round the corner
+inline constexpr int kWasteFollowingRound = 15;
+inline constexpr int kFourOfAKind = 29;       // four of a rank together on a pile leave
+inline constexpr int kGapRowsOfRuns = 32;     // gap rows of suit runs from a two
+inline constexpr int kBaseCardsInOrder = 34;  // the sliding grids scored by their cards in order
+inline constexpr int kClock = 40;             // cards go to the pile their rank numbers
+inline constexpr int kNineDownToOne = 43;
+inline constexpr int kSequenceOf91 = 44;
+inline constexpr int kDoubledFoundations = 50;
+inline constexpr int kMiddleRowFixed = 54;    // the middle row only fills spaces
+inline constexpr int kPokerSquaresToo = 59;
 }  // namespace special_code
