@@ -135,6 +135,11 @@ std::string ListOfCounts(const RuleWords& w, int count) {
   std::string text = grouped ? ":" : " of";
   for (size_t i = 0; i < runs.size(); ++i) {
     text += i == 0 ? " " : i + 1 == runs.size() ? " and " : ", ";
+    // Piles dealt nothing are told as empty, not as holding no cards.
+    if (grouped && runs[i].first == 0) {
+      text += NumberWord(runs[i].second) + " empty";
+      continue;
+    }
     if (grouped) text += NumberWord(runs[i].second) + " of ";
     text += IntToStr(runs[i].first);
     if (grouped) text += runs[i].first == 1 ? " card" : " cards";

@@ -710,12 +710,12 @@ std::vector<int> DealtCounts(const std::string& text, int piles) {
   std::vector<int> counts;
   std::smatch m;
   if (std::regex_search(text, m, std::regex(" of (\\w+) cards? each"))) return std::vector<int>(piles, CountOfWord(m[1]));
-  if (std::regex_search(text, m, std::regex("piles?: ((?:(?:\\w+) of \\d+ cards?(?:, | and )?)+)"))) {
+  if (std::regex_search(text, m, std::regex("piles?: ((?:(?:\\w+) (?:of \\d+ cards?|empty)(?:, | and )?)+)"))) {
     const std::string list = m[1];
-    static const std::regex run("(\\w+) of (\\d+) cards?");
+    static const std::regex run("(\\w+) (?:of (\\d+) cards?|empty)");
     for (auto it = std::sregex_iterator(list.begin(), list.end(), run);
          it != std::sregex_iterator(); ++it)
-      for (int k = 0; k < CountOfWord((*it)[1]); ++k) counts.push_back(std::stoi((*it)[2]));
+      for (int k = 0; k < CountOfWord((*it)[1]); ++k) counts.push_back((*it)[2].matched ? std::stoi((*it)[2]) : 0);
     return counts;
   }
   if (std::regex_search(text, m, std::regex("piles? of ([0-9, and]+) cards"))) {
