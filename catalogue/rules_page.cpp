@@ -66,8 +66,11 @@ std::string BuildingWords(int direction, int method) {
     case build_rule::kInSuit:
     case build_rule::kInSuitNoQueenOnKingOrJack: return way + " in suit";
     case build_rule::kInColour: return way + " in the same colour";
-    case build_rule::kAnySuit: return way + " regardless of suit";
-    case build_rule::kAlternateColours: return way + " in alternating colours (red on black, black on red)";
+    case build_rule::kAnySuit:
+    case build_rule::kDownAnySuitSingleCards: return way + " regardless of suit";
+    case build_rule::kAlternateColours:
+    case build_rule::kAlternateColoursNotFromFoundationOrReserve:
+      return way + " in alternating colours (red on black, black on red)";
     case build_rule::kNotInOwnSuit: return way + " in any suit but the card's own";
     case build_rule::kStepTwoInSuit: return way + " in suit by twos";
     default: return way;
@@ -76,15 +79,19 @@ std::string BuildingWords(int direction, int method) {
 
 // What an empty tableau pile takes (start code of the pile); `runs` where
 // more than one card moves at a time.
-RulesSentence SpaceWords(int start, bool runs) {
+RulesSentence SpaceWords(int start, bool runs, bool anyGroup) {
   if (start == start_code::kAnyCard)
     return {RulesClaim::kSpaceTakesAny, runs ? "An empty pile may be filled with any card or run."
                                              : "An empty pile may be filled with any card."};
   if (start == start_code::kNothing) return {RulesClaim::kSpaceStaysEmpty, "An empty pile stays empty."};
+  if (start == start_code::kSingleCard)
+    return {RulesClaim::kSpaceTakesSingleCard, "An empty pile may be filled with any single card, but not with a run."};
   if (start >= 1 && start <= 13)
-    return {RulesClaim::kSpaceTakesRank, "Only " + std::string(start == 1 || start == 8 ? "an " : "a ") +
-                                             RankName(start) + (runs ? " (or a run starting with one)" : "") +
-                                             " may fill an empty pile."};
+    return {RulesClaim::kSpaceTakesRank,
+            "Only " + std::string(start == 1 || start == 8 ? "an " : "a ") + RankName(start) +
+                (anyGroup ? " (with the cards on top of it, in a run or not)"
+                          : runs ? " (or a run starting with one)" : "") +
+                " may fill an empty pile."};
   if (start == start_code::kBelowFirstFoundation)
     return {RulesClaim::kSpaceTakesOneBelowBase,
             std::string("Only a card one rank below the foundations' base card (a king when it is an ace)") +
@@ -94,7 +101,7 @@ RulesSentence SpaceWords(int start, bool runs) {
   if (start == start_code::kNotFromTableau)
     return {RulesClaim::kSpaceTakesNotFromTableau,
             "An empty pile may be filled with any card that does not come from the tableau."};
-  return {RulesClaim::kOwnRules, ""};
+  return {RulesClaim::kNothing, ""};
 }
 
 // Where upward or downward building stops, as the wrap word says.
@@ -128,6 +135,11 @@ std::string ListOfCounts(const RuleWords& w, int count) {
   std::string text = grouped ? ":" : " of";
   for (size_t i = 0; i < runs.size(); ++i) {
     text += i == 0 ? " " : i + 1 == runs.size() ? " and " : ", ";
+    // Piles dealt nothing are told as empty, not as holding no cards.
+    if (grouped && runs[i].first == 0) {
+      text += NumberWord(runs[i].second) + " empty";
+      continue;
+    }
     if (grouped) text += NumberWord(runs[i].second) + " of ";
     text += IntToStr(runs[i].first);
     if (grouped) text += runs[i].first == 1 ? " card" : " cards";
@@ -166,9 +178,19 @@ class PageWriter {
     if (inList_) html += "</ul>";
     inList_ = false;
   }
+  // The rule words a sentence just written tells.
+  void Explain(std::initializer_list<int> words) { explained.insert(explained.end(), words); }
+  // A sentence that tells the words, when it has something to say.
+  void Item(const RulesSentence& sentence, std::initializer_list<int> words) {
+    if (sentence.text.empty()) return;
+    Item(sentence);
+    Explain(words);
+  }
 
   std::string html;
   std::vector<RulesSentence> sentences;
+  std::vector<int> explained;
+  bool explainsSpecialCode = false;
 
  private:
   const RuleWords& w_;
@@ -261,7 +283,7 @@ RulesSentence SelectAndRemoveStockWords(const PageWriter& w, int stockCards) {
   if (refillsAtOnce)
     return {RulesClaim::kStockNeverClicked,
             "The stock is never clicked: the places of the cards you remove are filled from it."};
-  return {RulesClaim::kOwnRules, ""};
+  return {RulesClaim::kNothing, ""};
 }
 
 // What a redeal of the tableau does, by the game's redeal method.
@@ -354,6 +376,10 @@ void WriteStock(PageWriter& p) {
     stock.push_back({RulesClaim::kStockTurnsToWaste,
                      "A click on the stock turns " + TurnedWords(w[rule::kCardsPerStockClick]) + " onto the waste" +
                          (w[rule::kTurnOntoEmptyWasteOnly] == 1 ? ", while the waste is empty." : ".")});
+  } else if (KindHooksOf(w[rule::kSpecialGameCode]).presses.liftedCardGoesToWaste) {
+    // The waste the tableau cards are played onto takes the stock's cards too.
+    stock.push_back({RulesClaim::kStockTurnsOntoPlayedWaste,
+                     "A click on the stock turns its top card face up onto the waste, to be played on in its turn."});
   }
   p.Item(stock);
   if (HasTurnedWaste(w) && w[rule::kSelectAndRemove] == 0) {
@@ -449,6 +475,15 @@ std::string FoundationBuildWords(const PageWriter& w, int f) {
     return "built up regardless of suit by steps of the rank of the card starting the foundation " +
            NumberWord(half) + " places before it, from a king on round to an ace, to twelve cards";
   }
+  // Steps of a rank counted on past the king: an ace follows a queen by twos.
+  static constexpr std::pair<int, const char*> kStepsPastTheKing[] = {
+      {build_rule::kStepTwoAnySuit, "twos"}, {build_rule::kStepThreeAnySuit, "threes"}, {build_rule::kStepFourAnySuit, "fours"}};
+  for (const auto& [steps, by] : kStepsPastTheKing)
+    if (method == steps) return std::string("built up regardless of suit by ") + by + ", counting on past the king";
+  if (method == build_rule::kStepTwoUpInSuit) return "built up in suit by twos";
+  if (method == build_rule::kUpInSuitSevenOnAce) return "built up in suit, a seven following the ace";
+  if (method == build_rule::kNeighbourAnySuitNoSpace)
+    return "built up or down regardless of suit, a king and an ace counting as neighbours";
   if (method > build_rule::kAlternateColours && method != build_rule::kInSuitNoQueenOnKingOrJack) return "";
   return "built " + BuildingWords(w[rule::kFoundationDirection + f], method);
 }
@@ -464,6 +499,17 @@ std::string KindsFoundationWords(const PageWriter& w) {
   return "";
 }
 
+// How the cards of a complete run follow each other: in suit, or by the
+// first tableau pile's building where the foundations leave it to that.
+std::string CompletedRunWords(const PageWriter& w) {
+  if (w[rule::kFoundationBase] == start_code::kCompletedRunsInSuit) return "in suit";
+  switch (w[rule::kTableauMethod]) {
+    case build_rule::kInSuit: return "in suit";
+    case build_rule::kAlternateColours: return "in alternating colours";
+    default: return "in any suits";
+  }
+}
+
 void WriteFoundations(PageWriter& p) {
   const PageWriter& w = p;
   const int count = w[rule::kFoundationCount];
@@ -475,10 +521,12 @@ void WriteFoundations(PageWriter& p) {
     // The first foundation only holds the selection; the groups leave the table.
     text.push_back({RulesClaim::kSelectionFoundation,
                     "The first shows the cards you have selected until they make a group that leaves the table."});
+    p.Explain({rule::kFoundationMethod, rule::kFoundationBase});
   } else if (start == start_code::kCompletedRunsFromKing || start == start_code::kCompletedRunsInSuit) {
     text.push_back({RulesClaim::kCompletedRunsLeave,
-                    "A complete run from king down to ace, in suit, leaves the tableau for a foundation by itself; "
-                    "no card is placed there by hand."});
+                    "A complete run from king down to ace, " + CompletedRunWords(w) +
+                        ", leaves the tableau for a foundation by itself; no card is placed there by hand."});
+    p.Explain({rule::kFoundationMethod, rule::kFoundationBase});
   } else {
     // Foundations alike in start and building are told together.
     std::vector<std::pair<std::string, int>> groups;  // (rule, foundations)
@@ -520,12 +568,12 @@ void WriteFoundations(PageWriter& p) {
       }
       text.push_back({RulesClaim::kFoundationRule, lead + rule + ".", first});
     }
-    if (special)
-      text.push_back(KindsFoundationWords(w).empty()
-                         ? RulesSentence{RulesClaim::kOwnRules,
-                                         "Some cards go to the foundations by rules of this game's own."}
-                         : RulesSentence{RulesClaim::kFoundationRuleToldBelow,
-                                         "Some cards go to the foundations by a rule of this game's own, told below."});
+    // A foundation the kind fills by its discard or its count is told with the kind.
+    const bool toldBelow = !KindsFoundationWords(w).empty() ||
+                           w[rule::kFoundationMethod] == build_rule::kRankOfStockDeal;
+    if (special && toldBelow)
+      text.push_back({RulesClaim::kFoundationRuleToldBelow, "Cards go to the foundations by the rule told below."});
+    if (!special || toldBelow) p.Explain({rule::kFoundationMethod, rule::kFoundationDirection, rule::kFoundationBase});
     if (w[rule::kDealToSecondFoundation] == 1)
       text.push_back({RulesClaim::kFoundationDealtMore, "The deal puts one more card face up on the first foundation."});
     if (w[rule::kFoundationCapacity] > 0 && w[rule::kFoundationCapacity] != deck_size::kOneSuit)
@@ -668,6 +716,14 @@ void WriteReserves(PageWriter& p) {
     p.Item(RulesClaim::kAcesPile,
            "<b>Aces</b>: one pile, empty at the start, that takes the aces and nothing else, each of the other "
            "colour than the ace before it; the aces play no other part.");
+    p.Explain({rule::kReserveRule});
+    return;
+  }
+  if (count == 1 && w[rule::kReserveRule] == reserve_rule::kKingsToThree && w[rule::kReserveDealt] == 0) {
+    p.Item(RulesClaim::kKingsReserve,
+           "<b>Reserve</b>: one pile, empty at the start, that takes up to three kings, one at a time, and no other "
+           "card; its top king may be played.");
+    p.Explain({rule::kReserveRule});
     return;
   }
   int dealt = 0;
@@ -679,9 +735,9 @@ void WriteReserves(PageWriter& p) {
     allFaceDown = allFaceDown && (w[rule::kReserveDealt + i] == 0 || w[rule::kReserveFaceUp + i] == 0);
   }
   const bool oneCardEach = w[rule::kReserveRule] == kReserveTakesOneCard;
+  if (oneCardEach) p.Explain({rule::kReserveRule});
   if (dealt == 0 && !oneCardEach)
-    p.Item(RulesClaim::kOwnRules, "<b>Reserves</b>: " + Count(count, "pile", "piles") +
-                                      ", empty at the start, that take cards by a rule of this game's own.");
+    p.Item(RulesClaim::kNothing, "");
   else if (dealt == 0)
     p.Item(RulesClaim::kFreeCells, "<b>Free cells</b>: " + Count(count, "cell", "cells") +
                                        ", empty at the start; each holds any one card until it can be played.");
@@ -695,7 +751,12 @@ void WriteReserves(PageWriter& p) {
     p.Item(RulesClaim::kReserves, "<b>Reserves</b>: " + Count(count, "pile", "piles") + " dealt " + IntToStr(dealt) +
                                       " cards in all, face down; no card is played from " + (count == 1 ? "it" : "them") +
                                       " by hand.");
-  else
+  else if (w[rule::kReserveRule] == reserve_rule::kTakesNothing) {
+    p.Item(RulesClaim::kReserves, "<b>Reserves</b>: " + Count(count, "pile", "piles") + " dealt " + IntToStr(dealt) +
+                                      " cards in all; their top cards may be played, and no card may be put on "
+                                      "them.");
+    p.Explain({rule::kReserveRule});
+  } else
     p.Item(RulesClaim::kReserves, "<b>Reserves</b>: " + Count(count, "pile", "piles") + " dealt " + IntToStr(dealt) +
                                       " cards in all; their top cards may be played.");
 }
@@ -703,7 +764,9 @@ void WriteReserves(PageWriter& p) {
 // The tableau methods the common building sentence tells: a direction and a suit rule.
 bool IsCommonBuilding(int method) {
   return method <= build_rule::kAlternateColours || method == build_rule::kInSuitNoQueenOnKingOrJack ||
-         method == build_rule::kNotInOwnSuit || method == build_rule::kStepTwoInSuit;
+         method == build_rule::kNotInOwnSuit || method == build_rule::kStepTwoInSuit ||
+         method == build_rule::kAlternateColoursNotFromFoundationOrReserve ||
+         method == build_rule::kDownAnySuitSingleCards;
 }
 
 // What a tableau pile takes by a method that is no direction and suit rule,
@@ -722,7 +785,22 @@ RulesSentence OtherBuildingWords(int method) {
     case build_rule::kNotFromTableauOrReserve:
       return {RulesClaim::kTakesCardsNotFromTableauOrReserve,
               "A tableau pile takes any card that comes neither from the tableau nor from a reserve."};
-    default: return {RulesClaim::kOwnRules, ""};
+    case build_rule::kLowerRankAnySuit:
+      return {RulesClaim::kLowerRankOnHigher,
+              "A card may go on any card of a higher rank, whatever its suit, and an empty pile takes any card."};
+    case build_rule::kGridNeighbourIntoGap:
+      return {RulesClaim::kSlideIntoGap,
+              "A card beside the gap, to its left or right, above or below it, may slide into it; no other card "
+              "moves."};
+    case build_rule::kSameRankFromLaterPile:
+      return {RulesClaim::kSameRankLeftwards,
+              "A card may go on a card of its own rank lying on a pile to its left; an empty pile takes nothing."};
+    case build_rule::kRankOfPileNumber:
+      return {RulesClaim::kClockPiles,
+              "The piles are numbered from 1 to 13. A face-up card may go only onto the pile whose number is its "
+              "rank (an ace on pile 1, a jack on pile 11, a queen on 12, a king on 13), even onto face-down "
+              "cards. It is laid face up under that pile's cards, and the pile's top card is turned up."};
+    default: return {RulesClaim::kNothing, ""};
   }
 }
 
@@ -754,7 +832,7 @@ RulesSentence MovingWords(const PageWriter& w) {
   if (pickUp == 1) return {RulesClaim::kMovesOneCard, "Only one card at a time may be moved."};
   if (pickUp > 1)
     return {RulesClaim::kMovesUpTo, "You may move a run of up to " + Count(pickUp, "card", "cards") + " at once."};
-  return {RulesClaim::kOwnRules, ""};
+  return {RulesClaim::kNothing, ""};
 }
 
 // Some tableau card lies face down, at the deal or when a stock click deals it.
@@ -771,21 +849,39 @@ void WriteTableauPlay(PageWriter& p) {
   if (w[rule::kTableauCount] <= 0) return;
   if (w[rule::kPickUpRule] == 0) {
     p.Paragraph(RulesClaim::kClickToPlay, "Cards are not dragged: click a card to play it.");
+    // Nothing is dropped by hand: the building words play no part.
+    p.Explain({rule::kPickUpRule, rule::kRunRule, rule::kTableauMethod, rule::kTableauDirection,
+               rule::kTableauEmptyFiller, rule::kTableauWrap});
     return;
   }
   const int method = w[rule::kTableauMethod];
-  if (IsCommonBuilding(method)) {
-    p.Item(RulesClaim::kTableauBuilding,
-           "Cards on the tableau are built " + BuildingWords(w[rule::kTableauDirection], method) + ".");
-    p.Item(WrapWords(w[rule::kTableauDirection], w[rule::kTableauWrap]));
+  // Rows of gaps follow their kind's own rule, told with the kind.
+  const bool gapRows = KindHooksOf(w[rule::kSpecialGameCode]).legality.tableauDropsFillGaps;
+  if (!gapRows && IsCommonBuilding(method)) {
+    p.Item({RulesClaim::kTableauBuilding,
+            "Cards on the tableau are built " + BuildingWords(w[rule::kTableauDirection], method) + "."},
+           {rule::kTableauMethod, rule::kTableauDirection});
+    p.Item(WrapWords(w[rule::kTableauDirection], w[rule::kTableauWrap]), {rule::kTableauWrap});
+    if (method == build_rule::kAlternateColoursNotFromFoundationOrReserve)
+      p.Item(RulesClaim::kNoCardBackFromFoundationOrReserve,
+             "No card goes onto the tableau from a foundation or a reserve.");
+  } else if (!gapRows) {
+    // Such a rule says itself what a space takes, but for the spaces-only one.
+    if (method == build_rule::kSpacesOnly)
+      p.Item(OtherBuildingWords(method), {rule::kTableauMethod, rule::kTableauDirection});
+    else
+      p.Item(OtherBuildingWords(method), {rule::kTableauMethod, rule::kTableauDirection, rule::kTableauEmptyFiller});
   } else {
-    p.Item(OtherBuildingWords(method));
+    // Rows of gaps: the kind's sentence tells what a gap takes.
+    p.Explain({rule::kTableauMethod, rule::kTableauDirection, rule::kTableauEmptyFiller});
   }
-  p.Item(MovingWords(w));
-  if (method == build_rule::kStepThreeFromOwnStart)
+  p.Item(MovingWords(w), {rule::kPickUpRule, rule::kRunRule});
+  if (method == build_rule::kStepThreeFromOwnStart) {
     p.Item(RulesClaim::kStepThreeFromOwnStart,
            "Each tableau pile is built up in suit by threes from the rank that starts it, and a space takes only "
            "a card of that rank. Nothing is built on a card lying alone on a pile it does not start.");
+    p.Explain({rule::kTableauMethod, rule::kTableauDirection, rule::kTableauEmptyFiller});
+  }
   for (int i = 0; i < w[rule::kTableauCount]; ++i)
     if (w[rule::kTableauMethod + i] == build_rule::kAcesOnly)
       p.Item(RulesClaim::kAcesOnlyPile, "Tableau pile " + IntToStr(i + 1) + " takes the aces and nothing else.");
@@ -793,18 +889,32 @@ void WriteTableauPlay(PageWriter& p) {
     p.Item(RulesClaim::kTableauCapacity,
            "A tableau pile holds at most " + Count(w[rule::kTableauCapacity], "card", "cards") + ".");
   // A pile with a rule of its own says what fills it through that rule.
-  if (IsCommonBuilding(method) || method == build_rule::kSpacesOnly)
-    p.Item(SpaceWords(w[rule::kTableauEmptyFiller], w[rule::kPickUpRule] != 1));
-  if (method == build_rule::kKindsSpaceTest)
+  // A space the game fills at once is not the player's to fill with any card.
+  const bool filledAtOnce = w[rule::kAutoFillRule] != fill_rule::kNone &&
+                            w[rule::kAutoFillRule] != fill_rule::kReservesFromStock &&
+                            w[rule::kTableauEmptyFiller] == start_code::kAnyCard;
+  if (!gapRows && !filledAtOnce && (IsCommonBuilding(method) || method == build_rule::kSpacesOnly))
+    p.Item(SpaceWords(w[rule::kTableauEmptyFiller], w[rule::kPickUpRule] != 1,
+                      w[rule::kPickUpRule] == pick_up_rule::kAnyRun && w[rule::kRunRule] == run_rule::kAnyRun),
+           {rule::kTableauEmptyFiller});
+  if (method == build_rule::kKindsSpaceTest) {
     p.Item(RulesClaim::kNothingBuiltOnTableau,
            "Nothing is built on the tableau: only an empty pile takes a card, and never one from another tableau "
            "pile.");
-  if (method == build_rule::kNeighbourInSuitOnceStockEmpty)
+    p.Explain({rule::kTableauMethod, rule::kTableauEmptyFiller});
+  }
+  if (method == build_rule::kNeighbourInSuitOnceStockEmpty) {
     p.Item(RulesClaim::kNothingBuiltWhileStock,
            "Nothing is built on the tableau while the stock holds cards. Once it is out, a card may go on a card "
            "of its own suit one rank above or below it (a king and an ace count as neighbours), and an empty pile "
            "takes any card.");
-  const auto fill = [&p](RulesClaim claim, const char* text) { p.Item(claim, text); };
+    p.Explain({rule::kTableauMethod, rule::kTableauEmptyFiller});
+  }
+  const auto fill = [&p, filledAtOnce](RulesClaim claim, const char* text) {
+    p.Item(claim, text);
+    p.Explain({rule::kAutoFillRule});
+    if (filledAtOnce) p.Explain({rule::kTableauEmptyFiller});
+  };
   switch (w[rule::kAutoFillRule]) {
     case fill_rule::kNone: break;
     case fill_rule::kFromFirstReserve:
@@ -819,9 +929,11 @@ void WriteTableauPlay(PageWriter& p) {
            "empty.");
       break;
     case fill_rule::kFromStockThenWaste:
+      // A game without a waste fills from the stock alone.
       fill(RulesClaim::kFillsFromStockThenWaste,
-           "An empty pile is filled at once with the top card of the stock, or of the waste when the stock is "
-           "empty.");
+           HasTurnedWaste(w) ? "An empty pile is filled at once with the top card of the stock, or of the waste when "
+                               "the stock is empty."
+                             : "An empty pile is filled at once with the top card of the stock.");
       break;
     case fill_rule::kFromMiddleRow:
       fill(RulesClaim::kFillsFromMiddleRow,
@@ -837,9 +949,7 @@ void WriteTableauPlay(PageWriter& p) {
            "An empty pile is filled at once with four cards, one by one the top card of the waste, or of the "
            "stock when the waste is empty.");
       break;
-    default:
-      fill(RulesClaim::kFillsByOwnRules, "Empty piles are filled at once from the stock by rules of this game's own.");
-      break;
+    default: break;
   }
   // Only piles that hide cards have cards to turn up.
   if (TableauHidesCards(w)) {
@@ -891,7 +1001,213 @@ std::string MemoryWords(const PageWriter& w) {
   return text + ".";
 }
 
-void WriteSpecial(PageWriter& p) {
+// The memory game of a run from the ace: what continues it and what each card scores.
+std::string MemoryRunWords(const PageWriter& w) {
+  const GameKindHooks& kind = KindHooksOf(w[rule::kSpecialGameCode]);
+  using Score = int (*)();
+  const Score* score = kind.scoring.tableScore.target<Score>();
+  if (!kind.selection.isMemoryGame || !score || *score != AceToKingRunScore) return "";
+  const MemoryEndPage& points = kind.end.memoryEndPage;
+  return "Click a face-down card to turn it up. The cards turned up make a run: an ace first, then a two of any "
+         "suit, a three, and so on up to a king. A card that does not follow turns the whole run face down again, "
+         "and the run starts over from an ace. The score starts at " +
+         IntToStr(kMemoryScoreAtDeal) + "; each card of the run adds " + IntToStr(points.eachMatch) +
+         " and each miss takes away " + IntToStr(-points.eachMiss) + ".";
+}
+
+// The groups a select-and-remove kind throws out, one clause each, by the
+// kind's test of a complete group; nothing for the kinds told otherwise.
+constexpr int kKingValue = 13;
+std::vector<std::string> GroupClauses(const PageWriter& w) {
+  const GameKindHooks& kind = KindHooksOf(w[rule::kSpecialGameCode]);
+  using Takes = bool (*)(const std::vector<int>&, const TableHit&);
+  using Complete = bool (*)(const std::vector<int>&);
+  const Takes* takes = kind.selection.selectionTakesCard.target<Takes>();
+  const Complete* complete = kind.selection.isSelectionComplete.target<Complete>();
+  if (w[rule::kSelectAndRemove] == 0 || !takes || !complete) return {};
+  const int sum = w[rule::kSelectAndRemove];
+  if (*complete == IsRankSumComplete && *takes == TakesAnyCard)
+    return {"cards whose values add up to " + NumberWord(sum)};
+  if (*complete == IsRankSumComplete && *takes == TakesTwoAtMost)
+    return {"one card or two whose values add up to " + NumberWord(sum) +
+            (sum <= kKingValue ? " (" + std::string(sum == 1 || sum == 8 ? "an " : "a ") + RankName(sum) + " alone)" : "")};
+  if (*complete == IsTensOrCourtsComplete) {
+    const std::string numbers = sum == select_and_remove::kPairsMakingTen
+                                    ? "two cards from ace to nine whose values add up to ten"
+                                    : "cards from ace to nine whose values add up to " + NumberWord(sum);
+    return {numbers, "the four tens, the four jacks, the four queens or the four kings"};
+  }
+  if (*complete == IsElevenOrCourtsComplete)
+    return {"two cards whose values add up to eleven", "a jack, a queen and a king"};
+  if (*complete == IsEighteenComplete)
+    return {"an ace alone", "a court card with three cards of different ranks from two to ten whose values add up to "
+                            "eighteen"};
+  if (*complete == IsNinesOrTenToKingComplete)
+    return {"a nine alone or two cards whose values add up to nine", "a ten, a jack, a queen and a king"};
+  return {};
+}
+
+// The pairs of the grids, by where the two cards lie.
+RulesSentence GridPairWords(const PageWriter& w) {
+  using Takes = bool (*)(const std::vector<int>&, const TableHit&);
+  const Takes* takes = KindHooksOf(w[rule::kSpecialGameCode]).selection.selectionTakesCard.target<Takes>();
+  if (w[rule::kSelectAndRemove] == 0 || !takes) return {RulesClaim::kNothing, ""};
+  if (*takes == TakesNeighboursOfARank)
+    return {RulesClaim::kGridNeighboursPaired,
+            "Click two cards of the same rank that touch in the grid, side by side, one above the other or corner "
+            "to corner: they leave the table together."};
+  if (*takes == TakesSuitPartnersInLine)
+    return {RulesClaim::kGridSuitPartnersPaired,
+            "Click two cards of the same suit in the same row or the same column of the grid, however far apart: "
+            "they leave the table together. An ace never leaves."};
+  return {RulesClaim::kNothing, ""};
+}
+
+std::string GroupWords(const PageWriter& w) {
+  const std::vector<std::string> clauses = GroupClauses(w);
+  if (clauses.empty()) return "";
+  std::string text = "Click ";
+  for (size_t i = 0; i < clauses.size(); ++i) text += (i == 0 ? "" : ", or ") + clauses[i];
+  // The kinds that take their groups from the tableau's piles alone.
+  using Takes = bool (*)(const std::vector<int>&, const TableHit&);
+  const Takes* takes = KindHooksOf(w[rule::kSpecialGameCode]).selection.selectionTakesCard.target<Takes>();
+  if (takes && *takes == TakesTableauElevensOrCourts) text += ", all from the tableau";
+  return text + ": they leave the table together. An ace counts 1, a jack 11, a queen 12 and a king 13.";
+}
+
+// The sentences a special code's kind adds to the page, written once for
+// every game of the kind with the game's own values.
+struct KindSentences {
+  int code;
+  void (*write)(PageWriter& p);
+};
+
+void WriteWasteFollowing(PageWriter& p) {
+  p.Item(RulesClaim::kWasteFollowing,
+         "Click a tableau pile's top card to play it onto the waste when it is one rank above or below the "
+         "waste's top card, in any suit; a king never goes on an ace, nor an ace on a king.");
+}
+
+void WriteWasteFollowingRound(PageWriter& p) {
+  p.Item(RulesClaim::kWasteFollowingRound,
+         "Click a tableau pile's top card to play it onto the waste when it is one rank above or below the "
+         "waste's top card, in any suit; a king and an ace count as neighbours, either way.");
+}
+
+void WriteCountedStock(PageWriter& p) {
+  p.Item(RulesClaim::kCountedStock,
+         "As each card is turned from the stock, a rank is called: ace for the first card, then two, three "
+         "and so on up to king, and round again; the calling goes on through every pass. A card turned when "
+         "its own rank is called may go to the foundation; the last card left goes there whatever its "
+         "rank. The rank called with the card last turned shows below the waste.");
+}
+
+void WriteGapRowsInARing(PageWriter& p) {
+  p.Item(RulesClaim::kGapRowsInARing,
+         "A gap takes the card of the same suit one rank above the card before it, or one rank below the card "
+         "after it; an ace may also follow a queen. The rows form one ring: the last place of a row is followed "
+         "by the first place of the next, and the last row by the first. Right-click a card to move it into the "
+         "first gap that takes it.");
+}
+
+void WriteGapRowsOfRuns(PageWriter& p) {
+  p.Item(RulesClaim::kGapFollowsLowerCard,
+         "Drag a card into a gap that follows the card of its own suit one rank below it: the seven of clubs "
+         "into the gap right of the six of clubs. A gap at the start of a row takes any two; a gap after a king "
+         "takes nothing. Right-click a card to move it into the first gap that takes it.");
+}
+
+void WriteNoDealOverSpaces(PageWriter& p) {
+  p.Item(RulesClaim::kNoDealOverSpaces,
+         "No card is turned from the stock while a tableau pile is empty: fill the space first, as long as "
+         "the stock or the waste holds cards.");
+}
+
+void WriteCoveredRows(PageWriter& p) {
+  p.Item(RulesClaim::kCoveredRows,
+         "The tableau lies in five rows of eight. A tableau card may be played only when the place below it "
+         "is empty or, from the second row on, the place above it; the cards of the fifth row are always "
+         "free. An empty place takes a card only once its row has been dealt.");
+}
+
+void WriteCoverASuit(PageWriter& p) {
+  p.Item(RulesClaim::kCoverASuit,
+         "When two or more of the row's top cards are of one suit, click each card of that suit: once all of "
+         "them are chosen, each is covered with a card from the stock. A covered card is out of play.");
+  // The covering is the game's way of filling the row.
+  p.Explain({rule::kAutoFillRule});
+}
+
+void WriteFourOfAKind(PageWriter& p) {
+  p.Item(RulesClaim::kFourOfAKindLeave, "When four cards of one rank lie together on top of a pile, they leave the table.");
+}
+
+void WriteClock(PageWriter& p) {
+  p.Item(RulesClaim::kClockLostByKings,
+         "The game is lost when the fourth king is turned up on pile 13 before every other card lies on its "
+         "own pile.");
+}
+
+void WriteFoundationHints(PageWriter& p) {
+  p.Item(RulesClaim::kFoundationHintLabels, "A label by each foundation shows the rank it takes next.");
+}
+
+// The points of the poker hands, as the grid scores them.
+struct PokerHandPoints {
+  const char* hand;
+  int points;
+};
+constexpr PokerHandPoints kPokerHandPoints[] = {
+    {"a royal flush", 100}, {"a straight flush", 75}, {"four of a kind", 50}, {"a full house", 25},
+    {"a flush", 20},        {"a straight", 15},       {"three of a kind", 10}, {"two pairs", 5},
+    {"one pair", 2},
+};
+
+void WritePokerSquares(PageWriter& p) {
+  std::string text = "Every full row and every full column of the grid scores as a poker hand: ";
+  for (size_t i = 0; i < std::size(kPokerHandPoints); ++i)
+    text += std::string(i == 0 ? "" : i + 1 == std::size(kPokerHandPoints) ? " and " : ", ") +
+            kPokerHandPoints[i].hand + " " + IntToStr(kPokerHandPoints[i].points);
+  p.Item(RulesClaim::kPokerHandsScore,
+         text + "; any other hand scores nothing. An ace counts high or low in a straight, which does not go round "
+                "the corner.");
+}
+
+void WriteBaseCardsInOrder(PageWriter& p) {
+  p.Item(RulesClaim::kPilesInOrderScore,
+         "Put the cards in order, the lowest card on the first pile: the score starts at minus one point for each "
+         "card of the deck, and adds 10 for each pile, counted from the first, that holds the card of its place; "
+         "the count stops at the first pile out of place.");
+}
+
+// The kinds whose special code the page tells in a sentence told elsewhere:
+// the fill from the middle row, the foundations' discard or count, the goal.
+void ToldElsewhere(PageWriter&) {}
+
+constexpr KindSentences kKindSentences[] = {
+    {special_code::kWasteFollowing, WriteWasteFollowing},
+    {special_code::kWasteFollowingRoundTheCorner, WriteWasteFollowingRound},
+    {special_code::kWasteRankNeighbours, WriteWasteFollowingRound},
+    {special_code::kCountedStock, WriteCountedStock},
+    {special_code::kGapRowsInARing, WriteGapRowsInARing},
+    {special_code::kGapRowsOfSuitRuns, WriteGapRowsOfRuns},
+    {special_code::kNoDealOverSpaces, WriteNoDealOverSpaces},
+    {special_code::kCoveredRows, WriteCoveredRows},
+    {special_code::kCoverASuit, WriteCoverASuit},
+    {special_code::kFourOfAKind, WriteFourOfAKind},
+    {special_code::kFaceDownCardsFixed, WriteClock},
+    {special_code::kFoundationHints, WriteFoundationHints},
+    {special_code::kDoubledFoundations, WriteFoundationHints},
+    {special_code::kPokerSquares, WritePokerSquares},
+    {special_code::kPokerSquaresToo, WritePokerSquares},
+    {special_code::kBaseCardsInOrder, WriteBaseCardsInOrder},
+    {special_code::kMiddleRowFixed, ToldElsewhere},
+    {special_code::kSumOfNinetyOne, ToldElsewhere},
+    {special_code::kNineDownToOne, ToldElsewhere},
+};
+
+// The rules of the game's special kind, by what the kind does.
+void WriteKindsOwnRules(PageWriter& p) {
   const PageWriter& w = p;
   if (const std::string own = KindsFoundationWords(w); !own.empty()) {
     p.Item(RulesClaim::kDiscardWhenOutranked, own);
@@ -899,10 +1215,25 @@ void WriteSpecial(PageWriter& p) {
   }
   if (const std::string pairs = PairingWords(w); !pairs.empty()) {
     p.Item(RulesClaim::kPairsRemoved, pairs);
+    p.Explain({rule::kSelectAndRemove});
+    return;
+  }
+  if (const RulesSentence grid = GridPairWords(w); !grid.text.empty()) {
+    p.Item(grid);
+    p.Explain({rule::kSelectAndRemove});
+    return;
+  }
+  if (const std::string groups = GroupWords(w); !groups.empty()) {
+    p.Item(RulesClaim::kGroupsRemoved, groups);
+    p.Explain({rule::kSelectAndRemove});
     return;
   }
   if (const std::string memory = MemoryWords(w); !memory.empty()) {
     p.Item(RulesClaim::kMemoryScores, memory);
+    return;
+  }
+  if (const std::string run = MemoryRunWords(w); !run.empty()) {
+    p.Item(RulesClaim::kMemoryRun, run);
     return;
   }
   const GameKindHooks& kind = KindHooksOf(w[rule::kSpecialGameCode]);
@@ -913,7 +1244,10 @@ void WriteSpecial(PageWriter& p) {
     return;
   }
   // A kind whose only rule of its own is its goal, told under "How to win".
-  if (kind.end.wonTestedAfterMoveToReserve) return;
+  if (kind.end.wonTestedAfterMoveToReserve) {
+    p.explainsSpecialCode = true;
+    return;
+  }
   if (kind.drawing.countsCardsPerPile) {
     p.Item(RulesClaim::kCardCountLabels,
            "A label above each pile shows how many cards it holds; a pile of thirteen cards shows \"Completed\".");
@@ -936,51 +1270,20 @@ void WriteSpecial(PageWriter& p) {
            "counts 1, a jack 11, a queen 12 and a king 13): they leave the table together.");
     return;
   }
-  switch (w[rule::kSpecialGameCode]) {
-    case special_code::kNone: break;
-    case special_code::kWasteFollowing:
-      p.Item(RulesClaim::kWasteFollowing,
-             "Click a tableau pile's top card to play it onto the waste when it is one rank above or below the "
-             "waste's top card, in any suit; a king never goes on an ace, nor an ace on a king.");
-      break;
-    case special_code::kCountedStock:
-      p.Item(RulesClaim::kCountedStock,
-             "As each card is turned from the stock, a rank is called: ace for the first card, then two, three "
-             "and so on up to king, and round again; the calling goes on through every pass. A card turned when "
-             "its own rank is called may go to the foundation; the last card left goes there whatever its "
-             "rank. The rank called with the card last turned shows below the waste.");
-      break;
-    case special_code::kGapRowsInARing:
-      p.Item(RulesClaim::kGapRowsInARing,
-             "A gap takes the card of the same suit one rank above the card before it, or one rank below the card "
-             "after it; an ace may also follow a queen. The rows form one ring: the last place of a row is followed "
-             "by the first place of the next, and the last row by the first. Right-click a card to move it into the "
-             "first gap that takes it.");
-      break;
-    case special_code::kNoDealOverSpaces:
-      p.Item(RulesClaim::kNoDealOverSpaces,
-             "No card is turned from the stock while a tableau pile is empty: fill the space first, as long as "
-             "the stock or the waste holds cards.");
-      break;
-    case special_code::kCoveredRows:
-      p.Item(RulesClaim::kCoveredRows,
-             "The tableau lies in five rows of eight. A tableau card may be played only when the place below it "
-             "is empty or, from the second row on, the place above it; the cards of the fifth row are always "
-             "free. An empty place takes a card only once its row has been dealt.");
-      break;
-    case special_code::kCoverASuit:
-      p.Item(RulesClaim::kCoverASuit,
-             "When two or more of the row's top cards are of one suit, click each card of that suit: once all of "
-             "them are chosen, each is covered with a card from the stock. A covered card is out of play.");
-      break;
-    default:
-      // Only a game that offers the tutor can point to its hints.
-      p.Item(RulesClaim::kOwnRules,
-             w[rule::kTutorAvailable] == 1
-                 ? "This game has special rules of its own beyond those above; the tutor's hints show the moves "
-                   "they allow."
-                 : "This game has special rules of its own beyond those above.");
-      break;
+  for (const KindSentences& kindSentences : kKindSentences) {
+    if (kindSentences.code != w[rule::kSpecialGameCode]) continue;
+    kindSentences.write(p);
+    p.explainsSpecialCode = true;
+  }
+}
+
+void WriteSpecial(PageWriter& p) {
+  const size_t before = p.sentences.size();
+  WriteKindsOwnRules(p);
+  // Every sentence of this part tells the kind's rules, how cards are selected included.
+  if (p.sentences.size() > before) {
+    p.explainsSpecialCode = true;
+    if (p[rule::kSelectAndRemove] != 0) p.Explain({rule::kSelectAndRemove});
   }
 }
 
@@ -1074,8 +1377,8 @@ void WriteWinning(PageWriter& p) {
     if (w[rule::kFoundationBase] == start_code::kCompletedRunsFromKing ||
         w[rule::kFoundationBase] == start_code::kCompletedRunsInSuit)
       p.Paragraph(RulesClaim::kGoalCompleteRuns,
-                  "Build complete runs from king down to ace in suit on the tableau; each one leaves for a "
-                  "foundation. The game is won when all " +
+                  "Build complete runs from king down to ace, " + CompletedRunWords(w) +
+                      ", on the tableau; each one leaves for a foundation. The game is won when all " +
                       IntToStr(w[rule::kDeckSize]) + " cards are on the foundations.");
     else
       p.Paragraph(RulesClaim::kGoalAllOnFoundations,
@@ -1168,6 +1471,8 @@ RulesPage BuildRulesPageFromWords(const std::string& name, int family, const Rul
   p.html += "<p><a href=\"help:1\">All games</a></p>";
   page.html = p.html;
   page.sentences = p.sentences;
+  page.explainedWords = p.explained;
+  page.explainsSpecialCode = p.explainsSpecialCode;
   return page;
 }
 

@@ -26,6 +26,7 @@ enum class RulesClaim {
   kStockTurnsToWaste,      // a click turns so many cards onto the waste
   kStockTurnsOneToEmptyWaste,  // a click turns one card, while the waste is empty
   kStockClosesUpAndRefills,
+  kStockTurnsOntoPlayedWaste,  // a click turns a card onto the waste the tableau is played onto
   kStockNeverClicked,      // removed cards' places are filled from it
   kWaste,                  // the waste and its top card
   kWasteDealt,             // the cards the deal lays on the waste
@@ -36,7 +37,7 @@ enum class RulesClaim {
   kFoundationRule,         // what a foundation starts with and how it is built
   kSelectionFoundation,    // the first foundation shows the selection
   kCompletedRunsLeave,     // complete runs leave the tableau by themselves
-  kFoundationRuleToldBelow,  // ... by the kind's own rule, told further on
+  kFoundationRuleToldBelow,  // ... by the kind's discard or counting rule, told further on
   kFoundationDealtMore,    // one more card dealt onto the first foundation
   kFoundationCapacity,
   kFoundationTakeBack,
@@ -71,6 +72,7 @@ enum class RulesClaim {
   kSpaceTakesRank,
   kSpaceStaysEmpty,
   kSpaceTakesAny,
+  kSpaceTakesSingleCard,
   kSpaceTakesOneBelowBase,
   kSpaceTakesWasteTop,
   kSpaceTakesNotFromTableau,
@@ -82,7 +84,6 @@ enum class RulesClaim {
   kFillsFromMiddleRow,
   kFillsReservesFromStock,
   kFillsFourFromWasteThenStock,
-  kFillsByOwnRules,
   kTurnsUpByItself,
   kClickTurnsUp,
   kDiscardWhenOutranked,
@@ -99,7 +100,24 @@ enum class RulesClaim {
   kCoverASuit,
   kPairsRemoved,           // what a select-and-remove game throws out
   kMemoryScores,           // what the memory game scores
-  kOwnRules,               // special rules the page does not tell
+  kMemoryRun,              // the memory game of a run from the ace
+  kNothing,                // no words for the rule: never on a page (an empty sentence)
+  kGroupsRemoved,
+  kGridNeighboursPaired,   // two of a rank touching in the grid
+  kGridSuitPartnersPaired, // two of a suit in a row or column of the grid          // the groups a select-and-remove game throws out, clause by clause
+  kWasteFollowingRound,    // onto the waste one rank from its top, a king and an ace neighbours
+  kGapFollowsLowerCard,    // a gap takes the card one above the card to its left
+  kLowerRankOnHigher,      // any card on a card of a higher rank
+  kSlideIntoGap,           // a grid's card slides into the gap beside it
+  kPilesInOrderScore,      // the sliding grids scored by the piles in order
+  kSameRankLeftwards,      // a card on one of its rank on a pile to its left
+  kFourOfAKindLeave,
+  kClockPiles,             // a card goes to the pile its rank numbers
+  kClockLostByKings,
+  kFoundationHintLabels,   // a label shows each foundation's next rank
+  kPokerHandsScore,        // the scoring table of the poker grid
+  kNoCardBackFromFoundationOrReserve,
+  kKingsReserve,           // a reserve that takes up to three kings
   kGoalClearedTableau,
   kGoalAllOnFoundations,
   kGoalCompleteRuns,
@@ -120,6 +138,12 @@ struct RulesPage {
   // The page's sentences in order, each with its claim (the title, headings
   // and the chooser's attributes are not among them).
   std::vector<RulesSentence> sentences;
+  // The rule words the sentences tell the player, each by its first word
+  // (a word of the piles, as rule::kTableauMethod, stands for every pile),
+  // and whether they tell what the game's special code does. A word that
+  // changes play and is missing here is a rule the page keeps to itself.
+  std::vector<int> explainedWords;
+  bool explainsSpecialCode = false;
 };
 
 // The rule words 1..488 of a game (index = rule number; index 0 unused).

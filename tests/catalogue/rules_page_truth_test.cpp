@@ -5,6 +5,7 @@
 // test. A sentence whose claim has no check fails, so a new kind of sentence
 // cannot reach a page without a way to prove it.
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -26,6 +27,9 @@
 #include "engine/move_executor.h"
 #include "engine/move_legality.h"
 #include "engine/pile_access.h"
+#include "engine/poker_squares.h"
+#include "engine/special_game_states.h"
+#include "engine/foundation_hooks.h"
 #include "engine/select_and_remove.h"
 #include "engine/state_words.h"
 #include "engine/table_press.h"
@@ -327,6 +331,18 @@ void CheckStockTurnsToWaste(const PageUnderTest& page, const RulesSentence& s) {
   }
 }
 
+void CheckStockTurnsOntoPlayedWaste(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  ASSERT_TRUE(KindHooks().presses.liftedCardGoesToWaste) << Where(page, s);
+  for (int turn = 0; turn < 2; ++turn) {
+    const int top = PileTop(StockPile());
+    ASSERT_GT(top, 0) << Where(page, s);
+    PressOnStock();
+    EXPECT_EQ(PileTop(SecondWastePile()), top) << Where(page, s) << ": turn " << turn + 1;
+    EXPECT_FALSE(IsCardFaceDown(top)) << Where(page, s);
+  }
+}
+
 void CheckStockTurnsOneToEmptyWaste(const PageUnderTest& page, const RulesSentence& s) {
   Deal(page.game);
   Engine().stockGroup[1].clear();
@@ -483,6 +499,13 @@ void CheckPartnerStep(const PageUnderTest& page, const RulesSentence& s, int fir
   }
 }
 
+// "twos", "threes", "fours": the step of a building by them.
+int StepOfWord(const std::string& word) {
+  for (const auto& [steps, by] : {std::pair<const char*, int>{"twos", 2}, {"threes", 3}, {"fours", 4}})
+    if (word == steps) return by;
+  return 1;
+}
+
 void CheckFoundationRule(const PageUnderTest& page, const RulesSentence& s, const char* deal) {
   Deal(page.game, deal);
   const StringList dealt = Engine().foundations;
@@ -496,14 +519,15 @@ void CheckFoundationRule(const PageUnderTest& page, const RulesSentence& s, cons
       "for all of them)(, placed there at the deal,?)?)?"
       "(?:(?: and)? takes? no (?:other )?card)?"
       "(?:(?: and)? (?:is|are) built (up or down|up|down) " +
-      std::string(kMethods) + "(?: \\(red on black, black on red\\))?( by twos)?)?"
+      std::string(kMethods) + "(?: \\(red on black, black on red\\))?(?: by (twos|threes|fours))?"
+      "(, counting on past the king|, a seven following the ace|, a king and an ace counting as neighbours)?)?"
       "((?: and)? (?:is|are) built up regardless of suit by steps of the rank .*)?\\.$");
   std::smatch m;
   ASSERT_TRUE(std::regex_match(s.text, m, sentence)) << Where(page, s);
   const std::string who = m[1];
   const int n = who == "Each" || who == "It" ? count : CountOfWord(who);
   ASSERT_LE(s.firstPile + n, count) << Where(page, s);
-  if (m[8].matched) {
+  if (m[9].matched) {
     CheckPartnerStep(page, s, s.firstPile, n);
     return;
   }
@@ -576,7 +600,7 @@ void CheckFoundationRule(const PageUnderTest& page, const RulesSentence& s, cons
     // Building from a base on the foundation.
     const std::string direction = m[5], method = m[6];
     const int base = rank > 0 ? rank : 5;
-    const int by = (direction == "down" ? -1 : 1) * (m[7].matched ? 2 : 1);
+    const int by = (direction == "down" ? -1 : 1) * (m[7].matched ? StepOfWord(m[7]) : 1);
     ClearPiles();
     Put(Engine().foundations, f, Code(kHearts, base));
     const int right = Code(RightSuit(method, kHearts), Step(base, by));
@@ -593,6 +617,27 @@ void CheckFoundationRule(const PageUnderTest& page, const RulesSentence& s, cons
       Put(Engine().tableau, 0, back);
       EXPECT_FALSE(CanDropOnFoundation(f, back, true)) << label;
     }
+    // The rank's own end of the building, laid on a foundation of the top card below it.
+    struct EndCase {
+      const char* words;
+      int top, card;
+      bool taken;
+    };
+    const EndCase ends[] = {
+        {", counting on past the king", 12, Step(12, by), true},
+        {", counting on past the king", 13, Step(13, by), true},
+        {", a seven following the ace", 1, 7, true},
+        {", a king and an ace counting as neighbours", 1, 13, true},
+        {", a king and an ace counting as neighbours", 13, 1, true},
+    };
+    for (const EndCase& end : ends) {
+      if (!m[8].matched || m[8] != end.words) continue;
+      ClearPiles();
+      Put(Engine().foundations, f, Code(kHearts, end.top));
+      const int card = Code(RightSuit(method, kHearts), end.card);
+      Put(Engine().tableau, 0, card);
+      EXPECT_EQ(CanDropOnFoundation(f, card, true), end.taken) << label << ": " << end.card << " on " << end.top;
+    }
   }
 }
 
@@ -601,7 +646,8 @@ void CheckFoundationRuleToldBelow(const PageUnderTest& page, const RulesSentence
   bool after = false, told = false;
   for (const RulesSentence& other : page.sentences) {
     if (&other == &s || other.text == s.text) after = true;
-    else if (after && other.claim == RulesClaim::kDiscardWhenOutranked) told = true;
+    else if (after && (other.claim == RulesClaim::kDiscardWhenOutranked || other.claim == RulesClaim::kCountedStock))
+      told = true;
   }
   EXPECT_TRUE(told) << Where(page, s);
 }
@@ -664,12 +710,12 @@ std::vector<int> DealtCounts(const std::string& text, int piles) {
   std::vector<int> counts;
   std::smatch m;
   if (std::regex_search(text, m, std::regex(" of (\\w+) cards? each"))) return std::vector<int>(piles, CountOfWord(m[1]));
-  if (std::regex_search(text, m, std::regex("piles?: ((?:(?:\\w+) of \\d+ cards?(?:, | and )?)+)"))) {
+  if (std::regex_search(text, m, std::regex("piles?: ((?:(?:\\w+) (?:of \\d+ cards?|empty)(?:, | and )?)+)"))) {
     const std::string list = m[1];
-    static const std::regex run("(\\w+) of (\\d+) cards?");
+    static const std::regex run("(\\w+) (?:of (\\d+) cards?|empty)");
     for (auto it = std::sregex_iterator(list.begin(), list.end(), run);
          it != std::sregex_iterator(); ++it)
-      for (int k = 0; k < CountOfWord((*it)[1]); ++k) counts.push_back(std::stoi((*it)[2]));
+      for (int k = 0; k < CountOfWord((*it)[1]); ++k) counts.push_back((*it)[2].matched ? std::stoi((*it)[2]) : 0);
     return counts;
   }
   if (std::regex_search(text, m, std::regex("piles? of ([0-9, and]+) cards"))) {
@@ -866,6 +912,15 @@ void CheckReserves(const PageUnderTest& page, const RulesSentence& s) {
       EXPECT_TRUE(IsCardFaceDown(top)) << Where(page, s) << ": reserve " << r + 1;
     else
       EXPECT_TRUE(!IsCardFaceDown(top) && CanPickUpCard(top, false)) << Where(page, s) << ": reserve " << r + 1;
+  }
+  if (Contains(s.text, "no card may be put on them")) {
+    // Neither onto a reserve's card nor into an empty reserve.
+    for (const bool empty : {false, true}) {
+      Deal(page.game);
+      if (empty) Engine().reserves[0].clear();
+      const int card = PileTop(TableauPile(0));
+      EXPECT_FALSE(CanDropOnReserve(0, card, true)) << Where(page, s) << (empty ? ": an empty reserve" : "");
+    }
   }
 }
 
@@ -1181,6 +1236,14 @@ void CheckSpace(const PageUnderTest& page, const RulesSentence& s) {
     case RulesClaim::kSpaceTakesAny:
       for (const int rank : {1, 7, 13}) EXPECT_TRUE(PileTakes(Code(kClubs, rank))) << Where(page, s);
       break;
+    case RulesClaim::kSpaceTakesSingleCard:
+      for (const int rank : {1, 7, 13}) EXPECT_TRUE(PileTakes(Code(kClubs, rank))) << Where(page, s);
+      // The card with one on top of it, moved as a run.
+      Engine().tableau[1].clear();
+      Put(Engine().tableau, 1, Code(kClubs, 9));
+      Put(Engine().tableau, 1, Code(kHearts, 8));
+      EXPECT_FALSE(CanDropOnTableau(0, Code(kClubs, 9), false)) << Where(page, s) << ": a run into a space";
+      break;
     case RulesClaim::kSpaceTakesOneBelowBase: {
       const int base = Rule(rule::kFoundationBase);
       ASSERT_TRUE(base >= 1 && base <= 13) << Where(page, s);
@@ -1308,7 +1371,6 @@ void CheckFill(const PageUnderTest& page, const RulesSentence& s) {
     case RulesClaim::kFillsFromMiddleRow: EXPECT_EQ(PileTop(TableauPile(pile)), middleTop) << Where(page, s); break;
     case RulesClaim::kFillsReservesFromStock: EXPECT_EQ(PileTop(ReservePile(0)), stockTop) << Where(page, s); break;
     case RulesClaim::kFillsFourFromWasteThenStock: EXPECT_EQ(CardsIn(TableauPile(pile)), 4) << Where(page, s); break;
-    case RulesClaim::kFillsByOwnRules: EXPECT_GT(CardsIn(TableauPile(pile)), 0) << Where(page, s); break;
     default: FAIL() << Where(page, s);
   }
 }
@@ -1487,6 +1549,29 @@ void CheckMemoryScores(const PageUnderTest& page, const RulesSentence& s) {
   EXPECT_EQ(score(), std::stoi(m[1]) + std::stoi(m[2]) - (m[3].matched ? std::stoi(m[3]) : 0)) << Where(page, s);
 }
 
+// The run grows by the next rank of any suit, and a card that does not
+// follow turns the run face down again.
+void CheckMemoryRun(const PageUnderTest& page, const RulesSentence& s) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("starts at (-?\\d+); each card of the run adds (\\d+) and each "
+                                                      "miss takes away (\\d+)\\.")))
+      << Where(page, s);
+  const int start = std::stoi(m[1]), each = std::stoi(m[2]), miss = std::stoi(m[3]);
+  Deal(page.game);
+  const auto score = [] { return KindHooks().scoring.tableScore(); };
+  EXPECT_EQ(score(), start) << Where(page, s);
+  const auto pileOf = [](int card) { return FindCardOnTable(card, 0) == kKindTableau ? TableauIndexOf(card) : -1; };
+  const int ace = Code(kHearts, 1), two = Code(kSpades, 2), five = Code(kClubs, 5);
+  for (const int card : {ace, two, five}) ASSERT_GE(pileOf(card), 0) << Where(page, s);
+  PressOnTableauCard(pileOf(ace), ace);
+  PressOnTableauCard(pileOf(two), two);
+  EXPECT_FALSE(IsCardFaceDown(two)) << Where(page, s);
+  EXPECT_EQ(score(), start + 2 * each) << Where(page, s) << ": a run of two";
+  PressOnTableauCard(pileOf(five), five);
+  EXPECT_TRUE(IsCardFaceDown(ace)) << Where(page, s) << ": the run stays up after a five";
+  EXPECT_EQ(score(), start - miss) << Where(page, s) << ": the run broken";
+}
+
 // The rank called with each card turned: a turned card goes to a
 // foundation only when its own rank is called.
 void CheckCountedStock(const PageUnderTest& page, const RulesSentence& s) {
@@ -1522,18 +1607,427 @@ void CheckCoverASuit(const PageUnderTest& page, const RulesSentence& s) {
   EXPECT_FALSE(StockPile().empty()) << Where(page, s) << ": no stock to cover cards from";
 }
 
-// A page that tells no more of the game's own rules: the game has some.
-void CheckOwnRules(const PageUnderTest& page, const RulesSentence& s) {
+// A group of cards and whether it leaves the table, for each clause a
+// select-and-remove page may write; ranks only, the suits are dealt round.
+struct GroupCase {
+  std::vector<int> ranks;
+  bool leaves;
+};
+struct GroupClause {
+  const char* clause;  // as the page writes it; "N" stands for the number in words
+  std::vector<GroupCase> cases;
+};
+
+// One card or two making the sum, or any number of cards making it.
+std::vector<GroupCase> SumCases(int sum, bool anyNumber) {
+  std::vector<GroupCase> cases = {{{sum / 2, sum - sum / 2}, true}, {{sum / 2 - 1, sum - sum / 2}, false}};
+  if (sum <= 13) cases.push_back({{sum}, true});
+  if (sum >= 6) cases.push_back({{1, 2, sum - 3}, anyNumber});
+  return cases;
+}
+
+const std::vector<GroupClause>& GroupClauses() {
+  static const std::vector<GroupClause> clauses = {
+      {"one card or two whose values add up to thirteen (a king alone)", {{{6, 7}, true}, {{13}, true}, {{6, 6}, false}, {{2, 3, 8}, false}}},
+      {"two cards from ace to nine whose values add up to ten", {{{3, 7}, true}, {{3, 3}, false}, {{2, 3, 5}, false}, {{10}, false}}},
+      {"cards from ace to nine whose values add up to 15", {{{6, 9}, true}, {{2, 6, 7}, true}, {{5, 10}, false}}},
+      {"the four tens, the four jacks, the four queens or the four kings",
+       {{{10, 10, 10, 10}, true}, {{12, 12, 12, 12}, true}, {{11, 11, 12, 12}, false}, {{9, 9, 9, 9}, false}}},
+      {"two cards whose values add up to eleven", {{{5, 6}, true}, {{1, 10}, true}, {{5, 5}, false}, {{2, 4, 5}, false}}},
+      {"a jack, a queen and a king", {{{11, 12, 13}, true}, {{11, 12, 12}, false}, {{12, 13}, false}}},
+      {"an ace alone", {{{1}, true}, {{2}, false}}},
+      {"a court card with three cards of different ranks from two to ten whose values add up to eighteen",
+       {{{13, 4, 6, 8}, true}, {{11, 2, 6, 10}, true}, {{13, 6, 6, 6}, false}, {{13, 1, 7, 10}, false}, {{12, 13, 8, 10}, false}}},
+      {"a nine alone or two cards whose values add up to nine", {{{9}, true}, {{4, 5}, true}, {{4, 4}, false}, {{2, 3, 4}, false}}},
+      {"a ten, a jack, a queen and a king", {{{10, 11, 12, 13}, true}, {{10, 11, 12}, false}, {{10, 11, 12, 12}, false}}},
+  };
+  return clauses;
+}
+
+// The cards of a group, each rank in the next suit, so that alike ranks differ.
+std::vector<int> GroupCards(const std::vector<int>& ranks) {
+  std::vector<int> cards;
+  for (size_t k = 0; k < ranks.size(); ++k) cards.push_back(Code(static_cast<int>(k % 4), ranks[k]));
+  return cards;
+}
+
+// The group laid as the tops of the first piles and clicked: whether every card left.
+bool GroupLeaves(int game, const std::vector<int>& cards) {
+  Deal(game);
+  for (const int card : cards) {
+    RemoveCardFromTable(card);
+    RemoveCardFromTable(Twin(card));
+  }
+  for (size_t k = 0; k < cards.size(); ++k) Put(Engine().tableau, static_cast<int>(k), cards[k]);
+  for (size_t k = 0; k < cards.size(); ++k) PressOnTableauCard(static_cast<int>(k), cards[k]);
+  for (size_t k = 0; k < cards.size(); ++k)
+    if (PileTop(TableauPile(static_cast<int>(k))) == cards[k]) return false;
+  return true;
+}
+
+// Every clause of the sentence is one the table knows, and each of its groups
+// leaves the table, or stays, as the clause says.
+void CheckGroupsRemoved(const PageUnderTest& page, const RulesSentence& s) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(s.text, m, std::regex("Click (.*?)(, all from the tableau)?: they leave the table together\\. "
+                                                     "An ace counts 1, a jack 11, a queen 12 and a king 13\\.")))
+      << Where(page, s);
+  std::string clauses = m[1];
+  std::vector<std::string> parts;
+  for (size_t at; (at = clauses.find(", or ")) != std::string::npos; clauses.erase(0, at + 5)) parts.push_back(clauses.substr(0, at));
+  parts.push_back(clauses);
+  for (const std::string& part : parts) {
+    const auto known = std::find_if(GroupClauses().begin(), GroupClauses().end(),
+                                    [&](const GroupClause& c) { return part == c.clause; });
+    std::smatch sum;
+    std::vector<GroupCase> cases;
+    if (known != GroupClauses().end()) cases = known->cases;
+    else if (std::regex_match(part, sum, std::regex("(one card or two|cards) whose values add up to (\\w+)")))
+      cases = SumCases(CountOfWord(sum[2]), sum[1] == "cards");
+    ASSERT_FALSE(cases.empty()) << Where(page, s) << ": no cases for \"" << part << "\"";
+    for (const GroupCase& group : cases)
+      EXPECT_EQ(GroupLeaves(page.game, GroupCards(group.ranks)), group.leaves)
+          << Where(page, s) << ": ranks " << ::testing::PrintToString(group.ranks);
+  }
+  if (m[2].matched) {
+    // A group of the waste's top card and a tableau card stays.
+    Deal(page.game);
+    const std::vector<int> cards = GroupCards({5, 6});
+    for (const int card : cards) {
+      RemoveCardFromTable(card);
+      RemoveCardFromTable(Twin(card));
+    }
+    Put(Engine().tableau, 0, cards[0]);
+    Put(Engine().stockGroup, 1, cards[1]);
+    PressOnTableauCard(0, cards[0]);
+    TableHit waste;
+    waste.pile = StockGroupPile(1);
+    waste.card = cards[1];
+    PressSelectAndRemove(kLeftButton, waste);
+    EXPECT_EQ(PileTop(TableauPile(0)), cards[0]) << Where(page, s) << ": a card not of the tableau";
+  }
+}
+
+// Two cards laid alone on two piles of the grid and clicked: whether they left.
+bool GridPairLeaves(int game, int a, int cardA, int b, int cardB) {
+  Deal(game);
+  for (const int card : {cardA, cardB}) {
+    RemoveCardFromTable(card);
+    RemoveCardFromTable(Twin(card));
+  }
+  Engine().tableau[static_cast<size_t>(a)].clear();
+  Engine().tableau[static_cast<size_t>(b)].clear();
+  Put(Engine().tableau, a, cardA);
+  Put(Engine().tableau, b, cardB);
+  PressOnTableauCard(a, cardA);
+  PressOnTableauCard(b, cardB);
+  return PileTop(TableauPile(a)) != cardA && PileTop(TableauPile(b)) != cardB;
+}
+
+struct GridPairCase {
+  int a, cardA, b, cardB;
+  bool leaves;
+};
+
+void CheckGridPairs(const PageUnderTest& page, const RulesSentence& s, int columns, const std::vector<GridPairCase>& cases) {
+  for (const GridPairCase& c : cases)
+    EXPECT_EQ(GridPairLeaves(page.game, c.a, c.cardA, c.b, c.cardB), c.leaves)
+        << Where(page, s) << ": piles " << c.a + 1 << " and " << c.b + 1 << " of a grid of " << columns;
+}
+
+// A grid of five columns: piles 1 and 7 touch corner to corner.
+void CheckGridNeighboursPaired(const PageUnderTest& page, const RulesSentence& s) {
+  const int h9 = Code(kHearts, 9), c9 = Code(kClubs, 9), c8 = Code(kClubs, 8);
+  CheckGridPairs(page, s, 5,
+                 {{0, h9, 1, c9, true}, {0, h9, 5, c9, true}, {0, h9, 6, c9, true}, {0, h9, 2, c9, false},
+                  {0, h9, 1, c8, false}, {4, h9, 5, c9, false}});
+}
+
+// A grid of four columns: piles 1 and 4 share a row, 1 and 13 a column.
+void CheckGridSuitPartnersPaired(const PageUnderTest& page, const RulesSentence& s) {
+  const int h9 = Code(kHearts, 9), h3 = Code(kHearts, 3), c3 = Code(kClubs, 3), ha = Code(kHearts, 1);
+  CheckGridPairs(page, s, 4,
+                 {{0, h9, 3, h3, true}, {0, h9, 12, h3, true}, {0, h9, 5, h3, false}, {0, h9, 3, c3, false},
+                  {0, ha, 3, h3, false}});
+}
+
+// Whether a click on the tableau card lifts it towards the waste.
+bool GoesOntoWaste(int pile, int card) {
+  TableHit hit;
+  hit.pile = PileRef{kKindTableau, pile};
+  hit.card = card;
+  return KindHooks().presses.pressTableauCard(kLeftButton, hit, pile).outcome == KindPress::kPickCard;
+}
+
+void CheckWasteFollowingRound(const PageUnderTest& page, const RulesSentence& s) {
+  struct Case {
+    int waste, card;
+    bool goes;
+  };
+  const Case cases[] = {
+      {Code(kHearts, 7), Code(kClubs, 8), true},   {Code(kHearts, 7), Code(kSpades, 6), true},
+      {Code(kHearts, 7), Code(kHearts, 9), false}, {Code(kHearts, 7), Code(kClubs, 7), false},
+      {Code(kHearts, 1), Code(kClubs, 13), true},  {Code(kHearts, 13), Code(kClubs, 1), true},
+  };
+  for (const Case& c : cases) {
+    Deal(page.game);
+    ClearPiles();
+    Put(Engine().stockGroup, 2, c.waste);
+    Put(Engine().tableau, 0, c.card);
+    EXPECT_EQ(GoesOntoWaste(0, c.card), c.goes) << Where(page, s) << ": " << c.card << " on " << c.waste;
+  }
+  // A covered card stays.
   Deal(page.game);
-  bool own = Rule(rule::kSpecialGameCode) != 0 || Rule(rule::kAutoFillRule) != fill_rule::kNone;
-  // A reserve of another rule than the single card of a cell (0) takes cards its own way.
-  constexpr int kReserveTakesOneCard = 0;
-  for (int r = 0; r < ReservesInUse(); ++r) own = own || Rule(rule::kReserveRule + r) != kReserveTakesOneCard;
-  for (int f = 0; f < FoundationsInUse(); ++f)
-    own = own || Rule(rule::kFoundationMethod + f) > build_rule::kAlternateColours;
-  for (int i = 0; i < TableauPilesInUse(); ++i)
-    own = own || Rule(rule::kTableauMethod + i) > build_rule::kAlternateColours;
-  EXPECT_TRUE(own) << Where(page, s);
+  ClearPiles();
+  Put(Engine().stockGroup, 2, Code(kHearts, 7));
+  Put(Engine().tableau, 0, Code(kClubs, 8));
+  Put(Engine().tableau, 0, Code(kClubs, 2));
+  EXPECT_FALSE(GoesOntoWaste(0, Code(kClubs, 8))) << Where(page, s) << ": a covered card";
+}
+
+// A row of slots: cards and gaps (0) from the left.
+std::string Row(const std::vector<int>& cards) {
+  std::string row;
+  for (const int card : cards) row += IntToStrZero(card, 3);
+  return row;
+}
+
+void CheckGapFollowsLowerCard(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  const int c6 = Code(kClubs, 6), c7 = Code(kClubs, 7), h7 = Code(kHearts, 7), c8 = Code(kClubs, 8);
+  const int k = Code(kSpades, 13), a = Code(kSpades, 1), two = Code(kDiamonds, 2), three = Code(kDiamonds, 3);
+  struct Case {
+    std::vector<int> row;
+    int slot, card;
+    bool takes;
+  };
+  const Case cases[] = {
+      {{c6, 0, 0}, 1, c7, true},  {{c6, 0, 0}, 1, h7, false}, {{c6, 0, 0}, 1, c8, false}, {{c6, 0, 0}, 2, c7, false},
+      {{0, c6, 0}, 0, two, true}, {{0, c6, 0}, 0, three, false}, {{k, 0, 0}, 1, a, false},
+  };
+  for (const Case& c : cases) {
+    ClearPiles();
+    Engine().tableau[0] = Row(c.row);
+    Put(Engine().tableau, 1, c.card);
+    EXPECT_EQ(KindHooks().selection.gapTakesCard(c.card, 0, c.slot), c.takes)
+        << Where(page, s) << ": card " << c.card << " into slot " << c.slot;
+    EXPECT_EQ(KindHooks().selection.searchedGapTakesCard(c.card, 0, c.slot), c.takes)
+        << Where(page, s) << ": right-click, card " << c.card << " into slot " << c.slot;
+  }
+}
+
+// A table of single cards on piles, then a card laid alone on a pile of its
+// own and dropped onto another.
+struct DropCase {
+  int onto, from, card;
+  bool taken;
+};
+
+void CheckTableauDrops(const PageUnderTest& page, const RulesSentence& s, const std::vector<std::pair<int, int>>& laid,
+                       const std::vector<DropCase>& drops) {
+  for (const DropCase& drop : drops) {
+    Deal(page.game);
+    ClearPiles();
+    for (const auto& [pile, card] : laid) Put(Engine().tableau, pile, card);
+    ASSERT_LT(drop.from, TableauPilesInUse()) << Where(page, s);
+    Put(Engine().tableau, drop.from, drop.card);
+    EXPECT_EQ(CanDropOnTableau(drop.onto, drop.card, true), drop.taken)
+        << Where(page, s) << ": card " << drop.card << " from pile " << drop.from + 1 << " onto pile " << drop.onto + 1;
+  }
+}
+
+// Pile 2 is empty.
+void CheckLowerRankOnHigher(const PageUnderTest& page, const RulesSentence& s) {
+  CheckTableauDrops(page, s, {{0, Code(kHearts, 9)}},
+                    {{0, 2, Code(kSpades, 5), true}, {0, 2, Code(kHearts, 8), true}, {0, 2, Code(kSpades, 10), false},
+                     {0, 2, Code(kSpades, 9), false}, {1, 2, Code(kSpades, 13), true}});
+}
+
+// A card from the pile to its left or right, or above or below, slides into
+// the gap; none from further off.
+void CheckSlideIntoGap(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  const int width = Rule(rule::kGridRowLength);
+  ASSERT_GT(width, 0) << Where(page, s);
+  int gap = -1;
+  for (int i = 0; i < TableauPilesInUse() && gap < 0; ++i)
+    if (TableauPile(i).empty()) gap = i;
+  ASSERT_GE(gap, 0) << Where(page, s) << ": no gap";
+  int beside = 0;
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    if (i == gap) continue;
+    const bool sameRow = i / width == gap / width, sameColumn = i % width == gap % width;
+    const bool next = (sameRow && std::abs(i - gap) == 1) || (sameColumn && std::abs(i - gap) == width);
+    beside += next ? 1 : 0;
+    EXPECT_EQ(CanDropOnTableau(gap, PileTop(TableauPile(i)), true), next) << Where(page, s) << ": pile " << i + 1;
+  }
+  EXPECT_GE(beside, 2) << Where(page, s);
+}
+
+// The first piles laid with the cards of their places, then the first one
+// out of place: each pile in order adds its points, the rest count nothing.
+void CheckPilesInOrderScore(const PageUnderTest& page, const RulesSentence& s) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("adds (\\d+) for each pile"))) << Where(page, s);
+  const int each = std::stoi(m[1]);
+  Deal(page.game);
+  const int deck = Rule(rule::kDeckSize);
+  const auto score = [] { return KindHooks().scoring.tableScore(); };
+  for (const int inOrder : {0, 1, 3}) {
+    ClearPiles();
+    for (int i = 0; i < inOrder; ++i) Put(Engine().tableau, i, i + 1);
+    Put(Engine().tableau, inOrder, inOrder + 3);      // out of place
+    Put(Engine().tableau, inOrder + 1, inOrder + 2);  // in place, after the break
+    EXPECT_EQ(score(), -deck + each * inOrder) << Where(page, s) << ": " << inOrder << " piles in order";
+  }
+}
+
+void CheckSameRankLeftwards(const PageUnderTest& page, const RulesSentence& s) {
+  // Pile 2 is empty.
+  CheckTableauDrops(page, s, {{0, Code(kHearts, 7)}, {2, Code(kClubs, 8)}},
+                    {{0, 3, Code(kSpades, 7), true},    // from the last pile onto the first
+                     {2, 1, Code(kSpades, 8), false},   // onto a pile to its right
+                     {0, 3, Code(kSpades, 8), false},   // another rank
+                     {1, 3, Code(kSpades, 7), false}}); // an empty pile
+}
+
+void CheckFourOfAKindLeave(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  ClearPiles();
+  for (const int suit : {kHearts, kDiamonds, kClubs}) Put(Engine().tableau, 0, Code(suit, 7));
+  Put(Engine().tableau, 1, Code(kSpades, 7));
+  ASSERT_TRUE(CanDropOnTableau(0, Code(kSpades, 7), true)) << Where(page, s);
+  ExecuteMove(Code(kSpades, 7), MoveTarget::ToPile({kKindTableau, 0}));
+  EXPECT_TRUE(TableauPile(0).empty()) << Where(page, s) << ": the four sevens stay";
+}
+
+void CheckClockPiles(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  ClearPiles();
+  for (int i = 0; i < 13; ++i) PutDown(Engine().tableau, i, Code(kSpades, i == 12 ? 1 : i + 2));
+  PutDown(Engine().tableau, 4, Code(kDiamonds, 9));
+  // The card in hand lies face up on pile 1.
+  for (const auto& [pile, rank] : {std::pair{4, 5}, {12, 13}, {10, 11}, {4, 6}, {12, 12}}) {
+    const int card = Code(kHearts, rank);
+    Engine().tableau[0] = IntToStrZero(Code(kSpades, 2), 3);
+    SetCardFaceFlag(Engine().cardList, Code(kSpades, 2), '0');
+    Put(Engine().tableau, 0, card);
+    EXPECT_EQ(CanDropOnTableau(pile, card, true), rank == pile + 1) << Where(page, s) << ": rank " << rank << " on pile " << pile + 1;
+  }
+  // The five lands on pile 5: under its cards, and the nine on top turned up.
+  RemoveCardFromTable(Code(kHearts, 5));
+  Put(Engine().tableau, 4, Code(kHearts, 5));
+  KindHooks().moves.cardLandedOnTableau(Code(kHearts, 5), 4);
+  EXPECT_EQ(PileBottom(TableauPile(4)), Code(kHearts, 5)) << Where(page, s);
+  EXPECT_FALSE(IsCardFaceDown(PileTop(TableauPile(4)))) << Where(page, s);
+}
+
+void CheckClockLostByKings(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  SetGameFlag(game_flag::kGameInProgress, 1);
+  ClearPiles();
+  for (int i = 0; i < 12; ++i) PutDown(Engine().tableau, i, Code(kSpades, i + 2 > 13 ? 1 : i + 2));
+  for (int suit = 0; suit < 4; ++suit) Put(Engine().tableau, 12, Code(suit, 13));
+  EXPECT_TRUE(IsClockLostByKings(KindHooks().scoring.tableScore())) << Where(page, s) << ": four kings up early";
+  ClearPiles();
+  for (int i = 0; i < 13; ++i)
+    for (int suit = 0; suit < 4; ++suit) Put(Engine().tableau, i, Code(suit, i + 1));
+  EXPECT_FALSE(IsClockLostByKings(KindHooks().scoring.tableScore())) << Where(page, s) << ": every card in place";
+}
+
+// The label of each foundation that shows one names the rank it takes, and no other.
+void CheckFoundationHintLabels(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  ASSERT_TRUE(KindHooks().drawing.showsFoundationHints) << Where(page, s);
+  int first = 0, count = 0, labels = 0;
+  FoundationHintRange(first, count);
+  for (int f = first; f < first + count && f < FoundationsInUse(); ++f) {
+    std::string text;
+    if (!FoundationHintText(f, text)) continue;
+    ++labels;
+    for (int rank = 1; rank <= 13; ++rank) {
+      // A card of the rank from the stock, laid on the waste.
+      int card = 0;
+      for (int code = Code(kHearts, rank); code <= Rule(rule::kDeckSize) && card == 0; code += 13)
+        if (FindCardOnTable(code, 0) == kKindStock) card = code;
+      if (card == 0) continue;
+      RemoveCardFromTable(card);
+      Put(Engine().stockGroup, 1, card);
+      EXPECT_EQ(CanDropOnFoundation(f, card, true), RankLetter(rank) == text)
+          << Where(page, s) << ": foundation " << f + 1 << " labelled " << text << ", rank " << rank;
+      RemoveCardFromTable(card);
+      Put(Engine().stockGroup, 0, card);
+    }
+  }
+  EXPECT_GT(labels, 0) << Where(page, s);
+}
+
+// Each hand the sentence names scores its points, an example of each laid
+// by hand; the hands it does not name score nothing.
+void CheckPokerHandsScore(const PageUnderTest& page, const RulesSentence& s) {
+  const int h = kHearts, d = kDiamonds, c = kClubs, sp = kSpades;
+  const std::map<std::string, std::array<int, 5>> examples = {
+      {"a royal flush", {Code(h, 1), Code(h, 10), Code(h, 11), Code(h, 12), Code(h, 13)}},
+      {"a straight flush", {Code(c, 4), Code(c, 5), Code(c, 6), Code(c, 7), Code(c, 8)}},
+      {"four of a kind", {Code(h, 9), Code(d, 9), Code(c, 9), Code(sp, 9), Code(h, 2)}},
+      {"a full house", {Code(h, 13), Code(d, 13), Code(c, 13), Code(sp, 5), Code(h, 5)}},
+      {"a flush", {Code(d, 2), Code(d, 5), Code(d, 9), Code(d, 11), Code(d, 13)}},
+      {"a straight", {Code(h, 9), Code(d, 10), Code(c, 11), Code(sp, 12), Code(h, 13)}},
+      {"three of a kind", {Code(h, 4), Code(d, 4), Code(c, 4), Code(sp, 9), Code(h, 12)}},
+      {"two pairs", {Code(h, 4), Code(d, 4), Code(c, 9), Code(sp, 9), Code(h, 12)}},
+      {"one pair", {Code(h, 4), Code(d, 4), Code(c, 8), Code(sp, 9), Code(h, 12)}},
+  };
+  std::string text = s.text;
+  std::smatch m;
+  int named = 0;
+  for (const std::regex hand("(a royal flush|a straight flush|four of a kind|a full house|a flush|a straight|three of a kind|two pairs|one pair) (\\d+)");
+       std::regex_search(text, m, hand); text = m.suffix()) {
+    std::string name;
+    EXPECT_EQ(EvaluatePokerHand(examples.at(m[1]), name), std::stoi(m[2])) << Where(page, s) << ": " << m[1];
+    ++named;
+  }
+  EXPECT_EQ(named, static_cast<int>(examples.size())) << Where(page, s);
+  std::string name;
+  struct Other {
+    const char* what;
+    std::array<int, 5> cards;
+    int points;
+  };
+  const Other others[] = {
+      {"nothing", {Code(h, 2), Code(d, 5), Code(c, 9), Code(sp, 11), Code(h, 13)}, 0},
+      {"an ace low", {Code(h, 1), Code(d, 2), Code(c, 3), Code(sp, 4), Code(h, 5)}, 15},
+      {"an ace high", {Code(h, 10), Code(d, 11), Code(c, 12), Code(sp, 13), Code(h, 1)}, 15},
+      {"round the corner", {Code(h, 12), Code(d, 13), Code(c, 1), Code(sp, 2), Code(h, 3)}, 0},
+  };
+  for (const Other& other : others) EXPECT_EQ(EvaluatePokerHand(other.cards, name), other.points) << Where(page, s) << ": " << other.what;
+}
+
+void CheckNoCardBackFromFoundationOrReserve(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  const int target = Code(kSpades, 9), card = Code(kHearts, 8);
+  const auto taken = [&](StringList& list, int pile) {
+    ClearPiles();
+    Put(Engine().tableau, 0, target);
+    Put(list, pile, card);
+    return CanDropOnTableau(0, card, true);
+  };
+  EXPECT_TRUE(taken(Engine().tableau, 1)) << Where(page, s) << ": from the tableau";
+  EXPECT_FALSE(taken(Engine().foundations, 0)) << Where(page, s) << ": from a foundation";
+  if (ReservesInUse() > 0) { EXPECT_FALSE(taken(Engine().reserves, 0)) << Where(page, s) << ": from a reserve"; }
+}
+
+void CheckKingsReserve(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  ClearPiles();
+  for (const int card : {Code(kHearts, 13), Code(kHearts, 12)}) {
+    Engine().tableau[0].clear();
+    Put(Engine().tableau, 0, card);
+    EXPECT_EQ(CanDropOnReserve(0, card, true), CardRank(card) == 13) << Where(page, s) << ": rank " << CardRank(card);
+  }
+  for (const int suit : {kDiamonds, kClubs, kSpades}) Put(Engine().reserves, 0, Code(suit, 13));
+  Engine().tableau[0].clear();
+  Put(Engine().tableau, 0, Code(kHearts, 13));
+  EXPECT_FALSE(CanDropOnReserve(0, Code(kHearts, 13), true)) << Where(page, s) << ": a fourth king";
 }
 
 // --- How to win ----------------------------------------------------------
@@ -1628,6 +2122,7 @@ const std::map<RulesClaim, Check>& Checks() {
       {C::kStockDealNeedsNoSpace, CheckStockDealNeedsNoSpace},
       {C::kStockDealsRowOfEight, CheckStockDealsRowOfEight},
       {C::kStockTurnsToWaste, CheckStockTurnsToWaste},
+      {C::kStockTurnsOntoPlayedWaste, CheckStockTurnsOntoPlayedWaste},
       {C::kStockTurnsOneToEmptyWaste, CheckStockTurnsOneToEmptyWaste},
       {C::kStockClosesUpAndRefills, CheckStockClosesUpAndRefills},
       {C::kStockNeverClicked, CheckStockNeverClicked},
@@ -1680,6 +2175,7 @@ const std::map<RulesClaim, Check>& Checks() {
       {C::kSpaceTakesRank, CheckSpace},
       {C::kSpaceStaysEmpty, CheckSpace},
       {C::kSpaceTakesAny, CheckSpace},
+      {C::kSpaceTakesSingleCard, CheckSpace},
       {C::kSpaceTakesOneBelowBase, CheckSpace},
       {C::kSpaceTakesWasteTop, CheckSpace},
       {C::kSpaceTakesNotFromTableau, CheckSpace},
@@ -1691,7 +2187,6 @@ const std::map<RulesClaim, Check>& Checks() {
       {C::kFillsFromMiddleRow, CheckFill},
       {C::kFillsReservesFromStock, CheckFill},
       {C::kFillsFourFromWasteThenStock, CheckFill},
-      {C::kFillsByOwnRules, CheckFill},
       {C::kTurnsUpByItself, CheckTurnsUpByItself},
       {C::kClickTurnsUp, CheckClickTurnsUp},
       {C::kDiscardWhenOutranked, CheckDiscardWhenOutranked},
@@ -1708,7 +2203,23 @@ const std::map<RulesClaim, Check>& Checks() {
       {C::kCoverASuit, CheckCoverASuit},
       {C::kPairsRemoved, CheckPairsRemoved},
       {C::kMemoryScores, CheckMemoryScores},
-      {C::kOwnRules, CheckOwnRules},
+      {C::kGroupsRemoved, CheckGroupsRemoved},
+      {C::kGridNeighboursPaired, CheckGridNeighboursPaired},
+      {C::kGridSuitPartnersPaired, CheckGridSuitPartnersPaired},
+      {C::kMemoryRun, CheckMemoryRun},
+      {C::kWasteFollowingRound, CheckWasteFollowingRound},
+      {C::kGapFollowsLowerCard, CheckGapFollowsLowerCard},
+      {C::kLowerRankOnHigher, CheckLowerRankOnHigher},
+      {C::kSlideIntoGap, CheckSlideIntoGap},
+      {C::kPilesInOrderScore, CheckPilesInOrderScore},
+      {C::kSameRankLeftwards, CheckSameRankLeftwards},
+      {C::kFourOfAKindLeave, CheckFourOfAKindLeave},
+      {C::kClockPiles, CheckClockPiles},
+      {C::kClockLostByKings, CheckClockLostByKings},
+      {C::kFoundationHintLabels, CheckFoundationHintLabels},
+      {C::kPokerHandsScore, CheckPokerHandsScore},
+      {C::kNoCardBackFromFoundationOrReserve, CheckNoCardBackFromFoundationOrReserve},
+      {C::kKingsReserve, CheckKingsReserve},
       {C::kGoalClearedTableau, CheckClearedTableWins},
       {C::kGoalAllOnFoundations, CheckGoalAllOnFoundations},
       {C::kGoalCompleteRuns, CheckGoalAllOnFoundations},
