@@ -127,7 +127,7 @@ void LoadPreferenceSettings(const platform::IniFile& cfg, const PreferenceLoadHo
   // chosen since; a fixed colour written after it is the choice in force, as
   // it was when chosen (the custom colour would cover it on the table).
   if (SettingExists(cfg, cfg_key::kFixedBackgroundColour) &&
-      StrToIntDef(GetCfgField(cfg_field::kFixedBackgroundColour), 0) != 0)
+      CfgNumber(cfg_field::kFixedBackgroundColour, 0) != 0)
     SetCfgField(cfg_field::kBackgroundColour, "0");
 }
 

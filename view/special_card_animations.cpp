@@ -65,7 +65,7 @@ bool ShowTableauCardTurnedUp(int card, const PileRef& pile) {
     MainGame().SetWord(state::kDragImageX, r.x());
     MainGame().SetWord(state::kDragImageY, r.y());
     MoveDragImage(r.x() - lift, r.y() - lift, false, true);
-    DelayTicks(2 * StrToIntDef(GetCfgField(cfg_field::kCardMoveSpeed), 0));
+    DelayTicks(2 * CfgNumber(cfg_field::kCardMoveSpeed, 0));
     area = area.adjusted(-lift, -lift, Drag().cardOffset, Drag().cardOffset);
   }
   RedrawTableArea(area, true);
