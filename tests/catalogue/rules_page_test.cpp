@@ -157,7 +157,7 @@ TEST(RulesPage, PagesTellTheRulesTheGamePlays) {
       {688, "the two change places", "special rules of its own"},
       {688, "every tableau pile but the last holds cards", "waste"},
       // A pile dealt one chosen card (a special count) holds one card, face up.
-      {688, "25 piles: 24 of 1 card and one of 0 cards, all face up", "1002"},
+      {688, "25 piles: 24 of 1 card and one empty, all face up", "of 0 cards"},
       {688, "Only one card at a time may be moved", "Click a face-down card"},
       {688, "each of the first 24 tableau piles holds four cards", "played away"},
       // Courts matched by the row's last cards.
