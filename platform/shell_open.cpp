@@ -1,6 +1,5 @@
 #include "platform/shell_open.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
@@ -28,7 +27,9 @@ constexpr int kOpenerAnswerMs = 3000;
 bool OpenWithDesktopOpener(const QUrl& url) {
   const QString opener = QStandardPaths::findExecutable(QString::fromLatin1(kDesktopOpener));
   if (opener.isEmpty()) return QDesktopServices::openUrl(url);
-  auto* process = new QProcess(QCoreApplication::instance());
+  // No parent: a process object destroyed at the program's exit would kill
+  // the browser still attached to it.
+  auto* process = new QProcess();
   process->setProgram(opener);
   process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
   process->setStandardOutputFile(QProcess::nullDevice());
