@@ -546,7 +546,7 @@ Files EarlierGames(const std::string& logLine) {
 // plainly, which the next start leaves true.
 TEST_F(CrashConsistencyTest, AGameEndingInAFolderThatTakesNoNewFileIsToldPlainlyThatItWasNotRecorded) {
   Restore(EarlierGames(BuildStatLogLine(Finished(false, 12))));
-  UpdateOverallScore(40, "Player 1", kOverallAdd, 100, 300);
+  UpdateOverallScore(40, "Player 1", OverallUpdate::kAdd, 100, 300);
   CountSingleGameResult(12, "Player 1", true, true);
   const Files before = Snapshot();
   {
@@ -572,7 +572,7 @@ TEST_F(CrashConsistencyTest, AGameEndingInAFolderThatTakesNoNewFileIsToldPlainly
 // it, and B is told plainly that it was not recorded.
 TEST_F(CrashConsistencyTest, AnEarlierGameWaitingForTheNextStartIsNotToldUncountedAndTheNextGameIsToldUnrecorded) {
   Restore(EarlierGames(BuildStatLogLine(Finished(false, 12))));
-  UpdateOverallScore(40, "Player 1", kOverallAdd, 100, 300);
+  UpdateOverallScore(40, "Player 1", OverallUpdate::kAdd, 100, 300);
   CountSingleGameResult(12, "Player 1", true, true);
   const Files before = Snapshot();
   const GameStatistics statsBefore = ReadGameStatistics(kOpenByName, 12, "Player 1");

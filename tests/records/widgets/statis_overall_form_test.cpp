@@ -257,7 +257,7 @@ TEST_F(StatisOverallFormTest, AnAddressNoBrowserCouldOpenIsToldWithTheAddressToC
 // available", or 4 when the browser it started failed): the link says so with
 // the address to copy; when it opens the page nothing is said.
 TEST_F(StatisOverallFormTest, ALinkTheDesktopOpenerCouldNotOpenIsToldWithTheAddressToCopy) {
-  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", kOverallAdd, 300, 120));
+  ASSERT_TRUE(UpdateOverallScore(12, "Player 1", OverallUpdate::kAdd, 300, 120));
   QTemporaryDir bin;
   ASSERT_TRUE(bin.isValid());
   const QString asked = bin.filePath("asked");
