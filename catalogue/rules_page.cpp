@@ -243,6 +243,23 @@ RulesSentence StockDealWords(const PageWriter& w, int stockCards) {
   return {claim, "A click on the stock deals one card onto " + PilesWords(piles, w[rule::kTableauCount]) + "."};
 }
 
+// Where the cards of a last click too short for every pile go, when some
+// piles sit that deal out; nothing when every click is whole or no pile
+// waits.
+std::string ShortLastDealWords(const PageWriter& w, int stockCards) {
+  const std::vector<int> piles = PilesDealtFromStock(w);
+  const int n = static_cast<int>(piles.size());
+  if (n == 0 || stockCards < n || stockCards % n == 0) return "";
+  std::vector<int> taking;
+  for (int pile : piles)
+    if (w[rule::kTableauDealMode + pile] != deal_mode::kLeftOutOfShortDeal) taking.push_back(pile);
+  if (static_cast<int>(taking.size()) == n) return "";
+  const int left = stockCards % n;
+  taking.resize(std::min(static_cast<size_t>(left), taking.size()));
+  return "The last click, with only " + Count(left, "card", "cards") + " left, deals them onto " +
+         PilesWords(taking, w[rule::kTableauCount]) + ".";
+}
+
 // "every reserve" or "each of the first two reserves" a stock click deals a
 // card onto; nothing when it deals none, or when the stock turns a waste.
 std::string ReservesDealtWords(const PageWriter& w) {
@@ -368,6 +385,8 @@ void WriteStock(PageWriter& p) {
                      "by row, until every tableau pile has been dealt once."});
   } else if (!PilesDealtFromStock(w).empty()) {
     stock.push_back(StockDealWords(w, stockCards));
+    if (const std::string shortDeal = ShortLastDealWords(w, stockCards); !shortDeal.empty())
+      stock.push_back({RulesClaim::kStockShortLastDeal, shortDeal});
     if (w[rule::kTableauDealMode] == deal_mode::kOnlyWithoutSpaces)
       stock.push_back({RulesClaim::kStockDealNeedsNoSpace, "Every pile must hold a card before you may do so."});
   } else if (const std::string reserves = ReservesDealtWords(w); !reserves.empty()) {

@@ -21,6 +21,7 @@ enum class RulesClaim {
   kStockCards,             // the cards left after the deal, and their faces
   kStockDealsToPiles,      // a click deals one card onto each of some tableau piles
   kStockDealNeedsNoSpace,  // ... only while every pile holds a card
+  kStockShortLastDeal,     // ... and where the cards of a short last click go
   kStockDealsRowOfEight,   // a click deals the next row of eight piles
   kStockDealsToReserves,   // a click deals one card onto each of some reserves
   kStockTurnsToWaste,      // a click turns so many cards onto the waste

@@ -284,6 +284,31 @@ void CheckStockDealsToPiles(const PageUnderTest& page, const RulesSentence& s) {
   if (wholeStock) { EXPECT_TRUE(StockPile().empty()) << Where(page, s); }
 }
 
+// The stock is dealt down to its short last click, which must deal its
+// cards onto the piles named and no others.
+void CheckStockShortLastDeal(const PageUnderTest& page, const RulesSentence& s) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("with only (\\w+) cards? left"))) << Where(page, s);
+  const int left = CountOfWord(m[1]);
+  Deal(page.game);
+  while (PileCardCount(StockPile()) > left) {
+    const int stock = PileCardCount(StockPile());
+    ASSERT_TRUE(PressOnStock()) << Where(page, s);
+    ASSERT_LT(PileCardCount(StockPile()), stock) << Where(page, s);
+  }
+  ASSERT_EQ(PileCardCount(StockPile()), left) << Where(page, s);
+  const StringList before = Engine().tableau;
+  const std::vector<int> named = NamedPiles(s.text);
+  ASSERT_EQ(static_cast<int>(named.size()), left) << Where(page, s);
+  EXPECT_TRUE(PressOnStock()) << Where(page, s);
+  EXPECT_TRUE(StockPile().empty()) << Where(page, s);
+  for (int i = 0; i < TableauPilesInUse(); ++i) {
+    const bool dealt = std::find(named.begin(), named.end(), i) != named.end();
+    EXPECT_EQ(CardsIn(TableauPile(i)) - CardsIn(PileLine(before, i)), dealt ? 1 : 0)
+        << Where(page, s) << ": pile " << i + 1;
+  }
+}
+
 void CheckStockDealNeedsNoSpace(const PageUnderTest& page, const RulesSentence& s) {
   Deal(page.game);
   const std::string stock = StockPile();
@@ -1290,7 +1315,9 @@ void CheckSpacesOnlyTakeCards(const PageUnderTest& page, const RulesSentence& s)
     EXPECT_FALSE(PileTakes(card)) << Where(page, s);
   EXPECT_TRUE(page.Sentence(RulesClaim::kSpaceTakesAny) || page.Sentence(RulesClaim::kSpaceTakesRank) ||
               page.Sentence(RulesClaim::kSpaceStaysEmpty) || page.Sentence(RulesClaim::kSpaceTakesNotFromTableau) ||
-              page.Sentence(RulesClaim::kSpaceTakesWasteTop) || page.Sentence(RulesClaim::kSpaceTakesOneBelowBase))
+              page.Sentence(RulesClaim::kSpaceTakesWasteTop) || page.Sentence(RulesClaim::kSpaceTakesOneBelowBase) ||
+              page.Sentence(RulesClaim::kFillsFromWasteThenStock) || page.Sentence(RulesClaim::kFillsFromStockThenWaste) ||
+              page.Sentence(RulesClaim::kFillsFromReserve))
       << Where(page, s) << ": what a space takes is not told";
 }
 
@@ -2119,6 +2146,7 @@ const std::map<RulesClaim, Check>& Checks() {
       {C::kStockEmptyAtDeal, CheckStockEmptyAtDeal},
       {C::kStockCards, CheckStockCards},
       {C::kStockDealsToPiles, CheckStockDealsToPiles},
+      {C::kStockShortLastDeal, CheckStockShortLastDeal},
       {C::kStockDealNeedsNoSpace, CheckStockDealNeedsNoSpace},
       {C::kStockDealsRowOfEight, CheckStockDealsRowOfEight},
       {C::kStockTurnsToWaste, CheckStockTurnsToWaste},

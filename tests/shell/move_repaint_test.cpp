@@ -21,6 +21,7 @@
 #include "tests/shell/program_fixture.h"
 #include "tests/support/project_games.h"
 #include "view/back_buffer.h"
+#include "view/drag_image.h"
 #include "view/table_piles.h"
 #include "view/table_window.h"
 #include "view/widgets/table_widget.h"
@@ -111,6 +112,11 @@ class MoveRepaintTest : public ProgramTest {
     if (form_->mnuAutoPlay->isChecked()) form_->mnuAutoPlay->trigger();
     SetCfgFlag(cfg_field::kCardsAnimate, false);
     SetCfgFlag(cfg_field::kDoubleClickToTableaus, true);
+    // With shadows the picked-up card lifts and a card turned up settles in
+    // place: animations of their own, each a few paints of its card. What is
+    // counted here is the repaint the move itself asks for.
+    SetCfgFlag(cfg_field::kCardsShadowed, false);
+    ApplyCardShadowSetting();
   }
   void ChooseSpider() {
     FinishGame();
