@@ -1270,6 +1270,12 @@ void WriteKindsOwnRules(PageWriter& p) {
            "counts 1, a jack 11, a queen 12 and a king 13): they leave the table together.");
     return;
   }
+  if (complete && *complete == IsDecadeInRowComplete) {
+    p.Item(RulesClaim::kRowDecadesLeave,
+           "Click two or more cards lying side by side in the row whose values add up to ten, twenty or thirty (an "
+           "ace counts 1 and a jack, a queen or a king 10): they leave the table together.");
+    return;
+  }
   for (const KindSentences& kindSentences : kKindSentences) {
     if (kindSentences.code != w[rule::kSpecialGameCode]) continue;
     kindSentences.write(p);

@@ -92,6 +92,7 @@ enum class RulesClaim {
   kLoneCardsSwap,
   kDealsWhileAllButLastHold,
   kCourtsMatchedBySums,
+  kRowDecadesLeave,        // side-by-side cards of the row making 10, 20 or 30 leave
   kWasteFollowing,
   kCountedStock,
   kGapRowsInARing,

@@ -1454,6 +1454,35 @@ void CheckCourtsMatchedBySums(const PageUnderTest& page, const RulesSentence& s)
   EXPECT_EQ(PileTop(TableauPile(0)), Code(kHearts, 9)) << Where(page, s);
 }
 
+void CheckRowDecadesLeave(const PageUnderTest& page, const RulesSentence& s) {
+  // {the row, the cards clicked, whether they leave}: side by side and 10, 20
+  // or 30 with the courts counted 10.
+  struct Case {
+    std::vector<int> row, clicked;
+    bool leave;
+    const char* why;
+  };
+  const int nine = Code(kHearts, 9), king = Code(kClubs, 13), three = Code(kSpades, 3), seven = Code(kDiamonds, 7),
+            queen = Code(kHearts, 12), ace = Code(kClubs, 1);
+  const Case cases[] = {
+      {{nine, king, three, seven}, {king, three, seven}, true, "king, three and seven make twenty"},
+      {{three, nine, seven}, {three, seven}, false, "three and seven make ten but lie apart"},
+      {{three, seven, nine}, {three, seven}, true, "three and seven side by side make ten"},
+      {{queen, king, ace, nine}, {queen, king, ace, nine}, true, "queen, king, ace and nine make thirty"},
+      {{queen, nine}, {queen, nine}, false, "queen and nine make nineteen"},
+  };
+  for (const Case& c : cases) {
+    Deal(page.game);
+    ClearPiles();
+    for (const int card : c.row) Put(Engine().tableau, 0, card);
+    for (const int card : c.clicked) PressOnTableauCard(0, card);
+    for (const int card : c.clicked)
+      EXPECT_EQ(FindCardOnTable(card, 0) == kKindSecondWaste, c.leave) << Where(page, s) << ": " << c.why;
+    const size_t left = c.leave ? c.row.size() - c.clicked.size() : c.row.size();
+    EXPECT_EQ(CardsIn(TableauPile(0)), static_cast<int>(left)) << Where(page, s) << ": " << c.why;
+  }
+}
+
 void CheckWasteFollowing(const PageUnderTest& page, const RulesSentence& s) {
   Deal(page.game);
   ClearPiles();
@@ -2191,6 +2220,7 @@ const std::map<RulesClaim, Check>& Checks() {
       {C::kLoneCardsSwap, CheckLoneCardsSwap},
       {C::kDealsWhileAllButLastHold, CheckDealsWhileAllButLastHold},
       {C::kCourtsMatchedBySums, CheckCourtsMatchedBySums},
+      {C::kRowDecadesLeave, CheckRowDecadesLeave},
       {C::kWasteFollowing, CheckWasteFollowing},
       {C::kNoDealOverSpaces, CheckNoDealOverSpaces},
       {C::kCountedStock, CheckCountedStock},
