@@ -1270,6 +1270,17 @@ void WriteKindsOwnRules(PageWriter& p) {
            "counts 1, a jack 11, a queen 12 and a king 13): they leave the table together.");
     return;
   }
+  if (complete && *complete == IsRowMatchComplete) {
+    p.Item(RulesClaim::kRowMatchesLeave,
+           "Click one card of the row, or two lying side by side, when the card two places to their left and the "
+           "card two places to their right share their suit or their rank (one card lies between each of them and "
+           "the cards clicked): the cards clicked leave the table.");
+    using Takes = bool (*)(const std::vector<int>&, const TableHit&);
+    const Takes* takes = kind.selection.selectionTakesCard.target<Takes>();
+    if (takes && *takes == TakesTwoInRowButTheRoyalCouple)
+      p.Item(RulesClaim::kRoyalCoupleStays, "The queen and the king of hearts are never clicked: they stay in the row.");
+    return;
+  }
   if (complete && *complete == IsDecadeInRowComplete) {
     p.Item(RulesClaim::kRowDecadesLeave,
            "Click two or more cards lying side by side in the row whose values add up to ten, twenty or thirty (an "

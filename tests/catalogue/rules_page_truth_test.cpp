@@ -1454,6 +1454,48 @@ void CheckCourtsMatchedBySums(const PageUnderTest& page, const RulesSentence& s)
   EXPECT_EQ(PileTop(TableauPile(0)), Code(kHearts, 9)) << Where(page, s);
 }
 
+void CheckRowMatchesLeave(const PageUnderTest& page, const RulesSentence& s) {
+  // {the row, the cards clicked, whether they leave}: the cards two places
+  // before and after the ones clicked share their suit or their rank.
+  struct Case {
+    std::vector<int> row, clicked;
+    bool leave;
+    const char* why;
+  };
+  const int aceH = Code(kHearts, 1), fiveC = Code(kClubs, 5), nineS = Code(kSpades, 9), twoD = Code(kDiamonds, 2),
+            sevenH = Code(kHearts, 7), sevenC = Code(kClubs, 7), fourS = Code(kSpades, 4);
+  const Case cases[] = {
+      {{aceH, fiveC, nineS, twoD, sevenH}, {nineS}, true, "ace and seven of hearts two places either side"},
+      {{aceH, fiveC, nineS, twoD, sevenC}, {nineS}, false, "ace of hearts and seven of clubs do not match"},
+      {{sevenC, aceH, fiveC, nineS, twoD, sevenH}, {fiveC, nineS}, true, "two sevens round a pair"},
+      {{sevenC, aceH, fiveC, nineS, twoD, fourS}, {fiveC, nineS}, false, "seven and four do not match"},
+      {{aceH, fiveC, nineS, sevenH}, {fiveC}, false, "nothing two places after"},
+  };
+  for (const Case& c : cases) {
+    Deal(page.game);
+    ClearPiles();
+    for (const int card : c.row) Put(Engine().tableau, 0, card);
+    for (const int card : c.clicked) PressOnTableauCard(0, card);
+    for (const int card : c.clicked)
+      EXPECT_EQ(FindCardOnTable(card, 0) == kKindSecondWaste, c.leave) << Where(page, s) << ": " << c.why;
+    const size_t left = c.leave ? c.row.size() - c.clicked.size() : c.row.size();
+    EXPECT_EQ(CardsIn(TableauPile(0)), static_cast<int>(left)) << Where(page, s) << ": " << c.why;
+  }
+}
+
+void CheckRoyalCoupleStays(const PageUnderTest& page, const RulesSentence& s) {
+  // Each of the couple stands where a card between two matching cards would leave.
+  for (const int royal : {Code(kHearts, 12), Code(kHearts, 13)}) {
+    Deal(page.game);
+    ClearPiles();
+    for (const int card : {Code(kClubs, 1), Code(kSpades, 5), royal, Code(kDiamonds, 2), Code(kClubs, 7)})
+      Put(Engine().tableau, 0, card);
+    PressOnTableauCard(0, royal);
+    EXPECT_NE(FindCardOnTable(royal, 0), kKindSecondWaste) << Where(page, s) << ": " << royal;
+    EXPECT_EQ(CardsIn(TableauPile(0)), 5) << Where(page, s) << ": " << royal;
+  }
+}
+
 void CheckRowDecadesLeave(const PageUnderTest& page, const RulesSentence& s) {
   // {the row, the cards clicked, whether they leave}: side by side and 10, 20
   // or 30 with the courts counted 10.
@@ -2221,6 +2263,8 @@ const std::map<RulesClaim, Check>& Checks() {
       {C::kDealsWhileAllButLastHold, CheckDealsWhileAllButLastHold},
       {C::kCourtsMatchedBySums, CheckCourtsMatchedBySums},
       {C::kRowDecadesLeave, CheckRowDecadesLeave},
+      {C::kRowMatchesLeave, CheckRowMatchesLeave},
+      {C::kRoyalCoupleStays, CheckRoyalCoupleStays},
       {C::kWasteFollowing, CheckWasteFollowing},
       {C::kNoDealOverSpaces, CheckNoDealOverSpaces},
       {C::kCountedStock, CheckCountedStock},
