@@ -1281,6 +1281,12 @@ void WriteKindsOwnRules(PageWriter& p) {
       p.Item(RulesClaim::kRoyalCoupleStays, "The queen and the king of hearts are never clicked: they stay in the row.");
     return;
   }
+  if (complete && *complete == IsSevensInRowComplete) {
+    p.Item(RulesClaim::kRowSevensLeave,
+           "Click one card or more lying side by side in the row whose values add up to seven or a multiple of "
+           "seven (an ace counts 1, a jack 11, a queen 12 and a king 13): they leave the table together.");
+    return;
+  }
   if (complete && *complete == IsDecadeInRowComplete) {
     p.Item(RulesClaim::kRowDecadesLeave,
            "Click two or more cards lying side by side in the row whose values add up to ten, twenty or thirty (an "

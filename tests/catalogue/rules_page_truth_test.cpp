@@ -1454,24 +1454,16 @@ void CheckCourtsMatchedBySums(const PageUnderTest& page, const RulesSentence& s)
   EXPECT_EQ(PileTop(TableauPile(0)), Code(kHearts, 9)) << Where(page, s);
 }
 
-void CheckRowMatchesLeave(const PageUnderTest& page, const RulesSentence& s) {
-  // {the row, the cards clicked, whether they leave}: the cards two places
-  // before and after the ones clicked share their suit or their rank.
-  struct Case {
-    std::vector<int> row, clicked;
-    bool leave;
-    const char* why;
-  };
-  const int aceH = Code(kHearts, 1), fiveC = Code(kClubs, 5), nineS = Code(kSpades, 9), twoD = Code(kDiamonds, 2),
-            sevenH = Code(kHearts, 7), sevenC = Code(kClubs, 7), fourS = Code(kSpades, 4);
-  const Case cases[] = {
-      {{aceH, fiveC, nineS, twoD, sevenH}, {nineS}, true, "ace and seven of hearts two places either side"},
-      {{aceH, fiveC, nineS, twoD, sevenC}, {nineS}, false, "ace of hearts and seven of clubs do not match"},
-      {{sevenC, aceH, fiveC, nineS, twoD, sevenH}, {fiveC, nineS}, true, "two sevens round a pair"},
-      {{sevenC, aceH, fiveC, nineS, twoD, fourS}, {fiveC, nineS}, false, "seven and four do not match"},
-      {{aceH, fiveC, nineS, sevenH}, {fiveC}, false, "nothing two places after"},
-  };
-  for (const Case& c : cases) {
+// A row dealt, some of its cards clicked, and whether they leave the table.
+struct RowGroupCase {
+  std::vector<int> row, clicked;
+  bool leave;
+  const char* why;
+};
+
+template <size_t N>
+void CheckRowGroups(const PageUnderTest& page, const RulesSentence& s, const RowGroupCase (&cases)[N]) {
+  for (const RowGroupCase& c : cases) {
     Deal(page.game);
     ClearPiles();
     for (const int card : c.row) Put(Engine().tableau, 0, card);
@@ -1481,6 +1473,21 @@ void CheckRowMatchesLeave(const PageUnderTest& page, const RulesSentence& s) {
     const size_t left = c.leave ? c.row.size() - c.clicked.size() : c.row.size();
     EXPECT_EQ(CardsIn(TableauPile(0)), static_cast<int>(left)) << Where(page, s) << ": " << c.why;
   }
+}
+
+void CheckRowMatchesLeave(const PageUnderTest& page, const RulesSentence& s) {
+  // {the row, the cards clicked, whether they leave}: the cards two places
+  // before and after the ones clicked share their suit or their rank.
+  const int aceH = Code(kHearts, 1), fiveC = Code(kClubs, 5), nineS = Code(kSpades, 9), twoD = Code(kDiamonds, 2),
+            sevenH = Code(kHearts, 7), sevenC = Code(kClubs, 7), fourS = Code(kSpades, 4);
+  const RowGroupCase cases[] = {
+      {{aceH, fiveC, nineS, twoD, sevenH}, {nineS}, true, "ace and seven of hearts two places either side"},
+      {{aceH, fiveC, nineS, twoD, sevenC}, {nineS}, false, "ace of hearts and seven of clubs do not match"},
+      {{sevenC, aceH, fiveC, nineS, twoD, sevenH}, {fiveC, nineS}, true, "two sevens round a pair"},
+      {{sevenC, aceH, fiveC, nineS, twoD, fourS}, {fiveC, nineS}, false, "seven and four do not match"},
+      {{aceH, fiveC, nineS, sevenH}, {fiveC}, false, "nothing two places after"},
+  };
+  CheckRowGroups(page, s, cases);
 }
 
 void CheckRoyalCoupleStays(const PageUnderTest& page, const RulesSentence& s) {
@@ -1496,33 +1503,37 @@ void CheckRoyalCoupleStays(const PageUnderTest& page, const RulesSentence& s) {
   }
 }
 
+void CheckRowSevensLeave(const PageUnderTest& page, const RulesSentence& s) {
+  // {the row, the cards clicked, whether they leave}: side by side and a
+  // multiple of seven with the courts counted 11, 12 and 13.
+  const int seven = Code(kHearts, 7), three = Code(kClubs, 3), four = Code(kSpades, 4), nine = Code(kDiamonds, 9),
+            king = Code(kClubs, 13), ace = Code(kHearts, 1), five = Code(kSpades, 5), six = Code(kDiamonds, 6),
+            jack = Code(kSpades, 11);
+  const RowGroupCase cases[] = {
+      {{nine, seven, five}, {seven}, true, "a seven alone"},
+      {{nine, three, four}, {three, four}, true, "three and four make seven"},
+      {{three, nine, four}, {three, four}, false, "three and four make seven but lie apart"},
+      {{king, ace, nine}, {king, ace}, true, "king and ace make fourteen"},
+      {{jack, three, nine}, {jack, three}, true, "jack and three make fourteen"},
+      {{five, six, nine}, {five, six}, false, "five and six make eleven"},
+      {{king, nine, six}, {king, nine, six}, true, "king, nine and six make twenty-eight"},
+  };
+  CheckRowGroups(page, s, cases);
+}
+
 void CheckRowDecadesLeave(const PageUnderTest& page, const RulesSentence& s) {
   // {the row, the cards clicked, whether they leave}: side by side and 10, 20
   // or 30 with the courts counted 10.
-  struct Case {
-    std::vector<int> row, clicked;
-    bool leave;
-    const char* why;
-  };
   const int nine = Code(kHearts, 9), king = Code(kClubs, 13), three = Code(kSpades, 3), seven = Code(kDiamonds, 7),
             queen = Code(kHearts, 12), ace = Code(kClubs, 1);
-  const Case cases[] = {
+  const RowGroupCase cases[] = {
       {{nine, king, three, seven}, {king, three, seven}, true, "king, three and seven make twenty"},
       {{three, nine, seven}, {three, seven}, false, "three and seven make ten but lie apart"},
       {{three, seven, nine}, {three, seven}, true, "three and seven side by side make ten"},
       {{queen, king, ace, nine}, {queen, king, ace, nine}, true, "queen, king, ace and nine make thirty"},
       {{queen, nine}, {queen, nine}, false, "queen and nine make nineteen"},
   };
-  for (const Case& c : cases) {
-    Deal(page.game);
-    ClearPiles();
-    for (const int card : c.row) Put(Engine().tableau, 0, card);
-    for (const int card : c.clicked) PressOnTableauCard(0, card);
-    for (const int card : c.clicked)
-      EXPECT_EQ(FindCardOnTable(card, 0) == kKindSecondWaste, c.leave) << Where(page, s) << ": " << c.why;
-    const size_t left = c.leave ? c.row.size() - c.clicked.size() : c.row.size();
-    EXPECT_EQ(CardsIn(TableauPile(0)), static_cast<int>(left)) << Where(page, s) << ": " << c.why;
-  }
+  CheckRowGroups(page, s, cases);
 }
 
 void CheckWasteFollowing(const PageUnderTest& page, const RulesSentence& s) {
@@ -2263,6 +2274,7 @@ const std::map<RulesClaim, Check>& Checks() {
       {C::kDealsWhileAllButLastHold, CheckDealsWhileAllButLastHold},
       {C::kCourtsMatchedBySums, CheckCourtsMatchedBySums},
       {C::kRowDecadesLeave, CheckRowDecadesLeave},
+      {C::kRowSevensLeave, CheckRowSevensLeave},
       {C::kRowMatchesLeave, CheckRowMatchesLeave},
       {C::kRoyalCoupleStays, CheckRoyalCoupleStays},
       {C::kWasteFollowing, CheckWasteFollowing},
