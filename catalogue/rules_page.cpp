@@ -1281,6 +1281,14 @@ void WriteKindsOwnRules(PageWriter& p) {
       p.Item(RulesClaim::kRoyalCoupleStays, "The queen and the king of hearts are never clicked: they stay in the row.");
     return;
   }
+  using Remove = void (*)();
+  const Remove* remove = kind.selection.removeSelection.target<Remove>();
+  if (remove && *remove == ApplySelectedRowMatch) {
+    p.Item(RulesClaim::kRowCardCoversMatch,
+           "Click two cards of the row that share their suit or their rank and lie side by side or with two cards "
+           "between them: the right-hand card takes the place of the left-hand one, which leaves the table.");
+    return;
+  }
   if (complete && *complete == IsSevensInRowComplete) {
     p.Item(RulesClaim::kRowSevensLeave,
            "Click one card or more lying side by side in the row whose values add up to seven or a multiple of "

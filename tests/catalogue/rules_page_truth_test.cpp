@@ -1521,6 +1521,36 @@ void CheckRowSevensLeave(const PageUnderTest& page, const RulesSentence& s) {
   CheckRowGroups(page, s, cases);
 }
 
+void CheckRowCardCoversMatch(const PageUnderTest& page, const RulesSentence& s) {
+  // {the row, the two cards clicked in turn, the row after}.
+  struct Case {
+    std::vector<int> row;
+    int first, second;
+    std::vector<int> after;
+    const char* why;
+  };
+  const int fiveC = Code(kClubs, 5), fiveH = Code(kHearts, 5), nineS = Code(kSpades, 9), aceH = Code(kHearts, 1),
+            threeC = Code(kClubs, 3), sevenH = Code(kHearts, 7), sixD = Code(kDiamonds, 6);
+  const Case cases[] = {
+      {{fiveC, fiveH, nineS}, fiveC, fiveH, {fiveH, nineS}, "two fives side by side"},
+      {{fiveC, fiveH, nineS}, fiveH, fiveC, {fiveH, nineS}, "clicked right to left"},
+      {{aceH, threeC, nineS, sevenH}, aceH, sevenH, {sevenH, threeC, nineS}, "two hearts with two cards between"},
+      {{aceH, threeC, sevenH}, aceH, sevenH, {aceH, threeC, sevenH}, "two hearts with one card between"},
+      {{fiveC, sixD, nineS}, fiveC, sixD, {fiveC, sixD, nineS}, "no suit or rank shared"},
+  };
+  for (const Case& c : cases) {
+    Deal(page.game);
+    ClearPiles();
+    for (const int card : c.row) Put(Engine().tableau, 0, card);
+    PressOnTableauCard(0, c.first);
+    PressOnTableauCard(0, c.second);
+    std::vector<int> row;
+    for (int k = 0; k < PileCardCount(TableauPile(0)); ++k)
+      if (PileCardAt(TableauPile(0), k) > 0) row.push_back(PileCardAt(TableauPile(0), k));
+    EXPECT_EQ(row, c.after) << Where(page, s) << ": " << c.why;
+  }
+}
+
 void CheckRowDecadesLeave(const PageUnderTest& page, const RulesSentence& s) {
   // {the row, the cards clicked, whether they leave}: side by side and 10, 20
   // or 30 with the courts counted 10.
@@ -2274,6 +2304,7 @@ const std::map<RulesClaim, Check>& Checks() {
       {C::kDealsWhileAllButLastHold, CheckDealsWhileAllButLastHold},
       {C::kCourtsMatchedBySums, CheckCourtsMatchedBySums},
       {C::kRowDecadesLeave, CheckRowDecadesLeave},
+      {C::kRowCardCoversMatch, CheckRowCardCoversMatch},
       {C::kRowSevensLeave, CheckRowSevensLeave},
       {C::kRowMatchesLeave, CheckRowMatchesLeave},
       {C::kRoyalCoupleStays, CheckRoyalCoupleStays},
