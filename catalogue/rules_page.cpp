@@ -903,6 +903,13 @@ void WriteTableauPlay(PageWriter& p) {
            "pile.");
     p.Explain({rule::kTableauMethod, rule::kTableauEmptyFiller});
   }
+  if (method == build_rule::kKindsGridPlacement) {
+    p.Item(RulesClaim::kGridPlacedBesideLast,
+           "The first card may go into any place of the grid. Each card after it goes into an empty place beside "
+           "the one filled last, to its left or right or above or below it; when none of those is empty, into any "
+           "empty place.");
+    p.Explain({rule::kTableauMethod, rule::kTableauEmptyFiller});
+  }
   if (method == build_rule::kNeighbourInSuitOnceStockEmpty) {
     p.Item(RulesClaim::kNothingBuiltWhileStock,
            "Nothing is built on the tableau while the stock holds cards. Once it is out, a card may go on a card "

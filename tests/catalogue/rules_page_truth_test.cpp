@@ -1551,6 +1551,34 @@ void CheckRowCardCoversMatch(const PageUnderTest& page, const RulesSentence& s) 
   }
 }
 
+void CheckGridPlacedBesideLast(const PageUnderTest& page, const RulesSentence& s) {
+  // {the places filled in turn, a place the waste's next card is tried on,
+  // whether it goes there}: the grid is five by five, places counted from 0.
+  struct Case {
+    std::vector<int> filled;
+    int place;
+    bool takes;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{}, 24, true, "the first card anywhere"},
+      {{12}, 13, true, "right of the last"},
+      {{12}, 7, true, "above the last"},
+      {{12}, 6, false, "corner to corner"},
+      {{12}, 14, false, "two places away"},
+      {{12, 13}, 11, false, "beside an earlier card, not the last"},
+      {{12, 13}, 14, true, "right of the last"},
+      {{1, 5, 0}, 24, true, "the last boxed in: anywhere"},
+  };
+  for (const Case& c : cases) {
+    Deal(page.game);
+    for (const int place : c.filled) ExecuteMove(PileTop(WastePile()), MoveTarget::ToPile({kKindTableau, place}));
+    const int next = PileTop(WastePile());
+    ASSERT_GT(next, 0) << Where(page, s);
+    EXPECT_EQ(CanDropOnTableau(c.place, next, true), c.takes) << Where(page, s) << ": " << c.why;
+  }
+}
+
 void CheckRowDecadesLeave(const PageUnderTest& page, const RulesSentence& s) {
   // {the row, the cards clicked, whether they leave}: side by side and 10, 20
   // or 30 with the courts counted 10.
@@ -2304,6 +2332,7 @@ const std::map<RulesClaim, Check>& Checks() {
       {C::kDealsWhileAllButLastHold, CheckDealsWhileAllButLastHold},
       {C::kCourtsMatchedBySums, CheckCourtsMatchedBySums},
       {C::kRowDecadesLeave, CheckRowDecadesLeave},
+      {C::kGridPlacedBesideLast, CheckGridPlacedBesideLast},
       {C::kRowCardCoversMatch, CheckRowCardCoversMatch},
       {C::kRowSevensLeave, CheckRowSevensLeave},
       {C::kRowMatchesLeave, CheckRowMatchesLeave},
