@@ -1250,6 +1250,13 @@ void WriteKindsOwnRules(PageWriter& p) {
            "then another: the two change places.");
     return;
   }
+  if (kind.drawing.showsTargetSum) {
+    p.Item(RulesClaim::kCellsMakeTargetSum,
+           "Move five of the tableau's cards into the five cells, any card into an empty cell and one card to a "
+           "cell, so that their values add up to the target sum shown on the table (an ace counts 1).");
+    p.Explain({rule::kFoundationMethod});
+    return;
+  }
   // A kind whose only rule of its own is its goal, told under "How to win".
   if (kind.end.wonTestedAfterMoveToReserve) {
     p.explainsSpecialCode = true;

@@ -96,6 +96,7 @@ enum class RulesClaim {
   kRoyalCoupleStays,       // the queen and king of hearts are never clicked away
   kRowCardCoversMatch,     // a row card covers a match beside it or three places left
   kGridPlacedBesideLast,   // each card of the grid beside the one placed last
+  kCellsMakeTargetSum,     // five cells of one card each make the target sum
   kRowDecadesLeave,
   kRowSevensLeave,         // side-by-side cards of the row making a multiple of seven leave        // side-by-side cards of the row making 10, 20 or 30 leave
   kWasteFollowing,

@@ -1579,6 +1579,50 @@ void CheckGridPlacedBesideLast(const PageUnderTest& page, const RulesSentence& s
   }
 }
 
+void CheckCellsMakeTargetSum(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  const int target = GetTargetCardSum();
+  constexpr int kCells = 5, kHighest = 10;
+  ASSERT_GE(target, kCells) << Where(page, s);
+  ASSERT_LE(target, kCells * kHighest) << Where(page, s);
+  // Five ranks from ace to ten that make the target, and the same less one.
+  std::array<int, kCells> ranks{};
+  int rest = target;
+  for (int i = 0; i < kCells; ++i) {
+    ranks[static_cast<size_t>(i)] = std::min(kHighest, rest - (kCells - 1 - i));
+    rest -= ranks[static_cast<size_t>(i)];
+  }
+  struct Case {
+    int lessBy, cellsFilled;
+    bool won;
+    const char* why;
+  };
+  const Case cases[] = {
+      {0, kCells, true, "five cells making the target"},
+      {1, kCells, false, "five cells one short of the target"},
+      {0, kCells - 1, false, "four cells filled"},
+  };
+  for (const Case& c : cases) {
+    ClearPiles();
+    std::array<int, kCells> cells = ranks;
+    // Take one off a card that is not an ace, the first one that can spare it.
+    for (int& rank : cells)
+      if (c.lessBy > 0 && rank > 1) {
+        rank -= c.lessBy;
+        break;
+      }
+    for (int i = 0; i < c.cellsFilled; ++i)
+      Put(Engine().foundations, i, Code(i % 4, cells[static_cast<size_t>(i)]));
+    EXPECT_EQ(KindHooks().end.isGameWon(), c.won) << Where(page, s) << ": " << c.why;
+  }
+  ClearPiles();
+  Put(Engine().tableau, 0, Code(kClubs, 7));
+  Put(Engine().tableau, 1, Code(kHearts, 3));
+  EXPECT_TRUE(CanDropOnFoundation(0, Code(kClubs, 7), true)) << Where(page, s) << ": any card into an empty cell";
+  Put(Engine().foundations, 0, Code(kSpades, 2));
+  EXPECT_FALSE(CanDropOnFoundation(0, Code(kHearts, 3), true)) << Where(page, s) << ": one card to a cell";
+}
+
 void CheckRowDecadesLeave(const PageUnderTest& page, const RulesSentence& s) {
   // {the row, the cards clicked, whether they leave}: side by side and 10, 20
   // or 30 with the courts counted 10.
@@ -2332,6 +2376,7 @@ const std::map<RulesClaim, Check>& Checks() {
       {C::kDealsWhileAllButLastHold, CheckDealsWhileAllButLastHold},
       {C::kCourtsMatchedBySums, CheckCourtsMatchedBySums},
       {C::kRowDecadesLeave, CheckRowDecadesLeave},
+      {C::kCellsMakeTargetSum, CheckCellsMakeTargetSum},
       {C::kGridPlacedBesideLast, CheckGridPlacedBesideLast},
       {C::kRowCardCoversMatch, CheckRowCardCoversMatch},
       {C::kRowSevensLeave, CheckRowSevensLeave},
