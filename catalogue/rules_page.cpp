@@ -1137,6 +1137,18 @@ void WriteCoveredRows(PageWriter& p) {
          "free. An empty place takes a card only once its row has been dealt.");
 }
 
+void WriteTwinMatches(PageWriter& p) {
+  const PageWriter& w = p;
+  const int eachMatch = KindHooksOf(w[rule::kSpecialGameCode]).end.memoryEndPage.eachMatch;
+  p.Item(RulesClaim::kTwinsLaidAndMatched,
+         "The ten foundation cards show for ten seconds; then they turn face down, and the twin of each, the same "
+         "card, is laid face up on one of tableau piles 11 to 20, in a place of chance. Move each twin into the "
+         "one of tableau piles 1 to 10 numbered as the foundation you remember it from (pile 1 for the first). "
+         "Once piles 1 to 10 all hold a card the foundations turn up again: the score starts at " +
+             IntToStr(-w[rule::kDeckSize]) + ", and each twin lying in the pile of its own card adds " +
+             IntToStr(eachMatch) + ".");
+}
+
 void WriteCoverASuit(PageWriter& p) {
   p.Item(RulesClaim::kCoverASuit,
          "When two or more of the row's top cards are of one suit, click each card of that suit: once all of "
@@ -1201,6 +1213,7 @@ constexpr KindSentences kKindSentences[] = {
     {special_code::kNoDealOverSpaces, WriteNoDealOverSpaces},
     {special_code::kCoveredRows, WriteCoveredRows},
     {special_code::kCoverASuit, WriteCoverASuit},
+    {special_code::kTwinMatches, WriteTwinMatches},
     {special_code::kFourOfAKind, WriteFourOfAKind},
     {special_code::kClock, WriteClock},
     {special_code::kFoundationHints, WriteFoundationHints},

@@ -1623,6 +1623,35 @@ void CheckCellsMakeTargetSum(const PageUnderTest& page, const RulesSentence& s) 
   EXPECT_FALSE(CanDropOnFoundation(0, Code(kHearts, 3), true)) << Where(page, s) << ": one card to a cell";
 }
 
+void CheckTwinsLaidAndMatched(const PageUnderTest& page, const RulesSentence& s) {
+  constexpr int kTwins = 10, kSecondsToLook = 10, kSecondDeck = 52;
+  Deal(page.game);
+  for (int f = 0; f < kTwins; ++f) {
+    ASSERT_GT(PileBottom(FoundationPile(f)), 0) << Where(page, s) << ": foundation " << f + 1;
+    EXPECT_FALSE(IsCardFaceDown(PileBottom(FoundationPile(f)))) << Where(page, s) << ": foundation " << f + 1;
+  }
+  EXPECT_FALSE(KindHooks().moves.clockStep(kSecondsToLook - 1)) << Where(page, s) << ": too soon";
+  EXPECT_TRUE(KindHooks().moves.clockStep(kSecondsToLook + 1)) << Where(page, s) << ": time is up";
+  std::vector<int> twins;
+  for (int f = 0; f < kTwins; ++f) {
+    const int card = PileBottom(FoundationPile(f));
+    EXPECT_TRUE(IsCardFaceDown(card)) << Where(page, s) << ": foundation " << f + 1;
+    EXPECT_TRUE(TableauPile(f).empty()) << Where(page, s) << ": pile " << f + 1;
+    int laidOn = -1;
+    for (int pile = kTwins; pile < 2 * kTwins; ++pile)
+      if (PileBottom(TableauPile(pile)) == card + kSecondDeck) laidOn = pile;
+    EXPECT_GE(laidOn, kTwins) << Where(page, s) << ": the twin of foundation " << f + 1;
+    twins.push_back(card + kSecondDeck);
+  }
+  // Every twin put in the pile of its foundation but the first two, swapped.
+  std::swap(twins[0], twins[1]);
+  for (int pile = 0; pile < 2 * kTwins; ++pile) Engine().tableau[static_cast<size_t>(pile)].clear();
+  for (int f = 0; f < kTwins; ++f) Put(Engine().tableau, f, twins[static_cast<size_t>(f)]);
+  constexpr int kEachMatch = 10, kDeckScore = -52;
+  EXPECT_EQ(KindHooks().scoring.countTwinMatches(), kTwins - 2) << Where(page, s);
+  EXPECT_EQ(KindHooks().scoring.tableScore(), kDeckScore + kEachMatch * (kTwins - 2)) << Where(page, s);
+}
+
 void CheckRowDecadesLeave(const PageUnderTest& page, const RulesSentence& s) {
   // {the row, the cards clicked, whether they leave}: side by side and 10, 20
   // or 30 with the courts counted 10.
@@ -2376,6 +2405,7 @@ const std::map<RulesClaim, Check>& Checks() {
       {C::kDealsWhileAllButLastHold, CheckDealsWhileAllButLastHold},
       {C::kCourtsMatchedBySums, CheckCourtsMatchedBySums},
       {C::kRowDecadesLeave, CheckRowDecadesLeave},
+      {C::kTwinsLaidAndMatched, CheckTwinsLaidAndMatched},
       {C::kCellsMakeTargetSum, CheckCellsMakeTargetSum},
       {C::kGridPlacedBesideLast, CheckGridPlacedBesideLast},
       {C::kRowCardCoversMatch, CheckRowCardCoversMatch},
