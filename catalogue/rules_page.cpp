@@ -922,6 +922,13 @@ void WriteTableauPlay(PageWriter& p) {
            "pile.");
     p.Explain({rule::kTableauMethod, rule::kTableauEmptyFiller});
   }
+  if (method == build_rule::kKindsGridPlacement) {
+    p.Item(RulesClaim::kGridPlacedBesideLast,
+           "The first card may go into any place of the grid. Each card after it goes into an empty place beside "
+           "the one filled last, to its left or right or above or below it; when none of those is empty, into any "
+           "empty place.");
+    p.Explain({rule::kTableauMethod, rule::kTableauEmptyFiller});
+  }
   if (method == build_rule::kNeighbourInSuitOnceStockEmpty) {
     p.Item(RulesClaim::kNothingBuiltWhileStock,
            "Nothing is built on the tableau while the stock holds cards. Once it is out, a card may go on a card "
@@ -1149,6 +1156,18 @@ void WriteCoveredRows(PageWriter& p) {
          "free. An empty place takes a card only once its row has been dealt.");
 }
 
+void WriteTwinMatches(PageWriter& p) {
+  const PageWriter& w = p;
+  const int eachMatch = KindHooksOf(w[rule::kSpecialGameCode]).end.memoryEndPage.eachMatch;
+  p.Item(RulesClaim::kTwinsLaidAndMatched,
+         "The ten foundation cards show for ten seconds; then they turn face down, and the twin of each, the same "
+         "card, is laid face up on one of tableau piles 11 to 20, in a place of chance. Move each twin into the "
+         "one of tableau piles 1 to 10 numbered as the foundation you remember it from (pile 1 for the first). "
+         "Once piles 1 to 10 all hold a card the foundations turn up again: the score starts at " +
+             IntToStr(-w[rule::kDeckSize]) + ", and each twin lying in the pile of its own card adds " +
+             IntToStr(eachMatch) + ".");
+}
+
 void WriteCoverASuit(PageWriter& p) {
   p.Item(RulesClaim::kCoverASuit,
          "When two or more of the row's top cards are of one suit, click each card of that suit: once all of "
@@ -1213,6 +1232,7 @@ constexpr KindSentences kKindSentences[] = {
     {special_code::kNoDealOverSpaces, WriteNoDealOverSpaces},
     {special_code::kCoveredRows, WriteCoveredRows},
     {special_code::kCoverASuit, WriteCoverASuit},
+    {special_code::kTwinMatches, WriteTwinMatches},
     {special_code::kFourOfAKind, WriteFourOfAKind},
     {special_code::kFaceDownCardsFixed, WriteClock},
     {special_code::kFoundationHints, WriteFoundationHints},
@@ -1262,6 +1282,13 @@ void WriteKindsOwnRules(PageWriter& p) {
            "then another: the two change places.");
     return;
   }
+  if (kind.drawing.showsTargetSum) {
+    p.Item(RulesClaim::kCellsMakeTargetSum,
+           "Move five of the tableau's cards into the five cells, any card into an empty cell and one card to a "
+           "cell, so that their values add up to the target sum shown on the table (an ace counts 1).");
+    p.Explain({rule::kFoundationMethod});
+    return;
+  }
   // A kind whose only rule of its own is its goal, told under "How to win".
   if (kind.end.wonTestedAfterMoveToReserve) {
     p.explainsSpecialCode = true;
@@ -1287,6 +1314,37 @@ void WriteKindsOwnRules(PageWriter& p) {
     p.Item(RulesClaim::kCourtsMatchedBySums,
            "Click a court card and a group of cards at the end of the row whose values add up to its own (an ace "
            "counts 1, a jack 11, a queen 12 and a king 13): they leave the table together.");
+    return;
+  }
+  if (complete && *complete == IsRowMatchComplete) {
+    p.Item(RulesClaim::kRowMatchesLeave,
+           "Click one card of the row, or two lying side by side, when the card two places to their left and the "
+           "card two places to their right share their suit or their rank (one card lies between each of them and "
+           "the cards clicked): the cards clicked leave the table.");
+    using Takes = bool (*)(const std::vector<int>&, const TableHit&);
+    const Takes* takes = kind.selection.selectionTakesCard.target<Takes>();
+    if (takes && *takes == TakesTwoInRowButTheRoyalCouple)
+      p.Item(RulesClaim::kRoyalCoupleStays, "The queen and the king of hearts are never clicked: they stay in the row.");
+    return;
+  }
+  using Remove = void (*)();
+  const Remove* remove = kind.selection.removeSelection.target<Remove>();
+  if (remove && *remove == ApplySelectedRowMatch) {
+    p.Item(RulesClaim::kRowCardCoversMatch,
+           "Click two cards of the row that share their suit or their rank and lie side by side or with two cards "
+           "between them: the right-hand card takes the place of the left-hand one, which leaves the table.");
+    return;
+  }
+  if (complete && *complete == IsSevensInRowComplete) {
+    p.Item(RulesClaim::kRowSevensLeave,
+           "Click one card or more lying side by side in the row whose values add up to seven or a multiple of "
+           "seven (an ace counts 1, a jack 11, a queen 12 and a king 13): they leave the table together.");
+    return;
+  }
+  if (complete && *complete == IsDecadeInRowComplete) {
+    p.Item(RulesClaim::kRowDecadesLeave,
+           "Click two or more cards lying side by side in the row whose values add up to ten, twenty or thirty (an "
+           "ace counts 1 and a jack, a queen or a king 10): they leave the table together.");
     return;
   }
   for (const KindSentences& kindSentences : kKindSentences) {

@@ -93,6 +93,14 @@ enum class RulesClaim {
   kLoneCardsSwap,
   kDealsWhileAllButLastHold,
   kCourtsMatchedBySums,
+  kRowMatchesLeave,        // one card of the row or two between cards that match leave
+  kRoyalCoupleStays,       // the queen and king of hearts are never clicked away
+  kRowCardCoversMatch,     // a row card covers a match beside it or three places left
+  kGridPlacedBesideLast,   // each card of the grid beside the one placed last
+  kCellsMakeTargetSum,     // five cells of one card each make the target sum
+  kTwinsLaidAndMatched,    // the foundations' twins laid out and put under them from memory
+  kRowDecadesLeave,
+  kRowSevensLeave,         // side-by-side cards of the row making a multiple of seven leave        // side-by-side cards of the row making 10, 20 or 30 leave
   kWasteFollowing,
   kCountedStock,
   kGapRowsInARing,

@@ -1485,6 +1485,219 @@ void CheckCourtsMatchedBySums(const PageUnderTest& page, const RulesSentence& s)
   EXPECT_EQ(PileTop(TableauPile(0)), Code(kHearts, 9)) << Where(page, s);
 }
 
+// A row dealt, some of its cards clicked, and whether they leave the table.
+struct RowGroupCase {
+  std::vector<int> row, clicked;
+  bool leave;
+  const char* why;
+};
+
+template <size_t N>
+void CheckRowGroups(const PageUnderTest& page, const RulesSentence& s, const RowGroupCase (&cases)[N]) {
+  for (const RowGroupCase& c : cases) {
+    Deal(page.game);
+    ClearPiles();
+    for (const int card : c.row) Put(Engine().tableau, 0, card);
+    for (const int card : c.clicked) PressOnTableauCard(0, card);
+    for (const int card : c.clicked)
+      EXPECT_EQ(FindCardOnTable(card, 0) == kKindSecondWaste, c.leave) << Where(page, s) << ": " << c.why;
+    const size_t left = c.leave ? c.row.size() - c.clicked.size() : c.row.size();
+    EXPECT_EQ(CardsIn(TableauPile(0)), static_cast<int>(left)) << Where(page, s) << ": " << c.why;
+  }
+}
+
+void CheckRowMatchesLeave(const PageUnderTest& page, const RulesSentence& s) {
+  // {the row, the cards clicked, whether they leave}: the cards two places
+  // before and after the ones clicked share their suit or their rank.
+  const int aceH = Code(kHearts, 1), fiveC = Code(kClubs, 5), nineS = Code(kSpades, 9), twoD = Code(kDiamonds, 2),
+            sevenH = Code(kHearts, 7), sevenC = Code(kClubs, 7), fourS = Code(kSpades, 4);
+  const RowGroupCase cases[] = {
+      {{aceH, fiveC, nineS, twoD, sevenH}, {nineS}, true, "ace and seven of hearts two places either side"},
+      {{aceH, fiveC, nineS, twoD, sevenC}, {nineS}, false, "ace of hearts and seven of clubs do not match"},
+      {{sevenC, aceH, fiveC, nineS, twoD, sevenH}, {fiveC, nineS}, true, "two sevens round a pair"},
+      {{sevenC, aceH, fiveC, nineS, twoD, fourS}, {fiveC, nineS}, false, "seven and four do not match"},
+      {{aceH, fiveC, nineS, sevenH}, {fiveC}, false, "nothing two places after"},
+  };
+  CheckRowGroups(page, s, cases);
+}
+
+void CheckRoyalCoupleStays(const PageUnderTest& page, const RulesSentence& s) {
+  // Each of the couple stands where a card between two matching cards would leave.
+  for (const int royal : {Code(kHearts, 12), Code(kHearts, 13)}) {
+    Deal(page.game);
+    ClearPiles();
+    for (const int card : {Code(kClubs, 1), Code(kSpades, 5), royal, Code(kDiamonds, 2), Code(kClubs, 7)})
+      Put(Engine().tableau, 0, card);
+    PressOnTableauCard(0, royal);
+    EXPECT_NE(FindCardOnTable(royal, 0), kKindSecondWaste) << Where(page, s) << ": " << royal;
+    EXPECT_EQ(CardsIn(TableauPile(0)), 5) << Where(page, s) << ": " << royal;
+  }
+}
+
+void CheckRowSevensLeave(const PageUnderTest& page, const RulesSentence& s) {
+  // {the row, the cards clicked, whether they leave}: side by side and a
+  // multiple of seven with the courts counted 11, 12 and 13.
+  const int seven = Code(kHearts, 7), three = Code(kClubs, 3), four = Code(kSpades, 4), nine = Code(kDiamonds, 9),
+            king = Code(kClubs, 13), ace = Code(kHearts, 1), five = Code(kSpades, 5), six = Code(kDiamonds, 6),
+            jack = Code(kSpades, 11);
+  const RowGroupCase cases[] = {
+      {{nine, seven, five}, {seven}, true, "a seven alone"},
+      {{nine, three, four}, {three, four}, true, "three and four make seven"},
+      {{three, nine, four}, {three, four}, false, "three and four make seven but lie apart"},
+      {{king, ace, nine}, {king, ace}, true, "king and ace make fourteen"},
+      {{jack, three, nine}, {jack, three}, true, "jack and three make fourteen"},
+      {{five, six, nine}, {five, six}, false, "five and six make eleven"},
+      {{king, nine, six}, {king, nine, six}, true, "king, nine and six make twenty-eight"},
+  };
+  CheckRowGroups(page, s, cases);
+}
+
+void CheckRowCardCoversMatch(const PageUnderTest& page, const RulesSentence& s) {
+  // {the row, the two cards clicked in turn, the row after}.
+  struct Case {
+    std::vector<int> row;
+    int first, second;
+    std::vector<int> after;
+    const char* why;
+  };
+  const int fiveC = Code(kClubs, 5), fiveH = Code(kHearts, 5), nineS = Code(kSpades, 9), aceH = Code(kHearts, 1),
+            threeC = Code(kClubs, 3), sevenH = Code(kHearts, 7), sixD = Code(kDiamonds, 6);
+  const Case cases[] = {
+      {{fiveC, fiveH, nineS}, fiveC, fiveH, {fiveH, nineS}, "two fives side by side"},
+      {{fiveC, fiveH, nineS}, fiveH, fiveC, {fiveH, nineS}, "clicked right to left"},
+      {{aceH, threeC, nineS, sevenH}, aceH, sevenH, {sevenH, threeC, nineS}, "two hearts with two cards between"},
+      {{aceH, threeC, sevenH}, aceH, sevenH, {aceH, threeC, sevenH}, "two hearts with one card between"},
+      {{fiveC, sixD, nineS}, fiveC, sixD, {fiveC, sixD, nineS}, "no suit or rank shared"},
+  };
+  for (const Case& c : cases) {
+    Deal(page.game);
+    ClearPiles();
+    for (const int card : c.row) Put(Engine().tableau, 0, card);
+    PressOnTableauCard(0, c.first);
+    PressOnTableauCard(0, c.second);
+    std::vector<int> row;
+    for (int k = 0; k < PileCardCount(TableauPile(0)); ++k)
+      if (PileCardAt(TableauPile(0), k) > 0) row.push_back(PileCardAt(TableauPile(0), k));
+    EXPECT_EQ(row, c.after) << Where(page, s) << ": " << c.why;
+  }
+}
+
+void CheckGridPlacedBesideLast(const PageUnderTest& page, const RulesSentence& s) {
+  // {the places filled in turn, a place the waste's next card is tried on,
+  // whether it goes there}: the grid is five by five, places counted from 0.
+  struct Case {
+    std::vector<int> filled;
+    int place;
+    bool takes;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{}, 24, true, "the first card anywhere"},
+      {{12}, 13, true, "right of the last"},
+      {{12}, 7, true, "above the last"},
+      {{12}, 6, false, "corner to corner"},
+      {{12}, 14, false, "two places away"},
+      {{12, 13}, 11, false, "beside an earlier card, not the last"},
+      {{12, 13}, 14, true, "right of the last"},
+      {{1, 5, 0}, 24, true, "the last boxed in: anywhere"},
+  };
+  for (const Case& c : cases) {
+    Deal(page.game);
+    for (const int place : c.filled) ExecuteMove(PileTop(WastePile()), MoveTarget::ToPile({kKindTableau, place}));
+    const int next = PileTop(WastePile());
+    ASSERT_GT(next, 0) << Where(page, s);
+    EXPECT_EQ(CanDropOnTableau(c.place, next, true), c.takes) << Where(page, s) << ": " << c.why;
+  }
+}
+
+void CheckCellsMakeTargetSum(const PageUnderTest& page, const RulesSentence& s) {
+  Deal(page.game);
+  const int target = GetTargetCardSum();
+  constexpr int kCells = 5, kHighest = 10;
+  ASSERT_GE(target, kCells) << Where(page, s);
+  ASSERT_LE(target, kCells * kHighest) << Where(page, s);
+  // Five ranks from ace to ten that make the target, and the same less one.
+  std::array<int, kCells> ranks{};
+  int rest = target;
+  for (int i = 0; i < kCells; ++i) {
+    ranks[static_cast<size_t>(i)] = std::min(kHighest, rest - (kCells - 1 - i));
+    rest -= ranks[static_cast<size_t>(i)];
+  }
+  struct Case {
+    int lessBy, cellsFilled;
+    bool won;
+    const char* why;
+  };
+  const Case cases[] = {
+      {0, kCells, true, "five cells making the target"},
+      {1, kCells, false, "five cells one short of the target"},
+      {0, kCells - 1, false, "four cells filled"},
+  };
+  for (const Case& c : cases) {
+    ClearPiles();
+    std::array<int, kCells> cells = ranks;
+    // Take one off a card that is not an ace, the first one that can spare it.
+    for (int& rank : cells)
+      if (c.lessBy > 0 && rank > 1) {
+        rank -= c.lessBy;
+        break;
+      }
+    for (int i = 0; i < c.cellsFilled; ++i)
+      Put(Engine().foundations, i, Code(i % 4, cells[static_cast<size_t>(i)]));
+    EXPECT_EQ(KindHooks().end.isGameWon(), c.won) << Where(page, s) << ": " << c.why;
+  }
+  ClearPiles();
+  Put(Engine().tableau, 0, Code(kClubs, 7));
+  Put(Engine().tableau, 1, Code(kHearts, 3));
+  EXPECT_TRUE(CanDropOnFoundation(0, Code(kClubs, 7), true)) << Where(page, s) << ": any card into an empty cell";
+  Put(Engine().foundations, 0, Code(kSpades, 2));
+  EXPECT_FALSE(CanDropOnFoundation(0, Code(kHearts, 3), true)) << Where(page, s) << ": one card to a cell";
+}
+
+void CheckTwinsLaidAndMatched(const PageUnderTest& page, const RulesSentence& s) {
+  constexpr int kTwins = 10, kSecondsToLook = 10, kSecondDeck = 52;
+  Deal(page.game);
+  for (int f = 0; f < kTwins; ++f) {
+    ASSERT_GT(PileBottom(FoundationPile(f)), 0) << Where(page, s) << ": foundation " << f + 1;
+    EXPECT_FALSE(IsCardFaceDown(PileBottom(FoundationPile(f)))) << Where(page, s) << ": foundation " << f + 1;
+  }
+  EXPECT_FALSE(KindHooks().moves.clockStep(kSecondsToLook - 1)) << Where(page, s) << ": too soon";
+  EXPECT_TRUE(KindHooks().moves.clockStep(kSecondsToLook + 1)) << Where(page, s) << ": time is up";
+  std::vector<int> twins;
+  for (int f = 0; f < kTwins; ++f) {
+    const int card = PileBottom(FoundationPile(f));
+    EXPECT_TRUE(IsCardFaceDown(card)) << Where(page, s) << ": foundation " << f + 1;
+    EXPECT_TRUE(TableauPile(f).empty()) << Where(page, s) << ": pile " << f + 1;
+    int laidOn = -1;
+    for (int pile = kTwins; pile < 2 * kTwins; ++pile)
+      if (PileBottom(TableauPile(pile)) == card + kSecondDeck) laidOn = pile;
+    EXPECT_GE(laidOn, kTwins) << Where(page, s) << ": the twin of foundation " << f + 1;
+    twins.push_back(card + kSecondDeck);
+  }
+  // Every twin put in the pile of its foundation but the first two, swapped.
+  std::swap(twins[0], twins[1]);
+  for (int pile = 0; pile < 2 * kTwins; ++pile) Engine().tableau[static_cast<size_t>(pile)].clear();
+  for (int f = 0; f < kTwins; ++f) Put(Engine().tableau, f, twins[static_cast<size_t>(f)]);
+  constexpr int kEachMatch = 10, kDeckScore = -52;
+  EXPECT_EQ(KindHooks().scoring.countTwinMatches(), kTwins - 2) << Where(page, s);
+  EXPECT_EQ(KindHooks().scoring.tableScore(), kDeckScore + kEachMatch * (kTwins - 2)) << Where(page, s);
+}
+
+void CheckRowDecadesLeave(const PageUnderTest& page, const RulesSentence& s) {
+  // {the row, the cards clicked, whether they leave}: side by side and 10, 20
+  // or 30 with the courts counted 10.
+  const int nine = Code(kHearts, 9), king = Code(kClubs, 13), three = Code(kSpades, 3), seven = Code(kDiamonds, 7),
+            queen = Code(kHearts, 12), ace = Code(kClubs, 1);
+  const RowGroupCase cases[] = {
+      {{nine, king, three, seven}, {king, three, seven}, true, "king, three and seven make twenty"},
+      {{three, nine, seven}, {three, seven}, false, "three and seven make ten but lie apart"},
+      {{three, seven, nine}, {three, seven}, true, "three and seven side by side make ten"},
+      {{queen, king, ace, nine}, {queen, king, ace, nine}, true, "queen, king, ace and nine make thirty"},
+      {{queen, nine}, {queen, nine}, false, "queen and nine make nineteen"},
+  };
+  CheckRowGroups(page, s, cases);
+}
+
 void CheckWasteFollowing(const PageUnderTest& page, const RulesSentence& s) {
   Deal(page.game);
   ClearPiles();
@@ -2223,6 +2436,14 @@ const std::map<RulesClaim, Check>& Checks() {
       {C::kLoneCardsSwap, CheckLoneCardsSwap},
       {C::kDealsWhileAllButLastHold, CheckDealsWhileAllButLastHold},
       {C::kCourtsMatchedBySums, CheckCourtsMatchedBySums},
+      {C::kRowDecadesLeave, CheckRowDecadesLeave},
+      {C::kTwinsLaidAndMatched, CheckTwinsLaidAndMatched},
+      {C::kCellsMakeTargetSum, CheckCellsMakeTargetSum},
+      {C::kGridPlacedBesideLast, CheckGridPlacedBesideLast},
+      {C::kRowCardCoversMatch, CheckRowCardCoversMatch},
+      {C::kRowSevensLeave, CheckRowSevensLeave},
+      {C::kRowMatchesLeave, CheckRowMatchesLeave},
+      {C::kRoyalCoupleStays, CheckRoyalCoupleStays},
       {C::kWasteFollowing, CheckWasteFollowing},
       {C::kNoDealOverSpaces, CheckNoDealOverSpaces},
       {C::kCountedStock, CheckCountedStock},
