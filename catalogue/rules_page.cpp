@@ -597,7 +597,8 @@ void WriteFoundations(PageWriter& p) {
       text.push_back({RulesClaim::kFoundationDealtMore, "The deal puts one more card face up on the first foundation."});
     if (w[rule::kFoundationCapacity] > 0 && w[rule::kFoundationCapacity] != deck_size::kOneSuit)
       text.push_back({RulesClaim::kFoundationCapacity,
-                      "Each holds up to " + IntToStr(w[rule::kFoundationCapacity]) + " cards."});
+                      "Each holds up to " + IntToStr(w[rule::kFoundationCapacity]) +
+                          (w[rule::kFoundationCapacity] == 1 ? " card." : " cards.")});
   }
   if (w[rule::kFoundationPickUp] == foundation_pick_up::kAny)
     text.push_back({RulesClaim::kFoundationTakeBack, "Cards may be taken back from the foundations."});

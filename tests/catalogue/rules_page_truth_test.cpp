@@ -714,7 +714,7 @@ void CheckFoundationDealtMore(const PageUnderTest& page, const RulesSentence& s)
 
 void CheckFoundationCapacity(const PageUnderTest& page, const RulesSentence& s) {
   std::smatch m;
-  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("holds up to (\\d+) cards"))) << Where(page, s);
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("holds up to (\\d+) cards?\\."))) << Where(page, s);
   EXPECT_EQ(Rule(rule::kFoundationCapacity), std::stoi(m[1])) << Where(page, s);
 }
 
