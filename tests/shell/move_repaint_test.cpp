@@ -120,8 +120,12 @@ class MoveRepaintTest : public ProgramTest {
   }
   void ChooseSpider() {
     FinishGame();
+    // A fixed deal: a random one now and then has no top card that goes
+    // onto another.
+    SetCfgField(cfg_field::kDealNumber, "0000000012345");
     ASSERT_TRUE(SelectCurrentGame(kSpiderOneSuit, MainGame().GetGameNameByNumber(kSpiderOneSuit),
-                                  GetCfgField(cfg_field::kPlayer), DealMode::NewNumber, false));
+                                  GetCfgField(cfg_field::kPlayer), DealMode::SettingsNumber, false));
+    ASSERT_EQ(GetCfgField(cfg_field::kDealNumber), "0000000012345");
   }
   // A top card of the tableau that may go onto another pile's top card:
   // its rank one below. False when the deal has none.
