@@ -18,6 +18,7 @@
 #include "engine/state_words.h"
 #include "engine/table_geometry.h"
 #include "foundation/cfg_record.h"
+#include "foundation/cfg_values.h"
 #include "foundation/game_state.h"
 #include "platform/ini_file.h"
 #include "shell/game_end_hooks.h"
@@ -206,11 +207,11 @@ TEST_F(TableClicksTest, ADoubleClickThatDoesNotActIsAnOrdinaryPress) {
 // then the window shows it in place as the back buffer holds it.
 TEST_F(TableClicksTest, ACardTurnedFaceUpIsDrawnInPlaceAndLiftedByItsShadowFirst) {
   if (form_->mnuAutoPlay->isChecked()) form_->mnuAutoPlay->trigger();
-  for (const char* shadowed : {"Y", "N"}) {
-    SCOPED_TRACE(std::string("Cards_Shadowed=") + shadowed);
-    SetCfgField(cfg_field::kCardsShadowed, shadowed);
+  for (const bool shadowed : {true, false}) {
+    SCOPED_TRACE(shadowed ? "cards shadowed" : "cards not shadowed");
+    SetCfgFlag(cfg_field::kCardsShadowed, shadowed);
     ApplyCardShadowSetting();
-    const int lift = std::string(shadowed) == "Y" ? kCardShadowWidth - 2 : 0;
+    const int lift = shadowed ? kCardShadowWidth - 2 : 0;
     DealKnownGame();
     SetCardFaceFlag(Engine().cardList, kFourOfHearts, '0');
     RedrawTable();
