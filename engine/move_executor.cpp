@@ -579,6 +579,8 @@ void ExecuteMove(int card, const MoveTarget& target, MoveSize size) {
   if (Rule(rule::kOpeningMoveRule) != 0 && MainGame().Word(state::kFillCount) == 0 &&
       !KindHooks().moves.restrictBeforeFill(card, target))
     return;
+  // The card where it lands, the piles redrawn, a card turned up: one paint.
+  const ScopedOneRepaint oneRepaint;
   MoveRun run;
   run.card = card;
   run.target = target;

@@ -70,6 +70,12 @@ class TableDrawing {
   virtual void DrawFoundationHints() = 0;
   virtual void DrawCardFaceText() = 0;
 
+  // --- One paint for a move ---
+  // What the window shows changes between the two calls is painted at the
+  // second, once (pauses and animations in between are shown as they come).
+  virtual void GatherWindowChanges() {}
+  virtual void ShowGatheredWindowChanges() {}
+
   // --- Presses while cards leave the table ---
   // Presses are held off until ReleasePresses; reinstatePrevious: whatever
   // held input before HoldPresses holds it again, else input is delivered.
@@ -114,6 +120,15 @@ class NoTableDrawing : public TableDrawing {
 TableDrawing& GetTableDrawing();
 // Installs a drawing (null: NoTableDrawing again); returns the old one.
 TableDrawing* SetTableDrawing(TableDrawing* drawing);
+
+// A move's changes of the window painted once, when the object ends.
+class ScopedOneRepaint {
+ public:
+  ScopedOneRepaint() { GetTableDrawing().GatherWindowChanges(); }
+  ~ScopedOneRepaint() { GetTableDrawing().ShowGatheredWindowChanges(); }
+  ScopedOneRepaint(const ScopedOneRepaint&) = delete;
+  ScopedOneRepaint& operator=(const ScopedOneRepaint&) = delete;
+};
 
 // Holds presses off for the object's life.
 class ScopedPressHold {

@@ -1,6 +1,7 @@
 #include "foundation/messages_delays.h"
 
 #include <QCoreApplication>
+#include <utility>
 
 #include "platform/message_box.h"
 #include "platform/tick_count.h"
@@ -15,7 +16,10 @@ void Beep(int soundType) { platform::SystemBeep(soundType); }
 
 namespace {
 
+BeforeWaitHandler g_beforeWait = nullptr;
+
 void WaitOnTicks(int ms, bool pumpMessages) {
+  if (g_beforeWait) g_beforeWait();
   const uint32_t start = platform::GetTickCount();
   // Unsigned difference: correct across the 32-bit wrap of the count.
   for (int64_t passed = 0; passed < ms; passed = static_cast<int64_t>(platform::GetTickCount() - start)) {
@@ -28,6 +32,8 @@ void WaitOnTicks(int ms, bool pumpMessages) {
 }
 
 }  // namespace
+
+BeforeWaitHandler SetBeforeWaitHandler(BeforeWaitHandler handler) { return std::exchange(g_beforeWait, handler); }
 
 void DelayWithMessages(int ms) { WaitOnTicks(ms, true); }
 void DelayTicks(int ms) { WaitOnTicks(ms, false); }

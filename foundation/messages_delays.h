@@ -11,3 +11,8 @@ void DelayWithMessages(int ms);
 // The same without processing window events.
 void DelayTicks(int ms);
 void WaitTicks(int ms);
+
+// Called as each of the waits above begins: what has been drawn and not yet
+// shown is shown, for the player is about to watch. Returns the old one.
+using BeforeWaitHandler = void (*)();
+BeforeWaitHandler SetBeforeWaitHandler(BeforeWaitHandler handler);

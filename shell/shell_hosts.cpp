@@ -134,7 +134,11 @@ class MainFormWindow : public MainWindowUi {
   void RefreshGameClock() override { form_->RefreshGameClock(); }
   void RepaintMainWindows() override { ::RepaintMainWindows(); }
   void RemoveFastSearchNode(const std::string& text) override { ::RemoveFastSearchNode(text); }
-  bool FinishGame() override { return ::FinishGame(); }
+  // The end of a game is watched as it comes, also when a move ends it.
+  bool FinishGame() override {
+    const WindowChangesShownAtOnce watched;
+    return ::FinishGame();
+  }
   bool IsCursorOverTable() override { return form_->imgSfondo->underMouse(); }
   int ScreenWidth() const override { return ScreenSize().width(); }
   int ScreenHeight() const override { return ScreenSize().height(); }

@@ -202,6 +202,7 @@ void DrawEmptyStockMark(bool pressed) {
       MainGame().SetWord(state::kStockClickPending, 1);
     } else {
       DrawEmptyPileMarker(1, at.x(), at.y(), WindowCanvas(), 0);
+      ShowGatheredWindowChanges();
       platform::SleepMilliseconds(50);
     }
   }

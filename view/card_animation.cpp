@@ -82,6 +82,8 @@ void BuildCardDragImage(int card) {
 
 void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool leaveOnBuffer, bool fast, bool offset,
                      bool newImage) {
+  // Every frame is seen, also in the middle of a move painted once.
+  const WindowChangesShownAtOnce frames;
   TMainGame& game = MainGame();
   const bool demo = InDemoPlay();
   int speed = CfgNumber(cfg_field::kCardMoveSpeed, 0);

@@ -299,6 +299,8 @@ void ViewTableDrawing::AnimateCardMove(int card, int fromX, int fromY, int toX, 
   FlyCardForPlay(card, fromX, fromY, toX, toY, faceUp);
 }
 void ViewTableDrawing::TableChanged() { ::RedrawTable(); }
+void ViewTableDrawing::GatherWindowChanges() { OpenWindowChangeBatch(); }
+void ViewTableDrawing::ShowGatheredWindowChanges() { CloseWindowChangeBatch(); }
 void ViewTableDrawing::ShowCardTurnedUp(int card, const PileRef& pile) {
   if (!::ShowTableauCardTurnedUp(card, pile)) ::RedrawTable();
 }

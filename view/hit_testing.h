@@ -40,6 +40,8 @@ class ViewTableDrawing : public NoTableDrawing {
   void ShiftDragImage() override;
   void AnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool faceUp) override;
   void TableChanged() override;
+  void GatherWindowChanges() override;
+  void ShowGatheredWindowChanges() override;
   void ShowCardTurnedUp(int card, const PileRef& pile) override;
   void RestoreMarkedArea() override;
   bool PeekCard(int card, int left, int top) override;

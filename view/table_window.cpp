@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/large_image.h"
@@ -13,6 +14,7 @@ struct WindowState {
   QImage canvas;
   WindowRepaintHandler repaint;
   int batches = 0;
+  int shownAtOnce = 0;
   QRegion gathered;
 };
 
@@ -96,7 +98,7 @@ void WindowCanvasChanged(const QRegion& region) {
   WindowState& state = State();
   const QRegion visible = region.intersected(state.canvas.rect());
   if (visible.isEmpty()) return;
-  if (state.batches > 0)
+  if (state.batches > 0 && state.shownAtOnce == 0)
     state.gathered += visible;
   else if (state.repaint)
     state.repaint(visible);
@@ -108,14 +110,31 @@ WindowRepaintHandler SetWindowRepaintHandler(WindowRepaintHandler handler) {
   return old;
 }
 
-WindowChangeBatch::WindowChangeBatch() { ++State().batches; }
+WindowChangeBatch::WindowChangeBatch() { OpenWindowChangeBatch(); }
 
-WindowChangeBatch::~WindowChangeBatch() {
+WindowChangeBatch::~WindowChangeBatch() { CloseWindowChangeBatch(); }
+
+void OpenWindowChangeBatch() { ++State().batches; }
+
+void CloseWindowChangeBatch() {
   WindowState& state = State();
-  if (--state.batches > 0 || state.gathered.isEmpty()) return;
-  const QRegion gathered = std::exchange(state.gathered, QRegion());
-  WindowCanvasChanged(gathered);
+  if (--state.batches > 0) return;
+  ShowGatheredWindowChanges();
 }
+
+void ShowGatheredWindowChanges() {
+  WindowState& state = State();
+  if (state.gathered.isEmpty()) return;
+  const QRegion gathered = std::exchange(state.gathered, QRegion());
+  if (state.repaint) state.repaint(gathered);
+}
+
+WindowChangesShownAtOnce::WindowChangesShownAtOnce() {
+  ShowGatheredWindowChanges();
+  ++State().shownAtOnce;
+}
+
+WindowChangesShownAtOnce::~WindowChangesShownAtOnce() { --State().shownAtOnce; }
 
 void ShowOnWindow(const QImage& source, int sourceTop) {
   QImage& window = WindowCanvas();

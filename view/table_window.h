@@ -34,6 +34,24 @@ class WindowChangeBatch {
   WindowChangeBatch(const WindowChangeBatch&) = delete;
   WindowChangeBatch& operator=(const WindowChangeBatch&) = delete;
 };
+// The same as a pair of calls, for a batch that spans calls from the engine.
+void OpenWindowChangeBatch();
+void CloseWindowChangeBatch();
+
+// Shows what the open batches have gathered so far, now: the player is about
+// to watch the table (a pause, a frame of an animation).
+void ShowGatheredWindowChanges();
+
+// While one lives, every change is shown at once, also inside a batch: what
+// was gathered before it is shown first, and an animation's frames are seen
+// one by one.
+class WindowChangesShownAtOnce {
+ public:
+  WindowChangesShownAtOnce();
+  ~WindowChangesShownAtOnce();
+  WindowChangesShownAtOnce(const WindowChangesShownAtOnce&) = delete;
+  WindowChangesShownAtOnce& operator=(const WindowChangesShownAtOnce&) = delete;
+};
 
 // Puts `source` from (0, sourceTop) on, as large as the window's image, onto
 // it, rows it does not reach black, and tells only the tiles that came out

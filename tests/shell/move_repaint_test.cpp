@@ -1,7 +1,9 @@
 // A move repaints the table once, and only where it changed: the piles the
 // move touched and the place the dragged card was let go, read from the
-// paint events of the real table widget (the card may show where it lands
-// first); what the screen then shows is the table as a full redraw paints it.
+// paint events of the real table widget; what the screen then shows is the
+// table as a full redraw paints it. With shadows a card turned up after the
+// move lifts and settles: those frames of its own come after the move's
+// paint, and only over that card.
 #include <QImage>
 #include <QPaintEvent>
 #include <QRegion>
@@ -11,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/card_model.h"
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
+#include "engine/pile_text.h"
 #include "foundation/card_codes.h"
 #include "foundation/cfg_record.h"
 #include "foundation/cfg_values.h"
@@ -112,10 +116,10 @@ class MoveRepaintTest : public ProgramTest {
     if (form_->mnuAutoPlay->isChecked()) form_->mnuAutoPlay->trigger();
     SetCfgFlag(cfg_field::kCardsAnimate, false);
     SetCfgFlag(cfg_field::kDoubleClickToTableaus, true);
-    // With shadows the picked-up card lifts and a card turned up settles in
-    // place: animations of their own, each a few paints of its card. What is
-    // counted here is the repaint the move itself asks for.
-    SetCfgFlag(cfg_field::kCardsShadowed, false);
+    UseShadows(false);
+  }
+  static void UseShadows(bool on) {
+    SetCfgFlag(cfg_field::kCardsShadowed, on);
     ApplyCardShadowSetting();
   }
   void ChooseSpider() {
@@ -150,13 +154,41 @@ struct MoveCase {
   const char* name;
   bool spider;
   Gesture gesture;
+  // With shadows the picked-up card lifts and a card turned up after the
+  // move lifts and settles in place.
+  bool shadows = false;
 };
+
+// The face-down cards of the tableau, to find the one a move turned up.
+std::vector<int> FaceDownTableauCards() {
+  std::vector<int> cards;
+  for (int i = 0; i < TableauPilesInUse(); ++i)
+    for (int place = 0; place < PileCardCount(TableauPile(i)); ++place)
+      if (IsCardFaceDown(PileCardAt(TableauPile(i), place))) cards.push_back(PileCardAt(TableauPile(i), place));
+  return cards;
+}
+
+// The window places of the cards among `before` that are face up now, with
+// the room a lifted card and its shadow take.
+QRegion TurnedUpCardsArea(const std::vector<int>& before) {
+  QRegion area;
+  for (int card : before) {
+    if (IsCardFaceDown(card)) continue;
+    const PileRef pile = PileOfCard(card);
+    for (int place = 0; place < CardCountOf(pile); ++place)
+      if (CardAt(PileCards(pile), place) == card) area += CardPlaceRect(pile, place).adjusted(-18, -18, 18, 18);
+  }
+  return area;
+}
 
 TEST_F(MoveRepaintTest, AMovePaintsOnlyThePilesItChangedAndTheScreenEndsAsAFullRedraw) {
   const MoveCase cases[] = {
       {"Klondike drag", false, Gesture::Drag},
       {"Klondike double click", false, Gesture::DoubleClick},
       {"Klondike stock click", false, Gesture::StockClick},
+      {"Klondike drag with shadows", false, Gesture::Drag, true},
+      {"Klondike double click with shadows", false, Gesture::DoubleClick, true},
+      // Klondike's deal comes again only while Klondike is the game.
       {"Spider drag", true, Gesture::Drag},
       {"Spider stock click", true, Gesture::StockClick},
   };
@@ -167,8 +199,10 @@ TEST_F(MoveRepaintTest, AMovePaintsOnlyThePilesItChangedAndTheScreenEndsAsAFullR
       ChooseSpider();
     else
       DealKnownGame();
+    UseShadows(c.shadows);
     QCoreApplication::processEvents();
     const std::vector<std::string> before = PileStrings();
+    const std::vector<int> faceDownBefore = FaceDownTableauCards();
     QRect dropped;
     std::optional<PaintedAreas> painted;
     switch (c.gesture) {
@@ -211,10 +245,23 @@ TEST_F(MoveRepaintTest, AMovePaintsOnlyThePilesItChangedAndTheScreenEndsAsAFullR
     ASSERT_NE(PileStrings(), before) << "the move was made";
     const QRegion all = painted->Union();
     EXPECT_FALSE(all.isEmpty());
-    // The dragged card may be shown where it lands before the table is
-    // redrawn there; the redraw paints what changed once.
-    EXPECT_LE(painted->PaintedPixels(), 2 * AreaOf(all))
-        << "the same pixels painted again and again, in " << painted->regions.size() << " paints";
+    if (!c.shadows) {
+      // The card where it lands, the piles it left and joined, the card
+      // turned up under it: all in one paint.
+      EXPECT_EQ(painted->regions.size(), 1u) << "a move painted the table " << painted->regions.size() << " times";
+    } else {
+      // The move's paint; after it only the turned card's own frames, and
+      // nothing painted again outside that card.
+      const QRegion turned = TurnedUpCardsArea(faceDownBefore);
+      ASSERT_FALSE(turned.isEmpty()) << "the move turns a card up";
+      EXPECT_LE(painted->regions.size(), 3u) << "a move painted the table " << painted->regions.size() << " times";
+      for (size_t i = 0; i < painted->regions.size(); ++i)
+        for (size_t j = i + 1; j < painted->regions.size(); ++j) {
+          const QRegion again = painted->regions[i].intersected(painted->regions[j]).subtracted(turned);
+          EXPECT_TRUE(again.isEmpty()) << "paints " << i << " and " << j << " both paint " << AreaOf(again)
+                                       << " pixels outside the turned card";
+        }
+    }
     const QRegion allowed = ChangedPilesArea(before, dropped);
     EXPECT_TRUE(all.subtracted(allowed).isEmpty())
         << "painted beyond the changed piles: " << AreaOf(all.subtracted(allowed)) << " pixels of "
@@ -226,6 +273,7 @@ TEST_F(MoveRepaintTest, AMovePaintsOnlyThePilesItChangedAndTheScreenEndsAsAFullR
     RedrawTable();
     EXPECT_TRUE(screen == WindowCanvas()) << "the screen differs from a full redraw";
   }
+  UseShadows(false);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "foundation/messages_delays.h"
 #include "view/table_window.h"
 
 namespace {
@@ -21,9 +22,14 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_NoSystemBackground);
   setMouseTracking(true);
   SetWindowRepaintHandler([this](const QRegion& region) { CanvasChanged(region); });
+  // A pause or an animation's wait shows the table as it stands.
+  SetBeforeWaitHandler(&ShowGatheredWindowChanges);
 }
 
-TableWidget::~TableWidget() { SetWindowRepaintHandler({}); }
+TableWidget::~TableWidget() {
+  SetBeforeWaitHandler(nullptr);
+  SetWindowRepaintHandler({});
+}
 
 void TableWidget::CanvasChanged(const QRegion& region) {
   // A change made while painting is part of that paint.
