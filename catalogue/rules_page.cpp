@@ -823,18 +823,22 @@ void WriteReserves(PageWriter& p) {
            "<b>Free cells</b>: " + Count(count, "cell", "cells") +
                ", dealt one card each; a cell holds one card, and an empty cell takes any card until it can be "
                "played.");
-  else if (allFaceDown)
-    p.Item(RulesClaim::kReserves, "<b>Reserves</b>: " + Count(count, "pile", "piles") + " dealt " + IntToStr(dealt) +
-                                      " cards in all, face down; no card is played from " + (count == 1 ? "it" : "them") +
-                                      " by hand.");
-  else if (w[rule::kReserveRule] == reserve_rule::kTakesNothing) {
-    p.Item(RulesClaim::kReserves, "<b>Reserves</b>: " + Count(count, "pile", "piles") + " dealt " + IntToStr(dealt) +
-                                      " cards in all; their top cards may be played, and no card may be put on "
-                                      "them.");
-    p.Explain({rule::kReserveRule});
-  } else
-    p.Item(RulesClaim::kReserves, "<b>Reserves</b>: " + Count(count, "pile", "piles") + " dealt " + IntToStr(dealt) +
-                                      " cards in all; their top cards may be played.");
+  else {
+    // One reserve is told in the singular: "its top card", not "their top cards".
+    const bool one = count == 1;
+    const std::string lead = "<b>Reserves</b>: " + Count(count, "pile", "piles") + " dealt " + IntToStr(dealt) +
+                             (one ? " cards" : " cards in all");
+    const std::string them = one ? "it" : "them";
+    const std::string tops = one ? "its top card may be played" : "their top cards may be played";
+    if (allFaceDown) {
+      p.Item(RulesClaim::kReserves, lead + ", face down; no card is played from " + them + " by hand.");
+    } else if (w[rule::kReserveRule] == reserve_rule::kTakesNothing) {
+      p.Item(RulesClaim::kReserves, lead + "; " + tops + ", and no card may be put on " + them + ".");
+      p.Explain({rule::kReserveRule});
+    } else {
+      p.Item(RulesClaim::kReserves, lead + "; " + tops + ".");
+    }
+  }
 }
 
 // The tableau methods the common building sentence tells: a direction and a suit rule.

@@ -964,7 +964,7 @@ void CheckDealtFreeCells(const PageUnderTest& page, const RulesSentence& s) { Ch
 
 void CheckReserves(const PageUnderTest& page, const RulesSentence& s) {
   std::smatch m;
-  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("</b>: (\\w+) piles? dealt (\\d+) cards in all"))) << Where(page, s);
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("</b>: (\\w+) piles? dealt (\\d+) cards"))) << Where(page, s);
   Deal(page.game);
   ASSERT_EQ(ReservesInUse(), CountOfWord(m[1])) << Where(page, s);
   int cards = 0;
@@ -980,7 +980,7 @@ void CheckReserves(const PageUnderTest& page, const RulesSentence& s) {
     else
       EXPECT_TRUE(!IsCardFaceDown(top) && CanPickUpCard(top, false)) << Where(page, s) << ": reserve " << r + 1;
   }
-  if (Contains(s.text, "no card may be put on them")) {
+  if (Contains(s.text, "no card may be put on")) {
     // Neither onto a reserve's card nor into an empty reserve.
     for (const bool empty : {false, true}) {
       Deal(page.game);
