@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "catalogue/chooser_catalogue.h"
 #include "engine/foundation_hooks.h"
@@ -482,6 +483,58 @@ std::string FoundationStartWords(const PageWriter& w, int f) {
   return "";
 }
 
+// The rank a foundation's first card has when its rules fix one, kStartVaries
+// when the deal or the first card played decides it, and 0 when the kind does.
+constexpr int kStartVaries = -1;
+int FoundationStartRank(const PageWriter& w, int f) {
+  if (w[rule::kFoundationStartStyle] != foundation_start_style::kNone) return kStartVaries;
+  const int code = w[rule::kFoundationStartCard + f];
+  const int base = w[rule::kFoundationBase + f];
+  if (code == start_card::kFirstCard || code == start_card::kFirstOfAnotherSuit ||
+      code == start_card::kFirstOfAnotherRank || code == start_card::kFollowingFirstCard)
+    return kStartVaries;
+  if (code == start_card::kBaseOfFirstFoundation && f > 0) return FoundationStartRank(w, 0);
+  if (code >= start_card::kFirstRankCode && code <= start_card::kLastRankCode) return code - start_card::kRankBase;
+  if (code == start_card::kAceOfSuit || code == start_card::kAceOfSuitByPile) return start_code::kAce;
+  if (code == start_card::kKingsThenAces) return f <= 3 ? start_code::kKing : start_code::kAce;
+  if (code == start_card::kTwosToNines) return f + 2;
+  if (code >= start_card::kCardCodeBase) return CardRank(code - start_card::kCardCodeBase);
+  if (code >= 1 && code <= 13) return code;
+  if (base >= 1 && base <= 13) return base;
+  if (base == start_code::kBalancedAces || base == start_code::kBalancedAcesOfDistinctSuits) return start_code::kAce;
+  if (base == start_code::kBalancedKingsOfDistinctSuits) return start_code::kKing;
+  if (base == start_code::kBalancedTwosOfDistinctSuits) return 2;
+  if (base == start_code::kAnyCard || base == start_code::kOpenStartRank ||
+      base == start_code::kRankOfStartedFoundations || base == start_code::kRankOfStartedOrFromReserve)
+    return kStartVaries;
+  return 0;
+}
+
+// A foundation built one way by rank from a start other than the end of the
+// ranks runs on past the king to the ace (or down past the ace to the king):
+// the players of the games that start from a dealt card expect it told.
+std::optional<RulesSentence> FoundationCornerWords(const PageWriter& w) {
+  const int count = w[rule::kFoundationCount];
+  const int direction = w[rule::kFoundationDirection];
+  if (direction != build_direction::kUp && direction != build_direction::kDown) return std::nullopt;
+  const int endRank = direction == build_direction::kUp ? start_code::kAce : start_code::kKing;  // where a run from it ends
+  bool varies = false;
+  for (int f = 0; f < count; ++f) {
+    const int method = w[rule::kFoundationMethod + f];
+    if (method > build_rule::kAlternateColours || w[rule::kFoundationDirection + f] != direction) return std::nullopt;
+    const int start = FoundationStartRank(w, f);
+    if (start == 0 || start == endRank) return std::nullopt;
+    varies = varies || start == kStartVaries;
+  }
+  const std::string step = direction == build_direction::kUp ? "an ace follows a king" : "a king follows an ace";
+  if (varies)
+    return RulesSentence{RulesClaim::kFoundationTurnsCorner,
+                         "A foundation that does not start with " +
+                             std::string(direction == build_direction::kUp ? "an ace" : "a king") +
+                             " goes round the corner: " + step + "."};
+  return RulesSentence{RulesClaim::kFoundationTurnsCorner, "The foundations go round the corner: " + step + "."};
+}
+
 // The building of one foundation, or nothing when its rule is one of the game's own.
 std::string FoundationBuildWords(const PageWriter& w, int f) {
   const int method = w[rule::kFoundationMethod + f];
@@ -593,6 +646,9 @@ void WriteFoundations(PageWriter& p) {
     if (special && toldBelow)
       text.push_back({RulesClaim::kFoundationRuleToldBelow, "Cards go to the foundations by the rule told below."});
     if (!special || toldBelow) p.Explain({rule::kFoundationMethod, rule::kFoundationDirection, rule::kFoundationBase});
+    if (!special) {
+      if (std::optional<RulesSentence> corner = FoundationCornerWords(w)) text.push_back(*corner);
+    }
     if (w[rule::kDealToSecondFoundation] == 1)
       text.push_back({RulesClaim::kFoundationDealtMore, "The deal puts one more card face up on the first foundation."});
     if (w[rule::kFoundationCapacity] > 0 && w[rule::kFoundationCapacity] != deck_size::kOneSuit)
@@ -767,18 +823,22 @@ void WriteReserves(PageWriter& p) {
            "<b>Free cells</b>: " + Count(count, "cell", "cells") +
                ", dealt one card each; a cell holds one card, and an empty cell takes any card until it can be "
                "played.");
-  else if (allFaceDown)
-    p.Item(RulesClaim::kReserves, "<b>Reserves</b>: " + Count(count, "pile", "piles") + " dealt " + IntToStr(dealt) +
-                                      " cards in all, face down; no card is played from " + (count == 1 ? "it" : "them") +
-                                      " by hand.");
-  else if (w[rule::kReserveRule] == reserve_rule::kTakesNothing) {
-    p.Item(RulesClaim::kReserves, "<b>Reserves</b>: " + Count(count, "pile", "piles") + " dealt " + IntToStr(dealt) +
-                                      " cards in all; their top cards may be played, and no card may be put on "
-                                      "them.");
-    p.Explain({rule::kReserveRule});
-  } else
-    p.Item(RulesClaim::kReserves, "<b>Reserves</b>: " + Count(count, "pile", "piles") + " dealt " + IntToStr(dealt) +
-                                      " cards in all; their top cards may be played.");
+  else {
+    // One reserve is told in the singular: "its top card", not "their top cards".
+    const bool one = count == 1;
+    const std::string lead = "<b>Reserves</b>: " + Count(count, "pile", "piles") + " dealt " + IntToStr(dealt) +
+                             (one ? " cards" : " cards in all");
+    const std::string them = one ? "it" : "them";
+    const std::string tops = one ? "its top card may be played" : "their top cards may be played";
+    if (allFaceDown) {
+      p.Item(RulesClaim::kReserves, lead + ", face down; no card is played from " + them + " by hand.");
+    } else if (w[rule::kReserveRule] == reserve_rule::kTakesNothing) {
+      p.Item(RulesClaim::kReserves, lead + "; " + tops + ", and no card may be put on " + them + ".");
+      p.Explain({rule::kReserveRule});
+    } else {
+      p.Item(RulesClaim::kReserves, lead + "; " + tops + ".");
+    }
+  }
 }
 
 // The tableau methods the common building sentence tells: a direction and a suit rule.

@@ -39,6 +39,7 @@ enum class RulesClaim {
   kSelectionFoundation,    // the first foundation shows the selection
   kCompletedRunsLeave,     // complete runs leave the tableau by themselves
   kFoundationRuleToldBelow,  // ... by the kind's discard or counting rule, told further on
+  kFoundationTurnsCorner,  // an ace follows a king on the foundations (a king an ace, built down)
   kFoundationDealtMore,    // one more card dealt onto the first foundation
   kFoundationCapacity,
   kFoundationTakeBack,

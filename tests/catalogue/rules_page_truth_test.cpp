@@ -706,6 +706,48 @@ void CheckCompletedRunsLeave(const PageUnderTest& page, const RulesSentence& s) 
   EXPECT_FALSE(CanDropOnFoundation(0, Code(kHearts, 1), true)) << Where(page, s) << ": a card by hand";
 }
 
+// A foundation run from its start up to the king (down to the ace) takes an
+// ace (a king) next, unless the sentence leaves out foundations that start
+// at the end of the ranks.
+void CheckFoundationTurnsCorner(const PageUnderTest& page, const RulesSentence& s) {
+  const bool up = Contains(s.text, "an ace follows a king");
+  ASSERT_TRUE(up || Contains(s.text, "a king follows an ace")) << Where(page, s);
+  const int endRank = up ? 1 : 13, lastRank = up ? 13 : 1;
+  const bool onlyOthers = Contains(s.text, "does not start with");
+  int checked = 0;
+  for (const char* deal : {"1", "977"}) {
+    Deal(page.game, deal);
+    const StringList dealt = Engine().foundations;
+    for (int f = 0; f < FoundationsInUse(); ++f) {
+      const std::string label = Where(page, s) + " (deal " + deal + ", foundation " + IntToStr(f + 1) + ")";
+      // The start: the card dealt there or to the first, the rank the words fix, or any.
+      const int base = Rule(rule::kFoundationBase + f);
+      int start = !dealt[static_cast<size_t>(f)].empty() ? CardRank(PileBottom(dealt[static_cast<size_t>(f)]))
+                  : !dealt[0].empty()                    ? CardRank(PileBottom(dealt[0]))
+                  : base >= 1 && base <= 13              ? base
+                                                         : 5;
+      if (start == endRank) {
+        EXPECT_TRUE(onlyOthers) << label << ": starts at the end of the ranks";
+        continue;
+      }
+      ClearPiles();
+      for (int rank = start;; rank = Step(rank, up ? 1 : -1)) {
+        Put(Engine().foundations, f, Code(kHearts, rank));
+        if (rank == lastRank) break;
+      }
+      bool taken = false;
+      for (int suit = 0; suit < 4; ++suit) {
+        Engine().tableau[0].clear();
+        Put(Engine().tableau, 0, Code(suit, endRank));
+        taken = taken || CanDropOnFoundation(f, Code(suit, endRank), true);
+      }
+      EXPECT_TRUE(taken) << label << ": from " << start;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0) << Where(page, s);
+}
+
 void CheckFoundationDealtMore(const PageUnderTest& page, const RulesSentence& s) {
   Deal(page.game);
   EXPECT_EQ(PileCardCount(FoundationPile(0)), 2) << Where(page, s);
@@ -922,7 +964,7 @@ void CheckDealtFreeCells(const PageUnderTest& page, const RulesSentence& s) { Ch
 
 void CheckReserves(const PageUnderTest& page, const RulesSentence& s) {
   std::smatch m;
-  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("</b>: (\\w+) piles? dealt (\\d+) cards in all"))) << Where(page, s);
+  ASSERT_TRUE(std::regex_search(s.text, m, std::regex("</b>: (\\w+) piles? dealt (\\d+) cards"))) << Where(page, s);
   Deal(page.game);
   ASSERT_EQ(ReservesInUse(), CountOfWord(m[1])) << Where(page, s);
   int cards = 0;
@@ -938,7 +980,7 @@ void CheckReserves(const PageUnderTest& page, const RulesSentence& s) {
     else
       EXPECT_TRUE(!IsCardFaceDown(top) && CanPickUpCard(top, false)) << Where(page, s) << ": reserve " << r + 1;
   }
-  if (Contains(s.text, "no card may be put on them")) {
+  if (Contains(s.text, "no card may be put on")) {
     // Neither onto a reserve's card nor into an empty reserve.
     for (const bool empty : {false, true}) {
       Deal(page.game);
@@ -2381,6 +2423,7 @@ const std::map<RulesClaim, Check>& Checks() {
       {C::kFoundationRuleToldBelow, CheckFoundationRuleToldBelow},
       {C::kSelectionFoundation, CheckSelectionFoundation},
       {C::kCompletedRunsLeave, CheckCompletedRunsLeave},
+      {C::kFoundationTurnsCorner, CheckFoundationTurnsCorner},
       {C::kFoundationDealtMore, CheckFoundationDealtMore},
       {C::kFoundationCapacity, CheckFoundationCapacity},
       {C::kFoundationTakeBack, CheckFoundationTakeBack},
