@@ -36,6 +36,7 @@
 #include "shell/game_flow.h"
 #include "shell/program_session.h"
 #include "shell/widgets/main_form.h"
+#include "view/back_buffer.h"
 #include "view/table_piles.h"
 #include "view/widgets/table_widget.h"
 
@@ -213,6 +214,23 @@ void MoveCases(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_MoveToLastPaint)->Apply(MoveCases)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+// What one whole redraw of the table costs in the program's window, as a
+// move pays it today for each time it says the table changed: layout,
+// background and every pile into the back buffer, then the compare with the
+// window (which paints nothing here: the table is already shown).
+void BM_WholeTableRedraw(benchmark::State& state) {
+  const int game = static_cast<int>(state.range(0));
+  if (!DealGame(game, game == kSpider ? kSpiderDeal : kKlondikeDeal)) {
+    state.SkipWithError("the game could not be dealt");
+    return;
+  }
+  for (auto _ : state) RedrawTable();
+  const QSize table = Table()->size();
+  state.SetLabel(std::to_string(table.width()) + "x" + std::to_string(table.height()));
+}
+
+BENCHMARK(BM_WholeTableRedraw)->ArgName("game")->Arg(kKlondike)->Arg(kSpider)->Unit(benchmark::kMillisecond);
 
 // The chooser of the first start is put aside: the benchmarks deal their own.
 void DismissTheChooser() {
