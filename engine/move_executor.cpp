@@ -171,7 +171,6 @@ void DealToWaste(MoveRun& run, bool hintShown) {
     TellCounter(card, destination == 2 ? kKindStock : 0, destination == 1 ? kKindWaste : kKindSecondWaste);
     GetGameSounds().Play("Stock", cfg_field::kSoundsStock);
   }
-  GetTableDrawing().TableChanged();
 }
 
 // Special code 60 may refuse the click altogether, and the first press on an
@@ -430,7 +429,6 @@ void DealFromStock(MoveRun& run) {
     run.moved = false;
     return;
   }
-  GetTableDrawing().TableChanged();
 }
 
 // --- 8.-10. The select-and-remove games ---------------------------------
@@ -484,7 +482,6 @@ void DiscardSelection(MoveRun& run) {
   }
   if (KindHooks().selection.discardsCountFromTableau) run.fromTableau = true;
   if (KindHooks().selection.refillsTableauAfterDiscard) KindHooks().moves.autoFillTableaus();
-  GetTableDrawing().TableChanged();
   run.moved = true;
 }
 
@@ -530,7 +527,6 @@ bool CloseUpAndRefill(MoveRun& run) {
       }
     }
     FillEmptyFromStock();
-    GetTableDrawing().TableChanged();
     run.moved = true;
   }
   return run.moved;
@@ -606,13 +602,14 @@ void ExecuteMove(int card, const MoveTarget& target, MoveSize size) {
     case Action::kDiscardSelection: DiscardSelection(run); break;
     case Action::kRefillAfterDiscard:
       FillEmptyFromStock();
-      GetTableDrawing().TableChanged();
       run.moved = true;
       break;
     case Action::kCloseUpAndRefill:
       if (!CloseUpAndRefill(run)) return;
       break;
   }
+  // Once for whatever the action moved: a whole redraw of the table each
+  // time an action's steps said so cost a move one more for nothing.
   if (run.moved) GetTableDrawing().TableChanged();
   CloseMove(run);
 }

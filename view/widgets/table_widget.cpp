@@ -22,14 +22,12 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_NoSystemBackground);
   setMouseTracking(true);
   SetWindowRepaintHandler([this](const QRegion& region) { CanvasChanged(region); });
-  // A pause or an animation's wait shows the table as it stands.
+  // A pause or an animation's wait shows the table as it stands (with no
+  // widget left, what is gathered has nowhere to go: the handler may stay).
   SetBeforeWaitHandler(&ShowGatheredWindowChanges);
 }
 
-TableWidget::~TableWidget() {
-  SetBeforeWaitHandler(nullptr);
-  SetWindowRepaintHandler({});
-}
+TableWidget::~TableWidget() { SetWindowRepaintHandler({}); }
 
 void TableWidget::CanvasChanged(const QRegion& region) {
   // A change made while painting is part of that paint.
