@@ -14,7 +14,9 @@ struct WindowState {
   QImage canvas;
   WindowRepaintHandler repaint;
   int batches = 0;
-  int shownAtOnce = 0;
+  // The batches opened before the innermost WindowChangesShownAtOnce: they
+  // gather nothing while it lives; one opened inside it gathers again.
+  int batchesShownAtOnce = 0;
   QRegion gathered;
 };
 
@@ -98,7 +100,7 @@ void WindowCanvasChanged(const QRegion& region) {
   WindowState& state = State();
   const QRegion visible = region.intersected(state.canvas.rect());
   if (visible.isEmpty()) return;
-  if (state.batches > 0 && state.shownAtOnce == 0)
+  if (state.batches > state.batchesShownAtOnce)
     state.gathered += visible;
   else if (state.repaint)
     state.repaint(visible);
@@ -118,7 +120,7 @@ void OpenWindowChangeBatch() { ++State().batches; }
 
 void CloseWindowChangeBatch() {
   WindowState& state = State();
-  if (--state.batches > 0) return;
+  if (--state.batches > state.batchesShownAtOnce) return;
   ShowGatheredWindowChanges();
 }
 
@@ -129,12 +131,12 @@ void ShowGatheredWindowChanges() {
   if (state.repaint) state.repaint(gathered);
 }
 
-WindowChangesShownAtOnce::WindowChangesShownAtOnce() {
+WindowChangesShownAtOnce::WindowChangesShownAtOnce() : batchesBefore_(State().batchesShownAtOnce) {
   ShowGatheredWindowChanges();
-  ++State().shownAtOnce;
+  State().batchesShownAtOnce = State().batches;
 }
 
-WindowChangesShownAtOnce::~WindowChangesShownAtOnce() { --State().shownAtOnce; }
+WindowChangesShownAtOnce::~WindowChangesShownAtOnce() { State().batchesShownAtOnce = batchesBefore_; }
 
 void ShowOnWindow(const QImage& source, int sourceTop) {
   QImage& window = WindowCanvas();

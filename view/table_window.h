@@ -42,15 +42,18 @@ void CloseWindowChangeBatch();
 // to watch the table (a pause, a frame of an animation).
 void ShowGatheredWindowChanges();
 
-// While one lives, every change is shown at once, also inside a batch: what
-// was gathered before it is shown first, and an animation's frames are seen
-// one by one.
+// While one lives, every change is shown at once, also inside the batches
+// open when it began: what they gathered is shown first, and an animation's
+// frames are seen one by one. A batch opened inside it gathers as usual.
 class WindowChangesShownAtOnce {
  public:
   WindowChangesShownAtOnce();
   ~WindowChangesShownAtOnce();
   WindowChangesShownAtOnce(const WindowChangesShownAtOnce&) = delete;
   WindowChangesShownAtOnce& operator=(const WindowChangesShownAtOnce&) = delete;
+
+ private:
+  int batchesBefore_;
 };
 
 // Puts `source` from (0, sourceTop) on, as large as the window's image, onto
