@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <string>
 
 #include "catalogue/widgets/custom_help_form.h"
 #include "engine/custom_games.h"
@@ -221,12 +222,15 @@ class MainFormDrawing : public ViewTableDrawing {
 };
 
 // --- The sounds, through the resource library's player ---
+// A sound of a move is started once the move is shown: starting a sound can
+// take a while (the first one loads the sound system), and the player sees
+// the move at once and hears it with it.
 class ProgramSounds : public GameSounds {
  public:
   void Play(std::string_view name, CfgField soundSwitch) override {
-    PlaySoundByName(name, CfgFlag(soundSwitch));
+    AfterWindowChangesShown([sound = std::string(name), on = CfgFlag(soundSwitch)] { PlaySoundByName(sound, on); });
   }
-  void StopAll() override { StopSounds(); }
+  void StopAll() override { AfterWindowChangesShown(&StopSounds); }
 };
 
 // --- The tutor and the card counter, told of the play ---

@@ -18,6 +18,7 @@ struct WindowState {
   // gather nothing while it lives; one opened inside it gathers again.
   int batchesShownAtOnce = 0;
   QRegion gathered;
+  std::vector<std::function<void()>> afterShown;
 };
 
 WindowState& State() {
@@ -126,9 +127,20 @@ void CloseWindowChangeBatch() {
 
 void ShowGatheredWindowChanges() {
   WindowState& state = State();
-  if (state.gathered.isEmpty()) return;
-  const QRegion gathered = std::exchange(state.gathered, QRegion());
-  if (state.repaint) state.repaint(gathered);
+  if (!state.gathered.isEmpty()) {
+    const QRegion gathered = std::exchange(state.gathered, QRegion());
+    if (state.repaint) state.repaint(gathered);
+  }
+  // What runs may gather or wait again: it starts from an empty list.
+  for (const std::function<void()>& then : std::exchange(state.afterShown, {})) then();
+}
+
+void AfterWindowChangesShown(std::function<void()> then) {
+  WindowState& state = State();
+  if (state.batches > state.batchesShownAtOnce)
+    state.afterShown.push_back(std::move(then));
+  else
+    then();
 }
 
 WindowChangesShownAtOnce::WindowChangesShownAtOnce() : batchesBefore_(State().batchesShownAtOnce) {

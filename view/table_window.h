@@ -41,6 +41,10 @@ void CloseWindowChangeBatch();
 // Shows what the open batches have gathered so far, now: the player is about
 // to watch the table (a pause, a frame of an animation).
 void ShowGatheredWindowChanges();
+// Runs `then` once what is being gathered has been shown: at once when
+// nothing gathers, else right after that paint, in the order asked (a move's
+// sound is heard with the move it belongs to, and delays no paint of it).
+void AfterWindowChangesShown(std::function<void()> then);
 
 // While one lives, every change is shown at once, also inside the batches
 // open when it began: what they gathered is shown first, and an animation's

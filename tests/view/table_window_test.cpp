@@ -2,6 +2,7 @@
 // before a wait, and shown at once for an animation's frames.
 #include <QRegion>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 #include "foundation/messages_delays.h"
@@ -87,6 +88,30 @@ TEST_F(TableWindowTest, FramesShownAtOnceInsideABatchAndABatchOpenedAmongThemSti
   }
   ASSERT_EQ(shown.size(), 5u);
   EXPECT_EQ(shown[4], QRegion(kC));
+}
+
+// A move's sound starts once the move is shown, in the order asked; with
+// nothing gathering it starts at once.
+TEST_F(TableWindowTest, WhatWaitsForTheMoveToBeShownRunsAfterItsPaint) {
+  std::vector<std::string> happened;
+  SetWindowRepaintHandler([&](const QRegion&) { happened.push_back("paint"); });
+  AfterWindowChangesShown([&] { happened.push_back("now"); });
+  {
+    const WindowChangeBatch move;
+    WindowCanvasChanged(kA);
+    AfterWindowChangesShown([&] { happened.push_back("first"); });
+    WindowCanvasChanged(kB);
+    AfterWindowChangesShown([&] { happened.push_back("second"); });
+    EXPECT_EQ(happened, (std::vector<std::string>{"now"}));
+  }
+  EXPECT_EQ(happened, (std::vector<std::string>{"now", "paint", "first", "second"}));
+  happened.clear();
+  {
+    const WindowChangeBatch move;
+    AfterWindowChangesShown([&] { happened.push_back("before the pause"); });
+    DelayTicks(0);
+    EXPECT_EQ(happened, (std::vector<std::string>{"before the pause"})) << "a wait lets it run, painted or not";
+  }
 }
 
 }  // namespace
