@@ -2,8 +2,12 @@
 // dealt in its main window, and one gesture timed from the event that makes
 // the move (the release of a drag, the second press of a double click, the
 // release of a stock click) to the end of the last paint of the table it
-// caused, for Klondike and Spider, without animation. Each round is undone
-// afterwards, untimed, so every round makes the same move on the same table.
+// caused, for Klondike and Spider, without flying cards. Each round is
+// undone afterwards, untimed, so every round makes the same move on the same
+// table. Cards cast shadows, as they do by default: a move that leaves a
+// face-down card on top turns it up lifted, and its settling after twice the
+// card move speed is the move's last paint (the drags and Spider's double
+// click here; some 20 ms of their time is that pause).
 //
 // The goals hold on a real display: run it there, e.g.
 //   QT_QPA_PLATFORM=xcb DISPLAY=:N build/bench/move_repaint_bench
