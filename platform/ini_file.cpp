@@ -272,7 +272,10 @@ bool IniFile::Save() {
     loaded_ = false;  // the disk still holds the old text
     return false;
   }
+  // The look comes after the rename: another program's write in between
+  // would stand under these lines. What was written is read back once.
   stamp_ = StampOf(path);
+  stamp_.settled = false;
   KeepLines(path, stamp_, lines_);
   return true;
 }

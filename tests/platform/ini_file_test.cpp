@@ -191,10 +191,9 @@ TEST(IniFile, AFileChangedWithItsSizeAndTimeKeptIsReadAgain) {
   }
 }
 
-// A file already read or written is not read again, by the same object or
-// the next, while it stands unchanged on the disk (at most once when what
-// was written is not known to be settled); the reads in the tick of a
-// rewrite go to the disk.
+// A file already read is not read again, by the same object or the next,
+// while it stands unchanged on the disk; what this program wrote is read
+// back once, and the reads in the tick of a rewrite go to the disk.
 TEST(IniFile, AFileAlreadyReadIsReadOnceWhileItIsUnchanged) {
   qbtest::ScopedDataFolder data;
   ASSERT_TRUE(IniFile("DATA\\Cfg.dat").WriteString("Parameters", "Run_Exe", "1"));
@@ -206,7 +205,7 @@ TEST(IniFile, AFileAlreadyReadIsReadOnceWhileItIsUnchanged) {
     EXPECT_EQ(reader.ReadInteger("Parameters", "Run_Exe", 0), 1);
     EXPECT_EQ(IniFile("DATA\\Cfg.dat").ReadInteger("Parameters", "Run_Exe", 0), 1);
   }
-  EXPECT_LE(IniFile::DiskReads(), before + 1);
+  EXPECT_EQ(IniFile::DiskReads(), before + 1);
 
   ASSERT_TRUE(IniFile("DATA\\Cfg.dat").WriteString("Parameters", "Run_Exe", "3"));
   const long long afterWrite = IniFile::DiskReads();
