@@ -1,5 +1,7 @@
 #include "platform/ini_file.h"
 
+#include <atomic>
+#include <ctime>
 #include <mutex>
 #include <sys/stat.h>
 
@@ -150,28 +152,57 @@ QString IniFile::FileName() const {
   return foundPath_;
 }
 
-IniFile::Stamp IniFile::StampOf(const QString& path) {
-  Stamp stamp;
-  struct stat st {};
-  if (::stat(path.toLocal8Bit().constData(), &st) == 0) {
-    stamp.inode = static_cast<unsigned long long>(st.st_ino);
-    stamp.modifiedNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-    stamp.size = static_cast<long long>(st.st_size);
-  }
-  return stamp;
-}
-
 namespace {
 
 // A file that exists has an inode number other than 0.
 constexpr unsigned long long kNoInode = 0;
+
+constexpr long long kNsPerSecond = 1000000000LL;
+// The coarsest steps a file system keeps times in (FAT's two seconds).
+constexpr long long kCoarsestFileTimeNs = 2 * kNsPerSecond;
+
+long long TimeNs(const timespec& time) { return static_cast<long long>(time.tv_sec) * kNsPerSecond + time.tv_nsec; }
+
+// The clock the kernel stamps files with: it moves once a tick, and every
+// change within one tick gets its reading.
+long long FileStampClockNs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  return TimeNs(now);
+}
 
 std::mutex& KnownTextsMutex() {
   static std::mutex mutex;
   return mutex;
 }
 
+std::atomic<long long> g_diskReads{0};
+
 }  // namespace
+
+bool FileStampSettled(long long changedNs, long long lookedAtNs) {
+  const bool wholeSeconds = changedNs % kNsPerSecond == 0;
+  return changedNs + (wholeSeconds ? kCoarsestFileTimeNs : 0) < lookedAtNs;
+}
+
+IniFile::Stamp IniFile::StampOf(const QString& path) {
+  Stamp stamp;
+  // Read before the look: a change after it is stamped with this reading or
+  // a later one.
+  const long long lookedAtNs = FileStampClockNs();
+  struct stat st {};
+  if (::stat(path.toLocal8Bit().constData(), &st) == 0) {
+    stamp.device = static_cast<unsigned long long>(st.st_dev);
+    stamp.inode = static_cast<unsigned long long>(st.st_ino);
+    stamp.modifiedNs = TimeNs(st.st_mtim);
+    stamp.changedNs = TimeNs(st.st_ctim);
+    stamp.size = static_cast<long long>(st.st_size);
+    stamp.settled = FileStampSettled(stamp.changedNs, lookedAtNs);
+  }
+  return stamp;
+}
+
+long long IniFile::DiskReads() { return g_diskReads.load(); }
 
 std::map<QString, std::pair<IniFile::Stamp, std::vector<std::string>>>& IniFile::KnownTexts() {
   static std::map<QString, std::pair<Stamp, std::vector<std::string>>> texts;
@@ -182,14 +213,18 @@ bool IniFile::KnownLines(const QString& path, const Stamp& stamp, std::vector<st
   const std::lock_guard<std::mutex> guard(KnownTextsMutex());
   const auto& texts = KnownTexts();
   const auto known = texts.find(path);
-  if (stamp.inode == kNoInode || known == texts.end() || !(known->second.first == stamp)) return false;
+  if (stamp.inode == kNoInode || known == texts.end() || !known->second.first.settled ||
+      !(known->second.first == stamp))
+    return false;
   lines = known->second.second;
   return true;
 }
 
 void IniFile::KeepLines(const QString& path, const Stamp& stamp, const std::vector<std::string>& lines) {
   const std::lock_guard<std::mutex> guard(KnownTextsMutex());
-  if (stamp.inode == kNoInode) KnownTexts().erase(path);
+  // Lines of an unsettled stamp would stand for a file that may change
+  // under the same stamp; a file gone leaves nothing to stand for.
+  if (stamp.inode == kNoInode || !stamp.settled) KnownTexts().erase(path);
   else KnownTexts()[path] = {stamp, lines};
 }
 
@@ -203,7 +238,7 @@ void IniFile::Refresh() const {
     path = FileName();
     now = StampOf(path);
   }
-  if (loaded_ && now == stamp_) return;
+  if (loaded_ && stamp_.settled && now == stamp_) return;
   if (KnownLines(path, now, lines_)) {
     stamp_ = now;
     unreadable_ = false;
@@ -212,9 +247,12 @@ void IniFile::Refresh() const {
   }
   std::string bytes;
   const bool read = ReadFileBytes(path, bytes);
+  if (read) ++g_diskReads;
   lines_ = SplitLines(bytes);
   stamp_ = now;
-  if (read) KeepLines(path, now, lines_);
+  // A file that went takes its kept lines with it: one written anew in the
+  // same tick could take its inode number, size and times.
+  if (read || now.inode == kNoInode) KeepLines(path, now, lines_);
   // A file that would not read is tried afresh each time: its permissions
   // may be mended while the program runs.
   unreadable_ = !read && PathEntryExists(path);
@@ -234,7 +272,10 @@ bool IniFile::Save() {
     loaded_ = false;  // the disk still holds the old text
     return false;
   }
+  // The look comes after the rename: another program's write in between
+  // would stand under these lines. What was written is read back once.
   stamp_ = StampOf(path);
+  stamp_.settled = false;
   KeepLines(path, stamp_, lines_);
   return true;
 }

@@ -47,6 +47,15 @@ struct IniDamage {
 // that stood in a section.
 std::string SoundIniText(std::string_view bytes, IniDamage& damage, std::vector<IniDroppedKey>* droppedKeys = nullptr);
 
+// Whether a file whose status last changed at `changedNs` (nanoseconds of
+// the real-time clock) is told apart from any later change of it by its
+// stamp, the file looked at when the coarse real-time clock, the one that
+// stamps files, read `lookedAtNs`. Only a change in an earlier tick is: a
+// later write in the same tick gets the same times. A stamp of whole seconds
+// comes from a file system that keeps no finer times (some keep two-second
+// steps), where a write in the same two seconds gets the same times.
+bool FileStampSettled(long long changedNs, long long lookedAtNs);
+
 class IniFile {
  public:
   // `programPath` is a path of the program, e.g. "DATA\Cfg.dat".
@@ -102,20 +111,38 @@ class IniFile {
   bool EraseSection(std::string_view section);
   bool DeleteKey(std::string_view section, std::string_view key);
 
+  // How many times this run read a settings file's bytes from the disk:
+  // what the lines kept for every object save.
+  static long long DiskReads();
+
  private:
-  // What tells that the file changed on disk: every rewrite is a new file
-  // (temporary file and rename), so the inode changes even within one tick.
+  // What tells that the file changed on disk. A rewrite through a temporary
+  // file and a rename is a new file, but its inode number may be one freed a
+  // moment before; a write in place keeps the inode, and may keep the size.
+  // The change time, which no program can set back (a tool that keeps a
+  // file's times sets only the modification time), tells such writes apart,
+  // unless two of them fall in one tick of the clock that stamps files.
   struct Stamp {
+    unsigned long long device = 0;
     unsigned long long inode = 0;
     long long modifiedNs = -1;
+    long long changedNs = -1;
     long long size = -1;
-    bool operator==(const Stamp&) const = default;
+    // The file had last changed before the tick it was looked at in: any
+    // later change leaves another stamp. Lines read at an unsettled stamp
+    // are read again at the next look.
+    bool settled = false;
+    // The same file as it stood: whether it is settled is no part of that.
+    bool operator==(const Stamp& other) const {
+      return device == other.device && inode == other.inode && modifiedNs == other.modifiedNs &&
+             changedNs == other.changedNs && size == other.size;
+    }
   };
   static Stamp StampOf(const QString& path);
   // The lines of a file this program read or wrote at `stamp`, kept for
   // every object: each reader makes an object of its own, and a start reads
   // the settings file through some twenty of them. False when the file read
-  // had another stamp.
+  // had another stamp, or when the lines kept were read at an unsettled one.
   static bool KnownLines(const QString& path, const Stamp& stamp, std::vector<std::string>& lines);
   static void KeepLines(const QString& path, const Stamp& stamp, const std::vector<std::string>& lines);
   static std::map<QString, std::pair<Stamp, std::vector<std::string>>>& KnownTexts();

@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 #include <tuple>
 #include <unistd.h>
 
@@ -84,34 +87,140 @@ TEST(IniFile, SeesChangesMadeByAnotherObject) {
   EXPECT_EQ(first.ReadInteger("Parameters", "Run_Exe", 0), 2);
 }
 
-// A file already read is not read again by the next object while it stands
-// unchanged on the disk (same file, time and size): the bytes are changed
-// here behind the program's back, keeping all three, and the old value is
-// still what reads. Any rewrite is seen at once.
+namespace {
+
+long long StatusChangeNs(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+  return static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+}
+
+long long FileClockNs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// Waits until the file's last change lies in an earlier tick of the clock
+// that stamps files, as it does for a settings file read at a start.
+bool WaitUntilSettled(const QString& path) {
+  for (int waited = 0; waited < 5000; ++waited) {
+    if (platform::FileStampSettled(StatusChangeNs(path), FileClockNs())) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+}  // namespace
+
+// A stamp tells a later change apart only once the clock that stamps files
+// has moved past the file's last change; a file system that keeps whole
+// seconds may put writes two seconds apart under one time.
+TEST(FileStampSettled, OnlyAChangeInAnEarlierTickIsToldApartFromALaterOne) {
+  constexpr long long kSecond = 1000000000LL;
+  constexpr long long kTick = 4000000LL;
+  const long long now = 1797267048LL * kSecond + 372000000LL;
+  const struct {
+    const char* what;
+    long long changed;
+    bool settled;
+  } cases[] = {
+      {"changed a tick before", now - kTick, true},
+      {"changed in this tick", now, false},
+      {"stamped finer than the tick, after its start", now + 1000, false},
+      {"whole seconds, one second before", (now / kSecond - 1) * kSecond, false},
+      {"whole seconds, three seconds before", (now / kSecond - 3) * kSecond, true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::FileStampSettled(c.changed, now), c.settled) << c.what;
+}
+
+// Another program may change the file so that its inode number, size and
+// modification time stay as they were: a write in place in the same tick of
+// the file clock, a tool that keeps a file's times, a file replaced by a
+// rename or written anew after a delete that gets the freed inode number
+// back. Here each keeps the size and sets the old modification time back.
+// Every reader, old objects and new, reads the new value.
+TEST(IniFile, AFileChangedWithItsSizeAndTimeKeptIsReadAgain) {
+  const struct {
+    const char* how;
+    std::function<void(const QString& path, const QByteArray& bytes)> change;
+  } ways[] = {
+      {"in place",
+       [](const QString& path, const QByteArray& bytes) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+         ASSERT_EQ(file.write(bytes), bytes.size());
+       }},
+      // Twice, so that the file system may give the first inode number back.
+      {"replaced by a rename",
+       [](const QString& path, const QByteArray& bytes) {
+         for (int i = 0; i < 2; ++i) {
+           QFile file(path + QStringLiteral(".new"));
+           ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+           ASSERT_EQ(file.write(bytes), bytes.size());
+           file.close();
+           ASSERT_EQ(::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()), 0);
+         }
+       }},
+      {"deleted and written anew",
+       [](const QString& path, const QByteArray& bytes) {
+         ASSERT_TRUE(QFile::remove(path));
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         ASSERT_EQ(file.write(bytes), bytes.size());
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    qbtest::ScopedDataFolder data;
+    ASSERT_TRUE(IniFile("DATA\\Cfg.dat").WriteString("Parameters", "Run_Exe", "1"));
+    IniFile reader("DATA\\Cfg.dat");
+    const QString path = reader.FileName();
+    ASSERT_TRUE(WaitUntilSettled(path));
+    ASSERT_EQ(reader.ReadInteger("Parameters", "Run_Exe", 0), 1);
+    ASSERT_EQ(IniFile("DATA\\Cfg.dat").ReadInteger("Parameters", "Run_Exe", 0), 1);
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    QByteArray bytes = QByteArray::fromStdString(qbtest::ReadAll(path));
+    bytes.replace("Run_Exe=1", "Run_Exe=7");
+    way.change(path, bytes);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    EXPECT_EQ(IniFile("DATA\\Cfg.dat").ReadInteger("Parameters", "Run_Exe", 0), 7);
+    EXPECT_EQ(reader.ReadInteger("Parameters", "Run_Exe", 0), 7);
+  }
+}
+
+// A file already read is not read again, by the same object or the next,
+// while it stands unchanged on the disk; what this program wrote is read
+// back once, and the reads in the tick of a rewrite go to the disk.
 TEST(IniFile, AFileAlreadyReadIsReadOnceWhileItIsUnchanged) {
   qbtest::ScopedDataFolder data;
   ASSERT_TRUE(IniFile("DATA\\Cfg.dat").WriteString("Parameters", "Run_Exe", "1"));
+  const QString path = IniFile("DATA\\Cfg.dat").FileName();
+  ASSERT_TRUE(WaitUntilSettled(path));
+  const long long before = IniFile::DiskReads();
   IniFile reader("DATA\\Cfg.dat");
-  ASSERT_EQ(reader.ReadInteger("Parameters", "Run_Exe", 0), 1);
-  const QByteArray path = reader.FileName().toLocal8Bit();
-  struct stat before {};
-  ASSERT_EQ(::stat(path.constData(), &before), 0);
-  {
-    QFile file(QString::fromLocal8Bit(path));
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    QByteArray bytes = file.readAll();
-    const qsizetype at = bytes.indexOf("Run_Exe=1");
-    ASSERT_GE(at, 0);
-    bytes[at + 8] = '7';
-    ASSERT_TRUE(file.seek(0));
-    ASSERT_EQ(file.write(bytes), bytes.size());
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(reader.ReadInteger("Parameters", "Run_Exe", 0), 1);
+    EXPECT_EQ(IniFile("DATA\\Cfg.dat").ReadInteger("Parameters", "Run_Exe", 0), 1);
   }
-  const timespec times[2] = {before.st_atim, before.st_mtim};
-  ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
-  EXPECT_EQ(IniFile("DATA\\Cfg.dat").ReadInteger("Parameters", "Run_Exe", 0), 1);
+  EXPECT_EQ(IniFile::DiskReads(), before + 1);
+
   ASSERT_TRUE(IniFile("DATA\\Cfg.dat").WriteString("Parameters", "Run_Exe", "3"));
+  const long long afterWrite = IniFile::DiskReads();
   EXPECT_EQ(reader.ReadInteger("Parameters", "Run_Exe", 0), 3);
-  EXPECT_EQ(IniFile("DATA\\Cfg.dat").ReadInteger("Parameters", "Run_Exe", 0), 3);
+  if (!platform::FileStampSettled(StatusChangeNs(path), FileClockNs())) {
+    EXPECT_EQ(IniFile("DATA\\Cfg.dat").ReadInteger("Parameters", "Run_Exe", 0), 3);
+    EXPECT_GE(IniFile::DiskReads(), afterWrite + 2);
+  }
+  ASSERT_TRUE(WaitUntilSettled(path));
+  const long long settled = IniFile::DiskReads();
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(reader.ReadInteger("Parameters", "Run_Exe", 0), 3);
+    EXPECT_EQ(IniFile("DATA\\Cfg.dat").ReadInteger("Parameters", "Run_Exe", 0), 3);
+  }
+  EXPECT_LE(IniFile::DiskReads(), settled + 1);
 }
 
 // The file is looked for under any case of its name, also when it comes,

@@ -9,6 +9,7 @@
 
 #include "catalogue/chooser_catalogue.h"
 #include "catalogue/widgets/open_game_form.h"
+#include "foundation/widgets/main_windows.h"
 
 namespace qbtest {
 
@@ -22,9 +23,14 @@ inline QTreeWidgetItem* ChooserGameNode(TfrmOpenGame& form, int game) {
   return nullptr;
 }
 
-// Runs `answer` on the chooser once it is the active modal window.
+// Runs `answer` on the chooser once it is the active modal window. The wait
+// belongs to the program started when it was set: it ends with that
+// program's main form, unanswered if its chooser never showed (a held game
+// came back instead), and never answers the chooser of a later start or of
+// another test.
 inline void WhenChooserShows(std::function<void(TfrmOpenGame&)> answer) {
-  auto* timer = new QTimer;
+  QObject* owner = MainForm();
+  auto* timer = new QTimer(owner ? owner : QCoreApplication::instance());
   timer->setInterval(10);
   QObject::connect(timer, &QTimer::timeout, [timer, answer] {
     TfrmOpenGame* form = frmOpenGame();

@@ -586,6 +586,12 @@ TEST_F(GameEndTest, AMemoryGamesResultIsItsTotalAgainstTheScoreToWin) {
         ASSERT_TRUE(GetGameFlag(game_flag::kGameInProgress)) << "ended with pairs left";
       }
     }
+    // The game ended by itself exactly when the grid was played out;
+    // otherwise it is left (F2).
+    bool playedOut = true;
+    for (int i = 0; i < TableauPilesInUse(); ++i)
+      for (int k = 0; k < PileCardCount(TableauPile(i)); ++k) playedOut = playedOut && PileCardAt(TableauPile(i), k) <= 0;
+    EXPECT_EQ(GetGameFlag(game_flag::kGameInProgress), !playedOut) << (playedOut ? "played out" : "pairs left");
     if (GetGameFlag(game_flag::kGameInProgress)) form_->mnuNew->trigger();
     EXPECT_EQ(captions, std::vector<QString>{QString::fromLatin1(c.caption)});
     const GameStatistics after = ReadGameStatistics(kOpenByName, c.game, "Player 1");

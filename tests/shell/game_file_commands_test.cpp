@@ -570,7 +570,9 @@ TEST_F(GameFilesTest, WithoutTheQuestionTheTypeDecidesWhetherTheGameIsHeld) {
     EXPECT_EQ(QFileInfo::exists(data_.Path() + QStringLiteral("/Stat_e01.dat")), c.held);
     Stop();
   }
-  Start();  // the program the fixture ends
+  // The program the fixture ends: the game the last case held comes back,
+  // with no chooser.
+  Start(false);
 }
 
 TEST_F(GameFilesTest, HoldWithEveryNameTakenKeepsTheWindowOpen) {

@@ -273,6 +273,53 @@ TEST_F(RunningSeriesTest, AHeldGameResumedAtStartTakesItsSeriesBack) {
   EXPECT_EQ(CurrentSeriesNumber(), kFreecellSeries);
 }
 
+// The display's size when it is first shown, and where it was put then.
+class FirstDisplayShowing : public QObject {
+ public:
+  FirstDisplayShowing() { qApp->installEventFilter(this); }
+  ~FirstDisplayShowing() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && !seen && qobject_cast<TfrmSeriesDisplay*>(watched)) {
+      seen = true;
+      size = static_cast<QWidget*>(watched)->size();
+    }
+    return false;
+  }
+  bool seen = false;
+  QSize size;
+};
+
+// A window manager frames a window a moment after it shows: a size change
+// meanwhile goes out with the place taken as the inside's, and the display
+// stood a border further left and a caption higher than its stored place,
+// one step more at every start that resumed its series. Resumed at a start,
+// the display first shows at the size it keeps, at the stored place.
+TEST_F(RunningSeriesTest, TheDisplayResumedAtAStartFirstShowsAtTheSizeItKeepsAndItsStoredPlace) {
+  const QPoint stored(130, 110);
+  ASSERT_TRUE(PlaySeries(kFreecellSeries, false, "Player 1"));
+  ASSERT_TRUE(HoldAndExitSave());
+  form_->close();
+  EndProgram(session_);
+  {
+    platform::IniFile cfg("DATA\\Cfg.dat");
+    cfg.WriteInteger("Settings", "Series_Form_Left", stored.x());
+    cfg.WriteInteger("Settings", "Series_Form_Top", stored.y());
+  }
+
+  const FirstDisplayShowing first;
+  ASSERT_TRUE(StartProgram(session_));
+  form_ = session_.form.get();
+  form_->setWindowState(Qt::WindowNoState);
+  form_->resize(800, 600);
+  form_->show();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Display() && Display()->isVisible(); }, 5000));
+  QApplication::processEvents();
+  ASSERT_TRUE(first.seen);
+  EXPECT_EQ(Position(), 1);
+  EXPECT_EQ(first.size, Display()->size()) << "the display changed its size after its first showing";
+  EXPECT_EQ(Display()->pos(), stored);
+}
+
 // What a kill leaves: the series file, and no held game.
 TEST_F(RunningSeriesTest, ASeriesCutShortByAKillIsOfferedAtTheNextStart) {
   for (const bool goOn : {true, false}) {
