@@ -61,7 +61,34 @@ bool SameName(std::string_view field, const std::optional<std::string>& chosen) 
   return field.find_first_not_of(' ', name.size()) == std::string_view::npos;
 }
 
+// A name field's key is made of its bytes a machine word at a time, the
+// bytes past the field's end taken as blanks: the name followed by its blanks,
+// or by the end of a damaged line, gives the same words.
+constexpr size_t kKeyWordBytes = sizeof(std::uint64_t);
+constexpr std::uint64_t kBlankWord = 0x2020202020202020ULL;     // eight blanks
+constexpr std::uint64_t kKeyMultiplier = 0x9E3779B97F4A7C15ULL;  // 2^64 over the golden ratio: spreads the bits
+constexpr int kKeyFoldShift = 29;
+constexpr int kKeyHalfBits = 32;
+
+template <int Width>
+StatLogNameKey FieldKey(std::string_view field) {
+  field = field.substr(0, static_cast<size_t>(Width));
+  std::uint64_t key = 0;
+  for (size_t at = 0; at < static_cast<size_t>(Width); at += kKeyWordBytes) {
+    std::uint64_t word = kBlankWord;
+    if (at + kKeyWordBytes <= field.size()) std::memcpy(&word, field.data() + at, kKeyWordBytes);
+    else if (at < field.size()) std::memcpy(&word, field.data() + at, field.size() - at);
+    key = (key ^ word) * kKeyMultiplier;
+    key ^= key >> kKeyFoldShift;
+  }
+  return static_cast<StatLogNameKey>(key ^ (key >> kKeyHalfBits));
+}
+
 }  // namespace
+
+StatLogNameKey StatLogGameKey(std::string_view gameName) { return FieldKey<kGameNameWidth>(gameName); }
+
+StatLogNameKey StatLogPlayerKey(std::string_view player) { return FieldKey<kPlayerWidth>(player); }
 
 StatLogLines::StatLogLines(std::string bytes) : bytes_(std::move(bytes)) {
   // A line ends at a line feed or at a carriage return. The line feeds are
@@ -96,6 +123,19 @@ std::string_view StatLogLines::operator[](int index) const {
   return std::string_view(bytes_).substr(span.start, span.length);
 }
 
+const std::vector<StatLogLines::NameKeys>& StatLogLines::KeysOfLines() const {
+  if (keys_.size() != lines_.size()) {
+    keys_.clear();
+    keys_.reserve(lines_.size());
+    for (int i = 0; i < size(); ++i) {
+      const std::string_view line = (*this)[i];
+      keys_.push_back({StatLogGameKey(Field(line, kGameNameColumn, kGameNameWidth)),
+                       StatLogPlayerKey(Field(line, kPlayerColumn, kPlayerWidth))});
+    }
+  }
+  return keys_;
+}
+
 StatLogFilter StatLogFilterOf(const std::string& chosenPlayer, const std::string& chosenGame) {
   StatLogFilter filter;
   if (chosenPlayer != kAllPlayersEntry) filter.player = chosenPlayer;
@@ -111,8 +151,21 @@ bool StatLogLineShown(std::string_view line, const StatLogFilter& filter) {
 std::vector<int> FilterStatLog(const StatLogLines& lines, const StatLogFilter& filter) {
   std::vector<int> shown;
   shown.reserve(static_cast<size_t>(lines.size()));
-  for (int i = lines.size() - 1; i >= 0; --i)
+  if (!filter.game && !filter.player) {
+    for (int i = lines.size() - 1; i >= 0; --i) shown.push_back(i);
+    return shown;
+  }
+  const std::vector<StatLogLines::NameKeys>& keys = lines.KeysOfLines();
+  const std::optional<StatLogNameKey> game =
+      filter.game ? std::optional(StatLogGameKey(*filter.game)) : std::nullopt;
+  const std::optional<StatLogNameKey> player =
+      filter.player ? std::optional(StatLogPlayerKey(*filter.player)) : std::nullopt;
+  for (int i = lines.size() - 1; i >= 0; --i) {
+    // A line whose key differs cannot be shown: its bytes stay unread.
+    const StatLogLines::NameKeys& key = keys[static_cast<size_t>(i)];
+    if ((game && key.game != *game) || (player && key.player != *player)) continue;
     if (StatLogLineShown(lines[i], filter)) shown.push_back(i);
+  }
   return shown;
 }
 
