@@ -5,7 +5,6 @@
 
 #include "foundation/text_utils.h"
 #include "platform/ansi_text.h"
-#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "records/record_context.h"
 #include "records/stat_log.h"
@@ -90,13 +89,18 @@ StatLogNameKey StatLogGameKey(std::string_view gameName) { return FieldKey<kGame
 
 StatLogNameKey StatLogPlayerKey(std::string_view player) { return FieldKey<kPlayerWidth>(player); }
 
-StatLogLines::StatLogLines(std::string bytes) : bytes_(std::move(bytes)) {
+StatLogLines::StatLogLines(std::string bytes) : bytes_(std::move(bytes)) { FindLines(); }
+
+StatLogLines::StatLogLines(platform::LargeFileBytes file) : file_(std::move(file)) { FindLines(); }
+
+void StatLogLines::FindLines() {
   // A line ends at a line feed or at a carriage return. The line feeds are
   // found by memchr, which scans many bytes at a time; a search for either
   // of two characters would look at each byte in turn, and that took most
   // of the viewer's opening on a long log.
-  const char* const data = bytes_.data();
-  const size_t size = bytes_.size();
+  const std::string_view text = Text();
+  const char* const data = text.data();
+  const size_t size = text.size();
   lines_.reserve(size / kStatLogLineLength + 1);
   size_t start = 0;
   while (start < size) {
@@ -113,14 +117,14 @@ StatLogLines::StatLogLines(std::string bytes) : bytes_(std::move(bytes)) {
 }
 
 StatLogLines StatLogLines::FromFile() {
-  std::string bytes;
-  if (!platform::ReadFileBytes(platform::ResolvePath(RecordFileName(kStatLogFile)), bytes)) return StatLogLines();
-  return StatLogLines(std::move(bytes));
+  platform::LargeFileBytes file;
+  if (!platform::ReadLargeFile(platform::ResolvePath(RecordFileName(kStatLogFile)), file)) return StatLogLines();
+  return StatLogLines(std::move(file));
 }
 
 std::string_view StatLogLines::operator[](int index) const {
   const Span& span = lines_[static_cast<size_t>(index)];
-  return std::string_view(bytes_).substr(span.start, span.length);
+  return Text().substr(span.start, span.length);
 }
 
 const std::vector<StatLogLines::NameKeys>& StatLogLines::KeysOfLines() const {

@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/large_file.h"
+
 // The viewer's columns, in their order.
 namespace stat_log_column {
 inline constexpr int kDate = 0;        // the day the game ended, short date format
@@ -62,7 +64,13 @@ class StatLogLines {
     size_t start = 0;
     size_t length = 0;
   };
+  explicit StatLogLines(platform::LargeFileBytes file);
+  // The bytes held, of the file or of the text given.
+  std::string_view Text() const { return file_.size() > 0 ? file_.View() : std::string_view(bytes_); }
+  void FindLines();
+
   std::string bytes_;
+  platform::LargeFileBytes file_;
   std::vector<Span> lines_;
   mutable std::vector<NameKeys> keys_;
 };
