@@ -196,13 +196,17 @@ void BM_FillStringGridForComparison(benchmark::State& state) {
 }
 
 // Notes the end of each paint of a widget's area: the first after it is
-// armed, and the last.
+// armed, and the last. A watch of a whole window takes the paints of every
+// widget in it (the lists, the labels, the grid).
+enum class Watched { kWidget, kWholeWindow };
+
 class PaintWatch : public QObject {
  public:
-  PaintWatch(QWidget* watched, const QElapsedTimer& clock) : watched_(watched), clock_(clock) {
-    watched_->installEventFilter(this);
+  PaintWatch(QWidget* watched, const QElapsedTimer& clock, Watched extent = Watched::kWidget)
+      : watched_(watched), clock_(clock), extent_(extent) {
+    qApp->installEventFilter(this);
   }
-  ~PaintWatch() override { watched_->removeEventFilter(this); }
+  ~PaintWatch() override { qApp->removeEventFilter(this); }
   void Arm() {
     painted_ = false;
     lastPaintEnd_ = 0;
@@ -221,10 +225,10 @@ class PaintWatch : public QObject {
     return painted_;
   }
   bool eventFilter(QObject* object, QEvent* event) override {
-    if (object != watched_ || event->type() != QEvent::Paint || inPaint_) return false;
+    if (event->type() != QEvent::Paint || inPaint_ || !Covers(object)) return false;
     // The paint itself belongs to the time measured.
     inPaint_ = true;
-    QCoreApplication::sendEvent(watched_, event);
+    QCoreApplication::sendEvent(object, event);
     inPaint_ = false;
     lastPaintEnd_ = clock_.nsecsElapsed();
     painted_ = true;
@@ -233,8 +237,15 @@ class PaintWatch : public QObject {
   }
 
  private:
+  bool Covers(QObject* object) const {
+    if (object == watched_) return true;
+    return extent_ == Watched::kWholeWindow && object->isWidgetType() &&
+           static_cast<QWidget*>(object)->window() == watched_;
+  }
+
   QWidget* watched_;
   const QElapsedTimer& clock_;
+  Watched extent_;
   bool painted_ = false;
   bool inPaint_ = false;
   qint64 lastPaintEnd_ = 0;
@@ -305,8 +316,9 @@ void BM_OpenLogViewerToFirstPaint(benchmark::State& state) {
 
 // A change of filter through the game's drop-down list over the main
 // window: the list opened, an entry taken with the keyboard, to the end of
-// the last paint it caused: the grid's, the dialog's or the main window's
-// where the closed list uncovered them. Argument 1 times the change to one
+// the last paint it caused: the grid's, any other of the dialog's (the
+// list's own box, the count) or the main window's where the closed list
+// uncovered them. Argument 1 times the change to one
 // game (364 lines), 0 the change back to "[All games]"; the other change
 // comes before it, untimed.
 void BM_LogViewerFilterChangeToFirstPaint(benchmark::State& state) {
@@ -320,7 +332,7 @@ void BM_LogViewerFilterChangeToFirstPaint(benchmark::State& state) {
   WaitForEventsToSettle();
   QElapsedTimer elapsed;
   PaintWatch paint(form.stgLog->viewport(), elapsed);
-  PaintWatch dialogPaint(&form, elapsed);
+  PaintWatch dialogPaint(&form, elapsed, Watched::kWholeWindow);
   PaintWatch mainPaint(MainWindow(), elapsed);
   const int oneGame = kOneGameEntry;
   const int timedEntry = state.range(0) == 1 ? oneGame : 0;

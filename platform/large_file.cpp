@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -18,17 +19,20 @@ namespace {
 // The size of the system's large pages on x86-64 and most 64-bit ARM set-ups;
 // where the system has none, the advice is ignored and the block is made of
 // ordinary pages, as it would be anyway.
-constexpr size_t kLargePageBytes = size_t{2} << 20;
+constexpr std::uintptr_t kLargePageBytes = std::uintptr_t{2} << 20;
 
-// An unfilled block of `size` bytes; of whole large pages when it is as large
-// as one. Null when there is no memory.
+// An unfilled block of `size` bytes, the large pages it covers whole asked
+// for as such. It comes from the heap as any block of its size would, so a
+// heap that keeps a freed block for the next one of its size (the program's,
+// platform/start_memory.h) serves the next reading from memory already paged
+// in. Null when there is no memory.
 char* NewBlock(size_t size) {
-  if (size < kLargePageBytes) return static_cast<char*>(std::malloc(size));
-  const size_t rounded = (size + kLargePageBytes - 1) / kLargePageBytes * kLargePageBytes;
-  void* block = nullptr;
-  if (posix_memalign(&block, kLargePageBytes, rounded) != 0) return nullptr;
-  madvise(block, rounded, MADV_HUGEPAGE);
-  return static_cast<char*>(block);
+  auto* const block = static_cast<char*>(std::malloc(size));
+  if (!block) return nullptr;
+  const auto from = (reinterpret_cast<std::uintptr_t>(block) + kLargePageBytes - 1) & ~(kLargePageBytes - 1);
+  const auto to = (reinterpret_cast<std::uintptr_t>(block) + size) & ~(kLargePageBytes - 1);
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+  return block;
 }
 
 // Reads `size` bytes, fewer where the file ends first; -1 on a failure.

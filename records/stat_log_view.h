@@ -51,7 +51,8 @@ class StatLogLines {
   };
 
   explicit StatLogLines(std::string bytes = {});
-  // "Data\Stat_log.dat"; a missing log has no lines.
+  // "Data\Stat_log.dat"; a missing log has no lines. The file is read into a
+  // block of its own (platform/large_file.h), not into a string.
   static StatLogLines FromFile();
 
   int size() const { return static_cast<int>(lines_.size()); }
