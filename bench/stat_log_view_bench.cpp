@@ -6,13 +6,20 @@
 //
 // The goals hold on a real display: run it there as well, e.g.
 //   QT_QPA_PLATFORM=xcb DISPLAY=:N bench/stat_log_view_bench --benchmark_filter=ToFirstPaint
-// The ...ToFirstPaint cases time the dialog from its making (or the list's
-// change) to the end of its grid's first paint on whatever platform runs,
-// the window manager's round trips included.
+// The benchmark starts as the program does (shell/main.cpp: the heap
+// prepared, the fonts, the whole start and the main window shown), and the
+// log is written without leaving a block of its size behind, so the viewer
+// meets the heap the program gives it. The ...ToFirstPaint cases time the
+// menu command (or the list's change) to the end of the grid's first paint
+// on whatever platform runs, the window manager's round trips included;
+// bench/log_view_outside times the same from outside the real program.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QListView>
 #include <QPainter>
@@ -23,62 +30,74 @@
 #include <random>
 #include <string>
 
-#include "foundation/cfg_record.h"
+#include "engine/main_game.h"
 #include "foundation/widgets/sort_grid.h"
-#include "platform/file_io.h"
+#include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/start_memory.h"
+#include "platform/widgets/widget_dialogs.h"
 #include "records/record_context.h"
 #include "records/stat_log.h"
 #include "records/stat_log_view.h"
 #include "records/widgets/stat_log_grid.h"
 #include "records/widgets/statis_log_form.h"
+#include "shell/program_session.h"
+#include "shell/widgets/main_form.h"
 
 namespace {
 
 constexpr int kGamesLogged = 100000;
-constexpr int kGameNames = 260;
+// Lines written at a time: the log never stands whole in memory, as the
+// viewer would otherwise find a block of its size ready in the heap.
+constexpr int kLinesPerWrite = 1000;
 const char* const kPlayers[] = {"Player 1", "Ann", "Anne", "Bob", "Carla", "Dmitri"};
 constexpr int kPlayerCount = static_cast<int>(std::size(kPlayers));
+// The game's list as the program fills it: "[All games]", then the games.
+constexpr int kOneGameEntry = 1;
 
-std::string GameName(int game) { return "Game number " + std::to_string(game); }
+ProgramSession* g_session = nullptr;
+StringList g_games;  // the program's games, sorted by name, as the viewer lists them
 
-// 100,000 games over 260 games and six players across ten years.
-void WriteGeneratedLog() {
+QWidget* MainWindow() { return g_session->form.get(); }
+const std::string& OneGame() { return g_games[static_cast<size_t>(kOneGameEntry - 1)]; }
+
+// 100,000 games over the program's games (about 364 lines each) and six
+// players across ten years.
+bool WriteGeneratedLog() {
+  QFile file(platform::ResolvePath(RecordFileName(kStatLogFile)));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   std::mt19937 random(2001);
-  std::string bytes;
-  bytes.reserve(static_cast<size_t>(kGamesLogged) * (kStatLogLineLength + 2));
+  std::string lines;
   for (int i = 0; i < kGamesLogged; ++i) {
-    const int game = static_cast<int>(random() % kGameNames);
+    const std::string& game = g_games[random() % g_games.size()];
     FinishedGame finished;
     finished.won = random() % 3 == 0;
     finished.seconds = static_cast<long long>(random() % 5000);
     finished.date = QDate(2016, 1, 1).addDays(i * 3650 / kGamesLogged);
     finished.time = QTime(0, 0).addSecs(static_cast<int>(random() % 86400));
-    finished.game = game;
-    finished.gameName = GameName(game);
+    finished.game = MainGame().GetGameNumberByName(game);
+    finished.gameName = game;
     finished.player = kPlayers[random() % kPlayerCount];
     finished.dealNumber = std::to_string(1000000000000LL + static_cast<long long>(random()));
     finished.scoringMode = "01";
     finished.score = std::to_string(static_cast<int>(random() % 2000) - 500);
-    bytes += BuildStatLogLine(finished) + "\r\n";
+    lines += BuildStatLogLine(finished) + "\r\n";
+    if ((i + 1) % kLinesPerWrite == 0 || i + 1 == kGamesLogged) {
+      if (file.write(lines.data(), static_cast<qint64>(lines.size())) != static_cast<qint64>(lines.size()))
+        return false;
+      lines.clear();
+    }
   }
-  platform::WriteFileAtomically(platform::ResolvePath(RecordFileName(kStatLogFile)), bytes);
+  return true;
 }
 
 StatLogFilter FilterOfCase(int filterCase) {
   switch (filterCase) {
     case 0: return StatLogFilterOf(kAllPlayersEntry, kAllGamesEntry);
-    case 1: return StatLogFilterOf(kAllPlayersEntry, GameName(12));
+    case 1: return StatLogFilterOf(kAllPlayersEntry, OneGame());
     case 2: return StatLogFilterOf("Ann", kAllGamesEntry);
-    default: return StatLogFilterOf("Ann", GameName(12));
+    default: return StatLogFilterOf("Ann", OneGame());
   }
-}
-
-StringList GeneratedGameNames() {
-  StringList games;
-  for (int game = 0; game < kGameNames; ++game) games.push_back(GameName(game));
-  return games;
 }
 
 const char* const kCaseNames[] = {"every line", "one game", "one player", "one player, one game"};
@@ -97,10 +116,10 @@ void BM_OpenAndFilterLog(benchmark::State& state) {
 // model reset, its columns fitted and the first row selected.
 void BM_FillLogViewer(benchmark::State& state) {
   TfrmStatisLog form{StatisLogActions{}};
-  form.SetChoices(StringList(std::begin(kPlayers), std::end(kPlayers)), GeneratedGameNames());
+  form.SetChoices(StringList(std::begin(kPlayers), std::end(kPlayers)), g_games);
   form.show();
   const int filterCase = static_cast<int>(state.range(0));
-  if (filterCase == 1 || filterCase == 3) form.cboGames->setCurrentIndex(1 + 12);
+  if (filterCase == 1 || filterCase == 3) form.cboGames->setCurrentIndex(kOneGameEntry);
   if (filterCase >= 2) form.cboPlayers->setCurrentIndex(1 + 1);
   for (auto _ : state) {
     form.FillLogGrid();
@@ -115,7 +134,7 @@ void BM_FillLogViewer(benchmark::State& state) {
 // shown and painted, then closed.
 void BM_OpenLogViewer(benchmark::State& state) {
   const StringList players(std::begin(kPlayers), std::end(kPlayers));
-  const StringList games = GeneratedGameNames();
+  const StringList games = g_games;
   int shown = 0;
   for (auto _ : state) {
     TfrmStatisLog form{StatisLogActions{}};
@@ -133,12 +152,12 @@ void BM_OpenLogViewer(benchmark::State& state) {
 // each.
 void BM_LogViewerFilterChange(benchmark::State& state) {
   TfrmStatisLog form{StatisLogActions{}};
-  form.SetChoices(StringList(std::begin(kPlayers), std::end(kPlayers)), GeneratedGameNames());
+  form.SetChoices(StringList(std::begin(kPlayers), std::end(kPlayers)), g_games);
   form.show();
   QCoreApplication::processEvents();
   // [All games], a game, [All players] and a player again, round and round.
   const std::pair<QComboBox*, int> changes[] = {
-      {form.cboGames, 1 + 12}, {form.cboPlayers, 1 + 1}, {form.cboGames, 0}, {form.cboPlayers, 0}};
+      {form.cboGames, kOneGameEntry}, {form.cboPlayers, 1 + 1}, {form.cboGames, 0}, {form.cboPlayers, 0}};
   size_t next = 0;
   for (auto _ : state) {
     const auto& [box, index] = changes[next++ % std::size(changes)];
@@ -177,13 +196,17 @@ void BM_FillStringGridForComparison(benchmark::State& state) {
 }
 
 // Notes the end of each paint of a widget's area: the first after it is
-// armed, and the last.
+// armed, and the last. A watch of a whole window takes the paints of every
+// widget in it (the lists, the labels, the grid).
+enum class Watched { kWidget, kWholeWindow };
+
 class PaintWatch : public QObject {
  public:
-  PaintWatch(QWidget* watched, const QElapsedTimer& clock) : watched_(watched), clock_(clock) {
-    watched_->installEventFilter(this);
+  PaintWatch(QWidget* watched, const QElapsedTimer& clock, Watched extent = Watched::kWidget)
+      : watched_(watched), clock_(clock), extent_(extent) {
+    qApp->installEventFilter(this);
   }
-  ~PaintWatch() override { watched_->removeEventFilter(this); }
+  ~PaintWatch() override { qApp->removeEventFilter(this); }
   void Arm() {
     painted_ = false;
     lastPaintEnd_ = 0;
@@ -202,10 +225,10 @@ class PaintWatch : public QObject {
     return painted_;
   }
   bool eventFilter(QObject* object, QEvent* event) override {
-    if (object != watched_ || event->type() != QEvent::Paint || inPaint_) return false;
+    if (event->type() != QEvent::Paint || inPaint_ || !Covers(object)) return false;
     // The paint itself belongs to the time measured.
     inPaint_ = true;
-    QCoreApplication::sendEvent(watched_, event);
+    QCoreApplication::sendEvent(object, event);
     inPaint_ = false;
     lastPaintEnd_ = clock_.nsecsElapsed();
     painted_ = true;
@@ -214,31 +237,19 @@ class PaintWatch : public QObject {
   }
 
  private:
+  bool Covers(QObject* object) const {
+    if (object == watched_) return true;
+    return extent_ == Watched::kWholeWindow && object->isWidgetType() &&
+           static_cast<QWidget*>(object)->window() == watched_;
+  }
+
   QWidget* watched_;
   const QElapsedTimer& clock_;
+  Watched extent_;
   bool painted_ = false;
   bool inPaint_ = false;
   qint64 lastPaintEnd_ = 0;
   QEventLoop* waiting_ = nullptr;
-};
-
-// What lies under the dialog in the program: a window the size of the main
-// window, painted from a back buffer as the table is.
-class MainWindowStandIn : public QWidget {
- public:
-  MainWindowStandIn() : buffer_(1024, 768) {
-    buffer_.fill(QColor(0, 128, 0));
-    resize(buffer_.size());
-  }
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QPainter painter(this);
-    painter.drawPixmap(event->rect(), buffer_, event->rect());
-  }
-
- private:
-  QPixmap buffer_;
 };
 
 // Runs events as they come for a while: whatever the display server still
@@ -249,59 +260,81 @@ void WaitForEventsToSettle() {
   loop.exec();
 }
 
-// Opening as the player does, over the main window: the dialog made, its
-// lists filled and shown, to the end of its grid's first paint.
-void BM_OpenLogViewerToFirstPaint(benchmark::State& state) {
-  const StringList players(std::begin(kPlayers), std::end(kPlayers));
-  const StringList games = GeneratedGameNames();
-  MainWindowStandIn mainWindow;
-  mainWindow.show();
-  if (!QTest::qWaitForWindowExposed(&mainWindow)) {
-    state.SkipWithError("no window could be shown");
-    return;
+// Ends the watch at the end of the first paint of the log viewer's grid,
+// then closes the viewer.
+class FirstGridPaint : public QObject {
+ public:
+  explicit FirstGridPaint(const QElapsedTimer& clock) : clock_(clock) { qApp->installEventFilter(this); }
+  ~FirstGridPaint() override { qApp->removeEventFilter(this); }
+  bool Painted() const { return paintEnd_ > 0; }
+  qint64 PaintEnd() const { return paintEnd_; }
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::Paint || inPaint_ || Painted()) return false;
+    auto* grid = dynamic_cast<TStatLogGrid*>(object->parent());
+    if (!grid || object != grid->viewport()) return false;
+    // The paint itself belongs to the time measured.
+    inPaint_ = true;
+    QCoreApplication::sendEvent(object, event);
+    inPaint_ = false;
+    paintEnd_ = clock_.nsecsElapsed();
+    auto* dialog = qobject_cast<QDialog*>(grid->window());
+    QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+    return true;
   }
-  int shown = 0;
+
+ private:
+  const QElapsedTimer& clock_;
+  bool inPaint_ = false;
+  qint64 paintEnd_ = 0;
+};
+
+// Opening as the player does: the main window's menu command (the players
+// and games listed, the dialog made and shown, the log read) to the end of
+// the grid's first paint.
+void BM_OpenLogViewerToFirstPaint(benchmark::State& state) {
+  auto* const command = g_session->form->mnuLogStatistics;
   for (auto _ : state) {
     QElapsedTimer elapsed;
+    FirstGridPaint paint(elapsed);
+    // A viewer that never paints its grid is closed rather than waited for.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    });
+    giveUp.start(5000);
     elapsed.start();
-    TfrmStatisLog form{StatisLogActions{}, &mainWindow};
-    form.SetChoices(players, games);
-    PaintWatch paint(form.stgLog->viewport(), elapsed);
-    form.show();
-    if (!paint.Wait()) {
+    command->trigger();  // returns once the viewer is closed
+    if (!paint.Painted()) {
       state.SkipWithError("the grid was not painted");
       return;
     }
-    state.SetIterationTime(static_cast<double>(paint.LastPaintEnd()) * 1e-9);
-    shown = form.stgLog->LogModel()->ShownCount();
-    form.close();
+    state.SetIterationTime(static_cast<double>(paint.PaintEnd()) * 1e-9);
     WaitForEventsToSettle();
   }
-  state.SetLabel(std::to_string(shown) + " lines shown");
 }
 
 // A change of filter through the game's drop-down list over the main
 // window: the list opened, an entry taken with the keyboard, to the end of
-// the last paint it caused: the grid's, the dialog's or the main window's
-// where the closed list uncovered them. Argument 1 times the change to one
+// the last paint it caused: the grid's, any other of the dialog's (the
+// list's own box, the count) or the main window's where the closed list
+// uncovered them. Argument 1 times the change to one
 // game (364 lines), 0 the change back to "[All games]"; the other change
 // comes before it, untimed.
 void BM_LogViewerFilterChangeToFirstPaint(benchmark::State& state) {
-  MainWindowStandIn mainWindow;
-  mainWindow.show();
-  TfrmStatisLog form{StatisLogActions{}, &mainWindow};
-  form.SetChoices(StringList(std::begin(kPlayers), std::end(kPlayers)), GeneratedGameNames());
+  TfrmStatisLog form{StatisLogActions{}, MainWindow()};
+  form.SetChoices(StringList(std::begin(kPlayers), std::end(kPlayers)), g_games);
   form.show();
-  if (!QTest::qWaitForWindowExposed(&mainWindow) || !QTest::qWaitForWindowExposed(&form)) {
+  if (!QTest::qWaitForWindowExposed(&form)) {
     state.SkipWithError("no window could be shown");
     return;
   }
   WaitForEventsToSettle();
   QElapsedTimer elapsed;
   PaintWatch paint(form.stgLog->viewport(), elapsed);
-  PaintWatch dialogPaint(&form, elapsed);
-  PaintWatch mainPaint(&mainWindow, elapsed);
-  const int oneGame = 1 + 12;
+  PaintWatch dialogPaint(&form, elapsed, Watched::kWholeWindow);
+  PaintWatch mainPaint(MainWindow(), elapsed);
+  const int oneGame = kOneGameEntry;
   const int timedEntry = state.range(0) == 1 ? oneGame : 0;
   // Takes an entry as the player does; true once the grid was painted.
   const auto choose = [&](int entry) {
@@ -333,6 +366,18 @@ void BM_LogViewerFilterChangeToFirstPaint(benchmark::State& state) {
                  std::to_string(list.width()) + "x" + std::to_string(list.height()));
 }
 
+// The chooser of the first start is put aside: the log is the benchmark's.
+void DismissTheChooser() {
+  auto* poll = new QTimer(qApp);
+  QObject::connect(poll, &QTimer::timeout, [poll] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->inherits("TfrmOpenGame")) return;
+    poll->deleteLater();
+    qobject_cast<QDialog*>(modal)->reject();
+  });
+  poll->start(10);
+}
+
 }  // namespace
 
 BENCHMARK(BM_OpenLogViewerToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
@@ -354,19 +399,30 @@ BENCHMARK(BM_SortWholeLog)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  // The heap as the program has it (shell/main.cpp): its tuning decides
-  // whether the 15 MB the viewer reads comes from memory already paged in.
+  // As the program starts (shell/main.cpp), on a data folder of its own.
   platform::PrepareHeapForTheStart();
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir data;
   qputenv("QUILLBAY_DATA", data.path().toLocal8Bit());
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  CreateCfgRecord();
-  platform::EnsureDataFolder();
-  WriteGeneratedLog();
+  const QString bin = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() + QStringLiteral("/../bin");
+  platform::SetProgramFolder(QFileInfo(bin).canonicalFilePath());
+  platform::InstallWidgetMessageBoxes();
+  platform::InstallFontSubstitutes();
+  ProgramSession session;
+  if (!StartProgram(session)) return 1;
+  g_session = &session;
+  DismissTheChooser();
+  session.form->show();
+  if (!QTest::qWaitForWindowExposed(session.form.get())) return 1;
+  WaitForEventsToSettle();
+  MainGame().GetSortedGameNames(g_games);
+  if (g_games.empty() || !WriteGeneratedLog()) return 1;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  session.form->close();
+  EndProgram(session);
   return 0;
 }

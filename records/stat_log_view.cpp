@@ -5,7 +5,6 @@
 
 #include "foundation/text_utils.h"
 #include "platform/ansi_text.h"
-#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "records/record_context.h"
 #include "records/stat_log.h"
@@ -61,15 +60,47 @@ bool SameName(std::string_view field, const std::optional<std::string>& chosen) 
   return field.find_first_not_of(' ', name.size()) == std::string_view::npos;
 }
 
+// A name field's key is made of its bytes a machine word at a time, the
+// bytes past the field's end taken as blanks: the name followed by its blanks,
+// or by the end of a damaged line, gives the same words.
+constexpr size_t kKeyWordBytes = sizeof(std::uint64_t);
+constexpr std::uint64_t kBlankWord = 0x2020202020202020ULL;     // eight blanks
+constexpr std::uint64_t kKeyMultiplier = 0x9E3779B97F4A7C15ULL;  // 2^64 over the golden ratio: spreads the bits
+constexpr int kKeyFoldShift = 29;
+constexpr int kKeyHalfBits = 32;
+
+template <int Width>
+StatLogNameKey FieldKey(std::string_view field) {
+  field = field.substr(0, static_cast<size_t>(Width));
+  std::uint64_t key = 0;
+  for (size_t at = 0; at < static_cast<size_t>(Width); at += kKeyWordBytes) {
+    std::uint64_t word = kBlankWord;
+    if (at + kKeyWordBytes <= field.size()) std::memcpy(&word, field.data() + at, kKeyWordBytes);
+    else if (at < field.size()) std::memcpy(&word, field.data() + at, field.size() - at);
+    key = (key ^ word) * kKeyMultiplier;
+    key ^= key >> kKeyFoldShift;
+  }
+  return static_cast<StatLogNameKey>(key ^ (key >> kKeyHalfBits));
+}
+
 }  // namespace
 
-StatLogLines::StatLogLines(std::string bytes) : bytes_(std::move(bytes)) {
+StatLogNameKey StatLogGameKey(std::string_view gameName) { return FieldKey<kGameNameWidth>(gameName); }
+
+StatLogNameKey StatLogPlayerKey(std::string_view player) { return FieldKey<kPlayerWidth>(player); }
+
+StatLogLines::StatLogLines(std::string bytes) : bytes_(std::move(bytes)) { FindLines(); }
+
+StatLogLines::StatLogLines(platform::LargeFileBytes file) : file_(std::move(file)) { FindLines(); }
+
+void StatLogLines::FindLines() {
   // A line ends at a line feed or at a carriage return. The line feeds are
   // found by memchr, which scans many bytes at a time; a search for either
   // of two characters would look at each byte in turn, and that took most
   // of the viewer's opening on a long log.
-  const char* const data = bytes_.data();
-  const size_t size = bytes_.size();
+  const std::string_view text = Text();
+  const char* const data = text.data();
+  const size_t size = text.size();
   lines_.reserve(size / kStatLogLineLength + 1);
   size_t start = 0;
   while (start < size) {
@@ -86,14 +117,27 @@ StatLogLines::StatLogLines(std::string bytes) : bytes_(std::move(bytes)) {
 }
 
 StatLogLines StatLogLines::FromFile() {
-  std::string bytes;
-  if (!platform::ReadFileBytes(platform::ResolvePath(RecordFileName(kStatLogFile)), bytes)) return StatLogLines();
-  return StatLogLines(std::move(bytes));
+  platform::LargeFileBytes file;
+  if (!platform::ReadLargeFile(platform::ResolvePath(RecordFileName(kStatLogFile)), file)) return StatLogLines();
+  return StatLogLines(std::move(file));
 }
 
 std::string_view StatLogLines::operator[](int index) const {
   const Span& span = lines_[static_cast<size_t>(index)];
-  return std::string_view(bytes_).substr(span.start, span.length);
+  return Text().substr(span.start, span.length);
+}
+
+const std::vector<StatLogLines::NameKeys>& StatLogLines::KeysOfLines() const {
+  if (keys_.size() != lines_.size()) {
+    keys_.clear();
+    keys_.reserve(lines_.size());
+    for (int i = 0; i < size(); ++i) {
+      const std::string_view line = (*this)[i];
+      keys_.push_back({StatLogGameKey(Field(line, kGameNameColumn, kGameNameWidth)),
+                       StatLogPlayerKey(Field(line, kPlayerColumn, kPlayerWidth))});
+    }
+  }
+  return keys_;
 }
 
 StatLogFilter StatLogFilterOf(const std::string& chosenPlayer, const std::string& chosenGame) {
@@ -111,8 +155,21 @@ bool StatLogLineShown(std::string_view line, const StatLogFilter& filter) {
 std::vector<int> FilterStatLog(const StatLogLines& lines, const StatLogFilter& filter) {
   std::vector<int> shown;
   shown.reserve(static_cast<size_t>(lines.size()));
-  for (int i = lines.size() - 1; i >= 0; --i)
+  if (!filter.game && !filter.player) {
+    for (int i = lines.size() - 1; i >= 0; --i) shown.push_back(i);
+    return shown;
+  }
+  const std::vector<StatLogLines::NameKeys>& keys = lines.KeysOfLines();
+  const std::optional<StatLogNameKey> game =
+      filter.game ? std::optional(StatLogGameKey(*filter.game)) : std::nullopt;
+  const std::optional<StatLogNameKey> player =
+      filter.player ? std::optional(StatLogPlayerKey(*filter.player)) : std::nullopt;
+  for (int i = lines.size() - 1; i >= 0; --i) {
+    // A line whose key differs cannot be shown: its bytes stay unread.
+    const StatLogLines::NameKeys& key = keys[static_cast<size_t>(i)];
+    if ((game && key.game != *game) || (player && key.player != *player)) continue;
     if (StatLogLineShown(lines[i], filter)) shown.push_back(i);
+  }
   return shown;
 }
 

@@ -5,11 +5,14 @@
 // thousand games opens and filters at once.
 #include <QLocale>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/large_file.h"
 
 // The viewer's columns, in their order.
 namespace stat_log_column {
@@ -27,23 +30,50 @@ inline constexpr int kCount = 8;
 inline constexpr const char* kAllPlayersEntry = "[All players]";
 inline constexpr const char* kAllGamesEntry = "[All games]";
 
-// The lines of the log, oldest first, empty lines skipped.
+// A key of the name a field holds: fields holding the same name have the same
+// key, whatever blanks follow the name and wherever a damaged line ends. Two
+// names may share a key, so an equal key only makes a line worth comparing.
+using StatLogNameKey = std::uint32_t;
+StatLogNameKey StatLogGameKey(std::string_view gameName);
+StatLogNameKey StatLogPlayerKey(std::string_view player);
+
+// The lines of the log, oldest first, empty lines skipped. A filter by name
+// compares keys of the lines' game and player names, side by side in a small
+// array, and reads only the lines whose keys match: comparing the names
+// themselves read the 15 MB of a long log at every change of filter. The keys
+// are made at the first filter that needs them, so that opening the log
+// costs nothing more.
 class StatLogLines {
  public:
+  struct NameKeys {
+    StatLogNameKey game = 0;
+    StatLogNameKey player = 0;
+  };
+
   explicit StatLogLines(std::string bytes = {});
-  // "Data\Stat_log.dat"; a missing log has no lines.
+  // "Data\Stat_log.dat"; a missing log has no lines. The file is read into a
+  // block of its own (platform/large_file.h), not into a string.
   static StatLogLines FromFile();
 
   int size() const { return static_cast<int>(lines_.size()); }
   std::string_view operator[](int index) const;
+  // The keys of every line, in the lines' order.
+  const std::vector<NameKeys>& KeysOfLines() const;
 
  private:
   struct Span {
     size_t start = 0;
     size_t length = 0;
   };
+  explicit StatLogLines(platform::LargeFileBytes file);
+  // The bytes held, of the file or of the text given.
+  std::string_view Text() const { return file_.size() > 0 ? file_.View() : std::string_view(bytes_); }
+  void FindLines();
+
   std::string bytes_;
+  platform::LargeFileBytes file_;
   std::vector<Span> lines_;
+  mutable std::vector<NameKeys> keys_;
 };
 
 // Which lines are shown: none set shows every line. Names compare whole and

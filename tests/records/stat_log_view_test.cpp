@@ -144,6 +144,70 @@ TEST_F(StatLogViewTest, FiltersCompareWholeNamesNewestFirst) {
   EXPECT_EQ(FilterStatLog(lines, StatLogFilterOf("Anne", "Klondike")), std::vector<int>{2});
 }
 
+// The filter passes over lines by a key of their names; whatever it passes
+// over, a line-by-line comparison of the names would not have shown either.
+TEST_F(StatLogViewTest, FiltersShowWhatTheNamesChooseOnDamagedAndFullWidthLines) {
+  const std::string fullWidthGame(stat_log_field::kGameNameWidth, 'G');
+  const std::string fullWidthPlayer(stat_log_field::kPlayerWidth, 'P');
+  const std::string klondike = Line("Klondike", "Ann");
+  const std::vector<std::string> written = {
+      klondike,
+      klondike.substr(0, stat_log_field::kGameNameColumn - 1 + 8),   // ends right after the game's name
+      klondike.substr(0, stat_log_field::kGameNameColumn - 1 + 4),   // ends inside it: "Klon"
+      klondike.substr(0, stat_log_field::kPlayerColumn - 1 + 3),     // ends right after the player
+      klondike.substr(0, stat_log_field::kPlayerColumn - 1 + 1),     // ends inside it: "A"
+      klondike.substr(0, stat_log_field::kGameNameColumn - 2),       // ends before the game's name
+      Line(fullWidthGame, fullWidthPlayer),
+      Line(fullWidthGame + "longer", "Ann"),  // cut to the field's width when written
+      Line("Klondike by Threes", "Anne"),
+      Line("Spider", ""),
+  };
+  std::string bytes;
+  for (const std::string& line : written) bytes += line + "\r\n";
+  const StatLogLines lines(bytes);
+  ASSERT_EQ(lines.size(), static_cast<int>(written.size()));
+
+  const std::vector<std::string> players = {kAllPlayersEntry, "Ann", "A", "Anne", fullWidthPlayer,
+                                            fullWidthPlayer + "P", "", "An"};
+  const std::vector<std::string> games = {kAllGamesEntry, "Klondike", "Klon", "Klondike   ", fullWidthGame,
+                                          fullWidthGame + "longer", "Spider", "", "Klondike by Threes"};
+  for (const std::string& player : players) {
+    for (const std::string& game : games) {
+      SCOPED_TRACE(player + " / " + game);
+      const StatLogFilter filter = StatLogFilterOf(player, game);
+      std::vector<int> compared;
+      for (int i = lines.size() - 1; i >= 0; --i)
+        if (StatLogLineShown(lines[i], filter)) compared.push_back(i);
+      EXPECT_EQ(FilterStatLog(lines, filter), compared);
+    }
+  }
+  // Where the line ends inside a field, the field holds what is left of it.
+  EXPECT_EQ(FilterStatLog(lines, StatLogFilterOf(kAllPlayersEntry, "Klondike")), (std::vector<int>{4, 3, 1, 0}));
+  EXPECT_EQ(FilterStatLog(lines, StatLogFilterOf(kAllPlayersEntry, "Klon")), std::vector<int>{2});
+  EXPECT_EQ(FilterStatLog(lines, StatLogFilterOf("A", kAllGamesEntry)), std::vector<int>{4});
+  EXPECT_EQ(FilterStatLog(lines, StatLogFilterOf(kAllPlayersEntry, fullWidthGame)), (std::vector<int>{7, 6}));
+  EXPECT_TRUE(FilterStatLog(lines, StatLogFilterOf(kAllPlayersEntry, fullWidthGame + "longer")).empty());
+}
+
+// Many names: each is found whole, and only it, though keys may coincide.
+TEST_F(StatLogViewTest, EachOfManyGamesShowsExactlyItsLines) {
+  constexpr int kGames = 400;
+  std::string bytes;
+  std::vector<std::vector<int>> linesOf(kGames);
+  int index = 0;
+  for (int round = 0; round < 3; ++round) {
+    for (int game = 0; game < kGames; ++game) {
+      bytes += Line("Game " + std::to_string(game), "Player " + std::to_string(game % 7)) + "\r\n";
+      linesOf[static_cast<size_t>(game)].insert(linesOf[static_cast<size_t>(game)].begin(), index++);
+    }
+  }
+  const StatLogLines lines(bytes);
+  for (int game = 0; game < kGames; ++game)
+    EXPECT_EQ(FilterStatLog(lines, StatLogFilterOf(kAllPlayersEntry, "Game " + std::to_string(game))),
+              linesOf[static_cast<size_t>(game)])
+        << game;
+}
+
 TEST_F(StatLogViewTest, LinesAreReadWhateverTheirEndings) {
   const std::string a = Line("Freecell", "Ann"), b = Line("Spider", "Bob");
   const struct {
