@@ -1,6 +1,7 @@
 #include "platform/widgets/whole_title.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -37,6 +38,27 @@ void KeepOnScreen(QWidget& window) {
   if (over > 0) window.move(std::max(area.left(), window.x() - over), window.y());
 }
 
+// Measuring a title loads the title bar's bold face, which nothing else a
+// start draws uses: a window made hidden (the search window, made with the
+// main window) is measured as it comes on the screen, before the window
+// system shows it, and again there after a change of title made while hidden.
+class MeasureOnShow : public QObject {
+ public:
+  explicit MeasureOnShow(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+  void Arm() { armed_ = true; }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (armed_ && watched == &window_ && event->type() == QEvent::Show) {
+      armed_ = false;
+      KeepTitleWhole(window_);
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  bool armed_ = false;
+};
+
 }  // namespace
 
 int WidthForWholeTitle(const QString& title) {
@@ -47,6 +69,14 @@ int WidthForWholeTitle(const QString& title) {
 }
 
 void KeepTitleWhole(QWidget& window) {
+  if (!window.isVisible()) {
+    MeasureOnShow* later = nullptr;
+    for (QObject* child : window.children())
+      if (!later) later = dynamic_cast<MeasureOnShow*>(child);
+    if (!later) later = new MeasureOnShow(window);
+    later->Arm();
+    return;
+  }
   const int needed = WidthForWholeTitle(window.windowTitle());
   QLayout* layout = window.layout();
   if (layout && layout->sizeConstraint() == QLayout::SetFixedSize) {

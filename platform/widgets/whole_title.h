@@ -12,7 +12,9 @@ namespace platform {
 // title bar's bold face, with room for the window's icon and its buttons.
 int WidthForWholeTitle(const QString& title);
 // A window no narrower than its title needs; a window whose layout fixes its
-// size grows from the inside. Called again whenever the title changes.
+// size grows from the inside. Called again whenever the title changes. A
+// hidden window is measured when it is next shown (before it reaches the
+// screen): a start makes windows it does not show.
 void KeepTitleWhole(QWidget& window);
 // A message box sizes itself to its text and buttons: it is widened from the
 // inside, by an empty row as wide as its title needs.
