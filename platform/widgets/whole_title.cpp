@@ -38,10 +38,8 @@ void KeepOnScreen(QWidget& window) {
   if (over > 0) window.move(std::max(area.left(), window.x() - over), window.y());
 }
 
-// Measuring a title loads the title bar's bold face, which nothing else a
-// start draws uses: a window made hidden (the search window, made with the
-// main window) is measured as it comes on the screen, before the window
-// system shows it, and again there after a change of title made while hidden.
+// Measures a hidden window as it comes on the screen, before the window
+// system shows it, with the title it has then.
 class MeasureOnShow : public QObject {
  public:
   explicit MeasureOnShow(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
@@ -68,8 +66,8 @@ int WidthForWholeTitle(const QString& title) {
   return QFontMetrics(face).horizontalAdvance(title) + kTitleBarCells * bar;
 }
 
-void KeepTitleWhole(QWidget& window) {
-  if (!window.isVisible()) {
+void KeepTitleWhole(QWidget& window, TitleMeasure hidden) {
+  if (!window.isVisible() && hidden == TitleMeasure::WhenShown) {
     MeasureOnShow* later = nullptr;
     for (QObject* child : window.children())
       if (!later) later = dynamic_cast<MeasureOnShow*>(child);

@@ -52,4 +52,16 @@ TEST(WholeTitle, AHiddenWindowIsMeasuredWhenShownWithItsTitleThen) {
   }
 }
 
+// A window that places itself by its width before it is shown has the room
+// for its title at once.
+TEST(WholeTitle, AHiddenWindowAskedForItNowIsMeasuredAtOnce) {
+  const QString title = QStringLiteral("A title much wider than sixty pixels");
+  QWidget window;
+  window.resize(kNarrow, kHeight);
+  window.setWindowTitle(title);
+  platform::KeepTitleWhole(window, platform::TitleMeasure::Now);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_GE(window.width(), platform::WidthForWholeTitle(title));
+}
+
 }  // namespace
