@@ -75,10 +75,14 @@ namespace {
 // The last text read and its lines: a start reads the game list, then the
 // rules of the game dealt, and the chooser reads the file again. Reading the
 // bytes is cheap; cutting 1.4 MB into lines each time was not. The bytes are
-// compared whole, so a file rewritten in place is never mistaken for the old.
+// compared whole, so a file rewritten in place is never mistaken for the old,
+// unless the file's stamp shows it untouched since long before it was read
+// (the installed file): then asking the system is enough.
 struct LastRead {
   std::string bytes;
   std::shared_ptr<const StringList> lines;
+  // Taken before the bytes were read.
+  std::optional<platform::FileStamp> stamp;
   // The whole-file check of these lines, once made.
   bool checked = false;
   bool sound = false;
@@ -95,8 +99,13 @@ LastRead& Last() {
 std::shared_ptr<const StringList> ReadSharedLines() {
   const QString path = platform::ResolvePath(ProgramPath());
   LastRead& last = Last();
+  if (last.lines && last.stamp && platform::StampShowsUnchanged(path, *last.stamp)) return last.lines;
+  const std::optional<platform::FileStamp> stamp = platform::StampFile(path);
   // Compared as it is read: no copy of the 1.4 MB is made to find it unchanged.
-  if (last.lines && platform::FileHoldsBytes(path, last.bytes)) return last.lines;
+  if (last.lines && platform::FileHoldsBytes(path, last.bytes)) {
+    last.stamp = stamp;
+    return last.lines;
+  }
   std::string bytes;
   if (!platform::ReadFileBytes(path, bytes)) return nullptr;
   if (!last.lines || bytes != last.bytes) {
@@ -106,6 +115,7 @@ std::shared_ptr<const StringList> ReadSharedLines() {
     last.bytes = std::move(bytes);
     last.lines = std::move(lines);
   }
+  last.stamp = stamp;
   return last.lines;
 }
 

@@ -23,13 +23,7 @@ int GroupValue(std::string_view group) {
 
 }  // namespace
 
-std::string CardCodeText(int code) {
-  // The deal writes a whole deck this way: the digits straight, for the
-  // codes that fit; anything else as IntToStrZero writes it.
-  static_assert(kCardTextWidth == 3);
-  if (code < 0 || code > 999) return IntToStrZero(code, kCardTextWidth);
-  return {static_cast<char>('0' + code / 100), static_cast<char>('0' + code / 10 % 10), static_cast<char>('0' + code % 10)};
-}
+std::string card_codes_detail::OutOfRangeCodeText(int code) { return IntToStrZero(code, kCardTextWidth); }
 
 int CardSuit(int code) {
   const int inDeck = CodeInDeck(code);

@@ -14,8 +14,20 @@ inline constexpr int kEmptySlotCode = 0;
 // The characters one card takes in a pile string.
 inline constexpr int kCardTextWidth = 3;
 
+namespace card_codes_detail {
+// A code outside 0..999, as IntToStrZero writes it.
+std::string OutOfRangeCodeText(int code);
+}  // namespace card_codes_detail
+
 // A card as a pile string writes it: three zero-padded digits ("007").
-std::string CardCodeText(int code);
+// Inline: a deal writes every card of its deck this way, and a call per
+// card (with the string it returns moved into the deck) was a tenth of the
+// deck's order.
+inline std::string CardCodeText(int code) {
+  static_assert(kCardTextWidth == 3);
+  if (code < 0 || code > 999) return card_codes_detail::OutOfRangeCodeText(code);
+  return {static_cast<char>('0' + code / 100), static_cast<char>('0' + code / 10 % 10), static_cast<char>('0' + code % 10)};
+}
 
 // 0 hearts, 1 diamonds, 2 clubs, 3 spades; -1 for jokers and codes below 1.
 int CardSuit(int code);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,6 +110,39 @@ bool FileHoldsBytes(const QString& realPath, std::string_view bytes) {
   }
   ::close(fd);
   return same;
+}
+
+namespace {
+
+constexpr long long kNsPerSecond = 1000000000LL;
+// Far longer than any file system's clock tick (a coarse clock lags by a
+// tick, some file systems keep whole seconds): a change this long before a
+// read cannot share its tick with a later write.
+constexpr long long kSettledNs = 2 * kNsPerSecond;
+
+long long Ns(const timespec& t) { return static_cast<long long>(t.tv_sec) * kNsPerSecond + t.tv_nsec; }
+
+}  // namespace
+
+std::optional<FileStamp> StampFile(const QString& realPath) {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  struct stat st {};
+  if (::stat(QFile::encodeName(realPath).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  FileStamp stamp;
+  stamp.device = static_cast<unsigned long long>(st.st_dev);
+  stamp.inode = static_cast<unsigned long long>(st.st_ino);
+  stamp.size = static_cast<long long>(st.st_size);
+  stamp.modifiedNs = Ns(st.st_mtim);
+  stamp.changedNs = Ns(st.st_ctim);
+  stamp.takenNs = Ns(now);
+  return stamp;
+}
+
+bool StampShowsUnchanged(const QString& realPath, const FileStamp& read) {
+  if (read.changedNs > read.takenNs - kSettledNs || read.modifiedNs > read.takenNs - kSettledNs) return false;
+  const std::optional<FileStamp> now = StampFile(realPath);
+  return now && *now == read;
 }
 
 bool PathEntryExists(const QString& realPath) {

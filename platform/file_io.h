@@ -4,6 +4,7 @@
 // full disk never leaves a half-written record behind.
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,33 @@ bool ReadFileBytes(const QString& realPath, std::string& out);
 // piece by piece as it reads, so asking whether a large file is still what
 // was read before costs no copy of it; false when it cannot be read.
 bool FileHoldsBytes(const QString& realPath, std::string_view bytes);
+
+// What the system keeps of a file besides its bytes: the file itself (device
+// and inode), its size and its times of last write and of last change. A
+// write, a replacement or a change of attributes gives another stamp, but for
+// a write within the same tick of the file system's clock as the stamp was
+// taken (the change time cannot be set back by anyone).
+struct FileStamp {
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+  long long size = -1;
+  long long modifiedNs = -1;
+  long long changedNs = -1;
+  // The real-time clock when the stamp was taken.
+  long long takenNs = -1;
+  bool operator==(const FileStamp& other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+  }
+};
+// The stamp of a regular file; nullopt when there is none to be had.
+std::optional<FileStamp> StampFile(const QString& realPath);
+// True when a file whose stamp, taken before its bytes were read, was `read`
+// still holds those bytes without reading them again: its stamp is the same
+// now and its last change lay clearly before that read, so that no write can
+// have come in the same tick of the clock and left the stamp as it was.
+// False means only "read it to know".
+bool StampShowsUnchanged(const QString& realPath, const FileStamp& read);
 
 // True when anything stands at the path, even a link that leads nowhere.
 bool PathEntryExists(const QString& realPath);

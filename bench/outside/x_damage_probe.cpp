@@ -6,7 +6,9 @@
 //
 //   x_damage_probe start [options] -- COMMAND [ARGS...]
 //       execs COMMAND; times from the exec to its paints. The command is
-//       ended (SIGTERM, then SIGKILL) once the screen has been quiet.
+//       ended (SIGTERM, then SIGKILL) once the screen has been quiet after
+//       its first paint (of at least --min-area); before that, only the
+//       timeout ends the wait.
 //   x_damage_probe input [options] ACTION...
 //       sends the actions; times from the last one (or from `mark`) to the
 //       paints that follow. Actions:
@@ -99,8 +101,11 @@ Watch OpenWatch() {
 }
 
 // Reads damage until the screen has been quiet for `quietMs` (or the timeout),
-// measuring from `origin`.
-void Collect(Watch& w, const Options& o, double origin) {
+// measuring from `origin`. With `awaitFirst` the quiet counts only once the
+// first rectangle that counts as "first" has come: a start spends longer than
+// the quiet before its first paint on a loaded machine, and a splash may stand
+// that long before the main window paints.
+void Collect(Watch& w, const Options& o, double origin, bool awaitFirst) {
   const int fd = ConnectionNumber(w.display);
   double first = -1, last = -1;
   long area = 0, rects = 0;
@@ -123,9 +128,10 @@ void Collect(Watch& w, const Options& o, double origin) {
       lastActivity = NowMs();
     }
     const double now = NowMs();
-    if (now - lastActivity >= o.quietMs || now >= deadline) break;
+    const bool waiting = awaitFirst && first < 0;
+    if ((!waiting && now - lastActivity >= o.quietMs) || now >= deadline) break;
     pollfd p{fd, POLLIN, 0};
-    const double wait = std::min(lastActivity + o.quietMs, deadline) - now;
+    const double wait = (waiting ? deadline : std::min(lastActivity + o.quietMs, deadline)) - now;
     poll(&p, 1, static_cast<int>(wait) + 1);
   }
   if (first < 0) {
@@ -191,7 +197,7 @@ int Start(int argc, char** argv, int i, const Options& o) {
     execvp(argv[i], argv + i);
     _exit(127);
   }
-  Collect(w, o, origin);
+  Collect(w, o, origin, true);
   kill(child, SIGTERM);
   for (int waited = 0; waited < 50; ++waited) {
     if (waitpid(child, nullptr, WNOHANG) == child) return 0;
@@ -270,7 +276,8 @@ int Input(int argc, char** argv, int i, const Options& o) {
     XFlush(d);
   }
   if (origin < 0) origin = NowMs();
-  Collect(w, o, origin);
+  // Input may rightly draw nothing: the quiet ends the wait from the start.
+  Collect(w, o, origin, false);
   return 0;
 }
 

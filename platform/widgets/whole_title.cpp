@@ -1,6 +1,7 @@
 #include "platform/widgets/whole_title.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -37,6 +38,25 @@ void KeepOnScreen(QWidget& window) {
   if (over > 0) window.move(std::max(area.left(), window.x() - over), window.y());
 }
 
+// Measures a hidden window as it comes on the screen, before the window
+// system shows it, with the title it has then.
+class MeasureOnShow : public QObject {
+ public:
+  explicit MeasureOnShow(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+  void Arm() { armed_ = true; }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (armed_ && watched == &window_ && event->type() == QEvent::Show) {
+      armed_ = false;
+      KeepTitleWhole(window_);
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  bool armed_ = false;
+};
+
 }  // namespace
 
 int WidthForWholeTitle(const QString& title) {
@@ -46,7 +66,15 @@ int WidthForWholeTitle(const QString& title) {
   return QFontMetrics(face).horizontalAdvance(title) + kTitleBarCells * bar;
 }
 
-void KeepTitleWhole(QWidget& window) {
+void KeepTitleWhole(QWidget& window, TitleMeasure hidden) {
+  if (!window.isVisible() && hidden == TitleMeasure::WhenShown) {
+    MeasureOnShow* later = nullptr;
+    for (QObject* child : window.children())
+      if (!later) later = dynamic_cast<MeasureOnShow*>(child);
+    if (!later) later = new MeasureOnShow(window);
+    later->Arm();
+    return;
+  }
   const int needed = WidthForWholeTitle(window.windowTitle());
   QLayout* layout = window.layout();
   if (layout && layout->sizeConstraint() == QLayout::SetFixedSize) {

@@ -82,7 +82,10 @@ TfrmSeriesDisplay::TfrmSeriesDisplay(QWidget* owner) : C_TAdvancedForm(owner) {
   layout->addLayout(buttons);
   layout->addLayout(grid);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  platform::KeepTitleWhole(*this);
+  // Its first showing places it by its width: the room for the title is
+  // there before (a series is played seldom; the search window, made at
+  // every start, waits for its showing).
+  platform::KeepTitleWhole(*this, platform::TitleMeasure::Now);
 
   connect(btnNext, &QToolButton::clicked, this, [this] {
     if (actions_.nextGame) actions_.nextGame();
@@ -126,7 +129,7 @@ void TfrmSeriesDisplay::showEvent(QShowEvent* e) {
 
 void TfrmSeriesDisplay::changeEvent(QEvent* e) {
   C_TAdvancedForm::changeEvent(e);
-  if (e->type() == QEvent::WindowTitleChange) platform::KeepTitleWhole(*this);
+  if (e->type() == QEvent::WindowTitleChange) platform::KeepTitleWhole(*this, platform::TitleMeasure::Now);
 }
 
 void TfrmSeriesDisplay::hideEvent(QHideEvent* e) {

@@ -5,9 +5,15 @@
 // still counts, and the ends themselves are never part of a line.
 #include "platform/file_io.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/test_support.h"
@@ -105,6 +111,53 @@ TEST(ReadFileBytes, EverySizeComesBackWholeAndAFolderOrMissingFileFails) {
   read = "stale";
   EXPECT_FALSE(platform::ReadFileBytes(dir.filePath(QStringLiteral("missing.bin")), read));
   EXPECT_TRUE(read.empty());
+}
+
+// A stamp spares the read only when the file's last change lay well before
+// the stamp was taken; any change after that shows in it, a rewrite in place
+// of the same size too.
+TEST(FileStamp, OnlyASettledStampSparesTheRead) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("GAMES.DAT"));
+  const std::string text = "[Sect1]\r\nsome rules\r\n";
+  ASSERT_TRUE(platform::WriteFileAtomically(path, text, nullptr));
+  const std::optional<platform::FileStamp> fresh = platform::StampFile(path);
+  ASSERT_TRUE(fresh.has_value());
+  // Just written: another write within the same clock tick would leave it as it is.
+  EXPECT_FALSE(platform::StampShowsUnchanged(path, *fresh));
+  // As if taken a minute after the write (the installed file at a start).
+  platform::FileStamp settled = *fresh;
+  settled.takenNs += 60LL * 1000000000LL;
+  EXPECT_TRUE(platform::StampShowsUnchanged(path, settled));
+
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"rewritten in place, the same size",
+       [&] {
+         std::string other = text;
+         other[10] = 'R';
+         std::ofstream out(path.toStdString(), std::ios::binary | std::ios::in | std::ios::out);
+         out.write(other.data(), static_cast<std::streamsize>(other.size()));
+       }},
+      {"replaced by another file", [&] { ASSERT_TRUE(platform::WriteFileAtomically(path, text, nullptr)); }},
+      {"its permissions changed",
+       [&] { QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup); }},
+      {"removed", [&] { QFile::remove(path); }},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(platform::WriteFileAtomically(path, text, nullptr)) << c.what;
+    platform::FileStamp before = *platform::StampFile(path);
+    before.takenNs += 60LL * 1000000000LL;
+    ASSERT_TRUE(platform::StampShowsUnchanged(path, before)) << c.what;
+    // The change comes in a later tick of the file system's clock.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    c.change();
+    EXPECT_FALSE(platform::StampShowsUnchanged(path, before)) << c.what;
+  }
+  EXPECT_FALSE(platform::StampFile(dir.path()).has_value()) << "a folder";
 }
 
 TEST(FileHoldsBytes, OnlyTheSameBytesWholeCountAsUnchanged) {
