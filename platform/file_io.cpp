@@ -115,6 +115,8 @@ bool FileHoldsBytes(const QString& realPath, std::string_view bytes) {
 namespace {
 
 constexpr long long kNsPerSecond = 1000000000LL;
+// The coarsest steps a file system keeps times in (FAT's two seconds).
+constexpr long long kCoarsestFileTimeNs = 2 * kNsPerSecond;
 // Far longer than any file system's clock tick (a coarse clock lags by a
 // tick, some file systems keep whole seconds): a change this long before a
 // read cannot share its tick with a later write.
@@ -122,11 +124,25 @@ constexpr long long kSettledNs = 2 * kNsPerSecond;
 
 long long Ns(const timespec& t) { return static_cast<long long>(t.tv_sec) * kNsPerSecond + t.tv_nsec; }
 
+// The clock the kernel stamps files with: it moves once a tick, and every
+// change within one tick gets its reading.
+long long FileStampClockNs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  return Ns(now);
+}
+
 }  // namespace
 
+bool FileStampSettled(long long changedNs, long long lookedAtNs) {
+  const bool wholeSeconds = changedNs % kNsPerSecond == 0;
+  return changedNs + (wholeSeconds ? kCoarsestFileTimeNs : 0) < lookedAtNs;
+}
+
 std::optional<FileStamp> StampFile(const QString& realPath) {
-  timespec now{};
-  ::clock_gettime(CLOCK_REALTIME, &now);
+  // Read before the look: a change after it is stamped with this reading or
+  // a later one.
+  const long long lookedAtNs = FileStampClockNs();
   struct stat st {};
   if (::stat(QFile::encodeName(realPath).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   FileStamp stamp;
@@ -135,7 +151,8 @@ std::optional<FileStamp> StampFile(const QString& realPath) {
   stamp.size = static_cast<long long>(st.st_size);
   stamp.modifiedNs = Ns(st.st_mtim);
   stamp.changedNs = Ns(st.st_ctim);
-  stamp.takenNs = Ns(now);
+  stamp.takenNs = lookedAtNs;
+  stamp.settled = FileStampSettled(stamp.changedNs, lookedAtNs);
   return stamp;
 }
 

@@ -35,13 +35,25 @@ struct FileStamp {
   long long size = -1;
   long long modifiedNs = -1;
   long long changedNs = -1;
-  // The real-time clock when the stamp was taken.
+  // The clock that stamps files, read just before the stamp was taken.
   long long takenNs = -1;
+  // The file had last changed before the tick it was looked at in
+  // (FileStampSettled): any later change leaves another stamp.
+  bool settled = false;
+  // The same file as it stood: when it was looked at is no part of that.
   bool operator==(const FileStamp& other) const {
     return device == other.device && inode == other.inode && size == other.size &&
            modifiedNs == other.modifiedNs && changedNs == other.changedNs;
   }
 };
+// Whether a file whose status last changed at `changedNs` (nanoseconds of
+// the real-time clock) is told apart from any later change of it by its
+// stamp, the file looked at when the coarse real-time clock, the one that
+// stamps files, read `lookedAtNs`. Only a change in an earlier tick is: a
+// later write in the same tick gets the same times. A stamp of whole seconds
+// comes from a file system that keeps no finer times (some keep two-second
+// steps), where a write in the same two seconds gets the same times.
+bool FileStampSettled(long long changedNs, long long lookedAtNs);
 // The stamp of a regular file; nullopt when there is none to be had.
 std::optional<FileStamp> StampFile(const QString& realPath);
 // True when a file whose stamp, taken before its bytes were read, was `read`

@@ -157,20 +157,6 @@ namespace {
 // A file that exists has an inode number other than 0.
 constexpr unsigned long long kNoInode = 0;
 
-constexpr long long kNsPerSecond = 1000000000LL;
-// The coarsest steps a file system keeps times in (FAT's two seconds).
-constexpr long long kCoarsestFileTimeNs = 2 * kNsPerSecond;
-
-long long TimeNs(const timespec& time) { return static_cast<long long>(time.tv_sec) * kNsPerSecond + time.tv_nsec; }
-
-// The clock the kernel stamps files with: it moves once a tick, and every
-// change within one tick gets its reading.
-long long FileStampClockNs() {
-  timespec now{};
-  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-  return TimeNs(now);
-}
-
 std::mutex& KnownTextsMutex() {
   static std::mutex mutex;
   return mutex;
@@ -180,27 +166,7 @@ std::atomic<long long> g_diskReads{0};
 
 }  // namespace
 
-bool FileStampSettled(long long changedNs, long long lookedAtNs) {
-  const bool wholeSeconds = changedNs % kNsPerSecond == 0;
-  return changedNs + (wholeSeconds ? kCoarsestFileTimeNs : 0) < lookedAtNs;
-}
-
-IniFile::Stamp IniFile::StampOf(const QString& path) {
-  Stamp stamp;
-  // Read before the look: a change after it is stamped with this reading or
-  // a later one.
-  const long long lookedAtNs = FileStampClockNs();
-  struct stat st {};
-  if (::stat(path.toLocal8Bit().constData(), &st) == 0) {
-    stamp.device = static_cast<unsigned long long>(st.st_dev);
-    stamp.inode = static_cast<unsigned long long>(st.st_ino);
-    stamp.modifiedNs = TimeNs(st.st_mtim);
-    stamp.changedNs = TimeNs(st.st_ctim);
-    stamp.size = static_cast<long long>(st.st_size);
-    stamp.settled = FileStampSettled(stamp.changedNs, lookedAtNs);
-  }
-  return stamp;
-}
+IniFile::Stamp IniFile::StampOf(const QString& path) { return StampFile(path).value_or(Stamp{}); }
 
 long long IniFile::DiskReads() { return g_diskReads.load(); }
 

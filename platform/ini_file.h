@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/file_io.h"
+
 namespace platform {
 
 // A settings file is a few kilobytes; one far beyond this is junk put in its
@@ -47,14 +49,6 @@ struct IniDamage {
 // that stood in a section.
 std::string SoundIniText(std::string_view bytes, IniDamage& damage, std::vector<IniDroppedKey>* droppedKeys = nullptr);
 
-// Whether a file whose status last changed at `changedNs` (nanoseconds of
-// the real-time clock) is told apart from any later change of it by its
-// stamp, the file looked at when the coarse real-time clock, the one that
-// stamps files, read `lookedAtNs`. Only a change in an earlier tick is: a
-// later write in the same tick gets the same times. A stamp of whole seconds
-// comes from a file system that keeps no finer times (some keep two-second
-// steps), where a write in the same two seconds gets the same times.
-bool FileStampSettled(long long changedNs, long long lookedAtNs);
 
 class IniFile {
  public:
@@ -122,22 +116,7 @@ class IniFile {
   // The change time, which no program can set back (a tool that keeps a
   // file's times sets only the modification time), tells such writes apart,
   // unless two of them fall in one tick of the clock that stamps files.
-  struct Stamp {
-    unsigned long long device = 0;
-    unsigned long long inode = 0;
-    long long modifiedNs = -1;
-    long long changedNs = -1;
-    long long size = -1;
-    // The file had last changed before the tick it was looked at in: any
-    // later change leaves another stamp. Lines read at an unsettled stamp
-    // are read again at the next look.
-    bool settled = false;
-    // The same file as it stood: whether it is settled is no part of that.
-    bool operator==(const Stamp& other) const {
-      return device == other.device && inode == other.inode && modifiedNs == other.modifiedNs &&
-             changedNs == other.changedNs && size == other.size;
-    }
-  };
+  using Stamp = FileStamp;
   static Stamp StampOf(const QString& path);
   // The lines of a file this program read or wrote at `stamp`, kept for
   // every object: each reader makes an object of its own, and a start reads
