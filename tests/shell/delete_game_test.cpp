@@ -26,6 +26,7 @@
 #include "shell/saved_game_state.h"
 #include "tests/engine/engine_test_support.h"
 #include "tests/shell/program_fixture.h"
+#include "tests/support/screenshots.h"
 
 using namespace qbtest;
 
@@ -125,7 +126,7 @@ TEST_F(DeleteGameTest, DeletingTheGameOnTheTableFromTheChooserLeavesTheTableEmpt
   const bool describesAGame = chooser->pnlDescGame->isVisible();
   EXPECT_EQ(describesAGame, chooser->SelectedCode() >= 0);
   if (describesAGame) { EXPECT_EQ(chooser->lblGameName->text(), chooser->trvGames->currentItem()->text(0)); }
-  chooser->grab().save("/tmp/i30del-chooser-after-delete.png");
+  SaveScreenshotIfAsked(*chooser, "chooser-after-delete");
   chooser->hide();
   // Closed now, the program leaves no game for the next start to look for.
   form_->close();
