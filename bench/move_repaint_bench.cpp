@@ -17,15 +17,14 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QPaintEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <string>
 
+#include "bench/bench_program.h"
 #include "engine/main_game.h"
 #include "engine/pile_access.h"
 #include "engine/table_geometry.h"
@@ -34,9 +33,6 @@
 #include "foundation/cfg_record.h"
 #include "foundation/cfg_values.h"
 #include "foundation/game_state.h"
-#include "platform/paths.h"
-#include "platform/start_memory.h"
-#include "platform/widgets/widget_dialogs.h"
 #include "shell/game_flow.h"
 #include "shell/program_session.h"
 #include "shell/widgets/main_form.h"
@@ -236,44 +232,17 @@ void BM_WholeTableRedraw(benchmark::State& state) {
 
 BENCHMARK(BM_WholeTableRedraw)->ArgName("game")->Arg(kKlondike)->Arg(kSpider)->Unit(benchmark::kMillisecond);
 
-// The chooser of the first start is put aside: the benchmarks deal their own.
-void DismissTheChooser() {
-  auto* poll = new QTimer(qApp);
-  QObject::connect(poll, &QTimer::timeout, [poll] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->inherits("TfrmOpenGame")) return;
-    poll->deleteLater();
-    qobject_cast<QDialog*>(modal)->reject();
-  });
-  poll->start(10);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  // As the program starts (shell/main.cpp).
-  platform::PrepareHeapForTheStart();
-  QTemporaryDir data;
-  qputenv("QUILLBAY_DATA", data.path().toLocal8Bit());
+  const bench_program::HeapAndDataFolder start;
   QApplication app(argc, argv);
-  const QString bin = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() + QStringLiteral("/../bin");
-  platform::SetProgramFolder(QFileInfo(bin).canonicalFilePath());
-  platform::InstallWidgetMessageBoxes();
   ProgramSession session;
-  if (!StartProgram(session)) return 1;
+  if (!bench_program::StartTheProgram(session, argv[0])) return 1;
   g_session = &session;
-  DismissTheChooser();
-  session.form->show();
-  if (!QTest::qWaitForWindowExposed(session.form.get())) return 1;
   RunEventsFor(500);
   if (session.form->mnuAutoPlay->isChecked()) session.form->mnuAutoPlay->trigger();
   SetCfgFlag(cfg_field::kCardsAnimate, false);
   SetCfgFlag(cfg_field::kDoubleClickToTableaus, true);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  session.form->close();
-  EndProgram(session);
-  return 0;
+  return bench_program::RunThenEnd(session, argc, argv);
 }

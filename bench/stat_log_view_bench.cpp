@@ -19,23 +19,19 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QListView>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <random>
 #include <string>
 
+#include "bench/bench_program.h"
 #include "engine/main_game.h"
 #include "foundation/widgets/sort_grid.h"
-#include "platform/fonts.h"
 #include "platform/paths.h"
-#include "platform/start_memory.h"
-#include "platform/widgets/widget_dialogs.h"
 #include "records/record_context.h"
 #include "records/stat_log.h"
 #include "records/stat_log_view.h"
@@ -366,18 +362,6 @@ void BM_LogViewerFilterChangeToFirstPaint(benchmark::State& state) {
                  std::to_string(list.width()) + "x" + std::to_string(list.height()));
 }
 
-// The chooser of the first start is put aside: the log is the benchmark's.
-void DismissTheChooser() {
-  auto* poll = new QTimer(qApp);
-  QObject::connect(poll, &QTimer::timeout, [poll] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->inherits("TfrmOpenGame")) return;
-    poll->deleteLater();
-    qobject_cast<QDialog*>(modal)->reject();
-  });
-  poll->start(10);
-}
-
 }  // namespace
 
 BENCHMARK(BM_OpenLogViewerToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
@@ -399,30 +383,14 @@ BENCHMARK(BM_SortWholeLog)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  // As the program starts (shell/main.cpp), on a data folder of its own.
-  platform::PrepareHeapForTheStart();
-  QTemporaryDir data;
-  qputenv("QUILLBAY_DATA", data.path().toLocal8Bit());
+  const bench_program::HeapAndDataFolder start;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const QString bin = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() + QStringLiteral("/../bin");
-  platform::SetProgramFolder(QFileInfo(bin).canonicalFilePath());
-  platform::InstallWidgetMessageBoxes();
-  platform::InstallFontSubstitutes();
   ProgramSession session;
-  if (!StartProgram(session)) return 1;
+  if (!bench_program::StartTheProgram(session, argv[0])) return 1;
   g_session = &session;
-  DismissTheChooser();
-  session.form->show();
-  if (!QTest::qWaitForWindowExposed(session.form.get())) return 1;
   WaitForEventsToSettle();
   MainGame().GetSortedGameNames(g_games);
   if (g_games.empty() || !WriteGeneratedLog()) return 1;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  session.form->close();
-  EndProgram(session);
-  return 0;
+  return bench_program::RunThenEnd(session, argc, argv);
 }

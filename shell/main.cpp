@@ -1,17 +1,14 @@
 // Quillbay 2001: the program's entry point.
 #include <QApplication>
 
-#include "platform/fonts.h"
 #include "platform/start_memory.h"
-#include "platform/widgets/widget_dialogs.h"
 #include "shell/program_session.h"
 #include "shell/widgets/main_form.h"
 
 int main(int argc, char* argv[]) {
   platform::PrepareHeapForTheStart();
   QApplication app(argc, argv);
-  platform::InstallWidgetMessageBoxes();
-  platform::InstallFontSubstitutes();
+  PrepareProgramApplication();
   ProgramSession session;
   CloseOnTerminationSignals(session);
   // A start told to end is no failure.

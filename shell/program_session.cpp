@@ -11,8 +11,10 @@
 #include "foundation/program_title.h"
 #include "foundation/resource_module.h"
 #include "platform/data_folder.h"
+#include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "platform/termination_signals.h"
+#include "platform/widgets/widget_dialogs.h"
 #include "records/damaged_records.h"
 #include "shell/game_flow.h"
 #include "shell/player_message_boxes.h"
@@ -65,6 +67,11 @@ void CloseForTermination(ProgramSession& session) {
 ProgramSession::ProgramSession() = default;
 ProgramSession::~ProgramSession() = default;
 ProgramSession::ProgramSession(ProgramSession&&) noexcept = default;
+
+void PrepareProgramApplication() {
+  platform::InstallWidgetMessageBoxes();
+  platform::InstallFontSubstitutes();
+}
 
 bool StartProgram(ProgramSession& session) {
   // A signal reaches the program only through its event loop, which has not

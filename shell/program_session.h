@@ -32,6 +32,11 @@ struct ProgramSession {
   ~ProgramSession();
   ProgramSession(ProgramSession&&) noexcept;
 };
+// What the program installs on its application before its start: message
+// boxes drawn by the widgets and the fonts that stand in for the ones its
+// windows name. The benchmarks and probes of the running program call it
+// too, so that none measures a start the player never has.
+void PrepareProgramApplication();
 bool StartProgram(ProgramSession& session);
 // A session that logs out, or a kill, closes the program at any moment, as
 // its close button does but without asking: a question or message on the

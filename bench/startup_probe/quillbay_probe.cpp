@@ -16,10 +16,8 @@
 #include "bench/startup_probe/first_paint.h"
 #include "bench/startup_probe/start_steps.h"
 #include "foundation/game_state.h"
-#include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/start_memory.h"
-#include "platform/widgets/widget_dialogs.h"
 #include "shell/program_session.h"
 #include "shell/widgets/main_form.h"
 #include "view/widgets/table_widget.h"
@@ -67,8 +65,7 @@ int main(int argc, char* argv[]) {
   platform::SetProgramFolder(QFileInfo(bin).canonicalFilePath());
   FirstUsablePaint paint(argc > 1 && std::strcmp(argv[1], "--hold-first-game") == 0);
   app.installEventFilter(&paint);
-  platform::InstallWidgetMessageBoxes();
-  platform::InstallFontSubstitutes();
+  PrepareProgramApplication();
   ProgramSession session;
   if (!StartProgram(session)) return 1;
   session.form->show();
