@@ -1,6 +1,7 @@
 #include "shell/player_message_boxes.h"
 
 #include "platform/message_box.h"
+#include "view/table_window.h"
 
 namespace {
 
@@ -29,6 +30,10 @@ platform::MessageRequest BoxOf(const PlayerMessage& message) {
 }  // namespace
 
 bool PlayerMessageBoxes::Show(const PlayerMessage& message) {
+  // A message in the middle of a move (the fourth king of Clock turned up,
+  // "The game is lost.") speaks of the table as the move left it: what the
+  // move has drawn is shown before the box, not after it is closed.
+  const WindowChangesShownAtOnce watched;
   return platform::ShowMessageBox(BoxOf(message)) != platform::kResultCancel;
 }
 

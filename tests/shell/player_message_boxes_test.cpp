@@ -1,8 +1,11 @@
 #include "shell/player_message_boxes.h"
 
+#include <QRegion>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "tests/support/test_support.h"
+#include "view/table_window.h"
 
 namespace {
 
@@ -56,6 +59,28 @@ TEST(PlayerMessageBoxes, CancelIsTheOnlyNo) {
   // A box closed some other way counts as OK, as the question always took it.
   boxes.Answer(platform::kResultNone);
   EXPECT_TRUE(role.Show(question));
+}
+
+// A move's drawing is gathered into one paint at its end; a message the move
+// raises shows the table as it stands first, with the message still to come.
+TEST(PlayerMessageBoxes, AMessageInTheMiddleOfAMoveComesAfterTheTableIsShown) {
+  MessageRecorder boxes;
+  ResizeWindowCanvas(200, 200);
+  std::vector<size_t> boxesAtPaint;
+  const WindowRepaintHandler previous =
+      SetWindowRepaintHandler([&](const QRegion&) { boxesAtPaint.push_back(boxes.Requests().size()); });
+  {
+    const WindowChangeBatch move;
+    WindowCanvasChanged(QRect(0, 0, 20, 20));
+    PlayerMessageBoxes role;
+    role.Show({PlayerMessageKind::kInformation, "The game is lost.", ""});
+    ASSERT_EQ(boxesAtPaint.size(), 1u) << "the table was not shown before the message";
+    EXPECT_EQ(boxesAtPaint[0], 0u) << "the table was shown only after the message";
+    WindowCanvasChanged(QRect(50, 50, 20, 20));
+    EXPECT_EQ(boxesAtPaint.size(), 1u) << "after the message the move gathers again";
+  }
+  EXPECT_EQ(boxesAtPaint.size(), 2u);
+  SetWindowRepaintHandler(previous);
 }
 
 }  // namespace
