@@ -519,13 +519,19 @@ std::optional<RulesSentence> FoundationCornerWords(const PageWriter& w) {
   if (direction != build_direction::kUp && direction != build_direction::kDown) return std::nullopt;
   const int endRank = direction == build_direction::kUp ? start_code::kAce : start_code::kKing;  // where a run from it ends
   bool varies = false;
+  bool turns = false;
   for (int f = 0; f < count; ++f) {
     const int method = w[rule::kFoundationMethod + f];
+    if (method == build_rule::kTakesNothing) continue;  // closed to play: it keeps its card
     if (method > build_rule::kAlternateColours || w[rule::kFoundationDirection + f] != direction) return std::nullopt;
     const int start = FoundationStartRank(w, f);
-    if (start == 0 || start == endRank) return std::nullopt;
-    varies = varies || start == kStartVaries;
+    if (start == 0) return std::nullopt;
+    // One that starts at the end of the ranks has no corner to turn: the
+    // sentence then speaks of the others.
+    varies = varies || start == kStartVaries || start == endRank;
+    turns = turns || start != endRank;
   }
+  if (!turns) return std::nullopt;
   const std::string step = direction == build_direction::kUp ? "an ace follows a king" : "a king follows an ace";
   if (varies)
     return RulesSentence{RulesClaim::kFoundationTurnsCorner,

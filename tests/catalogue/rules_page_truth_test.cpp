@@ -706,42 +706,54 @@ void CheckCompletedRunsLeave(const PageUnderTest& page, const RulesSentence& s) 
   EXPECT_FALSE(CanDropOnFoundation(0, Code(kHearts, 1), true)) << Where(page, s) << ": a card by hand";
 }
 
+// The rank foundation f starts from on the table dealt: the card dealt there
+// or to the first, the rank the words fix, or any (5).
+int FoundationStartOnDeal(const StringList& dealt, int f) {
+  const int base = Rule(rule::kFoundationBase + f);
+  if (!dealt[static_cast<size_t>(f)].empty()) return CardRank(PileBottom(dealt[static_cast<size_t>(f)]));
+  if (!dealt[0].empty()) return CardRank(PileBottom(dealt[0]));
+  return base >= 1 && base <= 13 ? base : 5;
+}
+
+// Whether foundation f, built in hearts from `start` to the last rank of its
+// way, then takes the first rank of it (an ace on a king) in some suit.
+bool FoundationTakesTheCorner(int f, int start, bool up) {
+  const int endRank = up ? 1 : 13, lastRank = up ? 13 : 1;
+  ClearPiles();
+  for (int rank = start;; rank = Step(rank, up ? 1 : -1)) {
+    Put(Engine().foundations, f, Code(kHearts, rank));
+    if (rank == lastRank) break;
+  }
+  bool taken = false;
+  for (int suit = 0; suit < 4; ++suit) {
+    Engine().tableau[0].clear();
+    Put(Engine().tableau, 0, Code(suit, endRank));
+    taken = taken || CanDropOnFoundation(f, Code(suit, endRank), true);
+  }
+  return taken;
+}
+
 // A foundation run from its start up to the king (down to the ace) takes an
 // ace (a king) next, unless the sentence leaves out foundations that start
 // at the end of the ranks.
 void CheckFoundationTurnsCorner(const PageUnderTest& page, const RulesSentence& s) {
   const bool up = Contains(s.text, "an ace follows a king");
   ASSERT_TRUE(up || Contains(s.text, "a king follows an ace")) << Where(page, s);
-  const int endRank = up ? 1 : 13, lastRank = up ? 13 : 1;
+  const int endRank = up ? 1 : 13;
   const bool onlyOthers = Contains(s.text, "does not start with");
   int checked = 0;
   for (const char* deal : {"1", "977"}) {
     Deal(page.game, deal);
     const StringList dealt = Engine().foundations;
     for (int f = 0; f < FoundationsInUse(); ++f) {
+      if (Rule(rule::kFoundationMethod + f) == build_rule::kTakesNothing) continue;  // closed to play
       const std::string label = Where(page, s) + " (deal " + deal + ", foundation " + IntToStr(f + 1) + ")";
-      // The start: the card dealt there or to the first, the rank the words fix, or any.
-      const int base = Rule(rule::kFoundationBase + f);
-      int start = !dealt[static_cast<size_t>(f)].empty() ? CardRank(PileBottom(dealt[static_cast<size_t>(f)]))
-                  : !dealt[0].empty()                    ? CardRank(PileBottom(dealt[0]))
-                  : base >= 1 && base <= 13              ? base
-                                                         : 5;
+      const int start = FoundationStartOnDeal(dealt, f);
       if (start == endRank) {
         EXPECT_TRUE(onlyOthers) << label << ": starts at the end of the ranks";
         continue;
       }
-      ClearPiles();
-      for (int rank = start;; rank = Step(rank, up ? 1 : -1)) {
-        Put(Engine().foundations, f, Code(kHearts, rank));
-        if (rank == lastRank) break;
-      }
-      bool taken = false;
-      for (int suit = 0; suit < 4; ++suit) {
-        Engine().tableau[0].clear();
-        Put(Engine().tableau, 0, Code(suit, endRank));
-        taken = taken || CanDropOnFoundation(f, Code(suit, endRank), true);
-      }
-      EXPECT_TRUE(taken) << label << ": from " << start;
+      EXPECT_TRUE(FoundationTakesTheCorner(f, start, up)) << label << ": from " << start;
       ++checked;
     }
   }
@@ -2570,6 +2582,35 @@ TEST(RulesPageTruth, EverySentenceOfEveryPageHoldsOnItsGame) {
         continue;
       }
       check->second(under, sentence);
+    }
+  }
+}
+
+// What a page leaves out: a foundation built one way that the engine lets
+// run on past the king to the ace (or past the ace to the king) is told so.
+TEST(RulesPageTruth, AFoundationThatGoesRoundTheCornerIsToldSo) {
+  qbtest::EngineTable table(qbtest::ProjectDefinitions());
+  for (const std::string& line : MainGame().gameList) {
+    const int game = StrToIntDef(Copy(line, 5, 3), -1);
+    const std::optional<RulesPage> page = BuildRulesPage(game);
+    ASSERT_TRUE(page.has_value()) << Label(game);
+    const PageUnderTest under{game, page->sentences};
+    if (under.Sentence(RulesClaim::kFoundationTurnsCorner)) continue;
+    Deal(game, "977");
+    const StringList dealt = Engine().foundations;
+    // Each group of foundations the page tells built one way by rank, by its first.
+    for (const RulesSentence& s : page->sentences) {
+      if (s.claim != RulesClaim::kFoundationRule) continue;
+      const bool up = Contains(s.text, "built up") && !Contains(s.text, "up or down");
+      if (!up && !Contains(s.text, "built down")) continue;
+      std::smatch named;
+      const bool rankNamed = std::regex_search(
+          s.text, named, std::regex("starts? with an? (ace|two|three|four|five|six|seven|eight|nine|ten|jack|queen|king)"));
+      const int start = rankNamed ? RankOfName(named[1]) : FoundationStartOnDeal(dealt, s.firstPile);
+      if (start == (up ? 1 : 13)) continue;
+      EXPECT_FALSE(FoundationTakesTheCorner(s.firstPile, start, up))
+          << Label(game) << ": foundation " << s.firstPile + 1 << ", from " << start
+          << ", goes round the corner; the page does not say so: " << s.text;
     }
   }
 }
